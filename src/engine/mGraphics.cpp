@@ -1,0 +1,3 @@
+#include "engine/mGraphics.h"
+
+int mGraphics::zoomLevel = 1;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// The wall clock. Tests may put their own source in its place.
+class Clock {
+public:
+    // Milliseconds since 1970-01-01 00:00 UTC.
+    static int64_t nowMillis();
+    // Units of 100 ns since 1970-01-01 00:00 UTC.
+    static int64_t nowTicks();
+    // Monotonic milliseconds for intervals; never jumps.
+    static int64_t steadyMillis();
+    // Replaces the wall clock (in 100 ns ticks) until reset; pass nullptr to reset.
+    static void setSourceForTests(std::function<int64_t()> ticks);
+};
+
+}  // namespace platform

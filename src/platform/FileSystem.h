@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Files of the persistent data folder. Every call reports failure through its result
+// (and the error text through `err` when given); nothing throws.
+class FileSystem {
+public:
+    // Creates or truncates `path` (mode 0600), writes all bytes while holding an exclusive
+    // lock, flushes them to disk and closes the file.
+    static bool writeExclusive(const std::string& path, const std::vector<uint8_t>& bytes,
+                               std::string* err = nullptr);
+    // Puts `from` in the place of `to` in one step (rename) and flushes the folder entry.
+    static bool replace(const std::string& from, const std::string& to, std::string* err = nullptr);
+    // Moves `from` to `to`; fails when `to` exists.
+    static bool move(const std::string& from, const std::string& to, std::string* err = nullptr);
+    static bool remove(const std::string& path, std::string* err = nullptr);
+    // Names (not paths) of the regular files directly inside `dir`, sorted.
+    static std::vector<std::string> listFiles(const std::string& dir);
+    // Creates the folder and any missing parents with mode 0700.
+    static bool makeDirs(const std::string& dir, std::string* err = nullptr);
+    static std::optional<std::vector<uint8_t>> readAll(const std::string& path);
+    // Appends UTF-8 text, creating the file (mode 0600) when missing.
+    static bool appendText(const std::string& path, const std::string& text);
+    static bool exists(const std::string& path);
+    static bool isDirectory(const std::string& path);
+    // Size in bytes, or -1 when the file cannot be examined.
+    static int64_t fileSize(const std::string& path);
+    static std::string join(const std::string& dir, const std::string& name);
+};
+
+}  // namespace platform

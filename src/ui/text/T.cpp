@@ -1,0 +1,5 @@
+#include "ui/text/T.h"
+
+std::string T::day;
+std::string T::hour;
+std::string T::minute;
