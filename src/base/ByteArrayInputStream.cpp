@@ -1,0 +1,5 @@
+#include "base/ByteArrayInputStream.h"
+
+#include <utility>
+
+ByteArrayInputStream::ByteArrayInputStream(sbyteArray d) : data(std::move(d)) {}

@@ -1,0 +1,3 @@
+#include "base/ByteArrayOutputStream.h"
+
+ByteArrayOutputStream::ByteArrayOutputStream() = default;

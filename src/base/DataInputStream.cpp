@@ -1,0 +1,3 @@
+#include "base/DataInputStream.h"
+
+DataInputStream::DataInputStream(const ByteArrayInputStream& in) : r(in.data) {}

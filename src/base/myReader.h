@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/ArrayCast.h"
+
+// Reads a message body or record: big-endian integers, one-byte flags and strings of a signed
+// 16-bit UTF-8 byte count followed by the bytes. It reads the caller's array in place.
+//
+// A body that ends too early throws: a single byte (and every byte of a string or array)
+// throws std::runtime_error(" loi doc sbyte eof "); a short, int or long throws
+// std::out_of_range. A reader over no array, or a closed one, throws std::logic_error.
+class myReader {
+public:
+    myReader() = default;
+    explicit myReader(sbyteArray data);
+
+    int8_t readByte();
+    uint8_t readUnsignedByte();
+    bool readBoolean();
+    int16_t readShort();
+    uint16_t readUnsignedShort();
+    int32_t readInt();
+    int64_t readLong();
+    std::string readUTF();
+    // Fills the whole array from the next bytes and returns its length; 0 for no array.
+    int read(const sbyteArray& data);
+    // Bytes not yet read; negative after a short, int or long ran past the end.
+    int available() const;
+    void close();
+
+    // UTF-8 with every ill-formed sequence replaced by U+FFFD.
+    static std::string decodeUTF8(const uint8_t* bytes, size_t n);
+
+    static constexpr const char* EOF_MESSAGE = " loi doc sbyte eof ";
+
+    sbyteArray buffer;
+    int posRead = 0;
+
+private:
+    const std::vector<int8_t>& data() const;
+    int size() const;
+    uint64_t readBigEndian(int width);
+    [[noreturn]] void throwEof();
+};
