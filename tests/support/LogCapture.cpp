@@ -1,12 +1,13 @@
 #include "support/LogCapture.h"
 
-#include "platform/DataFolder.h"
+#include <utility>
+
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 
 namespace testsupport {
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(std::string diagnosticsFolder) : folder_(std::move(diagnosticsFolder)) {
     id_ = platform::EngineLog::addListener(
         [this](const std::string& message, const std::string&, platform::EngineLog::Level level) {
             std::lock_guard<std::mutex> g(m_);
@@ -25,9 +26,10 @@ std::string LogCapture::text() const {
         std::lock_guard<std::mutex> g(m_);
         for (auto& m : messages_) all += m + "\n";
     }
-    auto file = platform::FileSystem::readAll(
-        platform::FileSystem::join(platform::DataFolder::path(), "client-diagnostics.log"));
-    if (file) all.append(file->begin(), file->end());
+    if (!folder_.empty()) {
+        auto file = platform::FileSystem::readAll(platform::FileSystem::join(folder_, "client-diagnostics.log"));
+        if (file) all.append(file->begin(), file->end());
+    }
     return all;
 }
 

@@ -6,11 +6,11 @@
 
 namespace testsupport {
 
-// Collects what is logged while it lives: the engine log's messages (any thread) and, when
-// present, the diagnostics file of the data folder.
+// Collects what is logged while it lives: the engine log's messages (any thread) and, when a
+// folder is given, the diagnostics file in it.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(std::string diagnosticsFolder = "");
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -24,6 +24,7 @@ public:
     std::vector<std::string> errors() const;
 
 private:
+    std::string folder_;
     int id_ = 0;
     mutable std::mutex m_;
     std::vector<std::string> messages_;
