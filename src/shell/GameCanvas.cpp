@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kDefaultFallbackHost = "127.0.0.1";
 constexpr int kDefaultFallbackPort = 14445;
 constexpr const char* kServerListPath = "/storage/servers.txt";
+// The server list is a few lines; a bigger answer is not one.
+constexpr size_t kMaxTextBytes = 64 * 1024;
 
 std::shared_ptr<ServerInfo> defaultFallback() {
     return std::make_shared<ServerInfo>("Local", kDefaultFallbackHost, kDefaultFallbackPort);
@@ -82,7 +84,7 @@ void GameCanvas::pollHttp() {
 }
 
 std::shared_ptr<TextFetchTask> GameCanvas::GetTextFromURLAsync(const std::string& url) {
-    return std::make_shared<TextFetchTask>(url);
+    return std::make_shared<TextFetchTask>(url, kMaxTextBytes);
 }
 
 bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,

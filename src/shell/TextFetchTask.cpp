@@ -2,8 +2,16 @@
 
 #include "platform/EngineLog.h"
 
-TextFetchTask::TextFetchTask(const std::string& url)
-    : request_(std::make_unique<platform::HttpRequest>(url)) {}
+namespace {
+platform::HttpRequest::Options withCap(size_t maxBodyBytes) {
+    auto o = platform::HttpRequest::defaultOptions();
+    o.maxBodyBytes = maxBodyBytes;
+    return o;
+}
+}  // namespace
+
+TextFetchTask::TextFetchTask(const std::string& url, size_t maxBodyBytes)
+    : request_(std::make_unique<platform::HttpRequest>(url, withCap(maxBodyBytes))) {}
 
 bool TextFetchTask::poll() {
     if (done_) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 // One HTTP GET for a text, advanced by poll() on the main thread until it has finished.
 class TextFetchTask {
 public:
-    explicit TextFetchTask(const std::string& url);
+    // A body larger than maxBodyBytes fails the fetch.
+    TextFetchTask(const std::string& url, size_t maxBodyBytes);
 
     // Advances the request; true once the task has finished. Never waits.
     bool poll();
