@@ -13,8 +13,10 @@ constexpr const char* kServerListPath = "/storage/servers.txt";
 // The server list is a few lines; a bigger answer is not one.
 constexpr size_t kMaxTextBytes = 64 * 1024;
 
-std::shared_ptr<ServerInfo> defaultFallback() {
-    return std::make_shared<ServerInfo>("Local", kDefaultFallbackHost, kDefaultFallbackPort);
+// Both groups hold the one fallback entry.
+std::vector<std::vector<std::shared_ptr<ServerInfo>>> fallbackTables() {
+    auto fallback = std::make_shared<ServerInfo>("Local", kDefaultFallbackHost, kDefaultFallbackPort);
+    return {{fallback}, {fallback}};
 }
 
 std::string trim(const std::string& s) {
@@ -48,8 +50,7 @@ std::shared_ptr<ServerListTask>& pendingServerList() {
 int64_t GameCanvas::timeNow = 0;
 int GameCanvas::gameTick = 0;
 int8_t GameCanvas::language = 0;
-std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos{{defaultFallback()},
-                                                                              {defaultFallback()}};
+std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos = fallbackTables();
 std::vector<std::vector<std::string>> GameCanvas::strListServer{{"Corvessa"}, {"Global"}};
 int GameCanvas::IndexServer = 0;
 std::atomic<bool> GameCanvas::serverListLoaded{false};

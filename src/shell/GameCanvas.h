@@ -32,7 +32,8 @@ public:
     static std::string infoDisConnect;
 
     // Starts the server-list fetch from the configured host, with both groups holding the
-    // local fallback entry until it ends. Called once, at the end of the canvas set-up.
+    // configured local fallback entry until it ends. Called once, at the end of the canvas
+    // set-up (a later call starts over from the fallback).
     static std::shared_ptr<ServerListTask> updateServer();
     // Advances the server-list fetch; called on the main thread once per tick.
     static void pollHttp();
