@@ -1,6 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/ServerInfo.h"
+#include "shell/ServerListTask.h"
+#include "shell/TextFetchTask.h"
 
 // The game canvas: the global client state.
 class GameCanvas {
@@ -9,4 +17,30 @@ public:
     static int64_t timeNow;
     // Game tick, 0 to 12000 then 0 again.
     static int gameTick;
+
+    // 0 Vietnamese, 1 English; also the server group.
+    static int8_t language;
+
+    // The connectable servers, group 0 and group 1, and their display names.
+    static std::vector<std::vector<std::shared_ptr<ServerInfo>>> serverInfos;
+    static std::vector<std::vector<std::string>> strListServer;
+    // The chosen server within the group.
+    static int IndexServer;
+    // The server-list fetch has ended, whatever its outcome.
+    static std::atomic<bool> serverListLoaded;
+    // A server or notice text for the next lost-connection dialog, "" when none.
+    static std::string infoDisConnect;
+
+    // Starts the server-list fetch from the configured host, with both groups holding the
+    // configured local fallback entry until it ends. Called once, at the end of the canvas
+    // set-up (a later call starts over from the fallback).
+    static std::shared_ptr<ServerListTask> updateServer();
+    // Advances the server-list fetch; called on the main thread once per tick.
+    static void pollHttp();
+    // One HTTP GET; the task's result is the response text, or none on any failure.
+    static std::shared_ptr<TextFetchTask> GetTextFromURLAsync(const std::string& url);
+    // Parses one "name:host:port" entry; the host is everything between the first and the
+    // last colon.
+    static bool TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
+                                   int& serverPort);
 };

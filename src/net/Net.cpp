@@ -1,0 +1,20 @@
+#include "net/Net.h"
+
+#include "platform/EngineLog.h"
+
+std::unique_ptr<platform::HttpRequest> Net::www;
+std::shared_ptr<IKAction> Net::h;
+
+void Net::connectHTTP(const std::string& url, std::shared_ptr<IKAction> receiver) {
+    platform::EngineLog::info("REQUEST " + url);
+    h = std::move(receiver);
+    www = std::make_unique<platform::HttpRequest>(url);
+}
+
+void Net::update() {
+    if (!www || !www->poll()) return;
+    std::string answer = www->succeeded() ? www->text() : "";
+    // Forgotten before the receiver runs, so it may start the next request.
+    www.reset();
+    if (auto receiver = h) receiver->perform(answer);
+}

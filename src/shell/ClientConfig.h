@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// Settings the client leaves to whoever runs it: read from "client.conf" in the data folder
+// ("key = value" lines, "#" comments, blank lines; the file is optional) and overridden by
+// "--set key=value" command-line arguments. Loaded on first use.
+class ClientConfig {
+public:
+    static constexpr const char* FILE_NAME = "client.conf";
+
+    // Keys the client reads.
+    static constexpr const char* SERVER_LIST_HOST = "server_list_host";  // "https://host"
+    static constexpr const char* NOTICE_URL_VI_1 = "notice_url_vi_1";
+    static constexpr const char* NOTICE_URL_VI_2 = "notice_url_vi_2";
+    static constexpr const char* NOTICE_URL_EN = "notice_url_en";
+    static constexpr const char* FALLBACK_HOST = "fallback_host";
+    static constexpr const char* FALLBACK_PORT = "fallback_port";
+    static constexpr const char* FORUM_ADDRESS = "forum_address";
+
+    // The value of key, or fallback when it is not set.
+    static std::string get(const std::string& key, const std::string& fallback = "");
+    // The value read as a decimal integer in [min, max]; fallback (and a log line) otherwise.
+    static int getInt(const std::string& key, int fallback, int min, int max);
+    // Reads the file and the command line again.
+    static void reload();
+
+private:
+    static std::map<std::string, std::string> load();
+};

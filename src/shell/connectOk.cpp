@@ -1,0 +1,5 @@
+#include "shell/connectOk.h"
+
+#include "shell/GameCanvas.h"
+
+void connectOk::perform(const std::string& text) { GameCanvas::infoDisConnect = text; }
