@@ -42,7 +42,7 @@ public:
     static std::string GetiPhoneDocumentsPath();
 
     // True when the name can only mean a file directly inside a folder: not empty, not "."
-    // and without "/", "\", ".." or NUL. Record names never get past this check otherwise.
+    // and without "/", "\", ".." or NUL. Every record call refuses other names (error log).
     static bool isSafeName(const std::string& name);
 
     // The hand-off slot: 0 idle, 2 save requested, 3 load requested, 1 being served.
