@@ -1,18 +1,259 @@
 #include "base/Rms.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+
+#include "engine/mGraphics.h"
+#include "platform/DataFolder.h"
+#include "platform/EngineLog.h"
+#include "platform/FileSystem.h"
+#include "platform/ThreadName.h"
+#include "shell/ClientDiagnostics.h"
+#include "shell/InstanceConfig.h"
+#include "shell/Main.h"
 
 std::atomic<int> Rms::status{0};
 
-void Rms::saveRMS(const std::string&, const sbyteArray&) { throw std::runtime_error("record store not ready"); }
-sbyteArray Rms::loadRMS(const std::string&) { return nullptr; }
-void Rms::saveRMS2(const std::string&, const sbyteArray&) { throw std::runtime_error("record store not ready"); }
-sbyteArray Rms::loadRMS2(const std::string&) { return nullptr; }
-void Rms::saveRMSInt2(const std::string&, int) {}
-int Rms::loadRMSInt2(const std::string&) { return -1; }
-void Rms::DeleteStorage(const std::string&) {}
-void Rms::clearAll() {}
+namespace {
+
+enum SlotState { IDLE = 0, SERVING = 1, SAVE_REQUESTED = 2, LOAD_REQUESTED = 3 };
+
+// One hand-off request. The requester keeps its own reference, so the result reaches the
+// right thread even when the next request takes the slot before the first one wakes.
+struct Request {
+    bool save = false;
+    std::string filename;
+    sbyteArray data;
+    bool done = false;
+    bool failed = false;
+    std::string error;
+};
+
+struct Slot {
+    std::mutex m;
+    std::condition_variable served;
+    std::shared_ptr<Request> pending;  // set while status is not IDLE
+};
+
+Slot& slot() {
+    static Slot s;
+    return s;
+}
+
+bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+
+std::string zoomName(const std::string& name) { return "x" + std::to_string(mGraphics::zoomLevel) + name; }
+
+// Names may come from a device name; keep control bytes out of the log.
+std::string printable(const std::string& name) {
+    std::string out;
+    for (char c : name) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    return out;
+}
+
+bool checkName(const std::string& file) {
+    if (Rms::isSafeName(file)) return true;
+    platform::EngineLog::error("Refused RMS name '" + printable(file) + "'");
+    return false;
+}
+
+bool isDiagnosticsLog(const std::string& name) {
+    const std::string log = ClientDiagnostics::LogFileName;
+    return name == log || name == log + ClientDiagnostics::PreviousSuffix;
+}
+
+}  // namespace
+
+bool Rms::isSafeName(const std::string& name) {
+    if (name.empty() || name == ".") return false;
+    if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
+    return name.find("..") == std::string::npos;
+}
+
+std::string Rms::GetiPhoneDocumentsPath() {
+    const std::string base = platform::DataFolder::path();
+    const std::string& sub = InstanceConfig::storageSubfolder;
+    if (sub.empty()) return base;
+    const std::string dir = platform::FileSystem::join(base, sub);
+    if (platform::FileSystem::isDirectory(dir)) return dir;
+    std::string err;
+    if (platform::FileSystem::makeDirs(dir, &err)) return dir;
+    platform::EngineLog::warning("Cannot create instance storage dir '" + dir + "': " + err);
+    return base;
+}
+
+void Rms::directSave(const std::string& file, const sbyteArray& data) {
+    const std::string path = platform::FileSystem::join(GetiPhoneDocumentsPath(), file);
+    const std::string tmp = path + ".tmp";
+    // A leftover temporary file goes first, so the new one is created with the record mode.
+    platform::FileSystem::remove(tmp);
+    std::string err;
+    // The bytes are on disk before the rename, and the rename is one step: the old record
+    // stays whole until the new one is complete.
+    if (!platform::FileSystem::writeExclusive(tmp, ArrayCast::cast(*data), &err) ||
+        !platform::FileSystem::replace(tmp, path, &err)) {
+        platform::FileSystem::remove(tmp);
+        throw std::runtime_error(err);
+    }
+}
+
+sbyteArray Rms::directLoad(const std::string& file) {
+    try {
+        auto bytes = platform::FileSystem::readAll(platform::FileSystem::join(GetiPhoneDocumentsPath(), file));
+        if (!bytes) return nullptr;
+        return std::make_shared<std::vector<int8_t>>(ArrayCast::cast(*bytes));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void Rms::saveData(const std::string& file, const sbyteArray& data) {
+    if (!checkName(file)) throw std::invalid_argument("refused RMS name");
+    if (!data) throw std::invalid_argument("no array to save as RMS " + file);
+    if (onMainThread()) {
+        directSave(file, data);
+        return;
+    }
+    auto req = std::make_shared<Request>();
+    req->save = true;
+    req->filename = file;
+    // The caller may change its array after a time-out; the request keeps its own bytes.
+    req->data = std::make_shared<std::vector<int8_t>>(*data);
+
+    Slot& s = slot();
+    std::unique_lock<std::mutex> lk(s.m);
+    if (status.load() != IDLE) {
+        const std::string current = s.pending ? s.pending->filename : "";
+        lk.unlock();
+        platform::EngineLog::error("Cannot save RMS " + file + " because current is saving " + current);
+        return;
+    }
+    s.pending = req;
+    status.store(SAVE_REQUESTED);
+    if (!s.served.wait_for(lk, std::chrono::milliseconds(INTERVAL * MAXTIME), [&] { return req->done; })) {
+        lk.unlock();
+        // The request stays in the slot and is still carried out later.
+        platform::EngineLog::error("TOO LONG TO SAVE RMS " + file);
+        return;
+    }
+    if (req->failed) throw std::runtime_error(req->error);
+}
+
+sbyteArray Rms::loadData(const std::string& file) {
+    if (!checkName(file)) return nullptr;
+    if (onMainThread()) return directLoad(file);
+    auto req = std::make_shared<Request>();
+    req->filename = file;
+
+    Slot& s = slot();
+    std::unique_lock<std::mutex> lk(s.m);
+    if (status.load() != IDLE) {
+        const std::string current = s.pending ? s.pending->filename : "";
+        lk.unlock();
+        platform::EngineLog::error("Cannot load RMS " + file + " because current is loading " + current);
+        return nullptr;
+    }
+    s.pending = req;
+    status.store(LOAD_REQUESTED);
+    if (!s.served.wait_for(lk, std::chrono::milliseconds(INTERVAL * MAXTIME), [&] { return req->done; })) {
+        lk.unlock();
+        platform::EngineLog::error("TOO LONG TO LOAD RMS " + file);
+        return nullptr;
+    }
+    return req->data;
+}
+
+void Rms::update() {
+    Slot& s = slot();
+    std::shared_ptr<Request> req;
+    {
+        std::lock_guard<std::mutex> g(s.m);
+        int st = status.load();
+        if ((st != SAVE_REQUESTED && st != LOAD_REQUESTED) || !s.pending) return;
+        req = s.pending;
+        status.store(SERVING);
+    }
+    // The files are touched outside the lock, so other requesters are refused at once
+    // instead of waiting for the disk.
+    sbyteArray loaded;
+    bool failed = false;
+    std::string error;
+    if (req->save) {
+        try {
+            directSave(req->filename, req->data);
+        } catch (const std::exception& e) {
+            failed = true;
+            error = e.what();
+        }
+    } else {
+        loaded = directLoad(req->filename);
+    }
+    // The slot is free again whatever happened; a failed save must not block later requests.
+    {
+        std::lock_guard<std::mutex> g(s.m);
+        if (req->save) {
+            req->failed = failed;
+            req->error = error;
+        } else {
+            req->data = loaded;
+        }
+        req->done = true;
+        s.pending.reset();
+        status.store(IDLE);
+    }
+    s.served.notify_all();
+    if (failed) platform::EngineLog::error("RMS save failed " + req->filename + ": " + error);
+}
+
+void Rms::saveRMS(const std::string& filename, const sbyteArray& data) { saveData(zoomName(filename), data); }
+
+sbyteArray Rms::loadRMS(const std::string& filename) { return loadData(zoomName(filename)); }
+
+void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) { saveData(filename, data); }
+
+sbyteArray Rms::loadRMS2(const std::string& filename) { return loadData(filename); }
+
+void Rms::saveRMSInt2(const std::string& file, int x) {
+    try {
+        auto b = newSbyteArray(1);
+        (*b)[0] = static_cast<int8_t>(static_cast<uint8_t>(x & 0xFF));
+        saveRMS2(file, b);
+    } catch (const std::exception&) {
+    }
+}
+
+int Rms::loadRMSInt2(const std::string& file) {
+    auto b = loadRMS2(file);
+    if (!b || b->empty()) return -1;
+    return (*b)[0];
+}
+
+void Rms::DeleteStorage(const std::string& path) {
+    if (!checkName(path)) return;
+    try {
+        platform::FileSystem::remove(platform::FileSystem::join(GetiPhoneDocumentsPath(), path));
+    } catch (const std::exception&) {
+    }
+}
+
+void Rms::clearAll() {
+    platform::EngineLog::warning("ALL RMS CLEAR");
+    // No preference store on this build, so there is nothing else to empty.
+    const std::string folder = GetiPhoneDocumentsPath();
+    for (const auto& name : platform::FileSystem::listFiles(folder)) {
+        // The diagnostics log shares the data folder but is not a record.
+        if (isDiagnosticsLog(name)) continue;
+        platform::FileSystem::remove(platform::FileSystem::join(folder, name));
+    }
+}
+
 void Rms::deleteRecord(const std::string&) {}
-void Rms::clearRMS() {}
-void Rms::update() {}
-std::string Rms::GetiPhoneDocumentsPath() { return ""; }
+
+void Rms::clearRMS() {
+    for (const char* name : {"data", "dataVersion", "map", "mapVersion", "skill", "killVersion", "item", "itemVersion"}) {
+        deleteRecord(name);
+    }
+}

@@ -13,22 +13,44 @@ public:
     static constexpr int INTERVAL = 5;   // ms between checks of a waiting request
     static constexpr int MAXTIME = 500;  // checks before a waiting request gives up
 
-    // Per-zoom-level records ("x" + zoom level + name). A failed save throws.
+    // Per-zoom-level records ("x" + zoom level + name). A failed save throws and leaves the
+    // previous record in place; saving no array (null) fails, an empty array is a record.
+    // On another thread a save is handed to the main thread: a refused or timed-out request
+    // is logged and returns (a timed-out save still happens later); a served save that
+    // fails throws here as it would on the main thread.
     static void saveRMS(const std::string& filename, const sbyteArray& data);
+    // None (null) when the record is missing or cannot be read.
     static sbyteArray loadRMS(const std::string& filename);
     // Records shared by all zoom levels (bare file names).
     static void saveRMS2(const std::string& filename, const sbyteArray& data);
     static sbyteArray loadRMS2(const std::string& filename);
+    // One-byte records: the low 8 bits of x; every failure is ignored.
     static void saveRMSInt2(const std::string& file, int x);
+    // The stored byte as -128..127; -1 when there is no record or it is empty.
     static int loadRMSInt2(const std::string& file);
 
+    // Deletes the file of exactly that name in the record folder; failures are ignored.
     static void DeleteStorage(const std::string& path);
+    // Deletes every file directly inside the record folder except the diagnostics log.
     static void clearAll();
+    // This desktop build keeps no key-value preference store, so there is no key to drop.
     static void deleteRecord(const std::string& name);
     static void clearRMS();
+    // Serves a pending hand-off request; main thread, once per fixed step.
     static void update();
+    // The record folder; a missing instance subfolder is created (0700).
     static std::string GetiPhoneDocumentsPath();
+
+    // True when the name can only mean a file directly inside a folder: not empty, not "."
+    // and without "/", "\", ".." or NUL. Every record call refuses other names (error log).
+    static bool isSafeName(const std::string& name);
 
     // The hand-off slot: 0 idle, 2 save requested, 3 load requested, 1 being served.
     static std::atomic<int> status;
+
+private:
+    static void saveData(const std::string& file, const sbyteArray& data);
+    static sbyteArray loadData(const std::string& file);
+    static void directSave(const std::string& file, const sbyteArray& data);
+    static sbyteArray directLoad(const std::string& file);
 };

@@ -19,10 +19,8 @@ bool ServerListTask::poll() {
             fetch_.reset();
         }
         apply(text);
-    } catch (const std::exception& e) {
-        ClientDiagnostics::Report(&e, "Update server list");
     } catch (...) {
-        ClientDiagnostics::Report(nullptr, "Update server list");
+        ClientDiagnostics::Report(std::current_exception(), "Update server list");
     }
     fetch_.reset();
     done_ = true;

@@ -6,6 +6,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
+#include "shell/ClientDiagnostics.h"
 #include "shell/ClientConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -16,6 +17,7 @@ class ClientConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
+        ClientDiagnostics::ResetForTests();
         platform::CommandLine::set(std::vector<std::string>{"corvessa"});
     }
     void TearDown() override {

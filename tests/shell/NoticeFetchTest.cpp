@@ -9,6 +9,7 @@
 #include "net/Net.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
+#include "shell/ClientDiagnostics.h"
 #include "platform/HttpRequest.h"
 #include "shell/ClientConfig.h"
 #include "shell/GameCanvas.h"
@@ -25,6 +26,7 @@ class NoticeFetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
+        ClientDiagnostics::ResetForTests();
         saved_ = platform::HttpRequest::defaultOptions();
         auto o = saved_;
         o.connectTimeoutMs = 1000;

@@ -8,6 +8,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
+#include "shell/ClientDiagnostics.h"
 #include "platform/HttpRequest.h"
 #include "shell/ClientConfig.h"
 #include "shell/GameCanvas.h"
@@ -76,6 +77,7 @@ class ServerListFetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
+        ClientDiagnostics::ResetForTests();
         saved_ = platform::HttpRequest::defaultOptions();
         auto o = saved_;
         o.connectTimeoutMs = 1000;

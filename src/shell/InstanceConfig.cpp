@@ -1,0 +1,46 @@
+#include "shell/InstanceConfig.h"
+
+#include <exception>
+
+#include "base/Rms.h"
+#include "platform/CommandLine.h"
+#include "platform/EngineLog.h"
+
+std::string InstanceConfig::storageSubfolder;
+bool InstanceConfig::_initialized = false;
+
+namespace {
+const std::string kSwitch = "-inst=";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+}  // namespace
+
+void InstanceConfig::InitFromCommandLineOnce() {
+    if (_initialized) return;
+    _initialized = true;
+    try {
+        auto args = platform::CommandLine::args();
+        // The first entry is the program itself.
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i].compare(0, kSwitch.size(), kSwitch) != 0) continue;
+            std::string name = trim(args[i].substr(kSwitch.size()));
+            if (name.empty()) return;
+            // The name becomes a folder name; it must not lead out of the data folder.
+            if (!Rms::isSafeName("inst_" + name)) {
+                platform::EngineLog::warning("InstanceConfig: ignoring unusable instance name");
+                return;
+            }
+            storageSubfolder = "inst_" + name;
+            return;
+        }
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning(std::string("InstanceConfig init failed: ") + e.what());
+    }
+}

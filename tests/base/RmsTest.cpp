@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Rms.h"
+#include "engine/mGraphics.h"
+#include "platform/DataFolder.h"
+#include "shell/InstanceConfig.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::writeFile;
+using Level = platform::EngineLog::Level;
+
+sbyteArray bytesOf(const std::string& s) {
+    auto a = newSbyteArray(s.size());
+    for (size_t i = 0; i < s.size(); ++i) (*a)[i] = static_cast<int8_t>(s[i]);
+    return a;
+}
+
+std::string textOf(const sbyteArray& a) { return a ? std::string(a->begin(), a->end()) : "<none>"; }
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & 0777;
+}
+
+class RmsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir.path());
+        InstanceConfig::storageSubfolder.clear();
+        mGraphics::zoomLevel = 2;
+    }
+    void TearDown() override {
+        platform::DataFolder::clearOverride();
+        InstanceConfig::storageSubfolder.clear();
+        mGraphics::zoomLevel = 1;
+    }
+    std::string file(const std::string& name) const { return dir.file(name); }
+
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+};
+
+TEST_F(RmsTest, PerZoomRecordsCarryTheZoomLevelAndBareOnesDoNot) {
+    mGraphics::zoomLevel = 3;
+    Rms::saveRMS("MAIN_SOUND", bytesOf("three"));
+    EXPECT_EQ(readFile(file("x3MAIN_SOUND")), "three");
+
+    mGraphics::zoomLevel = 2;
+    EXPECT_EQ(Rms::loadRMS("MAIN_SOUND"), nullptr);
+    Rms::saveRMS("MAIN_SOUND", bytesOf("two"));
+    EXPECT_EQ(readFile(file("x2MAIN_SOUND")), "two");
+    EXPECT_EQ(textOf(Rms::loadRMS("MAIN_SOUND")), "two");
+
+    mGraphics::zoomLevel = 3;
+    EXPECT_EQ(textOf(Rms::loadRMS("MAIN_SOUND")), "three");
+
+    Rms::saveRMS2("shared", bytesOf("all"));
+    EXPECT_EQ(readFile(file("shared")), "all");
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        mGraphics::zoomLevel = zoom;
+        EXPECT_EQ(textOf(Rms::loadRMS2("shared")), "all") << zoom;
+        EXPECT_EQ(Rms::loadRMS("shared"), nullptr) << zoom;
+    }
+}
+
+TEST_F(RmsTest, MissingEmptyAndNoArrayAreThreeDifferentThings) {
+    EXPECT_EQ(Rms::loadRMS("never"), nullptr);
+    EXPECT_EQ(Rms::loadRMS2("never"), nullptr);
+
+    Rms::saveRMS("empty", newSbyteArray(0));
+    ASSERT_TRUE(fileExists(file("x2empty")));
+    EXPECT_EQ(std::filesystem::file_size(file("x2empty")), 0u);
+    auto loaded = Rms::loadRMS("empty");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->empty());
+
+    // No array at all is a failure that must not touch the previous record.
+    Rms::saveRMS("keep", bytesOf("old"));
+    EXPECT_THROW(Rms::saveRMS("keep", nullptr), std::exception);
+    EXPECT_EQ(textOf(Rms::loadRMS("keep")), "old");
+    Rms::saveRMS2("keep2", bytesOf("old2"));
+    EXPECT_THROW(Rms::saveRMS2("keep2", nullptr), std::exception);
+    EXPECT_EQ(readFile(file("keep2")), "old2");
+    EXPECT_FALSE(fileExists(file("x2keep.tmp")));
+}
+
+TEST_F(RmsTest, SaveReplacesTheWholeRecordPrivatelyAndLeavesNoTemporaryFile) {
+    std::vector<int8_t> all;
+    for (int i = -128; i < 128; ++i) all.push_back(static_cast<int8_t>(i));
+    Rms::saveRMS("bin", std::make_shared<std::vector<int8_t>>(all));
+    auto back = Rms::loadRMS("bin");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(*back, all);
+
+    Rms::saveRMS("bin", bytesOf("short"));
+    EXPECT_EQ(readFile(file("x2bin")), "short");
+    EXPECT_FALSE(fileExists(file("x2bin.tmp")));
+    EXPECT_EQ(modeOf(file("x2bin")), 0600u);
+
+    // A temporary file left by an interrupted save, readable by others, is never read and
+    // does not lend its mode to the record.
+    writeFile(file("x2left.tmp"), "half-written junk");
+    ::chmod(file("x2left.tmp").c_str(), 0644);
+    EXPECT_EQ(Rms::loadRMS("left"), nullptr);
+    Rms::saveRMS("left", bytesOf("whole"));
+    EXPECT_EQ(readFile(file("x2left")), "whole");
+    EXPECT_FALSE(fileExists(file("x2left.tmp")));
+    EXPECT_EQ(modeOf(file("x2left")), 0600u);
+}
+
+TEST_F(RmsTest, FailedSaveKeepsTheOldRecordAndCleansUp) {
+    // The temporary file cannot be made: the old record stays as it was.
+    Rms::saveRMS("rec", bytesOf("old"));
+    std::filesystem::create_directory(file("x2rec.tmp"));
+    writeFile(file("x2rec.tmp/inside"), "x");
+    EXPECT_THROW(Rms::saveRMS("rec", bytesOf("new")), std::exception);
+    EXPECT_EQ(readFile(file("x2rec")), "old");
+
+    // The new bytes cannot be put in place: no temporary file stays behind.
+    std::filesystem::create_directory(file("x2dir"));
+    writeFile(file("x2dir/inside"), "x");
+    EXPECT_THROW(Rms::saveRMS("dir", bytesOf("new")), std::exception);
+    EXPECT_FALSE(fileExists(file("x2dir.tmp")));
+    EXPECT_EQ(readFile(file("x2dir/inside")), "x");
+}
+
+TEST_F(RmsTest, OneByteRecords) {
+    struct Case {
+        int stored;
+        uint8_t byte;
+        int loaded;
+    };
+    const Case cases[] = {{300, 0x2C, 44}, {255, 0xFF, -1}, {-1, 0xFF, -1}, {0, 0, 0},
+                          {127, 0x7F, 127}, {128, 0x80, -128}, {-200, 0x38, 56}};
+    for (const auto& c : cases) {
+        Rms::saveRMSInt2("SUB_BYTE", c.stored);
+        const std::string raw = readFile(file("SUB_BYTE"));
+        ASSERT_EQ(raw.size(), 1u) << c.stored;
+        EXPECT_EQ(static_cast<uint8_t>(raw[0]), c.byte) << c.stored;
+        EXPECT_EQ(Rms::loadRMSInt2("SUB_BYTE"), c.loaded) << c.stored;
+    }
+    EXPECT_EQ(Rms::loadRMSInt2("missing"), -1);
+    // A zero-length record reads as "none" instead of failing.
+    Rms::saveRMS2("zero", newSbyteArray(0));
+    EXPECT_EQ(Rms::loadRMSInt2("zero"), -1);
+    // Failures are swallowed.
+    EXPECT_NO_THROW(Rms::saveRMSInt2("../up", 5));
+}
+
+TEST_F(RmsTest, NamesThatWouldLeaveTheRecordFolderAreRefused) {
+    // The records live in data/; a file beside it must stay out of reach.
+    const std::string data = file("data");
+    std::filesystem::create_directory(data);
+    platform::DataFolder::setOverride(data);
+    writeFile(file("outside"), "keep me");
+
+    const std::string bad[] = {"",       "../outside", "..",     ".",     "a/b",        "/etc/passwd",
+                               "a\\b",   "x..y",       "sub/..", "a/../outside", std::string("out\0side", 8)};
+    for (const auto& name : bad) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const int before = log.count(Level::Error, "Refused RMS name");
+        EXPECT_THROW(Rms::saveRMS2(name, bytesOf("evil")), std::exception);
+        EXPECT_EQ(Rms::loadRMS2(name), nullptr);
+        Rms::DeleteStorage(name);
+        EXPECT_EQ(log.count(Level::Error, "Refused RMS name"), before + 3);
+    }
+    EXPECT_THROW(Rms::saveRMS("/../../outside", bytesOf("evil")), std::exception);
+    EXPECT_EQ(Rms::loadRMS("/../outside"), nullptr);
+    EXPECT_EQ(readFile(file("outside")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+}
+
+TEST_F(RmsTest, DeleteStorageTakesTheExactFileName) {
+    Rms::saveRMS("rec", bytesOf("z"));
+    Rms::saveRMS2("rec", bytesOf("b"));
+    Rms::DeleteStorage("x2rec");
+    EXPECT_FALSE(fileExists(file("x2rec")));
+    EXPECT_EQ(readFile(file("rec")), "b");
+    EXPECT_NO_THROW(Rms::DeleteStorage("x2rec"));
+    EXPECT_NO_THROW(Rms::DeleteStorage("never-there"));
+}
+
+TEST_F(RmsTest, ClearAllDeletesRecordsButNotTheDiagnosticsLogOrSubfolders) {
+    Rms::saveRMS("a", bytesOf("1"));
+    Rms::saveRMS2("b", bytesOf("2"));
+    writeFile(file("x2c.tmp"), "3");
+    writeFile(file("client-diagnostics.log"), "log");
+    writeFile(file("client-diagnostics.log.previous"), "old log");
+    std::filesystem::create_directory(file("inst_other"));
+    writeFile(file("inst_other/x2a"), "theirs");
+
+    Rms::clearAll();
+
+    EXPECT_TRUE(log.has(Level::Warning, "ALL RMS CLEAR"));
+    EXPECT_FALSE(fileExists(file("x2a")));
+    EXPECT_FALSE(fileExists(file("b")));
+    EXPECT_FALSE(fileExists(file("x2c.tmp")));
+    EXPECT_EQ(readFile(file("client-diagnostics.log")), "log");
+    EXPECT_EQ(readFile(file("client-diagnostics.log.previous")), "old log");
+    EXPECT_EQ(readFile(file("inst_other/x2a")), "theirs");
+}
+
+TEST_F(RmsTest, InstanceFolderHoldsTheRecordsAndClearAllStaysInIt) {
+    InstanceConfig::storageSubfolder = "inst_a1";
+    EXPECT_FALSE(fileExists(file("inst_a1")));
+    EXPECT_EQ(Rms::GetiPhoneDocumentsPath(), file("inst_a1"));
+    EXPECT_EQ(modeOf(file("inst_a1")), 0700u);
+
+    Rms::saveRMS("r", bytesOf("mine"));
+    EXPECT_EQ(readFile(file("inst_a1/x2r")), "mine");
+    EXPECT_FALSE(fileExists(file("x2r")));
+
+    writeFile(file("x2main"), "data folder record");
+    Rms::clearAll();
+    EXPECT_FALSE(fileExists(file("inst_a1/x2r")));
+    EXPECT_EQ(readFile(file("x2main")), "data folder record");
+}
+
+TEST_F(RmsTest, InstanceFolderThatCannotBeMadeFallsBackToTheDataFolder) {
+    writeFile(file("inst_blocked"), "a file where the folder should be");
+    InstanceConfig::storageSubfolder = "inst_blocked";
+    EXPECT_EQ(Rms::GetiPhoneDocumentsPath(), dir.path());
+    EXPECT_EQ(log.count(Level::Warning, "Cannot create instance storage dir '" + file("inst_blocked") + "': "), 1);
+    Rms::saveRMS("r", bytesOf("here"));
+    EXPECT_EQ(readFile(file("x2r")), "here");
+}
+
+TEST_F(RmsTest, PreferenceKeysAreNotRecordFiles) {
+    for (const char* name : {"data", "dataVersion", "map", "item"}) Rms::saveRMS2(name, bytesOf(name));
+    Rms::deleteRecord("data");
+    Rms::clearRMS();
+    for (const char* name : {"data", "dataVersion", "map", "item"}) EXPECT_EQ(readFile(file(name)), name);
+}
+
+}  // namespace
