@@ -108,3 +108,16 @@ bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& ser
     serverPort = port;
     return true;
 }
+
+std::atomic<bool> GameCanvas::isDisConnect{false};
+
+GameCanvas::GameCanvas() = default;
+
+void GameCanvas::update() {}
+void GameCanvas::paint(mGraphics&) {}
+void GameCanvas::keyPressed(int) {}
+void GameCanvas::keyReleased(int) {}
+void GameCanvas::onPointerPressed(int, int) {}
+void GameCanvas::onPointerDragged(int, int) {}
+void GameCanvas::onPointerReleased(int, int) {}
+void GameCanvas::showDisconnectDialog() {}

@@ -6,13 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "shell/MotherCanvas.h"
 #include "shell/ServerInfo.h"
 #include "shell/ServerListTask.h"
 #include "shell/TextFetchTask.h"
 
 // The game canvas: the global client state.
-class GameCanvas {
+class GameCanvas : public MotherCanvas {
 public:
+    GameCanvas();
+
+    // Called by the entry object: the per-tick update, the repaint, keys (client key codes)
+    // and the primary pointer in logical pixels.
+    void update() override;
+    void paint(mGraphics& g) override;
+    void keyPressed(int keyCode) override;
+    void keyReleased(int keyCode) override;
+    void onPointerPressed(int x, int y);
+    void onPointerDragged(int x, int y);
+    void onPointerReleased(int x, int y);
+
+    // Set by the connection code when the connection was lost; the tick clears it and opens
+    // the lost-connection dialog.
+    static std::atomic<bool> isDisConnect;
+    static void showDisconnectDialog();
+
     // Canvas clock in milliseconds, refreshed every fifth tick.
     static int64_t timeNow;
     // Game tick, 0 to 12000 then 0 again.
