@@ -5,7 +5,9 @@
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "platform/EngineLog.h"
+#include "platform/FileSystem.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 
 namespace {
@@ -40,4 +42,16 @@ std::shared_ptr<mImage> mImage::createImage(const sbyteArray& data, int w, int h
     image->texture = std::move(texture);
     handle->image = std::move(image);
     return handle;
+}
+
+std::shared_ptr<mImage> mImage::createImage(const std::string& url) {
+    std::string name = "res/x" + std::to_string(zoom()) + url;
+    for (size_t at; (at = name.find(".png")) != std::string::npos;) name.erase(at, 4);
+    const std::string path = platform::Resources::find(name, {".png"});
+    if (path.empty()) return nullptr;
+    auto bytes = platform::FileSystem::readAll(path);
+    if (!bytes || bytes->empty()) return nullptr;
+    auto data = std::make_shared<std::vector<int8_t>>(bytes->begin(), bytes->end());
+    auto handle = createImage(data, 0, 0);
+    return handle->image ? handle : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/ArrayCast.h"
 
@@ -23,4 +24,7 @@ public:
     // Decodes the whole array as a PNG picture (w and h are not used). The handle always
     // comes back; its image is null when the array is null or empty or does not decode.
     static std::shared_ptr<mImage> createImage(const sbyteArray& data, int w, int h);
+    // Packed art of the current zoom level by its path ("/interface/abc.png"); null when it
+    // is missing or does not decode.
+    static std::shared_ptr<mImage> createImage(const std::string& url);
 };

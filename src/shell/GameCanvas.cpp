@@ -1,9 +1,35 @@
 #include "shell/GameCanvas.h"
 
-#include <charconv>
+#include <cxxabi.h>
 
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "base/Platform.h"
+#include "base/mSystem.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "net/Net.h"
+#include "net/ReadMessenge.h"
+#include "net/ReconnectController.h"
+#include "net/SaveImageRMS.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
+#include "ui/AvMain.h"
+#include "ui/ChatTextField.h"
+#include "ui/MainDialog.h"
+#include "ui/MainScreen.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/TField.h"
+#include "ui/text/T.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -47,9 +73,6 @@ std::shared_ptr<ServerListTask>& pendingServerList() {
 
 }  // namespace
 
-int64_t GameCanvas::timeNow = 0;
-int GameCanvas::gameTick = 0;
-int8_t GameCanvas::language = 0;
 std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos = fallbackTables();
 std::vector<std::vector<std::string>> GameCanvas::strListServer{{"Corvessa"}, {"Global"}};
 int GameCanvas::IndexServer = 0;
@@ -109,15 +132,545 @@ bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& ser
     return true;
 }
 
+
+GameCanvas* GameCanvas::instance = nullptr;
+
+std::shared_ptr<MainScreen> GameCanvas::currentScreen;
+std::shared_ptr<MainDialog> GameCanvas::currentDialog;
+std::shared_ptr<MainDialog> GameCanvas::subDialog;
+std::shared_ptr<MainDialog> GameCanvas::showDialog;
+std::shared_ptr<MsgDialogEvent> GameCanvas::EventDialog;
+std::shared_ptr<MsgDialogTrangTri> GameCanvas::TrangTriDialog;
+std::shared_ptr<Menu> GameCanvas::menuCur = std::make_shared<Menu>();
+std::shared_ptr<Menu> GameCanvas::menu = std::make_shared<Menu>();
+std::shared_ptr<ReadMessenge> GameCanvas::readMess = std::make_shared<ReadMessenge>();
+std::shared_ptr<SaveImageRMS> GameCanvas::saveImage = std::make_shared<SaveImageRMS>();
+std::shared_ptr<GameScreen> GameCanvas::gameScr;
+std::shared_ptr<LoginScreen> GameCanvas::loginScr;
+std::shared_ptr<FristLoginScreen> GameCanvas::fristLoginScr;
+std::shared_ptr<ListChar_Screen> GameCanvas::listCharScr;
+std::shared_ptr<LoadMapScreen> GameCanvas::loadMapScr;
+std::shared_ptr<UpdateImageScreen> GameCanvas::updateImageAndroidScr;
+std::shared_ptr<LoadMap> GameCanvas::loadmap;
+std::shared_ptr<MapBackGround> GameCanvas::mapBack;
+std::shared_ptr<MapBackGround> GameCanvas::mapLogin;
+std::shared_ptr<TabScreen> GameCanvas::tabAllScr;
+std::shared_ptr<TabScreen> GameCanvas::tabShopScr;
+std::shared_ptr<TabScreen> GameCanvas::tabMarketScr;
+std::shared_ptr<TabInventory> GameCanvas::tabInven;
+std::shared_ptr<TabInventory> GameCanvas::tabInvenClan;
+std::shared_ptr<TabInventory> GameCanvas::tabInvenMarket;
+std::shared_ptr<ChatTabScreen> GameCanvas::chatTabScr;
+std::shared_ptr<MainEvent> GameCanvas::eventScr;
+std::shared_ptr<Clan_Screen> GameCanvas::ClanScr;
+std::shared_ptr<Sudo_Screen> GameCanvas::SudoScr;
+std::shared_ptr<SaveRms> GameCanvas::saveRms;
+
+int64_t GameCanvas::timeNow = 0;
+int GameCanvas::gameTick = 0;
+int GameCanvas::gameTickChia4 = 0;
+int64_t GameCanvas::clockServer = 0;
+int GameCanvas::tickAction = 0;
+int GameCanvas::tickSelectChar = 0;
+int GameCanvas::hLoad = 0;
+int GameCanvas::hCommand = 25;
+int GameCanvas::hText = 15;
+int GameCanvas::wCommand = 36;
+int GameCanvas::xPlus12 = 0;
+int GameCanvas::yPlus12 = 0;
+int GameCanvas::percent = 0;
+int GameCanvas::hardcodeSpeedUp = 300;
+int8_t GameCanvas::Day_Night = GameCanvas::DAY;
+int GameCanvas::lv = 0;
+
+int8_t GameCanvas::language = 0;
+bool GameCanvas::isTouch = true;
+bool GameCanvas::isSmallScreen = false;
+bool GameCanvas::isShortH = false;
+bool GameCanvas::lowGraphic = false;
+bool GameCanvas::isSuperLowGraphic = false;
+bool GameCanvas::isOffBg = false;
+bool GameCanvas::isTaiTho = false;
+int8_t GameCanvas::isSSItem = 0;
+int8_t GameCanvas::isTypeSpam = 0;
+
 std::atomic<bool> GameCanvas::isDisConnect{false};
+bool GameCanvas::isLoadImage = false;
+std::string GameCanvas::strIP;
+int GameCanvas::indexdownload = 0;
 
-GameCanvas::GameCanvas() = default;
+bool GameCanvas::keyMyHold[GameCanvas::KEY_SLOTS] = {};
+bool GameCanvas::keyMyPressed[GameCanvas::KEY_SLOTS] = {};
+bool GameCanvas::keyMyReleased[GameCanvas::KEY_SLOTS] = {};
+int GameCanvas::keyAsciiPress = 0;
+bool GameCanvas::isSendChatpopup = false;
+bool GameCanvas::isPointerDown = false;
+bool GameCanvas::isPointerRelease = false;
+bool GameCanvas::isPointerSelect = false;
+bool GameCanvas::isPointerMove = false;
+bool GameCanvas::isPointerClick = false;
+bool GameCanvas::isPointerEnd = false;
+int GameCanvas::px = 0;
+int GameCanvas::py = 0;
+int GameCanvas::pxLast = 0;
+int GameCanvas::pyLast = 0;
 
-void GameCanvas::update() {}
-void GameCanvas::paint(mGraphics&) {}
-void GameCanvas::keyPressed(int) {}
-void GameCanvas::keyReleased(int) {}
-void GameCanvas::onPointerPressed(int, int) {}
-void GameCanvas::onPointerDragged(int, int) {}
-void GameCanvas::onPointerReleased(int, int) {}
+namespace {
+
+bool validSlot(int slot) { return slot >= 0 && slot < GameCanvas::KEY_SLOTS; }
+
+// The slots of each shortcut action, by action value.
+const std::vector<std::vector<int>>& actionSlots() {
+    static const std::vector<std::vector<int>> slots = {
+        {12, 40}, {21, 31}, {13, 41}, {23, 33}, {42},     {5, 25, 35}, {20, 43}, {27, 37}, {11, 44},
+        {29, 39}, {10, 45}, {46},     {47},     {48},     {49},        {50},     {51},
+    };
+    return slots;
+}
+
+// The slots of each direction: left, up, right, down.
+constexpr int kMoveSlots[4][3] = {{4, 24, 34}, {2, 22, 32}, {6, 26, 36}, {8, 28, 38}};
+
+// A pointer movement of up to 14 logical pixels each way is still a tap.
+constexpr int kDragDistance = 15;
+constexpr int kActivityTicks = 4500;
+
+// The desktop keys: client key code, slot, and whether the press ends there.
+struct PcKey {
+    int code;
+    int slot;
+    bool handled;
+};
+constexpr PcKey kPcKeys[] = {
+    {'1', 31, true},  {'g', 31, true},  {'w', 32, true},  {'2', 33, true}, {'h', 33, true}, {'a', 34, true},
+    {'3', 35, true},  {'j', 35, true},  {'d', 36, true},  {'4', 37, true}, {'k', 37, true}, {'s', 38, true},
+    {'5', 39, false}, {'l', 39, false}, {-21, 40, false}, {-22, 41, true}, {-27, 41, true}, {'m', 42, true},
+    {'e', 43, true},  {'o', 44, true},  {'y', 45, true},  {'i', 46, true}, {'q', 47, true}, {'c', 48, true},
+    {'x', 49, true},  {'p', 50, true},  {'b', 51, true},
+};
+
+const PcKey* pcKey(int code) {
+    for (const PcKey& k : kPcKeys) {
+        if (k.code == code) return &k;
+    }
+    return nullptr;
+}
+
+// The class name of the current screen for failure reports.
+std::string screenName() {
+    const auto screen = GameCanvas::currentScreen;
+    if (!screen) return "null";
+    const char* mangled = typeid(*screen).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+// Every tick and frame needs a screen; the start-up always sets one.
+const std::shared_ptr<MainScreen>& requireScreen() {
+    if (!GameCanvas::currentScreen) throw std::logic_error("no current screen");
+    return GameCanvas::currentScreen;
+}
+
+void fillScreen(mGraphics& g, int color, int h) {
+    g.setColor(color);
+    g.fillRect(0, 0, MotherCanvas::w, h);
+}
+
+}  // namespace
+
+GameCanvas::GameCanvas() : g(std::make_shared<mGraphics>()) { instance = this; }
+
+GameCanvas::~GameCanvas() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameCanvas::perform(int idAction, const std::shared_ptr<void>& p) {
+    (void)idAction;
+    (void)p;
+}
+
+void GameCanvas::update() {
+    gameTick++;
+    if (gameTick > 12000) gameTick = 0;
+    gameTickChia4 = gameTick / 4;
+    try {
+        updateFrame();
+    } catch (...) {
+        ClientDiagnostics::Report(std::current_exception(), "GameCanvas.update screen=" + screenName());
+        // A tap lives for one tick even when the tick failed; kept, it would fire again next tick.
+        isPointerClick = false;
+        isPointerSelect = false;
+    }
+}
+
+void GameCanvas::updateFrame() {
+    ReconnectController::Update();
+    if (tickAction > 0) tickAction--;
+    if (gameTick % 5 == 0) timeNow = mSystem::currentTimeMillis();
+    if (hLoad > 0) hLoad -= MotherCanvas::h / 10;
+    const int hudSteps = GameScreen::isPvPNew ? 2 : 1;
+    for (int i = 0; i < hudSteps; ++i) {
+        Interface_Game::updateShowEvent();
+        Interface_Game::updateInfoServer();
+    }
+
+    // Exactly one receiver reads the input. Copies keep each receiver alive while it runs,
+    // even when it closes itself.
+    if (auto dialog = currentDialog) {
+        dialog->update();
+    } else {
+        Interface_Game::UpdateShowHelp(*g);
+        auto shownMenu = menuCur;
+        if (shownMenu && shownMenu->isShowMenu) {
+            shownMenu->updateMenu();
+            shownMenu->updateMenuKey();
+        } else if (auto sub = subDialog) {
+            sub->update();
+        } else if (ChatTextField::isShow) {
+            auto chat = ChatTextField::gI();
+            chat->updatekey();
+            chat->updatePointer();
+        } else {
+            auto screen = requireScreen();
+            screen->updatekey();
+            screen->updatePointer();
+        }
+    }
+    auto screen = requireScreen();
+    screen->update();
+
+    isPointerClick = false;
+    if (GameScreen::timeResetCam > 0) {
+        GameScreen::timeResetCam--;
+        if (GameScreen::timeResetCam == 0) GameScreen::isMoveCamera = false;
+    }
+    isPointerSelect = false;
+    Net::update();
+    if (tickSelectChar > 0) tickSelectChar--;
+}
+
+void GameCanvas::paint(mGraphics&) {
+    try {
+        paintFrame();
+    } catch (...) {
+        ClientDiagnostics::Report(std::current_exception(), "GameCanvas.paint");
+    }
+}
+
+void GameCanvas::paintFrame() {
+    mGraphics& gr = *g;
+    if (isTaiTho) fillScreen(gr, 0x000000, MotherCanvas::h);
+    auto screen = requireScreen();
+    screen->paint(gr);
+    resetTrans(gr);
+    if (GameScreen::h12plus > 0) {
+        fillScreen(gr, 0x000000, GameScreen::h12plus);
+        if (AvMain::imgPlus12_2) {
+            gr.drawImage(AvMain::imgPlus12_2, 0, 0, 0);
+        } else {
+            AvMain::imgPlus12_2 = mImage::createImage("/interface/plus12_2.png");
+        }
+        if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(gr, T::plus12, xPlus12 + 13, 1, 0);
+    }
+    if (auto sub = subDialog) sub->paint(gr);
+    if (auto dialog = currentDialog) {
+        dialog->paint(gr);
+    } else {
+        auto shownMenu = menuCur;
+        if (shownMenu && shownMenu->isShowMenu) {
+            shownMenu->paintMenu(gr);
+        } else if (ChatTextField::isShow) {
+            ChatTextField::gI()->paint(gr);
+        }
+        Interface_Game::paintShowHelp(gr, 0);
+    }
+    if (!GameScreen::getIsOffAdmin(2)) {
+        resetTrans(gr);
+        Interface_Game::paintShowEvent(gr);
+        if (GameScreen::player) Interface_Game::paintInfoServer(gr);
+    }
+    resetTrans(gr);
+    if (hLoad > 0) fillScreen(gr, 0x000000, MotherCanvas::h);
+}
+
+void GameCanvas::playerActivity() {
+    tickAction = kActivityTicks;
+    Player::isAFK = false;
+    MsgDialog::isAuroReconect = false;
+    ReconnectController::Stop("player-input");
+    if (Player::StepAutoRe == 5) Player::StepAutoRe = 4;
+}
+
+void GameCanvas::keyPressed(int keyCode) {
+    playerActivity();
+    const bool typed = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 122) || keyCode == 8 ||
+                       keyCode == 10 || keyCode == 13 || keyCode == 32;
+    if (TField::isQwerty && typed) keyAsciiPress = keyCode;
+    mapKeyPress(keyCode);
+}
+
+void GameCanvas::keyReleased(int keyCode) {
+    if (TField::isQwerty) keyAsciiPress = 0;
+    mapKeyRelease(keyCode);
+}
+
+void GameCanvas::mapKeyPress(int keyCode) {
+    if (auto dialog = currentDialog) {
+        dialog->keypress(keyCode);
+    } else if (auto sub = subDialog) {
+        sub->keypress(keyCode);
+    } else if (ChatTextField::isShow) {
+        ChatTextField::gI()->keyPressed(keyCode);
+    } else if (auto screen = currentScreen) {
+        screen->keyPress(keyCode);
+    }
+    markKeySlots(keyCode);
+}
+
+void GameCanvas::setSlot(int slot, bool held, bool pressed) {
+    if (!validSlot(slot)) return;
+    keyMyHold[slot] = held;
+    keyMyPressed[slot] = pressed;
+}
+
+void GameCanvas::markKeySlots(int keyCode) {
+    if (isSendChatpopup) {
+        isSendChatpopup = false;
+        return;
+    }
+    if (keyPressPc(keyCode)) return;
+    if (TField::isQwerty && !ChatTextField::isShow) {
+        switch (keyAsciiPress) {
+            case 'r': case 'R': setSlot(21, true, true); break;
+            case 't': case 'T': setSlot(23, true, true); break;
+            case 'y': case 'Y': setSlot(25, true, true); break;
+            case 'u': case 'U': setSlot(27, true, true); break;
+            case 'i': case 'I': setSlot(29, true, true); break;
+            default: break;
+        }
+    }
+    int slot = -1;
+    switch (keyCode) {
+        case -1: slot = 2; break;
+        case -2: slot = 8; break;
+        case -3: slot = 4; break;
+        case -4: slot = 6; break;
+        case -5:
+        case 10: slot = 5; break;
+        case -6: slot = 12; break;
+        case -7: slot = 13; break;
+        case 42: slot = 10; break;
+        case 35: slot = 11; break;
+        default:
+            if (keyCode >= 48 && keyCode <= 57) slot = keyCode - 28;
+            break;
+    }
+    if (slot >= 0) setSlot(slot, true, true);
+}
+
+void GameCanvas::mapKeyRelease(int keyCode) {
+    keyReleasedPc(keyCode);
+    switch (keyCode) {
+        case -5:
+        case 10: setSlot(5, false, false); break;
+        case -4: setSlot(6, false, false); break;
+        case -1: setSlot(2, false, false); break;
+        case -3: setSlot(4, false, false); break;
+        case -2: setSlot(8, false, false); break;
+        // These keep their pressed mark for a consumer.
+        case 42: keyMyHold[10] = false; break;
+        case 35: keyMyHold[11] = false; break;
+        case -7: keyMyHold[13] = false; break;
+        case -6: keyMyHold[12] = false; break;
+        default:
+            if (keyCode >= 48 && keyCode <= 57) keyMyHold[keyCode - 28] = false;
+            break;
+    }
+}
+
+bool GameCanvas::keyPressPc(int keyCode) {
+    const PcKey* key = pcKey(keyCode);
+    if (!key) return false;
+    setSlot(key->slot, true, true);
+    return key->handled;
+}
+
+bool GameCanvas::keyReleasedPc(int keyCode) {
+    const PcKey* key = pcKey(keyCode);
+    if (!key) return false;
+    setSlot(key->slot, false, false);
+    return true;
+}
+
+void GameCanvas::onPointerPressed(int x, int y) {
+    playerActivity();
+    isPointerDown = true;
+    isPointerMove = false;
+    isPointerRelease = false;
+    isPointerSelect = false;
+    isPointerEnd = false;
+    pxLast = px = x;
+    pyLast = py = y;
+}
+
+void GameCanvas::onPointerDragged(int x, int y) {
+    isPointerSelect = false;
+    px = x;
+    py = y;
+    if (!isPointerMove && (std::abs(x - pxLast) >= kDragDistance || std::abs(y - pyLast) >= kDragDistance)) {
+        isPointerMove = true;
+    }
+}
+
+void GameCanvas::onPointerReleased(int x, int y) {
+    if (!isPointerMove && !isPointerEnd) isPointerSelect = true;
+    // A key held while the pointer is released counts as released.
+    clearKeyHold();
+    clearKeyPressed();
+    isPointerDown = false;
+    isPointerRelease = true;
+    isPointerMove = false;
+    isPointerClick = true;
+    isPointerEnd = false;
+    px = x;
+    py = y;
+}
+
+bool GameCanvas::UseKey(int slot) { return validSlot(slot) && (keyMyHold[slot] || keyMyPressed[slot]); }
+
+bool GameCanvas::keyActionUni(int action) {
+    const auto& table = actionSlots();
+    if (action < 0 || action >= static_cast<int>(table.size())) return false;
+    for (int slot : table[static_cast<size_t>(action)]) {
+        if (UseKey(slot)) return true;
+    }
+    return false;
+}
+
+void GameCanvas::ClearActionUni(int action) {
+    const auto& table = actionSlots();
+    if (action < 0 || action >= static_cast<int>(table.size())) return;
+    for (int slot : table[static_cast<size_t>(action)]) keyMyHold[slot] = false;
+    if (action == ACTION_UNI_CHAT) {
+        keyMyPressed[10] = false;
+        keyMyPressed[45] = false;
+    }
+}
+
+bool GameCanvas::keyMove(int dir) {
+    if (dir < 0 || dir > 3) return false;
+    for (int slot : kMoveSlots[dir]) {
+        if (keyMyHold[slot]) return true;
+    }
+    return false;
+}
+
+void GameCanvas::ClearkeyMove(int dir) {
+    if (dir < 0 || dir > 3) return;
+    for (int slot : kMoveSlots[dir]) keyMyHold[slot] = false;
+}
+
+bool GameCanvas::AnyKey() {
+    for (int i = 0; i < KEY_SLOTS; ++i) {
+        if (keyMyHold[i] || keyMyPressed[i]) return true;
+    }
+    return false;
+}
+
+void GameCanvas::clearKeyHold(int slot) {
+    if (validSlot(slot)) keyMyHold[slot] = false;
+    isPointerDown = false;
+    isPointerRelease = false;
+}
+
+void GameCanvas::clearKeyPressed(int slot) {
+    if (validSlot(slot)) keyMyPressed[slot] = false;
+    isPointerDown = false;
+    isPointerRelease = false;
+}
+
+void GameCanvas::clearKeyHold() {
+    for (bool& k : keyMyHold) k = false;
+    isPointerDown = false;
+    isPointerRelease = false;
+}
+
+void GameCanvas::clearKeyPressed() {
+    for (bool& k : keyMyPressed) k = false;
+    isPointerDown = false;
+    isPointerRelease = false;
+}
+
+void GameCanvas::clearKeyReleased() {
+    for (bool& k : keyMyReleased) k = false;
+    isPointerDown = false;
+    isPointerRelease = false;
+}
+
+void GameCanvas::clearAll() {
+    clearKeyHold();
+    clearKeyPressed();
+    clearKeyReleased();
+    isPointerSelect = false;
+    isPointerMove = false;
+    isPointerClick = false;
+    isPointerDown = false;
+}
+
+bool GameCanvas::isPoint(int x, int y, int w, int h) { return x <= px && px <= x + w && y <= py && py <= y + h; }
+
+bool GameCanvas::isPointer(int x, int y, int w, int h) {
+    return (isPointerDown || isPointerRelease) && isPoint(x, y, w, h);
+}
+
+bool GameCanvas::isPointSelect(int x, int y, int w, int h) { return isPointerSelect && isPoint(x, y, w, h); }
+
+bool GameCanvas::isPointLast(int x, int y, int w, int h) {
+    return x <= pxLast && pxLast <= x + w && y <= pyLast && pyLast <= y + h;
+}
+
+bool GameCanvas::isTouchAndKey() {
+    // Not a phone: a desktop always has a keyboard.
+    const bool isPC = !Platform::APK && !Platform::IOS;
+    return TField::isQwerty || isPC || GameScreen::isShowFocusTK;
+}
+
+bool GameCanvas::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
+
+bool GameCanvas::isDialogOrMenuShow() {
+    return currentDialog || subDialog || (menuCur && menuCur->isShowMenu);
+}
+
+bool GameCanvas::getShowCmd() { return !(menuCur && menuCur->isShowMenu) && !currentDialog && !subDialog; }
+
+int GameCanvas::getHourTime() { return static_cast<int>((mSystem::currentTimeMillis() / 3600000 + 7) % 24); }
+
+std::string GameCanvas::getTextTime() {
+    const int minute = static_cast<int>(mSystem::currentTimeMillis() / 60000 % 60);
+    return std::to_string(getHourTime()) + "h " + std::to_string(minute) + "'";
+}
+
+void GameCanvas::resetTrans(mGraphics& gr) {
+    gr.translate(-gr.getTranslateX(), -gr.getTranslateY());
+    gr.setClip(0, 0, MotherCanvas::w, MotherCanvas::h);
+}
+
+void GameCanvas::end_Dialog() {
+    currentDialog.reset();
+    subDialog.reset();
+    clearKeyHold();
+    clearKeyPressed();
+    if (auto screen = currentScreen) screen->CheckClickCmd();
+}
+
+void GameCanvas::end_Cur_Dialog() {
+    currentDialog.reset();
+    clearKeyHold();
+    clearKeyPressed();
+    if (auto screen = currentScreen) screen->CheckClickCmd();
+}
+
 void GameCanvas::showDisconnectDialog() {}

@@ -6,15 +6,55 @@
 #include <string>
 #include <vector>
 
+#include "shell/IActionListener.h"
 #include "shell/MotherCanvas.h"
 #include "shell/ServerInfo.h"
 #include "shell/ServerListTask.h"
 #include "shell/TextFetchTask.h"
 
-// The game canvas: the global client state.
-class GameCanvas : public MotherCanvas {
+class ChatTabScreen;
+class Clan_Screen;
+class FristLoginScreen;
+class GameScreen;
+class ListChar_Screen;
+class LoadMap;
+class LoadMapScreen;
+class LoginScreen;
+class MainDialog;
+class MainEvent;
+class MainScreen;
+class MapBackGround;
+class Menu;
+class MsgDialogEvent;
+class MsgDialogTrangTri;
+class ReadMessenge;
+class SaveImageRMS;
+class SaveRms;
+class Sudo_Screen;
+class TabInventory;
+class TabScreen;
+class UpdateImageScreen;
+class mGraphics;
+
+// The game canvas: the global client state. Every tick it gives the input to exactly one
+// receiver (the current dialog, else the open menu, else the sub-dialog, else the chat line,
+// else the current screen) and updates the current screen; every repaint it paints the
+// screen, then the dialogs or the menu over it.
+//
+// Input is polled: key presses and pointer gestures set the key slots and pointer flags
+// below, the receiver of the tick reads and clears them, and a tap lives for one tick.
+class GameCanvas : public MotherCanvas, public IActionListener {
 public:
+    // Makes the canvas's own drawing context.
     GameCanvas();
+    ~GameCanvas() override;
+    GameCanvas(const GameCanvas&) = delete;
+    GameCanvas& operator=(const GameCanvas&) = delete;
+
+    // The canvas's own drawing context: every canvas painting goes through it.
+    std::shared_ptr<mGraphics> g;
+    // Fonts already loaded by the start-up.
+    bool isLoadFont = false;
 
     // Called by the entry object: the per-tick update, the repaint, keys (client key codes)
     // and the primary pointer in logical pixels.
@@ -26,18 +66,110 @@ public:
     void onPointerDragged(int x, int y);
     void onPointerReleased(int x, int y);
 
-    // Set by the connection code when the connection was lost; the tick clears it and opens
-    // the lost-connection dialog.
-    static std::atomic<bool> isDisConnect;
-    static void showDisconnectDialog();
+    void perform(int idAction, const std::shared_ptr<void>& p) override;
 
-    // Canvas clock in milliseconds, refreshed every fifth tick.
+    // The key to exactly one receiver, then the key slots are marked.
+    void mapKeyPress(int keyCode);
+    // Clears the key slots of a release; releases go to no receiver.
+    void mapKeyRelease(int keyCode);
+
+    // The canvas; set by its constructor, cleared when it goes.
+    static GameCanvas* instance;
+
+    // Screens, dialogs and menus. The current screen is set only by a screen's Show.
+    static std::shared_ptr<MainScreen> currentScreen;
+    // Takes the input while it exists.
+    static std::shared_ptr<MainDialog> currentDialog;
+    // A second dialog layer under the current dialog; its own input when no dialog or menu is open.
+    static std::shared_ptr<MainDialog> subDialog;
+    // Updated and painted by the game screen inside the world; the canvas leaves it alone.
+    static std::shared_ptr<MainDialog> showDialog;
+    static std::shared_ptr<MsgDialogEvent> EventDialog;
+    static std::shared_ptr<MsgDialogTrangTri> TrangTriDialog;
+    // Painted and given the input while its isShowMenu is set.
+    static std::shared_ptr<Menu> menuCur;
+    // The spare menu that features fill and show.
+    static std::shared_ptr<Menu> menu;
+    static std::shared_ptr<ReadMessenge> readMess;
+    static std::shared_ptr<SaveImageRMS> saveImage;
+    static std::shared_ptr<GameScreen> gameScr;
+    static std::shared_ptr<LoginScreen> loginScr;
+    static std::shared_ptr<FristLoginScreen> fristLoginScr;
+    static std::shared_ptr<ListChar_Screen> listCharScr;
+    static std::shared_ptr<LoadMapScreen> loadMapScr;
+    static std::shared_ptr<UpdateImageScreen> updateImageAndroidScr;
+    static std::shared_ptr<LoadMap> loadmap;
+    static std::shared_ptr<MapBackGround> mapBack;
+    static std::shared_ptr<MapBackGround> mapLogin;
+    static std::shared_ptr<TabScreen> tabAllScr;
+    static std::shared_ptr<TabScreen> tabShopScr;
+    static std::shared_ptr<TabScreen> tabMarketScr;
+    static std::shared_ptr<TabInventory> tabInven;
+    static std::shared_ptr<TabInventory> tabInvenClan;
+    static std::shared_ptr<TabInventory> tabInvenMarket;
+    static std::shared_ptr<ChatTabScreen> chatTabScr;
+    static std::shared_ptr<MainEvent> eventScr;
+    static std::shared_ptr<Clan_Screen> ClanScr;
+    static std::shared_ptr<Sudo_Screen> SudoScr;
+    static std::shared_ptr<SaveRms> saveRms;
+
+    // Canvas clock in milliseconds, refreshed every fifth tick; 0 until the first refresh.
     static int64_t timeNow;
-    // Game tick, 0 to 12000 then 0 again.
+    // Game tick, 0 to 12000 then 0 again, and a quarter of it for slow animations.
     static int gameTick;
+    static int gameTickChia4;
+    // Server time minus timeNow.
+    static int64_t clockServer;
+    // Inactivity countdown in ticks: 4500 after any key or pointer press.
+    static int tickAction;
+    // Guard countdown of the character selection.
+    static int tickSelectChar;
+    // Black curtain: while above 0 the whole screen is painted black; lowered by h / 10 per tick.
+    static int hLoad;
+    // Soft-key bar height, text line height, soft-key width.
+    static int hCommand;
+    static int hText;
+    static int wCommand;
+    // Where the age-rating band's text starts.
+    static int xPlus12;
+    static int yPlus12;
+    // Speed-up percentage (nothing changes it) and the badge wheel's fixed speed-up.
+    static int percent;
+    static int hardcodeSpeedUp;
+    static constexpr int8_t DAY = 0;
+    static constexpr int8_t NIGHT = 1;
+    static int8_t Day_Night;
+    // Desktop graphics level.
+    static int lv;
 
     // 0 Vietnamese, 1 English; also the server group.
     static int8_t language;
+    // Touch input exists.
+    static bool isTouch;
+    // Logical width or height below 200.
+    static bool isSmallScreen;
+    // Touch screen with a logical height of 219 or less.
+    static bool isShortH;
+    // Low-graphics mode (fewer effects).
+    static bool lowGraphic;
+    static bool isSuperLowGraphic;
+    // Backdrops switched off.
+    static bool isOffBg;
+    // The screen has a notch: the layout keeps clear of it and each frame starts black.
+    static bool isTaiTho;
+    // Item display option of the bag.
+    static int8_t isSSItem;
+    static int8_t isTypeSpam;
+
+    // Set by the connection code when the connection was lost; the tick clears it and opens
+    // the lost-connection dialog.
+    static std::atomic<bool> isDisConnect;
+    // The connection serves the image-pack download; a loss raises no dialog.
+    static bool isLoadImage;
+    // The text of the login screen's manual address field.
+    static std::string strIP;
+    // Retry count of the image-pack download.
+    static int indexdownload;
 
     // The connectable servers, group 0 and group 1, and their display names.
     static std::vector<std::vector<std::shared_ptr<ServerInfo>>> serverInfos;
@@ -48,6 +180,99 @@ public:
     static std::atomic<bool> serverListLoaded;
     // A server or notice text for the next lost-connection dialog, "" when none.
     static std::string infoDisConnect;
+
+    // Key slots, indexed by slot number: held, pressed and not yet consumed, released.
+    static constexpr int KEY_SLOTS = 55;
+    static bool keyMyHold[KEY_SLOTS];
+    static bool keyMyPressed[KEY_SLOTS];
+    static bool keyMyReleased[KEY_SLOTS];
+    // Character code of the last key press in text keyboard mode; 0 after a release.
+    static int keyAsciiPress;
+    // Set when the chat input closes; the next key press only clears it.
+    static bool isSendChatpopup;
+    // Pointer gesture: between a press and its release; a release and no press since; a tap
+    // (visible for the rest of the tick); moved far enough to be a drag; a release in this
+    // tick; used up by a menu (its release gives no tap).
+    static bool isPointerDown;
+    static bool isPointerRelease;
+    static bool isPointerSelect;
+    static bool isPointerMove;
+    static bool isPointerClick;
+    static bool isPointerEnd;
+    // Last pointer position and the position of the last press (logical).
+    static int px;
+    static int py;
+    static int pxLast;
+    static int pyLast;
+
+    // Soft-key slots.
+    static constexpr int OLD_LEFT = 12;
+    static constexpr int OLD_RIGHT = 13;
+    static constexpr int NEW_LEFT = 40;
+    static constexpr int NEW_RIGHT = 41;
+    static constexpr int NEW_CENTER = 5;
+
+    // Shortcut actions, each reached by a few slots.
+    static constexpr int8_t ACTION_UNI_TAB_SCREEN = 0;
+    static constexpr int8_t ACTION_UNI_1 = 1;
+    static constexpr int8_t ACTION_UNI_NEXT_FOCUS = 2;
+    static constexpr int8_t ACTION_UNI_3 = 3;
+    static constexpr int8_t ACTION_UNI_QUICK_MENU = 4;
+    static constexpr int8_t ACTION_UNI_5 = 5;
+    static constexpr int8_t ACTION_UNI_CHANGE_SKILL = 6;
+    static constexpr int8_t ACTION_UNI_7 = 7;
+    static constexpr int8_t ACTION_UNI_EVENT = 8;
+    static constexpr int8_t ACTION_UNI_9 = 9;
+    static constexpr int8_t ACTION_UNI_CHAT = 10;
+    static constexpr int8_t ACTION_UNI_INVENTORY = 11;
+    static constexpr int8_t ACTION_UNI_QUEST = 12;
+    static constexpr int8_t ACTION_UNI_INFO = 13;
+    static constexpr int8_t ACTION_UNI_SKILL = 14;
+    static constexpr int8_t ACTION_UNI_FRIEND_LIST = 15;
+    static constexpr int8_t ACTION_UNI_EQUIP = 16;
+
+    // Key tests and clears. Slots outside 0..54 are never set and clear nothing.
+    static bool UseKey(int slot);
+    static bool keyActionUni(int action);
+    static void ClearActionUni(int action);
+    // A direction is held: 0 left, 1 up, 2 right, 3 down.
+    static bool keyMove(int dir);
+    static void ClearkeyMove(int dir);
+    static bool AnyKey();
+    // Each clear also ends isPointerDown and isPointerRelease.
+    static void clearKeyHold(int slot);
+    static void clearKeyPressed(int slot);
+    static void clearKeyHold();
+    static void clearKeyPressed();
+    static void clearKeyReleased();
+    static void clearAll();
+
+    // Pointer tests; rectangle edges count as inside.
+    static bool isPoint(int x, int y, int w, int h);
+    static bool isPointer(int x, int y, int w, int h);
+    static bool isPointSelect(int x, int y, int w, int h);
+    static bool isPointLast(int x, int y, int w, int h);
+
+    // Predicates for all screens.
+    static bool isTouchAndKey();
+    static bool isTouchNoOrPC();
+    static bool isDialogOrMenuShow();
+    // No menu and no dialog: screens show their soft keys.
+    static bool getShowCmd();
+    // The hour at UTC+7.
+    static int getHourTime();
+    // That hour and the minute, e.g. "9h 5'".
+    static std::string getTextTime();
+    // Removes g's translation and clips it to the whole logical screen.
+    static void resetTrans(mGraphics& g);
+
+    // Closes the current dialog and the sub-dialog (end_Cur_Dialog the current dialog only),
+    // clears the held and pressed keys and the current screen's soft-key highlight.
+    static void end_Dialog();
+    static void end_Cur_Dialog();
+
+    // The lost-connection dialog, from the fixed step.
+    static void showDisconnectDialog();
 
     // Starts the server-list fetch from the configured host, with both groups holding the
     // configured local fallback entry until it ends. Called once, at the end of the canvas
@@ -61,4 +286,17 @@ public:
     // last colon.
     static bool TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
                                    int& serverPort);
+
+private:
+    // Steps of the tick after the game tick advanced; a failure ends the tick there.
+    void updateFrame();
+    void paintFrame();
+    // Any key or pointer press.
+    static void playerActivity();
+    // Marks the slots of a pressed key after its receiver had it.
+    static void markKeySlots(int keyCode);
+    // Desktop keys' slots (31 to 51): marks or clears them; true when a press is fully handled.
+    static bool keyPressPc(int keyCode);
+    static bool keyReleasedPc(int keyCode);
+    static void setSlot(int slot, bool held, bool pressed);
 };

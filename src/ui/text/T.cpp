@@ -3,3 +3,4 @@
 std::string T::day;
 std::string T::hour;
 std::string T::minute;
+std::string T::plus12;

@@ -8,4 +8,6 @@ public:
     static std::string day;
     static std::string hour;
     static std::string minute;
+    // The age-rating band's health notice.
+    static std::string plus12;
 };

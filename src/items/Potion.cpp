@@ -1,0 +1,8 @@
+#include "items/Potion.h"
+
+#include "engine/MainImage.h"
+
+std::shared_ptr<MainImage> Potion::getIconClan(int16_t id) {
+    (void)id;
+    return std::make_shared<MainImage>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The queue of downloaded pictures waiting to be stored as records.
+class SaveImageRMS {};

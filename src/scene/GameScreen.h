@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/MainScreen.h"
+
+class MainObject;
+
+// The in-game screen.
+class GameScreen : public MainScreen {
+public:
+    // The own player; null before a character is in the world.
+    static std::shared_ptr<MainObject> player;
+    // Height of the age-rating band (0 or 12, set by the server); also the HUD's top offset.
+    static int h12plus;
+    // The new-style arena map is shown.
+    static bool isPvPNew;
+    // Keyboard-focus mode.
+    static bool isShowFocusTK;
+    // Camera settling countdown and the free-camera flag.
+    static int timeResetCam;
+    static bool isMoveCamera;
+    // Unread inbox entries.
+    static int numMess;
+
+    // A display group is switched off: type 0 names, 1 HUD, 2 chat.
+    static bool getIsOffAdmin(int type);
+};

@@ -1,0 +1,8 @@
+#include "scene/Interface_Game.h"
+
+void Interface_Game::updateShowEvent() {}
+void Interface_Game::updateInfoServer() {}
+void Interface_Game::UpdateShowHelp(mGraphics&) {}
+void Interface_Game::paintShowHelp(mGraphics&, int) {}
+void Interface_Game::paintShowEvent(mGraphics&) {}
+void Interface_Game::paintInfoServer(mGraphics&) {}

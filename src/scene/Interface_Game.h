@@ -1,0 +1,17 @@
+#pragma once
+
+class mGraphics;
+
+// The heads-up display of the game screen.
+class Interface_Game {
+public:
+    // One step of the event banner and of the server notice ticker.
+    static void updateShowEvent();
+    static void updateInfoServer();
+    // One step of the help bubbles.
+    static void UpdateShowHelp(mGraphics& g);
+    // The help bubbles of one placement (0: on screen).
+    static void paintShowHelp(mGraphics& g, int placement);
+    static void paintShowEvent(mGraphics& g);
+    static void paintInfoServer(mGraphics& g);
+};

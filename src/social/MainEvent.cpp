@@ -1,0 +1,3 @@
+#include "social/MainEvent.h"
+
+std::shared_ptr<mImage> MainEvent::imgNew;

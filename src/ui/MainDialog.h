@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/AvMain.h"
+
+// The base of every dialog.
+class MainDialog : public AvMain {
+public:
+    // Cleared by a set-up without a close command; the screens' back key reads it.
+    bool isBack = true;
+
+    // Each key code pressed while this is the current dialog (or the sub-dialog).
+    virtual void keypress(int keyCode) { (void)keyCode; }
+};

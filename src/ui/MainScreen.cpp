@@ -1,0 +1,54 @@
+#include "ui/MainScreen.h"
+
+#include <utility>
+
+#include "shell/GameCanvas.h"
+#include "ui/MainDialog.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+
+std::shared_ptr<Camera> MainScreen::cameraMain;
+
+std::shared_ptr<MainScreen> MainScreen::self() { return std::static_pointer_cast<MainScreen>(shared_from_this()); }
+
+void MainScreen::Show() {
+    GameCanvas::clearKeyPressed();
+    if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+    GameCanvas::end_Dialog();
+    GameCanvas::currentScreen = self();
+    CheckClickCmd();
+    setxyPlus12();
+}
+
+void MainScreen::Show(std::shared_ptr<MainScreen> last) {
+    if (last) lastScreen = std::move(last);
+    GameCanvas::clearKeyPressed();
+    GameCanvas::currentScreen = self();
+    GameCanvas::end_Dialog();
+    CheckClickCmd();
+    setxyPlus12();
+}
+
+void MainScreen::setxyPlus12() {
+    GameCanvas::xPlus12 = 2;
+    GameCanvas::yPlus12 = 2;
+}
+
+bool MainScreen::keyBack() {
+    // A sub-dialog alone takes the back key as the current dialog does.
+    if (auto dialog = GameCanvas::currentDialog ? GameCanvas::currentDialog : GameCanvas::subDialog) {
+        if (dialog->isBack) GameCanvas::end_Dialog();
+        return true;
+    }
+    if (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) {
+        GameCanvas::menuCur->isShowMenu = false;
+        return true;
+    }
+    return false;
+}
+
+void MainScreen::CheckClickCmd() {
+    for (const auto& cmd : {left, right, center}) {
+        if (cmd) cmd->timeSelect = 0;
+    }
+}

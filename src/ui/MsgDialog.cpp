@@ -1,0 +1,3 @@
+#include "ui/MsgDialog.h"
+
+bool MsgDialog::isAuroReconect = false;

@@ -1,0 +1,3 @@
+#include "ui/TField.h"
+
+bool TField::isQwerty = false;

@@ -1,0 +1,8 @@
+#pragma once
+
+// A text field.
+class TField {
+public:
+    // Text keyboard mode: letters reach the game as typed (record "Main_isQwerty").
+    static bool isQwerty;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "world/MainObject.h"
+
+// The own player.
+class Player : public MainObject {
+public:
+    // The player is marked inactive; any key or pointer press clears it.
+    static bool isAFK;
+    // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
+    static int8_t StepAutoRe;
+};
