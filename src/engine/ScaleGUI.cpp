@@ -1,0 +1,11 @@
+#include "engine/ScaleGUI.h"
+
+#include "platform/Screen.h"
+
+float ScaleGUI::WIDTH = 0.0f;
+float ScaleGUI::HEIGHT = 0.0f;
+
+void ScaleGUI::initScaleGUI() {
+    WIDTH = static_cast<float>(platform::Screen::width() - platform::Screen::safeAreaLeft());
+    HEIGHT = static_cast<float>(platform::Screen::height());
+}

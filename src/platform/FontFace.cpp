@@ -1,0 +1,124 @@
+#include "platform/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "platform/EngineLog.h"
+#include "platform/FileSystem.h"
+
+#ifndef CORVESSA_DEFAULT_RES_DIR
+#define CORVESSA_DEFAULT_RES_DIR "res"
+#endif
+
+namespace platform {
+
+struct FontFace::Sizes {
+    std::map<int, TTF_Font*> fonts;
+};
+
+namespace {
+
+uint64_t nextId = 1;
+
+std::map<std::string, std::weak_ptr<FontFace>>& openFaces() {
+    static std::map<std::string, std::weak_ptr<FontFace>> faces;
+    return faces;
+}
+
+bool ttfReady() {
+    static const bool ready = [] {
+        if (TTF_Init() == 0) return true;
+        EngineLog::error(std::string("FontFace: the text library does not start: ") + TTF_GetError());
+        return false;
+    }();
+    return ready;
+}
+
+// Names are the client's own constants, but a name never leaves the resource folder.
+bool nameAllowed(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '/' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FontFace::resourceRoot() {
+    const char* env = std::getenv("CORVESSA_RES_DIR");
+    if (env && *env) return env;
+    return CORVESSA_DEFAULT_RES_DIR;
+}
+
+std::shared_ptr<FontFace> FontFace::load(const std::string& name) {
+    if (!nameAllowed(name)) {
+        EngineLog::error("FontFace: refused the face name \"" + name + "\"");
+        return nullptr;
+    }
+    const std::string path = FileSystem::join(resourceRoot(), name + ".ttf");
+    auto& faces = openFaces();
+    if (auto open = faces[path].lock()) return open;
+    if (!FileSystem::exists(path) || !ttfReady()) {
+        static std::set<std::string> reported;
+        if (reported.insert(path).second) EngineLog::error("FontFace: missing font face " + path);
+        return nullptr;
+    }
+    std::shared_ptr<FontFace> face(new FontFace(name, path));
+    faces[path] = face;
+    return face;
+}
+
+FontFace::FontFace(std::string name, std::string path)
+    : name_(std::move(name)), path_(std::move(path)), id_(nextId++), sizes_(std::make_unique<Sizes>()) {}
+
+FontFace::~FontFace() {
+    for (auto& [size, font] : sizes_->fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+namespace {
+TTF_Font* fontAt(std::map<int, TTF_Font*>& fonts, const std::string& path, int sizePx) {
+    if (sizePx < 1 || sizePx > FontFace::kMaxSize) return nullptr;
+    auto it = fonts.find(sizePx);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), sizePx);
+    if (!f) EngineLog::error("FontFace: cannot open " + path + " at " + std::to_string(sizePx) + " px: " + TTF_GetError());
+    fonts[sizePx] = f;
+    return f;
+}
+}  // namespace
+
+bool FontFace::measure(const std::string& text, int sizePx, int& w, int& h) {
+    TTF_Font* f = fontAt(sizes_->fonts, path_, sizePx);
+    if (!f) return false;
+    int tw = 0, th = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &tw, &th) != 0) return false;
+    w = tw;
+    h = th;
+    return true;
+}
+
+SDL_Surface* FontFace::render(const std::string& text, int sizePx, uint32_t argb) {
+    TTF_Font* f = fontAt(sizes_->fonts, path_, sizePx);
+    if (!f || text.empty()) return nullptr;
+    const SDL_Color c{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                      static_cast<Uint8>(argb >> 24)};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
+    if (!s) return nullptr;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
+    return s;
+}
+
+}  // namespace platform

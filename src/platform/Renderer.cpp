@@ -1,0 +1,297 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/EngineLog.h"
+#include "platform/RenderCore.h"
+#include "platform/TextStyle.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+constexpr size_t kTextCacheCapacity = 512;
+
+// Edges are snapped down, so that neighbouring rectangles never overlap or leave a seam.
+SDL_Rect snap(double x, double y, double w, double h) {
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    return SDL_Rect{x0, y0, static_cast<int>(std::floor(x + w)) - x0, static_cast<int>(std::floor(y + h)) - y0};
+}
+
+}  // namespace
+
+Renderer::Renderer(std::shared_ptr<RenderCore> core) : core_(std::move(core)), textCache_(kTextCacheCapacity) {
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    textCache_.clear();
+    if (currentRenderer == this) currentRenderer = nullptr;
+    if (core_->renderer) SDL_DestroyRenderer(core_->renderer);
+    core_->renderer = nullptr;
+    if (core_->surface) SDL_FreeSurface(core_->surface);
+    core_->surface = nullptr;
+    if (core_->window) {
+        SDL_DestroyWindow(core_->window);
+        core_->window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) {
+        EngineLog::error("Renderer: refused a headless frame of " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    auto core = std::make_shared<RenderCore>();
+    core->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (core->surface) core->renderer = SDL_CreateSoftwareRenderer(core->surface);
+    if (!core->renderer) {
+        EngineLog::error(std::string("Renderer: no software renderer: ") + SDL_GetError());
+        if (core->surface) SDL_FreeSurface(core->surface);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(core->renderer, SDL_BLENDMODE_NONE);
+    return std::unique_ptr<Renderer>(new Renderer(core));
+}
+
+std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        EngineLog::error(std::string("Renderer: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto core = std::make_shared<RenderCore>();
+    core->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (core->window) {
+        core->renderer =
+            SDL_CreateRenderer(core->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // The dummy driver has only the software renderer, which takes no flags.
+        if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window, -1, 0);
+    }
+    if (!core->renderer) {
+        EngineLog::error(std::string("Renderer: cannot open a window: ") + SDL_GetError());
+        if (core->window) SDL_DestroyWindow(core->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(core));
+}
+
+Renderer* Renderer::current() { return currentRenderer; }
+
+void Renderer::makeCurrent() { currentRenderer = this; }
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(core_->renderer, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(core_->renderer, &w, &h);
+    return h;
+}
+
+void Renderer::clear(uint32_t argb) {
+    // Clearing ignores the clip rectangle.
+    SDL_SetRenderDrawColor(core_->renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+    SDL_RenderClear(core_->renderer);
+}
+
+void Renderer::present() {
+    if (core_->window) {
+        SDL_RenderPresent(core_->renderer);
+    } else {
+        SDL_RenderFlush(core_->renderer);
+    }
+}
+
+void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
+                           float dh) {
+    if (texture.core_ != core_ || !core_->renderer || sw <= 0 || sh <= 0) return;
+    if (clip_.active && (clip_.w <= 0 || clip_.h <= 0)) return;
+    int flip = SDL_FLIP_NONE;
+    double x = dx, y = dy, w = dw, h = dh;
+    if (w < 0) {
+        x += w;
+        w = -w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (w == 0 || h == 0) return;
+    const SDL_Rect src{sx, sy, sw, sh};
+    SDL_Renderer* r = core_->renderer;
+    const Transform& m = transform_;
+
+    if (m.quarter == 0) {
+        const SDL_Rect dst = snap(x + m.tx, y + m.ty, w, h);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(r, texture.texture_, &src, &dst);
+        } else {
+            SDL_RenderCopyEx(r, texture.texture_, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
+    // Where the rectangle's centre lands; the rectangle turns about it.
+    const double cx = x + w / 2, cy = y + h / 2;
+    const double X = m.c * cx - m.s * cy + m.tx;
+    const double Y = m.s * cx + m.c * cy + m.ty;
+    int quarter = m.quarter;
+    // A half turn is a mirror on both axes, so 180° and 270° become 0° and 90°.
+    if (quarter == 2 || quarter == 3) {
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+        quarter -= 2;
+    }
+    const auto sdlFlip = static_cast<SDL_RendererFlip>(flip);
+    if (quarter == 0) {
+        const SDL_Rect dst = snap(X - w / 2, Y - h / 2, w, h);
+        SDL_RenderCopyEx(r, texture.texture_, &src, &dst, 0.0, nullptr, sdlFlip);
+    } else if (quarter == 1) {
+        // Turning a w × h rectangle at (bx, by) by 90° about (bx + h/2, by + h/2) fills the
+        // h × w box at (bx, by) exactly, without half-pixel positions.
+        const double bx = std::floor(X - h / 2), by = std::floor(Y - w / 2);
+        const SDL_FRect dst{static_cast<float>(bx), static_cast<float>(by), static_cast<float>(w), static_cast<float>(h)};
+        const SDL_FPoint pivot{static_cast<float>(h / 2), static_cast<float>(h / 2)};
+        SDL_RenderCopyExF(r, texture.texture_, &src, &dst, 90.0, &pivot, sdlFlip);
+    } else {
+        const SDL_FRect dst{static_cast<float>(X - w / 2), static_cast<float>(Y - h / 2), static_cast<float>(w),
+                            static_cast<float>(h)};
+        SDL_RenderCopyExF(r, texture.texture_, &src, &dst, m.degrees, nullptr, sdlFlip);
+    }
+}
+
+void Renderer::pushTransform() { savedTransforms_.push_back(transform_); }
+
+void Renderer::popTransform() {
+    if (savedTransforms_.empty()) return;
+    transform_ = savedTransforms_.back();
+    savedTransforms_.pop_back();
+}
+
+void Renderer::translate(float dx, float dy) {
+    transform_.tx += transform_.c * dx - transform_.s * dy;
+    transform_.ty += transform_.s * dx + transform_.c * dy;
+}
+
+void Renderer::rotateAround(float degrees, float pivotX, float pivotY) {
+    Transform& m = transform_;
+    // M' = M · T(p) · R(a) · T(−p): the new origin offset is M(p) − R'(p).
+    const double px = pivotX, py = pivotY;
+    const double mpx = m.c * px - m.s * py + m.tx;
+    const double mpy = m.s * px + m.c * py + m.ty;
+    double deg = std::fmod(m.degrees + static_cast<double>(degrees), 360.0);
+    if (deg < 0) deg += 360.0;
+    m.degrees = deg;
+    const double turns = deg / 90.0;
+    const double nearest = std::round(turns);
+    if (std::fabs(turns - nearest) < 1e-9) {
+        m.quarter = static_cast<int>(nearest) % 4;
+        m.degrees = m.quarter * 90.0;
+        static const double cs[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        m.c = cs[m.quarter][0];
+        m.s = cs[m.quarter][1];
+    } else {
+        m.quarter = -1;
+        const double rad = deg * M_PI / 180.0;
+        m.c = std::cos(rad);
+        m.s = std::sin(rad);
+    }
+    m.tx = mpx - (m.c * px - m.s * py);
+    m.ty = mpy - (m.s * px + m.c * py);
+}
+
+void Renderer::beginClipGroup(float x, float y, float w, float h) {
+    savedClips_.push_back(clip_);
+    pushTransform();
+    const Transform& m = transform_;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const double xs[2] = {x, static_cast<double>(x) + std::max(0.0f, w)};
+    const double ys[2] = {y, static_cast<double>(y) + std::max(0.0f, h)};
+    for (int i = 0; i < 4; ++i) {
+        const double px = xs[i & 1], py = ys[i >> 1];
+        const double X = m.c * px - m.s * py + m.tx, Y = m.s * px + m.c * py + m.ty;
+        if (i == 0 || X < minX) minX = X;
+        if (i == 0 || X > maxX) maxX = X;
+        if (i == 0 || Y < minY) minY = Y;
+        if (i == 0 || Y > maxY) maxY = Y;
+    }
+    SDL_Rect area = snap(minX, minY, maxX - minX, maxY - minY);
+    if (clip_.active) {
+        const int x0 = std::max(area.x, clip_.x), y0 = std::max(area.y, clip_.y);
+        const int x1 = std::min(area.x + area.w, clip_.x + clip_.w), y1 = std::min(area.y + area.h, clip_.y + clip_.h);
+        area = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clip_ = Clip{true, area.x, area.y, area.w, area.h};
+    applyClip();
+    translate(x, y);
+}
+
+void Renderer::endClipGroup() {
+    if (savedClips_.empty()) return;
+    popTransform();
+    clip_ = savedClips_.back();
+    savedClips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (!clip_.active) {
+        SDL_RenderSetClipRect(core_->renderer, nullptr);
+    } else if (clip_.w > 0 && clip_.h > 0) {
+        const SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(core_->renderer, &r);
+    }
+    // An empty clip is not handed to SDL: drawTexture draws nothing while it holds.
+}
+
+void Renderer::drawText(const TextStyle& style, const std::string& text, float x, float y, float w, float h) {
+    (void)h;
+    auto label = textCache_.get(*this, style, text);
+    if (!label) return;
+    const float tw = static_cast<float>(label->width()), th = static_cast<float>(label->height());
+    float left = x;
+    if (style.align == TextStyle::Align::UpperRight) {
+        left = x + w - tw;
+    } else if (style.align == TextStyle::Align::UpperCenter) {
+        left = x + (w - tw) / 2;
+    }
+    drawTexture(*label, 0, 0, label->width(), label->height(), left, y, tw, th);
+}
+
+std::vector<uint32_t> Renderer::readPixels() {
+    const int w = width(), h = height();
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (pixels.empty()) return pixels;
+    if (SDL_RenderReadPixels(core_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        EngineLog::error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
+        std::fill(pixels.begin(), pixels.end(), 0u);
+    }
+    return pixels;
+}
+
+bool Renderer::savePng(const std::string& path) {
+    std::vector<uint32_t> pixels = readPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) EngineLog::error("Renderer: cannot save " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace platform

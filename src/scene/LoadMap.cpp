@@ -1,0 +1,5 @@
+#include "scene/LoadMap.h"
+
+int LoadMap::mapW = 0;
+int LoadMap::mapH = 0;
+int LoadMap::wTile = 24;

@@ -1,0 +1,11 @@
+#pragma once
+
+// The current map.
+class LoadMap {
+public:
+    // Size of the current map in tiles.
+    static int mapW;
+    static int mapH;
+    // Tile side in logical pixels.
+    static int wTile;
+};
