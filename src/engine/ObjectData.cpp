@@ -91,7 +91,8 @@ std::shared_ptr<MainImage> ObjectData::getImageOther(int16_t id, int16_t type) {
 }
 
 std::shared_ptr<mImage> ObjectData::getFromRms(int16_t id, int typeImage, ImageTable& hash) {
-    if (GameMidlet::DEVICE == GameMidlet::WP || (typeImage == IMAGE_EFF_CLIENT && GameMidlet::DEVICE != GameMidlet::JAVA)) {
+    if (GameMidlet::DEVICE == GameMidlet::WP ||
+        (typeImage == IMAGE_EFF_CLIENT && GameMidlet::DEVICE != GameMidlet::JAVA)) {
         auto packed = getImageServerIOS(nullptr, id, typeImage, hash);
         if (hasPicture(packed)) return packed;
     }

@@ -18,7 +18,8 @@ protected:
     // A w × h logical picture whose every fw × fh cell has its own colour.
     static std::shared_ptr<mImage> sheet(int w, int h, int fw, int fh) {
         const int z = mGraphics::zoomLevel;
-        auto png = testsupport::encodePng(w * z, h * z, [=](int x, int y) { return cellColor(x / z / fw, y / z / fh); });
+        auto png =
+            testsupport::encodePng(w * z, h * z, [=](int x, int y) { return cellColor(x / z / fw, y / z / fh); });
         auto img = mImage::createImage(testsupport::toArray(png), 0, 0);
         EXPECT_TRUE(img->image);
         return img;

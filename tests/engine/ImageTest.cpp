@@ -119,7 +119,8 @@ TEST_F(ImageTest, StoredRecordThatDoesNotDecodeIsDroppedAndThePackedFileUsed) {
     const Case cases[] = {
         {"empty", {}},
         {"garbage", {0x89, 'P', 'N', 'G', 1, 2, 3}},
-        {"truncated", [] {
+        {"truncated",
+         [] {
              auto b = encodePng(16, 16, BLUE);
              b.resize(b.size() / 2);
              return b;
@@ -148,7 +149,9 @@ TEST_F(ImageTest, UntrustedBytesAreRefusedWithALogLineAndDrawNothing) {
     auto truncated = encodePng(16, 16, BLUE);
     truncated.resize(truncated.size() - 20);
     const Case cases[] = {
-        {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a PNG"},
+        {"not a PNG",
+         {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "not a PNG"},
         {"truncated", truncated, "damaged"},
         {"4097 wide", encodePng(4097, 2, BLUE), "refused"},
         {"4097 high", encodePng(1, 4097, BLUE), "refused"},
@@ -316,7 +319,8 @@ TEST_F(ImageHandOffTest, SecondRequestWhileTheSlotIsTakenGetsNullAtOnce) {
         secondDone = true;
     });
     auto deadline = SteadyClock::now() + std::chrono::seconds(2);
-    while (!secondDone.load() && SteadyClock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!secondDone.load() && SteadyClock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(secondDone.load());
     EXPECT_EQ(second, nullptr);
     EXPECT_LT(waited.count(), 500);

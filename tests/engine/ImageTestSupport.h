@@ -27,12 +27,12 @@ namespace imagetest {
 using Level = platform::EngineLog::Level;
 
 inline ObjectData::ImageTable* const allTables[] = {
-    &ObjectData::HashImageItemMap,      &ObjectData::HashImageMonster,     &ObjectData::hashImagePotion,
-    &ObjectData::hashImageItem,         &ObjectData::hashImageSkill,       &ObjectData::hashImageSkillSmall,
-    &ObjectData::hashImageNPC,          &ObjectData::hashImageQuestPotion, &ObjectData::hashImageMaterialPotion,
-    &ObjectData::hashImageIconClan,     &ObjectData::hashImageBoat,        &ObjectData::hashImageItemOther,
-    &ObjectData::HashImageCharPart,     &ObjectData::HashImageFashion,     &ObjectData::hashImageIconClanBig,
-    &ObjectData::HashImageOtherNew,     &ObjectData::HashImageEffClient,   &ObjectData::HashImageEffClientLow,
+    &ObjectData::HashImageItemMap,  &ObjectData::HashImageMonster,     &ObjectData::hashImagePotion,
+    &ObjectData::hashImageItem,     &ObjectData::hashImageSkill,       &ObjectData::hashImageSkillSmall,
+    &ObjectData::hashImageNPC,      &ObjectData::hashImageQuestPotion, &ObjectData::hashImageMaterialPotion,
+    &ObjectData::hashImageIconClan, &ObjectData::hashImageBoat,        &ObjectData::hashImageItemOther,
+    &ObjectData::HashImageCharPart, &ObjectData::HashImageFashion,     &ObjectData::hashImageIconClanBig,
+    &ObjectData::HashImageOtherNew, &ObjectData::HashImageEffClient,   &ObjectData::HashImageEffClientLow,
 };
 
 // Packed resources and records in temporary folders, a headless frame as the current
@@ -65,15 +65,21 @@ protected:
     static void setSecond(int64_t s) { GameCanvas::timeNow = s * 1000 + 999; }
 
     // A packed file under the resource root, e.g. "x2/interface/abc".
-    void packed(const std::string& rel, const std::vector<uint8_t>& bytes) { testsupport::writeBytes(res.file(rel), bytes); }
-    void packed(const std::string& rel, int w, int h, uint32_t argb) { packed(rel, testsupport::encodePng(w, h, argb)); }
+    void packed(const std::string& rel, const std::vector<uint8_t>& bytes) {
+        testsupport::writeBytes(res.file(rel), bytes);
+    }
+    void packed(const std::string& rel, int w, int h, uint32_t argb) {
+        packed(rel, testsupport::encodePng(w, h, argb));
+    }
     static void record(const std::string& name, const std::vector<uint8_t>& bytes) {
         Rms::saveRMS(name, testsupport::toArray(bytes));
     }
     static bool recordExists(const std::string& name) { return Rms::loadRMS(name) != nullptr; }
 
     int requests() const { return log.count(Level::Info, "REQUEST LOAD_IMAGE"); }
-    bool requested(int globalId) const { return log.has(Level::Info, "REQUEST LOAD_IMAGE " + std::to_string(globalId)); }
+    bool requested(int globalId) const {
+        return log.has(Level::Info, "REQUEST LOAD_IMAGE " + std::to_string(globalId));
+    }
 
     // The colour the picture shows at its top-left, drawn 1:1 at the frame's origin.
     uint32_t drawnColour(const std::shared_ptr<mImage>& img) {
