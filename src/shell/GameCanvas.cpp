@@ -49,6 +49,7 @@ std::shared_ptr<ServerListTask>& pendingServerList() {
 
 int64_t GameCanvas::timeNow = 0;
 int GameCanvas::gameTick = 0;
+bool GameCanvas::lowGraphic = false;
 int8_t GameCanvas::language = 0;
 std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos = fallbackTables();
 std::vector<std::vector<std::string>> GameCanvas::strListServer{{"Corvessa"}, {"Global"}};

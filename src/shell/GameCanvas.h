@@ -35,6 +35,8 @@ public:
     static int64_t timeNow;
     // Game tick, 0 to 12000 then 0 again.
     static int gameTick;
+    // Low-graphics mode (fewer effects); false at start.
+    static bool lowGraphic;
 
     // 0 Vietnamese, 1 English; also the server group.
     static int8_t language;

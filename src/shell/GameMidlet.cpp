@@ -5,6 +5,7 @@
 #include "shell/ClientConfig.h"
 #include "shell/GameCanvas.h"
 
+int8_t GameMidlet::DEVICE = GameMidlet::PC;
 std::string GameMidlet::strLinkServerCheck;
 std::string GameMidlet::strLinkServerCheck2;
 std::string GameMidlet::strLinkServerCheckENG;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,13 @@
 // The application object.
 class GameMidlet {
 public:
+    // Device kinds.
+    static constexpr int8_t JAVA = 0;
+    static constexpr int8_t PC = 2;
+    static constexpr int8_t WP = 4;
+    // Device kind of this build; nothing changes it at run time.
+    static int8_t DEVICE;
+
     // Notice addresses: Vietnamese for server 0, Vietnamese for the other servers, English.
     static std::string strLinkServerCheck;
     static std::string strLinkServerCheck2;

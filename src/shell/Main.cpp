@@ -1,3 +1,4 @@
 #include "shell/Main.h"
 
 std::string Main::mainThreadName = "Main";
+std::string Main::res = "res";

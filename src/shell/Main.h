@@ -7,4 +7,6 @@ class Main {
 public:
     // Name given to the main thread at first start; services compare the caller's with it.
     static std::string mainThreadName;
+    // Root of the packed resources.
+    static std::string res;
 };
