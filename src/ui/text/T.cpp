@@ -196,7 +196,7 @@ void T::loadT() {
     helpQuest2 = "Hãy mở bảng nhiệm vụ để xem nhiệm vụ đang làm.";
     questInfo = "Thông tin nhiệm vụ";
     dichchuyen = "Dịch chuyển";
-    muonban = "Bạn muốn bán";
+    muonban = "Bạn muốn bán ";
     itemWhite = "màu trắng";
     noItemWhite = "Không có vật phẩm màu trắng nào để bán.";
     itemWhiteGreen = "màu trắng và xanh";
@@ -592,7 +592,7 @@ void T::loadT() {
     lichSu = "Lịch sử";
     votBanh = "Vớt bánh";
     congHien = "Cống hiến";
-    tichTieuRuby = "Tích tiêu";
+    tichTieuRuby = "Tiêu tích lũy";
     diem = "điểm";
     huyHieuHanhTrinh = "Huy Hiệu Hành Trình";
     cuongHoaSkin = "Cường hóa trang phục";

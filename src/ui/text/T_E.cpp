@@ -153,7 +153,7 @@ void T_E::loadT_E() {
     helpQuest2 = "Open the quest tab to see your current quests.";
     questInfo = "Quest";
     dichchuyen = "Teleport";
-    muonban = "Do you want to sell";
+    muonban = "Do you want to sell ";
     itemWhite = "(white)";
     noItemWhite = "You have no white items to sell.";
     itemWhiteGreen = "(white and green)";
@@ -494,7 +494,7 @@ void T_E::loadT_E() {
     thongtindakham = "Socket stones";
     sellGold = "Sell gold";
     nhapsoluongGold = "Enter the amount of gold to sell";
-    plus = "Plus";
+    plus = "Compare";
     huongdanss = "Tap the compare button to see your worn item of the same kind with another upgrade level.";
     delUniorm = "Delete set";
     banPotion = "Receive items and materials to resell.";

@@ -639,6 +639,8 @@ TEST(TextTables, TextsKeepTheirBlanks) {
     EXPECT_EQ(T::banmuon + "Nam " + T::khoibang, "Bạn muốn Nam rời khỏi băng?");
     EXPECT_EQ(T::banmuon + T::khoibang, "Bạn muốn rời khỏi băng?");
     EXPECT_EQ(T::PvPOpen + " 7" + T::soluongnguoicho, "Đấu trường đang mở. Hiện có 7 người đang chờ.");
+    EXPECT_EQ(T::muonban + "5 " + T::vatpham + " " + T::itemWhite + "?", "Bạn muốn bán 5 vật phẩm màu trắng?");
+    EXPECT_EQ("1" + T::gio + " 30" + T::phuttruoc, "1 giờ 30 phút trước");
 
     T_E::loadT_E();
     EXPECT_EQ(T::main, " (main)");
@@ -646,6 +648,8 @@ TEST(TextTables, TextsKeepTheirBlanks) {
     EXPECT_EQ(T::banmuon + "Nam " + T::khoibang, "Do you want Nam to leave the crew?");
     EXPECT_EQ(T::banmuon + T::khoibang, "Do you want to leave the crew?");
     EXPECT_EQ(T::PvPOpen + " 7" + T::soluongnguoicho, "The arena is open. Now 7 players are waiting.");
+    EXPECT_EQ(T::muonban + "5 " + T::vatpham + " " + T::itemWhite + "?", "Do you want to sell 5 items (white)?");
+    EXPECT_EQ("1" + T::gio + " 30" + T::phuttruoc, "1 h 30 min ago");
 }
 
 TEST(TextTables, SellQuestionReadsAsTwoLines) {
