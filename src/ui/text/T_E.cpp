@@ -576,7 +576,8 @@ void T_E::loadT_E() {
     materialSkin = "Costume material";
     notEnoughItemUpgradeSkin = " ran out, the automatic costume upgrade has stopped.";
     stopUpgrade = "The automatic upgrade has stopped.";
-    upgradeFail = "fail";
+    // Matched against the server's failure text, which keeps this wording in both languages.
+    upgradeFail = "thất bại";
     notEnoughItemUpgrade = " ran out, the automatic upgrade has stopped.";
     superShield = "Super Shield";
     tortoiseshell = "Tortoiseshell";

@@ -616,9 +616,11 @@ TEST(TextTables, EachLoaderGivesItsOwnLanguage) {
     EXPECT_EQ(T::close, "Close");
     EXPECT_EQ(T::mKeyQty.size(), 6u);
     EXPECT_EQ(T::on, "On ");
-    // No Vietnamese wording is left in the English table.
+    // No Vietnamese wording is left in the English table, but for the failure text the
+    // client looks for in the server's messages.
+    EXPECT_EQ(T::upgradeFail, "thất bại");
     for (const auto& [key, text] : snapshot())
-        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        if (key != "upgradeFail") EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             << key << ": " << text;
 
     T::loadT();
