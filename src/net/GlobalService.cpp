@@ -17,3 +17,6 @@ void GlobalService::load_image(int id, int cat) {
     // No connection to queue on yet: the request is only recorded in the log.
     platform::EngineLog::info("REQUEST LOAD_IMAGE " + std::to_string(global));
 }
+
+// The session has no connection to write to yet.
+void GlobalService::send_GPS() {}

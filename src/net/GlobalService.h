@@ -7,4 +7,6 @@ public:
     // parts (cat 10000) are id + 10000 below id 10000 and 26000 + (id − 10000) from there.
     // Nothing waits for the reply.
     static void load_image(int id, int cat);
+    // The location request: the midlet's LONG and LAT texts.
+    static void send_GPS();
 };

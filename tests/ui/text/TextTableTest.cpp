@@ -619,9 +619,11 @@ TEST(TextTables, EachLoaderGivesItsOwnLanguage) {
     // No Vietnamese wording is left in the English table, but for the failure text the
     // client looks for in the server's messages.
     EXPECT_EQ(T::upgradeFail, "thất bại");
-    for (const auto& [key, text] : snapshot())
-        if (key != "upgradeFail") EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    for (const auto& [key, text] : snapshot()) {
+        if (key == "upgradeFail") continue;
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             << key << ": " << text;
+    }
 
     T::loadT();
     EXPECT_EQ(T::close, "Đóng");
