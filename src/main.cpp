@@ -1,20 +1,39 @@
-#include <cstring>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "platform/AppLoop.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "platform/ThreadName.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/InstanceConfig.h"
+#include "platform/InputScript.h"
+#include "platform/LaunchOptions.h"
+#include "shell/Main.h"
 
 int main(int argc, char** argv) {
     platform::CommandLine::set(argc, argv);
-    platform::ThreadName::setCurrent("Main");
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--data-dir") == 0) platform::DataFolder::setOverride(argv[i + 1]);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+    platform::LaunchOptions options;
+    std::string error;
+    if (!platform::LaunchOptions::parse(args, options, error)) {
+        std::cerr << "corvessa: " << error << "\n" << platform::LaunchOptions::usage();
+        return 2;
     }
-    // The log opens first, then the instance switch is read before any record is touched.
-    ClientDiagnostics::Initialize();
-    InstanceConfig::InitFromCommandLineOnce();
-    return 0;
+    platform::AppLoop::Options loop;
+    // A bad script stops the run before anything of the client starts.
+    if (!options.script.empty() && !platform::InputScript::load(options.script, loop.script, error)) {
+        std::cerr << "corvessa: " << options.script << ": " << error << "\n";
+        return 2;
+    }
+    if (!options.dataDir.empty()) platform::DataFolder::setOverride(options.dataDir);
+
+    loop.headless = options.headless;
+    loop.width = options.width;
+    loop.height = options.height;
+    loop.ticks = options.frames;
+    loop.fast = options.fast;
+    loop.screenshot = options.screenshot;
+
+    Main entry;
+    return platform::AppLoop::run(entry, loop);
 }

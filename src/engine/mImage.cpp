@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "base/Rms.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "platform/EngineLog.h"
-#include "platform/FileSystem.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Texture.h"
+#include "shell/GameMidlet.h"
 
 namespace {
 int zoom() { return std::max(1, mGraphics::zoomLevel); }
+
+std::shared_ptr<mImage> handleOf(std::shared_ptr<Image> image) {
+    if (!image) return nullptr;
+    auto handle = std::make_shared<mImage>();
+    handle->image = std::move(image);
+    return handle;
+}
 }  // namespace
 
 int mImage::getImageWidth(const std::shared_ptr<Image>& image) { return image ? image->w / zoom() : 0; }
@@ -28,30 +33,25 @@ std::shared_ptr<mImage> mImage::createImage(const sbyteArray& data, int w, int h
     (void)w;
     (void)h;
     auto handle = std::make_shared<mImage>();
-    if (!data || data->empty()) return handle;
-    platform::Renderer* renderer = platform::Renderer::current();
-    if (!renderer) {
-        platform::EngineLog::error("mImage: no renderer to decode a picture with");
-        return handle;
-    }
-    auto texture = platform::Texture::fromPng(*renderer, reinterpret_cast<const uint8_t*>(data->data()), data->size());
-    if (!texture) return handle;
-    auto image = std::make_shared<Image>();
-    image->w = texture->width();
-    image->h = texture->height();
-    image->texture = std::move(texture);
-    handle->image = std::move(image);
+    handle->image = Image::decode(data);
     return handle;
 }
 
 std::shared_ptr<mImage> mImage::createImage(const std::string& url) {
-    std::string name = "res/x" + std::to_string(zoom()) + url;
-    for (size_t at; (at = name.find(".png")) != std::string::npos;) name.erase(at, 4);
-    const std::string path = platform::Resources::find(name, {".png"});
-    if (path.empty()) return nullptr;
-    auto bytes = platform::FileSystem::readAll(path);
-    if (!bytes || bytes->empty()) return nullptr;
-    auto data = std::make_shared<std::vector<int8_t>>(bytes->begin(), bytes->end());
-    auto handle = createImage(data, 0, 0);
-    return handle->image ? handle : nullptr;
+    if (GameMidlet::DEVICE != GameMidlet::JAVA) {
+        std::string record = "Main_Image" + url;
+        std::replace(record.begin(), record.end(), '/', '_');
+        if (sbyteArray bytes = Rms::loadRMS(record)) {
+            auto stored = createImage(bytes, 0, 0);
+            if (stored->image) return stored;
+            // A damaged download must not hide the packed picture for good.
+            platform::EngineLog::warning("Stored image " + record + " does not decode; record dropped");
+            Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + record);
+        }
+    }
+    // This art exists only at zoom level 1 and is drawn scaled at every level.
+    const int level = url.find("noeff_mui_ten") != std::string::npos ? 1 : mGraphics::zoomLevel;
+    return handleOf(Image::createImage("/x" + std::to_string(level) + url));
 }
+
+std::shared_ptr<mImage> mImage::createImageAll(const std::string& url) { return handleOf(Image::createImage(url)); }

@@ -24,7 +24,12 @@ public:
     // Decodes the whole array as a PNG picture (w and h are not used). The handle always
     // comes back; its image is null when the array is null or empty or does not decode.
     static std::shared_ptr<mImage> createImage(const sbyteArray& data, int w, int h);
-    // Packed art of the current zoom level by its path ("/interface/abc.png"); null when it
-    // is missing or does not decode.
+
+    // Packed art by application path ("/interface/abc.png"): the stored image-pack record
+    // "Main_Image" + path with "/" → "_" when there is one, else the packed file of the
+    // current zoom level (of zoom level 1 for "noeff_mui_ten" art). A stored record that does
+    // not decode is deleted and the packed file is used. Null when there is no picture.
     static std::shared_ptr<mImage> createImage(const std::string& url);
+    // The packed resource "res" + url, outside the zoom folders; null when absent.
+    static std::shared_ptr<mImage> createImageAll(const std::string& url);
 };

@@ -9,6 +9,7 @@
 
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
+#include "platform/Resources.h"
 
 #ifndef CORVESSA_DEFAULT_RES_DIR
 #define CORVESSA_DEFAULT_RES_DIR "res"
@@ -51,11 +52,7 @@ bool nameAllowed(const std::string& name) {
 
 }  // namespace
 
-std::string FontFace::resourceRoot() {
-    const char* env = std::getenv("CORVESSA_RES_DIR");
-    if (env && *env) return env;
-    return CORVESSA_DEFAULT_RES_DIR;
-}
+std::string FontFace::resourceRoot() { return Resources::root(); }
 
 std::shared_ptr<FontFace> FontFace::load(const std::string& name) {
     if (!nameAllowed(name)) {

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/FileSystem.h"
@@ -37,6 +38,8 @@ bool safeName(const std::string& rel) {
 std::string Resources::root() {
     std::lock_guard<std::mutex> g(lock());
     if (!overrideRoot().empty()) return overrideRoot();
+    const char* env = std::getenv("CORVESSA_RES_DIR");
+    if (env && *env) return env;
     return CORVESSA_DEFAULT_RES_DIR;
 }
 

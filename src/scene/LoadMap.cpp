@@ -3,3 +3,4 @@
 int LoadMap::mapW = 0;
 int LoadMap::mapH = 0;
 int LoadMap::wTile = 24;
+int8_t LoadMap::specMap = 0;

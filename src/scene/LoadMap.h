@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The current map.
 class LoadMap {
 public:
@@ -8,4 +10,6 @@ public:
     static int mapH;
     // Tile side in logical pixels.
     static int wTile;
+    // Kind of the current map.
+    static int8_t specMap;
 };

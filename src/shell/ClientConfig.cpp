@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
@@ -25,14 +26,6 @@ State& state() {
     return s;
 }
 
-std::string trim(const std::string& s) {
-    const char* blanks = " \t\r\n\v\f";
-    auto b = s.find_first_not_of(blanks);
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
-
 bool validKey(const std::string& k) {
     if (k.empty()) return false;
     for (char c : k) {
@@ -50,12 +43,12 @@ std::optional<std::pair<std::string, std::string>> splitPair(const std::string& 
         why = "no '='";
         return std::nullopt;
     }
-    std::string key = trim(text.substr(0, eq));
+    std::string key = TextUtil::trim(text.substr(0, eq));
     if (!validKey(key)) {
         why = "bad key";
         return std::nullopt;
     }
-    return std::make_pair(key, trim(text.substr(eq + 1)));
+    return std::make_pair(key, TextUtil::trim(text.substr(eq + 1)));
 }
 
 }  // namespace
@@ -78,7 +71,7 @@ std::map<std::string, std::string> ClientConfig::load() {
             while (pos <= text.size()) {
                 auto nl = text.find('\n', pos);
                 if (nl == std::string::npos) nl = text.size();
-                std::string line = trim(text.substr(pos, nl - pos));
+                std::string line = TextUtil::trim(text.substr(pos, nl - pos));
                 pos = nl + 1;
                 ++lineNo;
                 if (line.empty() || line[0] == '#') continue;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "base/Platform.h"
 #include "base/mSystem.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -18,9 +17,11 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
 #include "scene/Interface_Game.h"
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
+#include "shell/GameMidlet.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainDialog.h"
@@ -235,27 +236,6 @@ constexpr int kMoveSlots[4][3] = {{4, 24, 34}, {2, 22, 32}, {6, 26, 36}, {8, 28,
 constexpr int kDragDistance = 15;
 constexpr int kActivityTicks = 4500;
 
-// The desktop keys: client key code, slot, and whether the press ends there.
-struct PcKey {
-    int code;
-    int slot;
-    bool handled;
-};
-constexpr PcKey kPcKeys[] = {
-    {'1', 31, true},  {'g', 31, true},  {'w', 32, true},  {'2', 33, true}, {'h', 33, true}, {'a', 34, true},
-    {'3', 35, true},  {'j', 35, true},  {'d', 36, true},  {'4', 37, true}, {'k', 37, true}, {'s', 38, true},
-    {'5', 39, false}, {'l', 39, false}, {-21, 40, false}, {-22, 41, true}, {-27, 41, true}, {'m', 42, true},
-    {'e', 43, true},  {'o', 44, true},  {'y', 45, true},  {'i', 46, true}, {'q', 47, true}, {'c', 48, true},
-    {'x', 49, true},  {'p', 50, true},  {'b', 51, true},
-};
-
-const PcKey* pcKey(int code) {
-    for (const PcKey& k : kPcKeys) {
-        if (k.code == code) return &k;
-    }
-    return nullptr;
-}
-
 // The class name of the current screen for failure reports.
 std::string screenName() {
     const auto screen = GameCanvas::currentScreen;
@@ -441,6 +421,9 @@ void GameCanvas::markKeySlots(int keyCode) {
         isSendChatpopup = false;
         return;
     }
+    // The desktop keys' slots (31 to 51) are the canvas base's table.
+    const int pcSlot = slotForPcKey(keyCode, nullptr);
+    if (pcSlot >= 0) setSlot(pcSlot, true, true);
     if (keyPressPc(keyCode)) return;
     if (TField::isQwerty && !ChatTextField::isShow) {
         switch (keyAsciiPress) {
@@ -472,7 +455,7 @@ void GameCanvas::markKeySlots(int keyCode) {
 }
 
 void GameCanvas::mapKeyRelease(int keyCode) {
-    keyReleasedPc(keyCode);
+    if (keyReleasedPc(keyCode)) setSlot(slotForPcKey(keyCode, nullptr), false, false);
     switch (keyCode) {
         case -5:
         case 10: setSlot(5, false, false); break;
@@ -489,20 +472,6 @@ void GameCanvas::mapKeyRelease(int keyCode) {
             if (keyCode >= 48 && keyCode <= 57) keyMyHold[keyCode - 28] = false;
             break;
     }
-}
-
-bool GameCanvas::keyPressPc(int keyCode) {
-    const PcKey* key = pcKey(keyCode);
-    if (!key) return false;
-    setSlot(key->slot, true, true);
-    return key->handled;
-}
-
-bool GameCanvas::keyReleasedPc(int keyCode) {
-    const PcKey* key = pcKey(keyCode);
-    if (!key) return false;
-    setSlot(key->slot, false, false);
-    return true;
 }
 
 void GameCanvas::onPointerPressed(int x, int y) {
@@ -632,13 +601,24 @@ bool GameCanvas::isPointLast(int x, int y, int w, int h) {
     return x <= pxLast && pxLast <= x + w && y <= pyLast && pyLast <= y + h;
 }
 
-bool GameCanvas::isTouchAndKey() {
-    // Not a phone: a desktop always has a keyboard.
-    const bool isPC = !Platform::APK && !Platform::IOS;
-    return TField::isQwerty || isPC || GameScreen::isShowFocusTK;
-}
+bool GameCanvas::isTouchAndKey() { return TField::isQwerty || GameMidlet::isPC || GameScreen::isShowFocusTK; }
 
 bool GameCanvas::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
+
+bool GameCanvas::isIos() { return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE; }
+
+bool GameCanvas::isAndroid() {
+    return GameMidlet::DEVICE == GameMidlet::ANDROID || GameMidlet::DEVICE == GameMidlet::ANDROID_STORE;
+}
+
+bool GameCanvas::isDeviceStore() {
+    return GameMidlet::DEVICE == GameMidlet::WP || GameMidlet::DEVICE == GameMidlet::ANDROID_STORE ||
+           GameMidlet::DEVICE == GameMidlet::IOS_STORE;
+}
+
+bool GameCanvas::isLowGraOrWP_PvP() {
+    return lowGraphic || (GameMidlet::DEVICE == GameMidlet::WP && (LoadMap::specMap == 2 || LoadMap::specMap == 6));
+}
 
 bool GameCanvas::isDialogOrMenuShow() {
     return currentDialog || subDialog || (menuCur && menuCur->isShowMenu);

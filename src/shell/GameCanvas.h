@@ -256,6 +256,12 @@ public:
     // Predicates for all screens.
     static bool isTouchAndKey();
     static bool isTouchNoOrPC();
+    // Device kinds of the build.
+    static bool isIos();
+    static bool isAndroid();
+    static bool isDeviceStore();
+    // Low graphics, or a phone of kind WP on an arena map (special kinds 2 and 6).
+    static bool isLowGraOrWP_PvP();
     static bool isDialogOrMenuShow();
     // No menu and no dialog: screens show their soft keys.
     static bool getShowCmd();
@@ -295,8 +301,5 @@ private:
     static void playerActivity();
     // Marks the slots of a pressed key after its receiver had it.
     static void markKeySlots(int keyCode);
-    // Desktop keys' slots (31 to 51): marks or clears them; true when a press is fully handled.
-    static bool keyPressPc(int keyCode);
-    static bool keyReleasedPc(int keyCode);
     static void setSlot(int slot, bool held, bool pressed);
 };

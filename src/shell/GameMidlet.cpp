@@ -1,14 +1,96 @@
 #include "shell/GameMidlet.h"
 
+#include "base/Rms.h"
+#include "base/mSystem.h"
+#include "engine/mGraphics.h"
+#include "net/GlobalService.h"
 #include "net/Net.h"
 #include "platform/EngineLog.h"
+#include "platform/UrlOpener.h"
 #include "shell/ClientConfig.h"
 #include "shell/GameCanvas.h"
+#include "shell/Main.h"
+#include "shell/MotherCanvas.h"
 
+int8_t GameMidlet::DEVICE = GameMidlet::PC;
+int8_t GameMidlet::ZOOM_IOS = 4;
+std::shared_ptr<GameCanvas> GameMidlet::gameCanvas;
+GameMidlet* GameMidlet::instance = nullptr;
+bool GameMidlet::isPC = true;
+std::string GameMidlet::LONG;
+std::string GameMidlet::LAT;
+std::vector<std::string> GameMidlet::store_listGems;
 std::string GameMidlet::strLinkServerCheck;
 std::string GameMidlet::strLinkServerCheck2;
 std::string GameMidlet::strLinkServerCheckENG;
 std::shared_ptr<connectOk> GameMidlet::achttp;
+
+namespace {
+
+constexpr const char* kFormatFailed = "loi ghep chuoi";
+
+// Byte offset of each UTF-8 character of s, and s.size() last; a stray byte is a character.
+std::vector<size_t> characterStarts(const std::string& s) {
+    std::vector<size_t> starts;
+    size_t i = 0;
+    while (i < s.size()) {
+        starts.push_back(i);
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC0 && c < 0xE0 ? 2 : 1;
+        if (i + n > s.size()) n = 1;
+        for (size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                n = 1;
+                break;
+            }
+        }
+        i += n;
+    }
+    starts.push_back(s.size());
+    return starts;
+}
+
+}  // namespace
+
+GameMidlet::GameMidlet() { initGame(); }
+
+GameMidlet::~GameMidlet() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameMidlet::initGame() {
+    instance = this;
+    MotherCanvas::instance = std::make_shared<MotherCanvas>();
+    MotherCanvas::instance->checkZoomLevel();
+    store_listGems = {"0,99$ - 20k Extol + 4 Ruby", "2,99$ - 60k Extol + 20 Ruby", "100$ - 1M Extol + 5k Ruby",
+                      "650 Gems ($9.99)",           "1400 Gems ($24.99)",          "3750 Gems ($49.99)",
+                      "8000 Gems ($49.99)"};
+    readNoticeLinks();
+    // The canvas's construction runs its whole start-up; it is published only when done.
+    gameCanvas = std::make_shared<GameCanvas>();
+}
+
+sbyteArray GameMidlet::loadRMS(const std::string& name) { return Rms::loadRMS(name); }
+
+void GameMidlet::saveRMS(const std::string& name, const sbyteArray& data) { Rms::saveRMS(name, data); }
+
+void GameMidlet::delRMS(const std::string& name) {
+    Rms::deleteRecord(name);
+    Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + name);
+    Rms::DeleteStorage(name);
+}
+
+void GameMidlet::delRMS() { Rms::clearRMS(); }
+
+void GameMidlet::delAllRms() {
+    Rms::clearAll();
+    Rms::clearRMS();
+}
+
+void GameMidlet::openUrl(const std::string& url) {
+    mSystem::outz("openUrl  url = " + url);
+    platform::UrlOpener::open(url);
+}
 
 void GameMidlet::readNoticeLinks() {
     strLinkServerCheck = ClientConfig::get(ClientConfig::NOTICE_URL_VI_1);
@@ -27,4 +109,58 @@ std::string GameMidlet::getThongBao() {
     if (GameCanvas::language == 1) return strLinkServerCheckENG;
     if (GameCanvas::IndexServer != 0) return strLinkServerCheck2;
     return strLinkServerCheck;
+}
+
+void GameMidlet::destroy() { Main::exit(); }
+
+void GameMidlet::CheckPerGPS() { GlobalService::send_GPS(); }
+
+std::string GameMidlet::format(const std::string& pattern, const std::string& arg) {
+    // A bad pattern gives the failure text here too rather than an exception in the caller.
+    return format(pattern, std::vector<std::string>{arg});
+}
+
+std::string GameMidlet::format(const std::string& pattern, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '}') {
+            if (i + 1 < pattern.size() && pattern[i + 1] == '}') {
+                out += '}';
+                ++i;
+                continue;
+            }
+            return kFormatFailed;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        const size_t close = pattern.find('}', i + 1);
+        if (close == std::string::npos || close == i + 1 || close - i - 1 > 9) return kFormatFailed;
+        size_t index = 0;
+        for (size_t k = i + 1; k < close; ++k) {
+            const char d = pattern[k];
+            if (d < '0' || d > '9') return kFormatFailed;
+            index = index * 10 + static_cast<size_t>(d - '0');
+        }
+        if (index >= args.size()) return kFormatFailed;
+        out += args[index];
+        i = close;
+    }
+    return out;
+}
+
+std::string GameMidlet::SubStr(const std::string& s, int begin, int end) {
+    const std::vector<size_t> starts = characterStarts(s);
+    const int count = static_cast<int>(starts.size()) - 1;
+    if (begin < 0 || begin >= count || end <= 1) return "";
+    const int last = end - 1 >= count - begin ? count : begin + end - 1;
+    return s.substr(starts[static_cast<size_t>(begin)], starts[static_cast<size_t>(last)] - starts[static_cast<size_t>(begin)]);
 }

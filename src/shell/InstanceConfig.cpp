@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Rms.h"
+#include "base/TextUtil.h"
 #include "platform/CommandLine.h"
 #include "platform/EngineLog.h"
 
@@ -12,14 +13,6 @@ bool InstanceConfig::_initialized = false;
 namespace {
 const std::string kSwitch = "-inst=";
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
 }  // namespace
 
 void InstanceConfig::InitFromCommandLineOnce() {
@@ -30,7 +23,7 @@ void InstanceConfig::InitFromCommandLineOnce() {
         // The first entry is the program itself.
         for (size_t i = 1; i < args.size(); ++i) {
             if (args[i].compare(0, kSwitch.size(), kSwitch) != 0) continue;
-            std::string name = trim(args[i].substr(kSwitch.size()));
+            std::string name = TextUtil::trim(args[i].substr(kSwitch.size()));
             if (name.empty()) return;
             // The name becomes a folder name; it must not lead out of the data folder.
             if (!Rms::isSafeName("inst_" + name)) {

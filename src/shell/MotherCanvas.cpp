@@ -1,6 +1,13 @@
 #include "shell/MotherCanvas.h"
 
+#include <string>
+
+#include "base/mSystem.h"
 #include "engine/ScaleGUI.h"
+#include "engine/mGraphics.h"
+#include "shell/GameMidlet.h"
+
+std::shared_ptr<MotherCanvas> MotherCanvas::instance;
 
 int MotherCanvas::w = 0;
 int MotherCanvas::h = 0;
@@ -12,3 +19,62 @@ int MotherCanvas::h4 = 0;
 int MotherCanvas::getWidth() { return static_cast<int>(ScaleGUI::WIDTH); }
 
 int MotherCanvas::getHeight() { return static_cast<int>(ScaleGUI::HEIGHT); }
+
+void MotherCanvas::checkZoomLevel() {
+    const int W = getWidth();
+    const int H = getHeight();
+    mSystem::outz("zoomLevel: " + std::to_string(mGraphics::zoomLevel) + "    " + std::to_string(W) + "    " +
+                  std::to_string(H) + " " + std::to_string(GameMidlet::DEVICE));
+    int zoom = 1;
+    if (GameMidlet::DEVICE != GameMidlet::JAVA) {
+        // Every row holds in both orientations.
+        if ((W >= 1280 && H >= 960) || (W >= 960 && H >= 1280)) {
+            zoom = 4;
+        } else if ((W >= 720 && H >= 960) || (W >= 960 && H >= 720)) {
+            zoom = 3;
+        } else if ((W > 400 && H > 600) || (W > 600 && H > 400)) {
+            zoom = 2;
+        }
+    }
+    mGraphics::zoomLevel = zoom;
+    w = (W + zoom - 1) / zoom;
+    h = (H + zoom - 1) / zoom;
+    hw = w / 2;
+    hh = h / 2;
+    w4 = w / 4;
+    h4 = h / 4;
+}
+
+int MotherCanvas::slotForPcKey(int code, bool* handled) {
+    struct Row {
+        int code;
+        int slot;
+        bool handled;
+    };
+    // The digits 1 to 5 share their slots with the letters g to l; 5, l and F1 go on to the
+    // keypad mapping.
+    static constexpr Row rows[] = {
+        {'1', 31, true}, {'g', 31, true},  {'w', 32, true},  {'2', 33, true}, {'h', 33, true}, {'a', 34, true},
+        {'3', 35, true}, {'j', 35, true},  {'d', 36, true},  {'4', 37, true}, {'k', 37, true}, {'s', 38, true},
+        {'5', 39, false}, {'l', 39, false}, {-21, 40, false}, {-22, 41, true}, {-27, 41, true}, {'m', 42, true},
+        {'e', 43, true}, {'o', 44, true},  {'y', 45, true},  {'i', 46, true}, {'q', 47, true}, {'c', 48, true},
+        {'x', 49, true}, {'p', 50, true},  {'b', 51, true},
+    };
+    for (const Row& r : rows) {
+        if (r.code == code) {
+            if (handled) *handled = r.handled;
+            return r.slot;
+        }
+    }
+    if (handled) *handled = false;
+    return -1;
+}
+
+// The slots themselves are the game canvas's key state (keyMyHold, keyMyPressed).
+bool MotherCanvas::keyPressPc(int code) {
+    bool handled = false;
+    slotForPcKey(code, &handled);
+    return handled;
+}
+
+bool MotherCanvas::keyReleasedPc(int code) { return slotForPcKey(code, nullptr) >= 0; }

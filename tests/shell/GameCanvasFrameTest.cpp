@@ -15,8 +15,10 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
 #include "shell/MotherCanvas.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
@@ -24,6 +26,7 @@
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/MsgDialog.h"
+#include "ui/TField.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -456,6 +459,62 @@ TEST_F(GameCanvasFrameTest, DialogAndMenuPredicates) {
         EXPECT_EQ(GameCanvas::isDialogOrMenuShow(), c.showing);
         EXPECT_EQ(GameCanvas::getShowCmd(), !c.showing);
     }
+}
+
+TEST_F(GameCanvasFrameTest, DeviceKindPredicates) {
+    struct Case {
+        int8_t device;
+        bool ios, android, store;
+    };
+    const Case cases[] = {
+        {GameMidlet::JAVA, false, false, false},         {GameMidlet::ANDROID, false, true, false},
+        {GameMidlet::PC, false, false, false},           {GameMidlet::IOS, true, false, false},
+        {GameMidlet::WP, false, false, true},            {GameMidlet::ANDROID_STORE, false, true, true},
+        {GameMidlet::IOS_STORE, true, false, true},
+    };
+    const int8_t built = GameMidlet::DEVICE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        GameMidlet::DEVICE = c.device;
+        EXPECT_EQ(GameCanvas::isIos(), c.ios);
+        EXPECT_EQ(GameCanvas::isAndroid(), c.android);
+        EXPECT_EQ(GameCanvas::isDeviceStore(), c.store);
+    }
+    // Arena maps count as low graphics on WP phones only.
+    for (int8_t spec : {0, 2, 6}) {
+        LoadMap::specMap = spec;
+        GameMidlet::DEVICE = GameMidlet::WP;
+        EXPECT_EQ(GameCanvas::isLowGraOrWP_PvP(), spec != 0);
+        GameMidlet::DEVICE = GameMidlet::PC;
+        EXPECT_FALSE(GameCanvas::isLowGraOrWP_PvP());
+        GameCanvas::lowGraphic = true;
+        EXPECT_TRUE(GameCanvas::isLowGraOrWP_PvP());
+        GameCanvas::lowGraphic = false;
+    }
+    LoadMap::specMap = 0;
+    GameMidlet::DEVICE = built;
+}
+
+TEST_F(GameCanvasFrameTest, KeyboardPredicates) {
+    struct Case {
+        bool qwerty, pc, focus, touch;
+        bool touchAndKey, touchNoOrPC;
+    };
+    const Case cases[] = {
+        {false, false, false, true, false, false}, {true, false, false, true, true, true},
+        {false, true, false, true, true, true},    {false, false, true, true, true, true},
+        {false, false, false, false, false, true},
+    };
+    const bool wasPC = GameMidlet::isPC;
+    for (const Case& c : cases) {
+        TField::isQwerty = c.qwerty;
+        GameMidlet::isPC = c.pc;
+        GameScreen::isShowFocusTK = c.focus;
+        GameCanvas::isTouch = c.touch;
+        EXPECT_EQ(GameCanvas::isTouchAndKey(), c.touchAndKey);
+        EXPECT_EQ(GameCanvas::isTouchNoOrPC(), c.touchNoOrPC);
+    }
+    GameMidlet::isPC = wasPC;
 }
 
 TEST_F(GameCanvasFrameTest, HourAndTimeTextAtUtcPlus7) {

@@ -1,0 +1,1 @@
+#include "effects/EffectData.h"

@@ -1,0 +1,165 @@
+#include "engine/ObjectData.h"
+
+#include <exception>
+#include <vector>
+
+#include "base/Rms.h"
+#include "effects/EffectData.h"
+#include "engine/MainImage.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "net/GlobalService.h"
+#include "platform/EngineLog.h"
+#include "platform/ThreadName.h"
+#include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
+#include "shell/Main.h"
+
+ObjectData::ImageTable ObjectData::HashImageItemMap("/server/item_map/");
+ObjectData::ImageTable ObjectData::HashImageMonster("/server/monster/");
+ObjectData::ImageTable ObjectData::hashImagePotion("/server/potion/");
+ObjectData::ImageTable ObjectData::hashImageItem("/server/items/");
+ObjectData::ImageTable ObjectData::hashImageSkill("/server/skill/");
+ObjectData::ImageTable ObjectData::hashImageSkillSmall("/server/skill_small/");
+ObjectData::ImageTable ObjectData::hashImageNPC("/server/npc/");
+ObjectData::ImageTable ObjectData::hashImageQuestPotion("/server/questitem/");
+ObjectData::ImageTable ObjectData::hashImageMaterialPotion("/server/material/");
+ObjectData::ImageTable ObjectData::hashImageIconClan("/server/Clan/");
+ObjectData::ImageTable ObjectData::hashImageBoat("");
+ObjectData::ImageTable ObjectData::hashImageItemOther("/server/dialog/");
+ObjectData::ImageTable ObjectData::HashImageCharPart("/server/char_part/Small");
+ObjectData::ImageTable ObjectData::HashImageFashion("/server/itemFashion/");
+ObjectData::ImageTable ObjectData::hashImageIconClanBig("/server/ClanBig/");
+ObjectData::ImageTable ObjectData::HashImageOtherNew("/server/hinhtonghop/");
+ObjectData::ImageTable ObjectData::HashImageEffClient("/eff/");
+ObjectData::ImageTable ObjectData::HashImageEffClientLow("/efflow/");
+
+namespace {
+
+constexpr int REQUEST_EVERY = 200;
+
+bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+
+int64_t clockSecond() { return GameCanvas::timeNow / 1000; }
+
+bool hasPicture(const std::shared_ptr<mImage>& img) { return img && img->image; }
+
+// Drops every entry whose last use is more than time seconds ago; isTrue drops them all.
+template <class Table>
+void evict(Table& hash, int time, bool isTrue) {
+    if (GameMidlet::DEVICE == GameMidlet::WP && !isTrue) return;
+    if (isTrue) {
+        hash.clear();
+        return;
+    }
+    const int64_t now = clockSecond();
+    std::vector<std::string> old;
+    for (const auto& [key, value] : hash.GetEnumerator()) {
+        if (!value) {
+            old.push_back(key);
+            continue;
+        }
+        if (value->count != -1 && now - value->count > time) old.push_back(key);
+    }
+    for (const auto& key : old) hash.remove(key);
+}
+
+}  // namespace
+
+std::shared_ptr<MainImage> ObjectData::getImageAll(int16_t id, ImageTable& hash, int16_t typeImage) {
+    if (id == -1) return nullptr;
+    if (!onMainThread()) return std::make_shared<MainImage>();
+    const std::string key = std::to_string(id);
+    std::shared_ptr<MainImage> mi = hash.get(key);
+    if (!mi) {
+        mi = std::make_shared<MainImage>();
+        hash.put(key, mi);
+        mi->img = getFromRms(id, typeImage, hash);
+        if (hasPicture(mi->img)) mi->set_W_H();
+    }
+    mi->count = clockSecond();
+    if (hasPicture(mi->img)) return mi;
+    if (++mi->timeImageNull >= REQUEST_EVERY) {
+        GlobalService::load_image(id, typeImage);
+        mi->timeImageNull = 0;
+    }
+    return mi;
+}
+
+std::shared_ptr<MainImage> ObjectData::getImageOther(int16_t id, int16_t type) {
+    return getImageAll(static_cast<int16_t>(id + type), HashImageOtherNew, IMAGE_OTHER_NEW);
+}
+
+std::shared_ptr<mImage> ObjectData::getFromRms(int16_t id, int typeImage, ImageTable& hash) {
+    if (GameMidlet::DEVICE == GameMidlet::WP ||
+        (typeImage == IMAGE_EFF_CLIENT && GameMidlet::DEVICE != GameMidlet::JAVA)) {
+        auto packed = getImageServerIOS(nullptr, id, typeImage, hash);
+        if (hasPicture(packed)) return packed;
+    }
+    int part = id;
+    if (typeImage == CHAR_PART && part >= 10000) {
+        part -= 10000;
+        typeImage = CHAR_PART_VER2;
+    }
+    if (part < 0) return nullptr;
+    if (setIdOK(id)) {
+        const std::string record = "SUB_image" + std::to_string(typeImage + part);
+        if (sbyteArray bytes = Rms::loadRMS(record)) {
+            auto stored = mImage::createImage(bytes, 0, 0);
+            if (stored->image) return stored;
+            // Asking again would only bring the same damaged copy back from the record.
+            platform::EngineLog::warning("Stored image " + record + " does not decode; record dropped");
+            Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + record);
+        }
+    }
+    GlobalService::load_image(part, typeImage);
+    return nullptr;
+}
+
+std::shared_ptr<mImage> ObjectData::getImageServerIOS(const std::shared_ptr<mImage>& img, int16_t id, int typeImage,
+                                                      ImageTable& hash) {
+    (void)img;
+    std::string path;
+    switch (typeImage) {
+        case SKILL:
+            path = id < 500 ? "/server/skill/" + std::to_string(id) : "/server/skill_small/" + std::to_string(id - 500);
+            break;
+        case BOAT:
+            path = id < 500 ? "/server/boat_part/" + std::to_string(id) : "/server/boat/" + std::to_string(id - 500);
+            break;
+        case IMAGE_EFF_CLIENT:
+            path = "/eff/g" + std::to_string(id);
+            break;
+        default:
+            path = hash.linkImage + std::to_string(id);
+            break;
+    }
+    try {
+        return mImage::createImage(path + ".png");
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool ObjectData::setIdOK(int16_t id) {
+    (void)id;
+    return GameMidlet::DEVICE != GameMidlet::JAVA && GameMidlet::DEVICE != GameMidlet::WP;
+}
+
+void ObjectData::setToRms(const sbyteArray& bytes, int16_t id) {
+    try {
+        Rms::saveRMS("SUB_image" + std::to_string(id), bytes);
+    } catch (const std::exception&) {
+    }
+}
+
+void ObjectData::saveImageToRmsAndroid(const sbyteArray& bytes, const std::string& name) {
+    try {
+        Rms::saveRMS("Main_Image_" + name, bytes);
+    } catch (const std::exception&) {
+    }
+}
+
+void ObjectData::checkDelHash(ImageTable& hash, int time, bool isTrue) { evict(hash, time, isTrue); }
+
+void ObjectData::checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue) { evict(hash, time, isTrue); }

@@ -1,0 +1,186 @@
+#include "platform/InputScript.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kBlanks = " \t";
+
+std::string trim(const std::string& s) {
+    auto b = s.find_first_not_of(kBlanks);
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(kBlanks);
+    return s.substr(b, e - b + 1);
+}
+
+bool parseInt(const std::string& s, int min, int max, int& out) {
+    if (s.empty()) return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = 0;
+        uint32_t cp = 0;
+        if (c == 0) return false;
+        if (c < 0x80) {
+            n = 1;
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            n = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not text.
+        if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// Splits off the first blank-separated word; `rest` keeps what follows the one blank after it.
+std::string firstWord(const std::string& s, std::string& rest) {
+    auto b = s.find_first_not_of(kBlanks);
+    if (b == std::string::npos) {
+        rest.clear();
+        return "";
+    }
+    auto e = s.find_first_of(kBlanks, b);
+    if (e == std::string::npos) {
+        rest.clear();
+        return s.substr(b);
+    }
+    rest = s.substr(e + 1);
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+int InputScript::keyCode(const std::string& nameOrNumber) {
+    const std::string s = trim(nameOrNumber);
+    if (s.empty()) return 0;
+    // Single characters and names first, so that "2" is the digit key, not key code 2.
+    const SDL_Keycode named = SDL_GetKeyFromName(s.c_str());
+    if (named != SDLK_UNKNOWN) return static_cast<int>(named);
+    int code = 0;
+    if (s.size() >= 2 && parseInt(s, 1, 0x7FFFFFFF, code)) return code;
+    return 0;
+}
+
+bool InputScript::parse(const std::string& text, std::vector<Event>& events, std::string& error) {
+    std::vector<Event> out;
+    size_t pos = 0;
+    int lineNo = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(pos, nl - pos);
+        pos = nl + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        std::string afterTick;
+        const std::string tickText = firstWord(line, afterTick);
+        Event ev;
+        ev.line = lineNo;
+        if (!parseInt(tickText, 1, MaxTick, ev.tick)) {
+            return fail("the tick must be a whole number from 1 to " + std::to_string(MaxTick));
+        }
+        std::string args;
+        const std::string verb = firstWord(afterTick, args);
+        if (verb == "key" || verb == "keyup") {
+            ev.kind = verb == "key" ? Event::Kind::Key : Event::Kind::KeyUp;
+            const std::string name = trim(args);
+            if (name.empty()) return fail(verb + " needs a key name or code");
+            ev.keyCode = keyCode(name);
+            if (ev.keyCode == 0) return fail("unknown key \"" + name + "\"");
+        } else if (verb == "down" || verb == "up" || verb == "tap") {
+            ev.kind = verb == "down" ? Event::Kind::Down : verb == "up" ? Event::Kind::Up : Event::Kind::Tap;
+            std::istringstream words(args);
+            std::string xs, ys, extra;
+            words >> xs >> ys >> extra;
+            if (!extra.empty() || !parseInt(xs, 0, MaxCoordinate, ev.x) || !parseInt(ys, 0, MaxCoordinate, ev.y)) {
+                return fail(verb + " needs two coordinates from 0 to " + std::to_string(MaxCoordinate));
+            }
+        } else if (verb == "text") {
+            ev.kind = Event::Kind::Text;
+            if (args.empty()) return fail("text needs some text");
+            if (args.size() > MaxTextBytes) return fail("text longer than " + std::to_string(MaxTextBytes) + " bytes");
+            if (!validUtf8(args)) return fail("text is not UTF-8");
+            ev.text = args;
+        } else if (verb == "screenshot") {
+            ev.kind = Event::Kind::Screenshot;
+            ev.text = trim(args);
+            if (ev.text.empty()) return fail("screenshot needs a file name");
+            if (ev.text.find('\0') != std::string::npos) return fail("bad file name");
+        } else if (verb.empty()) {
+            return fail("an event is missing after the tick");
+        } else {
+            return fail("unknown event \"" + verb + "\"");
+        }
+        out.push_back(std::move(ev));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    events = std::move(out);
+    error.clear();
+    return true;
+}
+
+bool InputScript::load(const std::string& path, std::vector<Event>& events, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string text;
+    char buf[8192];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(in.gcount()));
+        if (text.size() > MaxFileBytes) {
+            error = path + " is larger than " + std::to_string(MaxFileBytes) + " bytes";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return parse(text, events, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/LaunchOptions.h"
+
+#include <charconv>
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+bool parseInt(const std::string& s, int min, int max, int& out) {
+    if (s.empty()) return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !parseInt(v.substr(0, x), 1, MaxSize, o.width) ||
+                !parseInt(v.substr(x + 1), 1, MaxSize, o.height)) {
+                error = "--size wants WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSize) + ", not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!parseInt(v, 1, INT_MAX, o.frames)) {
+                error = "--frames wants a positive whole number, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--set") {
+            if (!value(v)) return false;
+            if (v.find('=') == std::string::npos || v.front() == '=') {
+                error = "--set wants key=value, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a.rfind("-inst=", 0) == 0) {
+            // The instance switch reads it.
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    options = o;
+    error.clear();
+    return true;
+}
+
+std::string LaunchOptions::usage() {
+    return "usage: corvessa [--headless] [--size WxH] [--data-dir DIR] [--frames N] [--fast]\n"
+           "                [--screenshot FILE] [--script FILE] [--set key=value]... [-inst=NAME]\n"
+           "  --headless         draw into memory with no window and no sound device\n"
+           "  --size WxH         window size in pixels\n"
+           "  --data-dir DIR     folder for records, settings and the diagnostics log\n"
+           "  --frames N         run N fixed ticks, then quit\n"
+           "  --fast             run the ticks back to back instead of 50 a second\n"
+           "  --screenshot FILE  write the last painted frame as PNG at exit\n"
+           "  --script FILE      timed input, one event a line (see README)\n"
+           "  --set key=value    override a setting of client.conf\n"
+           "  -inst=NAME         keep this copy's records in the subfolder inst_NAME\n";
+}
+
+}  // namespace platform

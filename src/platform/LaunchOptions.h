@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The command line of the client:
+//   corvessa [--headless] [--size WxH] [--data-dir DIR] [--frames N] [--fast]
+//            [--screenshot FILE] [--script FILE] [--set key=value]... [-inst=NAME]
+// "--set" and "-inst=" are read by the client's settings and its instance switch; they are
+// only checked for shape here.
+class LaunchOptions {
+public:
+    bool headless = false;
+    // 0 × 0 when the window size is left to the client.
+    int width = 0;
+    int height = 0;
+    std::string dataDir;
+    // Fixed ticks to run before quitting; 0 runs until the window closes.
+    int frames = 0;
+    bool fast = false;
+    std::string screenshot;
+    std::string script;
+
+    static constexpr int MaxSize = 16384;
+
+    // args without the program name. False with error set when an argument is wrong.
+    static bool parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+    static std::string usage();
+};
+
+}  // namespace platform

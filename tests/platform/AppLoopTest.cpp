@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/AppLoop.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
+#include "platform/Renderer.h"
+#include "platform/TextInput.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using platform::AppLoop;
+using platform::GuiEvent;
+using platform::InputScript;
+using platform::Input;
+
+// Writes down every call of the loop, with the frame's input state at GUI events.
+class Recorder : public platform::AppBehaviour {
+public:
+    std::vector<std::string> calls;
+    int steps = 0;
+    int throwAtStep = 0;
+    int quitAtStep = 0;
+    int windowW = 0, windowH = 0;
+
+    void onWake() override { calls.push_back("wake"); }
+    void onFirstStart() override {
+        calls.push_back("start");
+        if (windowW > 0) platform::Application::setWindowedResolution(windowW, windowH);
+    }
+    void onFixedStep() override {
+        ++steps;
+        calls.push_back("step " + std::to_string(steps));
+        if (steps == throwAtStep) throw std::runtime_error("boom");
+        if (steps == quitAtStep) platform::Application::quit();
+    }
+    void onGuiEvent(const GuiEvent& e) override {
+        const Input::Frame& f = Input::frame();
+        std::string s;
+        switch (e.type) {
+            case GuiEvent::Type::KeyDown:
+                s = "keydown " + std::to_string(e.keyCode) + (e.shift ? " shift" : "");
+                break;
+            case GuiEvent::Type::KeyUp:
+                s = "keyup " + std::to_string(e.keyCode) + (e.shift ? " shift" : "");
+                break;
+            case GuiEvent::Type::PointerDown:
+                s = "down";
+                break;
+            case GuiEvent::Type::PointerDrag:
+                s = "drag";
+                break;
+            case GuiEvent::Type::PointerUp:
+                s = "up";
+                break;
+            case GuiEvent::Type::Repaint:
+                s = "repaint";
+                platform::Renderer::current()->clear(0xFF00FF00);
+                break;
+        }
+        if (e.type != GuiEvent::Type::Repaint) {
+            s += " [" + std::string(f.pointerWentDown ? "D" : "") + (f.pointerHeld ? "H" : "") +
+                 (f.pointerWentUp ? "U" : "") + (f.anyKeyDown ? "K" : "") + " " + std::to_string(f.pointerX) + "," +
+                 std::to_string(f.pointerY) + "]";
+        }
+        calls.push_back(s);
+    }
+    void onPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void onQuit() override { calls.push_back("quit"); }
+};
+
+std::vector<InputScript::Event> script(const std::string& text) {
+    std::vector<InputScript::Event> ev;
+    std::string error;
+    EXPECT_TRUE(InputScript::parse(text, ev, error)) << error;
+    return ev;
+}
+
+AppLoop::Options fastRun(int ticks) {
+    AppLoop::Options o;
+    o.headless = true;
+    o.fast = true;
+    o.ticks = ticks;
+    return o;
+}
+
+TEST(AppLoopTest, OneStepThenItsEventsThenOneRepaintEachFrame) {
+    Recorder r;
+    ASSERT_EQ(AppLoop::run(r, fastRun(3)), 0);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"wake", "start", "step 1", "repaint", "step 2", "repaint", "step 3",
+                                                 "repaint", "quit"}));
+}
+
+TEST(AppLoopTest, ScriptedInputArrivesInTheFrameOfItsTick) {
+    Recorder r;
+    auto o = fastRun(6);
+    o.script = script(
+        "2 tap 30 40\n"
+        "3 down 5 6\n"
+        "4 up 7 8\n"
+        "5 key Left Shift\n"
+        "5 key -\n"
+        "6 keyup -\n"
+        "6 keyup Left Shift\n"
+        "6 keyup 2\n");
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    const int shift = platform::KeyCodes::LeftShift;
+    EXPECT_EQ(r.calls, (std::vector<std::string>{
+                           "wake", "start", "step 1", "repaint",
+                           // A tap went down and up in one frame and is not held.
+                           "step 2", "down [DU 30,40]", "up [DU 30,40]", "repaint",
+                           "step 3", "down [DH 5,6]", "repaint",
+                           "step 4", "up [U 7,8]", "repaint",
+                           "step 5", "keydown " + std::to_string(shift) + " shift [K 7,8]", "keydown 45 shift [K 7,8]",
+                           "repaint",
+                           "step 6", "keyup 45 shift [ 7,8]", "keyup " + std::to_string(shift) + " [ 7,8]",
+                           "keyup 50 [ 7,8]", "repaint", "quit"}));
+}
+
+TEST(AppLoopTest, TextGoesToTheTextInputAndScreenshotsAreWrittenAtTheirTick) {
+    testsupport::TempDir dir;
+    platform::TextInput::clear();
+    Recorder r;
+    auto o = fastRun(3);
+    o.width = 64;
+    o.height = 48;
+    o.script = script("1 text Chào\n2 screenshot " + dir.file("at2.png") + "\n2 text bạn\n");
+    o.screenshot = dir.file("end.png");
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    EXPECT_EQ(platform::TextInput::pop().value_or(""), "Chào");
+    EXPECT_EQ(platform::TextInput::pop().value_or(""), "bạn");
+    EXPECT_TRUE(testsupport::fileExists(dir.file("at2.png")));
+    EXPECT_TRUE(testsupport::fileExists(dir.file("end.png")));
+    platform::TextInput::clear();
+}
+
+TEST(AppLoopTest, AnExceptionEndsOnlyTheCallItEscapes) {
+    testsupport::LogCapture log;
+    Recorder r;
+    r.throwAtStep = 2;
+    ASSERT_EQ(AppLoop::run(r, fastRun(3)), 0);
+    EXPECT_EQ(r.steps, 3);
+    EXPECT_EQ(log.count(platform::EngineLog::Level::Exception, "fixed step: boom"), 1);
+}
+
+TEST(AppLoopTest, QuitRequestEndsAfterTheFrame) {
+    Recorder r;
+    r.quitAtStep = 2;
+    ASSERT_EQ(AppLoop::run(r, fastRun(0)), 0);
+    EXPECT_EQ(r.steps, 2);
+    EXPECT_EQ(r.calls.back(), "quit");
+    EXPECT_EQ(r.calls[r.calls.size() - 2], "repaint");
+}
+
+TEST(AppLoopTest, WindowSizeFromTheClientUnlessGivenOnTheCommandLine) {
+    struct Case {
+        int asked_w, asked_h, given_w, given_h, w, h;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0, 1024, 550}, Case{600, 355, 0, 0, 600, 355}, Case{600, 355, 320, 200, 320, 200}}) {
+        testsupport::TempDir dir;
+        Recorder r;
+        r.windowW = c.asked_w;
+        r.windowH = c.asked_h;
+        auto o = fastRun(1);
+        o.width = c.given_w;
+        o.height = c.given_h;
+        o.screenshot = dir.file("s.png");
+        ASSERT_EQ(AppLoop::run(r, o), 0);
+        // The PNG header holds the size: width and height at bytes 16 to 23, big-endian.
+        const std::string png = testsupport::readFile(o.screenshot);
+        ASSERT_GE(png.size(), 24u);
+        auto be32 = [&](size_t at) {
+            return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+                   (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), c.w);
+        EXPECT_EQ(be32(20), c.h);
+    }
+}
+
+TEST(AppLoopTest, RealTimeRunsFiftyStepsASecond) {
+    Recorder r;
+    auto o = fastRun(10);
+    o.fast = false;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.steps, 10);
+    EXPECT_GE(ms, 180.0);
+    EXPECT_LT(ms, 2000.0);
+    EXPECT_GT(platform::Application::smoothDeltaTime(), 0.0f);
+}
+
+TEST(AppLoopTest, AnUnwritableScreenshotFailsTheRun) {
+    Recorder r;
+    auto o = fastRun(1);
+    o.screenshot = "/nonexistent-folder/x/s.png";
+    EXPECT_EQ(AppLoop::run(r, o), 1);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/ClientRun.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace testsupport {
+
+uint32_t PngImage::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return 0;
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+PngImage readPng(const std::string& path) {
+    PngImage image;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return image;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return image;
+    image.width = argb->w;
+    image.height = argb->h;
+    image.pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w),
+                    static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
+                    static_cast<size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return image;
+}
+
+ClientRun::ClientRun() { std::filesystem::create_directories(dataDir()); }
+
+bool ClientRun::available() {
+    const char* bin = std::getenv("CORVESSA_BINARY");
+    return bin && *bin && std::filesystem::exists(bin);
+}
+
+ClientRun::Result ClientRun::run(int frames, const std::string& script, const std::vector<std::string>& extraArgs,
+                                 int timeoutSeconds) {
+    const std::string tag = std::to_string(++runs_);
+    const std::string shot = dir_.file("shot" + tag + ".png");
+    std::vector<std::string> args = {"--headless", "--fast", "--data-dir", dataDir(), "--frames",
+                                     std::to_string(frames), "--screenshot", shot};
+    if (!script.empty()) {
+        const std::string file = dir_.file("script" + tag + ".txt");
+        writeFile(file, script);
+        args.push_back("--script");
+        args.push_back(file);
+    }
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::filesystem::remove(shot);
+    Result r = runRaw(args, timeoutSeconds);
+    r.screenshot = readPng(shot);
+    return r;
+}
+
+ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int timeoutSeconds) {
+    Result r;
+    const char* bin = std::getenv("CORVESSA_BINARY");
+    if (!bin || !*bin) {
+        r.err = "CORVESSA_BINARY is not set";
+        return r;
+    }
+    const std::string tag = std::to_string(++runs_);
+    const std::string outFile = dir_.file("stdout" + tag + ".txt");
+    const std::string errFile = dir_.file("stderr" + tag + ".txt");
+    const std::string logFile = dataDir() + "/client-diagnostics.log";
+    const size_t logStart = fileExists(logFile) ? readFile(logFile).size() : 0;
+
+    std::vector<std::string> argvText = {bin};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argvText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        r.err = std::string("cannot start the client: ") + std::strerror(spawned);
+        return r;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    int status = 0;
+    bool finished = false;
+    while (!finished) {
+        const pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) {
+            finished = true;
+        } else if (w < 0) {
+            break;
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    if (finished && WIFEXITED(status)) r.exitStatus = WEXITSTATUS(status);
+    r.out = readFile(outFile);
+    r.err = readFile(errFile) + (finished ? "" : "\n[client killed after the time limit]");
+    const std::string log = fileExists(logFile) ? readFile(logFile) : "";
+    r.diagnostics = log.size() >= logStart ? log.substr(logStart) : log;
+    return r;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+// A PNG read back to ARGB8888 pixels, row after row; empty when the file did not decode.
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    bool empty() const { return pixels.empty(); }
+    // 0 outside the image.
+    uint32_t at(int x, int y) const;
+};
+PngImage readPng(const std::string& path);
+
+// Runs the real client (CORVESSA_BINARY) headless and fast with a fresh data folder, an
+// input script and a screenshot at exit, and collects what it left behind.
+class ClientRun {
+public:
+    struct Result {
+        // The exit status, or -1 when the client could not be started, died on a signal or
+        // ran past the time limit.
+        int exitStatus = -1;
+        std::string out;
+        std::string err;
+        // The diagnostics log of the data folder.
+        std::string diagnostics;
+        PngImage screenshot;
+    };
+
+    ClientRun();
+
+    // The folder the run uses: data/ is its data folder; other files may go beside it.
+    const TempDir& dir() const { return dir_; }
+    std::string dataDir() const { return dir_.file("data"); }
+    // Whether CORVESSA_BINARY names the client.
+    static bool available();
+
+    // Runs `--headless --fast --frames <frames>` with the script (none when empty) and the
+    // extra arguments; kills the client when it runs longer than timeoutSeconds.
+    Result run(int frames, const std::string& script = "", const std::vector<std::string>& extraArgs = {},
+               int timeoutSeconds = 60);
+    // Runs the client with exactly these arguments (no defaults added).
+    Result runRaw(const std::vector<std::string>& args, int timeoutSeconds = 60);
+
+private:
+    TempDir dir_;
+    int runs_ = 0;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Rms.h"
+#include "engine/mGraphics.h"
+#include "platform/DataFolder.h"
+#include "shell/GameCanvas.h"
+#include "shell/InstanceConfig.h"
+#include "support/TempDir.h"
+#include "ui/text/T.h"
+
+namespace {
+
+class LanguageChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir.path());
+        InstanceConfig::storageSubfolder.clear();
+        mGraphics::zoomLevel = 2;
+        GameCanvas::language = 0;
+        savedGroups = GameCanvas::strListServer;
+        GameCanvas::strListServer = {{"Corvessa"}, {"Global"}};
+        T::close.clear();
+    }
+    void TearDown() override {
+        GameCanvas::strListServer = savedGroups;
+        GameCanvas::language = 0;
+        mGraphics::zoomLevel = 1;
+        platform::DataFolder::clearOverride();
+    }
+    static void store(const std::vector<int8_t>& bytes) {
+        Rms::saveRMS("Main_IPWORLD", std::make_shared<std::vector<int8_t>>(bytes));
+    }
+
+    testsupport::TempDir dir;
+    std::vector<std::vector<std::string>> savedGroups;
+};
+
+struct Case {
+    const char* what;
+    std::optional<std::vector<int8_t>> record;
+    int8_t language;
+    const char* close;
+};
+
+TEST_F(LanguageChoice, RecordChoosesTheTable) {
+    const std::vector<Case> cases = {
+        {"no record", std::nullopt, 0, "Đóng"},
+        {"empty record", std::vector<int8_t>{}, 0, "Đóng"},
+        {"English", std::vector<int8_t>{1}, 1, "Close"},
+        {"Vietnamese", std::vector<int8_t>{0}, 0, "Đóng"},
+        {"past the last group", std::vector<int8_t>{2}, 0, "Đóng"},
+        {"far past the last group", std::vector<int8_t>{5}, 0, "Đóng"},
+        {"negative", std::vector<int8_t>{-1}, 0, "Đóng"},
+        {"most negative", std::vector<int8_t>{-128}, 0, "Đóng"},
+        {"only the first byte counts", std::vector<int8_t>{1, 0, 0}, 1, "Close"},
+    };
+    for (const Case& c : cases) {
+        Rms::DeleteStorage("x2Main_IPWORLD");
+        if (c.record) store(*c.record);
+        GameCanvas::language = 0;
+        T::chooseLanguage();
+        EXPECT_EQ(GameCanvas::language, c.language) << c.what;
+        EXPECT_EQ(T::close, c.close) << c.what;
+    }
+}
+
+TEST_F(LanguageChoice, RecordIsTheOneOfTheCurrentZoomLevel) {
+    mGraphics::zoomLevel = 3;
+    store({1});
+    mGraphics::zoomLevel = 2;
+    T::chooseLanguage();
+    EXPECT_EQ(GameCanvas::language, 0);
+    mGraphics::zoomLevel = 3;
+    T::chooseLanguage();
+    EXPECT_EQ(GameCanvas::language, 1);
+}
+
+TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
+    // A third server group makes 2 a valid choice; it is not English, so the Vietnamese table loads.
+    GameCanvas::strListServer = {{"Corvessa"}, {"Global"}, {"Third"}};
+    store({2});
+    T::chooseLanguage();
+    EXPECT_EQ(GameCanvas::language, 2);
+    EXPECT_EQ(T::close, "Đóng");
+
+    // Without a record the value the canvas already holds is checked the same way.
+    Rms::DeleteStorage("x2Main_IPWORLD");
+    GameCanvas::strListServer = {{"Corvessa"}};
+    GameCanvas::language = 1;
+    EXPECT_EQ(T::storedLanguage(), 0);
+}
+
+TEST_F(LanguageChoice, StoredLanguageOnlyReads) {
+    store({1});
+    T::close.clear();
+    EXPECT_EQ(T::storedLanguage(), 1);
+    EXPECT_EQ(GameCanvas::language, 0);
+    EXPECT_TRUE(T::close.empty());
+}
+
+}  // namespace
