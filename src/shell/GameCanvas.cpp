@@ -17,8 +17,8 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
-#include "scene/LoadMap.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameMidlet.h"
@@ -133,7 +133,6 @@ bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& ser
     return true;
 }
 
-
 GameCanvas* GameCanvas::instance = nullptr;
 
 std::shared_ptr<MainScreen> GameCanvas::currentScreen;
@@ -223,8 +222,8 @@ bool validSlot(int slot) { return slot >= 0 && slot < GameCanvas::KEY_SLOTS; }
 // The slots of each shortcut action, by action value.
 const std::vector<std::vector<int>>& actionSlots() {
     static const std::vector<std::vector<int>> slots = {
-        {12, 40}, {21, 31}, {13, 41}, {23, 33}, {42},     {5, 25, 35}, {20, 43}, {27, 37}, {11, 44},
-        {29, 39}, {10, 45}, {46},     {47},     {48},     {49},        {50},     {51},
+        {12, 40}, {21, 31}, {13, 41}, {23, 33}, {42}, {5, 25, 35}, {20, 43}, {27, 37}, {11, 44},
+        {29, 39}, {10, 45}, {46},     {47},     {48}, {49},        {50},     {51},
     };
     return slots;
 }
@@ -427,11 +426,16 @@ void GameCanvas::markKeySlots(int keyCode) {
     if (keyPressPc(keyCode)) return;
     if (TField::isQwerty && !ChatTextField::isShow) {
         switch (keyAsciiPress) {
-            case 'r': case 'R': setSlot(21, true, true); break;
-            case 't': case 'T': setSlot(23, true, true); break;
-            case 'y': case 'Y': setSlot(25, true, true); break;
-            case 'u': case 'U': setSlot(27, true, true); break;
-            case 'i': case 'I': setSlot(29, true, true); break;
+            case 'r':
+            case 'R': setSlot(21, true, true); break;
+            case 't':
+            case 'T': setSlot(23, true, true); break;
+            case 'y':
+            case 'Y': setSlot(25, true, true); break;
+            case 'u':
+            case 'U': setSlot(27, true, true); break;
+            case 'i':
+            case 'I': setSlot(29, true, true); break;
             default: break;
         }
     }
@@ -605,7 +609,9 @@ bool GameCanvas::isTouchAndKey() { return TField::isQwerty || GameMidlet::isPC |
 
 bool GameCanvas::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
 
-bool GameCanvas::isIos() { return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE; }
+bool GameCanvas::isIos() {
+    return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE;
+}
 
 bool GameCanvas::isAndroid() {
     return GameMidlet::DEVICE == GameMidlet::ANDROID || GameMidlet::DEVICE == GameMidlet::ANDROID_STORE;
@@ -620,9 +626,7 @@ bool GameCanvas::isLowGraOrWP_PvP() {
     return lowGraphic || (GameMidlet::DEVICE == GameMidlet::WP && (LoadMap::specMap == 2 || LoadMap::specMap == 6));
 }
 
-bool GameCanvas::isDialogOrMenuShow() {
-    return currentDialog || subDialog || (menuCur && menuCur->isShowMenu);
-}
+bool GameCanvas::isDialogOrMenuShow() { return currentDialog || subDialog || (menuCur && menuCur->isShowMenu); }
 
 bool GameCanvas::getShowCmd() { return !(menuCur && menuCur->isShowMenu) && !currentDialog && !subDialog; }
 

@@ -66,9 +66,7 @@ std::shared_ptr<iCommand> AvMain::setPosCMD(std::shared_ptr<iCommand> cmd, int p
     int x;
     switch (pos) {
         case POS_CENTER: x = MotherCanvas::hw; break;
-        case POS_RIGHT:
-            x = MotherCanvas::w - GameCanvas::wCommand + (GameCanvas::isTaiTho ? -2 : 3);
-            break;
+        case POS_RIGHT: x = MotherCanvas::w - GameCanvas::wCommand + (GameCanvas::isTaiTho ? -2 : 3); break;
         case POS_LEFT: x = GameCanvas::wCommand + (GameCanvas::isTaiTho ? 2 : -3); break;
         default: return cmd;
     }
@@ -164,9 +162,7 @@ void AvMain::paintSelect(mGraphics& g, int x, int y, int w, int h) {
     g.fillRect(x, y, w, h);
 }
 
-void AvMain::paintRectButton(mGraphics& g, int x, int y, int w, int h, int row) {
-    paintImgButton(g, x, y, w, h, row);
-}
+void AvMain::paintRectButton(mGraphics& g, int x, int y, int w, int h, int row) { paintImgButton(g, x, y, w, h, row); }
 
 void AvMain::paintImgButton(mGraphics& g, int x, int y, int w, int h, int row) {
     row = std::clamp(row, 0, 2);
@@ -185,8 +181,8 @@ void AvMain::paintImgButton(mGraphics& g, int x, int y, int w, int h, int row) {
                  mGraphics::TOP | mGraphics::RIGHT);
     g.drawRegion(corners, 0, cy + 10, 5, 5, mGraphics::TRANS_NONE, static_cast<float>(x), static_cast<float>(y + H),
                  mGraphics::BOTTOM | mGraphics::LEFT);
-    g.drawRegion(corners, 0, cy + 15, 5, 5, mGraphics::TRANS_NONE, static_cast<float>(x + W),
-                 static_cast<float>(y + H), mGraphics::BOTTOM | mGraphics::RIGHT);
+    g.drawRegion(corners, 0, cy + 15, 5, 5, mGraphics::TRANS_NONE, static_cast<float>(x + W), static_cast<float>(y + H),
+                 mGraphics::BOTTOM | mGraphics::RIGHT);
     fill(S[3], x + 3, y + H / 2, W - 6, H / 2 - 4);
     fill(S[3], x + 4, y + H - 4, W - 8, 1);
     const auto& gloss = imgButton[1];
@@ -245,8 +241,7 @@ void AvMain::Font3dColor(mGraphics& g, const std::string& text, int x, int y, in
     drawText(setTextColorName(color), g, text, x, y, ar);
 }
 
-void AvMain::Font3dColor(mGraphics& g, const std::string& text, int x, int y, int ar, int shadowColor,
-                         int textColor) {
+void AvMain::Font3dColor(mGraphics& g, const std::string& text, int x, int y, int ar, int shadowColor, int textColor) {
     drawText(setTextColorName(shadowColor), g, text, x + 1, y + 1, ar);
     drawText(setTextColorName(textColor), g, text, x, y, ar);
 }

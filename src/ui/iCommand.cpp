@@ -326,8 +326,8 @@ void iCommand::updatePointerInList(int yList) {
 void iCommand::updatePointerNapThe(int xBtn, int yBtn) {
     const int w = wimgCmd - (levelSmall > 0 ? 6 * levelSmall : 0);
     const Box box{xBtn - w / 2 - 5, yBtn - 15, w + 10, 30};
-    const bool pressed = GameCanvas::isPointerDown && !GameCanvas::isPointerMove &&
-                         GameCanvas::isPoint(box.x, box.y, box.w, box.h);
+    const bool pressed =
+        GameCanvas::isPointerDown && !GameCanvas::isPointerMove && GameCanvas::isPoint(box.x, box.y, box.w, box.h);
     frameCmd = pressed ? 1 : 0;
     isSelect = pressed;
     if (GameCanvas::isPointSelect(box.x, box.y, box.w, box.h)) {

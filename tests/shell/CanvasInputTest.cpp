@@ -37,11 +37,11 @@ TEST_F(CanvasInputTest, EachKeyMarksItsSlotHeldAndPressed) {
         Slots slots;
     };
     const std::vector<Case> cases = {
-        {-1, {2}},   {-2, {8}},      {-3, {4}},  {-4, {6}},  {-5, {5}},  {10, {5}},  {-6, {12}}, {-7, {13}},
-        {42, {10}},  {35, {11}},     {48, {20}}, {54, {26}}, {57, {29}}, {'2', {33}}, {'g', {31}}, {'w', {32}}, {'a', {34}},
-        {'d', {36}}, {'s', {38}},    {'l', {39}}, {'5', {39, 25}}, {-21, {40}}, {-22, {41}}, {-27, {41}},
-        {'m', {42}}, {'e', {43}},    {'o', {44}}, {'y', {45}}, {'i', {46}}, {'q', {47}}, {'c', {48}},
-        {'x', {49}}, {'p', {50}},    {'b', {51}}, {'r', {}},   {'z', {}},  {-8, {}},   {13, {}},
+        {-1, {2}},   {-2, {8}},   {-3, {4}},   {-4, {6}},   {-5, {5}},       {10, {5}},   {-6, {12}},  {-7, {13}},
+        {42, {10}},  {35, {11}},  {48, {20}},  {54, {26}},  {57, {29}},      {'2', {33}}, {'g', {31}}, {'w', {32}},
+        {'a', {34}}, {'d', {36}}, {'s', {38}}, {'l', {39}}, {'5', {39, 25}}, {-21, {40}}, {-22, {41}}, {-27, {41}},
+        {'m', {42}}, {'e', {43}}, {'o', {44}}, {'y', {45}}, {'i', {46}},     {'q', {47}}, {'c', {48}}, {'x', {49}},
+        {'p', {50}}, {'b', {51}}, {'r', {}},   {'z', {}},   {-8, {}},        {13, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -59,9 +59,9 @@ TEST_F(CanvasInputTest, ReleasesClearHeldAndOnlySomeClearPressed) {
         bool pressedAfter;
     };
     const std::vector<Case> cases = {
-        {-5, 5, false}, {10, 5, false},  {-4, 6, false},  {-1, 2, false},  {-3, 4, false},
-        {-2, 8, false}, {42, 10, true},  {35, 11, true},  {-7, 13, true},  {-6, 12, true},
-        {48, 20, true}, {56, 28, true},  {'5', 39, false}, {'p', 50, false},
+        {-5, 5, false}, {10, 5, false}, {-4, 6, false},   {-1, 2, false},   {-3, 4, false},
+        {-2, 8, false}, {42, 10, true}, {35, 11, true},   {-7, 13, true},   {-6, 12, true},
+        {48, 20, true}, {56, 28, true}, {'5', 39, false}, {'p', 50, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -119,14 +119,22 @@ TEST_F(CanvasInputTest, ShortcutActionsByTheirSlots) {
         std::vector<int> slots;
     };
     const std::vector<Case> cases = {
-        {GameCanvas::ACTION_UNI_TAB_SCREEN, {12, 40}}, {GameCanvas::ACTION_UNI_1, {21, 31}},
-        {GameCanvas::ACTION_UNI_NEXT_FOCUS, {13, 41}}, {GameCanvas::ACTION_UNI_3, {23, 33}},
-        {GameCanvas::ACTION_UNI_QUICK_MENU, {42}},     {GameCanvas::ACTION_UNI_5, {5, 25, 35}},
-        {GameCanvas::ACTION_UNI_CHANGE_SKILL, {20, 43}}, {GameCanvas::ACTION_UNI_7, {27, 37}},
-        {GameCanvas::ACTION_UNI_EVENT, {11, 44}},      {GameCanvas::ACTION_UNI_9, {29, 39}},
-        {GameCanvas::ACTION_UNI_CHAT, {10, 45}},       {GameCanvas::ACTION_UNI_INVENTORY, {46}},
-        {GameCanvas::ACTION_UNI_QUEST, {47}},          {GameCanvas::ACTION_UNI_INFO, {48}},
-        {GameCanvas::ACTION_UNI_SKILL, {49}},          {GameCanvas::ACTION_UNI_FRIEND_LIST, {50}},
+        {GameCanvas::ACTION_UNI_TAB_SCREEN, {12, 40}},
+        {GameCanvas::ACTION_UNI_1, {21, 31}},
+        {GameCanvas::ACTION_UNI_NEXT_FOCUS, {13, 41}},
+        {GameCanvas::ACTION_UNI_3, {23, 33}},
+        {GameCanvas::ACTION_UNI_QUICK_MENU, {42}},
+        {GameCanvas::ACTION_UNI_5, {5, 25, 35}},
+        {GameCanvas::ACTION_UNI_CHANGE_SKILL, {20, 43}},
+        {GameCanvas::ACTION_UNI_7, {27, 37}},
+        {GameCanvas::ACTION_UNI_EVENT, {11, 44}},
+        {GameCanvas::ACTION_UNI_9, {29, 39}},
+        {GameCanvas::ACTION_UNI_CHAT, {10, 45}},
+        {GameCanvas::ACTION_UNI_INVENTORY, {46}},
+        {GameCanvas::ACTION_UNI_QUEST, {47}},
+        {GameCanvas::ACTION_UNI_INFO, {48}},
+        {GameCanvas::ACTION_UNI_SKILL, {49}},
+        {GameCanvas::ACTION_UNI_FRIEND_LIST, {50}},
         {GameCanvas::ACTION_UNI_EQUIP, {51}},
     };
     for (const Case& c : cases) {
@@ -216,9 +224,12 @@ TEST_F(CanvasInputTest, TapDragAndUsedUpGestures) {
         bool tap;
     };
     const Case cases[] = {
-        {"still", 0, 0, false, true},        {"14 both ways", 14, 14, false, true},
-        {"-14 both ways", -14, -14, false, true}, {"15 across", 15, 0, false, false},
-        {"15 up", 0, -15, false, false},     {"taken by a menu", 0, 0, true, false},
+        {"still", 0, 0, false, true},
+        {"14 both ways", 14, 14, false, true},
+        {"-14 both ways", -14, -14, false, true},
+        {"15 across", 15, 0, false, false},
+        {"15 up", 0, -15, false, false},
+        {"taken by a menu", 0, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +280,7 @@ TEST_F(CanvasInputTest, PositionTestsCountEdgesAsInside) {
         int px, py;
         bool inside;
     };
-    const Case cases[] = {{10, 20, true}, {40, 60, true}, {25, 40, true}, {9, 20, false},
+    const Case cases[] = {{10, 20, true},  {40, 60, true},  {25, 40, true}, {9, 20, false},
                           {41, 20, false}, {10, 19, false}, {10, 61, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));

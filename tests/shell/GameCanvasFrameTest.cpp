@@ -381,7 +381,8 @@ TEST_F(GameCanvasFrameTest, AgeRatingBandWithItsPictureAndText) {
     frame.grab();
     EXPECT_EQ(frame.box([](uint32_t p) { return p == 0xFFFF00FF; }), (HeadlessFrame::Box{0, 0, 7, 9}));
     EXPECT_EQ(frame.at(10, 11), kBlack);
-    const auto text = frame.box([](uint32_t p) { return HeadlessFrame::red(p) > 128 && HeadlessFrame::green(p) > 128; });
+    const auto text =
+        frame.box([](uint32_t p) { return HeadlessFrame::red(p) > 128 && HeadlessFrame::green(p) > 128; });
     ASSERT_FALSE(text.empty());
     EXPECT_GE(text.x0, 10);
     EXPECT_LT(text.y0, 12);
@@ -467,9 +468,9 @@ TEST_F(GameCanvasFrameTest, DeviceKindPredicates) {
         bool ios, android, store;
     };
     const Case cases[] = {
-        {GameMidlet::JAVA, false, false, false},         {GameMidlet::ANDROID, false, true, false},
-        {GameMidlet::PC, false, false, false},           {GameMidlet::IOS, true, false, false},
-        {GameMidlet::WP, false, false, true},            {GameMidlet::ANDROID_STORE, false, true, true},
+        {GameMidlet::JAVA, false, false, false},    {GameMidlet::ANDROID, false, true, false},
+        {GameMidlet::PC, false, false, false},      {GameMidlet::IOS, true, false, false},
+        {GameMidlet::WP, false, false, true},       {GameMidlet::ANDROID_STORE, false, true, true},
         {GameMidlet::IOS_STORE, true, false, true},
     };
     const int8_t built = GameMidlet::DEVICE;

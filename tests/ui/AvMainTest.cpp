@@ -247,8 +247,8 @@ TEST_F(AvMainTest, DockPlacementOfCommands) {
         int x;
     };
     const Case cases[] = {
-        {AvMain::POS_LEFT, false, 37},   {AvMain::POS_LEFT, true, 42},    {AvMain::POS_RIGHT, false, 203},
-        {AvMain::POS_RIGHT, true, 198},  {AvMain::POS_CENTER, false, 120}, {AvMain::POS_CENTER, true, 120},
+        {AvMain::POS_LEFT, false, 37},  {AvMain::POS_LEFT, true, 42},     {AvMain::POS_RIGHT, false, 203},
+        {AvMain::POS_RIGHT, true, 198}, {AvMain::POS_CENTER, false, 120}, {AvMain::POS_CENTER, true, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pos) + (c.notched ? " notched" : ""));
@@ -274,8 +274,8 @@ TEST_F(AvMainTest, SelectionStaysInRange) {
         bool wrap;
         int result;
     };
-    const Case cases[] = {{-1, true, 4}, {5, true, 0}, {-1, false, 0}, {5, false, 4},
-                          {0, true, 0},  {4, false, 4}, {2, true, 2},  {-7, false, 0}};
+    const Case cases[] = {{-1, true, 4}, {5, true, 0},  {-1, false, 0}, {5, false, 4},
+                          {0, true, 0},  {4, false, 4}, {2, true, 2},   {-7, false, 0}};
     for (const Case& c : cases) EXPECT_EQ(AvMain::resetSelect(c.select, 4, c.wrap), c.result) << c.select << c.wrap;
 }
 

@@ -335,7 +335,7 @@ TEST_F(iCommandTest, AnimatedCaptionIconSteps) {
         int nframe, beginframe, quarterTick;
         uint32_t colour;
     };
-    const Case cases[] = {{3, 0, 0, kRed}, {3, 0, 1, kGreen}, {3, 0, 5, kBlue}, {2, 1, 2, kGreen},
+    const Case cases[] = {{3, 0, 0, kRed},  {3, 0, 1, kGreen}, {3, 0, 5, kBlue}, {2, 1, 2, kGreen},
                           {2, 1, 3, kBlue}, {-1, 2, 7, kBlue}, {0, 0, 1, kGreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nframe) + " " + std::to_string(c.quarterTick));
