@@ -260,7 +260,7 @@ public:
     static bool isIos();
     static bool isAndroid();
     static bool isDeviceStore();
-    // Low graphics, or a phone of kind WP on an arena map (special kinds 2 and 6).
+    // Low graphics, or a WP phone on a map of kind 2 or 6.
     static bool isLowGraOrWP_PvP();
     static bool isDialogOrMenuShow();
     // No menu and no dialog: screens show their soft keys.
