@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -46,13 +47,6 @@ std::vector<std::vector<std::shared_ptr<ServerInfo>>> fallbackTables() {
     return {{fallback}, {fallback}};
 }
 
-std::string trim(const std::string& s) {
-    const char* blanks = " \t\r\n\v\f";
-    auto b = s.find_first_not_of(blanks);
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
 
 // A decimal integer with an optional sign; false when the text is not one or overflows.
 bool parseInt(const std::string& s, int& out) {
@@ -117,15 +111,15 @@ bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& ser
     serverName.clear();
     serverHost.clear();
     serverPort = 0;
-    std::string line = trim(rawLine);
+    std::string line = TextUtil::trim(rawLine);
     if (line.empty()) return false;
     size_t first = line.find(':');
     size_t last = line.rfind(':');
     if (first == std::string::npos || first == 0 || first >= last || last >= line.size() - 1) return false;
-    std::string name = trim(line.substr(0, first));
-    std::string host = trim(line.substr(first + 1, last - first - 1));
+    std::string name = TextUtil::trim(line.substr(0, first));
+    std::string host = TextUtil::trim(line.substr(first + 1, last - first - 1));
     int port = 0;
-    if (name.empty() || host.empty() || !parseInt(trim(line.substr(last + 1)), port)) return false;
+    if (name.empty() || host.empty() || !parseInt(TextUtil::trim(line.substr(last + 1)), port)) return false;
     if (port < 1 || port > 65535) return false;
     serverName = name;
     serverHost = host;
@@ -420,9 +414,7 @@ void GameCanvas::markKeySlots(int keyCode) {
         isSendChatpopup = false;
         return;
     }
-    // The desktop keys' slots (31 to 51) are the canvas base's table.
-    const int pcSlot = slotForPcKey(keyCode, nullptr);
-    if (pcSlot >= 0) setSlot(pcSlot, true, true);
+    // The desktop keys' slots (31 to 51) are marked by the canvas base.
     if (keyPressPc(keyCode)) return;
     if (TField::isQwerty && !ChatTextField::isShow) {
         switch (keyAsciiPress) {
@@ -459,7 +451,7 @@ void GameCanvas::markKeySlots(int keyCode) {
 }
 
 void GameCanvas::mapKeyRelease(int keyCode) {
-    if (keyReleasedPc(keyCode)) setSlot(slotForPcKey(keyCode, nullptr), false, false);
+    keyReleasedPc(keyCode);
     switch (keyCode) {
         case -5:
         case 10: setSlot(5, false, false); break;

@@ -5,6 +5,7 @@
 #include "base/mSystem.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mGraphics.h"
+#include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
 
 std::shared_ptr<MotherCanvas> MotherCanvas::instance;
@@ -73,8 +74,17 @@ int MotherCanvas::slotForPcKey(int code, bool* handled) {
 // The slots themselves are the game canvas's key state (keyMyHold, keyMyPressed).
 bool MotherCanvas::keyPressPc(int code) {
     bool handled = false;
-    slotForPcKey(code, &handled);
+    const int slot = slotForPcKey(code, &handled);
+    if (slot < 0) return false;
+    GameCanvas::keyMyHold[slot] = true;
+    GameCanvas::keyMyPressed[slot] = true;
     return handled;
 }
 
-bool MotherCanvas::keyReleasedPc(int code) { return slotForPcKey(code, nullptr) >= 0; }
+bool MotherCanvas::keyReleasedPc(int code) {
+    const int slot = slotForPcKey(code, nullptr);
+    if (slot < 0) return false;
+    GameCanvas::keyMyHold[slot] = false;
+    GameCanvas::keyMyPressed[slot] = false;
+    return true;
+}
