@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "net/Cmd_Message.h"
+#include "net/Session_ME.h"
 #include "platform/EngineLog.h"
 
 void GlobalService::load_image(int id, int cat) {
@@ -16,4 +18,16 @@ void GlobalService::load_image(int id, int cat) {
     }
     // No connection to queue on yet: the request is only recorded in the log.
     platform::EngineLog::info("REQUEST LOAD_IMAGE " + std::to_string(global));
+}
+
+// Each request is built in its own message, so callers on other threads never share one.
+void GlobalService::reDisconectWhy() {
+    Session_ME::gI().sendMessage(std::make_shared<Message>(Cmd_Message::DISCONNECT_WHY));
+}
+
+void GlobalService::send_GPS() {
+    auto m = std::make_shared<Message>(Cmd_Message::GPS_GIFTCODE);
+    m->dos->writeUTF(std::string());
+    m->dos->writeUTF(std::string());
+    Session_ME::gI().sendMessage(m);
 }
