@@ -189,7 +189,6 @@ GlobalMessageHandler::GlobalMessageHandler() {
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {
-    if (!fn) return false;
     bool found = false;
     for (const Route& r : commandTable) {
         if (handlerName == r.handler) {
@@ -230,4 +229,9 @@ void GlobalMessageHandler::handlerFailed(const Message& message) {
     ClientDiagnostics::Log("Dropped server command " + std::to_string(message.command) + ": body " +
                            std::to_string(message.bodyLength()) + " bytes, failed at read position " +
                            std::to_string(message.dis ? message.dis->posRead : 0));
+}
+
+void GlobalMessageHandler::resetReportsForTests() {
+    reportedUnknown_.reset();
+    lastFailureLogMs_.fill(0);
 }

@@ -27,8 +27,8 @@ public:
 
     static GlobalMessageHandler& gI();
 
-    // Routes every command whose row names handlerName to fn. False, and nothing changes,
-    // when no row names it or fn is null.
+    // Routes every command whose row names handlerName to fn (null: back to the default).
+    // False, and nothing changes, when no row names it.
     bool setHandler(const std::string& handlerName, ReadMessenge::Handler fn);
     // The handler a command reaches, null when it takes the default.
     ReadMessenge::Handler handlerOf(int8_t command) const { return routes_[index(command)]; }
@@ -39,6 +39,9 @@ public:
     void onConnectOK() override { globalLogicHandler.onConnectOK(); }
 
     GlobalLogicHandler globalLogicHandler;
+
+    // Forgets which commands were already logged, so tests see the first line again.
+    void resetReportsForTests();
 
     GlobalMessageHandler(const GlobalMessageHandler&) = delete;
     GlobalMessageHandler& operator=(const GlobalMessageHandler&) = delete;
