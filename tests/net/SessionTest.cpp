@@ -306,22 +306,28 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
 }
 
 TEST_F(SessionTest, StaleReaderNeverQueuesAfterClose) {
+    // A stream that keeps the collector busy decoding whenever close comes.
+    Bytes stream;
+    for (int i = 0; i < 100000; ++i) {
+        const Bytes f{Cmd_Message::OBJ_MOVE, 0, 6, 0, 1, 0, 2, 0, static_cast<uint8_t>(i)};
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
     std::vector<Server::Step> flood = Server::handshake();
-    for (int i = 0; i < 3000; ++i) flood.push_back(Server::frame(Cmd_Message::OBJ_MOVE, {0, 1, 0, 2, 0, 3}));
-    for (int round = 0; round < 5; ++round) {
+    flood.push_back(Server::raw(stream));
+    Server server;
+    server.setScript(flood);
+    for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        Server server;
-        server.setScript(flood);
         rec_ = Recorder();
         connect(server);
         ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().waitingMessages() > 0; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
         session().close();
         Recorder later;
         session().setHandler(&later);
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 10; ++i) {
             Session_ME::update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(later.messages.empty());
         EXPECT_TRUE(later.events.empty());
