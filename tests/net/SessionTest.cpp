@@ -274,6 +274,8 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
         {"peer closes between frames", keyedThen({S::frame(1, {1}), S::close()}), "Session readMessage",
          "Socket closed by the server"},
+        {"peer resets the connection", keyedThen({S::reset()}), "Session readMessage",
+         "Socket read failed: Connection reset by peer"},
         {"peer closes inside a length", keyedThen({S::raw({1, 0}), S::pause(20), S::close()}), "Session readMessage",
          "Socket closed inside the length of command 1"},
     };

@@ -21,7 +21,7 @@ constexpr int kExpectTimeoutMs = 5000;
 }  // namespace
 
 struct LoopbackGameServer::Connection {
-    int fd = -1;
+    std::atomic<int> fd{-1};
     std::mutex writeLock;
     // The two directions keep their own cursors over one key.
     Bytes key;
@@ -76,6 +76,12 @@ LoopbackGameServer::Step LoopbackGameServer::close() {
     return s;
 }
 
+LoopbackGameServer::Step LoopbackGameServer::reset() {
+    Step s;
+    s.kind = Step::Kind::Reset;
+    return s;
+}
+
 std::vector<LoopbackGameServer::Step> LoopbackGameServer::handshake(Bytes rawKey) {
     return {expect(-27), key(std::move(rawKey))};
 }
@@ -119,11 +125,15 @@ LoopbackGameServer::~LoopbackGameServer() {
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> g(m_);
-        for (auto& c : connections_) ::shutdown(c->fd, SHUT_RDWR);
+        for (auto& c : connections_) {
+            if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
+        }
         workers.swap(workers_);
     }
     for (auto& t : workers) t.join();
-    for (auto& c : connections_) ::close(c->fd);
+    for (auto& c : connections_) {
+        if (c->fd >= 0) ::close(c->fd);
+    }
     ::close(listenFd_);
 }
 
@@ -189,6 +199,14 @@ void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, std::vector
                 c->closed = true;
                 ::shutdown(c->fd, SHUT_RDWR);
                 return;
+            case Step::Kind::Reset: {
+                std::lock_guard<std::mutex> g(c->writeLock);
+                c->closed = true;
+                linger abort{1, 0};
+                ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                ::close(c->fd.exchange(-1));
+                return;
+            }
         }
     }
     Frame f;

@@ -31,7 +31,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { Expect, Key, Send, Raw, Pause, Close };
+        enum class Kind { Expect, Key, Send, Raw, Pause, Close, Reset };
         Kind kind = Kind::Pause;
         int8_t command = 0;
         Bytes data;
@@ -49,6 +49,8 @@ public:
     static Step pause(int ms);
     // Ends the connection from the server's side.
     static Step close();
+    // Aborts the connection: the client's next read fails with a reset.
+    static Step reset();
     // expect(-27), key(rawKey).
     static std::vector<Step> handshake(Bytes rawKey = {0x5a, 0x13, 0xc7});
 
