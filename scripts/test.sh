@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test: once as the client is built, once
-# with the address and undefined-behaviour sanitizers.
+# with the address and undefined-behaviour sanitizers, then the frame fuzzer for a minute
+# (SKIP_SANITIZE=1 and SKIP_FUZZ=1 leave those out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -16,4 +17,9 @@ if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   BUILD_DIR=build-asan BUILD_TYPE=Debug ./scripts/build.sh -DCORVESSA_SANITIZE=ON -DCORVESSA_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+fi
+
+if [ "${SKIP_FUZZ:-0}" != "1" ]; then
+  echo "== fuzz"
+  ./scripts/fuzz.sh
 fi

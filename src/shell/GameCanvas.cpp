@@ -137,7 +137,7 @@ std::shared_ptr<MsgDialogEvent> GameCanvas::EventDialog;
 std::shared_ptr<MsgDialogTrangTri> GameCanvas::TrangTriDialog;
 std::shared_ptr<Menu> GameCanvas::menuCur = std::make_shared<Menu>();
 std::shared_ptr<Menu> GameCanvas::menu = std::make_shared<Menu>();
-std::shared_ptr<ReadMessenge> GameCanvas::readMess = std::make_shared<ReadMessenge>();
+ReadMessenge* GameCanvas::readMess = &ReadMessenge::gI();
 std::shared_ptr<SaveImageRMS> GameCanvas::saveImage = std::make_shared<SaveImageRMS>();
 std::shared_ptr<GameScreen> GameCanvas::gameScr;
 std::shared_ptr<LoginScreen> GameCanvas::loginScr;

@@ -90,7 +90,7 @@ public:
     static std::shared_ptr<Menu> menuCur;
     // The spare menu that features fill and show.
     static std::shared_ptr<Menu> menu;
-    static std::shared_ptr<ReadMessenge> readMess;
+    static ReadMessenge* readMess;
     static std::shared_ptr<SaveImageRMS> saveImage;
     static std::shared_ptr<GameScreen> gameScr;
     static std::shared_ptr<LoginScreen> loginScr;

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "shell/GameCanvas.h"
+#include "support/LogCapture.h"
+
+namespace sessiontest {
+namespace {
+
+// The session's own messages, handled by the real dispatcher over a real connection.
+class SessionMessagesTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        GameCanvas::infoDisConnect = "";
+        GameCanvas::isDisConnect = false;
+        GlobalMessageHandler::gI().resetReportsForTests();
+    }
+    void TearDown() override {
+        GameCanvas::infoDisConnect = "";
+        GameCanvas::isDisConnect = false;
+        SessionTest::TearDown();
+    }
+    bool connectDispatched(Server& server) {
+        session().setHandler(&GlobalMessageHandler::gI());
+        session().connect("127.0.0.1", server.port());
+        return pumpUntil([] { return Session_ME::getKeyComplete.load(); });
+    }
+    // Frames the client sent after its key request.
+    static std::vector<Server::Frame> replies(const Server& server) {
+        auto f = server.received(0);
+        if (!f.empty()) f.erase(f.begin());
+        return f;
+    }
+};
+
+TEST_F(SessionMessagesTest, DisconnectReasonIsKeptAndAcknowledged) {
+    Server server;
+    ASSERT_TRUE(connectDispatched(server));
+    const std::string reason = "Tài khoản đang đăng nhập nơi khác";
+    ASSERT_TRUE(server.send(Cmd_Message::DISCONNECT_WHY, Server::utf(reason)));
+    ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
+    EXPECT_EQ(GameCanvas::infoDisConnect, reason);
+    EXPECT_EQ(replies(server)[0].command, Cmd_Message::DISCONNECT_WHY);
+    EXPECT_TRUE(replies(server)[0].body.empty());
+}
+
+TEST_F(SessionMessagesTest, CutReasonChangesNothingAndTheNextMessageIsHandled) {
+    Server server;
+    ASSERT_TRUE(connectDispatched(server));
+    GameCanvas::infoDisConnect = "earlier";
+    testsupport::LogCapture log(dir_.path());
+    // The text claims 5 bytes and carries 1.
+    ASSERT_TRUE(server.send(Cmd_Message::DISCONNECT_WHY, {0, 5, 'a'}));
+    ASSERT_TRUE(server.send(Cmd_Message::TEST_CMD, {1, 2, 3, 4, 5}));
+    ASSERT_TRUE(server.send(Cmd_Message::GPS_GIFTCODE, {}));
+    ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
+    EXPECT_EQ(GameCanvas::infoDisConnect, "earlier");
+    EXPECT_EQ(replies(server)[0].command, Cmd_Message::GPS_GIFTCODE);
+    EXPECT_TRUE(log.contains("Dropped server command -84: body 3 bytes, failed at read position 3"));
+    EXPECT_TRUE(session().isConnected());
+}
+
+TEST_F(SessionMessagesTest, LocationRequestIsAnsweredWithEmptyTexts) {
+    Server server;
+    ASSERT_TRUE(connectDispatched(server));
+    ASSERT_TRUE(server.send(Cmd_Message::GPS_GIFTCODE, {}));
+    ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
+    const auto r = replies(server)[0];
+    EXPECT_EQ(r.command, Cmd_Message::GPS_GIFTCODE);
+    EXPECT_EQ(r.body, (Bytes{0, 0, 0, 0}));
+}
+
+TEST_F(SessionMessagesTest, TestMessageAndUnknownCommandsChangeNothing) {
+    Server server;
+    ASSERT_TRUE(connectDispatched(server));
+    testsupport::LogCapture log;
+    ASSERT_TRUE(server.send(Cmd_Message::TEST_CMD, pattern(40)));
+    ASSERT_TRUE(server.send(8, {1}));
+    ASSERT_TRUE(server.send(8, {2}));
+    ASSERT_TRUE(server.send(Cmd_Message::NAP_THE, {}));
+    ASSERT_TRUE(server.send(Cmd_Message::GPS_GIFTCODE, {}));
+    ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=8\n"), 1);
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=102\n"), 1);
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=-100"), 0);
+    EXPECT_EQ(GameCanvas::infoDisConnect, "");
+}
+
+TEST_F(SessionMessagesTest, LostConnectionRaisesTheDisconnectFlag) {
+    Server server;
+    ASSERT_TRUE(connectDispatched(server));
+    testsupport::LogCapture log;
+    server.dropClient();
+    ASSERT_TRUE(pumpUntil([] { return GameCanvas::isDisConnect.load(); }));
+    EXPECT_TRUE(log.contains("disconect global"));
+}
+
+}  // namespace
+}  // namespace sessiontest

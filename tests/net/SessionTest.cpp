@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "net/Cmd_Message.h"
+#include "support/LogCapture.h"
+
+namespace sessiontest {
+namespace {
+
+using Frame = Server::Frame;
+using Clock = std::chrono::steady_clock;
+
+int closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+TEST_F(SessionTest, RequestsQueuedEarlyGoOutAfterTheKeyInOrder) {
+    Server server;
+    session().sendMessage(request(Cmd_Message::LOGIN, {1, 2, 3}));
+    connect(server);
+    // Sent while connecting; the third has no fields at all.
+    session().sendMessage(request(Cmd_Message::SELECT_CHAR, {4}));
+    session().sendMessage(request(Cmd_Message::BEGIN_GAME, {}));
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_OK); }));
+    ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 4; }));
+    auto f = server.received(0);
+    // The key request: -27 and a zero length, untransformed (the server read it unkeyed).
+    EXPECT_EQ(f[0].command, Cmd_Message::GET_SESSION_ID);
+    EXPECT_TRUE(f[0].body.empty());
+    EXPECT_EQ(f[1].command, Cmd_Message::LOGIN);
+    EXPECT_EQ(f[1].body, (Bytes{1, 2, 3}));
+    EXPECT_EQ(f[2].command, Cmd_Message::SELECT_CHAR);
+    EXPECT_EQ(f[3].command, Cmd_Message::BEGIN_GAME);
+    EXPECT_TRUE(f[3].body.empty());
+    EXPECT_TRUE(server.failures().empty());
+    EXPECT_EQ(rec_.events, std::vector<int>{Session_ME::CONNECTION_OK});
+    EXPECT_TRUE(session().isConnected());
+}
+
+TEST_F(SessionTest, BothDirectionsKeepTheirOwnCursor) {
+    // Raw bytes whose running XOR differs from them, of a length that no frame size divides.
+    Server server;
+    server.setScript(Server::handshake({0x11, 0x22, 0x44, 0x88, 0x10}));
+    ASSERT_TRUE(connectKeyed(server));
+    std::vector<Bytes> up, down;
+    for (int i = 0; i < 6; ++i) {
+        up.push_back(pattern(static_cast<size_t>(i * 3 + 1), i));
+        session().sendMessage(request(static_cast<int8_t>(20 + i), up.back()));
+        if (i % 2 == 0) {
+            down.push_back(pattern(static_cast<size_t>(i + 2), 100 + i));
+            ASSERT_TRUE(server.send(static_cast<int8_t>(40 + i), down.back()));
+        }
+    }
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == down.size(); }));
+    ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 1 + up.size(); }));
+    auto f = server.received(0);
+    for (size_t i = 0; i < up.size(); ++i) {
+        EXPECT_EQ(f[i + 1].command, 20 + static_cast<int>(i));
+        EXPECT_EQ(f[i + 1].body, up[i]) << i;
+    }
+    for (size_t i = 0; i < down.size(); ++i) {
+        EXPECT_EQ(rec_.messages[i].command, 40 + static_cast<int>(2 * i));
+        EXPECT_EQ(rec_.messages[i].body, down[i]) << i;
+    }
+}
+
+TEST_F(SessionTest, LargePayloadCommandsCarryFourByteLengths) {
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    const int8_t large[] = {-101, -93, -39, 76};
+    for (int8_t c : large) ASSERT_TRUE(server.send(c, pattern(70000, c)));
+    // Ordinary commands keep the 2-byte length up to its end.
+    ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE, pattern(65535, 1)));
+    ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE_BIG, pattern(4194304, 2)));
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 6; }, 8000));
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rec_.messages[i].command, large[i]);
+        EXPECT_EQ(rec_.messages[i].body, pattern(70000, large[i]));
+    }
+    EXPECT_EQ(rec_.messages[4].body, pattern(65535, 1));
+    EXPECT_EQ(rec_.messages[5].body.size(), 4194304u);
+    EXPECT_EQ(rec_.messages[5].body, pattern(4194304, 2));
+    EXPECT_TRUE(session().isConnected());
+}
+
+TEST_F(SessionTest, FramesBeforeTheKeyAreReadPlain) {
+    Server server;
+    server.setScript({Server::expect(Cmd_Message::GET_SESSION_ID), Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(300)),
+                      Server::frame(Cmd_Message::CHAR_INFO, {7, 8}), Server::key({0x3c, 0x9a}),
+                      Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(5, 9)), Server::frame(Cmd_Message::LOGIN, {})});
+    connect(server);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 4; }));
+    EXPECT_EQ(rec_.messages[0].command, Cmd_Message::SAVE_IMAGE_ANDROID);
+    EXPECT_EQ(rec_.messages[0].body, pattern(300));
+    EXPECT_EQ(rec_.messages[1].body, (Bytes{7, 8}));
+    EXPECT_EQ(rec_.messages[2].body, pattern(5, 9));
+    EXPECT_EQ(rec_.messages[3].command, Cmd_Message::LOGIN);
+    EXPECT_TRUE(rec_.messages[3].body.empty());
+}
+
+TEST_F(SessionTest, OutgoingBodyMustStayBelow64KiB) {
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    testsupport::LogCapture log(dir_.path());
+    session().sendMessage(request(Cmd_Message::CHAT_TAB, pattern(65535)));
+    ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 2; }));
+    EXPECT_EQ(server.received(0)[1].body, pattern(65535));
+    session().sendMessage(request(Cmd_Message::CHAT_TAB, pattern(65536)));
+    session().sendMessage(request(Cmd_Message::CHAT_TAB, {1}));
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }));
+    EXPECT_FALSE(Session_ME::connected.load());
+    EXPECT_TRUE(log.contains("Session send command 18"));
+    EXPECT_TRUE(log.contains("Outbound packet is too large: 65536 bytes for command 18"));
+    // Nothing after the refused request went out.
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }));
+    EXPECT_EQ(server.received(0).size(), 2u);
+}
+
+TEST_F(SessionTest, LastConnectionEventWins) {
+    Server server;
+    connect(server);
+    ASSERT_TRUE(Server::waitFor([] { return Session_ME::getKeyComplete.load(); }));
+    EXPECT_EQ(Session_ME::pendingConnectionEvent.load(), Session_ME::CONNECTION_OK);
+    server.dropClient();
+    ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }));
+    Session_ME::update();
+    Session_ME::update();
+    EXPECT_EQ(rec_.events, std::vector<int>{Session_ME::CONNECTION_DISCONNECTED});
+}
+
+TEST_F(SessionTest, CloseDropsUndeliveredMessagesAndTheEvent) {
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i)}));
+    ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().waitingMessages() == 5; }));
+    session().close();
+    EXPECT_EQ(session().waitingMessages(), 0u);
+    EXPECT_EQ(Session_ME::pendingConnectionEvent.load(), Session_ME::CONNECTION_NONE);
+    EXPECT_EQ(session().messageHandler, nullptr);
+    EXPECT_FALSE(Session_ME::connected.load());
+    Recorder later;
+    session().setHandler(&later);
+    for (int i = 0; i < 20; ++i) {
+        Session_ME::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(later.messages.empty());
+    EXPECT_TRUE(later.events.empty());
+    EXPECT_TRUE(rec_.messages.empty());
+}
+
+TEST_F(SessionTest, TeardownDropsUnsentRequestsAndTheNextConnectionStartsUnkeyed) {
+    Server server;
+    // The first connection never gets its key: the requests wait, then close drops them.
+    server.setScript({Server::expect(Cmd_Message::GET_SESSION_ID)});
+    connect(server);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_OK); }));
+    session().sendMessage(request(Cmd_Message::LOGIN, {9, 9}));
+    session().sendMessage(request(Cmd_Message::LOGIN, {8, 8}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    session().close();
+    ASSERT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }));
+    EXPECT_EQ(server.received(0).size(), 1u);
+
+    // A keyed connection with traffic in both directions, then a third with another key.
+    for (const Bytes& key : {Bytes{0x01, 0x02, 0x03}, Bytes{0xfe, 0x77}}) {
+        server.setScript(Server::handshake(key));
+        rec_ = Recorder();
+        ASSERT_TRUE(connectKeyed(server));
+        session().sendMessage(request(Cmd_Message::CHAT_POPUP, {5, 6, 7}));
+        ASSERT_TRUE(server.send(Cmd_Message::CHAT_POPUP, {1, 2, 3, 4}));
+        ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 1; }));
+        EXPECT_EQ(rec_.messages[0].body, (Bytes{1, 2, 3, 4}));
+        const int index = server.connections() - 1;
+        ASSERT_TRUE(Server::waitFor([&] { return server.received(index).size() == 2; }));
+        EXPECT_EQ(server.received(index)[1].body, (Bytes{5, 6, 7}));
+        session().close();
+    }
+    EXPECT_EQ(server.connections(), 3);
+    EXPECT_TRUE(server.failures().empty());
+}
+
+TEST_F(SessionTest, ConnectWhileConnectingOrConnectedIsIgnored) {
+    Server server;
+    connect(server);
+    session().connect("127.0.0.1", server.port());
+    session().connect("", 0);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_OK); }));
+    session().connect("127.0.0.1", server.port());
+    for (int i = 0; i < 30; ++i) {
+        Session_ME::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(rec_.events, std::vector<int>{Session_ME::CONNECTION_OK});
+}
+
+TEST_F(SessionTest, InvalidEndpointFailsAtTheNextPump) {
+    struct Endpoint {
+        std::string host;
+        int port;
+    };
+    for (const Endpoint& e : {Endpoint{"", 4000}, Endpoint{"127.0.0.1", 0}, Endpoint{"127.0.0.1", 65536},
+                              Endpoint{"127.0.0.1", -5}}) {
+        SCOPED_TRACE(e.host + ":" + std::to_string(e.port));
+        testsupport::LogCapture log(dir_.path());
+        Recorder r;
+        session().setHandler(&r);
+        session().connect(e.host, e.port);
+        EXPECT_TRUE(r.events.empty());
+        EXPECT_FALSE(Session_ME::connecting.load());
+        Session_ME::update();
+        EXPECT_EQ(r.events, std::vector<int>{Session_ME::CONNECTION_FAILED});
+        EXPECT_TRUE(log.contains("INFO Rejected invalid server endpoint"));
+        EXPECT_EQ(session().runningThreads(), 0);
+    }
+}
+
+TEST_F(SessionTest, RefusedConnectFails) {
+    testsupport::LogCapture log(dir_.path());
+    const int port = closedPort();
+    session().setHandler(&rec_);
+    session().connect("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil([&] { return !rec_.events.empty(); }));
+    EXPECT_EQ(rec_.events, std::vector<int>{Session_ME::CONNECTION_FAILED});
+    EXPECT_TRUE(log.contains("EXCEPTION Session connect 127.0.0.1:" + std::to_string(port)));
+    EXPECT_FALSE(Session_ME::connecting.load());
+    EXPECT_FALSE(Session_ME::connected.load());
+}
+
+struct HostileCase {
+    const char* name;
+    std::vector<Server::Step> script;
+    const char* context;
+    std::string text;
+};
+
+TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
+    using S = Server;
+    const auto keyedThen = [](std::vector<S::Step> more) {
+        auto s = S::handshake();
+        s.insert(s.end(), more.begin(), more.end());
+        return s;
+    };
+    const HostileCase cases[] = {
+        {"body cut short", keyedThen({S::raw({5, 0, 10, 1, 2, 3}), S::pause(20), S::close()}), "Session readMessage",
+         "Socket closed with 7 packet bytes remaining"},
+        {"large length beyond its bound", keyedThen({S::raw({static_cast<uint8_t>(-93), 0x00, 0x40, 0x00, 0x01})}),
+         "Session readMessage", "Invalid packet length 4194305 for command -93"},
+        {"negative large length", keyedThen({S::raw({76, 0xff, 0xff, 0xff, 0xfe})}), "Session readMessage",
+         "Invalid packet length -2 for command 76"},
+        {"pre-key -39 beyond its bound",
+         {S::expect(-27), S::raw({static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00})}, "Session readMessage",
+         "Invalid packet length 4194305 for command -39"},
+        {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
+        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
+        {"peer closes between frames", keyedThen({S::frame(1, {1}), S::close()}), "Session readMessage",
+         "Socket closed by the server"},
+        {"peer resets the connection", keyedThen({S::reset()}), "Session readMessage",
+         "Socket read failed: Connection reset by peer"},
+        {"peer closes inside a length", keyedThen({S::raw({1, 0}), S::pause(20), S::close()}), "Session readMessage",
+         "Socket closed inside the length of command 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientDiagnostics::ResetForTests();
+        testsupport::LogCapture log(dir_.path());
+        Server server;
+        server.setScript(c.script);
+        rec_ = Recorder();
+        connect(server);
+        long long worstUs = 0;
+        ASSERT_TRUE(pumpUntil([&] {
+            const auto t = Clock::now();
+            Session_ME::update();
+            worstUs = std::max<long long>(
+                worstUs, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
+            return rec_.has(Session_ME::CONNECTION_DISCONNECTED);
+        }));
+        EXPECT_EQ(rec_.events.back(), Session_ME::CONNECTION_DISCONNECTED);
+        EXPECT_FALSE(Session_ME::connected.load());
+        EXPECT_FALSE(Session_ME::getKeyComplete.load());
+        EXPECT_TRUE(log.contains(std::string("EXCEPTION ") + c.context)) << log.text();
+        EXPECT_TRUE(log.contains(c.text)) << log.text();
+        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
+        EXPECT_LT(worstUs, 20000);
+        for (const auto& m : rec_.messages) EXPECT_EQ(m.command, 1) << "only the whole frame may arrive";
+        session().close();
+    }
+}
+
+TEST_F(SessionTest, StaleReaderNeverQueuesAfterClose) {
+    // A stream that keeps the collector busy decoding whenever close comes.
+    Bytes stream;
+    for (int i = 0; i < 100000; ++i) {
+        const Bytes f{Cmd_Message::OBJ_MOVE, 0, 6, 0, 1, 0, 2, 0, static_cast<uint8_t>(i)};
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    std::vector<Server::Step> flood = Server::handshake();
+    flood.push_back(Server::raw(stream));
+    Server server;
+    server.setScript(flood);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        rec_ = Recorder();
+        connect(server);
+        ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().waitingMessages() > 0; }));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+        session().close();
+        Recorder later;
+        session().setHandler(&later);
+        for (int i = 0; i < 10; ++i) {
+            Session_ME::update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(later.messages.empty());
+        EXPECT_TRUE(later.events.empty());
+        EXPECT_EQ(session().waitingMessages(), 0u);
+        session().close();
+    }
+}
+
+}  // namespace
+}  // namespace sessiontest

@@ -1,0 +1,354 @@
+#include "support/LoopbackGameServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+bool isLarge(int8_t command) { return command == -101 || command == -93 || command == -39 || command == 76; }
+
+// How long a script step waits for the client's frame.
+constexpr int kExpectTimeoutMs = 5000;
+
+}  // namespace
+
+struct LoopbackGameServer::Connection {
+    std::atomic<int> fd{-1};
+    std::mutex writeLock;
+    // The two directions keep their own cursors over one key.
+    Bytes key;
+    size_t curRead = 0;
+    size_t curWrite = 0;
+    std::atomic<bool> keyed{false};
+    mutable std::mutex framesLock;
+    std::vector<Frame> frames;
+    std::atomic<bool> clientClosed{false};
+    std::atomic<bool> closed{false};
+};
+
+LoopbackGameServer::Step LoopbackGameServer::expect(int8_t command) {
+    Step s;
+    s.kind = Step::Kind::Expect;
+    s.command = command;
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::key(Bytes rawKey) {
+    Step s;
+    s.kind = Step::Kind::Key;
+    s.data = std::move(rawKey);
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::frame(int8_t command, Bytes body) {
+    Step s;
+    s.kind = Step::Kind::Send;
+    s.command = command;
+    s.data = std::move(body);
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::raw(Bytes bytes) {
+    Step s;
+    s.kind = Step::Kind::Raw;
+    s.data = std::move(bytes);
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::pause(int ms) {
+    Step s;
+    s.kind = Step::Kind::Pause;
+    s.ms = ms;
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::close() {
+    Step s;
+    s.kind = Step::Kind::Close;
+    return s;
+}
+
+LoopbackGameServer::Step LoopbackGameServer::reset() {
+    Step s;
+    s.kind = Step::Kind::Reset;
+    return s;
+}
+
+std::vector<LoopbackGameServer::Step> LoopbackGameServer::handshake(Bytes rawKey) {
+    return {expect(-27), key(std::move(rawKey))};
+}
+
+LoopbackGameServer::Bytes LoopbackGameServer::effectiveKey(const Bytes& rawKey) {
+    Bytes k = rawKey;
+    for (size_t i = 1; i < k.size(); ++i) k[i] = static_cast<uint8_t>(k[i] ^ k[i - 1]);
+    return k;
+}
+
+LoopbackGameServer::Bytes LoopbackGameServer::utf(const std::string& text) {
+    Bytes b;
+    b.reserve(2 + text.size());
+    b.push_back(static_cast<uint8_t>(text.size() >> 8));
+    b.push_back(static_cast<uint8_t>(text.size()));
+    for (char ch : text) b.push_back(static_cast<uint8_t>(ch));
+    return b;
+}
+
+LoopbackGameServer::LoopbackGameServer() : script_(handshake()) {
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0) throw std::runtime_error("socket failed");
+    int one = 1;
+    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0 ||
+        ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(listenFd_);
+        throw std::runtime_error("bind/listen failed");
+    }
+    port_ = ntohs(addr.sin_port);
+    acceptThread_ = std::thread([this] { acceptLoop(); });
+}
+
+LoopbackGameServer::~LoopbackGameServer() {
+    stop_ = true;
+    if (acceptThread_.joinable()) acceptThread_.join();
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> g(m_);
+        for (auto& c : connections_) {
+            if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
+        }
+        workers.swap(workers_);
+    }
+    for (auto& t : workers) t.join();
+    for (auto& c : connections_) {
+        if (c->fd >= 0) ::close(c->fd);
+    }
+    ::close(listenFd_);
+}
+
+void LoopbackGameServer::setScript(std::vector<Step> steps) {
+    std::lock_guard<std::mutex> g(m_);
+    script_ = std::move(steps);
+}
+
+void LoopbackGameServer::acceptLoop() {
+    while (!stop_) {
+        pollfd p{listenFd_, POLLIN, 0};
+        if (::poll(&p, 1, 10) <= 0) continue;
+        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        auto c = std::make_shared<Connection>();
+        c->fd = fd;
+        std::lock_guard<std::mutex> g(m_);
+        connections_.push_back(c);
+        workers_.emplace_back([this, c, script = script_] { serve(c, script); });
+    }
+}
+
+void LoopbackGameServer::fail(const std::string& text) {
+    std::lock_guard<std::mutex> g(m_);
+    failures_.push_back(text);
+}
+
+void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, std::vector<Step> script) {
+    for (const Step& s : script) {
+        if (stop_ || c->closed) return;
+        switch (s.kind) {
+            case Step::Kind::Expect: {
+                Frame f;
+                if (!readFrame(*c, f)) {
+                    fail("expected command " + std::to_string(s.command) + ", the stream ended");
+                    return;
+                }
+                if (f.command != s.command) {
+                    fail("expected command " + std::to_string(s.command) + ", got " + std::to_string(f.command));
+                }
+                break;
+            }
+            case Step::Kind::Key: {
+                std::lock_guard<std::mutex> g(c->writeLock);
+                const size_t n = s.data.size();
+                Bytes frame{static_cast<uint8_t>(-27), static_cast<uint8_t>((n + 1) >> 8),
+                            static_cast<uint8_t>(n + 1), static_cast<uint8_t>(n)};
+                for (uint8_t b : s.data) frame.push_back(b);
+                size_t off = 0;
+                while (off < frame.size()) {
+                    ssize_t w = ::send(c->fd, frame.data() + off, frame.size() - off, MSG_NOSIGNAL);
+                    if (w <= 0) return;
+                    off += static_cast<size_t>(w);
+                }
+                c->key = effectiveKey(s.data);
+                c->keyed = !c->key.empty();
+                break;
+            }
+            case Step::Kind::Send: writeFrame(*c, s.command, s.data); break;
+            case Step::Kind::Raw: write(*c, s.data, true); break;
+            case Step::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(s.ms)); break;
+            case Step::Kind::Close:
+                c->closed = true;
+                ::shutdown(c->fd, SHUT_RDWR);
+                return;
+            case Step::Kind::Reset: {
+                std::lock_guard<std::mutex> g(c->writeLock);
+                c->closed = true;
+                linger abort{1, 0};
+                ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                ::close(c->fd.exchange(-1));
+                return;
+            }
+        }
+    }
+    Frame f;
+    while (!stop_ && !c->closed && readFrame(*c, f)) {
+    }
+}
+
+bool LoopbackGameServer::readExact(Connection& c, uint8_t* out, size_t n) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kExpectTimeoutMs);
+    size_t got = 0;
+    while (got < n) {
+        if (stop_ || c.closed) return false;
+        pollfd p{c.fd, POLLIN, 0};
+        int r = ::poll(&p, 1, 10);
+        if (r <= 0) {
+            // Between frames the client may stay quiet for as long as it likes.
+            if (got > 0 && std::chrono::steady_clock::now() > deadline) return false;
+            continue;
+        }
+        ssize_t k = ::recv(c.fd, out + got, n - got, 0);
+        if (k <= 0) {
+            c.clientClosed = true;
+            return false;
+        }
+        got += static_cast<size_t>(k);
+    }
+    return true;
+}
+
+bool LoopbackGameServer::readFrame(Connection& c, Frame& out) {
+    uint8_t head[3];
+    if (!readExact(c, head, 3)) return false;
+    const bool keyed = c.keyed;
+    auto plain = [&](uint8_t b) {
+        if (!keyed) return b;
+        uint8_t v = static_cast<uint8_t>(b ^ c.key[c.curRead]);
+        c.curRead = (c.curRead + 1) % c.key.size();
+        return v;
+    };
+    for (auto& b : head) b = plain(b);
+    out.command = static_cast<int8_t>(head[0]);
+    out.body.assign((static_cast<size_t>(head[1]) << 8) | head[2], 0);
+    if (!out.body.empty() && !readExact(c, out.body.data(), out.body.size())) return false;
+    for (auto& b : out.body) b = plain(b);
+    std::lock_guard<std::mutex> g(c.framesLock);
+    c.frames.push_back(out);
+    return true;
+}
+
+bool LoopbackGameServer::write(Connection& c, Bytes bytes, bool transform) {
+    std::lock_guard<std::mutex> g(c.writeLock);
+    if (transform && c.keyed) {
+        for (auto& b : bytes) {
+            b = static_cast<uint8_t>(b ^ c.key[c.curWrite]);
+            c.curWrite = (c.curWrite + 1) % c.key.size();
+        }
+    }
+    size_t off = 0;
+    while (off < bytes.size()) {
+        ssize_t w = ::send(c.fd, bytes.data() + off, bytes.size() - off, MSG_NOSIGNAL);
+        if (w <= 0) return false;
+        off += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool LoopbackGameServer::writeFrame(Connection& c, int8_t command, const Bytes& body) {
+    const size_t n = body.size();
+    Bytes frame{static_cast<uint8_t>(command)};
+    if (c.keyed && isLarge(command)) {
+        for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<uint8_t>(n >> shift));
+    } else if (!c.keyed && command == -39) {
+        for (int shift = 0; shift <= 24; shift += 8) frame.push_back(static_cast<uint8_t>(n >> shift));
+    } else {
+        if (n > 65535) {
+            fail("a " + std::to_string(n) + "-byte body does not fit a 2-byte length");
+            return false;
+        }
+        frame.push_back(static_cast<uint8_t>(n >> 8));
+        frame.push_back(static_cast<uint8_t>(n));
+    }
+    frame.reserve(frame.size() + n);
+    for (uint8_t b : body) frame.push_back(b);
+    return write(c, std::move(frame), true);
+}
+
+std::shared_ptr<LoopbackGameServer::Connection> LoopbackGameServer::newest() const {
+    std::lock_guard<std::mutex> g(m_);
+    return connections_.empty() ? nullptr : connections_.back();
+}
+
+bool LoopbackGameServer::send(int8_t command, const Bytes& body) {
+    auto c = newest();
+    return c && writeFrame(*c, command, body);
+}
+
+bool LoopbackGameServer::sendRaw(const Bytes& bytes) {
+    auto c = newest();
+    return c && write(*c, bytes, true);
+}
+
+void LoopbackGameServer::dropClient() {
+    auto c = newest();
+    if (!c) return;
+    c->closed = true;
+    ::shutdown(c->fd, SHUT_RDWR);
+}
+
+int LoopbackGameServer::connections() const {
+    std::lock_guard<std::mutex> g(m_);
+    return static_cast<int>(connections_.size());
+}
+
+std::vector<LoopbackGameServer::Frame> LoopbackGameServer::received(int connection) const {
+    std::shared_ptr<Connection> c;
+    {
+        std::lock_guard<std::mutex> g(m_);
+        if (connection < 0 || connection >= static_cast<int>(connections_.size())) return {};
+        c = connections_[static_cast<size_t>(connection)];
+    }
+    std::lock_guard<std::mutex> g(c->framesLock);
+    return c->frames;
+}
+
+bool LoopbackGameServer::clientClosed(int connection) const {
+    std::lock_guard<std::mutex> g(m_);
+    if (connection < 0 || connection >= static_cast<int>(connections_.size())) return false;
+    return connections_[static_cast<size_t>(connection)]->clientClosed;
+}
+
+std::vector<std::string> LoopbackGameServer::failures() const {
+    std::lock_guard<std::mutex> g(m_);
+    return failures_;
+}
+
+bool LoopbackGameServer::waitFor(const std::function<bool()>& pred, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+}  // namespace testsupport
