@@ -9,6 +9,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/LoopbackListener.h"
+
 namespace testsupport {
 
 namespace {
@@ -73,21 +75,7 @@ LoopbackHttpServer::Response LoopbackHttpServer::sized(size_t bytes, bool conten
 }
 
 LoopbackHttpServer::LoopbackHttpServer() {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd_ < 0) throw std::runtime_error("socket failed");
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0 ||
-        ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        ::close(listenFd_);
-        throw std::runtime_error("bind/listen failed");
-    }
-    port_ = ntohs(addr.sin_port);
+    listenFd_ = listenOnLoopback(port_);
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
 
