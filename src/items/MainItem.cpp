@@ -1,5 +1,51 @@
 #include "items/MainItem.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/MainImage.h"
+#include "engine/mGraphics.h"
+#include "items/MainInfoItem.h"
+
+std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
+
+namespace {
+
+// value / unit, ",", the fraction digits, suffix. The sign is written apart so that values
+// between -unit and 0 keep it, and hundredths keep their leading zero (1205 is 12,05).
+std::string fraction(int value, int64_t unit, const char* suffix) {
+    const int64_t v = value;
+    const int64_t a = v < 0 ? -v : v;
+    std::string digits = std::to_string(a % unit);
+    const size_t width = unit == 100 ? 2 : 1;
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return (v < 0 ? "-" : "") + std::to_string(a / unit) + "," + digits + suffix;
+}
+
+}  // namespace
+
+MainItem::MainItem(int8_t category, int16_t iconId, int16_t id)
+    : typeObject(category), ID(id), idIcon(iconId), numPotion(0) {}
+
+void MainItem::paint(mGraphics& g, int x, int y, int w) {
+    (void)w;
+    const std::shared_ptr<MainImage> record = getImageAll();
+    if (record && record->img) g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
+}
 
 std::shared_ptr<MainImage> MainItem::getImageAll() { return std::make_shared<MainImage>(); }
+
+std::string MainItem::strGetPercent(int value, int8_t isPer) {
+    switch (isPer) {
+        case 0:
+            return std::to_string(value);
+        case 1:
+            return fraction(value, 10, "%");
+        case 2:
+            return fraction(value, 100, "%");
+        case 10:
+            return fraction(value, 10, "s");
+        default:
+            return "";
+    }
+}

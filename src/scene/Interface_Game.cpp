@@ -1,5 +1,7 @@
 #include "scene/Interface_Game.h"
 
+int Interface_Game::wInfoServer = 0;
+
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}
 void Interface_Game::UpdateShowHelp(mGraphics&) {}

@@ -5,6 +5,9 @@ class mGraphics;
 // The heads-up display of the game screen.
 class Interface_Game {
 public:
+    // Width of the notice bar in which notices scroll.
+    static int wInfoServer;
+
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
     static void updateInfoServer();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One attribute line of an item's information, or a plain text line.
+class infoShow {
+public:
+    // Markers the item-information builders put in colorMain.
+    static constexpr int8_t HARDCODE_CHECK_LVRQ = -100;
+    static constexpr int8_t HARDCODE_PAINT_CENTER = -99;
+    static constexpr int8_t HARDCODE_PAINT_CENTER_CHI_SO = -98;
+    static constexpr int8_t HARDCODE_INFO_CO_BAN = 100;
+    static constexpr int8_t HARDCODE_CHECK_FULLSET_1 = 101;
+    static constexpr int8_t HARDCODE_CHECK_FULLSET_2 = 102;
+    static constexpr int8_t HARDCODE_CHECK_FULLSET_3 = 103;
+    static constexpr int8_t HARDCODE_CHECK_FULLSET_4 = 104;
+    static constexpr int8_t HARDCODE_CHECK_FULLSET_5 = 105;
+
+    std::string strShow;
+    // Colour id of the line.
+    int8_t color = 0;
+    // -1, or one of the markers above.
+    int8_t colorMain = -1;
+    // Attribute id; negative for a plain text line.
+    int id = -1;
+    int value = 0;
+
+    infoShow(int id, int value, const std::string& strShow, int color, int colorMain);
+    infoShow(int id, int value, int color, int colorMain);
+
+    // A plain line's text, or the attribute's name, a blank and its value. An id the
+    // attribute table does not hold gives the line's own text.
+    std::string getInfoFormID() const;
+};
