@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "net/Cmd_Message.h"
+#include "net/Session_ME.h"
 #include "platform/EngineLog.h"
 
 void GlobalService::load_image(int id, int cat) {
@@ -18,5 +20,14 @@ void GlobalService::load_image(int id, int cat) {
     platform::EngineLog::info("REQUEST LOAD_IMAGE " + std::to_string(global));
 }
 
-// The session has no connection to write to yet.
-void GlobalService::send_GPS() {}
+// Each request is built in its own message, so callers on other threads never share one.
+void GlobalService::reDisconectWhy() {
+    Session_ME::gI().sendMessage(std::make_shared<Message>(Cmd_Message::DISCONNECT_WHY));
+}
+
+void GlobalService::send_GPS() {
+    auto m = std::make_shared<Message>(Cmd_Message::GPS_GIFTCODE);
+    m->dos->writeUTF(std::string());
+    m->dos->writeUTF(std::string());
+    Session_ME::gI().sendMessage(m);
+}

@@ -7,6 +7,9 @@ public:
     // parts (cat 10000) are id + 10000 below id 10000 and 26000 + (id − 10000) from there.
     // Nothing waits for the reply.
     static void load_image(int id, int cat);
-    // The location request: the midlet's LONG and LAT texts.
+    // DISCONNECT_WHY (-84), empty: acknowledges the server's reason for a disconnect.
+    static void reDisconectWhy();
+    // GPS_GIFTCODE (61): longitude and latitude texts, both empty: the desktop has no
+    // location permission.
     static void send_GPS();
 };

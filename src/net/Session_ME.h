@@ -1,17 +1,155 @@
 #pragma once
 
-// The game session: the one connection to the game server and the queue of the messages it
-// received, delivered on the main thread.
-class Session_ME {
-public:
-    static Session_ME& gI();
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
-    // Hands the pending connection event and the queued server messages to the message
-    // handler; called at every GUI event.
-    void update();
-    // Ends the connection and drops what is queued; safe when nothing is connected.
-    void close();
+#include "net/FrameDecoder.h"
+#include "net/IMessageHandler.h"
+#include "net/ISession.h"
+#include "net/Message.h"
+#include "net/SessionKey.h"
+
+namespace platform {
+class TcpSocket;
+}
+
+// The one connection to the game server: framed messages over TCP, the key exchange after
+// every connect, the byte transform once keyed, a connect, a sender and a collector thread
+// per connection, the queue of received messages that the main thread drains, and the
+// connection events.
+//
+// Every thread carries the generation of the connection it was started for; `connect` and
+// `close` start a new generation, and a thread of an older one can then no longer publish a
+// socket, queue a message, post an event or tear anything down.
+class Session_ME : public ISession {
+public:
+    // Bound (exclusive) on an outgoing body; an ordinary incoming body may be this long.
+    static constexpr int MAX_PACKET_SIZE = 65536;
+    // Largest incoming body of a large-payload command (4 MiB).
+    static constexpr int MAX_LARGE_PACKET_SIZE = 4194304;
+    static constexpr int CONNECTION_NONE = 0;
+    static constexpr int CONNECTION_OK = 1;
+    static constexpr int CONNECTION_FAILED = 2;
+    static constexpr int CONNECTION_DISCONNECTED = 3;
+
+    static Session_ME& gI();
+    // The main-thread pump: the pending connection event first, then every queued message
+    // in arrival order, to the handler.
+    static void update();
+
+    bool isConnected() override { return connected.load(); }
+    void setHandler(IMessageHandler* handler) override { messageHandler = handler; }
+    // Ignored while connected or connecting; an empty host or a port outside 1..65535 posts
+    // CONNECTION_FAILED. Returns at once; the outcome is an event.
+    void connect(const std::string& host, int port) override;
+    // Never touches the socket: the message waits until a connection is keyed.
+    void sendMessage(const std::shared_ptr<Message>& message) override;
+    // Ends the connection at once, drops undelivered messages, unsent requests and the
+    // pending event, and forgets the handler.
+    void close() override;
+
+    // Threads of this and of older connections that have not ended yet.
+    int runningThreads();
+    // Received messages waiting for the pump.
+    size_t waitingMessages();
+
+    // The socket is open and published.
+    static std::atomic<bool> connected;
+    // A connect request is in progress.
+    static std::atomic<bool> connecting;
+    // The key message of the current connection has arrived.
+    static std::atomic<bool> getKeyComplete;
+    // The one undelivered connection event (CONNECTION_NONE when none); the last one wins.
+    static std::atomic<int> pendingConnectionEvent;
+    static std::atomic<int> connectionGeneration;
+    // How long a connect may take before it fails.
+    static std::atomic<int> connectTimeoutMs;
+
+    // Endpoint of the last accepted connect request.
+    std::string host;
+    int port = 0;
+    // Not owned; null after close.
+    IMessageHandler* messageHandler = nullptr;
+
+    Session_ME(const Session_ME&) = delete;
+    Session_ME& operator=(const Session_ME&) = delete;
+    ~Session_ME() override;
 
 private:
     Session_ME() = default;
+
+    // One TCP connection: its socket and its key. Threads keep it alive while they run.
+    struct Link {
+        Link(int generation, std::shared_ptr<platform::TcpSocket> sc) : generation(generation), sc(std::move(sc)) {}
+        const int generation;
+        const std::shared_ptr<platform::TcpSocket> sc;
+        // Set once by the collector, after writeKey.
+        std::atomic<bool> keyed{false};
+        // The write direction; only the thread that writes uses it.
+        SessionKey writeKey;
+    };
+
+public:
+    // The outgoing queue, one for the process lifetime.
+    class Sender {
+    public:
+        std::deque<std::shared_ptr<Message>> sendingMessage;
+        std::mutex sendingLock;
+        // Woken by new requests, by the key and by close.
+        std::condition_variable wake;
+    };
+
+    // Reads the frames of one connection and hands them to the main thread.
+    class MessageCollector : public FrameDecoder::Listener {
+    public:
+        MessageCollector(Session_ME& session, std::shared_ptr<Link> link);
+        void run();
+        void onFrame(int8_t command, sbyteArray body) override;
+        void onKey(const SessionKey::Bytes& key) override;
+
+        const int generation;
+
+    private:
+        Session_ME& session_;
+        std::shared_ptr<Link> link_;
+        int framesThisPass_ = 0;
+    };
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+
+    static bool isCurrent(int generation) { return connectionGeneration.load() == generation; }
+
+    void NetworkInit(const std::string& host, int port, int generation);
+    // Writes one frame; on failure reports it, tears the connection down and returns false.
+    bool doSendMessage(const Message& message, Link& link);
+    void runSender(const std::shared_ptr<Link>& link);
+    std::shared_ptr<Message> takeRequest(int generation);
+    void onRecieveMsg(std::shared_ptr<Message> message, int generation);
+    // With requireConnected the event is posted only while the socket is still published.
+    void queueConnectionEvent(int event, int generation, bool requireConnected = false);
+    // Tears down the connection of that generation (any, for -1); true when it was connected.
+    bool cleanNetwork(int generation);
+
+    void startThread(const char* name, std::function<void()> body);
+    void reapThreads();
+
+    Sender sender;
+    std::deque<std::shared_ptr<Message>> recieveMsg;
+    std::mutex recieveLock;
+    std::mutex networkLock;
+    std::shared_ptr<Link> link_;
+    std::mutex threadsLock_;
+    std::vector<std::shared_ptr<Worker>> workers_;
 };
