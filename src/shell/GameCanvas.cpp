@@ -4,6 +4,7 @@
 
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
+#include "shell/GameMidlet.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ std::shared_ptr<ServerListTask>& pendingServerList() {
 int64_t GameCanvas::timeNow = 0;
 int GameCanvas::gameTick = 0;
 bool GameCanvas::lowGraphic = false;
+bool GameCanvas::isSuperLowGraphic = false;
+int GameCanvas::tickSelectChar = 0;
 int8_t GameCanvas::language = 0;
 std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos = fallbackTables();
 std::vector<std::vector<std::string>> GameCanvas::strListServer{{"Corvessa"}, {"Global"}};
@@ -114,7 +117,11 @@ std::atomic<bool> GameCanvas::isDisConnect{false};
 
 GameCanvas::GameCanvas() = default;
 
-void GameCanvas::update() {}
+void GameCanvas::update() {
+    if (tickSelectChar > 0) --tickSelectChar;
+}
+
+bool GameCanvas::isIos() { return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE; }
 void GameCanvas::paint(mGraphics&) {}
 void GameCanvas::keyPressed(int) {}
 void GameCanvas::keyReleased(int) {}

@@ -37,6 +37,12 @@ public:
     static int gameTick;
     // Low-graphics mode (fewer effects); false at start.
     static bool lowGraphic;
+    // Super-low graphics; nothing sets it.
+    static bool isSuperLowGraphic;
+    // Guard countdown of the character selection; the update lowers it to 0.
+    static int tickSelectChar;
+    // The device kind is IOS or IOS_STORE.
+    static bool isIos();
 
     // 0 Vietnamese, 1 English; also the server group.
     static int8_t language;
