@@ -70,6 +70,8 @@ public:
         }
         return *this;
     }
+    // The same, where the protocol writes "none" as 255 (sent as FF, read as -1).
+    Request& byteOrNone(const char* field, long long v) { return byte(field, v == 255 ? -1 : v); }
     // The count byte in front of a list.
     Request& count(const char* field, size_t n) {
         if (ok() && n > static_cast<size_t>(std::numeric_limits<int8_t>::max())) {
@@ -507,7 +509,7 @@ void GlobalService::Chest(int action, int id, int typeObject, int count) {
 void GlobalService::Market(int type, int indexMarket, int id, int typeObject, int value) {
     Request("Market", MARKET)
         .code(type)
-        .byte("market index", indexMarket)
+        .byteOrNone("market index", indexMarket)
         .shortv("id", id)
         .byte("item category", typeObject)
         .shortv("value", value)

@@ -334,8 +334,8 @@ public:
     static void Sell_Item(int type, int id, int typeObject, int count);
     // CHEST -32: action, item id, category, int count.
     static void Chest(int action, int id, int typeObject, int count);
-    // MARKET 44: sub-command, market index (-1 when the market screen is not current), id,
-    // category, value.
+    // MARKET 44: sub-command, market index (-1 or 255 when the market screen is not
+    // current), id, category, value.
     static void Market(int type, int indexMarket, int id, int typeObject, int value);
     // SHIP -53: ship action.
     static void Ship(int action);
