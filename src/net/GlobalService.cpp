@@ -182,7 +182,9 @@ int8_t loginZoom() {
     return static_cast<int8_t>(mGraphics::zoomLevel);
 }
 
-int8_t imagePackZoom() { return GameCanvas::isIos() ? GameMidlet::ZOOM_IOS : static_cast<int8_t>(mGraphics::zoomLevel); }
+int8_t imagePackZoom() {
+    return GameCanvas::isIos() ? GameMidlet::ZOOM_IOS : static_cast<int8_t>(mGraphics::zoomLevel);
+}
 
 }  // namespace
 

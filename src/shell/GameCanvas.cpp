@@ -121,7 +121,10 @@ void GameCanvas::update() {
     if (tickSelectChar > 0) --tickSelectChar;
 }
 
-bool GameCanvas::isIos() { return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE; }
+bool GameCanvas::isIos() {
+    return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE;
+}
+
 void GameCanvas::paint(mGraphics&) {}
 void GameCanvas::keyPressed(int) {}
 void GameCanvas::keyReleased(int) {}

@@ -196,7 +196,8 @@ TEST_F(AccountRequestTest, EveryAccountConnectionAndDataRequest) {
 TEST_F(AccountRequestTest, TheImagePackZoomIgnoresSuperLowGraphics) {
     GameCanvas::isSuperLowGraphic = true;
     mGraphics::zoomLevel = 2;
-    expectSingleMessage({"desktop", [] { GS::Request_Image_Android(); }, Cmd_Message::REQUEST_IMAGE_ANDROID, hex("02")});
+    expectSingleMessage(
+        {"desktop", [] { GS::Request_Image_Android(); }, Cmd_Message::REQUEST_IMAGE_ANDROID, hex("02")});
     GameMidlet::DEVICE = GameMidlet::IOS;
     expectSingleMessage({"iOS", [] { GS::Request_Image_Android(); }, Cmd_Message::REQUEST_IMAGE_ANDROID, hex("04")});
 }
