@@ -18,6 +18,8 @@ public:
     static constexpr const char* FALLBACK_HOST = "fallback_host";
     static constexpr const char* FALLBACK_PORT = "fallback_port";
     static constexpr const char* FORUM_ADDRESS = "forum_address";
+    // The identification text that ends the login request, agreed with the server.
+    static constexpr const char* CLIENT_IDENTIFICATION = "client_identification";
 
     // The value of key, or fallback when it is not set.
     static std::string get(const std::string& key, const std::string& fallback = "");

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The character list. Only the preselection that the login request carries so far.
+class ListChar_Screen {
+public:
+    // Index of the preselected character, -1 for none.
+    static int8_t IndexCharSelected;
+    // Id of the chosen character.
+    static int16_t IDChar;
+};
