@@ -1,5 +1,9 @@
 #include "scene/Interface_Game.h"
 
+#include "engine/mImage.h"
+
+std::shared_ptr<mImage> Interface_Game::imgInfoNew;
+
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}
 void Interface_Game::UpdateShowHelp(mGraphics&) {}

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+
 class mGraphics;
+class mImage;
 
 // The heads-up display of the game screen.
 class Interface_Game {
 public:
+    // The tall focus highlight; loaded by the focus painter on its first tall row.
+    static std::shared_ptr<mImage> imgInfoNew;
+
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
     static void updateInfoServer();
