@@ -8,7 +8,7 @@ namespace {
 
 AvMain::ImageArray loadNine(const std::string& prefix) {
     AvMain::ImageArray tiles(9);
-    for (int i = 0; i < 9; ++i) tiles[static_cast<size_t>(i)] = mImage::createImage(prefix + std::to_string(i) + ".png");
+    for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = mImage::createImage(prefix + std::to_string(i) + ".png");
     return tiles;
 }
 

@@ -102,7 +102,9 @@ protected:
 
     static AvMain::ImageArray loadSet(const std::string& prefix, int first, int count) {
         AvMain::ImageArray set;
-        for (int i = first; i < first + count; ++i) set.push_back(mImage::createImage(prefix + std::to_string(i) + ".png"));
+        for (int i = first; i < first + count; ++i) {
+            set.push_back(mImage::createImage(prefix + std::to_string(i) + ".png"));
+        }
         return set;
     }
     static AvMain::ImageArray loadSet(std::initializer_list<const char*> paths) {
