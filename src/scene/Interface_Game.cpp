@@ -1,5 +1,8 @@
 #include "scene/Interface_Game.h"
 
+#include "engine/mImage.h"
+
+std::shared_ptr<mImage> Interface_Game::imgInfoNew;
 int Interface_Game::wInfoServer = 0;
 
 void Interface_Game::updateShowEvent() {}

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 class mGraphics;
+class mImage;
 
 // The heads-up display of the game screen.
 class Interface_Game {
 public:
+    // The tall focus highlight; loaded by the focus painter on its first tall row.
+    static std::shared_ptr<mImage> imgInfoNew;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
 

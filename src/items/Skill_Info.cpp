@@ -1,0 +1,13 @@
+#include "items/Skill_Info.h"
+
+#include <exception>
+
+#include "engine/ObjectData.h"
+
+std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
+    try {
+        return ObjectData::getImageAll(icon, ObjectData::hashImageSkill, ObjectData::SKILL);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
