@@ -15,17 +15,6 @@ constexpr int kSlideIn = 25;
 constexpr int kSlideStep = 10;
 constexpr int kScrollSpeed = 2;
 
-// Black at the four neighbours, then the regular font of the colour id over them.
-void drawOutlined(mGraphics& g, const std::string& text, int x, int y, int align, int color) {
-    if (const auto& shadow = mFont::tahoma_7_black) {
-        shadow->drawString(g, text, x - 1, y, align);
-        shadow->drawString(g, text, x + 1, y, align);
-        shadow->drawString(g, text, x, y - 1, align);
-        shadow->drawString(g, text, x, y + 1, align);
-    }
-    if (const auto font = AvMain::setTextColor(color)) font->drawString(g, text, x, y, align);
-}
-
 }  // namespace
 
 InfoShowNotify::InfoShowNotify(const std::string& text, int type_)
@@ -97,8 +86,8 @@ void InfoShowNotify::update() {
 
 void InfoShowNotify::paintQuickChat(mGraphics& g, int x_, int y_) {
     if (type == INFO_TOWER_MEM) {
-        drawOutlined(g, strShow, x_, y_, mFont::RIGHT, AvMain::COLOR_WHITE);
+        AvMain::FontBorderSmall(g, strShow, x_, y_, mFont::RIGHT, AvMain::COLOR_WHITE);
     } else if (type == INFO_TOWER_CAPTION) {
-        drawOutlined(g, strShow, x_, y_, mFont::RIGHT, AvMain::COLOR_YELLOW);
+        AvMain::FontBorderSmall(g, strShow, x_, y_, mFont::RIGHT, AvMain::COLOR_YELLOW);
     }
 }
