@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: once as the client is built, once
-# with the address and undefined-behaviour sanitizers, then the frame fuzzer for a minute
-# (SKIP_SANITIZE=1 and SKIP_FUZZ=1 leave those out).
+# Installs what is needed, builds and runs every test: once as the client is built, the
+# frame fuzzer for a minute, then once more with the address and undefined-behaviour
+# sanitizers (SKIP_FUZZ=1 and SKIP_SANITIZE=1 leave those out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -12,14 +12,14 @@ echo "== build and test"
 BUILD_DIR=build ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+if [ "${SKIP_FUZZ:-0}" != "1" ]; then
+  echo "== fuzz"
+  ./scripts/fuzz.sh
+fi
+
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== sanitizer build and test"
   BUILD_DIR=build-asan BUILD_TYPE=Debug ./scripts/build.sh -DCORVESSA_SANITIZE=ON -DCORVESSA_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
-fi
-
-if [ "${SKIP_FUZZ:-0}" != "1" ]; then
-  echo "== fuzz"
-  ./scripts/fuzz.sh
 fi
