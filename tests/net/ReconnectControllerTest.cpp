@@ -11,16 +11,19 @@ namespace {
 
 using RC = ReconnectController;
 
-// Turns the clock in steps of `stepMs`, one loop step each, until the loop ends or `untilMs`
-// has passed since the start. An attempt fails `failAfterMs` after it started.
-void run(int64_t& nowMs, int64_t startMs, int64_t untilMs, int64_t failAfterMs, int64_t stepMs = 250) {
-    while (RC::active && nowMs - startMs <= untilMs) {
+// Turns the clock in steps of 250 ms, one loop step each, until the loop ends or 400 s have
+// passed since the start. An attempt fails `failAfterMs` after it started. The time after the
+// start at which the loop gave up, or -1.
+int64_t run(int64_t& nowMs, int64_t startMs, int64_t failAfterMs) {
+    while (RC::active && nowMs - startMs <= 400000) {
         RC::Update();
         if (RC::awaitingResult && nowMs - RC::awaitingSinceMs >= failAfterMs) {
             RC::OnAttemptFailed("connection-failed");
+            if (!RC::active) return nowMs - startMs;
         }
-        nowMs += stepMs;
+        nowMs += 250;
     }
+    return -1;
 }
 
 TEST_F(ReconnectTest, FailingAttemptsFollowTheBackOffScheduleAndGiveUpAfterFiveMinutes) {
@@ -47,17 +50,8 @@ TEST_F(ReconnectTest, FailingAttemptsFollowTheBackOffScheduleAndGiveUpAfterFiveM
         GameCanvas::currentDialog = nullptr;
         RC::Begin("unexpected-disconnect");
         ASSERT_TRUE(RC::active);
-        int64_t gaveUpAt = -1;
-        while (RC::active && since() <= 400000) {
-            RC::Update();
-            if (RC::awaitingResult && nowMs - RC::awaitingSinceMs >= c.failAfterMs) {
-                RC::OnAttemptFailed("connection-failed");
-                if (!RC::active) gaveUpAt = since();
-            }
-            nowMs += 250;
-        }
+        EXPECT_EQ(run(nowMs, kStartMs, c.failAfterMs), c.gaveUpAtMs);
         EXPECT_EQ(attemptOffsets(), c.attempts);
-        EXPECT_EQ(gaveUpAt, c.gaveUpAtMs);
         EXPECT_EQ(RC::attemptCount, 0);
         EXPECT_TRUE(logHas("Reconnect loop gave up after " + std::to_string(c.attempts.size()) +
                            " attempt(s). Reason=connection-failed"));
@@ -71,7 +65,7 @@ TEST_F(ReconnectTest, FailingAttemptsFollowTheBackOffScheduleAndGiveUpAfterFiveM
 
 TEST_F(ReconnectTest, GivingUpOpensTheReconnectDialogForThePlayer) {
     RC::Begin("unexpected-disconnect");
-    run(nowMs, kStartMs, 400000, 0);
+    run(nowMs, kStartMs, 0);
     ASSERT_FALSE(RC::active);
     auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
     ASSERT_TRUE(dialog);
@@ -88,7 +82,7 @@ TEST_F(ReconnectTest, GivingUpOpensTheReconnectDialogForThePlayer) {
 TEST_F(ReconnectTest, GivingUpWithoutAGameScreenOpensNothing) {
     GameCanvas::gameScr = nullptr;
     RC::Begin("unexpected-disconnect");
-    run(nowMs, kStartMs, 400000, 0);
+    run(nowMs, kStartMs, 0);
     EXPECT_FALSE(RC::active);
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
 }

@@ -83,7 +83,6 @@ protected:
         platform::DataFolder::clearOverride();
     }
 
-    int64_t since() const { return nowMs - kStartMs; }
     std::vector<int64_t> attemptOffsets() const {
         std::vector<int64_t> out;
         for (int64_t t : listener.performedAtMs) out.push_back(t - kStartMs);
