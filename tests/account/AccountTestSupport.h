@@ -35,18 +35,10 @@ class FakeLoginFields : public ILoginFields {
 public:
     std::string user;
     std::string pass;
-    int userSets = 0;
-    int passSets = 0;
     std::string getUserText() override { return user; }
     std::string getPassText() override { return pass; }
-    void setUserText(const std::string& text) override {
-        user = text;
-        userSets++;
-    }
-    void setPassText(const std::string& text) override {
-        pass = text;
-        passSets++;
-    }
+    void setUserText(const std::string& text) override { user = text; }
+    void setPassText(const std::string& text) override { pass = text; }
 };
 
 inline sbyteArray bytesOf(const std::string& s) {
