@@ -21,6 +21,7 @@
 #include "shell/GameCanvas.h"
 #include "shell/InstanceConfig.h"
 #include "shell/ServerInfo.h"
+#include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -28,18 +29,8 @@ namespace accounttest {
 
 using testsupport::fileExists;
 using testsupport::readFile;
+using testsupport::FakeLoginFields;
 using testsupport::writeFile;
-
-// The login screen's two fields.
-class FakeLoginFields : public ILoginFields {
-public:
-    std::string user;
-    std::string pass;
-    std::string getUserText() override { return user; }
-    std::string getPassText() override { return pass; }
-    void setUserText(const std::string& text) override { user = text; }
-    void setPassText(const std::string& text) override { pass = text; }
-};
 
 inline sbyteArray bytesOf(const std::string& s) {
     auto a = newSbyteArray(s.size());

@@ -15,6 +15,7 @@
 #include "scene/GameScreen.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
+#include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
@@ -24,15 +25,7 @@
 
 namespace reconnecttest {
 
-class FakeLoginFields : public ILoginFields {
-public:
-    std::string user;
-    std::string pass;
-    std::string getUserText() override { return user; }
-    std::string getPassText() override { return pass; }
-    void setUserText(const std::string& text) override { user = text; }
-    void setPassText(const std::string& text) override { pass = text; }
-};
+using testsupport::FakeLoginFields;
 
 // Stands in for the game screen as the reconnect command's listener.
 class ReconnectListener : public AvMain {
