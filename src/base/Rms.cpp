@@ -8,6 +8,7 @@
 
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "platform/ThreadName.h"
@@ -246,6 +247,8 @@ void Rms::clearAll() {
     for (const auto& name : platform::FileSystem::listFiles(folder)) {
         // The diagnostics log shares the data folder but is not a record.
         if (isDiagnosticsLog(name)) continue;
+        // Nor is the device secret: every instance's protected records depend on it.
+        if (name == platform::DeviceIdentity::SECRET_FILE_NAME) continue;
         platform::FileSystem::remove(platform::FileSystem::join(folder, name));
     }
 }

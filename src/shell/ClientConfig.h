@@ -20,6 +20,9 @@ public:
     static constexpr const char* FORUM_ADDRESS = "forum_address";
     // The identification text that ends the login request, agreed with the server.
     static constexpr const char* CLIENT_IDENTIFICATION = "client_identification";
+    // The label mixed into the key of the protected credential records: 19 ASCII characters
+    // ending with "|". Records protected under another label cannot be read.
+    static constexpr const char* CREDENTIAL_KEY_LABEL = "credential_key_label";
 
     // The value of key, or fallback when it is not set.
     static std::string get(const std::string& key, const std::string& fallback = "");

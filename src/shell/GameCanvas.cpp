@@ -650,3 +650,10 @@ void GameCanvas::end_Cur_Dialog() {
 }
 
 void GameCanvas::showDisconnectDialog() {}
+
+void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector,
+                                       bool isCmdClose) {
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setinfo(info, vector, isCmdClose, MsgDialog::RE_CONNECT);
+    currentDialog = dialog;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/mVector.h"
 #include "shell/IActionListener.h"
 #include "shell/MotherCanvas.h"
 #include "shell/ServerInfo.h"
@@ -34,6 +35,7 @@ class Sudo_Screen;
 class TabInventory;
 class TabScreen;
 class UpdateImageScreen;
+class iCommand;
 class mGraphics;
 
 // The game canvas: the global client state. Every tick it gives the input to exactly one
@@ -279,6 +281,9 @@ public:
 
     // The lost-connection dialog, from the fixed step.
     static void showDisconnectDialog();
+    // A reconnect-kind message dialog with those commands becomes the current dialog.
+    static void Start_ReConect_DiaLog(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector,
+                                      bool isCmdClose);
 
     // Starts the server-list fetch from the configured host, with both groups holding the
     // configured local fallback entry until it ends. Called once, at the end of the canvas

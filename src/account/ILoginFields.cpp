@@ -1,0 +1,7 @@
+#include "account/ILoginFields.h"
+
+std::weak_ptr<ILoginFields> ILoginFields::current;
+
+std::shared_ptr<ILoginFields> ILoginFields::get() { return current.lock(); }
+
+void ILoginFields::set(const std::shared_ptr<ILoginFields>& fields) { current = fields; }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "base/ArrayCast.h"
+
+// The saved records of the client (one instance, GameCanvas::saveRms). Here: the account
+// records. The account record and the quick-play record can log in by themselves, so they
+// are kept protected (LocalCredentialProtector); older plain ones are read and saved again
+// protected. Nothing of a name, password or token is ever written to a log.
+class SaveRms {
+public:
+    // Account record: user, password (texts), preselected character (signed byte), then
+    // optionally the server (signed byte) and the automatic-login switch (byte).
+    static constexpr const char* USER_PASS_RMS = "MAIN_user_pass";
+    // Quick-play record: the quick-play account's token (text), optionally the server.
+    static constexpr const char* FRIST_LOGIN_RMS = "MAIN_frist_login";
+    // Plain records: the last character's name, two custom server texts.
+    static constexpr const char* USER_LAST_RMS = "MAIN_user_last";
+    static constexpr const char* IP_LAST_RMS = "MAIN_ip_last";
+    static constexpr const char* IP_NEW_RMS = "Main_IPNEW";
+    // Characters of the last character's name that are shown.
+    static constexpr int USER_LAST_SHOWN = 9;
+
+    // The automatic-login switch as last read or written; true before any record is read.
+    static bool autoLoginEnabled;
+    // Last character name for display.
+    static std::string userLast;
+    // The quick-play record exists but cannot be read (for instance under another device
+    // secret). It is kept as it is; the first screen tells the player and logs in with a
+    // new quick-play account only when the player asks. Cleared when a token is saved.
+    static bool fristLoginUnreadable;
+
+    enum class FristLogin { Missing, Read, Unreadable };
+
+    void saveUserPass(const std::string& user, const std::string& pass);
+    // Nothing for an empty user or password. A failure is reported and leaves the old
+    // record and the switch as they were.
+    void saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin);
+    // After a rejected login: no preselected character, automatic login off, saved again
+    // with the login screen's texts.
+    void disableAutoLoginAndForgetCharacter();
+    // Reads the account record into the login screen, the character preselection, the
+    // server choice and the switch; true when the record exists, even when unreadable.
+    bool loadUserPass();
+
+    // On a new quick-play account (its token as the server sent it) with the current server.
+    void saveFristLogin(const std::string& token);
+    // The token, and the server when the record holds one. Missing: an empty token.
+    // Unreadable: an empty token, the record kept and fristLoginUnreadable set; the caller
+    // must not log in with the empty token (that would make a new account).
+    FristLogin loadFristLogin(std::string& token);
+
+    // Nothing for an empty name; failures are ignored.
+    void saveUserLast(const std::string& user);
+    // userLast = the record's text cut to USER_LAST_SHOWN characters, when it exists.
+    void loadUserLast();
+    // The text of IP_LAST_RMS; empty when missing or unreadable.
+    std::string loadIpLast();
+    // GameCanvas::strIP from the custom server records (the login screen's construction).
+    void loadCustomServer();
+
+private:
+    // Protects and saves; throws on failure.
+    static void saveProtected(const char* name, const sbyteArray& plain);
+    // The size of the current language's server group (group 0 when the language has none).
+    static int serverGroupSize();
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/ILoginFields.h"
+#include "account/ListChar_Screen.h"
+#include "account/LocalCredentialProtector.h"
+#include "account/SaveRms.h"
+#include "base/ArrayCast.h"
+#include "base/myWriter.h"
+#include "engine/mGraphics.h"
+#include "platform/Crypto.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceIdentity.h"
+#include "shell/ClientConfig.h"
+#include "shell/ClientDiagnostics.h"
+#include "shell/GameCanvas.h"
+#include "shell/InstanceConfig.h"
+#include "shell/ServerInfo.h"
+#include "support/FakeLoginFields.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace accounttest {
+
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::FakeLoginFields;
+using testsupport::writeFile;
+
+inline sbyteArray bytesOf(const std::string& s) {
+    auto a = newSbyteArray(s.size());
+    for (size_t i = 0; i < s.size(); ++i) (*a)[i] = static_cast<int8_t>(s[i]);
+    return a;
+}
+
+inline std::string textOf(const sbyteArray& a) { return a ? std::string(a->begin(), a->end()) : "<none>"; }
+
+// A record body as the data streams write it.
+class Body {
+public:
+    Body& text(const std::string& s) {
+        w_.writeUTF(s);
+        return *this;
+    }
+    Body& byte(int b) {
+        w_.writeByte(b);
+        return *this;
+    }
+    std::string str() const { return textOf(w_.getData()); }
+
+private:
+    myWriter w_;
+};
+
+// The key as the record format defines it, computed here from its parts.
+inline platform::Crypto::Key keyFor(const std::string& label, const std::string& deviceHex) {
+    std::string text = label + deviceHex + "|" + platform::DeviceIdentity::applicationIdentifier();
+    return platform::Crypto::sha256(text.data(), text.size());
+}
+
+inline std::string hexOf(const std::string& bytes) {
+    static const char* d = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : bytes) {
+        s.push_back(d[c >> 4]);
+        s.push_back(d[c & 15]);
+    }
+    return s;
+}
+
+// A protected record made by hand: tag, the given IV, AES-256-CBC under the key.
+inline std::string protectedRecord(const platform::Crypto::Key& key, const platform::Crypto::Iv& iv,
+                                   const std::string& plain) {
+    std::vector<uint8_t> out(platform::Crypto::paddedSize(plain.size()));
+    out.resize(platform::Crypto::aes256CbcEncrypt(key, iv, plain.data(), plain.size(), out.data()));
+    return "QVC1" + std::string(iv.begin(), iv.end()) + std::string(out.begin(), out.end());
+}
+
+// The plain content of a protected record, decrypted by hand.
+inline std::string plainOf(const std::string& record, const platform::Crypto::Key& key) {
+    platform::Crypto::Iv iv{};
+    std::copy(record.begin() + 4, record.begin() + 20, iv.begin());
+    std::vector<uint8_t> out(record.size() - 20);
+    out.resize(platform::Crypto::aes256CbcDecrypt(key, iv, record.data() + 20, record.size() - 20, out.data()));
+    return std::string(out.begin(), out.end());
+}
+
+// Records in a temporary data folder at zoom level 2, three servers in group 0 and two in
+// group 1, the Vietnamese group chosen, a fake login screen and a known device secret.
+class CredentialsTest : public ::testing::Test {
+protected:
+    static constexpr const char* kSecretA = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* kSecretB = "fedcba9876543210fedcba9876543210";
+
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir.path());
+        InstanceConfig::storageSubfolder.clear();
+        ClientConfig::reload();
+        ClientDiagnostics::ResetForTests();
+        mGraphics::zoomLevel = 2;
+        setSecret(kSecretA);
+        GameCanvas::serverInfos = {
+            {std::make_shared<ServerInfo>("a", "h", 1), std::make_shared<ServerInfo>("b", "h", 2),
+             std::make_shared<ServerInfo>("c", "h", 3)},
+            {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};
+        GameCanvas::language = 0;
+        GameCanvas::IndexServer = 0;
+        GameCanvas::strIP.clear();
+        ListChar_Screen::IndexCharSelected = -1;
+        ListChar_Screen::IDChar = 0;
+        SaveRms::autoLoginEnabled = true;
+        SaveRms::userLast.clear();
+        SaveRms::fristLoginUnreadable = false;
+        ILoginFields::set(login);
+    }
+    void TearDown() override {
+        ILoginFields::set(nullptr);
+        GameCanvas::serverInfos.clear();
+        ClientDiagnostics::ResetForTests();
+        InstanceConfig::storageSubfolder.clear();
+        mGraphics::zoomLevel = 1;
+        platform::DataFolder::clearOverride();
+    }
+
+    void setSecret(const std::string& secret) {
+        writeFile(dir.file(platform::DeviceIdentity::SECRET_FILE_NAME), secret);
+    }
+    static platform::Crypto::Key keyA() { return keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretA)); }
+    std::string record(const std::string& name) const { return readFile(dir.file("x2" + name)); }
+    void writeRecord(const std::string& name, const std::string& bytes) const {
+        writeFile(dir.file("x2" + name), bytes);
+    }
+    bool logHas(const std::string& needle) const { return log.contains(needle); }
+
+    testsupport::TempDir dir;
+    testsupport::LogCapture log{dir.path()};
+    std::shared_ptr<FakeLoginFields> login = std::make_shared<FakeLoginFields>();
+    SaveRms saveRms;
+};
+
+}  // namespace accounttest

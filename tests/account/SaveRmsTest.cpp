@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AccountTestSupport.h"
+#include "base/Rms.h"
+#include "platform/FileSystem.h"
+#include "shell/GameMidlet.h"
+
+namespace accounttest {
+namespace {
+
+const std::string kUser = "thuyen_truong";
+const std::string kPass = "Mật-khẩu-42";
+const std::string kToken = "qp-7f3a9c2e1b";
+
+class SaveRmsTest : public CredentialsTest {
+protected:
+    void TearDown() override {
+        // Whatever a test did, no name, password or token reached a log.
+        for (const std::string* secret : {&kUser, &kPass, &kToken}) EXPECT_FALSE(logHas(*secret)) << *secret;
+        CredentialsTest::TearDown();
+    }
+    std::string userPassPlain() const { return plainOf(record(SaveRms::USER_PASS_RMS), keyA()); }
+    // A start of the client: the in-memory state is what the defaults make it.
+    void restart() {
+        login->user.clear();
+        login->pass.clear();
+        ListChar_Screen::IndexCharSelected = -1;
+        GameCanvas::IndexServer = 0;
+        SaveRms::autoLoginEnabled = false;
+    }
+};
+
+TEST_F(SaveRmsTest, AccountRecordIsSavedProtectedAndReadBack) {
+    ListChar_Screen::IndexCharSelected = 2;
+    GameCanvas::IndexServer = 1;
+    saveRms.saveUserPass(kUser, kPass);
+
+    const std::string stored = record(SaveRms::USER_PASS_RMS);
+    EXPECT_EQ(stored.substr(0, 4), "QVC1");
+    EXPECT_EQ(stored.find(kUser), std::string::npos);
+    EXPECT_EQ(userPassPlain(), Body().text(kUser).text(kPass).byte(2).byte(1).byte(1).str());
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->user, kUser);
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 2);
+    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+    // A protected record is not written again by reading it.
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
+}
+
+TEST_F(SaveRmsTest, AccountRecordFieldsAsRead) {
+    struct Case {
+        const char* name;
+        std::string tail;  // after user and password
+        int character;
+        int server;
+        bool autoLogin;
+    };
+    const Case cases[] = {
+        {"character only: the newest server, automatic login on", Body().byte(3).str(), 3, 2, true},
+        {"server and switch", Body().byte(1).byte(1).byte(0).str(), 1, 1, false},
+        {"switch on", Body().byte(0).byte(2).byte(1).str(), 0, 2, true},
+        {"switch of another value", Body().byte(0).byte(2).byte(2).str(), 0, 2, false},
+        {"no switch byte", Body().byte(-1).byte(1).str(), -1, 1, true},
+        {"server -1", Body().byte(0).byte(-1).byte(1).str(), 0, 0, true},
+        {"server equal to the group size", Body().byte(0).byte(3).byte(1).str(), 0, 0, true},
+        {"extra bytes after the switch", Body().byte(0).byte(1).byte(1).byte(9).str(), 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        writeRecord(SaveRms::USER_PASS_RMS, protectedRecord(keyA(), {}, Body().text(kUser).text(kPass).str() + c.tail));
+        restart();
+        EXPECT_TRUE(saveRms.loadUserPass()) << c.name;
+        EXPECT_EQ(login->user, kUser) << c.name;
+        EXPECT_EQ(ListChar_Screen::IndexCharSelected, c.character) << c.name;
+        EXPECT_EQ(GameCanvas::IndexServer, c.server) << c.name;
+        EXPECT_EQ(SaveRms::autoLoginEnabled, c.autoLogin) << c.name;
+    }
+}
+
+TEST_F(SaveRmsTest, TheServerGroupIsTheCurrentLanguages) {
+    GameCanvas::language = 1;
+    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(0).str());
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    // Server 2 exists in group 0 but not in the English group.
+    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(0).byte(2).str());
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(GameCanvas::IndexServer, 0);
+}
+
+TEST_F(SaveRmsTest, LegacyPlainAccountRecordIsReadThenStoredProtected) {
+    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(4).str());
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->user, kUser);
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 4);
+    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS).substr(0, 4), "QVC1");
+    EXPECT_EQ(userPassPlain(), Body().text(kUser).text(kPass).byte(4).byte(2).byte(1).str());
+
+    // The next start reads the protected form.
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 4);
+    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+}
+
+TEST_F(SaveRmsTest, LegacyRecordWithEmptyTextsIsNotRewritten) {
+    const std::string legacy = Body().text(kUser).text("").byte(0).byte(0).byte(1).str();
+    writeRecord(SaveRms::USER_PASS_RMS, legacy);
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS), legacy);
+}
+
+TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* why;
+        std::string userRead;
+    };
+    const std::string plain = Body().text(kUser).text(kPass).byte(1).byte(1).byte(1).str();
+    const Case cases[] = {
+        {"exactly 20 bytes with the tag", "QVC1" + std::string(16, '\x01'), "Encrypted credential payload is truncated",
+         ""},
+        {"under another device secret", protectedRecord(keyFor(LocalCredentialProtector::DefaultKeyLabel,
+                                                               hexOf(kSecretB)),
+                                                        {}, plain),
+         "AES-256-CBC decryption failed", ""},
+        {"ends inside the password", Body().text(kUser).str() + std::string("\x00\x10short", 7),
+         " loi doc sbyte eof ", kUser},
+        {"ends before the character", Body().text(kUser).text(kPass).str(), " loi doc sbyte eof ", kUser},
+    };
+    for (const auto& c : cases) {
+        writeRecord(SaveRms::USER_PASS_RMS, c.stored);
+        restart();
+        SaveRms::autoLoginEnabled = true;
+        ListChar_Screen::IndexCharSelected = 3;
+        ClientDiagnostics::ResetForTests();
+        EXPECT_TRUE(saveRms.loadUserPass()) << c.name;
+        EXPECT_FALSE(SaveRms::autoLoginEnabled) << c.name;
+        EXPECT_EQ(ListChar_Screen::IndexCharSelected, -1) << c.name;
+        EXPECT_EQ(login->user, c.userRead) << c.name;
+        EXPECT_TRUE(logHas("EXCEPTION SaveRms.loadUserPass")) << c.name;
+        EXPECT_TRUE(logHas(c.why)) << c.name;
+        // The record stays for the next successful save to replace.
+        EXPECT_EQ(record(SaveRms::USER_PASS_RMS), c.stored) << c.name;
+    }
+}
+
+TEST_F(SaveRmsTest, MissingAccountRecordKeepsAServerOfTheGroup) {
+    for (int server : {-1, 0, 2, 3, 50}) {
+        GameCanvas::IndexServer = server;
+        EXPECT_FALSE(saveRms.loadUserPass());
+        EXPECT_EQ(GameCanvas::IndexServer, server >= 0 && server < 3 ? server : 0) << server;
+        EXPECT_TRUE(SaveRms::autoLoginEnabled);
+    }
+}
+
+TEST_F(SaveRmsTest, TwoSavesOfTheSameContentDifferAndBothRead) {
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string first = record(SaveRms::USER_PASS_RMS);
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string second = record(SaveRms::USER_PASS_RMS);
+    EXPECT_NE(first, second);
+    for (const std::string& stored : {first, second}) {
+        writeRecord(SaveRms::USER_PASS_RMS, stored);
+        restart();
+        EXPECT_TRUE(saveRms.loadUserPass());
+        EXPECT_EQ(login->pass, kPass);
+    }
+}
+
+TEST_F(SaveRmsTest, EmptyUserOrPasswordLeavesTheRecordAndTheSwitch) {
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string stored = record(SaveRms::USER_PASS_RMS);
+    struct Case {
+        std::string user;
+        std::string pass;
+    };
+    for (const Case& c : {Case{kToken, ""}, Case{"", kPass}, Case{"", ""}}) {
+        saveRms.saveUserPassInternal(c.user, c.pass, false);
+        EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
+        EXPECT_TRUE(SaveRms::autoLoginEnabled);
+    }
+}
+
+TEST_F(SaveRmsTest, AFailedSaveKeepsTheOldRecordAndTheSwitch) {
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string stored = record(SaveRms::USER_PASS_RMS);
+    // A folder where the save's temporary file must go.
+    ASSERT_TRUE(platform::FileSystem::makeDirs(dir.file(std::string("x2") + SaveRms::USER_PASS_RMS + ".tmp/x")));
+    saveRms.saveUserPassInternal(kUser, "another password", false);
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+    EXPECT_TRUE(logHas("EXCEPTION SaveRms.saveUserPassInternal"));
+    EXPECT_FALSE(logHas("another password"));
+}
+
+TEST_F(SaveRmsTest, ARejectedLoginForgetsTheCharacterAndTurnsAutomaticLoginOff) {
+    ListChar_Screen::IndexCharSelected = 2;
+    ListChar_Screen::IDChar = 77;
+    GameCanvas::IndexServer = 1;
+    saveRms.saveUserPass(kUser, kPass);
+    login->user = kUser;
+    login->pass = kPass;
+
+    saveRms.disableAutoLoginAndForgetCharacter();
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, -1);
+    EXPECT_EQ(ListChar_Screen::IDChar, 0);
+    EXPECT_FALSE(SaveRms::autoLoginEnabled);
+    EXPECT_EQ(userPassPlain(), Body().text(kUser).text(kPass).byte(-1).byte(1).byte(0).str());
+
+    // Without a login screen only the state changes.
+    ILoginFields::set(nullptr);
+    const std::string stored = record(SaveRms::USER_PASS_RMS);
+    SaveRms::autoLoginEnabled = true;
+    saveRms.disableAutoLoginAndForgetCharacter();
+    EXPECT_FALSE(SaveRms::autoLoginEnabled);
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
+}
+
+TEST_F(SaveRmsTest, QuickPlayRecordIsSavedProtectedAndReadBack) {
+    GameCanvas::IndexServer = 2;
+    saveRms.saveFristLogin(kToken);
+    const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
+    EXPECT_EQ(stored.substr(0, 4), "QVC1");
+    EXPECT_EQ(plainOf(stored, keyA()), Body().text(kToken).byte(2).str());
+
+    GameCanvas::IndexServer = 0;
+    std::string token = "left over";
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, kToken);
+    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_FALSE(SaveRms::fristLoginUnreadable);
+    EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
+}
+
+TEST_F(SaveRmsTest, LegacyQuickPlayRecordIsStoredProtectedWithTheSameContent) {
+    struct Case {
+        const char* name;
+        std::string plain;
+        int server;
+    };
+    const Case cases[] = {
+        {"token and server", Body().text(kToken).byte(1).str(), 1},
+        {"token only", Body().text(kToken).str(), 2},
+        {"server outside the group", Body().text(kToken).byte(7).str(), 0},
+    };
+    for (const auto& c : cases) {
+        writeRecord(SaveRms::FRIST_LOGIN_RMS, c.plain);
+        GameCanvas::IndexServer = 2;
+        std::string token;
+        EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read) << c.name;
+        EXPECT_EQ(token, kToken) << c.name;
+        EXPECT_EQ(GameCanvas::IndexServer, c.server) << c.name;
+        const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
+        EXPECT_EQ(stored.substr(0, 4), "QVC1") << c.name;
+        EXPECT_EQ(plainOf(stored, keyA()), c.plain) << c.name;
+    }
+}
+
+TEST_F(SaveRmsTest, UnreadableQuickPlayRecordIsKeptAndFlagged) {
+    const std::string underOtherDevice = protectedRecord(
+        keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, Body().text(kToken).str());
+    const std::string truncated = "QVC1" + std::string(16, 'x');
+    const std::string endsEarly("\x00\x09" "abc", 5);
+    for (const std::string& stored : {underOtherDevice, truncated, endsEarly}) {
+        writeRecord(SaveRms::FRIST_LOGIN_RMS, stored);
+        SaveRms::fristLoginUnreadable = false;
+        GameCanvas::IndexServer = 1;
+        std::string token = "left over";
+        ClientDiagnostics::ResetForTests();
+        EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
+        EXPECT_TRUE(token.empty());
+        EXPECT_TRUE(SaveRms::fristLoginUnreadable);
+        EXPECT_EQ(GameCanvas::IndexServer, 1);
+        EXPECT_TRUE(logHas("EXCEPTION SaveRms.loadFristLogin"));
+        // Kept as it was: the account it names is not given up behind the player's back.
+        EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
+    }
+    // A new quick-play account, made because the player asked, replaces it.
+    saveRms.saveFristLogin("qp-new");
+    EXPECT_FALSE(SaveRms::fristLoginUnreadable);
+    std::string token;
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, "qp-new");
+}
+
+TEST_F(SaveRmsTest, MissingQuickPlayRecordGivesAnEmptyToken) {
+    std::string token = "left over";
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Missing);
+    EXPECT_TRUE(token.empty());
+    EXPECT_FALSE(SaveRms::fristLoginUnreadable);
+}
+
+TEST_F(SaveRmsTest, AnEmptyTokenDoesNotReplaceTheQuickPlayRecord) {
+    saveRms.saveFristLogin(kToken);
+    const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
+    saveRms.saveFristLogin("");
+    EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
+}
+
+TEST_F(SaveRmsTest, DeletingAllRecordsKeepsTheDeviceSecretOtherInstancesNeed) {
+    InstanceConfig::storageSubfolder = "inst_a";
+    saveRms.saveUserPass(kUser, kPass);
+    InstanceConfig::storageSubfolder.clear();
+    saveRms.saveFristLogin(kToken);
+    GameMidlet::delAllRms();
+    EXPECT_FALSE(fileExists(dir.file(std::string("x2") + SaveRms::FRIST_LOGIN_RMS)));
+    EXPECT_TRUE(fileExists(dir.file(platform::DeviceIdentity::SECRET_FILE_NAME)));
+
+    InstanceConfig::storageSubfolder = "inst_a";
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+}
+
+TEST_F(SaveRmsTest, LastCharacterNameIsShownWithItsFirstNineCharacters) {
+    saveRms.saveUserLast("");
+    EXPECT_FALSE(fileExists(dir.file(std::string("x2") + SaveRms::USER_LAST_RMS)));
+    SaveRms::userLast = "kept";
+    saveRms.loadUserLast();
+    EXPECT_EQ(SaveRms::userLast, "kept");
+
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Haitacden12x", "Haitacden"},
+        {"Hải Tặc Đen Xì", "Hải Tặc Đ"},
+        {"Ngắn", "Ngắn"},
+        {"ChinKyTu9", "ChinKyTu9"},
+    };
+    for (const auto& c : cases) {
+        saveRms.saveUserLast(c.name);
+        EXPECT_EQ(record(SaveRms::USER_LAST_RMS), Body().text(c.name).str());
+        SaveRms::userLast.clear();
+        saveRms.loadUserLast();
+        EXPECT_EQ(SaveRms::userLast, c.shown) << c.name;
+    }
+
+    writeRecord(SaveRms::USER_LAST_RMS, std::string(1, '\0'));
+    SaveRms::userLast = "as it was";
+    saveRms.loadUserLast();
+    EXPECT_EQ(SaveRms::userLast, "as it was");
+}
+
+TEST_F(SaveRmsTest, CustomServerText) {
+    EXPECT_EQ(saveRms.loadIpLast(), "");
+    saveRms.loadCustomServer();
+    EXPECT_EQ(GameCanvas::strIP, "");
+
+    writeRecord(SaveRms::IP_LAST_RMS, Body().text("  10.0.0.5  ").str());
+    EXPECT_EQ(saveRms.loadIpLast(), "  10.0.0.5  ");
+    saveRms.loadCustomServer();
+    EXPECT_EQ(GameCanvas::strIP, "10.0.0.5");
+
+    writeRecord(SaveRms::IP_NEW_RMS, Body().text("game.example-19129").str());
+    saveRms.loadCustomServer();
+    EXPECT_EQ(GameCanvas::strIP, "game.example-19129");
+
+    writeRecord(SaveRms::IP_NEW_RMS, "\x7f");
+    saveRms.loadCustomServer();
+    EXPECT_EQ(GameCanvas::strIP, "10.0.0.5");
+    EXPECT_TRUE(logHas("EXCEPTION LoginScreen load custom server"));
+
+    writeRecord(SaveRms::IP_LAST_RMS, std::string("\x00\x05" "ab", 4));
+    EXPECT_EQ(saveRms.loadIpLast(), "");
+}
+
+}  // namespace
+}  // namespace accounttest

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "ReconnectTestSupport.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalService.h"
+#include "net/IMessageHandler.h"
+#include "net/Message.h"
+#include "net/Session_ME.h"
+#include "support/LoopbackGameServer.h"
+
+namespace reconnecttest {
+namespace {
+
+using RC = ReconnectController;
+using Server = testsupport::LoopbackGameServer;
+
+// What the login flow reports to the loop: a failed or lost connection ends the attempt,
+// the login answer ends the loop.
+class LoginOutcome : public IMessageHandler {
+public:
+    int answers = 0;
+    void onMessage(const std::shared_ptr<Message>& m) override {
+        if (m->command != Cmd_Message::LOGIN) return;
+        answers++;
+        RC::OnLoginSucceeded();
+    }
+    void onConnectionFail() override { RC::OnAttemptFailed("connection-failed"); }
+    void onDisconnected() override { RC::OnAttemptFailed("disconnected-during-login"); }
+    void onConnectOK() override {}
+};
+
+class ReconnectLoopbackTest : public ReconnectTest {
+protected:
+    void SetUp() override {
+        ReconnectTest::SetUp();
+        Session_ME::connectTimeoutMs = 1000;
+        Session_ME::gI().close();
+    }
+    void TearDown() override {
+        Session_ME::gI().close();
+        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 3000));
+        ReconnectTest::TearDown();
+    }
+};
+
+TEST_F(ReconnectLoopbackTest, ALostLoginIsRetriedOverANewConnectionUntilTheServerAnswers) {
+    Server server;
+    // The first connection is dropped once the login arrives; the next one answers it.
+    server.setScript([] {
+        auto s = Server::handshake();
+        s.push_back(Server::expect(Cmd_Message::LOGIN));
+        s.push_back(Server::close());
+        return s;
+    }());
+    LoginOutcome outcome;
+    listener.onReconnect = [&] {
+        if (listener.performedAtMs.size() == 2) {
+            auto s = Server::handshake();
+            s.push_back(Server::expect(Cmd_Message::LOGIN));
+            s.push_back(Server::frame(Cmd_Message::LOGIN, {}));
+            server.setScript(s);
+        }
+        Session_ME::gI().setHandler(&outcome);
+        Session_ME::gI().connect("127.0.0.1", server.port());
+        GlobalService::Login(login->user, login->pass, 0);
+    };
+
+    RC::Begin("unexpected-disconnect");
+    ASSERT_TRUE(RC::active);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (RC::active && std::chrono::steady_clock::now() < deadline) {
+        // The loop's clock runs only while it waits for the next attempt, so the watchdog
+        // cannot fire however slow the machine is.
+        if (!RC::awaitingResult) nowMs += 100;
+        RC::Update();
+        Session_ME::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    EXPECT_FALSE(RC::active);
+    EXPECT_EQ(outcome.answers, 1);
+    EXPECT_EQ(attemptOffsets(), (std::vector<int64_t>{2000, 8000}));
+    EXPECT_EQ(server.connections(), 2);
+    for (int c = 0; c < 2; ++c) {
+        auto frames = server.received(c);
+        ASSERT_GE(frames.size(), 2u) << c;
+        EXPECT_EQ(frames[1].command, Cmd_Message::LOGIN) << c;
+    }
+    EXPECT_TRUE(server.failures().empty());
+    EXPECT_TRUE(logHas("Reconnect attempt 1 after 2000ms"));
+    EXPECT_TRUE(logHas("Reconnect attempt failed (disconnected-during-login); next in 6000ms"));
+    EXPECT_TRUE(logHas("Reconnect attempt 2 after 8000ms"));
+    EXPECT_TRUE(logHas("Reconnect loop finished: logged in after 2 attempt(s)"));
+    EXPECT_FALSE(logHas(login->pass));
+}
+
+}  // namespace
+}  // namespace reconnecttest
