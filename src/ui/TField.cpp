@@ -255,6 +255,7 @@ void TField::update() {
 
 void TField::readTypedText() {
     if (currentTField != this || !isFocus) return;
+    caretPos = std::clamp(caretPos, 0, length(text));
     // What was typed while this field was not being updated (under a dialog, say) is not for it.
     if (!tookInputLately()) platform::TextInput::clear();
     inputTick_ = GameCanvas::gameTick;
@@ -402,6 +403,8 @@ void TField::paintNew(mGraphics& g) { paintBody(g, false, true); }
 
 void TField::paintBody(mGraphics& g, bool clip, bool form) {
     const bool password = inputType == INPUT_TYPE_PASSWORD;
+    // Also when the owner made it a password field after giving it its text.
+    setPasswordTest();
     paintedText = password ? passwordText : text;
     timeFocus = (timeFocus + 1) % 16000;
     int c = 3;
@@ -427,8 +430,10 @@ void TField::paintBody(mGraphics& g, bool clip, bool form) {
     }
     if (font) font->drawString(g, paintedText, x + 4, y + shift + height / 2 - 5, mFont::LEFT);
     if (isFocus && timeFocus % 16 >= 13) {
+        // The measured width already counts trailing spaces: shifting by xSpace as well would
+        // put the caret past the place of the next character.
         g.setColor(0);
-        g.fillRect(x + c + xSpace, y + height / 2 - 7, 1, 14);
+        g.fillRect(x + c, y + height / 2 - 7, 1, 14);
     }
     if (form) {
         g.translate(xCamText, 0);

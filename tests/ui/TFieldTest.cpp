@@ -316,6 +316,12 @@ TEST_F(FieldTest, APasswordIsPaintedAsAsterisksThreePixelsLowerAndNeverInClear) 
     clear.setText("abc");
     paintAlone(clear);
     EXPECT_NE(inkIn(clear, dark), starInk) << "the clear text looks different";
+
+    // Made a password field after it got its text.
+    clear.inputType = TField::INPUT_TYPE_PASSWORD;
+    paintAlone(clear);
+    EXPECT_EQ(clear.paintedText, "***");
+    EXPECT_EQ(inkIn(clear, dark), passInk);
 }
 
 TEST_F(FieldTest, TypedPasswordsStayMaskedAndOutOfTheLog) {
@@ -353,7 +359,7 @@ TEST_F(FieldTest, AnEmptyFieldPaintsItsPlaceholderInWhiteWithoutTheShift) {
 TEST_F(FieldTest, TheCaretBlinksBehindTheTextThreePaintsInSixteen) {
     auto f = focusedField(20, 30, 150);
     f->setText("ab");
-    const int cx = 20 + 3 + mFont::tahoma_7_black->getWidth("ab");
+    int cx = 20 + 3 + mFont::tahoma_7_black->getWidth("ab");
     const int top = 30 + 28 / 2 - 7;
     auto caretShown = [&] {
         for (int y = top; y < top + 14; ++y) {
@@ -368,6 +374,18 @@ TEST_F(FieldTest, TheCaretBlinksBehindTheTextThreePaintsInSixteen) {
         if (caretShown()) when.push_back(f->timeFocus % 16);
     }
     EXPECT_EQ(when, (std::vector<int>{13, 14, 15}));
+
+    // Spaces typed in a row: the caret stays at the end of the measured text.
+    type("  ");
+    tick();
+    ASSERT_EQ(f->text, "ab  ");
+    EXPECT_EQ(f->xSpace, 6);
+    const int ab = cx;
+    cx = 20 + 3 + mFont::tahoma_7_black->getWidth("ab  ");
+    ASSERT_GT(cx, ab);
+    f->timeFocus = 12;
+    paintAlone(*f);
+    EXPECT_TRUE(caretShown());
 
     f->setFocus(false);
     f->timeFocus = 12;
