@@ -4,17 +4,38 @@
 
 #include "ui/AvMain.h"
 
-// The one-line world chat input over the game screen.
+class TField;
+
+// The one-line world chat input over the game screen. Not a screen or a dialog: the canvas
+// gives it the input and paints it only while it is shown and no dialog or menu is in front.
 class ChatTextField : public AvMain {
 public:
     // The line is open.
     static bool isShow;
+    static std::shared_ptr<ChatTextField> instance;
 
     // The single line, made on first use.
     static std::shared_ptr<ChatTextField> gI();
 
-    // A key press while the line is open and no dialog is.
-    virtual void keyPressed(int keyCode) { (void)keyCode; }
+    // At most 70 characters.
+    std::shared_ptr<TField> tfChat;
 
-    static std::shared_ptr<ChatTextField> instance;
+    ChatTextField();
+
+    // Places the field above the command bar.
+    void init();
+    // Opens the line (its field takes the focus) or closes it.
+    void setChat();
+    // A non-empty text becomes the own player's bubble and goes to the server; the field is
+    // emptied. On touch devices the line then closes.
+    void sendChat();
+
+    // A key press while the line is open and no dialog is.
+    virtual void keyPressed(int keyCode);
+
+    void paint(mGraphics& g) override;
+    // 1 sends; 0 empties the field and closes the line.
+    void commandTab(int index, int subIndex) override;
+    void updatekey() override;
+    void updatePointer() override;
 };

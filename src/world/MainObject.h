@@ -1,6 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "ui/AvMain.h"
 
 // The base of everything that stands on a map.
-class MainObject : public AvMain {};
+class MainObject : public AvMain {
+public:
+    std::string name;
+    // Chat text waiting to become a bubble over the object; empty when none.
+    std::string strChatPopup;
+    // Worn hair part, -1 none.
+    int16_t hair = -1;
+};

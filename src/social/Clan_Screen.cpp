@@ -1,0 +1,1 @@
+#include "social/Clan_Screen.h"
