@@ -5,6 +5,7 @@
 #include "ui/MainScreen.h"
 
 class MainObject;
+class iCommand;
 
 // The in-game screen.
 class GameScreen : public MainScreen {
@@ -22,6 +23,12 @@ public:
     static bool isMoveCamera;
     // Unread inbox entries.
     static int numMess;
+    // The tutorial's current step; -1 none.
+    static int indexHelp;
+    // Starts a reconnect attempt; null before the game screen makes it.
+    static std::shared_ptr<iCommand> cmdReConnect;
+    // Leaves the game.
+    std::shared_ptr<iCommand> cmdExit;
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);
