@@ -14,7 +14,7 @@
 #include "net/GlobalService.h"
 #include "net/Message.h"
 #include "social/MainClan.h"
-#include "ui/DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "ui/infoShow.h"
 #include "world/Player.h"
 

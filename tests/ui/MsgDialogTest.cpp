@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"
 #include "support/LogCapture.h"
-#include "ui/DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "engine/mFont.h"
 #include "world/Player.h"
 

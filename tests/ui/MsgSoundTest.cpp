@@ -11,7 +11,7 @@
 #include "platform/Resources.h"
 #include "support/TempDir.h"
 #include "support/WavFile.h"
-#include "ui/DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "ui/MsgSound.h"
 
 namespace {
