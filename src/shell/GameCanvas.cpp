@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -29,6 +31,7 @@
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameMidlet.h"
+#include "shell/Main.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainDialog.h"
@@ -37,6 +40,7 @@
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
+#include "platform/ThreadName.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -232,6 +236,9 @@ const std::vector<std::vector<int>>& actionSlots() {
 // The slots of each direction: left, up, right, down.
 constexpr int kMoveSlots[4][3] = {{4, 24, 34}, {2, 22, 32}, {6, 26, 36}, {8, 28, 38}};
 
+// Runs the dialog starters that worker threads handed over.
+void runPosted();
+
 // A pointer movement of up to 14 logical pixels each way is still a tap.
 constexpr int kDragDistance = 15;
 constexpr int kActivityTicks = 4500;
@@ -288,6 +295,7 @@ void GameCanvas::update() {
 
 void GameCanvas::updateFrame() {
     ReconnectController::Update();
+    runPosted();
     if (tickAction > 0) tickAction--;
     if (gameTick % 5 == 0) timeNow = mSystem::currentTimeMillis();
     if (hLoad > 0) hLoad -= MotherCanvas::h / 10;
@@ -672,6 +680,34 @@ bool onLoginOrLoadingScreen() {
            (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
 }
 
+// Dialogs opened by worker threads, shown by the next tick.
+std::mutex& postedLock() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& posted() {
+    static std::vector<std::function<void()>> v;
+    return v;
+}
+
+// Off the main thread the call is queued for the next tick instead: the dialogs belong to the
+// main thread.
+bool postToMainThread(std::function<void()> call) {
+    if (platform::ThreadName::current() == Main::mainThreadName) return false;
+    std::lock_guard<std::mutex> g(postedLock());
+    posted().push_back(std::move(call));
+    return true;
+}
+
+void runPosted() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> g(postedLock());
+        calls.swap(posted());
+    }
+    for (auto& call : calls) call();
+}
+
 void showIfFilled(const std::shared_ptr<MsgDialog>& dialog) {
     // An unfilled dialog has no text, no size and no command: nothing could close it.
     if (dialog->isFilled()) GameCanvas::currentDialog = dialog;
@@ -700,6 +736,7 @@ void connectTo(const std::shared_ptr<ServerInfo>& server) {
 bool GameCanvas::hasNotice(const std::string& text) { return characterCount(text) > 10; }
 
 void GameCanvas::Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose) {
+    if (postToMainThread([info, vecCmd, isCmdClose] { Start_Normal_DiaLog(info, vecCmd, isCmdClose); })) return;
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfo(info, vecCmd, isCmdClose, MsgDialog::NORMAL);
     showIfFilled(dialog);

@@ -283,6 +283,7 @@ public:
     // there. A set-up left without any command (no commands given, no close command) ends
     // the open dialogs and shows nothing.
     using CommandList = mVector<std::shared_ptr<iCommand>>;
+    // Called from another thread, the normal starters show their dialog at the next tick.
     static void Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose);
     static void Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd, bool isCmdClose);
     static void Start_Normal_Only_CmdClose_DiaLog(const std::string& info);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -504,6 +505,15 @@ TEST_F(MsgDialogTest, TitledDialogWithoutCommandsStillHasItsCloseIcon) {
     tap(*d->cmdClose);
     ticks(8);
     EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(MsgDialogTest, ADialogOpenedByAWorkerThreadShowsAtTheNextTick) {
+    std::thread worker([] { GameCanvas::Start_Normal_Only_CmdClose_DiaLog("The bag is full"); });
+    worker.join();
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    canvas.update();
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->strinfo, (Lines{"The bag is full"}));
 }
 
 }  // namespace
