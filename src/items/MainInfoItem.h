@@ -9,4 +9,5 @@ public:
     // Value format kind of MainItem::strGetPercent.
     int8_t ispercent = 0;
     std::string name;
+    int value = 0;
 };

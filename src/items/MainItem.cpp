@@ -49,3 +49,13 @@ std::string MainItem::strGetPercent(int value, int8_t isPer) {
             return "";
     }
 }
+
+void MainItem::paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color) {
+    (void)lech;
+    (void)color;
+    paint(g, x, y, w);
+}
+
+std::string MainItem::getInfoEveryWhere(const MainInfoItem& info) {
+    return info.name + ": " + strGetPercent(info.value, info.ispercent);
+}

@@ -20,6 +20,7 @@ public:
     int16_t idIcon = -1;
     // Stack count; 1 by default, 0 after the id-only constructor.
     int16_t numPotion = 1;
+    std::string name;
 
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
@@ -33,6 +34,10 @@ public:
     virtual void paint(mGraphics& g, int x, int y, int w);
     // The item's cached picture record; its picture may still be missing.
     std::shared_ptr<MainImage> getImageAll();
+    // The item's picture centred at (x, y) in a w-pixel cell, with its count.
+    void paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color);
+    // An attribute line as "name: value".
+    static std::string getInfoEveryWhere(const MainInfoItem& info);
 
     // A value as text for a format kind, with a comma as the decimal mark: 0 the number;
     // 1 tenths and "%"; 2 hundredths and "%"; 10 tenths and "s"; any other kind "".

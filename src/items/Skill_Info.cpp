@@ -11,3 +11,5 @@ std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
         return nullptr;
     }
 }
+
+void Skill_Info::setVecInfo(int width) { (void)width; }

@@ -5,9 +5,10 @@ class GlobalLogicHandler {
 public:
     // Nothing: the login flow learns of the connection from the replies to its requests.
     void onConnectOK() {}
-    // The connection-failed reaction belongs to the login flow and its dialog; the connection
-    // layer itself has nothing to undo.
-    void onConnectFail() {}
-    // Flags the lost connection; the next tick shows the disconnect dialog.
+    // Ends a login attempt in flight and shows why the connection failed (the image-pack
+    // screen handles its own failures).
+    void onConnectFail();
+    // Ends a login attempt in flight and flags the lost connection; the next fixed step
+    // shows the disconnect dialog.
     static void onDisconnect();
 };

@@ -9,6 +9,7 @@ bool GameScreen::isShowFocusTK = false;
 int GameScreen::timeResetCam = 0;
 bool GameScreen::isMoveCamera = false;
 int GameScreen::numMess = 0;
+int GameScreen::indexHelp = -1;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
 
 bool GameScreen::getIsOffAdmin(int type) {

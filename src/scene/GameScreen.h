@@ -23,11 +23,11 @@ public:
     static bool isMoveCamera;
     // Unread inbox entries.
     static int numMess;
-
-    // "Thử lại": logs in again with the login screen's account (index 12); none before the
-    // game screen makes it.
+    // The tutorial's current step; -1 none.
+    static int indexHelp;
+    // Starts a reconnect attempt; null before the game screen makes it.
     static std::shared_ptr<iCommand> cmdReConnect;
-    // "Thoát": leaves the game.
+    // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.

@@ -11,3 +11,4 @@ void Interface_Game::UpdateShowHelp(mGraphics&) {}
 void Interface_Game::paintShowHelp(mGraphics&, int) {}
 void Interface_Game::paintShowEvent(mGraphics&) {}
 void Interface_Game::paintInfoServer(mGraphics&) {}
+void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}

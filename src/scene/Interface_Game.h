@@ -22,4 +22,6 @@ public:
     static void paintShowHelp(mGraphics& g, int placement);
     static void paintShowEvent(mGraphics& g);
     static void paintInfoServer(mGraphics& g);
+    // The dark info strip centred on x, top y, w wide; also behind a dialog's help line.
+    static void paintBackInfoServer(mGraphics& g, int x, int y, int w);
 };

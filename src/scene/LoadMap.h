@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The current map.
 class LoadMap {
@@ -12,4 +13,7 @@ public:
     static int wTile;
     // Kind of the current map.
     static int8_t specMap;
+
+    // The name of a map; "" for an id without a map.
+    static std::string getNameMap(int16_t mapId);
 };

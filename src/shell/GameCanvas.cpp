@@ -5,24 +5,33 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "account/LoginScreen.h"
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "engine/mSound.h"
+#include "net/GlobalMessageHandler.h"
 #include "net/Net.h"
 #include "net/ReadMessenge.h"
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
+#include "net/Session_ME.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameMidlet.h"
+#include "shell/Main.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainDialog.h"
@@ -30,6 +39,8 @@
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
+#include "ui/iCommand.h"
+#include "platform/ThreadName.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -225,6 +236,9 @@ const std::vector<std::vector<int>>& actionSlots() {
 // The slots of each direction: left, up, right, down.
 constexpr int kMoveSlots[4][3] = {{4, 24, 34}, {2, 22, 32}, {6, 26, 36}, {8, 28, 38}};
 
+// Runs the dialog starters that worker threads handed over.
+void runPosted();
+
 // A pointer movement of up to 14 logical pixels each way is still a tap.
 constexpr int kDragDistance = 15;
 constexpr int kActivityTicks = 4500;
@@ -281,6 +295,7 @@ void GameCanvas::update() {
 
 void GameCanvas::updateFrame() {
     ReconnectController::Update();
+    runPosted();
     if (tickAction > 0) tickAction--;
     if (gameTick % 5 == 0) timeNow = mSystem::currentTimeMillis();
     if (hLoad > 0) hLoad -= MotherCanvas::h / 10;
@@ -649,11 +664,175 @@ void GameCanvas::end_Cur_Dialog() {
     if (auto screen = currentScreen) screen->CheckClickCmd();
 }
 
-void GameCanvas::showDisconnectDialog() {}
+namespace {
 
-void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector,
-                                       bool isCmdClose) {
+// Number of UTF-8 characters.
+size_t characterCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+bool onLoginOrLoadingScreen() {
+    const auto screen = GameCanvas::currentScreen;
+    if (!screen) return false;
+    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
+           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
+}
+
+// Dialogs opened by worker threads, shown by the next tick.
+std::mutex& postedLock() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& posted() {
+    static std::vector<std::function<void()>> v;
+    return v;
+}
+
+// Off the main thread the call is queued for the next tick instead: the dialogs belong to the
+// main thread.
+bool postToMainThread(std::function<void()> call) {
+    if (platform::ThreadName::current() == Main::mainThreadName) return false;
+    std::lock_guard<std::mutex> g(postedLock());
+    posted().push_back(std::move(call));
+    return true;
+}
+
+void runPosted() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> g(postedLock());
+        calls.swap(posted());
+    }
+    for (auto& call : calls) call();
+}
+
+void showIfFilled(const std::shared_ptr<MsgDialog>& dialog) {
+    // An unfilled dialog has no text, no size and no command: nothing could close it.
+    if (dialog->isFilled()) GameCanvas::currentDialog = dialog;
+}
+
+// The server entry of group g, index i; none when the list does not hold it.
+std::shared_ptr<ServerInfo> serverAt(size_t g, size_t i) {
+    if (g >= GameCanvas::serverInfos.size() || i >= GameCanvas::serverInfos[g].size()) return nullptr;
+    return GameCanvas::serverInfos[g][i];
+}
+
+void connectTo(const std::shared_ptr<ServerInfo>& server) {
+    Session_ME& session = Session_ME::gI();
+    session.setHandler(&GlobalMessageHandler::gI());
+    if (!server) {
+        ClientDiagnostics::Log("No game server in the server list");
+        // The session reports an empty host as a failed connection.
+        session.connect("", 0);
+        return;
+    }
+    session.connect(server->serverHost, server->serverPort);
+}
+
+}  // namespace
+
+bool GameCanvas::hasNotice(const std::string& text) { return characterCount(text) > 10; }
+
+void GameCanvas::Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose) {
+    if (postToMainThread([info, vecCmd, isCmdClose] { Start_Normal_DiaLog(info, vecCmd, isCmdClose); })) return;
     auto dialog = std::make_shared<MsgDialog>();
-    dialog->setinfo(info, vector, isCmdClose, MsgDialog::RE_CONNECT);
+    dialog->setinfo(info, vecCmd, isCmdClose, MsgDialog::NORMAL);
+    showIfFilled(dialog);
+}
+
+void GameCanvas::Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
+                                     bool isCmdClose) {
+    CommandList cmds;
+    cmds.addElement(cmd);
+    Start_Normal_DiaLog(info, cmds, isCmdClose);
+}
+
+void GameCanvas::Start_Normal_Only_CmdClose_DiaLog(const std::string& info) {
+    Start_Normal_DiaLog(info, CommandList(), true);
+}
+
+void GameCanvas::Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+                                         const std::string& name) {
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setinfoNew(info, vecCmd, isCmdClose, name);
+    showIfFilled(dialog);
+}
+
+void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+                                       bool isShowLogin) {
+    if (LoginScreen::IsAttemptInFlight()) return;
+    if (isShowLogin && loginScr) loginScr->Show();
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setinfo(info, vecCmd, isCmdClose, MsgDialog::RE_CONNECT);
+    showIfFilled(dialog);
+}
+
+void GameCanvas::Start_Waiting_DiaLog(const std::string& info, bool isCmdClose) {
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setWaitinginfo(info, CommandList(), isCmdClose, MsgDialog::WAITING, 0);
     currentDialog = dialog;
+}
+
+void GameCanvas::Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose) {
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setWaitinginfo(info, CommandList(), isCmdClose, MsgDialog::WAITING_CONNECT, 0);
+    currentDialog = dialog;
+}
+
+void GameCanvas::Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd) {
+    auto dialog = std::make_shared<MsgDialog>();
+    dialog->setWaitinginfo(info, vecCmd, isCmdClose, MsgDialog::TIME, time);
+    currentDialog = dialog;
+}
+
+void GameCanvas::ShowMenu(const std::shared_ptr<Menu>& shown) {
+    menuCur = shown;
+    mSound::playSound(Sound_Key::SOUND_EFF_OPEN_MENU, mSound::volumeSound);
+}
+
+void GameCanvas::connect() {
+    isLoadImage = false;
+    size_t group = language < 0 ? 0 : static_cast<size_t>(language);
+    if (group >= serverInfos.size() || serverInfos[group].empty()) group = 0;
+    const size_t entries = group < serverInfos.size() ? serverInfos[group].size() : 0;
+    if (IndexServer < 0 || static_cast<size_t>(IndexServer) >= entries) IndexServer = 0;
+    connectTo(serverAt(group, static_cast<size_t>(IndexServer)));
+    infoDisConnect = "";
+}
+
+void GameCanvas::connectDownload() {
+    isLoadImage = true;
+    connectTo(serverAt(0, 0));
+}
+
+void GameCanvas::dialogDisconect() {
+    if (!isLoadImage) isDisConnect.store(true);
+}
+
+void GameCanvas::showDisconnectDialog() {
+    std::string text = T::disconnect;
+    const bool serverText = hasNotice(infoDisConnect);
+    if (serverText) {
+        text = infoDisConnect;
+        infoDisConnect = "";
+    }
+    const auto reconnect = GameScreen::cmdReConnect;
+    CommandList cmds;
+    if (!onLoginOrLoadingScreen()) {
+        if (reconnect) cmds.addElement(reconnect);
+    } else if (ReconnectController::active && reconnect) {
+        cmds.addElement(reconnect);
+    }
+    if (gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
+    // Neither command exists before the game screen is made; a close command still lets the
+    // player dismiss the dialog.
+    const bool withClose = cmds.size() == 0;
+    if (reconnect && cmds.contains(reconnect)) {
+        // The standard text means the connection itself was lost: back to the login screen.
+        Start_ReConect_DiaLog(text, cmds, withClose, !serverText);
+    } else {
+        Start_Normal_DiaLog(text, cmds, withClose);
+    }
 }

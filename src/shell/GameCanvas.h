@@ -279,11 +279,41 @@ public:
     static void end_Dialog();
     static void end_Cur_Dialog();
 
+    // Dialog starters: each makes a message dialog the current dialog, replacing the one
+    // there. A set-up left without any command (no commands given, no close command) ends
+    // the open dialogs and shows nothing.
+    using CommandList = mVector<std::shared_ptr<iCommand>>;
+    // Called from another thread, the normal starters show their dialog at the next tick.
+    static void Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose);
+    static void Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd, bool isCmdClose);
+    static void Start_Normal_Only_CmdClose_DiaLog(const std::string& info);
+    // Titled on touch screens.
+    static void Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+                                        const std::string& name);
+    // Nothing while a login attempt is in flight; with isShowLogin the login screen is shown
+    // under the dialog (the standard lost-connection text).
+    static void Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+                                      bool isShowLogin = false);
+    static void Start_Waiting_DiaLog(const std::string& info, bool isCmdClose);
+    static void Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose);
+    // Closes itself when its countdown of time seconds ends.
+    static void Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd);
+
+    // Shows the menu and plays the menu-opening sound.
+    static void ShowMenu(const std::shared_ptr<Menu>& menu);
+
+    // Connects the session to the chosen game server (out-of-range choices fall back to group
+    // 0, entry 0); the outcome arrives later as a connection event on the main thread.
+    static void connect();
+    // Connects to the first server for the image-pack download; a loss then raises no dialog.
+    static void connectDownload();
+    // The connection was lost: the next fixed step shows the lost-connection dialog (not
+    // during the image-pack download).
+    static void dialogDisconect();
     // The lost-connection dialog, from the fixed step.
     static void showDisconnectDialog();
-    // A reconnect-kind message dialog with those commands becomes the current dialog.
-    static void Start_ReConect_DiaLog(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector,
-                                      bool isCmdClose);
+    // More than 10 characters: a server or notice text to show instead of the standard ones.
+    static bool hasNotice(const std::string& text);
 
     // Starts the server-list fetch from the configured host, with both groups holding the
     // configured local fallback entry until it ends. Called once, at the end of the canvas

@@ -1,15 +1,788 @@
 #include "ui/MsgDialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "account/LoginScreen.h"
+#include "account/MainHelp.h"
+#include "base/CountDownTicket.h"
+#include "effects/MainEffect.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "events/MsgShowGift.h"
+#include "items/DataQuest.h"
+#include "items/MainInfoItem.h"
+#include "items/MainItem.h"
+#include "items/MainQuest.h"
+#include "items/Potion.h"
+#include "items/Skill_Info.h"
+#include "net/GlobalService.h"
+#include "net/Session_ME.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
+#include "shell/MotherCanvas.h"
+#include "social/MainClan.h"
+#include "social/MsgSpamSetup.h"
+#include "ui/Menu.h"
 #include "ui/iCommand.h"
+#include "ui/infoShow.h"
+#include "ui/text/T.h"
+#include "world/MainObject.h"
 #include "world/Player.h"
 
+mVector<std::shared_ptr<MainEffect>> MsgDialog::vecEff("MsgDialog.vecEff");
+std::shared_ptr<FrameImage> MsgDialog::fraImgWaiting;
+std::shared_ptr<FrameImage> MsgDialog::fraAutoMpHp;
+int MsgDialog::hPlus = 0;
+int MsgDialog::xEFF = 0;
+int MsgDialog::yEFF = 0;
 bool MsgDialog::isAuroReconect = false;
 
-void MsgDialog::setinfo(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector, bool isCmdClose,
-                        int type) {
-    strinfo = {info};
-    cmdList = vector;
-    isBack = isCmdClose;
-    this->type = type;
-    if (type == RE_CONNECT && Player::StepAutoRe != 6) isAuroReconect = true;
+namespace {
+
+constexpr int kTitleColor = 6;
+constexpr int kTitleBorder = 5;
+constexpr int kSkillBand = 0xD8BA89;
+
+// Width of the dialogs of most kinds: 200 at most, 15 pixels clear of each screen edge.
+int dialogWidth(int most) { return std::min(MotherCanvas::w - 30, most); }
+
+// Button rows of n commands, two per row.
+int rowsOf(int n) { return (n - 1) / 2 + 1; }
+
+bool onLoginOrLoading() {
+    const auto screen = GameCanvas::currentScreen;
+    if (!screen) return false;
+    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
+           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
+}
+
+void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, const std::string& text, int x, int y, int align) {
+    if (font) font->drawString(g, text, x, y, align);
+}
+
+}  // namespace
+
+MsgDialog::MsgDialog() : fontDia(mFont::tahoma_7_black) {}
+
+MsgDialog::~MsgDialog() = default;
+
+void MsgDialog::beginDia() {
+    left.reset();
+    right.reset();
+    center.reset();
+    isNewShop = false;
+    cmdList.removeAllElements();
+    vecEff.removeAllElements();
+    if (auto player = GameScreen::player) player->resetAction();
+}
+
+std::shared_ptr<iCommand> MsgDialog::makeClose(int index) {
+    auto close = std::make_shared<iCommand>(T::close, index, this);
+    cmdClose = close;
+    backCMD = close;
+    return close;
+}
+
+void MsgDialog::takeCommands(const CommandList& vecCmd, bool isCmdClose) {
+    cmdList.removeAllElements();
+    for (const auto& cmd : vecCmd) {
+        if (cmd) cmdList.addElement(cmd);
+    }
+    if (isCmdClose) {
+        cmdList.addElement(makeClose(CMD_CLOSE_QUEST));
+    } else {
+        isBack = false;
+    }
+}
+
+int MsgDialog::openingWidth() const { return GameCanvas::currentDialog ? wDia : 5; }
+
+std::vector<std::string> MsgDialog::wrap(const std::string& text, int width) const {
+    if (fontDia) return fontDia->splitFontArray(text, width);
+    return mFont::split(text, "\n");
+}
+
+void MsgDialog::setinfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int kind) {
+    beginDia();
+    type = kind;
+    if (kind == RE_CONNECT && Player::StepAutoRe != 6) isAuroReconect = true;
+    takeCommands(vecCmd, isCmdClose);
+    if (cmdList.size() == 0) {
+        GameCanvas::end_Dialog();
+        return;
+    }
+    wDia = maxWShow = dialogWidth(200);
+    wShowPaper = openingWidth();
+    strinfo = wrap(info, wDia - 20);
+    hDia = hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) +
+           GameCanvas::hText * static_cast<int>(strinfo.size());
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    setPosCmdNew(0, false);
+}
+
+void MsgDialog::setWaitinginfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int kind,
+                               int time) {
+    beginDia();
+    type = kind;
+    takeCommands(vecCmd, isCmdClose);
+    wDia = wShowPaper = maxWShow = dialogWidth(200);
+    strinfo = wrap(info, wDia - 20);
+    const int base = (isCmdClose ? iCommand::hButtonCmdNor : 0) +
+                     static_cast<int>(strinfo.size()) * GameCanvas::hText + hPlus;
+    hDia = base + 28;
+    if (time > 0) {
+        hDia = base + 52;
+        timeDialog = std::make_shared<CountDownTicket>();
+        timeDialog->setCountDown(time);
+    }
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    setPosCmdNew(0, false);
+}
+
+void MsgDialog::setPosCmdNew(int yplus, bool isLast) {
+    idCommand = 0;
+    const int n = cmdList.size();
+    if (n == 0) return;
+    const int last = n - 1;
+    const int hB = iCommand::hButtonCmdNor;
+    const int wB = iCommand::wButtonCmd;
+    if (n == 1) {
+        xBegin = xDia + wDia / 2;
+        w2cmd = 0;
+    } else {
+        xBegin = xDia + wDia / 2 - wB / 2 - 5;
+        w2cmd = 10;
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto cmd = cmdList.elementAt(i);
+        int x;
+        int y;
+        if (n == 3 && i == 2) {
+            x = xDia + wDia / 2;
+            y = (1 - last / 2) * (hB + 5) + yplus + yDia + hDia + hB / 2 - hB - 6;
+        } else {
+            x = i % 2 == 0 ? xBegin : xBegin + w2cmd + wB;
+            y = (i / 2 - last / 2) * (hB + 5) + yplus + yDia + hDia - hB / 2 - 6;
+        }
+        cmd->setPos(x, y, cmd->fraImageCmd, cmd->caption);
+        cmd->isSelect = false;
+    }
+    if (GameCanvas::isTouchNoOrPC()) {
+        idCommand = isLast ? last : 0;
+        cmdList.elementAt(idCommand)->isSelect = true;
+    }
+}
+
+void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+                           const std::string& nameDia) {
+    if (!GameCanvas::isTouch) {
+        setinfo(info, vecCmd, isCmdClose, NORMAL);
+    } else {
+        beginDia();
+        nameDialog = nameDia;
+        isNewShop = true;
+        type = NORMAL;
+        takeCommands(vecCmd, false);
+        isBack = true;
+        const int n = cmdList.size();
+        wDia = maxWShow = dialogWidth(200);
+        wShowPaper = openingWidth();
+        strinfo = wrap(info, wDia - 20);
+        hDia = hPlus + iCommand::hButtonCmdNor + GameCanvas::hText * static_cast<int>(strinfo.size()) + 5;
+        xDia = MotherCanvas::hw - wDia / 2;
+        yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+        const int wB = iCommand::wButtonCmd;
+        for (int i = 0; i < n; ++i) {
+            const auto cmd = cmdList.elementAt(i);
+            const int x = MotherCanvas::hw + wB * (i - n / 2) + (n % 2 == 0 ? wB / 2 : 0);
+            cmd->setPos(x, yDia + hDia - GameCanvas::hCommand, cmd->fraImageCmd, cmd->caption);
+            cmd->isSelect = false;
+        }
+        idCommand = 0;
+        if (n > 0 && GameCanvas::isTouchNoOrPC()) cmdList.elementAt(0)->isSelect = true;
+        // Without any command the close icon is the only way out, so such a dialog gets it.
+        if (isCmdClose || n == 0) {
+            auto close = makeClose(CMD_CLOSE_QUEST);
+            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - GameCanvas::hCommand / 2 + 7, nullptr, "");
+            cmdList.addElement(close);
+        } else {
+            isBack = false;
+        }
+    }
+    xEFF = xDia + wDia / 2;
+    yEFF = yDia + hDia - 3 * GameCanvas::hCommand;
+}
+
+void MsgDialog::setinfoDownload(const std::string& info, const std::string& link) {
+    linkDownLoad = link;
+    CommandList cmds;
+    cmds.addElement(std::make_shared<iCommand>(T::download, CMD_DOWNLOAD, this));
+    setinfo(info, cmds, true, NORMAL);
+}
+
+void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_ptr<MainItem>>& vecitem,
+                            const CommandList& vecCmd, bool isCmdClose) {
+    beginDia();
+    vecItem = vecitem;
+    type = NORMAL_ITEM;
+    isNewShop = true;
+    takeCommands(vecCmd, isCmdClose);
+    if (cmdList.size() == 0) {
+        GameCanvas::end_Dialog();
+        return;
+    }
+    wItem = 22;
+    wDia = maxWShow = dialogWidth(180);
+    wShowPaper = openingWidth();
+    strinfo = wrap(info, wDia - 20);
+    const int listed = std::max(0, vecItem.size() - 1);
+    hDia = rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) + wItem * listed +
+           GameCanvas::hText * static_cast<int>(strinfo.size()) + 5;
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    setPosCmdNew(0, false);
+}
+
+void MsgDialog::setinfoQuest(const std::shared_ptr<MainQuest>& q, bool isNew) {
+    quest = q;
+    fontDia = mFont::tahoma_7_black;
+    beginDia();
+    type = QUEST;
+    cmdList.removeAllElements();
+    if (q && q->typeMainSub != MainQuest::MAIN && q->statusQuest != MainQuest::OFFERED && !isNew) {
+        auto cancel = std::make_shared<iCommand>(T::cancelQuest, CMD_CANCEL_QUEST, this);
+        cancel->levelSmall = 1;
+        cmdList.addElement(cancel);
+    }
+    auto close = makeClose(CMD_CLOSE_QUEST);
+    close->levelSmall = 1;
+    cmdList.addElement(close);
+    wDia = maxWShow = dialogWidth(160);
+    wShowPaper = openingWidth();
+    nameDialog = T::questInfo;
+
+    std::string text;
+    if (q) {
+        const bool mainOrSide = q->typeMainSub == MainQuest::MAIN || q->typeMainSub == MainQuest::SUB;
+        if (q->statusQuest == MainQuest::OFFERED) {
+            nameDialog = T::newquest + (q->typeMainSub == MainQuest::MAIN ? q->getMainSub() : "");
+            text = GameMidlet::format(T::helpQuestENG, q->strNPC_Map);
+        } else {
+            text = q->name + "\n" + q->strShowDialog;
+            bool first = true;
+            for (const auto& goal : q->vecTypeQuest) {
+                if (!goal || (goal->typeQuest != DataQuest::KILL && goal->typeQuest != DataQuest::COLLECT)) continue;
+                if (q->statusQuest == MainQuest::FINISHED) {
+                    text += "\n " + T::daHoanthanh + "\n " + T::traNvtai + q->strNPC_Map;
+                    break;
+                }
+                if (first) {
+                    if (mainOrSide) text += "(" + LoadMap::getNameMap(q->idMapHelp) + ")";
+                    text += "\n " + T::mucdoHoanthanh;
+                    first = false;
+                }
+                if (goal->typeQuest == DataQuest::KILL && goal->nameItem.empty()) goal->loadNameAgain();
+                text += "\n  " + goal->nameItem + ": " + std::to_string(goal->numCur) + "/" +
+                        std::to_string(goal->numMax);
+            }
+        }
+    }
+    strinfo = wrap(text, wDia - 20);
+    hDia = GameCanvas::hCommand + hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) +
+           GameCanvas::hText * static_cast<int>(strinfo.size());
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::h / 2 - hDia / 2;
+    setPosCmdNew(0, true);
+}
+
+void MsgDialog::setinfoSkillInfo(const std::shared_ptr<Skill_Info>& s) {
+    skill = s;
+    fontDia = mFont::tahoma_7_black;
+    beginDia();
+    type = SKILL_INFO;
+    cmdList.removeAllElements();
+    auto learn = std::make_shared<iCommand>(T::learn, CMD_LEARN_SKILL, this);
+    learn->levelSmall = 1;
+    cmdList.addElement(learn);
+    auto close = makeClose(CMD_CLOSE);
+    close->levelSmall = 1;
+    cmdList.addElement(close);
+    wDia = maxWShow = dialogWidth(160);
+    if (skill) skill->setVecInfo(wDia);
+    const int lines = skill ? static_cast<int>(skill->vecInfo.size()) : 0;
+    const int full = GameCanvas::hCommand + hPlus + GameCanvas::hText * lines +
+                     rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5);
+    const int limit = MotherCanvas::h - 2 * GameCanvas::hCommand;
+    hDia = std::min(full, limit);
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::hh - hDia / 2;
+    wShowPaper = maxWShow;
+    setPosCmdNew(0, false);
+    okCMD = close;
+}
+
+void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) {
+    if (att.size() == 0) return;
+    beginDia();
+    fontDia = mFont::tahoma_7_white;
+    nameDialog = T::AttriParty;
+    type = NORMAL_2;
+    auto close = makeClose(CMD_CLOSE_QUEST);
+    cmdList.addElement(close);
+    wDia = maxWShow = dialogWidth(160);
+    wShowPaper = openingWidth();
+    strinfo.clear();
+    for (const auto& line : att) {
+        if (line) strinfo.push_back(MainItem::getInfoEveryWhere(*line));
+    }
+    const int lines = static_cast<int>(strinfo.size());
+    if (GameCanvas::isTouch) {
+        hDia = hPlus + GameCanvas::hText * lines + 20;
+    } else {
+        hDia = hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 15) + GameCanvas::hText * lines;
+    }
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::hh - hDia / 2;
+    if (GameCanvas::isTouch) {
+        close->setPos(xDia + wDia - 25, yDia + 12, nullptr, "");
+    } else {
+        setPosCmdNew(0, false);
+    }
+}
+
+void MsgDialog::setinfoClan(const std::shared_ptr<MainClan>& clan) {
+    clanpaint = clan;
+    posValueName.assign(T::mNameClan.size(), 0);
+    for (size_t i = 0; i < T::mNameClan.size(); ++i) {
+        if (mFont::tahoma_7_white) posValueName[i] = mFont::tahoma_7_white->getWidth(T::mNameClan[i]);
+    }
+    wItem = GameCanvas::hText + 4;
+    beginDia();
+    isNewShop = true;
+    nameDialog = T::Clan + " " + (clan ? clan->name : "");
+    type = INFO_CLAN;
+    cmdList.removeAllElements();
+    wDia = maxWShow = dialogWidth(180);
+    wShowPaper = openingWidth();
+    hDia = 120;
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::h / 2 - 65;
+    auto close = makeClose(CMD_CLOSE_QUEST);
+    if (GameCanvas::isTouch) {
+        close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia + 11, nullptr, "");
+    } else {
+        right = setPosCMD(close, POS_RIGHT);
+    }
+    cmdList.addElement(close);
+    xEFF = xDia + wDia / 2;
+    yEFF = yDia + hDia - 3 * GameCanvas::hCommand;
+}
+
+void MsgDialog::updateOpen() {
+    if (wShowPaper >= maxWShow) return;
+    wShowPaper += vShow;
+    if (wShowPaper > maxWShow) {
+        wShowPaper = maxWShow;
+        vShow = 15;
+    } else if (vShow >= 100) {
+        return;
+    }
+    vShow = std::min(vShow, 85) + 15;
+}
+
+void MsgDialog::updateClose() {
+    if (wShowPaper < 1) return;
+    if (wShowPaper <= 5) closeDialog();
+    wShowPaper -= vShow;
+    if (wShowPaper < 5) {
+        wShowPaper = 5;
+        vShow = 15;
+    } else if (vShow >= 100) {
+        return;
+    }
+    vShow = std::min(vShow, 85) + 15;
+}
+
+void MsgDialog::closeDialog() {
+    if (GameCanvas::currentDialog.get() == this) {
+        GameCanvas::currentDialog.reset();
+    } else if (GameCanvas::subDialog.get() == this) {
+        GameCanvas::subDialog.reset();
+    }
+}
+
+void MsgDialog::timeOut() {
+    closeDialog();
+    if (Session_ME::connected.load() && !onLoginOrLoading()) {
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
+    } else {
+        LoginScreen::MarkLoginAborted("wait-dialog-timeout");
+        GameCanvas::dialogDisconect();
+    }
+}
+
+void MsgDialog::update() {
+    if (isClose) {
+        updateClose();
+        return;
+    }
+    switch (type) {
+        case WAITING:
+            if (++fWait > WAIT_LIMIT) {
+                timeOut();
+                return;
+            }
+            break;
+        case WAITING_CONNECT:
+            ++fWait;
+            if (fWait == WAIT_NOTICE_FETCH && GameMidlet::DEVICE != GameMidlet::JAVA) {
+                try {
+                    GameCanvas::infoDisConnect = GameMidlet::connectHTTP(GameMidlet::getThongBao());
+                } catch (...) {
+                    // Without the notice the dialog shows the standard texts.
+                }
+            } else if (fWait > WAIT_LIMIT) {
+                timeOut();
+                return;
+            }
+            break;
+        case TIME:
+            if (!timeDialog || timeDialog->CheckUpdate() != 1) {
+                closeDialog();
+                return;
+            }
+            break;
+        case RE_CONNECT: ++fWait; break;
+        default: break;
+    }
+    if (type != SKILL_INFO) updateOpen();
+    updatekey();
+    updatePointer();
+    for (int i = 0; i < vecEff.size(); ++i) {
+        const auto eff = vecEff.elementAt(i);
+        if (!eff) continue;
+        eff->update();
+        if (eff->isStop) {
+            vecEff.removeElementAt(i);
+            --i;
+        }
+    }
+}
+
+void MsgDialog::updatekey() {
+    if (isClose) return;
+    const int n = cmdList.size();
+    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+        const int before = idCommand;
+        if (GameCanvas::keyMove(0)) {
+            --idCommand;
+            GameCanvas::ClearkeyMove(0);
+        } else if (GameCanvas::keyMove(2)) {
+            ++idCommand;
+            GameCanvas::ClearkeyMove(2);
+        }
+        // Up and down move by a row; a scrolling body would take them instead.
+        if (GameCanvas::keyMove(1)) {
+            idCommand -= 2;
+            GameCanvas::ClearkeyMove(1);
+        } else if (GameCanvas::keyMove(3)) {
+            idCommand += 2;
+            GameCanvas::ClearkeyMove(3);
+        }
+        idCommand = resetSelect(idCommand, n - 1, false);
+        if (idCommand != before) {
+            if (cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
+            for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
+        }
+    }
+    if (GameCanvas::keyMyHold[5] && idCommand < n) {
+        GameCanvas::clearKeyHold(5);
+        GameCanvas::clearKeyPressed(5);
+        if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
+    }
+    // A dialog left without any command would hold the input for good: the back key ends it.
+    // The waiting and timed kinds end by themselves.
+    if (n == 0 && !backCMD && type != WAITING && type != WAITING_CONNECT && type != TIME &&
+        (GameCanvas::UseKey(GameCanvas::NEW_RIGHT) || GameCanvas::UseKey(GameCanvas::OLD_RIGHT))) {
+        GameCanvas::clearKeyHold(GameCanvas::NEW_RIGHT);
+        GameCanvas::clearKeyPressed(GameCanvas::NEW_RIGHT);
+        GameCanvas::clearKeyHold(GameCanvas::OLD_RIGHT);
+        GameCanvas::clearKeyPressed(GameCanvas::OLD_RIGHT);
+        closeDialog();
+        return;
+    }
+    updatekeyCMD();
+    updatekeyPC();
+}
+
+void MsgDialog::updatekeyCMD() { AvMain::updatekey(); }
+
+void MsgDialog::updatePointer() {
+    if (isClose) return;
+    // A copy: a performed command may refill or end this dialog.
+    const CommandList cmds = cmdList;
+    for (const auto& cmd : cmds) {
+        if (cmd) cmd->updatePointer();
+    }
+}
+
+void MsgDialog::commandPointer(int index, int subIndex) {
+    GameCanvas::clearAll();
+    switch (index) {
+        case CMD_CLOSE: GameCanvas::end_Dialog(); break;
+        case CMD_DOWNLOAD:
+            // The link comes from the server: the platform opener takes only http and https.
+            if (!linkDownLoad.empty()) GameMidlet::openUrl(linkDownLoad);
+            break;
+        case CMD_CANCEL_QUEST:
+            if (quest) {
+                GlobalService::quest(2, quest->ID);
+                GameCanvas::end_Dialog();
+            }
+            break;
+        case CMD_CLOSE_QUEST:
+            isClose = true;
+            if (type == QUEST && GameScreen::indexHelp == 18) MainHelp::setNextHelp(false);
+            break;
+        case CMD_LEARN_SKILL:
+            if (skill) {
+                GlobalService::Learn_Skill(0, skill->indexSkillInServer);
+                GameCanvas::end_Dialog();
+            }
+            break;
+        case CMD_CLOSE_GIFT: {
+            GameCanvas::end_Cur_Dialog();
+            const auto next = Player::questMainNew;
+            if (next && next->idNPC == Player::idNPCQuestCur) {
+                if (auto shown = GameCanvas::menuCur) shown->isShowMenu = false;
+                next->beginQuest(next->idNPC);
+                Player::idNPCQuestCur = -1;
+            }
+            break;
+        }
+        case CMD_OPEN_NEXT:
+            if (MsgShowGift::gift) GlobalService::Use_Potion(MsgShowGift::gift->ID);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_DAILY_LOGIN: GlobalService::Daily_Login(subIndex); break;
+        case CMD_CLOSE_MSG_SPAM:
+            GameCanvas::end_Dialog();
+            MsgSpamSetup::saveClose();
+            break;
+        default: break;
+    }
+}
+
+void MsgDialog::addEff(const std::shared_ptr<MainEffect>& effect) {
+    if (!effect) return;
+    effect->x = xEFF;
+    effect->y = yEFF;
+    vecEff.addElement(effect);
+}
+
+void MsgDialog::setInfoHelp(const std::string& text) {
+    infoHelp = text;
+    wInfoHelp = (mFont::tahoma_7_white ? mFont::tahoma_7_white->getWidth(text) : 0) + 6;
+    tickCloseInfoHelp = 100;
+}
+
+void MsgDialog::updateInfoHelp() {
+    if (infoHelp.empty()) return;
+    if (--tickCloseInfoHelp <= 0) infoHelp.clear();
+}
+
+void MsgDialog::paintInfoHelp(mGraphics& g) {
+    if (infoHelp.empty()) return;
+    Interface_Game::paintBackInfoServer(g, xDia + wDia / 2, yDia + hDia + 5, wInfoHelp);
+    drawText(mFont::tahoma_7_white, g, infoHelp, xDia + wDia / 2, yDia + hDia + 10, mFont::CENTER);
+}
+
+int MsgDialog::paperX() const { return MotherCanvas::hw - wShowPaper / 2; }
+
+void MsgDialog::clipPaper(mGraphics& g) const { g.setClip(paperX(), 0, wShowPaper, MotherCanvas::h); }
+
+void MsgDialog::paintTitleBand(mGraphics& g, int x, int y, int w, int h, int color) {
+    g.setColor(color);
+    g.fillRoundRect(x, y, w, h, 4, 4);
+}
+
+void MsgDialog::paintTitle(mGraphics& g, const std::string& text, int x, int y, int color) {
+    FontBorderColor(g, text, x, y, mFont::CENTER, color, kTitleBorder);
+}
+
+void MsgDialog::paint(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    const int lines = static_cast<int>(strinfo.size());
+    const int hText = GameCanvas::hText;
+    switch (type) {
+        case NORMAL_ITEM: {
+            const int head = GameCanvas::hCommand;
+            paintPaper(g, paperX(), yDia - head - miniItem, wShowPaper, head + hDia + 2 * miniItem, maxWShow,
+                       PAPER_NORMAL);
+            clipPaper(g);
+            if (vecItem.size() > 0) {
+                paintTitleBand(g, xDia + 25, yDia - head + 10, wDia - 50, 20, LOR_NEN_TIEU_DE);
+                if (auto title = vecItem.elementAt(0)) {
+                    const int wName = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(title->name) : 0;
+                    title->paintAllItem(g, xDia + wDia / 2 - wName / 2, yDia + wItem / 2 - head + 9, wItem, 0, 0);
+                    paintTitle(g, title->name, xDia + wDia / 2 + wItem / 2, yDia - head + 15, kTitleColor);
+                }
+            }
+            for (int i = 0; i < lines; ++i) {
+                drawText(fontDia, g, strinfo[static_cast<size_t>(i)], MotherCanvas::w / 2, yDia + 10 + hText * i,
+                         mFont::CENTER);
+            }
+            const int a = yDia + 10 + hText * lines;
+            for (int k = 1; k < vecItem.size(); ++k) {
+                const auto item = vecItem.elementAt(k);
+                if (!item) continue;
+                item->paintAllItem(g, xDia + wItem / 2 + 10, a + 5 + wItem * (k - 1), wItem, 0, 0);
+                drawText(mFont::tahoma_7b_black, g, item->name, xDia + wItem + 11, a + wItem * (k - 1), mFont::LEFT);
+            }
+            break;
+        }
+        case QUEST: {
+            paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
+            GameCanvas::resetTrans(g);
+            clipPaper(g);
+            paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, LOR_NEN_TIEU_DE);
+            if (quest) paintTitle(g, nameDialog, xDia + wDia / 2, yDia + 15, kTitleColor);
+            const int top = yDia + GameCanvas::hCommand + 10;
+            for (int i = 0; i < lines; ++i) {
+                const std::string& line = strinfo[static_cast<size_t>(i)];
+                if (i == 0 && quest && quest->statusQuest != MainQuest::OFFERED) {
+                    drawText(mFont::tahoma_7b_black, g, line, MotherCanvas::w / 2, top, mFont::CENTER);
+                } else {
+                    drawText(fontDia, g, line, xDia + 10, top + hText * i, mFont::LEFT);
+                }
+            }
+            break;
+        }
+        case SKILL_INFO: {
+            paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
+            paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, kSkillBand);
+            if (skill) PaintName_Image(g, skill->idIcon, skill->name, xDia + wDia / 2, yDia + 15, mFont::CENTER, 3, 5);
+            g.setClip(xDia, yDia + GameCanvas::hCommand + 10, wDia,
+                      hDia - GameCanvas::hCommand - iCommand::hButtonCmdNor - 20);
+            if (skill) {
+                for (size_t i = 0; i < skill->vecInfo.size(); ++i) {
+                    const auto& info = skill->vecInfo[i];
+                    if (!info) continue;
+                    drawText(fontDia, g, info->strShow, xDia + 12,
+                             yDia + GameCanvas::hCommand + static_cast<int>(i) * hText + 10, mFont::LEFT);
+                }
+            }
+            GameCanvas::resetTrans(g);
+            break;
+        }
+        case NORMAL_2: {
+            paintRect(g, paperX(), yDia - miniItem, wShowPaper, hDia + 2 * miniItem - 5, BOR_WHITE, 4);
+            clipPaper(g);
+            paintTitleBand(g, xDia + 25, yDia + 4, wDia - 50, 16, LOR_NEN_TIEU_DE);
+            paintTitle(g, nameDialog, xDia + wDia / 2, yDia + 7, kTitleColor);
+            for (int i = 0; i < lines; ++i) {
+                drawText(fontDia, g, strinfo[static_cast<size_t>(i)], xDia + 4, yDia + hText * i + 27, mFont::LEFT);
+            }
+            break;
+        }
+        case INFO_CLAN: {
+            paintPaper(g, paperX(), yDia - miniItem, wShowPaper, hDia + 2 * miniItem, maxWShow, PAPER_NORMAL);
+            clipPaper(g);
+            paintTitleBand(g, xDia + 25, yDia + 4, wDia - 50, 16, LOR_NEN_TIEU_DE);
+            paintTitle(g, nameDialog, xDia + wDia / 2, yDia + 7, kTitleColor);
+            if (!clanpaint) break;
+            auto pos = [this](int i) {
+                return i >= 0 && i < static_cast<int>(posValueName.size()) ? posValueName[static_cast<size_t>(i)] : 0;
+            };
+            const std::string values[5] = {clanpaint->nameCaption, "", std::to_string(clanpaint->level),
+                                           std::to_string(clanpaint->numMem) + "/" +
+                                               std::to_string(clanpaint->maxNumMem),
+                                           std::to_string(clanpaint->trungsinh)};
+            for (int r = 0; r < 5; ++r) {
+                const int y = yDia + hText + 10 + r * wItem;
+                const size_t label = static_cast<size_t>(r + 1);
+                if (label < T::mNameClan.size()) {
+                    drawText(mFont::tahoma_7_black, g, T::mNameClan[label], xDia + 10, y, mFont::LEFT);
+                }
+                if (r == 1) {
+                    paintCrewFlag(g, xDia + pos(2) + 24, y + 4);
+                } else {
+                    drawText(mFont::tahoma_7b_brown, g, values[r], xDia + 10 + pos(r + 1), y, mFont::LEFT);
+                }
+            }
+            break;
+        }
+        case WAITING:
+        case WAITING_CONNECT:
+        case TIME: {
+            paintPaper(g, paperX(), yDia - miniItem, wShowPaper, hDia + 2 * miniItem, maxWShow, PAPER_NORMAL);
+            clipPaper(g);
+            for (int i = 0; i < lines; ++i) {
+                drawText(fontDia, g, strinfo[static_cast<size_t>(i)], MotherCanvas::w / 2, yDia + hText * i + 10,
+                         mFont::CENTER);
+            }
+            if (type == TIME) {
+                if (timeDialog && mFont::tahoma_7b_black) {
+                    timeDialog->paintCountDownTicket(g, *mFont::tahoma_7b_black, MotherCanvas::hw,
+                                                     yDia + lines * hText + 12, mFont::CENTER);
+                }
+            } else if (fraImgWaiting) {
+                const int n = fraImgWaiting->nFrame;
+                const int frame = n > 0 ? (fWait / 2) % n : fWait / 2;
+                fraImgWaiting->drawFrame(frame, MotherCanvas::hw, yDia + hText * lines + 22, mGraphics::TRANS_NONE,
+                                         mGraphics::HCENTER | mGraphics::VCENTER, g);
+            }
+            break;
+        }
+        default: {
+            // NORMAL and RE_CONNECT.
+            const int head = isNewShop ? GameCanvas::hCommand : 0;
+            paintPaper(g, paperX(), yDia - head - miniItem, wShowPaper, head + hDia + 2 * miniItem, maxWShow,
+                       PAPER_NORMAL);
+            clipPaper(g);
+            if (isNewShop) {
+                paintTitleBand(g, xDia + 25, yDia - head + 12, wDia - 50, 16, LOR_NEN_TIEU_DE);
+                paintTitle(g, nameDialog, xDia + wDia / 2, yDia - head + 15, kTitleColor);
+            }
+            for (int i = 0; i < lines; ++i) {
+                drawText(fontDia, g, strinfo[static_cast<size_t>(i)], MotherCanvas::w / 2, yDia + hText * i + 10,
+                         mFont::CENTER);
+            }
+            for (const auto& eff : vecEff) {
+                if (eff) eff->paint(g);
+            }
+            break;
+        }
+    }
+    for (const auto& cmd : cmdList) {
+        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+    }
+}
+
+void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
+    const auto record = Potion::getIconClanBig(clanpaint->idIcon);
+    if (!record || !record->img) return;
+    if (record->frame < 0) record->set_Frame();
+    const int frames = record->frame;
+    if (frames < 2) {
+        g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
+        return;
+    }
+    const int hold = framepaint >= frames - 1 ? 15 : 3;
+    if (std::abs(GameCanvas::gameTick - lastTick) > hold) {
+        framepaint = framepaint + 1 >= frames ? 0 : framepaint + 1;
+        lastTick = GameCanvas::gameTick;
+    }
+    const int side = record->w;
+    g.drawRegion(record->img, 0, framepaint * side, side, side, mGraphics::TRANS_NONE, static_cast<float>(x),
+                 static_cast<float>(y), mGraphics::HCENTER | mGraphics::VCENTER);
 }

@@ -1,29 +1,191 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/mVector.h"
 #include "ui/MainDialog.h"
 
+class CountDownTicket;
+class FrameImage;
+class MainClan;
+class MainEffect;
+class MainInfoItem;
+class MainItem;
+class MainQuest;
+class Skill_Info;
 class iCommand;
+class mFont;
 
-// The message dialog.
+// The message dialog: wrapped text on a scroll-paper panel that opens and closes with a
+// widening animation, up to a few command buttons two per row with a key focus, and the
+// timers of the waiting and timed kinds. The base of the feature dialogs.
 class MsgDialog : public MainDialog {
 public:
-    // Kinds.
-    static constexpr int8_t NORMAL = 0;
-    static constexpr int8_t RE_CONNECT = 9;
+    using CommandList = mVector<std::shared_ptr<iCommand>>;
 
+    // Kinds (there is no kind 3).
+    static constexpr int8_t NORMAL = 0;
+    static constexpr int8_t WAITING = 1;
+    static constexpr int8_t QUEST = 2;
+    static constexpr int8_t SKILL_INFO = 4;
+    static constexpr int8_t NORMAL_2 = 5;
+    static constexpr int8_t TIME = 6;
+    static constexpr int8_t NORMAL_ITEM = 7;
+    static constexpr int8_t WAITING_CONNECT = 8;
+    static constexpr int8_t RE_CONNECT = 9;
+    static constexpr int8_t INFO_CLAN = 10;
+
+    // Indexes of the commands whose listener is this dialog.
+    static constexpr int8_t CMD_CLOSE = -1;
+    static constexpr int8_t CMD_DOWNLOAD = 0;
+    static constexpr int8_t CMD_CANCEL_QUEST = 1;
+    // The ordinary close of nearly every kind: it starts the closing animation.
+    static constexpr int8_t CMD_CLOSE_QUEST = 2;
+    static constexpr int8_t CMD_CHANGE_EQUIP = 3;
+    static constexpr int8_t CMD_OK_AUTO_MP_HP = 4;
+    static constexpr int8_t CMD_LEARN_SKILL = 5;
+    static constexpr int8_t CMD_OK_AUTO_GET_ITEM = 6;
+    static constexpr int8_t CMD_JOIN_ITEM = 7;
+    static constexpr int8_t CMD_JOIN_ITEM_OK = 8;
+    static constexpr int8_t CMD_OK_AUTO_FIRE = 9;
+    static constexpr int8_t CMD_CLOSE_GIFT = 10;
+    static constexpr int8_t CMD_OPEN_NEXT = 11;
+    static constexpr int8_t CMD_CLOSE_SOUND = 12;
+    static constexpr int8_t CMD_REWARD = 13;
+    static constexpr int8_t CMD_DAILY_LOGIN = 14;
+    static constexpr int8_t CMD_CLOSE_MSG_SPAM = 15;
+    static constexpr int8_t CMD_CONFIRM_DOI_QUA = 16;
+
+    // Updates after which a waiting dialog gives up, and the update of the notice fetch.
+    static constexpr int WAIT_LIMIT = 1200;
+    static constexpr int WAIT_NOTICE_FETCH = 200;
+
+    // The command button with the key focus.
+    int idCommand = 0;
+    // The command buttons in layout order.
+    CommandList cmdList;
+    // Effects of the feature dialogs.
+    mVector<std::shared_ptr<MainEffect>> vecEffUni;
+    std::shared_ptr<iCommand> cmdClose;
+    std::shared_ptr<iCommand> cmdChangeEquip;
+    std::shared_ptr<mFont> fontDia;
+    // Update counter of the waiting and reconnect kinds.
+    int fWait = 0;
+    // Row height of the item, crew and sound dialogs.
+    int wItem = 0;
+    int idSelect = 0;
+    std::shared_ptr<MainQuest> quest;
+    // The closing animation runs.
+    bool isClose = false;
+    // A title band above the box.
+    bool isNewShop = false;
+    std::string nameDialog;
+    // A help line painted under the dialog for a while.
+    std::string infoHelp;
+    int wInfoHelp = 0;
+    int tickCloseInfoHelp = 0;
+    // The countdown of the timed kind; null without one.
+    std::shared_ptr<CountDownTicket> timeDialog;
+    mVector<std::shared_ptr<MainItem>> vecItem;
+    std::shared_ptr<MainClan> clanpaint;
+    // The link the download command opens.
+    std::string linkDownLoad;
+    // The paper panel's current and full width, and its speed in pixels per update.
+    int wShowPaper = 0;
+    int maxWShow = 160;
+    int vShow = 6;
+    std::shared_ptr<Skill_Info> skill;
+    // Label widths of the crew-information kind.
+    std::vector<int> posValueName;
+    // Button layout: x of the first column's button centre, gap between the two columns.
+    int xBegin = 0;
+    int w2cmd = 0;
+    // Margin of the paper above and below the box.
+    int miniItem = 5;
+    // Frame animation of the crew flag.
+    int lastTick = 0;
+    int framepaint = 0;
+
+    // Effects painted over the dialogs; every set-up empties it.
+    static mVector<std::shared_ptr<MainEffect>> vecEff;
+    // The waiting animation and the art of a feature dialog.
+    static std::shared_ptr<FrameImage> fraImgWaiting;
+    static std::shared_ptr<FrameImage> fraAutoMpHp;
+    // Extra height of most kinds: 0 until the game proper begins.
+    static int hPlus;
+    // Where addEff places effects.
+    static int xEFF;
+    static int yEFF;
     // The reconnect prompt should come back by itself; cleared by player input.
     static bool isAuroReconect;
 
-    // The command buttons, in layout order.
-    mVector<std::shared_ptr<iCommand>> cmdList;
+    MsgDialog();
+    ~MsgDialog() override;
 
-    // The text, the commands, whether the player may close it, the kind. A reconnect kind
-    // asks for the prompt to come back unless the own player's automatic re-login is at
-    // step 6.
-    void setinfo(const std::string& info, const mVector<std::shared_ptr<iCommand>>& vector, bool isCmdClose,
-                 int type);
+    // Resets before a set-up: soft keys, title, commands, the shared effects, and the own
+    // player's current action.
+    void beginDia();
+    // The normal set-up (NORMAL, RE_CONNECT). With no command at all it ends the open dialogs
+    // and leaves this one unfilled.
+    void setinfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int type);
+    // The waiting and timed set-up (WAITING, WAITING_CONNECT, TIME); time in seconds, 0 none.
+    void setWaitinginfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int type, int time);
+    // Lays out cmdList two per row above the box's bottom edge.
+    void setPosCmdNew(int yplus, bool isLast);
+
+    // The other kinds.
+    void setinfoNew(const std::string& info, const CommandList& vecCmd, bool isCmdClose, const std::string& nameDia);
+    void setinfoDownload(const std::string& info, const std::string& link);
+    void setinfoItem(const std::string& info, const mVector<std::shared_ptr<MainItem>>& vecitem,
+                     const CommandList& vecCmd, bool isCmdClose);
+    void setinfoQuest(const std::shared_ptr<MainQuest>& quest, bool isNew);
+    void setinfoSkillInfo(const std::shared_ptr<Skill_Info>& skill);
+    void setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att);
+    void setinfoClan(const std::shared_ptr<MainClan>& clan);
+
+    // A set-up filled the dialog (the normal set-up without any command does not).
+    bool isFilled() const { return wDia > 0; }
+
+    void update() override;
+    void paint(mGraphics& g) override;
+    void updatekey() override;
+    void updatePointer() override;
+    void commandPointer(int index, int subIndex) override;
+    // The soft keys only.
+    virtual void updatekeyCMD();
+
+    // One step of the opening and of the closing animation.
+    void updateOpen();
+    void updateClose();
+    // Takes this dialog off the canvas, wherever it is shown; key states are left alone.
+    void closeDialog();
+
+    static void addEff(const std::shared_ptr<MainEffect>& effect);
+
+    void setInfoHelp(const std::string& text);
+    void updateInfoHelp();
+    void paintInfoHelp(mGraphics& g);
+
+protected:
+    // The close command of the set-ups, appended to cmdList.
+    std::shared_ptr<iCommand> makeClose(int index);
+    // Wraps text with fontDia to the given width.
+    std::vector<std::string> wrap(const std::string& text, int width) const;
+    // The paper's x for the current panel width, and its clip.
+    int paperX() const;
+    void clipPaper(mGraphics& g) const;
+    // A title band and a bordered title.
+    static void paintTitleBand(mGraphics& g, int x, int y, int w, int h, int color);
+    static void paintTitle(mGraphics& g, const std::string& text, int x, int y, int color);
+
+private:
+    // The common part of the normal and waiting set-ups: commands and the close command.
+    void takeCommands(const CommandList& vecCmd, bool isCmdClose);
+    // The opening width: full when another dialog is already shown.
+    int openingWidth() const;
+    void timeOut();
+    void paintCrewFlag(mGraphics& g, int x, int y);
 };

@@ -13,4 +13,6 @@ public:
     std::string strChatPopup;
     // Worn hair part, -1 none.
     int16_t hair = -1;
+    // Stops the current action (the own player's; others have none to stop).
+    virtual void resetAction() {}
 };

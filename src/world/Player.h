@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "world/MainObject.h"
+
+class MainQuest;
 
 // The own player.
 class Player : public MainObject {
@@ -11,4 +14,7 @@ public:
     static bool isAFK;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
     static int8_t StepAutoRe;
+    // The new main quest, and the NPC of the current quest talk (-1 none).
+    static std::shared_ptr<MainQuest> questMainNew;
+    static int16_t idNPCQuestCur;
 };

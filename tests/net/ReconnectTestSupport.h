@@ -15,6 +15,7 @@
 #include "scene/GameScreen.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
+#include "shell/MotherCanvas.h"
 #include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -54,6 +55,9 @@ protected:
         MsgDialog::isAuroReconect = false;
         Player::StepAutoRe = 0;
         GameCanvas::currentDialog = nullptr;
+        // Dialogs are laid out on the logical screen; give them one.
+        MotherCanvas::w = 320;
+        MotherCanvas::h = 240;
         GameScreen::cmdReConnect = std::make_shared<iCommand>("Thử lại", 12, &listener);
         gameScr = std::make_shared<GameScreen>();
         gameScr->cmdExit = std::make_shared<iCommand>("Thoát", 13, gameScr.get());

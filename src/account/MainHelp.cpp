@@ -1,0 +1,3 @@
+#include "account/MainHelp.h"
+
+void MainHelp::setNextHelp(bool isNext) { (void)isNext; }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/MainScreen.h"
+
+// The image-pack download screen.
+class UpdateImageScreen : public MainScreen {};

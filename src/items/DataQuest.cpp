@@ -1,0 +1,3 @@
+#include "items/DataQuest.h"
+
+void DataQuest::loadNameAgain() {}

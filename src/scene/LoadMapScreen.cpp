@@ -1,0 +1,15 @@
+#include "scene/LoadMapScreen.h"
+
+#include "base/mSystem.h"
+#include "engine/Sound_Key.h"
+#include "engine/mSound.h"
+
+void LoadMapScreen::PlayMusicLang() {
+    try {
+        mSound::stopSoundAll();
+        // The piece of maps beyond the per-map table.
+        mSound::playMus(Sound_Key::MUSIC_THIEN_NHIEN, mSound::volumeMusic, true);
+    } catch (...) {
+        mSystem::outz("load bat am thanh");
+    }
+}

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/UpdateImageScreen.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Session_ME.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "shell/ClientDiagnostics.h"
+#include "shell/ServerInfo.h"
+#include "support/DialogTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/LoopbackGameServer.h"
+#include "support/TempDir.h"
+#include "ui/text/T_E.h"
+
+namespace {
+
+using dialogtest::DialogTest;
+using dialogtest::Lines;
+using Server = testsupport::LoopbackGameServer;
+
+std::string joined(const Lines& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : " ") + l;
+    return s;
+}
+
+std::shared_ptr<ServerInfo> entry(int port) { return std::make_shared<ServerInfo>("Test", "127.0.0.1", port); }
+
+// A closed session before and after; the login screen is shown with a login in flight, as
+// when the player presses the login button.
+class CanvasConnectTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ClientDiagnostics::ResetForTests();
+        platform::DataFolder::setOverride(dir.path());
+        Session_ME::connectTimeoutMs = 1000;
+        Session_ME::gI().close();
+        savedServers = GameCanvas::serverInfos;
+        GameCanvas::IndexServer = 0;
+        GameCanvas::loginScr = std::make_shared<LoginScreen>();
+        GameCanvas::loginScr->Show();
+        LoginScreen::loginInProgress = true;
+    }
+    void TearDown() override {
+        Session_ME::gI().close();
+        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
+        GameCanvas::serverInfos = savedServers;
+        GameCanvas::IndexServer = 0;
+        platform::Clock::setSourceForTests(nullptr);
+        DialogTest::TearDown();
+        ClientDiagnostics::ResetForTests();
+        platform::DataFolder::clearOverride();
+    }
+
+    static bool eventPending() { return Session_ME::pendingConnectionEvent.load() != Session_ME::CONNECTION_NONE; }
+    // The GUI event's delivery, then the fixed step's look at the loss flag.
+    static void guiEventAndFixedStep() {
+        Session_ME::update();
+        if (GameCanvas::isDisConnect.exchange(false)) GameCanvas::showDisconnectDialog();
+    }
+
+    testsupport::TempDir dir;
+    // The session's connection errors are expected here.
+    testsupport::LogCapture quiet;
+    std::vector<std::vector<std::shared_ptr<ServerInfo>>> savedServers;
+};
+
+TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
+    Server server;
+    // English with no English servers: group 0; an index past the group: entry 0.
+    GameCanvas::language = 1;
+    GameCanvas::IndexServer = 7;
+    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    GameCanvas::infoDisConnect = "an old notice from before";
+    GameCanvas::isLoadImage = true;
+    GameCanvas::connect();
+    GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+    EXPECT_EQ(GameCanvas::IndexServer, 0);
+    EXPECT_EQ(GameCanvas::infoDisConnect, "");
+    EXPECT_FALSE(GameCanvas::isLoadImage);
+    const auto waiting = current();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->type, MsgDialog::WAITING_CONNECT);
+
+    ASSERT_TRUE(Server::waitFor([&] { return server.connections() == 1 && eventPending(); }));
+    EXPECT_EQ(Session_ME::gI().messageHandler, &GlobalMessageHandler::gI());
+    // Nothing reaches the canvas until the main thread pumps the session.
+    ticks(3);
+    EXPECT_EQ(GameCanvas::currentDialog, waiting);
+    guiEventAndFixedStep();
+    EXPECT_FALSE(eventPending());
+    EXPECT_TRUE(Session_ME::connected);
+    EXPECT_EQ(GameCanvas::currentDialog, waiting) << "connected: the login replies end the wait";
+    EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
+
+    // The server drops the connection during the login.
+    server.dropClient();
+    ASSERT_TRUE(Server::waitFor(eventPending));
+    ticks(3);
+    EXPECT_FALSE(GameCanvas::isDisConnect);
+    EXPECT_EQ(GameCanvas::currentDialog, waiting);
+    guiEventAndFixedStep();
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    // On the login screen with no reconnect loop and no game screen yet: a close command.
+    auto lost = current();
+    ASSERT_TRUE(lost);
+    EXPECT_NE(lost, waiting);
+    EXPECT_EQ(joined(lost->strinfo), T::disconnect);
+    EXPECT_TRUE(lost->cmdClose);
+}
+
+TEST_F(CanvasConnectTest, AFailedConnectionShowsWhyInACloseOnlyDialog) {
+    int closedPort = 0;
+    {
+        Server gone;
+        closedPort = gone.port();
+    }
+    GameCanvas::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
+    GameCanvas::connect();
+    GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+    ASSERT_TRUE(Server::waitFor(eventPending, 5000));
+    // A notice that the fetch brought in the meantime is shown instead, once.
+    GameCanvas::infoDisConnect = "Bảo trì đến 10 giờ";
+    guiEventAndFixedStep();
+    auto d = current();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->type, MsgDialog::NORMAL);
+    EXPECT_EQ(joined(d->strinfo), "Bảo trì đến 10 giờ");
+    EXPECT_EQ(GameCanvas::infoDisConnect, "");
+    ASSERT_EQ(d->cmdList.size(), 1);
+    EXPECT_EQ(d->cmdList.elementAt(0), d->cmdClose);
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    EXPECT_FALSE(GameCanvas::isDisConnect);
+}
+
+TEST_F(CanvasConnectTest, ConnectionFailureTexts) {
+    // 22:30 UTC is 05:30 on the servers' clock: the daily maintenance hour.
+    const int64_t maintenanceMs = (22LL * 3600 + 30 * 60) * 1000;
+    const int64_t noonMs = 5LL * 3600 * 1000;
+    struct Case {
+        const char* name;
+        int64_t ms;
+        int language;
+        bool english;
+        bool maintenance;
+    };
+    const Case cases[] = {
+        {"maintenance hour, Vietnamese", maintenanceMs, 0, false, true},
+        {"maintenance hour, English", maintenanceMs, 1, true, false},
+        {"any other hour", noonMs, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.english) {
+            T_E::loadT_E();
+        } else {
+            T::loadT();
+        }
+        GameCanvas::language = static_cast<int8_t>(c.language);
+        platform::Clock::setSourceForTests([ms = c.ms] { return ms * 10000; });
+        GameCanvas::end_Dialog();
+        GlobalMessageHandler::gI().onConnectionFail();
+        ASSERT_TRUE(current());
+        EXPECT_EQ(joined(current()->strinfo), c.maintenance ? T::baotridinhky : T::connectfail);
+    }
+
+    // The image-pack screen handles its own failures.
+    GameCanvas::end_Dialog();
+    GameCanvas::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
+    GameCanvas::updateImageAndroidScr->Show();
+    GlobalMessageHandler::gI().onConnectionFail();
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    GameCanvas::updateImageAndroidScr.reset();
+}
+
+TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
+    Server server;
+    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    GameCanvas::connectDownload();
+    EXPECT_TRUE(GameCanvas::isLoadImage);
+    ASSERT_TRUE(Server::waitFor([&] { return server.connections() == 1 && eventPending(); }));
+    Session_ME::update();
+    server.dropClient();
+    ASSERT_TRUE(Server::waitFor(eventPending));
+    guiEventAndFixedStep();
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(CanvasConnectTest, AnEmptyServerListFailsAsAConnection) {
+    platform::Clock::setSourceForTests([] { return 5LL * 3600 * 1000 * 10000; });
+    GameCanvas::serverInfos = {{}, {}};
+    GameCanvas::connect();
+    ASSERT_TRUE(Server::waitFor(eventPending));
+    guiEventAndFixedStep();
+    ASSERT_TRUE(current());
+    EXPECT_EQ(joined(current()->strinfo), T::connectfail);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/ReconnectController.h"
+#include "platform/DataFolder.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMapScreen.h"
+#include "shell/ClientDiagnostics.h"
+#include "support/DialogTestSupport.h"
+#include "support/TempDir.h"
+#include "ui/text/T_E.h"
+#include "world/Player.h"
+
+namespace {
+
+using dialogtest::DialogTest;
+using dialogtest::Lines;
+
+std::string joined(const Lines& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : " ") + l;
+    return s;
+}
+
+// The game proper with its screens and commands; the game screen is shown.
+class DisconnectDialogTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ClientDiagnostics::ResetForTests();
+        platform::DataFolder::setOverride(dir.path());
+        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        GameCanvas::gameScr->cmdExit = std::make_shared<iCommand>("Exit", 1);
+        GameScreen::cmdReConnect = std::make_shared<iCommand>("Reconnect", 2);
+        GameCanvas::loginScr = std::make_shared<LoginScreen>();
+        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameCanvas::gameScr->Show();
+    }
+    void TearDown() override {
+        ReconnectController::active = false;
+        DialogTest::TearDown();
+        ClientDiagnostics::ResetForTests();
+        platform::DataFolder::clearOverride();
+    }
+
+    // What the fixed step does once the loss is flagged.
+    static void fixedStep() {
+        if (GameCanvas::isDisConnect.exchange(false)) GameCanvas::showDisconnectDialog();
+    }
+    static void lose() {
+        GameCanvas::dialogDisconect();
+        fixedStep();
+    }
+    static Lines captions() {
+        Lines out;
+        if (auto d = current()) {
+            for (const auto& cmd : d->cmdList) out.push_back(cmd->caption);
+        }
+        return out;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(DisconnectDialogTest, LossInGameOffersReconnectAndExitOverTheLoginScreenInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language == 1) T_E::loadT_E();
+        GameCanvas::gameScr->Show();
+        lose();
+        auto d = current();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(joined(d->strinfo), T::disconnect);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+        EXPECT_FALSE(d->cmdClose) << "the player must choose";
+        EXPECT_FALSE(d->isBack);
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
+        EXPECT_TRUE(MsgDialog::isAuroReconect);
+    }
+}
+
+TEST_F(DisconnectDialogTest, ANoticeOfMoreThanTenCharactersReplacesTheStandardText) {
+    struct Case {
+        const char* name;
+        std::string notice;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"ten letters", "abcdefghij", false},
+        {"eleven letters", "abcdefghijk", true},
+        {"ten Vietnamese letters, more bytes", "Mất kết nố", false},
+        {"a server text that starts like the standard one", "Mất kết nối vì bảo trì", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScr->Show();
+        GameCanvas::infoDisConnect = c.notice;
+        lose();
+        ASSERT_TRUE(current());
+        EXPECT_EQ(joined(current()->strinfo), c.shown ? c.notice : T::disconnect);
+        EXPECT_EQ(GameCanvas::infoDisConnect, c.shown ? "" : c.notice);
+        // Only the standard text brings back the login screen.
+        EXPECT_EQ(GameCanvas::currentScreen == GameCanvas::loginScr, !c.shown);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+    }
+}
+
+TEST_F(DisconnectDialogTest, OnTheLoginAndLoadingScreensReconnectOnlyWhileTheLoopRuns) {
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading screen" : "login screen");
+        const std::shared_ptr<MainScreen> where = loading ? std::static_pointer_cast<MainScreen>(GameCanvas::loadMapScr)
+                                                          : std::static_pointer_cast<MainScreen>(GameCanvas::loginScr);
+        where->Show();
+        ReconnectController::active = false;
+        lose();
+        ASSERT_TRUE(current());
+        EXPECT_EQ(current()->type, MsgDialog::NORMAL);
+        EXPECT_EQ(captions(), (Lines{"Exit"}));
+        EXPECT_FALSE(current()->cmdClose);
+        EXPECT_EQ(GameCanvas::currentScreen, where);
+
+        where->Show();
+        ReconnectController::active = true;
+        lose();
+        ASSERT_TRUE(current());
+        EXPECT_EQ(current()->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+    }
+}
+
+TEST_F(DisconnectDialogTest, NoDialogDuringTheImagePackDownloadOrALoginAttempt) {
+    GameCanvas::isLoadImage = true;
+    GameCanvas::dialogDisconect();
+    EXPECT_FALSE(GameCanvas::isDisConnect);
+    GameCanvas::isLoadImage = false;
+
+    LoginScreen::loginInProgress = true;
+    lose();
+    EXPECT_FALSE(GameCanvas::currentDialog) << "the login reports its own outcome";
+    EXPECT_FALSE(GameCanvas::isDisConnect) << "the flag is used up";
+}
+
+TEST_F(DisconnectDialogTest, BeforeTheGameScreenExistsTheDialogCanStillBeClosed) {
+    GameCanvas::gameScr.reset();
+    GameScreen::cmdReConnect.reset();
+    screen->Show();
+    lose();
+    auto d = current();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->type, MsgDialog::NORMAL);
+    ASSERT_TRUE(d->cmdClose);
+    EXPECT_EQ(captions(), (Lines{T::close}));
+    tap(*d->cmdClose);
+    ticks(8);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+}  // namespace

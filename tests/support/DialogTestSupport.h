@@ -1,0 +1,129 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/LoginScreen.h"
+#include "engine/mGraphics.h"
+#include "net/Session_ME.h"
+#include "scene/GameScreen.h"
+#include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
+#include "support/CanvasFakes.h"
+#include "support/HeadlessFrame.h"
+#include "ui/AvMain.h"
+#include "ui/MsgDialog.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "ui/text/T_E.h"
+
+namespace dialogtest {
+
+using testsupport::HeadlessFrame;
+using Box = HeadlessFrame::Box;
+using Lines = std::vector<std::string>;
+
+// Client key codes.
+constexpr int kUp = -1;
+constexpr int kDown = -2;
+constexpr int kLeft = -3;
+constexpr int kRight = -4;
+constexpr int kFire = -5;
+constexpr int kBack = -22;
+
+inline bool near(uint32_t pixel, int rgb, int tolerance = 3) {
+    return std::abs(HeadlessFrame::red(pixel) - ((rgb >> 16) & 0xFF)) <= tolerance &&
+           std::abs(HeadlessFrame::green(pixel) - ((rgb >> 8) & 0xFF)) <= tolerance &&
+           std::abs(HeadlessFrame::blue(pixel) - (rgb & 0xFF)) <= tolerance;
+}
+
+// The listener of test commands: records each performed index.
+class Recorder : public AvMain {
+public:
+    void commandPointer(int index, int subIndex) override {
+        lines.push_back(std::to_string(index) + " " + std::to_string(subIndex));
+    }
+    Lines lines;
+};
+
+// The canvas with a plain screen on a 240 × 160 logical screen, a headless frame of that
+// size, the Vietnamese texts, no server, no login in flight.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        screen = std::make_shared<canvasfake::Screen>(log, "screen");
+        screen->Show();
+    }
+    void TearDown() override { reset(); }
+
+    static void reset() {
+        canvasfake::resetCanvas();
+        T::loadT();
+        GameCanvas::language = 0;
+        GameCanvas::loginScr.reset();
+        GameCanvas::loadMapScr.reset();
+        GameCanvas::gameScr.reset();
+        GameCanvas::isDisConnect = false;
+        GameCanvas::isLoadImage = false;
+        GameCanvas::infoDisConnect.clear();
+        GameScreen::cmdReConnect.reset();
+        GameScreen::indexHelp = -1;
+        GameMidlet::isPC = true;
+        GameMidlet::DEVICE = GameMidlet::PC;
+        LoginScreen::loginInProgress = false;
+        LoginScreen::autoLoginAttempt = false;
+        Session_ME::connected = false;
+        MsgDialog::hPlus = 0;
+        MsgDialog::vecEff.removeAllElements();
+    }
+
+    std::shared_ptr<iCommand> command(const std::string& caption, int index) {
+        return std::make_shared<iCommand>(caption, index, &recorder);
+    }
+    GameCanvas::CommandList commands(const std::vector<std::string>& captions) {
+        GameCanvas::CommandList list;
+        for (size_t i = 0; i < captions.size(); ++i) list.addElement(command(captions[i], static_cast<int>(i) + 30));
+        return list;
+    }
+    static std::shared_ptr<MsgDialog> current() {
+        return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    }
+
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) canvas.update();
+    }
+    // A tap as the engine delivers it, then the tick that handles it.
+    void tap(int x, int y) {
+        canvas.onPointerPressed(x, y);
+        canvas.onPointerReleased(x, y);
+        canvas.update();
+    }
+    void tap(const iCommand& cmd) { tap(cmd.xCmd, cmd.yCmd); }
+    // A key press, the tick that reads it, then the release.
+    void press(int key) {
+        canvas.keyPressed(key);
+        canvas.update();
+        canvas.keyReleased(key);
+    }
+    const std::vector<uint32_t>& paintFrame() {
+        frame.clear();
+        canvas.paint(*canvas.g);
+        return frame.grab();
+    }
+    Box boxOf(int rgb) const {
+        return frame.box([rgb](uint32_t p) { return near(p, rgb); });
+    }
+
+    canvasfake::CallLog log;
+    Recorder recorder;
+    std::shared_ptr<canvasfake::Screen> screen;
+    HeadlessFrame frame{240, 160};
+    GameCanvas canvas;
+};
+
+}  // namespace dialogtest
