@@ -822,6 +822,7 @@ void GameCanvas::showDisconnectDialog() {
     CommandList cmds;
     if (!onLoginOrLoadingScreen()) {
         if (reconnect) cmds.addElement(reconnect);
+        if (!serverText) ReconnectController::Begin("unexpected-disconnect");
     } else if (ReconnectController::active && reconnect) {
         cmds.addElement(reconnect);
     }
