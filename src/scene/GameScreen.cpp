@@ -1,5 +1,8 @@
 #include "scene/GameScreen.h"
 
+#include "ui/iCommand.h"
+#include "world/MainObject.h"
+
 std::shared_ptr<MainObject> GameScreen::player;
 int GameScreen::h12plus = 0;
 bool GameScreen::isPvPNew = false;
@@ -7,6 +10,12 @@ bool GameScreen::isShowFocusTK = false;
 int GameScreen::timeResetCam = 0;
 bool GameScreen::isMoveCamera = false;
 int GameScreen::numMess = 0;
+mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
+
+std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, GameScreen::cmdSetPk,
+    GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
+    GameScreen::cmdLogOut, GameScreen::cmdShowWC, GameScreen::cmdBuyGem, GameScreen::cmdUniform, GameScreen::cmdDauGia,
+    GameScreen::cmdSudo, GameScreen::cmdPet;
 
 bool GameScreen::getIsOffAdmin(int type) {
     (void)type;
