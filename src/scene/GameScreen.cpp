@@ -1,6 +1,7 @@
 #include "scene/GameScreen.h"
 
 #include "ui/iCommand.h"
+#include "world/MainObject.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 int GameScreen::h12plus = 0;
@@ -11,6 +12,12 @@ bool GameScreen::isMoveCamera = false;
 int GameScreen::numMess = 0;
 int GameScreen::indexHelp = -1;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
+mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
+
+std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, GameScreen::cmdSetPk,
+    GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
+    GameScreen::cmdLogOut, GameScreen::cmdShowWC, GameScreen::cmdBuyGem, GameScreen::cmdUniform, GameScreen::cmdDauGia,
+    GameScreen::cmdSudo, GameScreen::cmdPet;
 
 bool GameScreen::getIsOffAdmin(int type) {
     (void)type;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/mVector.h"
 #include "ui/MainScreen.h"
 
 class MainObject;
@@ -29,6 +30,13 @@ public:
     static std::shared_ptr<iCommand> cmdReConnect;
     // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;
+    // Every object on the map.
+    static mVector<std::shared_ptr<MainObject>> vecPlayers;
+
+    // Commands of the quick menu, with the game screen as listener; null until the game screen
+    // makes them.
+    static std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
+        cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);

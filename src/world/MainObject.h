@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/AvMain.h"
@@ -8,11 +9,20 @@
 // The base of everything that stands on a map.
 class MainObject : public AvMain {
 public:
+    // Object id, unique within its kind, and the kind.
+    int16_t ID = 0;
+    int8_t typeObject = 0;
+    // Display name.
     std::string name;
     // Chat text waiting to become a bubble over the object; empty when none.
     std::string strChatPopup;
     // Worn hair part, -1 none.
     int16_t hair = -1;
-    // Stops the current action (the own player's; others have none to stop).
+
+    // Stops the current action; on the own player every opening menu and dialog calls it.
     virtual void resetAction() {}
+
+    // The world object of that id and kind, searched from the end of the world list; null when
+    // it is not in the world.
+    static std::shared_ptr<MainObject> get_Object(int ID, int8_t tem);
 };

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/mVector.h"
 #include "world/MainObject.h"
 
 class MainQuest;
+class InfoMemList;
 
 // The own player.
 class Player : public MainObject {
@@ -17,4 +19,6 @@ public:
     // The new main quest, and the NPC of the current quest talk (-1 none).
     static std::shared_ptr<MainQuest> questMainNew;
     static int16_t idNPCQuestCur;
+    // The own party's members.
+    static mVector<std::shared_ptr<InfoMemList>> vecParty;
 };

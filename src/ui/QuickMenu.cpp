@@ -1,0 +1,198 @@
+#include "ui/QuickMenu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/FrameImage.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "scene/GameScreen.h"
+#include "shell/GameCanvas.h"
+#include "shell/MotherCanvas.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/Player.h"
+
+namespace {
+
+constexpr int kRow = 50;
+constexpr int kPanelWidth = 60;
+constexpr int kTile = 60;
+constexpr int kOpenOffset = -40;
+constexpr int kNotchInset = 30;
+constexpr int kArrowW = 13;
+constexpr int kArrowH = 24;
+constexpr int kPartyCommand = 6;
+
+std::string captionOf(int id) {
+    if (id >= 0 && id < static_cast<int>(T::mQuickMenu.size())) return T::mQuickMenu[static_cast<size_t>(id)];
+    return T::select;
+}
+
+void performCommand(const std::shared_ptr<iCommand>& cmd) {
+    if (cmd) cmd->perform();
+}
+
+}  // namespace
+
+std::shared_ptr<QuickMenu> QuickMenu::instance;
+std::vector<std::shared_ptr<FrameImage>> QuickMenu::fraQuickMenu;
+std::shared_ptr<mImage> QuickMenu::imgNenMenu;
+std::shared_ptr<mImage> QuickMenu::imgTamGiac;
+
+const int QuickMenu::mValueCmd[12][2] = {{0, 0}, {12, 12}, {7, 7}, {14, 14}, {15, 15}, {13, 13},
+                                         {3, 3}, {5, 5},   {6, 6}, {9, 8},   {11, 11}, {8, 9}};
+
+std::shared_ptr<QuickMenu> QuickMenu::gI() {
+    if (!instance) instance = std::make_shared<QuickMenu>();
+    return instance;
+}
+
+void QuickMenu::startAt() {
+    beginMenu();
+    isClose = false;
+    cmdClose = std::make_shared<iCommand>("", -1, this);
+    menuSelectedItem = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+    menuItems = std::make_shared<CommandList>();
+    for (const auto& row : mValueCmd) {
+        const int id = row[0];
+        if (id == kPartyCommand && Player::vecParty.size() == 0) continue;
+        auto cmd = std::make_shared<iCommand>(captionOf(id), id, this);
+        const int sheet = row[1];
+        if (sheet >= 0 && sheet < static_cast<int>(fraQuickMenu.size()) && fraQuickMenu[static_cast<size_t>(sheet)]) {
+            cmd->setFraCaption(fraQuickMenu[static_cast<size_t>(sheet)]);
+        }
+        menuItems->addElement(cmd);
+    }
+    wUni = kPanelWidth;
+    xEff = kOpenOffset;
+    menuW = kRow;
+    menuX = GameCanvas::isTaiTho ? kNotchInset : 0;
+    menuY = 0;
+    const int n = menuItems->size();
+    list = ListNew(menuX, 0, kRow, MotherCanvas::h, kRow, n, n * kRow - MotherCanvas::h, true);
+    resetBegin();
+    isShowMenu = true;
+    showAsCurrent();
+    backCMD = cmdClose;
+}
+
+void QuickMenu::openPair(const std::string& title, const std::shared_ptr<iCommand>& a,
+                         const std::shared_ptr<iCommand>& b) {
+    auto entries = std::make_shared<CommandList>();
+    for (const auto& cmd : {a, b}) {
+        if (cmd) entries->addElement(cmd);
+    }
+    if (auto shared = GameCanvas::menu) shared->startAt(entries, 2, title);
+}
+
+void QuickMenu::commandPointer(int index, int subIndex) {
+    (void)subIndex;
+    switch (index) {
+        case -1: isClose = true; break;
+        case 0: openPair(T::danhsach, GameScreen::cmdFriendList, GameScreen::cmdBlackList); break;
+        case 3: openPair(T::chonco, GameScreen::cmdSetPk, GameScreen::cmdSetDosat); break;
+        case 5: performCommand(GameScreen::cmdChangeTouch); break;
+        case 6: performCommand(GameScreen::cmdParty); break;
+        case 7: performCommand(GameScreen::cmdQuickChat); break;
+        case 8: performCommand(GameScreen::cmdLogOut); break;
+        case 9: performCommand(GameScreen::cmdShowWC); break;
+        case 11:
+            // No top-up from inside the client on iOS.
+            if (!GameCanvas::isIos()) performCommand(GameScreen::cmdBuyGem);
+            break;
+        case 12: performCommand(GameScreen::cmdUniform); break;
+        case 13: performCommand(GameScreen::cmdDauGia); break;
+        case 14: performCommand(GameScreen::cmdSudo); break;
+        case 15: performCommand(GameScreen::cmdPet); break;
+        default: break;
+    }
+}
+
+void QuickMenu::choose(const std::shared_ptr<iCommand>& cmd) {
+    isShowMenu = false;
+    cmd->perform();
+}
+
+void QuickMenu::updatePointer() {
+    if (GameCanvas::isPointerSelect) {
+        if (GameCanvas::isPoint(menuX, menuY, menuW, MotherCanvas::h)) {
+            if (auto cmd = entryAt((list.cmx + GameCanvas::py) / menuW)) choose(cmd);
+        } else {
+            isClose = true;
+        }
+    }
+    list.update_Pos_UP_DOWN();
+    AvMain::updatePointer();
+}
+
+void QuickMenu::updateMenuKey() {
+    if (!isShowMenu || isClose) return;
+    const int n = entryCount();
+    const int old = menuSelectedItem;
+    if (GameCanvas::keyMove(0) || GameCanvas::keyMove(1)) {
+        GameCanvas::ClearkeyMove(0);
+        GameCanvas::ClearkeyMove(1);
+        menuSelectedItem = resetSelect(menuSelectedItem - 1, n - 1, false);
+    } else if (GameCanvas::keyMove(2) || GameCanvas::keyMove(3)) {
+        GameCanvas::ClearkeyMove(2);
+        GameCanvas::ClearkeyMove(3);
+        menuSelectedItem = resetSelect(menuSelectedItem + 1, n - 1, false);
+    }
+    if (GameCanvas::keyMyHold[5]) {
+        if (auto cmd = entryAt(menuSelectedItem)) choose(cmd);
+    }
+    if (menuSelectedItem != old && GameCanvas::isTouchNoOrPC()) {
+        list.setToX(kRow * (menuSelectedItem + 1) - MotherCanvas::h / 2);
+    }
+    updatekeyPC();
+}
+
+void QuickMenu::updateMenu() {
+    if (!isClose) {
+        if (xEff < 0) xEff = std::min(0, xEff + speed);
+        list.moveCamera();
+        updatePointer();
+    } else {
+        xEff -= speed;
+        if (xEff < -wUni) isShowMenu = false;
+    }
+}
+
+void QuickMenu::paintMenu(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    const int a = menuX + xEff;
+    const int h = MotherCanvas::h;
+    constexpr int topLeft = mGraphics::TOP | mGraphics::LEFT;
+    if (imgNenMenu) {
+        for (int i = 0; i <= h / kTile; ++i) {
+            g.drawImage(imgNenMenu, a, i * kTile, topLeft);
+            if (GameCanvas::isTaiTho) g.drawImage(imgNenMenu, a - kTile, i * kTile, topLeft);
+        }
+    }
+    const bool sliding = isClose || xEff < 0;
+    if (imgTamGiac) {
+        g.drawRegion(imgTamGiac, 0, sliding ? kArrowH : 0, kArrowW, kArrowH, mGraphics::TRANS_NONE,
+                     static_cast<float>(a + kPanelWidth), static_cast<float>(h / 2 - 12), topLeft);
+    }
+    // Edge lines with a gap around the arrow.
+    g.setColor(color[sliding ? 2 : 0]);
+    g.fillRect(a + 61, 0, 1, h / 2 - 12);
+    g.fillRect(a + 61, h / 2 + 12, 1, h / 2 - 12);
+    g.setColor(color[sliding ? 3 : 1]);
+    g.fillRect(a + 60, 0, 1, h / 2 - 11);
+    g.fillRect(a + 60, h / 2 + 11, 1, h / 2 - 11);
+
+    g.translate(0, -list.cmx);
+    const int n = entryCount();
+    for (int i = 0; i < n; ++i) {
+        auto cmd = entryAt(i);
+        if (!cmd) continue;
+        cmd->paintOnlyImage(g, a + 30, i * kRow + 20, i == menuSelectedItem ? 1 : 0);
+        if (const auto& font = mFont::tahoma_7_white) {
+            font->drawString(g, cmd->caption, a + 30, i * kRow + 32, mFont::CENTER);
+        }
+    }
+    GameCanvas::resetTrans(g);
+}
