@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "items/MainItem.h"
+
 class MainImage;
 
-// Potion templates and crew icons.
-class Potion {
+// A potion, and the potion templates and crew icons.
+class Potion : public MainItem {
 public:
+    // The template's data has arrived.
+    bool isUpdateTem = false;
+
     // The crew icon record of that id; its picture may be missing.
     static std::shared_ptr<MainImage> getIconClan(int16_t id);
+    // The potion template of that id; null while it is not known.
+    static std::shared_ptr<Potion> getTemplatePotion(int16_t id);
 };

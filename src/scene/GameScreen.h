@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/MainScreen.h"
 
@@ -23,6 +24,13 @@ public:
     // Unread inbox entries.
     static int numMess;
 
+    // The tutorial's current step; -1 none.
+    static int indexHelp;
+
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);
+    // Appends a tutorial hint of that type and sub-type.
+    static void addHelp(int type, int typeSub);
+    // Asks the server for another player's profile.
+    static void ShowInfoOtherPlayer(const std::string& name);
 };

@@ -4,6 +4,8 @@
 
 std::shared_ptr<mImage> Interface_Game::imgInfoNew;
 int Interface_Game::wInfoServer = 0;
+int Interface_Game::xNumMess = 0;
+int Interface_Game::yNumMess = 0;
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}
@@ -11,3 +13,6 @@ void Interface_Game::UpdateShowHelp(mGraphics&) {}
 void Interface_Game::paintShowHelp(mGraphics&, int) {}
 void Interface_Game::paintShowEvent(mGraphics&) {}
 void Interface_Game::paintInfoServer(mGraphics&) {}
+void Interface_Game::paintNumMess(mGraphics&, int, int) {}
+void Interface_Game::paintInfoPlayer(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
+void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class mFont;
 class mGraphics;
 class mImage;
 
@@ -12,6 +13,9 @@ public:
     static std::shared_ptr<mImage> imgInfoNew;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
+    // Where the unread-message badge stands.
+    static int xNumMess;
+    static int yNumMess;
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
@@ -22,4 +26,9 @@ public:
     static void paintShowHelp(mGraphics& g, int placement);
     static void paintShowEvent(mGraphics& g);
     static void paintInfoServer(mGraphics& g);
+    // The unread-message badge, moved by (xlech, ylech).
+    static void paintNumMess(mGraphics& g, int xlech, int ylech);
+    // The own player's panel, full or short, with its top-left at (x, y).
+    static void paintInfoPlayer(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
+    static void paintInfoPlayer_Short(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
 };

@@ -11,4 +11,10 @@ public:
     static bool isAFK;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
     static int8_t StepAutoRe;
+    // The own player's coin.
+    static int64_t coinTest;
+    // Unspent attribute points.
+    static int pointAttribute;
+    // A skill can be learned or raised.
+    static bool isSkillready;
 };
