@@ -23,7 +23,6 @@ public:
     int16_t idIcon = -1;
     // Stack count; 1 by default, 0 after the id-only constructor.
     int16_t numPotion = 1;
-    std::string name;
     // The name as the information panel shows it.
     std::string namepaint;
     // Required level.

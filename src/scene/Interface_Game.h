@@ -13,9 +13,8 @@ public:
     static std::shared_ptr<mImage> imgInfoNew;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
-    // Where the unread-message badge stands.
+    // Where the unread-message badge stands across.
     static int xNumMess;
-    static int yNumMess;
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();

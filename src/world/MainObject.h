@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "ui/AvMain.h"
 
@@ -11,7 +10,6 @@ class MainClan;
 // The base of everything that stands on a map.
 class MainObject : public AvMain {
 public:
-    std::string name;
     // Pieces of an item set the character wears.
     int8_t indexFullSet = 0;
     // Money of the own player.
