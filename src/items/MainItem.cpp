@@ -33,6 +33,13 @@ void MainItem::paint(mGraphics& g, int x, int y, int w) {
     if (record && record->img) g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
 }
 
+void MainItem::paintColor(mGraphics& g, int x, int y, int w) {
+    (void)g;
+    (void)x;
+    (void)y;
+    (void)w;
+}
+
 std::shared_ptr<MainImage> MainItem::getImageAll() { return std::make_shared<MainImage>(); }
 
 std::string MainItem::strGetPercent(int value, int8_t isPer) {
@@ -58,4 +65,22 @@ void MainItem::paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t 
 
 std::string MainItem::getInfoEveryWhere(const MainInfoItem& info) {
     return info.name + ": " + strGetPercent(info.value, info.ispercent);
+}
+
+std::string MainItem::getInfoAttriSS(int16_t id, int value, int level, int currentLevel) {
+    (void)level;
+    (void)currentLevel;
+    // The id comes from the server and the table may not have arrived yet.
+    if (id < 0 || static_cast<size_t>(id) >= mNameAttributes.size() || !mNameAttributes[static_cast<size_t>(id)]) {
+        return "";
+    }
+    const MainInfoItem& attr = *mNameAttributes[static_cast<size_t>(id)];
+    return attr.name + " " + strGetPercent(value, attr.ispercent);
+}
+
+std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
+    const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec) {
+    auto sorted = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+    if (vec) sorted->a = vec->a;
+    return sorted;
 }

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/mVector.h"
+
 class MainImage;
 class MainInfoItem;
+class infoShow;
 class mGraphics;
 
 // The base of all item kinds.
@@ -21,6 +24,36 @@ public:
     // Stack count; 1 by default, 0 after the id-only constructor.
     int16_t numPotion = 1;
     std::string name;
+    // The name as the information panel shows it.
+    std::string namepaint;
+    // Required level.
+    int16_t Lv_RQ = 0;
+    // Hotkey slot of a potion.
+    int16_t indexHotKey = 0;
+    int8_t LvUpgrade = 0;
+    // Sockets, and how many of them, counted from the last, use the second socket picture.
+    int8_t numLoKham = 0;
+    int8_t numHoleDaDuc = 0;
+    // Gem ids in the sockets; null without gems.
+    std::shared_ptr<std::vector<int16_t>> mDaKham;
+    // 1 locked.
+    int8_t typelock = 0;
+    // 1 a perfect item.
+    int8_t isHoanMy = 0;
+    // Special attack value: its icon when positive; negative values shorten the scroll pause.
+    int8_t valueKickAn = 0;
+    // 1 to 5: a class mark.
+    int8_t charClass = 0;
+    // Text colour id of the name; 9 a rainbow name.
+    int8_t colorName = 0;
+    // The attribute lines of the information panel.
+    mVector<std::shared_ptr<infoShow>> vecInfo;
+    // Size of the information panel for the lines, and how many pixels of lines do not fit.
+    int wInfo = 0;
+    int hInfo = 0;
+    int hRunInfo = 0;
+    // The item left its container.
+    bool isRemove = false;
 
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
@@ -32,6 +65,8 @@ public:
 
     // The item centred at (x, y) in a w-pixel cell; nothing while its picture is missing.
     virtual void paint(mGraphics& g, int x, int y, int w);
+    // The cell background by the item's colour, centred at (x, y) in a w-pixel cell.
+    virtual void paintColor(mGraphics& g, int x, int y, int w);
     // The item's cached picture record; its picture may still be missing.
     std::shared_ptr<MainImage> getImageAll();
     // The item's picture centred at (x, y) in a w-pixel cell, with its count.
@@ -42,4 +77,9 @@ public:
     // A value as text for a format kind, with a comma as the decimal mark: 0 the number;
     // 1 tenths and "%"; 2 hundredths and "%"; 10 tenths and "s"; any other kind "".
     static std::string strGetPercent(int value, int8_t isPer);
+    // The text of an attribute line for an upgrade level.
+    static std::string getInfoAttriSS(int16_t id, int value, int level, int currentLevel);
+    // The items in bag order, in a new vector.
+    static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> SortVecItem(
+        const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec);
 };

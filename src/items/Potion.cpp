@@ -13,3 +13,8 @@ std::shared_ptr<MainImage> Potion::getIconClanBig(int16_t id) {
     auto record = ObjectData::getImageAll(id, ObjectData::hashImageIconClanBig, ObjectData::ICON_CLAN_BIG);
     return record && record->img ? record : nullptr;
 }
+
+std::shared_ptr<Potion> Potion::getTemplatePotion(int16_t id) {
+    (void)id;
+    return nullptr;
+}

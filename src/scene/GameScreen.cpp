@@ -2,6 +2,7 @@
 
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
+#include "net/GlobalService.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 int GameScreen::h12plus = 0;
@@ -23,3 +24,10 @@ bool GameScreen::getIsOffAdmin(int type) {
     (void)type;
     return false;
 }
+
+void GameScreen::addHelp(int type, int typeSub) {
+    (void)type;
+    (void)typeSub;
+}
+
+void GameScreen::ShowInfoOtherPlayer(const std::string& name) { GlobalService::Show_Player_Info(name); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
@@ -40,4 +41,8 @@ public:
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);
+    // Appends a tutorial hint of that type and sub-type.
+    static void addHelp(int type, int typeSub);
+    // Asks the server for another player's profile.
+    static void ShowInfoOtherPlayer(const std::string& name);
 };

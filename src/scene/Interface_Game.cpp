@@ -4,6 +4,7 @@
 
 std::shared_ptr<mImage> Interface_Game::imgInfoNew;
 int Interface_Game::wInfoServer = 0;
+int Interface_Game::xNumMess = 0;
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}
@@ -12,3 +13,6 @@ void Interface_Game::paintShowHelp(mGraphics&, int) {}
 void Interface_Game::paintShowEvent(mGraphics&) {}
 void Interface_Game::paintInfoServer(mGraphics&) {}
 void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}
+void Interface_Game::paintNumMess(mGraphics&, int, int) {}
+void Interface_Game::paintInfoPlayer(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
+void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class mFont;
 class mGraphics;
 class mImage;
 
@@ -12,6 +13,8 @@ public:
     static std::shared_ptr<mImage> imgInfoNew;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
+    // Where the unread-message badge stands across.
+    static int xNumMess;
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
@@ -24,4 +27,9 @@ public:
     static void paintInfoServer(mGraphics& g);
     // The dark info strip centred on x, top y, w wide; also behind a dialog's help line.
     static void paintBackInfoServer(mGraphics& g, int x, int y, int w);
+    // The unread-message badge, moved by (xlech, ylech).
+    static void paintNumMess(mGraphics& g, int xlech, int ylech);
+    // The own player's panel, full or short, with its top-left at (x, y).
+    static void paintInfoPlayer(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
+    static void paintInfoPlayer_Short(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
 };

@@ -5,6 +5,7 @@
 #include "shell/GameCanvas.h"
 #include "ui/MainDialog.h"
 #include "ui/Menu.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 
 std::shared_ptr<Camera> MainScreen::cameraMain;
@@ -51,4 +52,27 @@ void MainScreen::CheckClickCmd() {
     for (const auto& cmd : {left, right, center}) {
         if (cmd) cmd->timeSelect = 0;
     }
+}
+
+namespace {
+
+// The canvas's tab screen that is current, or null.
+std::shared_ptr<TabScreen> currentTabScreen() {
+    const auto& current = GameCanvas::currentScreen;
+    if (!current) return nullptr;
+    for (const auto* tab : {&GameCanvas::tabAllScr, &GameCanvas::tabShopScr, &GameCanvas::tabMarketScr}) {
+        if (*tab && std::static_pointer_cast<MainScreen>(*tab) == current) return *tab;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MainScreen::setTypeTab(int type) {
+    if (auto tab = currentTabScreen()) tab->typeCurrent = static_cast<int8_t>(type);
+}
+
+bool MainScreen::setCurTypetab(int type) {
+    auto tab = currentTabScreen();
+    return tab && tab->typeCurrent == type;
 }

@@ -30,6 +30,12 @@ public:
     // The soft keys forget their press highlight.
     void CheckClickCmd();
 
+    // The focus state (TabScreen::TAB or INFO) of whichever of the canvas's three tab screens
+    // is current; nothing when none is.
+    static void setTypeTab(int type);
+    // One of the three tab screens is current and its focus state is type.
+    static bool setCurTypetab(int type);
+
 private:
     std::shared_ptr<MainScreen> self();
 };

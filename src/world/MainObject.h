@@ -6,6 +6,8 @@
 
 #include "ui/AvMain.h"
 
+class MainClan;
+
 // The base of everything that stands on a map.
 class MainObject : public AvMain {
 public:
@@ -25,4 +27,13 @@ public:
     // The world object of that id and kind, searched from the end of the world list; null when
     // it is not in the world.
     static std::shared_ptr<MainObject> get_Object(int ID, int8_t tem);
+    // Pieces of an item set the character wears.
+    int8_t indexFullSet = 0;
+    // Money of the own player.
+    int gem = 0;
+    int vnd = 0;
+    int diemNap = 0;
+    int bua = 0;
+    // The character's crew; null without one.
+    std::shared_ptr<MainClan> clan;
 };

@@ -21,4 +21,10 @@ public:
     static int16_t idNPCQuestCur;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
+    // The own player's coin.
+    static int64_t coinTest;
+    // Unspent attribute points.
+    static int pointAttribute;
+    // A skill can be learned or raised.
+    static bool isSkillready;
 };

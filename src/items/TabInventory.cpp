@@ -1,0 +1,3 @@
+#include "items/TabInventory.h"
+
+int TabInventory::LvUpgradeSS = 0;

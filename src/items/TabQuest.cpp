@@ -1,0 +1,3 @@
+#include "items/TabQuest.h"
+
+bool TabQuest::isNewQuest = false;

@@ -1,0 +1,271 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/MainEffect.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/ScaleGUI.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "items/MainItem.h"
+#include "items/TabInventory.h"
+#include "items/TabQuest.h"
+#include "net/RequestCapture.h"
+#include "platform/DataFolder.h"
+#include "scene/GameScreen.h"
+#include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
+#include "shell/MotherCanvas.h"
+#include "social/ChatTabScreen.h"
+#include "support/CanvasFakes.h"
+#include "support/HeadlessFrame.h"
+#include "support/PngFile.h"
+#include "support/TempDir.h"
+#include "ui/AvMain.h"
+#include "ui/MainTab.h"
+#include "ui/MainTabShop.h"
+#include "ui/TabScreen.h"
+#include "ui/iCommand.h"
+#include "world/Player.h"
+
+namespace tabtest {
+
+using canvasfake::CallLog;
+using testsupport::HeadlessFrame;
+using Box = HeadlessFrame::Box;
+using Items = MainTab::Items;
+
+// The pixel shows the colour (0xRRGGBB) within a small tolerance: flat fills are drawn with
+// channels divided by 256.
+inline bool near(uint32_t p, int rgb, int tolerance = 3) {
+    return std::abs(HeadlessFrame::red(p) - ((rgb >> 16) & 0xFF)) <= tolerance &&
+           std::abs(HeadlessFrame::green(p) - ((rgb >> 8) & 0xFF)) <= tolerance &&
+           std::abs(HeadlessFrame::blue(p) - (rgb & 0xFF)) <= tolerance;
+}
+
+// A picture made in memory for the current renderer.
+inline std::shared_ptr<mImage> solid(int w, int h, uint32_t argb) {
+    return mImage::createImage(testsupport::toArray(testsupport::encodePng(w, h, argb)), 0, 0);
+}
+inline std::shared_ptr<mImage> picture(int w, int h, const std::function<uint32_t(int, int)>& pixel) {
+    return mImage::createImage(testsupport::toArray(testsupport::encodePng(w, h, pixel)), 0, 0);
+}
+inline uint32_t opaque(int rgb) { return 0xFF000000u | static_cast<uint32_t>(rgb); }
+
+// An item that fills its cell (3 pixels in from the edges) with its own colour.
+class ColourItem : public MainItem {
+public:
+    ColourItem(int colour, int16_t id) : colour(colour) { ID = id; }
+    void paint(mGraphics& g, int x, int y, int w) override {
+        g.setColor(colour);
+        g.fillRect(x - w / 2 + 3, y - w / 2 + 3, w - 6, w - 6);
+    }
+    int colour;
+};
+
+inline std::shared_ptr<Items> colourItems(int n, int firstColour = 0x104080) {
+    auto items = std::make_shared<Items>();
+    for (int i = 0; i < n; ++i) {
+        auto item = std::make_shared<ColourItem>(firstColour + i * 0x000400, static_cast<int16_t>(i));
+        item->wInfo = 100;
+        item->hInfo = 40;
+        items->addElement(item);
+    }
+    return items;
+}
+
+// A page that records what its tab screen asks of it. Left hands the focus back to the
+// column, as the pages of the character window do.
+class RecordingPage : public MainTab {
+public:
+    RecordingPage(CallLog& log, const std::string& name, int8_t icon) : log(log) {
+        nameTab = name;
+        indexIconTab = icon;
+    }
+    void beginFocus() override {
+        log.add(nameTab + ".beginFocus");
+        MainTab::beginFocus();
+    }
+    void update() override { log.add(nameTab + ".update"); }
+    void updateInfo() override { log.add(nameTab + ".updateInfo"); }
+    void updatekey() override {
+        log.add(nameTab + ".updatekey");
+        if (GameCanvas::keyMove(0)) {
+            GameCanvas::ClearkeyMove(0);
+            MainScreen::setTypeTab(TabScreen::TAB);
+        }
+        MainTab::updatekey();
+    }
+    void updatePointer() override {
+        log.add(nameTab + (GameCanvas::isPointerSelect ? ".tap" : ".updatePointer"));
+        MainTab::updatePointer();
+    }
+    void paint(mGraphics& g) override {
+        log.add(nameTab + ".paint");
+        MainTab::paint(g);
+    }
+    std::shared_ptr<iCommand> setCmdEndInfo() override { return endCmd; }
+    void setData(const Items& vec) override { log.add(nameTab + ".setData " + std::to_string(vec.size())); }
+
+    CallLog& log;
+    std::shared_ptr<iCommand> endCmd;
+};
+
+// An effect that counts its paints and updates.
+class CountingEffect : public MainEffect {
+public:
+    void paint(mGraphics&) override { ++paints; }
+    void update() override { ++updates; }
+    int paints = 0;
+    int updates = 0;
+};
+
+// A 320 × 240 logical screen at zoom level 1 on a pure touch device, the canvas with its
+// state reset, a game screen, the page metrics measured, records in a temporary folder,
+// requests captured, and a headless frame of the screen's size.
+class TabFixture : public ::testing::Test {
+protected:
+    static constexpr int kW = 320;
+    static constexpr int kH = 240;
+
+    void SetUp() override {
+        canvasfake::resetCanvas();
+        platform::DataFolder::setOverride(data.path());
+        GameMidlet::isPC = false;
+        setScreen(kW, kH);
+        frame = std::make_unique<HeadlessFrame>(kW, kH);
+        canvas = std::make_unique<GameCanvas>();
+        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        measure();
+    }
+
+    void TearDown() override {
+        for (auto* tab : {&GameCanvas::tabAllScr, &GameCanvas::tabShopScr, &GameCanvas::tabMarketScr}) {
+            if (*tab) (*tab)->lastScreen.reset();
+            tab->reset();
+        }
+        if (GameCanvas::gameScr) GameCanvas::gameScr->lastScreen.reset();
+        GameCanvas::gameScr.reset();
+        GameCanvas::chatTabScr.reset();
+        TabScreen::isRefresh = false;
+        TabScreen::vecEff.removeAllElements();
+        MainTabShop::itemShipCur.reset();
+        MainTabShop::isUpdateItemShip = false;
+        MainTabShop::isSortInven = false;
+        MainTab::timenhapnhay = 0;
+        MainTab::xRun = -1;
+        MainTab::timeRun = 0;
+        MainTab::fraCloseTab.reset();
+        MainTab::mImgTab.assign(2, nullptr);
+        TabInventory::LvUpgradeSS = 0;
+        TabQuest::isNewQuest = false;
+        Player::pointAttribute = 0;
+        Player::isSkillready = false;
+        Player::coinTest = 0;
+        GameScreen::indexHelp = -1;
+        AvMain::imgDelay.reset();
+        AvMain::imgInfoLock.reset();
+        AvMain::imgInfoClass.reset();
+        AvMain::imgInfoStar.reset();
+        AvMain::imgDaKham.reset();
+        AvMain::fraMoney.reset();
+        ObjectData::hashImageItemOther.clear();
+        ObjectData::hashImageSkillSmall.clear();
+        GameCanvas::isShortH = false;
+        GameMidlet::isPC = true;
+        canvas.reset();
+        if (fontsLoaded) {
+            ScaleGUI::WIDTH = 0;
+            ScaleGUI::HEIGHT = 0;
+        }
+        canvasfake::resetCanvas();
+        platform::DataFolder::clearOverride();
+    }
+
+    static void setScreen(int w, int h) {
+        MotherCanvas::w = w;
+        MotherCanvas::h = h;
+        MotherCanvas::hw = w / 2;
+        MotherCanvas::hh = h / 2;
+        MotherCanvas::w4 = w / 4;
+        MotherCanvas::h4 = h / 4;
+    }
+    // The shared page metrics for the current screen, measured on a throw-away page.
+    static void measure() { std::make_shared<MainTab>()->createValue(); }
+
+    void loadFonts() {
+        ScaleGUI::initScaleGUI();
+        mFont::loadmFont();
+        fontsLoaded = true;
+    }
+
+    // Real input through the canvas, one tick per step.
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) canvas->update();
+    }
+    void press(int x, int y) {
+        canvas->onPointerPressed(x, y);
+        tick();
+    }
+    void drag(int x, int y) {
+        canvas->onPointerDragged(x, y);
+        tick();
+    }
+    void release(int x, int y) {
+        canvas->onPointerReleased(x, y);
+        tick();
+    }
+    void tap(int x, int y) {
+        press(x, y);
+        release(x, y);
+    }
+    void key(int code) {
+        canvas->keyPressed(code);
+        tick();
+        canvas->keyReleased(code);
+    }
+    // The frame the canvas paints now.
+    void paint() {
+        frame->clear();
+        canvas->paint(*canvas->g);
+        frame->grab();
+    }
+    bool shows(int x, int y, int rgb) const { return near(frame->at(x, y), rgb); }
+    Box boxOf(int rgb) const {
+        return frame->box([rgb](uint32_t p) { return near(p, rgb); });
+    }
+
+    // The canvas's character window with these pages, shown from the game screen.
+    std::shared_ptr<TabScreen> characterWindow(const mVector<std::shared_ptr<MainTab>>& pages) {
+        auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
+        tab->addVecTab(pages);
+        GameCanvas::tabAllScr = tab;
+        GameCanvas::gameScr->Show();
+        tab->Show(GameCanvas::gameScr);
+        return tab;
+    }
+
+    // A picture for the tab-icon cache under that id.
+    static void cacheIcon(int id, int rgb) {
+        ObjectData::hashImageItemOther.put(std::to_string(id), std::make_shared<MainImage>(solid(10, 10, opaque(rgb))));
+    }
+
+    testsupport::TempDir data;
+    requests::RequestCapture requests;
+    std::unique_ptr<HeadlessFrame> frame;
+    std::unique_ptr<GameCanvas> canvas;
+    CallLog log;
+    bool fontsLoaded = false;
+};
+
+}  // namespace tabtest
