@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "account/TableBlob.h"
+#include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/mGraphics.h"
 #include "items/MainInfoItem.h"
+#include "net/GlobalService.h"
 
 std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
 
@@ -48,4 +51,15 @@ std::string MainItem::strGetPercent(int value, int8_t isPer) {
         default:
             return "";
     }
+}
+
+sbyteArray MainItem::dataAttri;
+MyHashTable<std::string> MainItem::hashAttriKichAn;
+
+void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
+    if (!dis) {
+        GlobalService::get_DATA(GlobalService::DATA_NAME_ATTRIBUTES);
+        return;
+    }
+    dataAttri = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
 }

@@ -186,6 +186,9 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("disconnect_Why", &ReadMessenge::disconnect_Why);
     setHandler("gps", &ReadMessenge::gps);
     setHandler("CMD_test", &ReadMessenge::CMD_test);
+    setHandler("Check_Data_Ver", &ReadMessenge::Check_Data_Ver);
+    setHandler("getData", &ReadMessenge::getData);
+    setHandler("getTemplate", &ReadMessenge::getTemplate);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {
