@@ -189,6 +189,7 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("Check_Data_Ver", &ReadMessenge::Check_Data_Ver);
     setHandler("getData", &ReadMessenge::getData);
     setHandler("getTemplate", &ReadMessenge::getTemplate);
+    setHandler("dataListServer", &ReadMessenge::dataListServer);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

@@ -9,14 +9,17 @@
 #include "account/SaveRms.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
+#include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
 #include "items/Potion.h"
 #include "net/GlobalService.h"
 #include "platform/EngineLog.h"
+#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
+#include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
 #include "world/CharPartInfo.h"
@@ -252,6 +255,25 @@ void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             LoadMap::mSea = std::move(rows);
             break;
         }
+        case G::DATA_END_TT:
+            // The HUD's own re-layout follows h12plus when the game screen is built.
+            GameScreen::h12plus = dis.readByte() != 0 ? 12 : 0;
+            break;
+        case G::DATA_OFF_NAME: {
+            const int8_t v = dis.readByte();
+            if (v == 0) GameScreen::isShowNameSUPER_BOSS = false;
+            if (v == 1) GameScreen::isShowNameXpArena = true;
+            if (v == 2) GameScreen::isShowNameWW = true;
+            break;
+        }
+        case G::IS_CHIEM_DAO: GameScreen::isOpenDao = dis.readByte() == 1; break;
+        case G::UP_DATE_DATA_SKILL: {
+            const int n = checkedCount(dis, dis.readByte(), 2, "effect texts");
+            std::vector<std::string> texts(static_cast<size_t>(n));
+            for (auto& t : texts) t = dis.readUTF();
+            T::mEffSpec = std::move(texts);
+            break;
+        }
         case G::DATA_CLOCK_SERVER: GameCanvas::clockServer = dis.readLong() - GameCanvas::timeNow; break;
         case G::DATA_ATTRI_KICH_AN: {
             G::isGetKichAn = true;
@@ -264,6 +286,22 @@ void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         default:
             // Kinds whose tables belong to screens not built here, and unknown kinds.
             break;
+    }
+}
+
+void ReadMessenge::dataListServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t list = dis.readByte();
+    const int16_t n = dis.readShort();
+    if (n <= 0) return;
+    if (list != GlobalService::DATA_LIST_POTION_OPEN && list != GlobalService::DATA_LIST_MONSTER_CRITTER) return;
+    checkedCount(dis, n, 2, "data list");
+    std::vector<int16_t> ids(static_cast<size_t>(n));
+    for (auto& id : ids) id = dis.readShort();
+    if (list == GlobalService::DATA_LIST_POTION_OPEN) {
+        for (int16_t id : ids) GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(id));
+    } else {
+        GameScreen::listMonsterCritter.insert(GameScreen::listMonsterCritter.end(), ids.begin(), ids.end());
     }
 }
 

@@ -65,6 +65,8 @@ public:
     static void Check_Data_Ver(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -7: one data kind and its body.
     static void getData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -107: a list the login set-up asked for (quick-open potions, critter monsters).
+    static void dataListServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 48: one template on demand.
     static void getTemplate(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // Table blobs of getData: the rest of the message is parsed and, when it reads, kept.

@@ -9,6 +9,7 @@
 #include "account/SaveRms.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
+#include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
@@ -17,11 +18,13 @@
 #include "net/ReadMessenge.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
+#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/text/T.h"
 #include "world/CatalogyMonster.h"
 
 namespace {
@@ -251,6 +254,61 @@ TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
     const int before = Potion::templatesAdded;
     deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(4).b(1));
     EXPECT_EQ(Potion::templatesAdded, before + 1);
+}
+
+TEST_F(DataSyncTest, NameSwitchesOnlyEverTurnTheirOwnWay) {
+    struct Case {
+        int value;
+        bool superBoss;
+    };
+    const std::vector<Case> cases = {{0, false}, {1, true}, {2, true}, {3, true}, {-1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        // Arena and world war start on: no value turns them off.
+        GameScreen::isShowNameSUPER_BOSS = true;
+        GameScreen::isShowNameXpArena = true;
+        GameScreen::isShowNameWW = true;
+        deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(c.value));
+        EXPECT_EQ(GameScreen::isShowNameSUPER_BOSS, c.superBoss);
+        EXPECT_TRUE(GameScreen::isShowNameXpArena);
+        EXPECT_TRUE(GameScreen::isShowNameWW);
+    }
+    // 1 and 2 set their own flag only.
+    GameScreen::isShowNameXpArena = false;
+    GameScreen::isShowNameWW = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(1));
+    EXPECT_TRUE(GameScreen::isShowNameXpArena);
+    EXPECT_FALSE(GameScreen::isShowNameWW);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(2));
+    EXPECT_TRUE(GameScreen::isShowNameWW);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(1));
+    EXPECT_TRUE(GameScreen::isOpenDao);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(2));
+    EXPECT_FALSE(GameScreen::isOpenDao);
+}
+
+TEST_F(DataSyncTest, EffectTextsAreReplacedOnlyByAWholeList) {
+    T::mEffSpec = {"old"};
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(-1));
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(2).t("a"));
+    EXPECT_EQ(T::mEffSpec, std::vector<std::string>{"old"});
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(2).t("a").t("b"));
+    EXPECT_EQ(T::mEffSpec, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(DataSyncTest, DataListsAppendAndRefuseCountsTheBodyCannotHold) {
+    GameScreen::listMonsterCritter = {1};
+    GameScreen::vecQuickOpenPotion.removeAllElements();
+    const Bytes critters = Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(2).s(5).s(6);
+    deliver(Cmd_Message::DATA_LIST_SERVER, critters);
+    deliver(Cmd_Message::DATA_LIST_SERVER, critters);
+    EXPECT_EQ(GameScreen::listMonsterCritter, (std::vector<int16_t>{1, 5, 6, 5, 6}));
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(30000).s(1));
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(-4));
+    EXPECT_EQ(GameScreen::listMonsterCritter.size(), 5u);
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_POTION_OPEN).s(1).s(77));
+    ASSERT_EQ(GameScreen::vecQuickOpenPotion.size(), 1);
+    EXPECT_EQ(GameScreen::vecQuickOpenPotion.elementAt(0)->id, 77);
 }
 
 }  // namespace
