@@ -9,12 +9,18 @@
 #include "account/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LocalCredentialProtector.h"
+#include "base/ByteArrayInputStream.h"
 #include "base/CRes.h"
+#include "base/DataInputStream.h"
 #include "base/Rms.h"
 #include "base/TextUtil.h"
 #include "base/myReader.h"
 #include "base/myWriter.h"
+#include "engine/mGraphics.h"
+#include "net/GlobalService.h"
 #include "platform/Crypto.h"
+#include "platform/EngineLog.h"
+#include "platform/FileSystem.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
@@ -244,4 +250,68 @@ void SaveRms::loadCustomServer() {
     } catch (...) {
         ClientDiagnostics::Report(std::current_exception(), "LoginScreen load custom server");
     }
+}
+
+void SaveRms::loadBeginGame() {
+    loadUserPass();
+    GlobalService::VerCharPar = loadVer("VerdataCharPart");
+    GlobalService::VerMonster = loadVer("VerdataMon");
+    GlobalService::VerNameAtribute = loadVer("VerdataAttri");
+    GlobalService::VerPotion = loadVer("VerdataPotion");
+    GlobalService::VerNameMap = loadVer("VerdataNameMap");
+    GlobalService::VerItemMap = loadVer("VerdataItemMap");
+    GlobalService::VerImageSave = loadVer("VerdataImageSave");
+    GlobalService::VerNamePotionQuest = loadVer("VerdataNamePotionquest");
+    GlobalService::VerDataUpgrade = loadVer("VerdataUpgradeSave");
+    GlobalService::verPotionClan = loadVer("VerdataPotionClan");
+}
+
+int16_t SaveRms::loadVer(const std::string& name) {
+    sbyteArray record = Rms::loadRMS(TABLE_PREFIX + name);
+    if (!record || record->size() < 2) return -1;
+    myReader r(record);
+    return r.readShort();
+}
+
+void SaveRms::saveVer(int16_t version, const std::string& name) {
+    try {
+        myWriter w;
+        w.writeShort(version);
+        Rms::saveRMS(TABLE_PREFIX + name, w.getData());
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning("Table version " + name + " not saved: " + e.what());
+    }
+}
+
+void SaveRms::saveData(const sbyteArray& bytes, const std::string& name) {
+    try {
+        Rms::saveRMS(TABLE_PREFIX + name, bytes ? bytes : newSbyteArray());
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning("Table " + name + " not saved: " + e.what());
+    }
+}
+
+std::unique_ptr<DataInputStream> SaveRms::loadData(const std::string& name) {
+    sbyteArray record = Rms::loadRMS(TABLE_PREFIX + name);
+    if (!record) return nullptr;
+    return std::make_unique<DataInputStream>(ByteArrayInputStream(record));
+}
+
+void SaveRms::deleteTable(const std::string& verName, const std::string& blobName) {
+    GameMidlet::delRMS(TABLE_PREFIX + verName);
+    GameMidlet::delRMS(TABLE_PREFIX + blobName);
+}
+
+int SaveRms::deleteStoredImages() {
+    // Only this zoom level's pictures: the image-set version is kept per zoom level too.
+    const std::string prefix = "x" + std::to_string(mGraphics::zoomLevel) + "SUB_image";
+    int deleted = 0;
+    for (const std::string& name : platform::FileSystem::listFiles(Rms::GetiPhoneDocumentsPath())) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string id = name.substr(prefix.size());
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        Rms::DeleteStorage(name);
+        ++deleted;
+    }
+    return deleted;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/ArrayCast.h"
+
+class DataInputStream;
 
 // The saved records of the client (one instance, GameCanvas::saveRms). Here: the account
 // records. The account record and the quick-play record can log in by themselves, so they
@@ -59,6 +63,24 @@ public:
     std::string loadIpLast();
     // GameCanvas::strIP from the custom server records (the login screen's construction).
     void loadCustomServer();
+
+    // Data tables: a version record (one short) and a blob record (the table as received)
+    // per table, both under "MAIN_" + name.
+    static constexpr const char* TABLE_PREFIX = "MAIN_";
+    // The account record, then every table version into its GlobalService static (-1 when
+    // missing).
+    void loadBeginGame();
+    // -1 when the record is missing or shorter than two bytes.
+    static int16_t loadVer(const std::string& name);
+    // Failures are logged and ignored: a table that is not kept is asked for again.
+    static void saveVer(int16_t version, const std::string& name);
+    static void saveData(const sbyteArray& bytes, const std::string& name);
+    // A stream over the blob record; null when the record is missing.
+    static std::unique_ptr<DataInputStream> loadData(const std::string& name);
+    // Drops a table's blob and version records (a stored copy that cannot be used).
+    static void deleteTable(const std::string& verName, const std::string& blobName);
+    // Deletes this zoom level's stored server pictures ("SUB_image" + id); their number.
+    static int deleteStoredImages();
 
 private:
     // Protects and saves; throws on failure.

@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "account/TableBlob.h"
+#include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/mGraphics.h"
 #include "items/MainInfoItem.h"
+#include "net/GlobalService.h"
 
 std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
 
@@ -83,4 +86,15 @@ std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
     auto sorted = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
     if (vec) sorted->a = vec->a;
     return sorted;
+}
+
+sbyteArray MainItem::dataAttri;
+MyHashTable<std::string> MainItem::hashAttriKichAn;
+
+void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
+    if (!dis) {
+        GlobalService::get_DATA(GlobalService::DATA_NAME_ATTRIBUTES);
+        return;
+    }
+    dataAttri = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
 }

@@ -7,6 +7,10 @@
 
 #include "base/mVector.h"
 
+#include "base/ArrayCast.h"
+#include "base/MyHashTable.h"
+
+class DataInputStream;
 class MainImage;
 class MainInfoItem;
 class infoShow;
@@ -57,6 +61,15 @@ public:
 
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
+
+    // The attribute-name table as received; null until one was read.
+    static sbyteArray dataAttri;
+    // Special-attack texts by the decimal text of their key.
+    static MyHashTable<std::string> hashAttriKichAn;
+
+    // dis null (no stored copy): asks the server for the table. isSave: a server blob, whose
+    // version becomes the held one. A blob that cannot be read throws.
+    static void LoadNameAttribute(DataInputStream* dis, bool isSave);
 
     MainItem() = default;
     // An item of that category with that icon and id; its count starts at 0.

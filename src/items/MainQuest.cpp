@@ -1,6 +1,9 @@
 #include "items/MainQuest.h"
 
+#include "account/TableBlob.h"
+#include "base/DataInputStream.h"
 #include "items/DataQuest.h"
+#include "net/GlobalService.h"
 #include "ui/text/T.h"
 
 std::string MainQuest::getMainSub() const {
@@ -14,3 +17,13 @@ std::string MainQuest::getMainSub() const {
 }
 
 void MainQuest::beginQuest(int idNpc) { (void)idNpc; }
+
+sbyteArray MainQuest::dataNamePotionQuest;
+
+void MainQuest::LoadNamePotionQuest(DataInputStream* dis, bool isSave) {
+    if (!dis) {
+        GlobalService::get_DATA(GlobalService::DATA_NAME_POTION_QUEST);
+        return;
+    }
+    dataNamePotionQuest = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNamePotionQuest, "VerdataNamePotionquest");
+}

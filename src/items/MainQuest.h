@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "base/ArrayCast.h"
 #include "base/mVector.h"
 
+class DataInputStream;
 class DataQuest;
 
 // A quest as the server describes it.
@@ -35,4 +37,10 @@ public:
     std::string getMainSub() const;
     // Starts the talk about the quest with its NPC.
     void beginQuest(int idNpc);
+
+    // The quest-item names table as received; null until a table was read.
+    static sbyteArray dataNamePotionQuest;
+    // dis null (no stored copy): asks the server for it. isSave: a server
+    // blob, whose version becomes the held one. A blob that cannot be read throws.
+    static void LoadNamePotionQuest(DataInputStream* dis, bool isSave);
 };

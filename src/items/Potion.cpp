@@ -1,7 +1,17 @@
 #include "items/Potion.h"
 
+#include <stdexcept>
+
+#include "account/TableBlob.h"
+#include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "net/GlobalService.h"
+
+sbyteArray Potion::dataPotion;
+sbyteArray Potion::dataPotionClan;
+sbyteArray Potion::dataPotionTemplate;
+int Potion::templatesAdded = 0;
 
 std::shared_ptr<MainImage> Potion::getIconClan(int16_t id) {
     (void)id;
@@ -17,4 +27,33 @@ std::shared_ptr<MainImage> Potion::getIconClanBig(int16_t id) {
 std::shared_ptr<Potion> Potion::getTemplatePotion(int16_t id) {
     (void)id;
     return nullptr;
+}
+
+void Potion::UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion) {
+    if (!dis) {
+        if (typePotion == POTION_KIND) GlobalService::get_DATA(GlobalService::UPDATE_DATA_POTION);
+        if (typePotion == POTION_CLAN_KIND) GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
+        return;
+    }
+    if (typePotion == POTION_KIND) {
+        dataPotion = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerPotion, "VerdataPotion");
+    } else if (typePotion == POTION_CLAN_KIND) {
+        dataPotionClan = TableBlob::readVersionLast(*dis, isSave, GlobalService::verPotionClan, "VerdataPotionClan");
+    } else {
+        // Other kinds are not cached: their version names nothing held.
+        int16_t unused = 0;
+        TableBlob::readVersionLast(*dis, true, unused, nullptr);
+    }
+}
+
+void Potion::LoadDataPotionTemplate(DataInputStream& dis, int typePotion) {
+    (void)typePotion;
+    if (dis.available() <= 0) throw std::runtime_error("empty potion template");
+    auto data = newSbyteArray(static_cast<size_t>(dis.available()));
+    dis.read(data);
+    dataPotionTemplate = data;
+}
+
+void Potion::CheckAddDataTemplate() {
+    if (dataPotionTemplate) ++templatesAdded;
 }

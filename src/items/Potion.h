@@ -5,6 +5,9 @@
 
 #include "items/MainItem.h"
 
+#include "base/ArrayCast.h"
+
+class DataInputStream;
 class MainImage;
 
 // A potion, and the potion templates and crew icons.
@@ -19,4 +22,23 @@ public:
     static std::shared_ptr<MainImage> getIconClanBig(int16_t id);
     // The potion template of that id; null while it is not known.
     static std::shared_ptr<Potion> getTemplatePotion(int16_t id);
+    // Potion kinds whose tables are cached: ordinary potions and crew potions.
+    static constexpr int POTION_KIND = 4;
+    static constexpr int POTION_CLAN_KIND = 8;
+
+    // The tables as received (kind 4, kind 8); null until one was read.
+    static sbyteArray dataPotion;
+    static sbyteArray dataPotionClan;
+    // The last single template as received, and templates taken since start.
+    static sbyteArray dataPotionTemplate;
+    static int templatesAdded;
+
+    // The table of a potion kind. dis null (no stored copy): asks the server for kinds 4
+    // and 8. isSave: a server blob, whose version becomes the held one (kinds 4 and 8
+    // only). A blob that cannot be read throws.
+    static void UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion);
+    // One template on demand (the rest of the message); an empty one throws.
+    static void LoadDataPotionTemplate(DataInputStream& dis, int typePotion);
+    // Takes the template just read into use.
+    static void CheckAddDataTemplate();
 };

@@ -186,6 +186,10 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("disconnect_Why", &ReadMessenge::disconnect_Why);
     setHandler("gps", &ReadMessenge::gps);
     setHandler("CMD_test", &ReadMessenge::CMD_test);
+    setHandler("Check_Data_Ver", &ReadMessenge::Check_Data_Ver);
+    setHandler("getData", &ReadMessenge::getData);
+    setHandler("getTemplate", &ReadMessenge::getTemplate);
+    setHandler("dataListServer", &ReadMessenge::dataListServer);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

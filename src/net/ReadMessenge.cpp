@@ -1,7 +1,28 @@
 #include "net/ReadMessenge.h"
 
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include "account/SaveRms.h"
+#include "base/ByteArrayInputStream.h"
+#include "base/DataInputStream.h"
+#include "items/ItemQuickOpen.h"
+#include "items/MainItem.h"
+#include "items/MainQuest.h"
+#include "items/Potion.h"
 #include "net/GlobalService.h"
+#include "platform/EngineLog.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
+#include "shell/GameMidlet.h"
+#include "ui/text/T.h"
+#include "workshop/MainDataUpgrade.h"
+#include "world/CatalogyMonster.h"
+#include "world/CharPartInfo.h"
 
 int8_t ReadMessenge::actionChangeMap = 0;
 bool ReadMessenge::isNondata = false;
@@ -33,4 +54,272 @@ void ReadMessenge::gps(ReadMessenge&, const std::shared_ptr<Message>&) { GlobalS
 
 void ReadMessenge::CMD_test(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     msg->dis->posRead = msg->bodyLength();
+}
+
+std::function<void()> ReadMessenge::continueLogin;
+
+namespace {
+
+using TableReader = void (*)(DataInputStream* dis, bool isSave);
+
+// A table the version check compares: where it is stored, the kind that asks for it, its
+// reader and the held version.
+struct StoredTable {
+    const char* verName;
+    const char* blobName;
+    int8_t kind;
+    TableReader read;
+    int16_t* held;
+};
+
+void readPotion(DataInputStream* dis, bool isSave) { Potion::UpdateDataPotion(dis, isSave, Potion::POTION_KIND); }
+void readPotionClan(DataInputStream* dis, bool isSave) {
+    Potion::UpdateDataPotion(dis, isSave, Potion::POTION_CLAN_KIND);
+}
+
+// A matching table is read from the store; a stored copy that does not read is dropped with
+// its version and asked for again, so nothing waits for a table that never comes.
+void checkTable(int16_t serverVersion, const StoredTable& t) {
+    if (serverVersion != *t.held) {
+        GlobalService::get_DATA(t.kind);
+        return;
+    }
+    std::unique_ptr<DataInputStream> stored = SaveRms::loadData(t.blobName);
+    try {
+        t.read(stored.get(), false);
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning(std::string("Stored table ") + t.blobName + " unreadable (" + e.what() +
+                                     "); dropped and asked again");
+        SaveRms::deleteTable(t.verName, t.blobName);
+        *t.held = -1;
+        GlobalService::get_DATA(t.kind);
+    }
+}
+
+// The rest of the message, whole.
+sbyteArray restOf(myReader& dis) {
+    auto data = newSbyteArray(static_cast<size_t>(std::max(0, dis.available())));
+    if (!data->empty()) dis.read(data);
+    return data;
+}
+
+// Parses a server blob and keeps it; one that does not read is logged and not kept (the
+// held version and the stored copy stay as they were).
+void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(DataInputStream*)>& read,
+              const char* blobName, const char* what) {
+    sbyteArray data = restOf(*msg->dis);
+    DataInputStream dis{ByteArrayInputStream(data)};
+    try {
+        read(&dis);
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning(std::string("Table ") + what + " from the server unreadable (" + e.what() +
+                                     "); not kept");
+        return;
+    }
+    if (blobName) SaveRms::saveData(data, blobName);
+}
+
+// A count followed by that many fields of `size` bytes each: a negative count or one the
+// body cannot hold drops the message before anything is made.
+int checkedCount(const myReader& dis, int n, int size, const char* what) {
+    if (n < 0 || static_cast<int64_t>(n) * size > dis.available()) {
+        throw std::runtime_error(std::string("bad count for ") + what + ": " + std::to_string(n));
+    }
+    return n;
+}
+
+const char* potionBlob(int typePotion) {
+    if (typePotion == Potion::POTION_KIND) return GlobalService::STRING_POTION;
+    if (typePotion == Potion::POTION_CLAN_KIND) return GlobalService::STRING_POTION_CLAN;
+    return nullptr;
+}
+
+}  // namespace
+
+void ReadMessenge::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    // All ten first: a cut reply changes nothing and continues nothing.
+    std::array<int16_t, 10> v{};
+    for (auto& x : v) x = msg->dis->readShort();
+    using G = GlobalService;
+    if (!GameCanvas::lowGraphic) {
+        checkTable(v[0], {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon,
+                          &G::VerMonster});
+        checkTable(v[1], {"VerdataPotion", G::STRING_POTION, G::UPDATE_DATA_POTION, &readPotion, &G::VerPotion});
+    }
+    checkTable(v[2], {"VerdataAttri", G::STRING_ATTRI, G::DATA_NAME_ATTRIBUTES, &MainItem::LoadNameAttribute,
+                      &G::VerNameAtribute});
+    checkTable(v[4], {"VerdataNameMap", G::STRING_NAMEMAP, G::DATA_NAME_MAP, &LoadMap::LoadNameMap, &G::VerNameMap});
+    checkTable(v[5], {"VerdataNamePotionquest", G::STRING_NAMEPOTIONQUEST, G::DATA_NAME_POTION_QUEST,
+                      &MainQuest::LoadNamePotionQuest, &G::VerNamePotionQuest});
+    if (v[7] != G::VerImageSave) {
+        if (G::VerImageSave != -1) GameMidlet::delRMS();
+        // Pictures of another image set would be shown for ever: drop them, they are fetched
+        // again on first use. With no held version their set is unknown, so they go too.
+        const int dropped = SaveRms::deleteStoredImages();
+        if (dropped > 0) {
+            platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " + std::to_string(dropped) +
+                                      " stored pictures");
+        }
+        G::VerImageSave = v[7];
+        SaveRms::saveVer(v[7], "VerdataImageSave");
+    }
+    checkTable(v[8], {"VerdataUpgradeSave", G::STRING_DATA_UPGRADE, G::DATA_UPGRADE, &MainDataUpgrade::LoadDataUpgrade,
+                      &G::VerDataUpgrade});
+    checkTable(v[9], {"VerdataPotionClan", G::STRING_POTION_CLAN, G::UP_DATE_DATA_POTION_CLAN, &readPotionClan,
+                      &G::verPotionClan});
+    GameCanvas::end_Dialog();
+    if (continueLogin) continueLogin();
+}
+
+void ReadMessenge::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, GlobalService::STRING_MONSTER,
+             "monsters");
+}
+
+void ReadMessenge::Get_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
+    takeBlob(msg, [typePotion](DataInputStream* d) { Potion::UpdateDataPotion(d, true, typePotion); },
+             potionBlob(typePotion), "potions");
+}
+
+void ReadMessenge::Update_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
+    Get_Potion_Tem(msg, typePotion);
+}
+
+void ReadMessenge::Get_Name_Attributes(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, GlobalService::STRING_ATTRI,
+             "attribute names");
+}
+
+void ReadMessenge::Get_Data_Char_Part(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, true); }, GlobalService::STRING_CHARPART,
+             "character parts");
+}
+
+void ReadMessenge::Get_Data_Name_Map(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, GlobalService::STRING_NAMEMAP,
+             "map names");
+}
+
+void ReadMessenge::Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainQuest::LoadNamePotionQuest(d, true); },
+             GlobalService::STRING_NAMEPOTIONQUEST, "quest-item names");
+}
+
+void ReadMessenge::Get_Data_Item_Map(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, GlobalService::STRING_ITEMMAP,
+             "map items");
+}
+
+void ReadMessenge::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainDataUpgrade::LoadDataUpgrade(d, true); },
+             GlobalService::STRING_DATA_UPGRADE, "upgrade costs");
+}
+
+void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    using G = GlobalService;
+    switch (kind) {
+        case G::DATA_NAME_ATTRIBUTES: Get_Name_Attributes(msg); break;
+        case G::DATA_CHAR_PART:
+        case G::DATA_PART_IMAGE_NEW: Get_Data_Char_Part(msg); break;
+        case G::DATA_NAME_MAP: Get_Data_Name_Map(msg); break;
+        case G::DATA_NAME_POTION_QUEST: Get_Data_Name_Potion_Quest(msg); break;
+        case G::DATA_ITEM_MAP: Get_Data_Item_Map(msg); break;
+        case G::DATA_UPGRADE: Get_Data_Upgrade(msg); break;
+        case G::DATA_MONSTER: Get_Monster_Tem(msg); break;
+        case G::DATA_POTION_CLAN: Get_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
+        case G::DATA_POTION: Get_Potion_Tem(msg, Potion::POTION_KIND); break;
+        case G::UPDATE_DATA_POTION: Update_Potion_Tem(msg, Potion::POTION_KIND); break;
+        case G::UP_DATE_DATA_POTION_CLAN: Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
+        case G::DATA_LOCK_MAP: {
+            const int n = checkedCount(dis, dis.readByte(), 1, "locked maps");
+            std::vector<int8_t> locks(static_cast<size_t>(n));
+            for (auto& x : locks) x = dis.readByte();
+            LoadMap::mLockMap = std::move(locks);
+            break;
+        }
+        case G::DATA_MAP_LANG: {
+            const int n = checkedCount(dis, dis.readByte(), 2, "map languages");
+            std::vector<int16_t> maps(static_cast<size_t>(n));
+            for (auto& x : maps) x = dis.readShort();
+            LoadMap::mMapLang = std::move(maps);
+            break;
+        }
+        case G::DATA_SEA: {
+            const int n = checkedCount(dis, dis.readByte(), 12, "sea rows");
+            std::vector<std::array<int16_t, 6>> rows(static_cast<size_t>(n));
+            for (auto& row : rows) {
+                for (auto& x : row) x = dis.readShort();
+            }
+            LoadMap::mSea = std::move(rows);
+            break;
+        }
+        case G::DATA_END_TT:
+            // The HUD's own re-layout follows h12plus when the game screen is built.
+            GameScreen::h12plus = dis.readByte() != 0 ? 12 : 0;
+            break;
+        case G::DATA_OFF_NAME: {
+            const int8_t v = dis.readByte();
+            if (v == 0) GameScreen::isShowNameSUPER_BOSS = false;
+            if (v == 1) GameScreen::isShowNameXpArena = true;
+            if (v == 2) GameScreen::isShowNameWW = true;
+            break;
+        }
+        case G::IS_CHIEM_DAO: GameScreen::isOpenDao = dis.readByte() == 1; break;
+        case G::UP_DATE_DATA_SKILL: {
+            const int n = checkedCount(dis, dis.readByte(), 2, "effect texts");
+            std::vector<std::string> texts(static_cast<size_t>(n));
+            for (auto& t : texts) t = dis.readUTF();
+            T::mEffSpec = std::move(texts);
+            break;
+        }
+        case G::DATA_CLOCK_SERVER: GameCanvas::clockServer = dis.readLong() - GameCanvas::timeNow; break;
+        case G::DATA_ATTRI_KICH_AN: {
+            G::isGetKichAn = true;
+            const int n = dis.readByte();
+            // Each text takes at least its two length bytes.
+            if (n > 0) checkedCount(dis, n, 2, "special-attack texts");
+            for (int i = 0; i < n; ++i) MainItem::hashAttriKichAn.put(std::to_string(i), dis.readUTF());
+            break;
+        }
+        default:
+            // Kinds whose tables belong to screens not built here, and unknown kinds.
+            break;
+    }
+}
+
+void ReadMessenge::dataListServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t list = dis.readByte();
+    const int16_t n = dis.readShort();
+    if (n <= 0) return;
+    if (list != GlobalService::DATA_LIST_POTION_OPEN && list != GlobalService::DATA_LIST_MONSTER_CRITTER) return;
+    checkedCount(dis, n, 2, "data list");
+    std::vector<int16_t> ids(static_cast<size_t>(n));
+    for (auto& id : ids) id = dis.readShort();
+    if (list == GlobalService::DATA_LIST_POTION_OPEN) {
+        for (int16_t id : ids) GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(id));
+    } else {
+        GameScreen::listMonsterCritter.insert(GameScreen::listMonsterCritter.end(), ids.begin(), ids.end());
+    }
+}
+
+void ReadMessenge::getTemplate(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int8_t kind = msg->dis->readByte();
+    sbyteArray data = restOf(*msg->dis);
+    DataInputStream dis{ByteArrayInputStream(data)};
+    switch (kind) {
+        case 1: CatalogyMonster::LoadDataMonTemplate(dis); break;
+        case 4:
+            Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
+            Potion::CheckAddDataTemplate();
+            break;
+        case 96: {
+            const int8_t key = dis.readByte();
+            MainItem::hashAttriKichAn.put(std::to_string(key), dis.readUTF());
+            break;
+        }
+        default: break;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,29 @@ public:
     static void gps(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -100: a test message; its body is skipped.
     static void CMD_test(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
+    // Data-table sync. The login flow's continuation once the versions are compared: it marks
+    // them compared for this run and goes on with the login on the login or first screen.
+    static std::function<void()> continueLogin;
+    // -6: the ten server versions; stale tables are asked for, matching ones read from the
+    // store (a stored copy that cannot be read is dropped and asked for again).
+    static void Check_Data_Ver(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -7: one data kind and its body.
+    static void getData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -107: a list the login set-up asked for (quick-open potions, critter monsters).
+    static void dataListServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 48: one template on demand.
+    static void getTemplate(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // Table blobs of getData: the rest of the message is parsed and, when it reads, kept.
+    static void Get_Monster_Tem(const std::shared_ptr<Message>& msg);
+    static void Get_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion);
+    static void Update_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion);
+    static void Get_Name_Attributes(const std::shared_ptr<Message>& msg);
+    static void Get_Data_Char_Part(const std::shared_ptr<Message>& msg);
+    static void Get_Data_Name_Map(const std::shared_ptr<Message>& msg);
+    static void Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg);
+    static void Get_Data_Item_Map(const std::shared_ptr<Message>& msg);
+    static void Get_Data_Upgrade(const std::shared_ptr<Message>& msg);
 
 private:
     ReadMessenge() = default;

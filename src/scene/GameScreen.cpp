@@ -1,5 +1,7 @@
 #include "scene/GameScreen.h"
 
+#include "items/ItemQuickOpen.h"
+
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 #include "net/GlobalService.h"
@@ -12,6 +14,12 @@ int GameScreen::timeResetCam = 0;
 bool GameScreen::isMoveCamera = false;
 int GameScreen::numMess = 0;
 int GameScreen::indexHelp = -1;
+bool GameScreen::isShowNameSUPER_BOSS = true;
+bool GameScreen::isShowNameXpArena = false;
+bool GameScreen::isShowNameWW = false;
+bool GameScreen::isOpenDao = false;
+mVector<std::shared_ptr<ItemQuickOpen>> GameScreen::vecQuickOpenPotion;
+std::vector<int16_t> GameScreen::listMonsterCritter;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
 mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
 

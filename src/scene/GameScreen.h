@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 
 class MainObject;
 class iCommand;
+class ItemQuickOpen;
 
 // The in-game screen.
 class GameScreen : public MainScreen {
@@ -27,7 +30,18 @@ public:
     static int numMess;
     // The tutorial's current step; -1 none.
     static int indexHelp;
-    // Starts a reconnect attempt; null before the game screen makes it.
+    // Name display switches the server sets: super bosses, arena experience, world war.
+    static bool isShowNameSUPER_BOSS;
+    static bool isShowNameXpArena;
+    static bool isShowNameWW;
+    // The island siege is open.
+    static bool isOpenDao;
+    // Potions opened from the quick bar, and the monster ids counted as critters.
+    static mVector<std::shared_ptr<ItemQuickOpen>> vecQuickOpenPotion;
+    static std::vector<int16_t> listMonsterCritter;
+
+    // "Thử lại": logs in again with the login screen's account (index 12); none before the
+    // game screen makes it.
     static std::shared_ptr<iCommand> cmdReConnect;
     // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;

@@ -1,0 +1,15 @@
+#include "workshop/MainDataUpgrade.h"
+
+#include "account/TableBlob.h"
+#include "base/DataInputStream.h"
+#include "net/GlobalService.h"
+
+sbyteArray MainDataUpgrade::dataUpgrade;
+
+void MainDataUpgrade::LoadDataUpgrade(DataInputStream* dis, bool isSave) {
+    if (!dis) {
+        GlobalService::get_DATA(GlobalService::DATA_UPGRADE);
+        return;
+    }
+    dataUpgrade = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerDataUpgrade, "VerdataUpgradeSave");
+}

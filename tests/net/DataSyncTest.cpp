@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "RequestCapture.h"
+#include "account/SaveRms.h"
+#include "base/Rms.h"
+#include "engine/mGraphics.h"
+#include "items/ItemQuickOpen.h"
+#include "items/MainItem.h"
+#include "items/Potion.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/GlobalService.h"
+#include "net/ReadMessenge.h"
+#include "platform/DataFolder.h"
+#include "platform/FileSystem.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "shell/ClientDiagnostics.h"
+#include "shell/GameCanvas.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "ui/text/T.h"
+#include "world/CatalogyMonster.h"
+
+namespace {
+
+using requests::Bytes;
+using requests::RequestCapture;
+using requests::Wire;
+using G = GlobalService;
+
+// Ten versions in reply order.
+using Versions = std::array<int16_t, 10>;
+
+class DataSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir_.path());
+        ClientDiagnostics::ResetForTests();
+        GlobalMessageHandler::gI().resetReportsForTests();
+        mGraphics::zoomLevel = 2;
+        GameCanvas::lowGraphic = false;
+        continued_ = 0;
+        ReadMessenge::continueLogin = [this] { ++continued_; };
+        SaveRms().loadBeginGame();
+    }
+    void TearDown() override {
+        ReadMessenge::continueLogin = nullptr;
+        ClientDiagnostics::ResetForTests();
+        platform::DataFolder::clearOverride();
+    }
+    static void deliver(int8_t command, const Bytes& body) {
+        auto data = newSbyteArray(body.size());
+        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
+        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
+    }
+    static void versionReply(const Versions& v) {
+        Wire w;
+        for (int16_t x : v) w.s(x);
+        deliver(Cmd_Message::CHECK_DATA_VERSION, w);
+    }
+    // Data kinds asked for, in order.
+    static std::vector<int> kindsAsked(const RequestCapture& cap) {
+        std::vector<int> kinds;
+        for (const auto& s : cap.sent()) {
+            if (s.command == Cmd_Message::GET_DATA && s.body.size() == 1) kinds.push_back(static_cast<int8_t>(s.body[0]));
+        }
+        return kinds;
+    }
+    std::string record(const std::string& name) const {
+        return platform::FileSystem::join(Rms::GetiPhoneDocumentsPath(), "x2" + name);
+    }
+    // A table blob as the server sends it after the kind: entries, then the version.
+    static Bytes blob(const Bytes& entries, int16_t version) {
+        Wire w;
+        w.bytes = entries;
+        return w.s(version);
+    }
+
+    testsupport::TempDir dir_;
+    int continued_ = 0;
+};
+
+TEST_F(DataSyncTest, FirstRunAsksForEveryComparedTableAndContinuesTheLogin) {
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "low graphics" : "normal");
+        GameCanvas::lowGraphic = low;
+        SaveRms().loadBeginGame();
+        EXPECT_EQ(G::VerMonster, -1);
+        EXPECT_EQ(G::VerImageSave, -1);
+        RequestCapture cap;
+        continued_ = 0;
+        versionReply({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        const std::vector<int> want = low ? std::vector<int>{2, 6, 7, 12, 29}
+                                          : std::vector<int>{15, 28, 2, 6, 7, 12, 29};
+        EXPECT_EQ(kindsAsked(cap), want);
+        EXPECT_EQ(continued_, 1);
+        EXPECT_EQ(SaveRms::loadVer("VerdataImageSave"), 8);
+        platform::FileSystem::remove(record("MAIN_VerdataImageSave"));
+    }
+}
+
+TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
+    struct Case {
+        int8_t kind;
+        const char* blobRecord;
+        const char* verRecord;
+    };
+    const std::vector<Case> cases = {
+        {G::DATA_MONSTER, "MAIN_dataMon", "VerdataMon"},
+        {G::UPDATE_DATA_POTION, "MAIN_dataPotion", "VerdataPotion"},
+        {G::DATA_POTION, "MAIN_dataPotion", "VerdataPotion"},
+        {G::DATA_NAME_ATTRIBUTES, "MAIN_dataAttri", "VerdataAttri"},
+        {G::DATA_NAME_MAP, "MAIN_dataNameMap", "VerdataNameMap"},
+        {G::DATA_NAME_POTION_QUEST, "MAIN_dataNamePotionquest", "VerdataNamePotionquest"},
+        {G::DATA_ITEM_MAP, "MAIN_dataItemMap", "VerdataItemMap"},
+        {G::DATA_UPGRADE, "MAIN_dataUpgradeSave", "VerdataUpgradeSave"},
+        {G::UP_DATE_DATA_POTION_CLAN, "MAIN_dataPotionClan", "VerdataPotionClan"},
+        {G::DATA_POTION_CLAN, "MAIN_dataPotionClan", "VerdataPotionClan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Wire body;
+        body.b(c.kind);
+        const Bytes table = blob({1, 2, 3}, 41);
+        body.bytes.insert(body.bytes.end(), table.begin(), table.end());
+        deliver(Cmd_Message::GET_DATA, body);
+        EXPECT_EQ(testsupport::readFile(record(c.blobRecord)), std::string(table.begin(), table.end()));
+        EXPECT_EQ(SaveRms::loadVer(c.verRecord), 41);
+    }
+    // Next start: all versions match, so nothing is asked and the tables come from the store.
+    SaveRms().loadBeginGame();
+    CatalogyMonster::dataMon.reset();
+    RequestCapture cap;
+    versionReply({41, 41, 41, 0, 41, 41, 0, -1, 41, 41});
+    EXPECT_TRUE(kindsAsked(cap).empty());
+    ASSERT_TRUE(CatalogyMonster::dataMon);
+    EXPECT_EQ(*CatalogyMonster::dataMon, (std::vector<int8_t>{1, 2, 3}));
+}
+
+TEST_F(DataSyncTest, CharacterPartsCarryTheirVersionFirst) {
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_CHAR_PART).s(7).b(9).b(9));
+    EXPECT_EQ(G::VerCharPar, 7);
+    EXPECT_EQ(SaveRms::loadVer("VerdataCharPart"), 7);
+    EXPECT_EQ(testsupport::readFile(record("MAIN_dataCharPart")), std::string("\0\7\t\t", 4));
+}
+
+TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
+    // Versions match, but each blob is either cut short or carries another version.
+    const std::vector<Bytes> broken = {{5}, blob({1, 2}, 40)};
+    for (const Bytes& stored : broken) {
+        SaveRms::saveVer(41, "VerdataMon");
+        testsupport::writeFile(record("MAIN_dataMon"), std::string(stored.begin(), stored.end()));
+        SaveRms().loadBeginGame();
+        testsupport::LogCapture log;
+        RequestCapture cap;
+        versionReply({41, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        const auto kinds = kindsAsked(cap);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), G::DATA_MONSTER), 1);
+        EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_dataMon")));
+        EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_VerdataMon")));
+        EXPECT_EQ(G::VerMonster, -1);
+        EXPECT_TRUE(log.contains("Stored table dataMon unreadable"));
+        EXPECT_TRUE(log.errors().empty());
+    }
+}
+
+TEST_F(DataSyncTest, MissingStoredBlobIsAskedForByItsReader) {
+    SaveRms::saveVer(5, "VerdataAttri");
+    SaveRms().loadBeginGame();
+    RequestCapture cap;
+    versionReply({-1, -1, 5, -1, -1, -1, -1, -1, -1, -1});
+    const auto kinds = kindsAsked(cap);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), G::DATA_NAME_ATTRIBUTES), 1);
+}
+
+TEST_F(DataSyncTest, UnreadableServerBlobIsNotKept) {
+    testsupport::LogCapture log;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_MONSTER).b(1));
+    EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_dataMon")));
+    EXPECT_EQ(SaveRms::loadVer("VerdataMon"), -1);
+    EXPECT_TRUE(log.contains("Table monsters from the server unreadable"));
+}
+
+TEST_F(DataSyncTest, ImageSetChangeDropsTheStoredPicturesOfThisZoomLevel) {
+    const std::string folder = Rms::GetiPhoneDocumentsPath();
+    for (const char* name : {"x2SUB_image12", "x2SUB_image26001", "x3SUB_image12", "x2SUB_imageX", "x2Main_Image_a"}) {
+        testsupport::writeFile(platform::FileSystem::join(folder, name), "png");
+    }
+    SaveRms::saveVer(3, "VerdataImageSave");
+    SaveRms().loadBeginGame();
+    versionReply({-1, -1, -1, -1, -1, -1, -1, 3, -1, -1});
+    EXPECT_TRUE(platform::FileSystem::exists(record("SUB_image12")));  // same set: kept
+
+    versionReply({-1, -1, -1, -1, -1, -1, -1, 4, -1, -1});
+    EXPECT_TRUE(platform::FileSystem::exists(record("SUB_imageX")));
+    EXPECT_TRUE(platform::FileSystem::exists(record("Main_Image_a")));
+    EXPECT_FALSE(platform::FileSystem::exists(record("SUB_image12")));
+    EXPECT_FALSE(platform::FileSystem::exists(record("SUB_image26001")));
+    EXPECT_TRUE(platform::FileSystem::exists(platform::FileSystem::join(folder, "x3SUB_image12")));
+    EXPECT_EQ(G::VerImageSave, 4);
+    EXPECT_EQ(SaveRms::loadVer("VerdataImageSave"), 4);
+}
+
+TEST_F(DataSyncTest, CutVersionReplyChangesNothingAndDoesNotContinue) {
+    RequestCapture cap;
+    deliver(Cmd_Message::CHECK_DATA_VERSION, Wire().s(1).s(2).s(3));
+    EXPECT_TRUE(cap.sent().empty());
+    EXPECT_EQ(continued_, 0);
+    EXPECT_EQ(G::VerImageSave, -1);
+}
+
+TEST_F(DataSyncTest, SmallTablesRefuseCountsTheBodyCannotHold) {
+    struct Case {
+        const char* name;
+        Bytes body;
+        size_t lockMaps;
+    };
+    LoadMap::mLockMap = {9};
+    const std::vector<Case> cases = {
+        {"fits", Wire().b(G::DATA_LOCK_MAP).b(2).b(5).b(6), 2},
+        {"negative", Wire().b(G::DATA_LOCK_MAP).b(-1), 2},
+        {"too long", Wire().b(G::DATA_LOCK_MAP).b(100).b(1), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deliver(Cmd_Message::GET_DATA, c.body);
+        EXPECT_EQ(LoadMap::mLockMap.size(), c.lockMaps);
+    }
+    LoadMap::mSea.clear();
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_SEA).b(100).s(1));
+    EXPECT_TRUE(LoadMap::mSea.empty());
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_SEA).b(1).s(1).s(2).s(3).s(4).s(5).s(6));
+    ASSERT_EQ(LoadMap::mSea.size(), 1u);
+    EXPECT_EQ(LoadMap::mSea[0][5], 6);
+}
+
+TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
+    G::isGetKichAn = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_ATTRI_KICH_AN).b(-3));
+    EXPECT_TRUE(G::isGetKichAn);  // a negative count is an empty list
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_ATTRI_KICH_AN).b(2).t("a").t("b"));
+    EXPECT_EQ(MainItem::hashAttriKichAn.get("1"), "b");
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(96).b(7).t("seven"));
+    EXPECT_EQ(MainItem::hashAttriKichAn.get("7"), "seven");
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(1).b(4).b(5));
+    ASSERT_TRUE(CatalogyMonster::dataMonTemplate);
+    EXPECT_EQ(CatalogyMonster::dataMonTemplate->size(), 2u);
+    const int before = Potion::templatesAdded;
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(4).b(1));
+    EXPECT_EQ(Potion::templatesAdded, before + 1);
+}
+
+TEST_F(DataSyncTest, NameSwitchesOnlyEverTurnTheirOwnWay) {
+    struct Case {
+        int value;
+        bool superBoss;
+    };
+    const std::vector<Case> cases = {{0, false}, {1, true}, {2, true}, {3, true}, {-1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        // Arena and world war start on: no value turns them off.
+        GameScreen::isShowNameSUPER_BOSS = true;
+        GameScreen::isShowNameXpArena = true;
+        GameScreen::isShowNameWW = true;
+        deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(c.value));
+        EXPECT_EQ(GameScreen::isShowNameSUPER_BOSS, c.superBoss);
+        EXPECT_TRUE(GameScreen::isShowNameXpArena);
+        EXPECT_TRUE(GameScreen::isShowNameWW);
+    }
+    // 1 and 2 set their own flag only.
+    GameScreen::isShowNameXpArena = false;
+    GameScreen::isShowNameWW = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(1));
+    EXPECT_TRUE(GameScreen::isShowNameXpArena);
+    EXPECT_FALSE(GameScreen::isShowNameWW);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_OFF_NAME).b(2));
+    EXPECT_TRUE(GameScreen::isShowNameWW);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(1));
+    EXPECT_TRUE(GameScreen::isOpenDao);
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(2));
+    EXPECT_FALSE(GameScreen::isOpenDao);
+}
+
+TEST_F(DataSyncTest, EffectTextsAreReplacedOnlyByAWholeList) {
+    T::mEffSpec = {"old"};
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(-1));
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(2).t("a"));
+    EXPECT_EQ(T::mEffSpec, std::vector<std::string>{"old"});
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::UP_DATE_DATA_SKILL).b(2).t("a").t("b"));
+    EXPECT_EQ(T::mEffSpec, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(DataSyncTest, DataListsAppendAndRefuseCountsTheBodyCannotHold) {
+    GameScreen::listMonsterCritter = {1};
+    GameScreen::vecQuickOpenPotion.removeAllElements();
+    const Bytes critters = Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(2).s(5).s(6);
+    deliver(Cmd_Message::DATA_LIST_SERVER, critters);
+    deliver(Cmd_Message::DATA_LIST_SERVER, critters);
+    EXPECT_EQ(GameScreen::listMonsterCritter, (std::vector<int16_t>{1, 5, 6, 5, 6}));
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(30000).s(1));
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_MONSTER_CRITTER).s(-4));
+    EXPECT_EQ(GameScreen::listMonsterCritter.size(), 5u);
+    deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_POTION_OPEN).s(1).s(77));
+    ASSERT_EQ(GameScreen::vecQuickOpenPotion.size(), 1);
+    EXPECT_EQ(GameScreen::vecQuickOpenPotion.elementAt(0)->id, 77);
+}
+
+}  // namespace
