@@ -194,8 +194,8 @@ void Menu::setupTalk(const std::string& text, int height) {
     runText->startDialogChain(text, 0, menuX + 10, menuY + GameCanvas::hText + 10, wUni - 20, mFont::tahoma_7_white);
 }
 
-void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::string& text, int idNpc, int8_t kind,
-                       bool isHelp, int archor, bool isDynamic) {
+std::shared_ptr<Menu::CommandList> Menu::beginTalk(const std::shared_ptr<CommandList>& entries,
+                                                  const std::string& text, int idNpc, int8_t kind, int archor) {
     auto items = takeEntries(entries, true);
     beginMenu();
     isNPCMenu = NPC_MENU;
@@ -204,6 +204,14 @@ void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::s
     archorRunText = archor;
     nameMenu = text;
     menuItems = items;
+    wUni = std::min(MotherCanvas::w - 10, 300);
+    mStrTalk = talkLines(text, wUni - 20);
+    return items;
+}
+
+void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::string& text, int idNpc, int8_t kind,
+                       bool isHelp, int archor, bool isDynamic) {
+    auto items = beginTalk(entries, text, idNpc, kind, archor);
     for (int i = 0; i < items->size(); ++i) {
         auto cmd = items->elementAt(i);
         if (!cmd) continue;
@@ -214,8 +222,6 @@ void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::s
             cmd->subIndex = i;
         }
     }
-    wUni = std::min(MotherCanvas::w - 10, 300);
-    mStrTalk = talkLines(text, wUni - 20);
     if (!isHelp) cmdClose->setTypeSpec();
     items->addElement(cmdClose);
     const int lines = static_cast<int>(mStrTalk.size());
@@ -226,16 +232,7 @@ void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::s
 
 void Menu::startAt_NPC_Quest(const std::shared_ptr<CommandList>& entries, const std::string& text, int idNpc,
                              int8_t kind, bool isQuest, int archor) {
-    auto items = takeEntries(entries, true);
-    beginMenu();
-    isNPCMenu = NPC_MENU;
-    IdNpc = idNpc;
-    typeO = kind;
-    archorRunText = archor;
-    nameMenu = text;
-    menuItems = items;
-    wUni = std::min(MotherCanvas::w - 10, 300);
-    mStrTalk = talkLines(text, wUni - 20);
+    auto items = beginTalk(entries, text, idNpc, kind, archor);
     if (!isQuest) {
         cmdClose->setTypeSpec();
         items->addElement(cmdClose);

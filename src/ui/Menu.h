@@ -145,6 +145,9 @@ private:
                    int idMenu, int idNpc);
     // Sizes and places a talk box of that height and starts typing its text.
     void setupTalk(const std::string& text, int height);
+    // The shared opening of the two talk boxes: the entries, the speaker and the wrapped text.
+    std::shared_ptr<CommandList> beginTalk(const std::shared_ptr<CommandList>& entries, const std::string& text,
+                                           int idNpc, int8_t kind, int archor);
     void showOpened();
     // The selection keeps to 0 on devices with keys, none on pure pointer devices.
     static int firstSelection();
