@@ -767,21 +767,34 @@ void AvMain::paintBg_WantedList(mGraphics& g, int x, int y, int w, int h, int ty
     innerFrame(g, x + c, y, w, h, type, x + w / 2);
 }
 
+namespace {
+
+// A square frame of tiles `inset` inside a width × height box: the edges of `piece`-sized
+// tiles first (tiles first+1 top, +6 bottom, +3 left, +4 right), then the corners (first,
+// +2, +5, +7).
+void tileRing(mGraphics& g, const AvMain::ImageArray& D, int first, int inset, int piece, int width, int height) {
+    const int farX = width - inset - piece;
+    const int farY = height - inset - piece;
+    for (int at = inset + piece; at < farX; at += piece) {
+        tile(g, D, first + 1, at, inset);
+        tile(g, D, first + 6, at, farY);
+    }
+    for (int at = inset + piece; at < farY; at += piece) {
+        tile(g, D, first + 3, inset, at);
+        tile(g, D, first + 4, farX, at);
+    }
+    tile(g, D, first, inset, inset);
+    tile(g, D, first + 2, farX, inset);
+    tile(g, D, first + 5, inset, farY);
+    tile(g, D, first + 7, farX, farY);
+}
+
+}  // namespace
+
 void AvMain::paintBgDialogTrangTri(mGraphics& g, int x, int y, int width, int height) {
     const auto& D = imgDialogTrangTri;
     g.translate(x, y);
-    for (int at = 25; at < width - 25; at += 25) {
-        tile(g, D, 1, at, 0);
-        tile(g, D, 6, at, height - 25);
-    }
-    for (int at = 25; at < height - 25; at += 25) {
-        tile(g, D, 3, 0, at);
-        tile(g, D, 4, width - 25, at);
-    }
-    tile(g, D, 0, 0, 0);
-    tile(g, D, 2, width - 25, 0);
-    tile(g, D, 5, 0, height - 25);
-    tile(g, D, 7, width - 25, height - 25);
+    tileRing(g, D, 0, 0, 25, width, height);
 
     g.setClip(20, 20, width - 40, height - 40);
     if (loaded(tileOf(D, 8))) {
@@ -792,18 +805,7 @@ void AvMain::paintBgDialogTrangTri(mGraphics& g, int x, int y, int width, int he
     GameCanvas::resetTrans(g);
     g.translate(x, y);
 
-    for (int at = 65; at < width - 65; at += 40) {
-        tile(g, D, 10, at, 25);
-        tile(g, D, 15, at, height - 65);
-    }
-    for (int at = 65; at < height - 65; at += 40) {
-        tile(g, D, 12, 25, at);
-        tile(g, D, 13, width - 65, at);
-    }
-    tile(g, D, 9, 25, 25);
-    tile(g, D, 11, width - 65, 25);
-    tile(g, D, 14, 25, height - 65);
-    tile(g, D, 16, width - 65, height - 65);
+    tileRing(g, D, 9, 25, 40, width, height);
     g.translate(-x, -y);
 }
 
