@@ -19,7 +19,6 @@
 #include "base/ByteArrayInputStream.h"
 #include "base/CRes.h"
 #include "base/DataInputStream.h"
-#include "base/Platform.h"
 #include "base/Rms.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
