@@ -1,3 +1,5 @@
 #include "items/TabInventory.h"
 
 int TabInventory::LvUpgradeSS = 0;
+
+void TabInventory::initCmd() {}

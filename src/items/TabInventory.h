@@ -9,4 +9,6 @@ public:
     static int LvUpgradeSS;
 
     using MainTabShop::MainTabShop;
+    // The bag's own commands.
+    void initCmd();
 };

@@ -5,6 +5,7 @@
 std::shared_ptr<mImage> Interface_Game::imgInfoNew;
 int Interface_Game::wInfoServer = 0;
 int Interface_Game::xNumMess = 0;
+int8_t Interface_Game::typeTouch = 0;
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}

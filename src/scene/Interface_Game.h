@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 
 class mFont;
@@ -15,6 +17,8 @@ public:
     static int wInfoServer;
     // Where the unread-message badge stands across.
     static int xNumMess;
+    // The touch-control layout, stored by the game screen's control option.
+    static int8_t typeTouch;
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <charconv>
+#include <ctime>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -10,7 +11,27 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "account/FristLoginScreen.h"
+#include "account/LoadImageStatic.h"
 #include "account/LoginScreen.h"
+#include "account/SaveRms.h"
+#include "account/UpdateImageScreen.h"
+#include "base/ByteArrayInputStream.h"
+#include "base/CRes.h"
+#include "base/DataInputStream.h"
+#include "base/Rms.h"
+#include "items/TabEquip.h"
+#include "items/TabInfo.h"
+#include "items/TabInventory.h"
+#include "items/TabQuest.h"
+#include "items/TabSkill.h"
+#include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
+#include "ui/MainTab.h"
+#include "ui/Scroll.h"
+#include "ui/TabScreen.h"
+#include "world/Camera.h"
+#include "world/Hotkey.h"
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/Sound_Key.h"
@@ -268,7 +289,146 @@ void fillScreen(mGraphics& g, int color, int h) {
 
 }  // namespace
 
-GameCanvas::GameCanvas() : g(std::make_shared<mGraphics>()) { instance = this; }
+GameCanvas::GameCanvas() : g(std::make_shared<mGraphics>()) {
+    instance = this;
+    initGame();
+}
+
+namespace {
+
+// The first byte of a stored record; false when the record is absent or holds none.
+bool readStoredByte(const std::string& name, int8_t& out) {
+    sbyteArray data = Rms::loadRMS(name);
+    if (!data) return false;
+    try {
+        DataInputStream dis{ByteArrayInputStream(data)};
+        out = dis.readByte();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The local hour of the device.
+int localHour() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 12;
+    return local.tm_hour;
+}
+
+}  // namespace
+
+std::string GameCanvas::loadImagePackVersion() {
+    sbyteArray data = Rms::loadRMS(RMS_IMAGE_PACK);
+    if (!data) return "";
+    try {
+        DataInputStream dis{ByteArrayInputStream(data)};
+        return dis.readUTF();
+    } catch (...) {
+        return "";
+    }
+}
+
+void GameCanvas::initGame() {
+    T::chooseLanguage();
+    instance = this;
+    TField::setVendorTypeMode(TField::NOKIA);
+    isTouch = hasPointerEvents();
+    const int hour = localHour();
+    Day_Night = hour >= 6 && hour <= 17 ? DAY : NIGHT;
+    if (MotherCanvas::w < 200 || MotherCanvas::h < 200) {
+        isSmallScreen = true;
+        iCommand::wButtonCmd = 60;
+        iCommand::hButtonCmdNor = 20;
+        iCommand::hButtonCmdSpec = 46;
+        Scroll::hRectScroll = 16;
+        Scroll::maxRectScroll = 16;
+    }
+    wCommand = 36;
+    if (isTouch) {
+        wCommand = 40;
+        iCommand::wButtonCmd = 70;
+        iCommand::hButtonCmdNor = 30;
+        iCommand::hButtonCmdSpec = 46;
+    } else if (isSmallScreen) {
+        wCommand = 30;
+    }
+    mFont::loadmFont();
+    isLoadFont = true;
+    if (loadImagePackVersion() != VERSION) {
+        updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
+        updateImageAndroidScr->Show();
+        return;
+    }
+    beginGame();
+}
+
+void GameCanvas::beginGame() {
+    if (!isLoadFont) {
+        mFont::loadmFont();
+        isLoadFont = true;
+    }
+    CRes::loadSinCos();
+    mSound::init(7, 54);
+    Player::hotkeyPlayer.assign(2, {});
+    for (auto& row : Player::hotkeyPlayer) {
+        row.clear();
+        for (int i = 0; i < 5; ++i) row.push_back(std::make_shared<Hotkey>());
+    }
+    loadRMSGAME();
+    LoadImageStatic::LoadAllImage();
+    MsgDialog::hPlus = 15;
+    MainScreen::cameraMain = std::make_shared<Camera>();
+    chatTabScr = std::make_shared<ChatTabScreen>();
+    gameScr = std::make_shared<GameScreen>();
+    loginScr = std::make_shared<LoginScreen>();
+    loadmap = std::make_shared<LoadMap>();
+    loadMapScr = std::make_shared<LoadMapScreen>();
+    isShortH = MotherCanvas::h <= 219 && isTouch;
+    addTabStart();
+    saveRms = std::make_shared<SaveRms>();
+    saveRms->loadBeginGame();
+    fristLoginScr = std::make_shared<FristLoginScreen>();
+    eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    fristLoginScr->Show();
+    fristLoginScr->setBeginGame();
+}
+
+void GameCanvas::loadRMSGAME() {
+    int8_t b = 0;
+    if (readStoredByte("SUB_TYPETOUCH", b)) Interface_Game::typeTouch = b;
+    if (readStoredByte("SUB_OFFBG", b)) isOffBg = b != 0;
+    if (readStoredByte("Main_isQty", b)) TField::isQwerty = b == 1;
+    // Music then effects, one raw byte each; a shorter record is not one the sound dialog wrote.
+    if (sbyteArray sound = Rms::loadRMS("MAIN_SOUND"); sound && sound->size() >= 2) {
+        mSound::isMusic = (*sound)[0] == 1;
+        mSound::isSound = (*sound)[1] == 1;
+    }
+    if (readStoredByte("SUB_TAITHO", b)) isTaiTho = b == 1;
+    if (readStoredByte("SUB_SSITEM", b)) isSSItem = b;
+    if (Rms::loadRMS("SUB_SPAM")) isTypeSpam = readStoredByte("SUB_SPAM", b) ? b : 0;
+}
+
+void GameCanvas::addTabStart() {
+    MainTab().createValue();
+    tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
+    tabInven->initCmd();
+    tabs.addElement(tabInven);
+    tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
+    tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
+    tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
+    tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
+    tabAllScr->addVecTab(tabs);
+}
+
+int GameCanvas::readGraphicsPC() {
+    const int level = Rms::loadRMSInt2("RMS_Graphics_PC");
+    lv = level == -1 ? 1 : level;
+    return lv;
+}
 
 GameCanvas::~GameCanvas() {
     if (instance == this) instance = nullptr;

@@ -47,7 +47,7 @@ class mGraphics;
 // below, the receiver of the tick reads and clears them, and a tap lives for one tick.
 class GameCanvas : public MotherCanvas, public IActionListener {
 public:
-    // Makes the canvas's own drawing context.
+    // Makes the canvas's own drawing context, then runs the start-up (initGame).
     GameCanvas();
     ~GameCanvas() override;
     GameCanvas(const GameCanvas&) = delete;
@@ -57,6 +57,27 @@ public:
     std::shared_ptr<mGraphics> g;
     // Fonts already loaded by the start-up.
     bool isLoadFont = false;
+
+    // The client version the stored image pack must match, and its record.
+    static constexpr const char* VERSION = "1.2.9";
+    static constexpr const char* No = "1";
+    static constexpr const char* RMS_IMAGE_PACK = "Main_Load_Image_Android_OK";
+
+    // First stage: language and text table, sizes, fonts; then the image-pack download
+    // screen when the stored pack is not this version, else beginGame.
+    void initGame();
+    // Second stage: the game proper, ending with the first screen shown. Also called by the
+    // image-pack screen once the pack is stored.
+    void beginGame();
+    // The stored settings; an absent or unreadable record leaves its value as it was
+    // ("SUB_SPAM" unreadable: 0).
+    static void loadRMSGAME();
+    // The character tab screen and its pages.
+    static void addTabStart();
+    // lv := the bare record "RMS_Graphics_PC", 1 when there is none; returns lv.
+    static int readGraphicsPC();
+    // The stored image-pack version; "" when absent or unreadable.
+    static std::string loadImagePackVersion();
 
     // Called by the entry object: the per-tick update, the repaint, keys (client key codes)
     // and the primary pointer in logical pixels.

@@ -80,8 +80,7 @@ void Main::onFirstStart() {
 int Main::readGraphicsPC() {
     // The graphics level is the canvas's setting (GameCanvas.lv); the window needs it before
     // the canvas exists.
-    const int level = Rms::loadRMSInt2("RMS_Graphics_PC");
-    return level == -1 ? 1 : level;
+    return GameCanvas::readGraphicsPC();
 }
 
 void Main::onFixedStep() {

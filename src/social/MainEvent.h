@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "base/mVector.h"
+
 class mImage;
 
 // The invitations inbox.
 class MainEvent {
 public:
+    // The inbox screen of that kind over the entries (read from the list as it changes).
+    MainEvent(int type, const mVector<std::shared_ptr<MainEvent>>& entries);
+    int type = 0;
     // The inbox's "new" mark, drawn blinking by menus.
     static std::shared_ptr<mImage> imgNew;
 };

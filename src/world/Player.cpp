@@ -1,6 +1,9 @@
 #include "world/Player.h"
 
+#include "items/MainItem.h"
 #include "items/MainQuest.h"
+#include "social/MainEvent.h"
+#include "world/Hotkey.h"
 #include "social/InfoMemList.h"
 
 bool Player::isAFK = false;
@@ -11,3 +14,7 @@ mVector<std::shared_ptr<InfoMemList>> Player::vecParty;
 int64_t Player::coinTest = 0;
 int Player::pointAttribute = 0;
 bool Player::isSkillready = false;
+std::vector<std::vector<std::shared_ptr<Hotkey>>> Player::hotkeyPlayer;
+std::shared_ptr<mVector<std::shared_ptr<MainItem>>> Player::vecInventory =
+    std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+mVector<std::shared_ptr<MainEvent>> Player::vecEvent;

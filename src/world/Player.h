@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/mVector.h"
 #include "world/MainObject.h"
 
 class MainQuest;
 class InfoMemList;
+class Hotkey;
+class MainItem;
+class MainEvent;
 
 // The own player.
 class Player : public MainObject {
@@ -27,4 +31,10 @@ public:
     static int pointAttribute;
     // A skill can be learned or raised.
     static bool isSkillready;
+    // The two hotkey bars of five slots each; made empty at start.
+    static std::vector<std::vector<std::shared_ptr<Hotkey>>> hotkeyPlayer;
+    // The bag's items, shared with the bag page.
+    static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> vecInventory;
+    // The inbox entries.
+    static mVector<std::shared_ptr<MainEvent>> vecEvent;
 };

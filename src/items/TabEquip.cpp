@@ -1,0 +1,3 @@
+#include "items/TabEquip.h"
+
+TabEquip::TabEquip(const std::string& name) { nameTab = name; }

@@ -1,0 +1,3 @@
+#include "items/TabInfo.h"
+
+TabInfo::TabInfo(const std::string& name) { nameTab = name; }

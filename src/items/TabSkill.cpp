@@ -1,0 +1,3 @@
+#include "items/TabSkill.h"
+
+TabSkill::TabSkill(const std::string& name) { nameTab = name; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "ui/MainTab.h"
+
+// The skill page.
+class TabSkill : public MainTab {
+public:
+    explicit TabSkill(const std::string& name);
+};

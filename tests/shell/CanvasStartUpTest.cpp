@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/FristLoginScreen.h"
+#include "account/UpdateImageScreen.h"
+#include "base/Rms.h"
+#include "engine/mSound.h"
+#include "items/TabEquip.h"
+#include "items/TabInfo.h"
+#include "items/TabInventory.h"
+#include "items/TabQuest.h"
+#include "items/TabSkill.h"
+#include "platform/DataFolder.h"
+#include "scene/Interface_Game.h"
+#include "shell/GameCanvas.h"
+#include "shell/MotherCanvas.h"
+#include "support/ClientRun.h"
+#include "support/TempDir.h"
+#include "ui/Scroll.h"
+#include "ui/TField.h"
+#include "ui/TabScreen.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "ui/text/T_E.h"
+#include "world/Player.h"
+
+namespace {
+
+using testsupport::ClientRun;
+
+sbyteArray bytes(std::initializer_list<int> values) {
+    auto a = std::make_shared<std::vector<int8_t>>();
+    for (int v : values) a->push_back(static_cast<int8_t>(v));
+    return a;
+}
+
+// A UTF text record as the image-pack screen writes it: two-byte length, then the bytes.
+std::string utfRecord(const std::string& text) {
+    std::string out;
+    out.push_back(static_cast<char>((text.size() >> 8) & 0xFF));
+    out.push_back(static_cast<char>(text.size() & 0xFF));
+    return out + text;
+}
+
+sbyteArray toArray(const std::string& s) {
+    return std::make_shared<std::vector<int8_t>>(s.begin(), s.end());
+}
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir_.path());
+        saved_ = {GameCanvas::isOffBg, GameCanvas::isTaiTho, GameCanvas::isSSItem, GameCanvas::isTypeSpam,
+                  Interface_Game::typeTouch, TField::isQwerty, mSound::isMusic.load(), mSound::isSound.load(),
+                  GameCanvas::lv};
+    }
+    void TearDown() override {
+        GameCanvas::isOffBg = saved_.offBg;
+        GameCanvas::isTaiTho = saved_.taiTho;
+        GameCanvas::isSSItem = saved_.ssItem;
+        GameCanvas::isTypeSpam = saved_.spam;
+        Interface_Game::typeTouch = saved_.typeTouch;
+        TField::isQwerty = saved_.qwerty;
+        mSound::isMusic = saved_.music;
+        mSound::isSound = saved_.sound;
+        GameCanvas::lv = saved_.lv;
+        platform::DataFolder::clearOverride();
+    }
+    // Values no record below would produce, so an untouched value is recognised.
+    void presetOdd() {
+        GameCanvas::isOffBg = true;
+        GameCanvas::isTaiTho = true;
+        GameCanvas::isSSItem = 7;
+        GameCanvas::isTypeSpam = 9;
+        Interface_Game::typeTouch = 5;
+        TField::isQwerty = true;
+        mSound::isMusic = false;
+        mSound::isSound = true;
+    }
+    void expectPreset() const {
+        EXPECT_TRUE(GameCanvas::isOffBg);
+        EXPECT_TRUE(GameCanvas::isTaiTho);
+        EXPECT_EQ(GameCanvas::isSSItem, 7);
+        EXPECT_EQ(GameCanvas::isTypeSpam, 9);
+        EXPECT_EQ(Interface_Game::typeTouch, 5);
+        EXPECT_TRUE(TField::isQwerty);
+        EXPECT_FALSE(mSound::isMusic);
+        EXPECT_TRUE(mSound::isSound);
+    }
+
+    struct Saved {
+        bool offBg, taiTho;
+        int8_t ssItem, spam, typeTouch;
+        bool qwerty, music, sound;
+        int lv;
+    } saved_{};
+    testsupport::TempDir dir_;
+};
+
+TEST_F(StoredSettingsTest, AbsentRecordsLeaveEveryValueAsItWas) {
+    presetOdd();
+    GameCanvas::loadRMSGAME();
+    expectPreset();
+}
+
+TEST_F(StoredSettingsTest, PresentRecordsAreReadIntoTheirValues) {
+    presetOdd();
+    Rms::saveRMS("SUB_TYPETOUCH", bytes({2}));
+    Rms::saveRMS("SUB_OFFBG", bytes({0}));
+    Rms::saveRMS("Main_isQty", bytes({0}));
+    Rms::saveRMS("MAIN_SOUND", bytes({1, 0}));
+    Rms::saveRMS("SUB_TAITHO", bytes({0}));
+    Rms::saveRMS("SUB_SSITEM", bytes({-3}));
+    Rms::saveRMS("SUB_SPAM", bytes({4}));
+    GameCanvas::loadRMSGAME();
+    EXPECT_EQ(Interface_Game::typeTouch, 2);
+    EXPECT_FALSE(GameCanvas::isOffBg);
+    EXPECT_FALSE(TField::isQwerty);
+    EXPECT_TRUE(mSound::isMusic);
+    EXPECT_FALSE(mSound::isSound);
+    EXPECT_FALSE(GameCanvas::isTaiTho);
+    EXPECT_EQ(GameCanvas::isSSItem, -3);
+    EXPECT_EQ(GameCanvas::isTypeSpam, 4);
+}
+
+TEST_F(StoredSettingsTest, SwitchesDifferInWhatCountsAsOn) {
+    struct Case {
+        int byte;
+        bool offBg, taiTho, qwerty;
+    };
+    // Backdrops: any non-zero byte; notch and keyboard mode: exactly 1.
+    for (const Case& c : {Case{1, true, true, true}, Case{2, true, false, false}, Case{-1, true, false, false},
+                          Case{0, false, false, false}}) {
+        Rms::saveRMS("SUB_OFFBG", bytes({c.byte}));
+        Rms::saveRMS("SUB_TAITHO", bytes({c.byte}));
+        Rms::saveRMS("Main_isQty", bytes({c.byte}));
+        GameCanvas::loadRMSGAME();
+        EXPECT_EQ(GameCanvas::isOffBg, c.offBg) << c.byte;
+        EXPECT_EQ(GameCanvas::isTaiTho, c.taiTho) << c.byte;
+        EXPECT_EQ(TField::isQwerty, c.qwerty) << c.byte;
+    }
+}
+
+TEST_F(StoredSettingsTest, EmptyRecordsAreLeftAloneExceptTheSpamFilterWhichTurnsOff) {
+    presetOdd();
+    for (const char* name : {"SUB_TYPETOUCH", "SUB_OFFBG", "Main_isQty", "SUB_TAITHO", "SUB_SSITEM", "SUB_SPAM"})
+        Rms::saveRMS(name, bytes({}));
+    // A one-byte sound record is not one the sound dialog writes.
+    Rms::saveRMS("MAIN_SOUND", bytes({1}));
+    GameCanvas::loadRMSGAME();
+    EXPECT_EQ(GameCanvas::isTypeSpam, 0);
+    GameCanvas::isTypeSpam = 9;
+    expectPreset();
+}
+
+TEST_F(StoredSettingsTest, GraphicsLevelIsTheBareRecordOrOne) {
+    GameCanvas::lv = 5;
+    EXPECT_EQ(GameCanvas::readGraphicsPC(), 1);
+    EXPECT_EQ(GameCanvas::lv, 1);
+    for (int level : {0, 2}) {
+        Rms::saveRMSInt2("RMS_Graphics_PC", level);
+        EXPECT_EQ(GameCanvas::readGraphicsPC(), level);
+        EXPECT_EQ(GameCanvas::lv, level);
+    }
+    // Per-zoom-level copies do not count.
+    Rms::DeleteStorage("RMS_Graphics_PC");
+    Rms::saveRMS("RMS_Graphics_PC", bytes({0}));
+    EXPECT_EQ(GameCanvas::readGraphicsPC(), 1);
+}
+
+TEST_F(StoredSettingsTest, PackVersionIsTheStoredTextOrEmpty) {
+    EXPECT_EQ(GameCanvas::loadImagePackVersion(), "");
+    Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(utfRecord("1.2.9")));
+    EXPECT_EQ(GameCanvas::loadImagePackVersion(), "1.2.9");
+    // A length running past the record.
+    Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(std::string("\x00\x09") + "1.2"));
+    EXPECT_EQ(GameCanvas::loadImagePackVersion(), "");
+    Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, bytes({}));
+    EXPECT_EQ(GameCanvas::loadImagePackVersion(), "");
+}
+
+// The whole start-up run in-process by constructing the canvas.
+class CanvasStartUpTest : public StoredSettingsTest {
+protected:
+    void SetUp() override {
+        StoredSettingsTest::SetUp();
+        w_ = MotherCanvas::w;
+        h_ = MotherCanvas::h;
+        buttons_ = {iCommand::wButtonCmd, iCommand::hButtonCmdNor, iCommand::hButtonCmdSpec};
+        scroll_ = {Scroll::hRectScroll, Scroll::maxRectScroll};
+        small_ = GameCanvas::isSmallScreen;
+        GameCanvas::currentScreen.reset();
+    }
+    void TearDown() override {
+        canvas_.reset();
+        GameCanvas::currentScreen.reset();
+        GameCanvas::language = 0;
+        T::loadT();
+        MotherCanvas::w = w_;
+        MotherCanvas::h = h_;
+        iCommand::wButtonCmd = buttons_[0];
+        iCommand::hButtonCmdNor = buttons_[1];
+        iCommand::hButtonCmdSpec = buttons_[2];
+        Scroll::hRectScroll = scroll_[0];
+        Scroll::maxRectScroll = scroll_[1];
+        GameCanvas::isSmallScreen = small_;
+        StoredSettingsTest::TearDown();
+    }
+    void storeCurrentPack() { Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(utfRecord(GameCanvas::VERSION))); }
+
+    std::unique_ptr<GameCanvas> canvas_;
+    int w_ = 0, h_ = 0;
+    std::vector<int> buttons_, scroll_;
+    bool small_ = false;
+};
+
+TEST_F(CanvasStartUpTest, FirstStartShowsTheImagePackScreenInVietnamese) {
+    T_E::loadT_E();
+    canvas_ = std::make_unique<GameCanvas>();
+    EXPECT_EQ(GameCanvas::language, 0);
+    EXPECT_EQ(T::login, "Đăng nhập");
+    ASSERT_NE(GameCanvas::updateImageAndroidScr, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageAndroidScr);
+    EXPECT_TRUE(canvas_->isLoadFont);
+    EXPECT_EQ(GameCanvas::instance, canvas_.get());
+}
+
+TEST_F(CanvasStartUpTest, AnOlderPackVersionAlsoAsksForTheDownload) {
+    Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(utfRecord("1.2.8")));
+    canvas_ = std::make_unique<GameCanvas>();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageAndroidScr);
+}
+
+TEST_F(CanvasStartUpTest, CurrentPackShowsTheFirstScreenWithTheGameBuilt) {
+    storeCurrentPack();
+    Rms::saveRMS("SUB_SPAM", bytes({3}));
+    canvas_ = std::make_unique<GameCanvas>();
+    ASSERT_NE(GameCanvas::fristLoginScr, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::fristLoginScr);
+    EXPECT_EQ(GameCanvas::isTypeSpam, 3);
+    for (const void* made : {static_cast<const void*>(GameCanvas::gameScr.get()),
+                             static_cast<const void*>(GameCanvas::loginScr.get()),
+                             static_cast<const void*>(GameCanvas::chatTabScr.get()),
+                             static_cast<const void*>(GameCanvas::loadmap.get()),
+                             static_cast<const void*>(GameCanvas::loadMapScr.get()),
+                             static_cast<const void*>(GameCanvas::saveRms.get()),
+                             static_cast<const void*>(GameCanvas::eventScr.get()),
+                             static_cast<const void*>(MainScreen::cameraMain.get())})
+        EXPECT_NE(made, nullptr);
+    ASSERT_EQ(Player::hotkeyPlayer.size(), 2u);
+    for (const auto& row : Player::hotkeyPlayer) {
+        ASSERT_EQ(row.size(), 5u);
+        for (const auto& key : row) EXPECT_NE(key, nullptr);
+    }
+}
+
+TEST_F(CanvasStartUpTest, CharacterWindowHoldsFivePagesInOrderOnTouch) {
+    storeCurrentPack();
+    canvas_ = std::make_unique<GameCanvas>();
+    ASSERT_NE(GameCanvas::tabAllScr, nullptr);
+    const auto& tabs = GameCanvas::tabAllScr->vecTabs;
+    ASSERT_EQ(tabs.size(), 5);
+    EXPECT_EQ(tabs.elementAt(0), GameCanvas::tabInven);
+    EXPECT_NE(std::dynamic_pointer_cast<TabEquip>(tabs.elementAt(1)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TabInfo>(tabs.elementAt(2)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TabSkill>(tabs.elementAt(3)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TabQuest>(tabs.elementAt(4)), nullptr);
+    const std::vector<std::string> names = {T::tabInven, T::tabEquip, T::tabInfo, T::tabSkill, T::tabQuest};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs.elementAt(i)->nameTab, names[i]) << i;
+    EXPECT_EQ(GameCanvas::tabAllScr->tabCurrent, GameCanvas::tabInven);
+}
+
+TEST_F(CanvasStartUpTest, StoredLanguageOutOfRangeIsVietnamese) {
+    for (int stored : {5, -1, 1}) {
+        Rms::saveRMS("Main_IPWORLD", bytes({stored}));
+        canvas_ = std::make_unique<GameCanvas>();
+        EXPECT_EQ(GameCanvas::language, stored == 1 ? 1 : 0) << stored;
+        canvas_.reset();
+    }
+}
+
+TEST_F(CanvasStartUpTest, SmallScreenGetsSmallThumbsButTouchSizedButtons) {
+    MotherCanvas::w = 190;
+    MotherCanvas::h = 300;
+    canvas_ = std::make_unique<GameCanvas>();
+    EXPECT_TRUE(GameCanvas::isSmallScreen);
+    EXPECT_EQ(Scroll::hRectScroll, 16);
+    EXPECT_EQ(Scroll::maxRectScroll, 16);
+    EXPECT_EQ(iCommand::wButtonCmd, 70);
+    EXPECT_EQ(iCommand::hButtonCmdNor, 30);
+    EXPECT_EQ(iCommand::hButtonCmdSpec, 46);
+    EXPECT_EQ(GameCanvas::wCommand, 40);
+}
+
+TEST_F(CanvasStartUpTest, ShortTouchScreenIsMarkedShort) {
+    storeCurrentPack();
+    MotherCanvas::h = 219;
+    canvas_ = std::make_unique<GameCanvas>();
+    EXPECT_TRUE(GameCanvas::isShortH);
+    canvas_.reset();
+    MotherCanvas::h = 220;
+    canvas_ = std::make_unique<GameCanvas>();
+    EXPECT_FALSE(GameCanvas::isShortH);
+}
+
+// The real client, headless, from an empty data folder and with the current pack stored.
+class ClientStartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+    void expectCleanRun(const ClientRun::Result& r) {
+        ASSERT_EQ(r.exitStatus, 0) << r.err;
+        EXPECT_NE(r.diagnostics.find(" START version=1.2.9"), std::string::npos) << r.diagnostics;
+        EXPECT_EQ(r.diagnostics.find("EXCEPTION"), std::string::npos) << r.diagnostics;
+        EXPECT_EQ(r.diagnostics.find("screen=null"), std::string::npos) << r.diagnostics;
+        ASSERT_FALSE(r.screenshot.empty());
+    }
+    testsupport::ClientRun client;
+};
+
+bool firstScreenColour(uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    const int want = FristLoginScreen::COLOR_BG;
+    return std::abs(r - ((want >> 16) & 0xFF)) <= 1 && std::abs(g - ((want >> 8) & 0xFF)) <= 1 &&
+           std::abs(b - (want & 0xFF)) <= 1;
+}
+
+TEST_F(ClientStartUpTest, EmptyDataFolderStartsCleanlyOnTheImagePackScreen) {
+    auto r = client.run(30);
+    expectCleanRun(r);
+    EXPECT_FALSE(firstScreenColour(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)));
+}
+
+TEST_F(ClientStartUpTest, CurrentPackStartsCleanlyOnTheFirstScreen) {
+    // The record is per zoom level; the run picks its level from the window size.
+    for (int zoom = 1; zoom <= 4; ++zoom)
+        testsupport::writeFile(client.dataDir() + "/x" + std::to_string(zoom) + GameCanvas::RMS_IMAGE_PACK,
+                               utfRecord(GameCanvas::VERSION));
+    auto r = client.run(30);
+    expectCleanRun(r);
+    EXPECT_TRUE(firstScreenColour(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)))
+        << std::hex << r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2);
+}
+
+}  // namespace
