@@ -190,6 +190,8 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("getData", &ReadMessenge::getData);
     setHandler("getTemplate", &ReadMessenge::getTemplate);
     setHandler("dataListServer", &ReadMessenge::dataListServer);
+    setHandler("Input_server", &ReadMessenge::Input_server);
+    setHandler("Input_password", &ReadMessenge::Input_password);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

@@ -19,6 +19,7 @@
 #include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
+#include "ui/InputDialog.h"
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
@@ -322,4 +323,36 @@ void ReadMessenge::getTemplate(ReadMessenge&, const std::shared_ptr<Message>& ms
         }
         default: break;
     }
+}
+
+namespace {
+
+// The form of -58 and -81; null when the caption count is negative.
+std::shared_ptr<InputDialog> readInputForm(const std::shared_ptr<Message>& msg, const char* what) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const std::string title = dis.readUTF();
+    const int n = dis.readByte();
+    if (n < 0) {
+        platform::EngineLog::warning(std::string(what) + ": negative caption count " + std::to_string(n) +
+                                     ", form dropped");
+        return nullptr;
+    }
+    std::vector<std::string> captions(static_cast<size_t>(n));
+    for (auto& c : captions) c = dis.readUTF();
+    return GameCanvas::Start_Input_Dialog_Server(captions, title, id);
+}
+
+}  // namespace
+
+void ReadMessenge::Input_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    if (auto form = readInputForm(msg, "Input_server")) GameCanvas::subDialog = form;
+}
+
+void ReadMessenge::Input_password(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    auto form = readInputForm(msg, "Input_password");
+    if (!form) return;
+    // A password form never shows what is typed.
+    form->setPasswordFields();
+    GameCanvas::currentDialog = form;
 }

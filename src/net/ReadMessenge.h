@@ -80,6 +80,11 @@ public:
     static void Get_Data_Item_Map(const std::shared_ptr<Message>& msg);
     static void Get_Data_Upgrade(const std::shared_ptr<Message>& msg);
 
+    // -58: a server form (form id, title, the field captions), shown as the sub-dialog.
+    static void Input_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -81: the same form for passwords, masked, shown as the current dialog.
+    static void Input_password(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
 private:
     ReadMessenge() = default;
 };

@@ -55,6 +55,7 @@
 #include "shell/Main.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
+#include "ui/InputDialog.h"
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
 #include "ui/Menu.h"
@@ -996,4 +997,27 @@ void GameCanvas::showDisconnectDialog() {
     } else {
         Start_Normal_DiaLog(text, cmds, withClose);
     }
+}
+
+std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog(const std::string& info,
+                                                            const std::shared_ptr<iCommand>& cmd, bool isNum,
+                                                            const std::string& name) {
+    auto dialog = std::make_shared<InputDialog>();
+    dialog->setinfo(info, cmd, isNum, name);
+    return dialog;
+}
+
+std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                   const std::string& name, int Id) {
+    auto dialog = std::make_shared<InputDialog>();
+    dialog->setinfo(labels, name, Id, nullptr, "");
+    return dialog;
+}
+
+std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                   const std::string& name,
+                                                                   const std::shared_ptr<iCommand>& cmd) {
+    auto dialog = std::make_shared<InputDialog>();
+    dialog->setinfo(labels, name, 0, cmd, "");
+    return dialog;
 }

@@ -17,6 +17,7 @@ class ChatTabScreen;
 class Clan_Screen;
 class FristLoginScreen;
 class GameScreen;
+class InputDialog;
 class ListChar_Screen;
 class LoadMap;
 class LoadMapScreen;
@@ -319,6 +320,17 @@ public:
     static void Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose);
     // Closes itself when its countdown of time seconds ends.
     static void Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd);
+    // Input dialogs, made but not shown: the caller makes them currentDialog or subDialog.
+    // A one-field prompt whose cmd runs on confirm.
+    static std::shared_ptr<InputDialog> Start_Input_Dialog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
+                                                           bool isNum, const std::string& name);
+    // A form with one field per label, answered to the server with form id Id.
+    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                  const std::string& name, int Id);
+    // The same form, id 0, whose cmd runs on confirm.
+    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                  const std::string& name,
+                                                                  const std::shared_ptr<iCommand>& cmd);
 
     // Shows the menu and plays the menu-opening sound.
     static void ShowMenu(const std::shared_ptr<Menu>& menu);
