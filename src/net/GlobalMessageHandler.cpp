@@ -190,6 +190,13 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("getData", &ReadMessenge::getData);
     setHandler("getTemplate", &ReadMessenge::getTemplate);
     setHandler("dataListServer", &ReadMessenge::dataListServer);
+    setHandler("Dialog_More_server", &ReadMessenge::Dialog_More_server);
+    setHandler("Dynamic_Menu", &ReadMessenge::Dynamic_Menu);
+    setHandler("Notify_Server", &ReadMessenge::Notify_Server);
+    setHandler("Help_From_Server", &ReadMessenge::Help_From_Server);
+    setHandler("NewDialog", &ReadMessenge::NewDialog);
+    setHandler("Diaolog_time", &ReadMessenge::Diaolog_time);
+    setHandler("DonotAutoReconnect", &ReadMessenge::DonotAutoReconnect);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "base/mVector.h"
+
+class InfoShowNotify;
+
 class mFont;
 class mGraphics;
 class mImage;
@@ -15,6 +19,10 @@ public:
     static int wInfoServer;
     // Where the unread-message badge stands across.
     static int xNumMess;
+    // Server notices not yet shown.
+    static mVector<std::shared_ptr<InfoShowNotify>> vecInfoServer;
+    // Queues a server notice: kind 2 in front, every other kind at the end.
+    static void addInfoServer(const std::shared_ptr<InfoShowNotify>& notice);
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
