@@ -7,6 +7,7 @@
 #include "RequestCapture.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
+#include "base/mSystem.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
 #include "net/Cmd_Message.h"
@@ -493,6 +494,36 @@ TEST_F(ServerDialogTest, NoAutomaticReconnectKeepsTheReconnectDialogFromRetrying
     GameCanvas::Start_ReConect_DiaLog("mất kết nối", GameCanvas::CommandList(), true);
     ASSERT_TRUE(current());
     EXPECT_FALSE(MsgDialog::isAuroReconect);
+}
+
+TEST_F(ServerDialogTest, RetryableDisconnectReasonDelaysTheNextAttempt) {
+    ReconnectController::active = true;
+    ReconnectController::loopStartedAtMs = mSystem::currentTimeMillis();
+    ReconnectController::nextAttemptAtMs = 0;
+    LoginScreen::autoLoginAttempt = true;
+    RequestCapture cap;
+    deliver(Cmd_Message::DISCONNECT_WHY, Wire().t("Máy chủ đang tiến hành bảo trì, thử lại sau 20 giây"));
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    EXPECT_TRUE(ReconnectController::active);
+    EXPECT_GE(ReconnectController::nextAttemptAtMs, mSystem::currentTimeMillis() + 19000);
+    ASSERT_EQ(cap.sent().size(), 1u);
+    EXPECT_EQ(cap.sent()[0].command, Cmd_Message::DISCONNECT_WHY);
+}
+
+TEST_F(ServerDialogTest, RejectingDisconnectReasonStopsTheReconnectLoop) {
+    ReconnectController::active = true;
+    ReconnectController::loopStartedAtMs = mSystem::currentTimeMillis();
+    LoginScreen::loginInProgress = true;
+    testsupport::LogCapture log(dir_.path());
+    deliver(Cmd_Message::DISCONNECT_WHY, Wire().t("Tên hoặc mật khẩu không chính xác"));
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    EXPECT_FALSE(ReconnectController::active);
+    EXPECT_TRUE(log.contains("Login failed; automatic retry disabled. Reason=Tên hoặc mật khẩu không chính xác"));
+    // With no attempt in flight a reason changes nothing but the notice.
+    ReconnectController::active = true;
+    deliver(Cmd_Message::DISCONNECT_WHY, Wire().t("mật khẩu không chính xác"));
+    EXPECT_TRUE(ReconnectController::active);
+    EXPECT_EQ(GameCanvas::infoDisConnect, "mật khẩu không chính xác");
 }
 
 }  // namespace
