@@ -369,6 +369,15 @@ TEST_F(ServerDialogTest, DynamicMenuKindsReadTheirEntryFields) {
         EXPECT_EQ(menu->isNPCMenu, Menu::NPC_MENU);
         EXPECT_EQ(menu->IdMenu, 9);
         EXPECT_EQ(menu->IdNpc, 42);
+        std::shared_ptr<iCommand> b;
+        for (const auto& c : *menu->menuItems) {
+            if (c && c->caption == "B") b = c;
+        }
+        ASSERT_TRUE(b);
+        RequestCapture cap;
+        b->perform();
+        ASSERT_EQ(cap.sent().size(), 1u);
+        EXPECT_EQ(requests::hexOf(cap.sent()[0].body), requests::hexOf(Wire().s(42).b(9).b(1)));
     }
 }
 
