@@ -14,4 +14,7 @@ public:
     static bool IsAttemptInFlight();
     // Ends an attempt in flight because of a network problem; the stored login stays as it is.
     static void MarkLoginAborted(const std::string& reason);
+    // The server refused the attempt in flight: a refusal worth retrying counts as aborted and
+    // waits the seconds the text names; any other ends the automatic login and the reconnect loop.
+    static void MarkLoginFailed(const std::string& reason);
 };

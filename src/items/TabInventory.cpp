@@ -1,5 +1,9 @@
 #include "items/TabInventory.h"
 
+#include "ui/iCommand.h"
+
+std::shared_ptr<iCommand> TabInventory::cmdSellWhite;
+std::shared_ptr<iCommand> TabInventory::cmdSell_W_G;
 int TabInventory::LvUpgradeSS = 0;
 
 void TabInventory::initCmd() {}

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/MainTabShop.h"
+
+class iCommand;
 
 // The bag page.
 class TabInventory : public MainTabShop {
 public:
     // The upgrade level used by the bag's comparison lines.
     static int LvUpgradeSS;
+    // The bulk-sell commands (white items; white and green items); null until the bag makes them.
+    static std::shared_ptr<iCommand> cmdSellWhite;
+    static std::shared_ptr<iCommand> cmdSell_W_G;
 
     using MainTabShop::MainTabShop;
     // The bag's own commands.

@@ -192,6 +192,13 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("dataListServer", &ReadMessenge::dataListServer);
     setHandler("Input_server", &ReadMessenge::Input_server);
     setHandler("Input_password", &ReadMessenge::Input_password);
+    setHandler("Dialog_More_server", &ReadMessenge::Dialog_More_server);
+    setHandler("Dynamic_Menu", &ReadMessenge::Dynamic_Menu);
+    setHandler("Notify_Server", &ReadMessenge::Notify_Server);
+    setHandler("Help_From_Server", &ReadMessenge::Help_From_Server);
+    setHandler("NewDialog", &ReadMessenge::NewDialog);
+    setHandler("Diaolog_time", &ReadMessenge::Diaolog_time);
+    setHandler("DonotAutoReconnect", &ReadMessenge::DonotAutoReconnect);
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

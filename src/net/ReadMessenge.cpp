@@ -6,24 +6,38 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/LoginScreen.h"
 #include "account/SaveRms.h"
+#include "account/UpdateImageScreen.h"
+#include "base/mSystem.h"
+#include "engine/FrameImage.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
 #include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
 #include "items/Potion.h"
+#include "items/TabInventory.h"
 #include "net/GlobalService.h"
+#include "net/ReconnectController.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
 #include "ui/InputDialog.h"
+#include "ui/InfoShowNotify.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/TabScreen.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
 #include "world/CharPartInfo.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
 
 int8_t ReadMessenge::actionChangeMap = 0;
 bool ReadMessenge::isNondata = false;
@@ -48,6 +62,7 @@ void ReadMessenge::disconnect_Why(ReadMessenge&, const std::shared_ptr<Message>&
     // A reason that cannot be read leaves the notice alone and is not acknowledged.
     std::string reason = msg->dis->readUTF();
     GameCanvas::infoDisConnect = reason;
+    LoginScreen::MarkLoginFailed(reason);
     GlobalService::reDisconectWhy();
 }
 
@@ -343,6 +358,38 @@ std::shared_ptr<InputDialog> readInputForm(const std::shared_ptr<Message>& msg, 
     return GameCanvas::Start_Input_Dialog_Server(captions, title, id);
 }
 
+using CommandList = mVector<std::shared_ptr<iCommand>>;
+
+// The spare menu of the canvas, made when nothing made it yet.
+std::shared_ptr<Menu> spareMenu() {
+    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
+    return GameCanvas::menu;
+}
+
+// An item of that kind with that icon, shown before a command's caption.
+void showItemIcon(iCommand& cmd, int8_t kind, int16_t icon, int16_t id) {
+    cmd.setItem(std::make_shared<MainItem>(kind, icon, id));
+}
+
+// Help page i of the NPC's talk box, with a "next" command unless it is the last.
+void showHelpPage(ReadMessenge& reader, size_t page, bool withNext, int idNpc) {
+    auto cmds = std::make_shared<CommandList>();
+    if (withNext) cmds->addElement(std::make_shared<iCommand>(T::next, ReadMessenge::CMD_HELP_NEXT, idNpc, &reader));
+    spareMenu()->startAt_NPC(cmds, MainObject::strHelp[page], idNpc, 2, true, 0, false);
+}
+
+std::vector<std::string> splitPages(const std::string& text) {
+    std::vector<std::string> pages;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find('\b', start);
+        pages.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return pages;
+}
+
 }  // namespace
 
 void ReadMessenge::Input_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -356,3 +403,234 @@ void ReadMessenge::Input_password(ReadMessenge&, const std::shared_ptr<Message>&
     form->setPasswordFields();
     GameCanvas::currentDialog = form;
 }
+void ReadMessenge::commandPointer(int index, int subIndex) {
+    using G = GlobalService;
+    switch (index) {
+        case CMD_DIALOG_SERVER:
+            G::Choice_Dialog_server(IdDialog, static_cast<int8_t>(subIndex));
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_UPGRADE_PAY:
+            if (subIndex != 0) G::Upgrade_Item(2, idItemUpgrade, subIndex);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_HELP_NEXT: {
+            const int pages = static_cast<int>(MainObject::strHelp.size());
+            if (pages == 0) break;
+            ++MainObject::StepHelp;
+            if (MainObject::StepHelp >= 0 && MainObject::StepHelp < pages - 1) {
+                showHelpPage(*this, static_cast<size_t>(MainObject::StepHelp), true, subIndex);
+            } else {
+                showHelpPage(*this, static_cast<size_t>(pages - 1), false, subIndex);
+            }
+            break;
+        }
+        case CMD_CHUYEN_HOA:
+            G::ChuyenHoa(3, idLvthap, idLvCao);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_MARKET: {
+            const auto market = GameCanvas::tabMarketScr;
+            const bool onMarket = market && GameCanvas::currentScreen == market;
+            G::Market(1, onMarket ? market->idSelect : -1, subIndex, 0, 1);
+            break;
+        }
+        case CMD_CLAN_FIGHT: G::Clan_Fight(5, subIndex, 0); break;
+        case CMD_UPGRADE_SUPER_PAY:
+            if (subIndex != 0) G::Upgrade_Super_Item(2, idItemUpgrade, subIndex, 0);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_UPGRADE_SUPER:
+            G::Upgrade_Super_Item(2, idItemUpgrade, 0, 0);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_UPGRADE_DIAL:
+            G::Upgrade_Dial(2, idItemUpgrade, 0, 0);
+            GameCanvas::end_Dialog();
+            break;
+        default: break;
+    }
+}
+
+void ReadMessenge::Dialog_More_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    mSystem::outz("Dialog server tra kq");
+    const auto download = GameCanvas::updateImageAndroidScr;
+    if (download && GameCanvas::currentScreen == download) {
+        GameCanvas::currentDialog.reset();
+        GameCanvas::subDialog.reset();
+        return;
+    }
+    // The whole message is read before anything changes: a cut one leaves the dialog shown
+    // and the id its choices send as they were.
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const std::string textA = dis.readUTF();
+    const std::string textB = dis.readUTF();
+    const int n = checkedCount(dis, dis.readByte(), 4, "server dialog choices");
+    CommandList cmds;
+    for (int i = 0; i < n; ++i) {
+        const std::string caption = dis.readUTF();
+        const int8_t value = dis.readByte();
+        const int8_t icon = dis.readByte();
+        auto cmd = std::make_shared<iCommand>(caption, CMD_DIALOG_SERVER, value, &reader);
+        if (icon >= 0) showItemIcon(*cmd, 100, icon, static_cast<int16_t>(i));
+        cmds.addElement(cmd);
+    }
+    int seconds = 0;
+    if (kind == DIALOG_TIME) seconds = std::max(0, dis.readInt());
+    if (kind == DIALOG_RUBY) {
+        // The gift dialog is not part of this client: the items are checked and dropped.
+        const int items = checkedCount(dis, dis.readByte(), 10, "server dialog gifts");
+        for (int i = 0; i < items; ++i) {
+            dis.readByte();
+            dis.readUTF();
+            dis.readShort();
+            dis.readInt();
+            dis.readByte();
+        }
+        mSystem::outz("Dialog server: gift dialog not shown");
+        LoginScreen::MarkLoginFailed(textB);
+        return;
+    }
+    LoginScreen::MarkLoginFailed(textB);
+    if (kind < DIALOG_CLOSE || kind > DIALOG_TIME) return;
+    IdDialog = id;
+    switch (kind) {
+        case DIALOG_CLOSE: GameCanvas::Start_Normal_DiaLog(textB, cmds, true); break;
+        case DIALOG_DOWNLOAD: {
+            // The link opens only when the player takes the download command.
+            auto dialog = std::make_shared<MsgDialog>();
+            dialog->setinfoDownload(textB, textA);
+            GameCanvas::currentDialog = dialog;
+            break;
+        }
+        case DIALOG_NORMAL: GameCanvas::Start_Normal_DiaLog(textB, cmds, false); break;
+        case DIALOG_TIME: GameCanvas::Start_Time_DiaLog(textB, false, seconds, cmds); break;
+        default: break;
+    }
+}
+
+void ReadMessenge::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    const int16_t idNpc = dis.readShort();
+    const int8_t idMenu = dis.readByte();
+    const std::string title = dis.readUTF();
+    const int n = checkedCount(dis, dis.readByte(), 2, "dynamic menu entries");
+    auto entries = std::make_shared<CommandList>();
+    for (int i = 0; i < n; ++i) {
+        auto cmd = std::make_shared<iCommand>(dis.readUTF());
+        switch (kind) {
+            case 1: {
+                const int8_t frame = dis.readByte();
+                const int8_t color = dis.readByte();
+                const auto strip = AvMain::fraCheck;
+                if (frame >= 0 && strip && frame < strip->nFrame) cmd->setFraCaption(strip, 1, frame, 0);
+                cmd->fontCmd = AvMain::setTextColorName(color);
+                break;
+            }
+            case 3: {
+                const int16_t templateId = dis.readShort();
+                const int8_t itemKind = dis.readByte();
+                if (itemKind == Potion::POTION_KIND) {
+                    const auto potion = Potion::getTemplatePotion(templateId);
+                    if (potion && potion->isUpdateTem) showItemIcon(*cmd, itemKind, potion->idIcon, templateId);
+                }
+                // Material templates are not kept by this client: their entries show the caption.
+                break;
+            }
+            case 4: showItemIcon(*cmd, 104, dis.readShort(), static_cast<int16_t>(i)); break;
+            case 5: showItemIcon(*cmd, 100, dis.readShort(), static_cast<int16_t>(i)); break;
+            case 6: {
+                const int16_t icon = dis.readShort();
+                const int8_t color = dis.readByte();
+                showItemIcon(*cmd, 100, icon, static_cast<int16_t>(i));
+                cmd->fontCmd = AvMain::setTextColorName(color);
+                break;
+            }
+            default: break;
+        }
+        entries->addElement(cmd);
+    }
+    auto menu = spareMenu();
+    if (kind == 1) {
+        menu->setinfoDynamic(entries, 4, idMenu, idNpc, title);
+    } else if (kind == 2) {
+        menu->startAt_NPC(entries, "", idNpc, 2, false, 0, true);
+        menu->IdMenu = idMenu;
+    } else {
+        menu->setinfoDynamic(entries, 2, idMenu, idNpc, title);
+    }
+}
+
+void ReadMessenge::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    const std::string text = dis.readUTF();
+    const int8_t color = dis.readByte();
+    auto notice = std::make_shared<InfoShowNotify>(text, kind);
+    if (kind == 0) notice->fontpaint = AvMain::setTextColor(color);
+    if (kind == 1) notice->fontpaint = AvMain::setTextColorName(color);
+    // Older servers send no crew icon.
+    if (dis.available() >= 2) notice->iconClan = dis.readShort();
+    Interface_Game::addInfoServer(notice);
+}
+
+void ReadMessenge::Help_From_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t idNpc = dis.readShort();
+    if (!MainObject::get_Object(idNpc, 2)) return;
+    MainObject::strHelp = splitPages(dis.readUTF());
+    MainObject::StepHelp = 0;
+    showHelpPage(reader, 0, true, idNpc);
+}
+
+void ReadMessenge::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    const std::string text = dis.readUTF();
+    switch (kind) {
+        case 0: {
+            CommandList cmds;
+            if (TabInventory::cmdSellWhite) cmds.addElement(TabInventory::cmdSellWhite);
+            if (TabInventory::cmdSell_W_G) cmds.addElement(TabInventory::cmdSell_W_G);
+            GameCanvas::Start_Normal_DiaLog(text, cmds, true);
+            break;
+        }
+        case 1: {
+            const int n = checkedCount(dis, dis.readByte(), 5, "dialog items");
+            mVector<std::shared_ptr<MainItem>> items;
+            for (int i = 0; i < n; ++i) {
+                const int8_t itemKind = dis.readByte();
+                const std::string name = dis.readUTF();
+                const int16_t icon = dis.readShort();
+                auto item = std::make_shared<MainItem>(itemKind, icon, static_cast<int16_t>(i));
+                item->name = name;
+                items.addElement(item);
+            }
+            auto dialog = std::make_shared<MsgDialog>();
+            dialog->setinfoItem(text, items, CommandList(), true);
+            GameCanvas::currentDialog = dialog;
+            break;
+        }
+        case 2: {
+            const auto game = GameCanvas::gameScr;
+            if (game && GameCanvas::currentScreen != game) game->Show();
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            break;
+        }
+        default: break;
+    }
+}
+
+void ReadMessenge::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const std::string text = dis.readUTF();
+    const int seconds = std::max<int>(0, dis.readShort());
+    LoginScreen::MarkLoginAborted("login-after-time");
+    ReconnectController::ExtendNextAttempt(seconds);
+    GameCanvas::Start_Time_DiaLog(text, true, seconds, CommandList());
+}
+
+void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/Message.h"
+#include "ui/AvMain.h"
 
 // The server-message reader: one handler per incoming command. Its handler families live
 // with the subsystems whose state they set; each is a function of the reader and the message
@@ -13,7 +14,10 @@
 // A handler reads its body through msg->dis in the order the server wrote it and need not
 // guard its reads: a failure drops the rest of that message and is logged by the dispatcher
 // without any body bytes.
-class ReadMessenge {
+//
+// It is also the listener of the commands that handlers attach to server dialogs and menus:
+// the player's choice comes back through commandPointer and becomes a request.
+class ReadMessenge : public AvMain {
 public:
     using Handler = void (*)(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
@@ -48,6 +52,35 @@ public:
     // Talk option the server offers for other players (-1 none) and its caption.
     static int8_t ID_GiaoTiep_Server;
     static std::string Str_GiaoTiep_Server;
+
+    // Index of the commands whose listener is the reader.
+    static constexpr int CMD_DIALOG_SERVER = 0;
+    static constexpr int CMD_UPGRADE_PAY = 1;
+    static constexpr int CMD_HELP_NEXT = 3;
+    static constexpr int CMD_CHUYEN_HOA = 4;
+    static constexpr int CMD_MARKET = 6;
+    static constexpr int CMD_CLAN_FIGHT = 11;
+    static constexpr int CMD_UPGRADE_SUPER_PAY = 12;
+    static constexpr int CMD_UPGRADE_SUPER = 13;
+    static constexpr int CMD_UPGRADE_DIAL = 18;
+
+    // The player chose a command of a server dialog or menu.
+    void commandPointer(int index, int subIndex) override;
+
+    // -11: a dialog the server defines; each choice is sent back with IdDialog.
+    static void Dialog_More_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -20: a menu the server defines; the chosen entry's position goes back to it.
+    static void Dynamic_Menu(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -31: a notice for the HUD's notice band.
+    static void Notify_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -54: help pages an NPC shows one after the other.
+    static void Help_From_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 40: a dialog with the inventory's sell commands, an item list, or a plain notice.
+    static void NewDialog(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -69: wait before logging in again; a count-down dialog.
+    static void Diaolog_time(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -88: the server forbids the automatic re-entry after a reconnect.
+    static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
     // -84: the server's reason for ending the connection, kept for the next connection
     // dialog, then acknowledged.

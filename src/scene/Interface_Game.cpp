@@ -1,11 +1,22 @@
 #include "scene/Interface_Game.h"
 
 #include "engine/mImage.h"
+#include "ui/InfoShowNotify.h"
 
 std::shared_ptr<mImage> Interface_Game::imgInfoNew;
 int Interface_Game::wInfoServer = 0;
 int Interface_Game::xNumMess = 0;
 int8_t Interface_Game::typeTouch = 0;
+mVector<std::shared_ptr<InfoShowNotify>> Interface_Game::vecInfoServer("Interface.vecInfoServer");
+
+void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice) {
+    if (!notice) return;
+    if (notice->type == InfoShowNotify::INFO_SPE) {
+        vecInfoServer.insertElementAt(notice, 0);
+    } else {
+        vecInfoServer.addElement(notice);
+    }
+}
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}

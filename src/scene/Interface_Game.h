@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "base/mVector.h"
+
+class InfoShowNotify;
+
 class mFont;
 class mGraphics;
 class mImage;
@@ -19,6 +23,10 @@ public:
     static int xNumMess;
     // The touch-control layout, stored by the game screen's control option.
     static int8_t typeTouch;
+    // Server notices not yet shown.
+    static mVector<std::shared_ptr<InfoShowNotify>> vecInfoServer;
+    // Queues a server notice: kind 2 in front, every other kind at the end.
+    static void addInfoServer(const std::shared_ptr<InfoShowNotify>& notice);
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();

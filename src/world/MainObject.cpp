@@ -2,6 +2,9 @@
 
 #include "scene/GameScreen.h"
 
+std::vector<std::string> MainObject::strHelp;
+int MainObject::StepHelp = 0;
+
 std::shared_ptr<MainObject> MainObject::get_Object(int ID, int8_t tem) {
     const auto& objects = GameScreen::vecPlayers;
     for (int i = objects.size() - 1; i >= 0; --i) {

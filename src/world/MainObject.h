@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/AvMain.h"
 
@@ -27,6 +28,9 @@ public:
     // The world object of that id and kind, searched from the end of the world list; null when
     // it is not in the world.
     static std::shared_ptr<MainObject> get_Object(int ID, int8_t tem);
+    // Help pages an NPC sent, and the page being shown.
+    static std::vector<std::string> strHelp;
+    static int StepHelp;
     // Pieces of an item set the character wears.
     int8_t indexFullSet = 0;
     // Money of the own player.

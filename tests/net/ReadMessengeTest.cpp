@@ -6,8 +6,13 @@
 #include "SessionTestSupport.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
+#include "net/ReadMessenge.h"
 #include "shell/GameCanvas.h"
+#include "support/CanvasFakes.h"
 #include "support/LogCapture.h"
+#include "ui/MsgDialog.h"
+#include "ui/iCommand.h"
+#include "world/Player.h"
 
 namespace sessiontest {
 namespace {
@@ -90,6 +95,35 @@ TEST_F(SessionMessagesTest, TestMessageAndUnknownCommandsChangeNothing) {
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=102\n"), 1);
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=-100"), 0);
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
+}
+
+TEST_F(SessionMessagesTest, ServerDialogChoiceGoesBackToTheServer) {
+    Server server;
+    canvasfake::resetCanvas();
+    ASSERT_TRUE(connectDispatched(server));
+    ReadMessenge::IdDialog = -1;
+    Bytes body = {0x01, 0x2c, 0x00};  // id 300, kind 0
+    for (const auto& t : {Server::utf(""), Server::utf("Đồng ý?")}) body.insert(body.end(), t.begin(), t.end());
+    body.push_back(1);
+    const Bytes caption = Server::utf("Có");
+    body.insert(body.end(), caption.begin(), caption.end());
+    body.push_back(4);     // value
+    body.push_back(0xff);  // no icon
+    ASSERT_TRUE(server.send(Cmd_Message::DONOT_AUTO_RE, {}));
+    ASSERT_TRUE(server.send(Cmd_Message::DIALOG_SERVER, body));
+    ASSERT_TRUE(pumpUntil([] { return GameCanvas::currentDialog != nullptr; }));
+    EXPECT_EQ(Player::StepAutoRe, 6);
+    auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(dialog->cmdList.size(), 1);
+    dialog->cmdList.elementAt(0)->perform();
+    ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
+    const auto r = replies(server)[0];
+    EXPECT_EQ(r.command, Cmd_Message::DIALOG_SERVER);
+    EXPECT_EQ(r.body, (Bytes{0x01, 0x2c, 0x04}));
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    Player::StepAutoRe = 0;
+    canvasfake::resetCanvas();
 }
 
 TEST_F(SessionMessagesTest, LostConnectionRaisesTheDisconnectFlag) {
