@@ -35,11 +35,7 @@ constexpr int kRight = -4;
 constexpr int kFire = -5;
 constexpr int kBack = -22;
 
-inline bool near(uint32_t pixel, int rgb, int tolerance = 3) {
-    return std::abs(HeadlessFrame::red(pixel) - ((rgb >> 16) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::green(pixel) - ((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::blue(pixel) - (rgb & 0xFF)) <= tolerance;
-}
+inline bool near(uint32_t pixel, int rgb, int tolerance = 3) { return HeadlessFrame::near(pixel, rgb, tolerance); }
 
 // The listener of test commands: records each performed index.
 class Recorder : public AvMain {

@@ -47,6 +47,12 @@ public:
     static int red(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
     static int green(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
     static int blue(uint32_t p) { return static_cast<int>(p & 0xFF); }
+    // The pixel shows the colour (0xRRGGBB) within `tolerance` per channel: flat fills come
+    // back a step darker, channels being divided by 256.
+    static bool near(uint32_t p, int rgb, int tolerance) {
+        auto close = [&](int got, int want) { return got - want <= tolerance && want - got <= tolerance; };
+        return close(red(p), (rgb >> 16) & 0xFF) && close(green(p), (rgb >> 8) & 0xFF) && close(blue(p), rgb & 0xFF);
+    }
 
 private:
     int width_;

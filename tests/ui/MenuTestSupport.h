@@ -38,11 +38,7 @@ using Box = HeadlessFrame::Box;
 using CommandList = Menu::CommandList;
 
 // The pixel shows the colour (0xRRGGBB); flat fills may come back a step darker.
-inline bool near(uint32_t pixel, int rgb, int tolerance = 3) {
-    return std::abs(HeadlessFrame::red(pixel) - ((rgb >> 16) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::green(pixel) - ((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::blue(pixel) - (rgb & 0xFF)) <= tolerance;
-}
+inline bool near(uint32_t pixel, int rgb, int tolerance = 3) { return HeadlessFrame::near(pixel, rgb, tolerance); }
 
 // A screen that also reports the commands that menus hand it.
 class MenuScreen : public canvasfake::Screen {

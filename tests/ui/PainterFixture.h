@@ -40,11 +40,7 @@ inline uint32_t pieceColor(int k) {
 inline uint32_t columnColor(int c) { return 0xFF000000u | (static_cast<uint32_t>(c + 1) << 16) | 0x9000u | 0x21u; }
 
 // Flat fills are drawn with channels divided by 256, so they may come back one step darker.
-inline bool near(uint32_t p, int rgb, int tolerance = 3) {
-    return std::abs(HeadlessFrame::red(p) - ((rgb >> 16) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::green(p) - ((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::blue(p) - (rgb & 0xFF)) <= tolerance;
-}
+inline bool near(uint32_t p, int rgb, int tolerance = 3) { return HeadlessFrame::near(p, rgb, tolerance); }
 
 // Packed art in a temporary resource folder, records in a temporary data folder, a headless
 // frame of the logical screen's size at zoom level 1 and every painter's art unloaded.

@@ -47,11 +47,7 @@ using Items = MainTab::Items;
 
 // The pixel shows the colour (0xRRGGBB) within a small tolerance: flat fills are drawn with
 // channels divided by 256.
-inline bool near(uint32_t p, int rgb, int tolerance = 3) {
-    return std::abs(HeadlessFrame::red(p) - ((rgb >> 16) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::green(p) - ((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::blue(p) - (rgb & 0xFF)) <= tolerance;
-}
+inline bool near(uint32_t p, int rgb, int tolerance = 3) { return HeadlessFrame::near(p, rgb, tolerance); }
 
 // A picture made in memory for the current renderer.
 inline std::shared_ptr<mImage> solid(int w, int h, uint32_t argb) {

@@ -18,11 +18,7 @@ using testsupport::HeadlessFrame;
 using Box = HeadlessFrame::Box;
 
 // The pixel shows the colour (0xRRGGBB) within a small tolerance.
-inline bool near(uint32_t pixel, int rgb, int tolerance = 2) {
-    return std::abs(HeadlessFrame::red(pixel) - ((rgb >> 16) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::green(pixel) - ((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(HeadlessFrame::blue(pixel) - (rgb & 0xFF)) <= tolerance;
-}
+inline bool near(uint32_t pixel, int rgb, int tolerance = 2) { return HeadlessFrame::near(pixel, rgb, tolerance); }
 
 // A fresh canvas state (240 × 160 logical screen, zoom level 1) and a headless frame of
 // that size as the current renderer; with fonts, the real font faces loaded for it.

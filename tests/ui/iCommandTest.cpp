@@ -31,11 +31,7 @@ constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-bool near(uint32_t pixel, int rgb) {
-    return std::abs(HeadlessFrame::red(pixel) - ((rgb >> 16) & 0xFF)) <= 2 &&
-           std::abs(HeadlessFrame::green(pixel) - ((rgb >> 8) & 0xFF)) <= 2 &&
-           std::abs(HeadlessFrame::blue(pixel) - (rgb & 0xFF)) <= 2;
-}
+bool near(uint32_t pixel, int rgb) { return HeadlessFrame::near(pixel, rgb, 2); }
 
 class iCommandTest : public ::testing::Test {
 protected:
