@@ -122,8 +122,14 @@ void mGraphics::fillRect(int x, int y, int w, int h) {
         const ClipBox c = clipBox();
         renderer->beginClipGroup(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                                  static_cast<float>(c.h));
-        renderer->drawTexture(*texture, 0, 0, 1, 1, static_cast<float>(X - c.x), static_cast<float>(Y - c.y),
-                              static_cast<float>(W), static_cast<float>(H));
+        // The fill is one colour, so it is cut to the clip here: the renderer's own clipping of a
+        // stretched 1x1 texture loses a fill that lies mostly outside the clip.
+        const int left = std::max(X, c.x), top = std::max(Y, c.y);
+        const int right = std::min(X + W, c.x + c.w), bottom = std::min(Y + H, c.y + c.h);
+        if (right > left && bottom > top) {
+            renderer->drawTexture(*texture, 0, 0, 1, 1, static_cast<float>(left - c.x), static_cast<float>(top - c.y),
+                                  static_cast<float>(right - left), static_cast<float>(bottom - top));
+        }
         renderer->endClipGroup();
     } else {
         renderer->drawTexture(*texture, 0, 0, 1, 1, static_cast<float>(X), static_cast<float>(Y),

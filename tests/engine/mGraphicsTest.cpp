@@ -395,3 +395,27 @@ TEST_F(DrawingTest, FreeTurnScalesTheBoxAndStaysInsideTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fill that mostly lies outside the clip still shows its part inside it, from every side.
+TEST_F(DrawingTest, FillCutByTheClipShowsItsInsidePartFromEverySide) {
+    struct Case {
+        int x, y, w, h;
+        Box inside;
+    } cases[] = {
+        {0, 0, 15, 15, {10, 10, 14, 14}},  {25, 25, 15, 15, {25, 25, 29, 29}}, {0, 12, 14, 4, {10, 12, 13, 15}},
+        {26, 12, 14, 4, {26, 12, 29, 15}}, {12, 0, 4, 14, {12, 10, 15, 13}},  {12, 26, 4, 14, {12, 26, 15, 29}},
+        {-50, 14, 200, 2, {10, 14, 29, 15}},
+    };
+    for (const auto& c : cases) {
+        frame.clear();
+        g.reset();
+        g.setColor(0xFFFFFF);
+        g.setClip(10, 10, 20, 20);
+        g.fillRect(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(drawnBox(), c.inside) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
+}  // namespace
