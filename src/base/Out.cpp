@@ -8,14 +8,12 @@
 
 #include "platform/EngineLog.h"
 
-namespace {
-std::string typeName(const std::type_info& t) {
+std::string Out::typeName(const std::type_info& t) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
                                                 std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(t.name());
 }
-}  // namespace
 
 std::string Out::exceptionText(const std::exception& e) { return typeName(typeid(e)) + ": " + e.what(); }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 // Exception output to the engine's error log (which the diagnostics log also receives).
 class Out {
@@ -13,4 +14,6 @@ public:
     // put secrets in exception messages: this text goes to the diagnostics file.
     static std::string exceptionText(std::exception_ptr e);
     static std::string exceptionText(const std::exception& e);
+    // The readable (demangled) name of a type, for reports.
+    static std::string typeName(const std::type_info& t);
 };

@@ -1,7 +1,5 @@
 #include "shell/GameCanvas.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 #include <ctime>
 #include <cstdlib>
@@ -32,6 +30,7 @@
 #include "ui/TabScreen.h"
 #include "world/Camera.h"
 #include "world/Hotkey.h"
+#include "base/Out.h"
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/Sound_Key.h"
@@ -269,12 +268,7 @@ constexpr int kActivityTicks = 4500;
 std::string screenName() {
     const auto screen = GameCanvas::currentScreen;
     if (!screen) return "null";
-    const char* mangled = typeid(*screen).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return Out::typeName(typeid(*screen));
 }
 
 // Every tick and frame needs a screen; the start-up always sets one.
