@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TextUtil.h"
 #include "engine/mGraphics.h"
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
@@ -51,22 +52,7 @@ std::vector<std::string> characters(const std::string& s) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = 1;
-        if (c >= 0xF0 && c < 0xF8) {
-            n = 4;
-        } else if (c >= 0xE0) {
-            n = 3;
-        } else if (c >= 0xC0) {
-            n = 2;
-        }
-        if (c >= 0xF8 || i + n > s.size()) n = 1;
-        for (size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                n = 1;
-                break;
-            }
-        }
+        const size_t n = TextUtil::utf8CharLength(s, i);
         out.push_back(s.substr(i, n));
         i += n;
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "account/ListChar_Screen.h"
+#include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "net/ReadMessenge.h"
@@ -169,14 +170,6 @@ bool sendAll(std::initializer_list<Request*> requests) {
 
 void sendEmpty(const char* name, int command) { Request(name, command).send(); }
 
-int utf8Length(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 int8_t loginZoom() {
     if (GameCanvas::isSuperLowGraphic) return 0;
     if (GameCanvas::isIos()) return GameMidlet::ZOOM_IOS;
@@ -203,7 +196,7 @@ void GlobalService::setRequestSink(Sink sink) {
 
 void GlobalService::Login(const Text& user, const Text& pass, int typeLogin) {
     mSystem::outz("login request type=" + std::to_string(typeLogin) +
-                  " userLength=" + std::to_string(user ? utf8Length(*user) : 0));
+                  " userLength=" + std::to_string(user ? TextUtil::utf8Count(*user) : 0));
     Request r("Login", LOGIN);
     r.code(typeLogin)
         .text("user", user)

@@ -821,13 +821,6 @@ void GameCanvas::end_Cur_Dialog() {
 
 namespace {
 
-// Number of UTF-8 characters.
-size_t characterCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 bool onLoginOrLoadingScreen() {
     const auto screen = GameCanvas::currentScreen;
     if (!screen) return false;
@@ -888,7 +881,7 @@ void connectTo(const std::shared_ptr<ServerInfo>& server) {
 
 }  // namespace
 
-bool GameCanvas::hasNotice(const std::string& text) { return characterCount(text) > 10; }
+bool GameCanvas::hasNotice(const std::string& text) { return TextUtil::utf8Count(text) > 10; }
 
 void GameCanvas::Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose) {
     if (postToMainThread([info, vecCmd, isCmdClose] { Start_Normal_DiaLog(info, vecCmd, isCmdClose); })) return;

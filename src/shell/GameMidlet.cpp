@@ -1,6 +1,7 @@
 #include "shell/GameMidlet.h"
 
 #include "base/Rms.h"
+#include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
@@ -35,16 +36,7 @@ std::vector<size_t> characterStarts(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
         starts.push_back(i);
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC0 && c < 0xE0 ? 2 : 1;
-        if (i + n > s.size()) n = 1;
-        for (size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                n = 1;
-                break;
-            }
-        }
-        i += n;
+        i += TextUtil::utf8CharLength(s, i);
     }
     starts.push_back(s.size());
     return starts;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "platform/TextInput.h"
@@ -46,34 +47,23 @@ const std::string TField::printA[12] = {"0", "1", "abc2", "def3", "ghi4", "jkl5"
 
 namespace {
 
-// Byte length of the character at s[i]; a stray or cut-off byte counts as one character.
-size_t charLength(const std::string& s, size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const size_t n = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC0 && c < 0xE0 ? 2 : 1;
-    if (i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return n;
-}
-
 int length(const std::string& s) {
     int n = 0;
-    for (size_t i = 0; i < s.size(); i += charLength(s, i)) ++n;
+    for (size_t i = 0; i < s.size(); i += TextUtil::utf8CharLength(s, i)) ++n;
     return n;
 }
 
 // Byte offset of character n (the end when the text is shorter).
 size_t offsetOf(const std::string& s, int n) {
     size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) i += charLength(s, i);
+    for (int k = 0; k < n && i < s.size(); ++k) i += TextUtil::utf8CharLength(s, i);
     return i;
 }
 
 std::vector<std::string> characters(const std::string& s) {
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
-        const size_t n = charLength(s, i);
+        const size_t n = TextUtil::utf8CharLength(s, i);
         out.push_back(s.substr(i, n));
         i += n;
     }
@@ -335,7 +325,7 @@ void TField::keyPressedAny(int keyCode) {
     if (lastKey == keyCode && keyInActiveState > 0 && caretPos >= 1) {
         indexOfActiveChar = (indexOfActiveChar + 1) % static_cast<int>(s.size());
         const size_t at = offsetOf(text, caretPos - 1);
-        text.replace(at, charLength(text, at), s[static_cast<size_t>(indexOfActiveChar)]);
+        text.replace(at, TextUtil::utf8CharLength(text, at), s[static_cast<size_t>(indexOfActiveChar)]);
         keyInActiveState = confirmTime();
         setPasswordTest();
     } else if (n < maxTextLenght) {
@@ -362,7 +352,7 @@ void TField::clear() {
     caretPos = std::clamp(caretPos, 0, length(text));
     if (caretPos < 1 || text.empty()) return;
     const size_t at = offsetOf(text, caretPos - 1);
-    text.erase(at, charLength(text, at));
+    text.erase(at, TextUtil::utf8CharLength(text, at));
     caretPos--;
     setPasswordTest();
 }
