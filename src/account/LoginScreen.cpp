@@ -8,6 +8,8 @@
 bool LoginScreen::loginInProgress = false;
 bool LoginScreen::autoLoginAttempt = false;
 
+void LoginScreen::setCmd() {}
+
 bool LoginScreen::IsAttemptInFlight() { return loginInProgress || autoLoginAttempt; }
 
 void LoginScreen::MarkLoginAborted(const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/MainScreen.h"
@@ -7,6 +8,13 @@
 // The login screen.
 class LoginScreen : public MainScreen {
 public:
+    // Which centre command the panel shows.
+    static constexpr int8_t LOGIN = 0;
+    static constexpr int8_t REGISTER = 1;
+    int8_t type = LOGIN;
+    // The centre command for the current type.
+    void setCmd();
+
     // A manual login, or an automatic one, is waiting for its outcome.
     static bool loginInProgress;
     static bool autoLoginAttempt;

@@ -199,6 +199,14 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("NewDialog", &ReadMessenge::NewDialog);
     setHandler("Diaolog_time", &ReadMessenge::Diaolog_time);
     setHandler("DonotAutoReconnect", &ReadMessenge::DonotAutoReconnect);
+    // Account messages.
+
+    // Server-kept settings.
+
+    // Image and effect data.
+
+    // Image-pack download.
+
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

@@ -634,3 +634,19 @@ void ReadMessenge::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>& m
 }
 
 void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
+
+// ---- Account messages ----
+
+// ---- end of account messages ----
+
+// ---- Server-kept settings ----
+
+// ---- end of server-kept settings ----
+
+// ---- Image and effect data ----
+
+// ---- end of image and effect data ----
+
+// ---- Image-pack download ----
+
+// ---- end of image-pack download ----

@@ -118,6 +118,22 @@ public:
     // -81: the same form for passwords, masked, shown as the current dialog.
     static void Input_password(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // ---- Account messages ----
+
+    // ---- end of account messages ----
+
+    // ---- Server-kept settings ----
+
+    // ---- end of server-kept settings ----
+
+    // ---- Image and effect data ----
+
+    // ---- end of image and effect data ----
+
+    // ---- Image-pack download ----
+
+    // ---- end of image-pack download ----
+
 private:
     ReadMessenge() = default;
 };
