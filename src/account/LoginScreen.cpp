@@ -12,12 +12,19 @@ void LoginScreen::setCmd() {}
 
 bool LoginScreen::IsAttemptInFlight() { return loginInProgress || autoLoginAttempt; }
 
+void LoginScreen::MarkLoginSucceeded() {
+    loginInProgress = false;
+    autoLoginAttempt = false;
+    ReconnectController::OnLoginSucceeded();
+}
+
 void LoginScreen::MarkLoginAborted(const std::string& reason) {
     if (!IsAttemptInFlight()) return;
     loginInProgress = false;
     autoLoginAttempt = false;
     ClientDiagnostics::Log("Login aborted by network issue; auto-login preserved. Reason=" +
                            (reason.empty() ? std::string("unknown") : reason));
+    ReconnectController::OnAttemptFailed(reason);
 }
 
 void LoginScreen::MarkLoginFailed(const std::string& reason) {

@@ -20,6 +20,8 @@ public:
     static bool autoLoginAttempt;
 
     static bool IsAttemptInFlight();
+    // The server took the login: the attempt and the reconnect loop are over.
+    static void MarkLoginSucceeded();
     // Ends an attempt in flight because of a network problem; the stored login stays as it is.
     static void MarkLoginAborted(const std::string& reason);
     // The server refused the attempt in flight: a refusal worth retrying counts as aborted and
