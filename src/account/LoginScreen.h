@@ -20,6 +20,10 @@ public:
     static bool autoLoginAttempt;
 
     static bool IsAttemptInFlight();
+
+    // Height the title logo's centre settles at: 50 until the language logo is loaded, then
+    // half the logo's height.
+    static inline int hLogo = 50;
     // The server took the login: the attempt and the reconnect loop are over.
     static void MarkLoginSucceeded();
     // Ends an attempt in flight because of a network problem; the stored login stays as it is.

@@ -7,6 +7,7 @@
 #include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/mGraphics.h"
+#include "engine/mImage.h"
 #include "items/MainInfoItem.h"
 #include "net/GlobalService.h"
 
@@ -89,6 +90,7 @@ std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
 }
 
 sbyteArray MainItem::dataAttri;
+std::shared_ptr<mImage> MainItem::imgColorItem;
 MyHashTable<std::string> MainItem::hashAttriKichAn;
 
 void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {

@@ -15,6 +15,7 @@ class MainImage;
 class MainInfoItem;
 class infoShow;
 class mGraphics;
+class mImage;
 
 // The base of all item kinds.
 class MainItem {
@@ -64,6 +65,8 @@ public:
 
     // The attribute-name table as received; null until one was read.
     static sbyteArray dataAttri;
+    // The rarity squares, 32 pixels apart, one per name colour.
+    static std::shared_ptr<mImage> imgColorItem;
     // Special-attack texts by the decimal text of their key.
     static MyHashTable<std::string> hashAttriKichAn;
 

@@ -1,12 +1,14 @@
 #include "scene/GameScreen.h"
 
 #include "items/ItemQuickOpen.h"
+#include "scene/Interface_Game.h"
 
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 #include "net/GlobalService.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
+std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
 int GameScreen::h12plus = 0;
 bool GameScreen::isPvPNew = false;
 bool GameScreen::isShowFocusTK = false;

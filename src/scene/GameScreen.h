@@ -10,6 +10,7 @@
 
 class MainObject;
 class iCommand;
+class Interface_Game;
 class ItemQuickOpen;
 
 // The in-game screen.
@@ -17,6 +18,8 @@ class GameScreen : public MainScreen {
 public:
     // The own player; null before a character is in the world.
     static std::shared_ptr<MainObject> player;
+    // The heads-up display; it exists before the game screen, whose pictures load first.
+    static std::shared_ptr<Interface_Game> interfaceGame;
     // Height of the age-rating band (0 or 12, set by the server); also the HUD's top offset.
     static int h12plus;
     // The new-style arena map is shown.

@@ -1,9 +1,14 @@
 #include "scene/Interface_Game.h"
 
+#include "engine/FrameImage.h"
 #include "engine/mImage.h"
 #include "ui/InfoShowNotify.h"
 
 std::shared_ptr<mImage> Interface_Game::imgInfoNew;
+std::shared_ptr<mImage> Interface_Game::imgInfoServer, Interface_Game::imgIconMPHP, Interface_Game::imgIconMPHP2,
+    Interface_Game::imgBorderNoti, Interface_Game::imgBorderNoti2, Interface_Game::imgHoavan, Interface_Game::imgInfo;
+std::shared_ptr<FrameImage> Interface_Game::fraBorderNoti, Interface_Game::fraBorderNoti4;
+std::vector<std::shared_ptr<mImage>> Interface_Game::mImgPvPType;
 int Interface_Game::wInfoServer = 0;
 int Interface_Game::xNumMess = 0;
 int8_t Interface_Game::typeTouch = 0;
@@ -17,6 +22,8 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
         vecInfoServer.addElement(notice);
     }
 }
+
+void Interface_Game::load_Image_Pointer() {}
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}

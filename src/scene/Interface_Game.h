@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include <memory>
+#include <vector>
 
 #include "base/mVector.h"
 
+class FrameImage;
 class InfoShowNotify;
 
 class mFont;
@@ -17,6 +19,13 @@ class Interface_Game {
 public:
     // The tall focus highlight; loaded by the focus painter on its first tall row.
     static std::shared_ptr<mImage> imgInfoNew;
+    // Art of the HUD, filled by the interface-image loader: the notice strip, the HP and MP
+    // icons, the notice borders, the panel ornament and the info panel.
+    static std::shared_ptr<mImage> imgInfoServer, imgIconMPHP, imgIconMPHP2, imgBorderNoti, imgBorderNoti2, imgHoavan,
+        imgInfo;
+    static std::shared_ptr<FrameImage> fraBorderNoti, fraBorderNoti4;
+    // Arena banners; empty until they are first needed.
+    static std::vector<std::shared_ptr<mImage>> mImgPvPType;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
     // Where the unread-message badge stands across.
@@ -27,6 +36,9 @@ public:
     static mVector<std::shared_ptr<InfoShowNotify>> vecInfoServer;
     // Queues a server notice: kind 2 in front, every other kind at the end.
     static void addInfoServer(const std::shared_ptr<InfoShowNotify>& notice);
+
+    // The touch-control pictures and the layout that depends on them.
+    void load_Image_Pointer();
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();

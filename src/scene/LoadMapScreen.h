@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/MainScreen.h"
 
 // The map-loading screen.
@@ -7,4 +9,6 @@ class LoadMapScreen : public MainScreen {
 public:
     // Stops the effects and starts the current map's music.
     static void PlayMusicLang();
+    // 1 while a sky map is loaded, 0 on other maps, -1 before the first map.
+    static inline int8_t isMapSky = -1;
 };

@@ -1,5 +1,9 @@
 #include "social/MainEvent.h"
 
+#include "engine/FrameImage.h"
+#include "engine/mImage.h"
+
 std::shared_ptr<mImage> MainEvent::imgNew;
+std::shared_ptr<FrameImage> MainEvent::fraEvent;
 
 MainEvent::MainEvent(int type, const mVector<std::shared_ptr<MainEvent>>& entries) : type(type) { (void)entries; }

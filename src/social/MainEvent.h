@@ -4,6 +4,7 @@
 
 #include "base/mVector.h"
 
+class FrameImage;
 class mImage;
 
 // The invitations inbox.
@@ -14,4 +15,6 @@ public:
     int type = 0;
     // The inbox's "new" mark, drawn blinking by menus.
     static std::shared_ptr<mImage> imgNew;
+    // The inbox icons, one frame per kind.
+    static std::shared_ptr<FrameImage> fraEvent;
 };

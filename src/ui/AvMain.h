@@ -118,6 +118,10 @@ public:
     static inline ImageArray imgDialogTrangTri;
     // A whole bounty poster and the bounty currency mark.
     static inline std::shared_ptr<mImage> imgWanted;
+    // The poster as 18 pieces on device kind 0, in place of imgWanted; and a second set of 29
+    // pieces that nothing loads.
+    static inline ImageArray mimgWanted;
+    static inline ImageArray mimgWanted2;
     static inline std::shared_ptr<mImage> imgGold;
 
     // Art that other parts of the client draw.

@@ -1,9 +1,11 @@
 #include "world/MainObject.h"
 
+#include "engine/mImage.h"
 #include "scene/GameScreen.h"
 
 std::vector<std::string> MainObject::strHelp;
 int MainObject::StepHelp = 0;
+std::shared_ptr<mImage> MainObject::imgShadow;
 
 std::shared_ptr<MainObject> MainObject::get_Object(int ID, int8_t tem) {
     const auto& objects = GameScreen::vecPlayers;

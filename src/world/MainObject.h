@@ -31,6 +31,8 @@ public:
     // Help pages an NPC sent, and the page being shown.
     static std::vector<std::string> strHelp;
     static int StepHelp;
+    // The shadow under standing objects.
+    static std::shared_ptr<mImage> imgShadow;
     // Pieces of an item set the character wears.
     int8_t indexFullSet = 0;
     // Money of the own player.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class FrameImage;
+class mImage;
+
+// The ship a player stands on at sea. Its pictures are shared by every boat; in low graphics
+// the sea-effect pictures are not loaded.
+class Boat {
+public:
+    // Crew flags, two frames per flag kind, and the whole ship picture.
+    static std::shared_ptr<FrameImage> fraPirateFlag;
+    static std::shared_ptr<mImage> imgShip;
+    // Sea foam along the waterline.
+    static std::shared_ptr<mImage> imgEffSea;
+    static std::shared_ptr<mImage> imgEffSea2;
+    static std::shared_ptr<mImage> imgEffSea3;
+    // Wake strips; the fourth takes the place of the first during the sky passage.
+    static std::shared_ptr<FrameImage> fraEffSea;
+    static std::shared_ptr<FrameImage> fraEffSea2;
+    static std::shared_ptr<FrameImage> fraEffSea3;
+    static std::shared_ptr<FrameImage> fraEffSea4;
+};

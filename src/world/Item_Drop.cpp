@@ -1,0 +1,5 @@
+#include "world/Item_Drop.h"
+
+#include "engine/MainImage.h"
+
+std::shared_ptr<MainImage> Item_Drop::imgMainIconXp;
