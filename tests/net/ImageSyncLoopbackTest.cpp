@@ -64,7 +64,7 @@ TEST_F(ImageSyncLoopbackTest, SmallAndLargePictureFramesAreCachedAndQueued) {
     const Bytes small = testsupport::encodePng(5, 3, 0xFFFF0000);
     // Noise does not compress: far more than a 2-byte length can carry.
     const Bytes large = testsupport::encodePng(220, 200, [](int x, int y) {
-        uint32_t v = static_cast<uint32_t>(x * 73856093) ^ static_cast<uint32_t>(y * 19349663);
+        uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
         v ^= v >> 13;
         v *= 0x5bd1e995u;
         return 0xFF000000u | (v & 0xFFFFFFu);
