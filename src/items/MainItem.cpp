@@ -12,6 +12,8 @@
 #include "net/GlobalService.h"
 
 std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
+std::vector<int16_t> MainItem::ID_POTION_CAN_SELL;
+std::vector<int16_t> MainItem::ID_MATERIAL_CAN_SELL;
 
 namespace {
 

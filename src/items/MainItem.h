@@ -59,6 +59,13 @@ public:
     int hRunInfo = 0;
     // The item left its container.
     bool isRemove = false;
+    // Description text of a stack, and the index it is asked for by (-1 none).
+    std::string info;
+    int16_t indexInfoPotion = -1;
+
+    // Potion and material ids the shop buys back; the server replaces them.
+    static std::vector<int16_t> ID_POTION_CAN_SELL;
+    static std::vector<int16_t> ID_MATERIAL_CAN_SELL;
 
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;

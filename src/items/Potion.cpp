@@ -1,5 +1,6 @@
 #include "items/Potion.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "account/TableBlob.h"
@@ -12,6 +13,8 @@ sbyteArray Potion::dataPotion;
 sbyteArray Potion::dataPotionClan;
 sbyteArray Potion::dataPotionTemplate;
 int Potion::templatesAdded = 0;
+MyHashTable<std::string> Potion::hashInfoPotion;
+mVector<std::shared_ptr<Potion>> Potion::vecPotionDonotInfo("Potion.vecPotionDonotInfo");
 
 std::shared_ptr<MainImage> Potion::getIconClan(int16_t id) {
     (void)id;
@@ -56,4 +59,13 @@ void Potion::LoadDataPotionTemplate(DataInputStream& dis, int typePotion) {
 
 void Potion::CheckAddDataTemplate() {
     if (dataPotionTemplate) ++templatesAdded;
+}
+
+void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
+    auto& waiting = vecPotionDonotInfo.a;
+    auto done = [index](const std::shared_ptr<Potion>& p) { return p && p->indexInfoPotion == index; };
+    for (const auto& p : waiting) {
+        if (done(p)) p->info = text;
+    }
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), done), waiting.end());
 }

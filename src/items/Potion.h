@@ -5,7 +5,11 @@
 
 #include "items/MainItem.h"
 
+#include <string>
+
 #include "base/ArrayCast.h"
+#include "base/MyHashTable.h"
+#include "base/mVector.h"
 
 class DataInputStream;
 class MainImage;
@@ -41,4 +45,11 @@ public:
     static void LoadDataPotionTemplate(DataInputStream& dis, int typePotion);
     // Takes the template just read into use.
     static void CheckAddDataTemplate();
+
+    // Description texts by the decimal text of their index.
+    static MyHashTable<std::string> hashInfoPotion;
+    // Stacks waiting for their description text.
+    static mVector<std::shared_ptr<Potion>> vecPotionDonotInfo;
+    // Gives the arrived text to every stack waiting for that index; they stop waiting.
+    static void checkVecNonInfo(int16_t index, const std::string& text);
 };

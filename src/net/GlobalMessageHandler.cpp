@@ -204,6 +204,13 @@ GlobalMessageHandler::GlobalMessageHandler() {
     // Server-kept settings.
 
     // Image and effect data.
+    setHandler("loadImage", &ReadMessenge::loadImage);
+    setHandler("LoadImageNew", &ReadMessenge::LoadImageNew);
+    setHandler("ReadPartNew", &ReadMessenge::ReadPartNew);
+    setHandler("getDataEff", &ReadMessenge::getDataEff);
+    setHandler("loadDataEff", &ReadMessenge::loadDataEff);
+    setHandler("getDataInfoPotion", &ReadMessenge::getDataInfoPotion);
+    setHandler("infoFashion", &ReadMessenge::infoFashion);
 
     // Image-pack download.
 

@@ -645,6 +645,280 @@ void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Messa
 
 // ---- Image and effect data ----
 
+#include <cstdint>
+#include <optional>
+
+#include "effects/DataSkillEff.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mImage.h"
+#include "net/FrameDecoder.h"
+#include "net/SaveImageRMS.h"
+#include "world/EffectAuto.h"
+#include "world/mPart.h"
+
+namespace imagesync {
+
+// One category of the global image ids: the ids first..last go into table under the decimal
+// text of id - keyOffset.
+struct ImageRow {
+    int first;
+    int last;
+    ObjectData::ImageTable* table;
+    int keyOffset;
+};
+
+using OD = ObjectData;
+
+const std::array<ImageRow, 20> kImageRows{{
+    {OD::ITEMMAP, OD::MONSTER - 1, &OD::HashImageItemMap, OD::ITEMMAP},
+    {OD::MONSTER, OD::POTION - 1, &OD::HashImageMonster, OD::MONSTER},
+    {OD::POTION, OD::ITEM - 1, &OD::hashImagePotion, OD::POTION},
+    {OD::ITEM, OD::SKILL - 1, &OD::hashImageItem, OD::ITEM},
+    {OD::SKILL, OD::SKILL_SMALL - 1, &OD::hashImageSkill, OD::SKILL},
+    {OD::SKILL_SMALL, OD::NPC - 1, &OD::hashImageSkillSmall, OD::SKILL_SMALL},
+    {OD::NPC, OD::QUEST_POTION - 1, &OD::hashImageNPC, OD::NPC},
+    {OD::QUEST_POTION, OD::MATERIAL_POTION - 1, &OD::hashImageQuestPotion, OD::QUEST_POTION},
+    {OD::MATERIAL_POTION, OD::ICON_CLAN - 1, &OD::hashImageMaterialPotion, OD::MATERIAL_POTION},
+    {OD::ICON_CLAN, OD::BOAT - 1, &OD::hashImageIconClan, OD::ICON_CLAN},
+    {OD::BOAT, OD::ITEM_OTHER - 1, &OD::hashImageBoat, OD::BOAT},
+    {OD::ITEM_OTHER, OD::CHAR_PART - 1, &OD::hashImageItemOther, OD::ITEM_OTHER},
+    {OD::CHAR_PART, OD::FASHION - 1, &OD::HashImageCharPart, OD::CHAR_PART},
+    {OD::FASHION, OD::SKILL_COMBO - 1, &OD::HashImageFashion, OD::FASHION},
+    // Combo icons keep their whole id, beside the plain skill icons 0..499.
+    {OD::SKILL_COMBO, OD::ICON_CLAN_BIG - 1, &OD::hashImageSkill, 0},
+    {OD::ICON_CLAN_BIG, OD::IMAGE_OTHER_NEW - 1, &OD::hashImageIconClanBig, OD::ICON_CLAN_BIG},
+    {OD::IMAGE_OTHER_NEW, OD::IMAGE_EFF_CLIENT - 1, &OD::HashImageOtherNew, OD::IMAGE_OTHER_NEW},
+    {OD::IMAGE_EFF_CLIENT, OD::IMAGE_EFF_CLIENT_LOW - 1, &OD::HashImageEffClient, OD::IMAGE_EFF_CLIENT},
+    {OD::IMAGE_EFF_CLIENT_LOW, OD::CHAR_PART_VER2 - 1, &OD::HashImageEffClientLow, OD::IMAGE_EFF_CLIENT_LOW},
+    // The second run of character parts: 26000 is part 10000.
+    {OD::CHAR_PART_VER2, INT16_MAX, &OD::HashImageCharPart, OD::CHAR_PART_VER2 - OD::CHAR_PART},
+}};
+
+const ImageRow* rowOf(int id) {
+    for (const ImageRow& row : kImageRows) {
+        if (id >= row.first && id <= row.last) return &row;
+    }
+    return nullptr;
+}
+
+// The global id under which the character-part cache asks for and reads back the picture of
+// part number n; none when n has no place among the ids.
+std::optional<int16_t> charPartGlobalId(int n) {
+    if (n < 0) return std::nullopt;
+    const int global = n < OD::FASHION - OD::CHAR_PART ? OD::CHAR_PART + n : OD::CHAR_PART_VER2 - OD::CHAR_PART + n;
+    if (global > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(global);
+}
+
+// A picture body is never larger than the largest frame the session takes.
+constexpr size_t kMaxPictureBytes = FrameDecoder::MAX_LARGE_PACKET_SIZE;
+
+// The PNG signature and the header chunk that must follow it.
+bool startsAsPng(const std::vector<int8_t>& b) {
+    static constexpr uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (b.size() < sizeof kStart) return false;
+    for (size_t i = 0; i < sizeof kStart; ++i) {
+        if (static_cast<uint8_t>(b[i]) != kStart[i]) return false;
+    }
+    return true;
+}
+
+// The picture of the bytes; null, with a log line, when they are refused or do not decode
+// (the decoder bounds the picture's sides). Bodies that are no PNG at all never reach it.
+std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string& what) {
+    if (bytes->empty() || bytes->size() > kMaxPictureBytes) {
+        platform::EngineLog::warning(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
+        return nullptr;
+    }
+    if (!startsAsPng(*bytes)) {
+        platform::EngineLog::warning(what + ": not a PNG picture; dropped");
+        return nullptr;
+    }
+    std::shared_ptr<mImage> picture = mImage::createImage(bytes, 0, 0);
+    if (!picture->image) {
+        platform::EngineLog::warning(what + ": picture does not decode; dropped");
+        return nullptr;
+    }
+    return picture;
+}
+
+// Stored pictures are read back by their global id alone, so only pictures that decoded and
+// belong to that id are queued.
+void queueForStore(int16_t globalId, const sbyteArray& bytes) {
+    if (!ObjectData::setIdOK(globalId)) return;
+    SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(globalId, bytes));
+}
+
+// One list of message 72: a count, then that many shorts; none for a negative count. A count
+// the body cannot hold drops the message.
+std::optional<std::vector<int16_t>> readIdList(myReader& dis) {
+    const int16_t n = dis.readShort();
+    if (n < 0) return std::nullopt;
+    checkedCount(dis, n, 2, "appearance list");
+    std::vector<int16_t> ids(static_cast<size_t>(n));
+    for (auto& id : ids) id = dis.readShort();
+    return ids;
+}
+
+// Every list of one sub-command, read before any is applied; false, with a log line, when
+// one has a negative count.
+template <size_t N>
+bool readAllLists(myReader& dis, std::array<std::vector<int16_t>, N>& lists, int sub) {
+    for (auto& list : lists) {
+        auto read = readIdList(dis);
+        if (!read) {
+            platform::EngineLog::warning("Appearance lists " + std::to_string(sub) +
+                                         ": negative count; nothing applied");
+            return false;
+        }
+        list = std::move(*read);
+    }
+    return true;
+}
+
+// Sub-commands 0 and 3: an empty or negative list keeps the old one.
+void replaceUnlessEmpty(myReader& dis, std::vector<int16_t>& target) {
+    auto read = readIdList(dis);
+    if (read && !read->empty()) target = std::move(*read);
+}
+
+}  // namespace imagesync
+
+bool ReadMessenge::SetImage(const std::shared_ptr<mImage>& picture, int16_t id) {
+    const imagesync::ImageRow* row = imagesync::rowOf(id);
+    if (!row || !picture || !picture->image) return false;
+    row->table->put(std::to_string(id - row->keyOffset), std::make_shared<MainImage>(picture));
+    return true;
+}
+
+bool ReadMessenge::SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id) {
+    if (type != ObjectData::T_CHAR_PART || !imagesync::charPartGlobalId(id)) return false;
+    if (!picture || !picture->image) return false;
+    ObjectData::HashImageCharPart.put(std::to_string(id), std::make_shared<MainImage>(picture));
+    return true;
+}
+
+void ReadMessenge::loadImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const std::string what = "Image " + std::to_string(id);
+    // A negative id is never asked for; taking it would fill another category's key.
+    if (!imagesync::rowOf(id)) {
+        platform::EngineLog::warning(what + ": id of no image category; dropped");
+        return;
+    }
+    const sbyteArray bytes = restOf(dis);
+    const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
+    if (!picture) return;
+    imagesync::queueForStore(id, bytes);
+    SetImage(picture, id);
+}
+
+void ReadMessenge::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t type = dis.readByte();
+    const int16_t id = dis.readShort();
+    const std::string what = "Image of kind " + std::to_string(type) + " number " + std::to_string(id);
+    // Under its bare number a picture of another kind would replace the stored picture of
+    // whatever category owns that global id.
+    if (type != ObjectData::T_CHAR_PART) {
+        platform::EngineLog::warning(what + ": kind not shown; dropped");
+        return;
+    }
+    const std::optional<int16_t> global = imagesync::charPartGlobalId(id);
+    if (!global) {
+        platform::EngineLog::warning(what + ": number outside the character parts; dropped");
+        return;
+    }
+    const sbyteArray bytes = restOf(dis);
+    const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
+    if (!picture) return;
+    imagesync::queueForStore(*global, bytes);
+    SetImage(picture, type, id);
+}
+
+void ReadMessenge::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t idPart = dis.readShort();
+    const int8_t type = dis.readByte();
+    const int n = mPart::imageCount(type);
+    if (n < 0) {
+        platform::EngineLog::warning("Character part " + std::to_string(idPart) + ": kind " + std::to_string(type) +
+                                     " has no pictures; dropped");
+        return;
+    }
+    checkedCount(dis, n, 4, "character part pictures");
+    auto part = std::make_shared<mPart>(type);
+    for (PartImage& p : *part->pi) {
+        p.id = dis.readShort();
+        p.dx = dis.readByte();
+        p.dy = dis.readByte();
+    }
+    CharPartInfo::hashMyPart.put(std::to_string(idPart), part);
+}
+
+void ReadMessenge::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t sub = dis.readByte();
+    switch (sub) {
+        case 0: DataSkillEff::readData(restOf(dis), true); break;
+        case 1: {
+            const int16_t idObj = dis.readShort();
+            const int16_t idEff = dis.readShort();
+            const int32_t time = dis.readInt();
+            const int8_t typeMove = dis.readByte();
+            const int8_t loop = dis.readByte();
+            if (auto obj = GameScreen::findObjByID(idObj)) obj->addDataEff(idEff, time, typeMove, loop);
+            break;
+        }
+        case 2: {
+            const int16_t idObj = dis.readShort();
+            const int16_t idEff = dis.readShort();
+            if (auto obj = GameScreen::findObjByID(idObj)) obj->removeDataEff(idEff);
+            break;
+        }
+        default: break;
+    }
+}
+
+void ReadMessenge::loadDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    EffectAuto::readData(restOf(*msg->dis), true);
+}
+
+void ReadMessenge::getDataInfoPotion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t index = dis.readShort();
+    const std::string text = dis.readUTF();
+    Potion::hashInfoPotion.put(std::to_string(index), text);
+    Potion::checkVecNonInfo(index, text);
+}
+
+void ReadMessenge::infoFashion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t sub = dis.readByte();
+    switch (sub) {
+        case 0: imagesync::replaceUnlessEmpty(dis, MainObject::ListLechHEAD); break;
+        case 1: {
+            std::array<std::vector<int16_t>, 2> lists;
+            if (!imagesync::readAllLists(dis, lists, sub)) return;
+            MainItem::ID_POTION_CAN_SELL = std::move(lists[0]);
+            MainItem::ID_MATERIAL_CAN_SELL = std::move(lists[1]);
+            break;
+        }
+        case 2: {
+            std::array<std::vector<int16_t>, 3> lists;
+            if (!imagesync::readAllLists(dis, lists, sub)) return;
+            MainObject::idEffBody = std::move(lists[0]);
+            MainObject::idPlayFrameHead = std::move(lists[1]);
+            MainObject::idWeaponF = std::move(lists[2]);
+            break;
+        }
+        case 3: imagesync::replaceUnlessEmpty(dis, MainObject::ListKoLechHEAD); break;
+        default: break;
+    }
+}
+
 // ---- end of image and effect data ----
 
 // ---- Image-pack download ----

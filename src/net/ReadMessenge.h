@@ -128,6 +128,35 @@ public:
 
     // ---- Image and effect data ----
 
+    // -51 and -101: a picture by its global id (short id, the rest PNG). It is decoded
+    // first; a picture that decodes goes into the cache of its id's category and, on a device
+    // that keeps pictures, is queued to be stored as "SUB_image" + id. A body that does not
+    // decode, or an id of no category, is logged and dropped.
+    static void loadImage(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -92 and -93: a picture by kind and number (byte kind, short number, the rest PNG). Only
+    // character-part pictures are taken: cached under the number and queued under the global
+    // id the character-part cache reads back; other kinds have no record of their own and
+    // are dropped.
+    static void LoadImageNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -82: the pictures of one character part; a kind without a picture count stores nothing.
+    static void ReadPartNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 74 and 76: 0 a sprite-effect package; 1 an effect put on a world object; 2 one taken off.
+    static void getDataEff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -44: a map-decoration template package.
+    static void loadDataEff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -105: a potion description text.
+    static void getDataInfoPotion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 72: the appearance and buy-back lists. A list with a negative count keeps the old one
+    // (sub-commands 0 and 3) or drops the whole message (1 and 2).
+    static void infoFashion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // Puts a decoded picture into the cache of the id's category under the category's key,
+    // replacing the entry there. False, and nothing changes, for an id of no category (any
+    // negative id) or a picture that is missing.
+    static bool SetImage(const std::shared_ptr<mImage>& picture, int16_t id);
+    // The same for a picture by kind: only character parts (ObjectData::T_CHAR_PART) are
+    // cached, under the number; false for other kinds and numbers outside the id space.
+    static bool SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id);
+
     // ---- end of image and effect data ----
 
     // ---- Image-pack download ----

@@ -40,4 +40,11 @@ void GameScreen::addHelp(int type, int typeSub) {
     (void)typeSub;
 }
 
+std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
+    for (const auto& obj : vecPlayers) {
+        if (obj && obj->ID == id) return obj;
+    }
+    return nullptr;
+}
+
 void GameScreen::ShowInfoOtherPlayer(const std::string& name) { GlobalService::Show_Player_Info(name); }

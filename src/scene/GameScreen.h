@@ -50,6 +50,8 @@ public:
     std::shared_ptr<iCommand> cmdExit;
     // Every object on the map.
     static mVector<std::shared_ptr<MainObject>> vecPlayers;
+    // The first object of the map with that id, whatever its kind; null when none.
+    static std::shared_ptr<MainObject> findObjByID(int id);
 
     // Commands of the quick menu, with the game screen as listener; null until the game screen
     // makes them.

@@ -3,8 +3,10 @@
 #include "account/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "net/GlobalService.h"
+#include "world/mPart.h"
 
 sbyteArray CharPartInfo::dataCharPart;
+MyHashTable<std::shared_ptr<mPart>> CharPartInfo::hashMyPart;
 
 void CharPartInfo::LoadDataCharPart(DataInputStream* dis, bool isSave) {
     if (!dis) {

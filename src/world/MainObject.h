@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/mVector.h"
 #include "ui/AvMain.h"
 
+class DataSkillEff;
 class MainClan;
 
 // The base of everything that stands on a map.
@@ -42,4 +44,22 @@ public:
     int bua = 0;
     // The character's crew; null without one.
     std::shared_ptr<MainClan> clan;
+
+    // Server-driven sprite effects carried by the object; at most one per effect id.
+    mVector<std::shared_ptr<DataSkillEff>> vecDataEff;
+    // Replaces the carried effect of that id by a new one.
+    void addDataEff(int id, int time);
+    void addDataEff(int id, int time, int typemove, int loop);
+    void removeDataEff(int id);
+
+    // Appearance lists the server may replace. Big bodies (head, hat and hair sit higher).
+    static std::vector<int16_t> ListLechHEAD;
+    // Heads that stay in place on a big body.
+    static std::vector<int16_t> ListKoLechHEAD;
+    // Heads with an animated strip.
+    static std::vector<int16_t> idPlayFrameHead;
+    // Fashion weapons that replace the plain weapon.
+    static std::vector<int16_t> idWeaponF;
+    // Bodies with the body effect.
+    static std::vector<int16_t> idEffBody;
 };
