@@ -206,6 +206,9 @@ GlobalMessageHandler::GlobalMessageHandler() {
     // Image and effect data.
 
     // Image-pack download.
+    setHandler("resetValueUpdateImage", &ReadMessenge::resetValueUpdateImage);
+    setHandler("SaveImageAndroid", &ReadMessenge::SaveImageAndroid);
+    setHandler("LoadImageAndroidOk", &ReadMessenge::LoadImageAndroidOk);
 
 }
 
