@@ -213,6 +213,9 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("infoFashion", &ReadMessenge::infoFashion);
 
     // Image-pack download.
+    setHandler("resetValueUpdateImage", &ReadMessenge::resetValueUpdateImage);
+    setHandler("SaveImageAndroid", &ReadMessenge::SaveImageAndroid);
+    setHandler("LoadImageAndroidOk", &ReadMessenge::LoadImageAndroidOk);
 
 }
 

@@ -923,4 +923,57 @@ void ReadMessenge::infoFashion(ReadMessenge&, const std::shared_ptr<Message>& ms
 
 // ---- Image-pack download ----
 
+#include "net/SaveImageRMS.h"
+
+namespace {
+
+// A game server has no say over the stored pack.
+void requireDownloadConnection(int8_t command) {
+    if (!GameCanvas::isLoadImage) {
+        throw std::runtime_error("image pack command " + std::to_string(command) + " outside the download");
+    }
+}
+
+}  // namespace
+
+void ReadMessenge::resetValueUpdateImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    myReader& dis = *msg->dis;
+    const std::string key = dis.readUTF();
+    const std::vector<std::string>& names = T::mStringDownload;
+    std::string shown = key;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != key) continue;
+        // The last string has no name after it: the message is dropped as it stands.
+        if (i + 1 >= names.size()) throw std::runtime_error("download folder key without a shown name");
+        shown = names[i + 1];
+        break;
+    }
+    UpdateImageScreen::strPaint = T::dangtai + shown;
+    UpdateImageScreen::setValueUpdate(0, dis.readShort());
+}
+
+void ReadMessenge::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    UpdateImageScreen::curNum++;
+    myReader& dis = *msg->dis;
+    const std::string name = dis.readUTF();
+    auto bytes = newSbyteArray(static_cast<size_t>(std::max(0, dis.available())));
+    dis.read(bytes);
+    SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(name, bytes));
+    if (GameCanvas::saveImage) GameCanvas::saveImage->saveAndroid();
+}
+
+void ReadMessenge::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    UpdateImageScreen::strPaint = T::dangcai;
+    UpdateImageScreen::statusUpdate = UpdateImageScreen::LOADING_OK;
+    // The pictures were stored as they came: the pack is what was stored, refused or is
+    // still queued.
+    UpdateImageScreen::maxNum =
+        SaveImageRMS::storedAndroid + SaveImageRMS::failedAndroid + SaveImageRMS::vecSaveImageAndroid.size();
+    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
+    UpdateImageScreen::curNum = UpdateImageScreen::maxNum;
+}
+
 // ---- end of image-pack download ----

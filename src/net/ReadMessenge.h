@@ -161,6 +161,14 @@ public:
 
     // ---- Image-pack download ----
 
+    // They are handled only on the download connection; anywhere else they are dropped.
+    // -41: a folder of the pack begins: its key (shown by its name) and its picture count.
+    static void resetValueUpdateImage(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -39: one picture of the pack, its name and PNG bytes; stored as it arrives.
+    static void SaveImageAndroid(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -40: the pack is complete.
+    static void LoadImageAndroidOk(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // ---- end of image-pack download ----
 
 private:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
+#include "base/ArrayCast.h"
 #include "base/mVector.h"
 #include "net/idSaveImage.h"
 
@@ -13,6 +16,31 @@ public:
     // Pictures of the image pack, stored as "Main_Image_" + name.
     static mVector<std::shared_ptr<idSaveImage>> vecSaveImageAndroid;
 
-    // Writes both queues now, on the calling thread; returns when both are empty.
+    // Pack pictures written, and refused or not written, since resetAndroidCounts.
+    static int storedAndroid;
+    static int failedAndroid;
+
+    // A pack name becomes part of a record name: at most this long, and plain (isPackName).
+    static constexpr size_t MAX_PACK_NAME = 120;
+    // Larger picture bytes are refused before decoding.
+    static constexpr size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+
+    // Writes both queues now, on the calling thread; returns when both are empty. Before each
+    // pack picture the download screen's curNum becomes maxNum minus the pictures still queued.
+    // A picture that cannot be stored is dropped from its queue with a log line.
     void start();
+    // Writes the queued pack pictures now and leaves the download progress alone: the pack is
+    // stored as it arrives instead of being held until its end.
+    void saveAndroid();
+
+    static void resetAndroidCounts();
+    // Letters, digits, '_', '-' and '.', no "..", 1 to MAX_PACK_NAME bytes.
+    static bool isPackName(const std::string& name);
+    // The bytes are no larger than MAX_PICTURE_BYTES and decode as a PNG picture.
+    static bool isPicture(const sbyteArray& bytes);
+
+private:
+    // One pack picture checked and written; false (with a log line) when it was not stored.
+    static bool writeAndroid(const idSaveImage& entry);
+    static void writeImage(const idSaveImage& entry);
 };

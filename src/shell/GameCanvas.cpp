@@ -351,7 +351,9 @@ void GameCanvas::initGame() {
     }
     mFont::loadmFont();
     isLoadFont = true;
-    if (loadImagePackVersion() != VERSION) {
+    // Keypad phones and WP never store a pack.
+    const bool storesPack = GameMidlet::DEVICE != GameMidlet::JAVA && GameMidlet::DEVICE != GameMidlet::WP;
+    if (storesPack && loadImagePackVersion() != VERSION) {
         updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
         updateImageAndroidScr->Show();
         return;

@@ -20,6 +20,7 @@
 #include "shell/GameCanvas.h"
 #include "shell/MotherCanvas.h"
 #include "support/ClientRun.h"
+#include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"
 #include "ui/Scroll.h"
 #include "ui/TField.h"
@@ -330,7 +331,9 @@ bool firstScreenColour(uint32_t p) {
 }
 
 TEST_F(ClientStartUpTest, EmptyDataFolderStartsCleanlyOnTheImagePackScreen) {
-    auto r = client.run(30);
+    // A server that takes the connection and stays silent: the screen waits for the pack.
+    testsupport::LoopbackGameServer server;
+    auto r = client.run(30, "", {"--set", "fallback_port=" + std::to_string(server.port())});
     expectCleanRun(r);
     EXPECT_FALSE(firstScreenColour(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)));
 }

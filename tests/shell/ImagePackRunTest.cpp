@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "account/FristLoginScreen.h"
+#include "shell/GameCanvas.h"
+#include "support/ClientRun.h"
+#include "support/LoopbackGameServer.h"
+#include "support/PngFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::ClientRun;
+using Server = testsupport::LoopbackGameServer;
+using Bytes = Server::Bytes;
+
+Bytes folder(const std::string& key, int total) {
+    Bytes b = Server::utf(key);
+    b.push_back(static_cast<uint8_t>((total >> 8) & 0xFF));
+    b.push_back(static_cast<uint8_t>(total & 0xFF));
+    return b;
+}
+
+Bytes picture(const std::string& name, const Bytes& png) {
+    Bytes b = Server::utf(name);
+    b.insert(b.end(), png.begin(), png.end());
+    return b;
+}
+
+bool firstScreenColour(uint32_t p) {
+    const int want = FristLoginScreen::COLOR_BG;
+    return std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
+           std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
+           std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1;
+}
+
+bool asked(const Server& server, int connection) {
+    for (const auto& f : server.received(connection)) {
+        if (f.command == -38) return true;
+    }
+    return false;
+}
+
+class ImagePackRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    // Real time, so that the scripted server has the frames it needs to answer.
+    ClientRun::Result run(int frames, const std::string& shot) {
+        auto r = client.runRaw({"--headless", "--frames", std::to_string(frames), "--data-dir", client.dataDir(),
+                                "--screenshot", shot, "--set", "fallback_host=127.0.0.1", "--set",
+                                "fallback_port=" + std::to_string(server.port())});
+        r.screenshot = testsupport::readPng(shot);
+        return r;
+    }
+    std::string record(const std::string& name) const {
+        // 1024 × 550 is zoom level 2.
+        return testsupport::readFile(client.dataDir() + "/x2" + name);
+    }
+
+    Server server;
+    ClientRun client;
+};
+
+TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAway) {
+    const Bytes a = testsupport::encodePng(6, 4, 0xFFAA0000);
+    const Bytes b = testsupport::encodePng(3, 3, 0xFF00AA00);
+    auto script = Server::handshake();
+    script.push_back(Server::expect(-38));
+    for (const auto& s : {Server::frame(-41, folder("interface", 2)), Server::frame(-39, picture("interface_a.png", a)),
+                          Server::frame(-39, picture("interface_b.png", b)), Server::frame(-40, {})})
+        script.push_back(s);
+    server.setScript(script);
+
+    auto first = run(100, client.dir().file("first.png"));
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_EQ(first.diagnostics.find("EXCEPTION"), std::string::npos) << first.diagnostics;
+    ASSERT_GE(server.connections(), 1);
+    ASSERT_TRUE(asked(server, 0));
+    for (const auto& f : server.received(0)) {
+        if (f.command == -38) {
+            EXPECT_EQ(f.body, Bytes{2}) << "the zoom level";
+        }
+    }
+    EXPECT_EQ(record("Main_Image_interface_a.png"), std::string(a.begin(), a.end()));
+    EXPECT_EQ(record("Main_Image_interface_b.png"), std::string(b.begin(), b.end()));
+    EXPECT_EQ(record(GameCanvas::RMS_IMAGE_PACK), std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    ASSERT_FALSE(first.screenshot.empty());
+    EXPECT_TRUE(firstScreenColour(first.screenshot.at(512, 275))) << std::hex << first.screenshot.at(512, 275);
+
+    const int before = server.connections();
+    auto second = run(30, client.dir().file("second.png"));
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    EXPECT_EQ(second.diagnostics.find("EXCEPTION"), std::string::npos) << second.diagnostics;
+    for (int i = before; i < server.connections(); ++i) EXPECT_FALSE(asked(server, i)) << "connection " << i;
+    ASSERT_FALSE(second.screenshot.empty());
+    EXPECT_TRUE(firstScreenColour(second.screenshot.at(512, 275))) << std::hex << second.screenshot.at(512, 275);
+}
+
+TEST_F(ImagePackRunTest, APackThatCannotBeStoredWholeIsAskedForAgainAtTheNextStart) {
+    const Bytes a = testsupport::encodePng(2, 2, 0xFFAA0000);
+    auto script = Server::handshake();
+    script.push_back(Server::expect(-38));
+    for (const auto& s : {Server::frame(-41, folder("bg", 2)), Server::frame(-39, picture("../bg_a.png", a)),
+                          Server::frame(-39, picture("bg_b.png", a)), Server::frame(-40, {})})
+        script.push_back(s);
+    server.setScript(script);
+
+    auto first = run(100, client.dir().file("first.png"));
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_NE(first.diagnostics.find("not stored: not a plain name"), std::string::npos) << first.diagnostics;
+    EXPECT_EQ(record("Main_Image_bg_b.png"), std::string(a.begin(), a.end()));
+    EXPECT_FALSE(testsupport::fileExists(client.dataDir() + "/x2" + GameCanvas::RMS_IMAGE_PACK));
+    EXPECT_TRUE(firstScreenColour(first.screenshot.at(512, 275))) << "the game runs on the packed pictures";
+
+    const int before = server.connections();
+    auto second = run(40, client.dir().file("second.png"));
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    ASSERT_GT(server.connections(), before);
+    EXPECT_TRUE(asked(server, before));
+}
+
+}  // namespace
