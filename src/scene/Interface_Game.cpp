@@ -1,5 +1,6 @@
 #include "scene/Interface_Game.h"
 
+#include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "ui/InfoShowNotify.h"
 
@@ -16,6 +17,18 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
     } else {
         vecInfoServer.addElement(notice);
     }
+}
+
+std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
+int Interface_Game::wShowInfoPlayer = 0;
+int Interface_Game::yEffInfoPlayer = 0;
+
+void Interface_Game::addInfoPlayerNormal(const std::string& text, const std::shared_ptr<mFont>& font) {
+    infoPlayer = std::make_shared<InfoShowNotify>(text, InfoShowNotify::INFO_PLAYER);
+    infoPlayer->setValue(font);
+    yEffInfoPlayer = 20;
+    const auto& shown = infoPlayer->fontpaint;
+    wShowInfoPlayer = (shown ? shown->getWidth(text) : 0) + 4;
 }
 
 void Interface_Game::updateShowEvent() {}

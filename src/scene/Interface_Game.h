@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <string>
 
 #include "base/mVector.h"
 
@@ -27,6 +28,13 @@ public:
     static mVector<std::shared_ptr<InfoShowNotify>> vecInfoServer;
     // Queues a server notice: kind 2 in front, every other kind at the end.
     static void addInfoServer(const std::shared_ptr<InfoShowNotify>& notice);
+    // The one short notice over the own player, its strip width and its rise offset.
+    static std::shared_ptr<InfoShowNotify> infoPlayer;
+    static int wShowInfoPlayer;
+    static int yEffInfoPlayer;
+    // Shows a notice over the own player in that font (null: the default), replacing the
+    // one shown.
+    static void addInfoPlayerNormal(const std::string& text, const std::shared_ptr<mFont>& font);
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();
