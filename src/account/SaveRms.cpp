@@ -1,7 +1,9 @@
 #include "account/SaveRms.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
@@ -16,14 +18,27 @@
 #include "base/TextUtil.h"
 #include "base/myReader.h"
 #include "base/myWriter.h"
+#include "engine/mFont.h"
 #include "engine/mGraphics.h"
+#include "items/MainItem.h"
+#include "items/MainSkill.h"
+#include "items/Skill_Info.h"
 #include "net/GlobalService.h"
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
+#include "ui/text/T.h"
+#include "world/Hotkey.h"
+#include "world/MsgAutoFire.h"
+#include "world/MsgAutoGetItem.h"
+#include "world/MsgAutoMPHP.h"
+#include "world/Player.h"
+#include "world/Uniform.h"
 
 using platform::Crypto;
 
@@ -91,20 +106,22 @@ void SaveRms::saveProtected(const char* name, const sbyteArray& plain) {
     Rms::saveRMS(name, LocalCredentialProtector::Protect(plain));
 }
 
-void SaveRms::saveUserPass(const std::string& user, const std::string& pass) {
-    saveUserPassInternal(user, pass, true);
+bool SaveRms::saveUserPass(const std::string& user, const std::string& pass) {
+    return saveUserPassInternal(user, pass, true);
 }
 
-void SaveRms::saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin) {
-    if (user.empty() || pass.empty()) return;
+bool SaveRms::saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin) {
+    if (user.empty() || pass.empty()) return false;
     try {
         sbyteArray plain = plainContent({&user, &pass}, {ListChar_Screen::IndexCharSelected, GameCanvas::IndexServer,
                                                          enableAutoLogin ? 1 : 0});
         Crypto::Wipe wipe(*plain);
         saveProtected(USER_PASS_RMS, plain);
         autoLoginEnabled = enableAutoLogin;
+        return true;
     } catch (...) {
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.saveUserPassInternal");
+        return false;
     }
 }
 
@@ -162,19 +179,21 @@ bool SaveRms::loadUserPass() {
     return true;
 }
 
-void SaveRms::saveFristLogin(const std::string& token) {
+bool SaveRms::saveFristLogin(const std::string& token) {
     // An empty token is no account; saved, it would replace the one the record holds.
     if (token.empty()) {
         ClientDiagnostics::Log("Quick-play token is empty; record not saved");
-        return;
+        return false;
     }
     try {
         sbyteArray plain = plainContent({&token}, {GameCanvas::IndexServer});
         Crypto::Wipe wipe(*plain);
         saveProtected(FRIST_LOGIN_RMS, plain);
         fristLoginUnreadable = false;
+        return true;
     } catch (...) {
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.saveFristLogin");
+        return false;
     }
 }
 
@@ -314,4 +333,281 @@ int SaveRms::deleteStoredImages() {
         ++deleted;
     }
     return deleted;
+}
+
+// ---- Settings the server keeps ----
+
+sbyteArray SaveRms::datahotKeySkill;
+
+namespace {
+
+// Only the first two bars are kept on the server.
+constexpr size_t kKeptBars = 2;
+// The slot that always holds the first learned skill.
+constexpr size_t kFirstSkillSlot = 2;
+constexpr int8_t kKindPotion = 4;
+
+size_t keptBars() { return std::min(kKeptBars, Player::hotkeyPlayer.size()); }
+
+// Reads one setting's blob; one that ends early keeps what was read before the end.
+void readSetting(int id, const sbyteArray& data, const std::function<void(myReader&)>& read) {
+    if (!data) return;
+    myReader r(data);
+    try {
+        read(r);
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning("Server setting " + std::to_string(id) + " unreadable at byte " +
+                                     std::to_string(r.posRead) + " of " + std::to_string(data->size()) + " (" +
+                                     e.what() + "); the rest is ignored");
+    }
+}
+
+// A count of fields of `size` bytes that the rest of the blob must hold.
+int checkedCount(const myReader& r, int n, int size) {
+    if (n < 0 || static_cast<int64_t>(n) * size > r.available()) {
+        throw std::length_error("count " + std::to_string(n) + " does not fit the blob");
+    }
+    return n;
+}
+
+// A count that goes out as one signed byte.
+int8_t countByte(size_t n) {
+    if (n > 127) throw std::length_error(std::to_string(n) + " entries do not fit a count byte");
+    return static_cast<int8_t>(n);
+}
+
+// Builds a setting's blob and sends it to be stored; a blob that cannot be built is not sent.
+sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
+    try {
+        myWriter w;
+        build(w);
+        sbyteArray blob = w.getData();
+        if (!blob) blob = newSbyteArray();
+        GlobalService::Save_RMS_Server(1, id, blob);
+        return blob;
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<MainSkill> skillOf(const Skill_Info& learned) {
+    auto skill = std::make_shared<MainSkill>(learned.ID, learned.typeEffSkill);
+    skill->indexHotKey = learned.indexHotKey;
+    return skill;
+}
+
+void applyHotKey(Hotkey& slot, int8_t kind, int16_t id) {
+    if (kind == Hotkey::TYPE_ITEM) {
+        if (!Player::vecInventory) return;
+        if (auto potion = MainItem::getItemVec(kKindPotion, id, *Player::vecInventory)) slot.setPotion(potion);
+    } else if (kind == Hotkey::TYPE_SKILL) {
+        if (auto learned = Skill_Info::getSkillFromID(id)) slot.setSkill(skillOf(*learned), learned->idIcon);
+    }
+}
+
+// The first learned skill goes into slot 2 of both bars unless it is there already.
+void placeFirstSkill() {
+    const auto first = Player::vecListSkill.elementAt(0);
+    if (!first) return;
+    for (size_t b = 0; b < keptBars(); ++b) {
+        auto& bar = Player::hotkeyPlayer[b];
+        if (bar.size() <= kFirstSkillSlot || !bar[kFirstSkillSlot]) continue;
+        Hotkey& slot = *bar[kFirstSkillSlot];
+        if (slot.skill && slot.skill->ID == first->ID) continue;
+        slot.setSkill(skillOf(*first), first->idIcon);
+    }
+}
+
+// The first byte of a switch blob: on for 1.
+void readSwitch(int id, const sbyteArray& data, bool& value) {
+    readSetting(id, data, [&value](myReader& r) { value = r.readByte() == 1; });
+}
+
+}  // namespace
+
+void SaveRms::setLoadRMSServer(int id, const sbyteArray& data) {
+    const sbyteArray blob = data && !data->empty() ? data : nullptr;
+    switch (static_cast<uint8_t>(id)) {
+        case RMS_SER_SKILL:
+            datahotKeySkill = blob;
+            loadHotKey(blob);
+            break;
+        case RMS_SER_AUTO_MP_HP: loadAutoMp_Hp(blob); break;
+        case RMS_SER_AUTO_GET_ITEM: loadAutoGetItem(blob); break;
+        case RMS_SER_AUTO_MATERIAL: loadAutoMaterial(blob); break;
+        case RMS_SER_INDEX_HELP:
+            if (!blob) {
+                GameScreen::indexHelp = 0;
+                break;
+            }
+            readSetting(RMS_SER_INDEX_HELP, blob, [](myReader& r) { GameScreen::indexHelp = r.readShort(); });
+            break;
+        case RMS_SER_AUTO_FIRE: loadAutoFire(blob); break;
+        case RMS_SER_UNIFORM: loadUniform(blob); break;
+        case RMS_SER_SKILL_BUFF: readSwitch(RMS_SER_SKILL_BUFF, blob, GameScreen::isShowSkillBuff); break;
+        case RMS_SER_INDEX_LANG:
+            readSetting(RMS_SER_INDEX_LANG, blob, [](myReader& r) { GameScreen::indexHDVaoLang = r.readByte(); });
+            break;
+        case RMS_SER_SKILL_PLAYER: readSwitch(RMS_SER_SKILL_PLAYER, blob, GameScreen::isShowSkillPlayer); break;
+        case RMS_SER_NHAN_VAT: readSwitch(RMS_SER_NHAN_VAT, blob, GameScreen::isShowNhanVat); break;
+        default: break;
+    }
+}
+
+void SaveRms::loadHotKey(const sbyteArray& data) {
+    readSetting(RMS_SER_SKILL, data, [](myReader& r) {
+        for (size_t b = 0; b < keptBars(); ++b) {
+            for (const auto& slot : Player::hotkeyPlayer[b]) {
+                const int8_t kind = r.readByte();
+                if (kind == Hotkey::TYPE_EMPTY) continue;
+                const int16_t id = r.readShort();
+                if (slot) applyHotKey(*slot, kind, id);
+            }
+        }
+    });
+    placeFirstSkill();
+}
+
+void SaveRms::saveHotKey() {
+    sbyteArray sent = sendSetting(RMS_SER_SKILL, [](myWriter& w) {
+        for (size_t b = 0; b < keptBars(); ++b) {
+            for (const auto& slot : Player::hotkeyPlayer[b]) {
+                const int8_t kind = slot ? slot->getTypeHotKey() : Hotkey::TYPE_EMPTY;
+                w.writeByte(kind);
+                if (kind == Hotkey::TYPE_ITEM) w.writeShort(slot->itemcur->ID);
+                if (kind == Hotkey::TYPE_SKILL) w.writeShort(slot->skill->ID);
+            }
+        }
+    });
+    // What the server now holds is what a map without kept hotkeys restores.
+    if (sent) datahotKeySkill = sent;
+}
+
+void SaveRms::loadAutoMp_Hp(const sbyteArray& data) {
+    readSetting(RMS_SER_AUTO_MP_HP, data, [](myReader& r) {
+        Player::isMPHP = r.readByte() == 1;
+        if (!Player::isMPHP) return;
+        MsgAutoMPHP::mp = r.readByte();
+        MsgAutoMPHP::hp = r.readByte();
+        MsgAutoMPHP::typeUu = r.readByte();
+    });
+}
+
+void SaveRms::SaveAutoMp_Hp() {
+    sendSetting(RMS_SER_AUTO_MP_HP, [](myWriter& w) {
+        w.writeByte(Player::isMPHP ? 1 : 0);
+        if (!Player::isMPHP) return;
+        w.writeByte(MsgAutoMPHP::mp);
+        w.writeByte(MsgAutoMPHP::hp);
+        w.writeByte(MsgAutoMPHP::typeUu);
+    });
+}
+
+void SaveRms::loadAutoGetItem(const sbyteArray& data) {
+    readSetting(RMS_SER_AUTO_GET_ITEM, data, [](myReader& r) {
+        Player::isGetItem = r.readByte() == 1;
+        if (!Player::isGetItem) return;
+        for (int& v : MsgAutoGetItem::mValue) v = r.readByte();
+    });
+}
+
+void SaveRms::SaveAutoGetItem() {
+    sendSetting(RMS_SER_AUTO_GET_ITEM, [](myWriter& w) {
+        w.writeByte(Player::isGetItem ? 1 : 0);
+        if (!Player::isGetItem) return;
+        for (int v : MsgAutoGetItem::mValue) w.writeByte(v);
+    });
+}
+
+void SaveRms::loadAutoMaterial(const sbyteArray& data) {
+    readSetting(RMS_SER_AUTO_MATERIAL, data, [](myReader& r) { Player::isAutoMaterial = r.readByte(); });
+}
+
+void SaveRms::SaveAutoMaterial() {
+    sendSetting(RMS_SER_AUTO_MATERIAL, [](myWriter& w) { w.writeByte(Player::isAutoMaterial); });
+}
+
+void SaveRms::SaveIndexHelp() {
+    sendSetting(RMS_SER_INDEX_HELP, [](myWriter& w) { w.writeShort(GameScreen::indexHelp); });
+}
+
+void SaveRms::loadAutoFire(const sbyteArray& data) {
+    if (!data) return;
+    readSetting(RMS_SER_AUTO_FIRE, data, [](myReader& r) {
+        Player::typeAutoFireMain = r.readByte();
+        if (Player::typeAutoFireMain == -1) Player::AutoFireCur = -1;
+        Player::typeAutoBuff = 0;
+        const int n = r.readByte();
+        if (n >= 1) {
+            // Each row: a short skill id and a byte kind.
+            checkedCount(r, n, 3);
+            auto rows = std::make_shared<MsgAutoFire::Rows>(static_cast<size_t>(n));
+            for (auto& row : *rows) {
+                row[0] = r.readShort();
+                row[1] = r.readByte();
+                if (row[1] == 1) Player::typeAutoBuff = 1;
+            }
+            MsgAutoFire::value = rows;
+        }
+        Player::AutoRevice = r.readByte();
+    });
+    if (Player::AutoRevice == 1) Interface_Game::addInfoPlayerNormal(T::dangbatauto, mFont::tahoma_7_yellow);
+}
+
+void SaveRms::SaveAutoFire() {
+    sendSetting(RMS_SER_AUTO_FIRE, [](myWriter& w) {
+        w.writeByte(Player::typeAutoFireMain);
+        if (const auto rows = MsgAutoFire::value) {
+            w.writeByte(countByte(rows->size()));
+            for (const auto& row : *rows) {
+                w.writeShort(row[0]);
+                w.writeByte(row[1]);
+            }
+        } else {
+            w.writeByte(0);
+        }
+        w.writeByte(Player::AutoRevice);
+    });
+}
+
+void SaveRms::loadUniform(const sbyteArray& data) {
+    readSetting(RMS_SER_UNIFORM, data, [](myReader& r) {
+        // Each set: index, flag and the item ids of the eight slots. A cut or negative count
+        // leaves the held sets as they are.
+        const int n = checkedCount(r, r.readByte(), 2 + 2 * Uniform::SLOTS);
+        mVector<std::shared_ptr<Uniform>> sets("Player.vecUniform");
+        for (int i = 0; i < n; ++i) {
+            auto set = std::make_shared<Uniform>();
+            set->index = r.readByte();
+            set->isSet = r.readByte();
+            set->mIdUniform.resize(Uniform::SLOTS);
+            for (auto& id : set->mIdUniform) id = r.readShort();
+            sets.addElement(set);
+        }
+        // The reply is the whole list: appended, every login would add the sets once more.
+        Player::vecUniform = std::move(sets);
+        Uniform::checkIndexItem(Player::vecUniform.size() == 0);
+    });
+}
+
+void SaveRms::SaveUniform() {
+    sendSetting(RMS_SER_UNIFORM, [](myWriter& w) {
+        std::vector<std::shared_ptr<Uniform>> sets;
+        for (const auto& set : Player::vecUniform) {
+            if (set) sets.push_back(set);
+        }
+        w.writeByte(countByte(sets.size()));
+        for (const auto& set : sets) {
+            w.writeByte(set->index);
+            w.writeByte(set->isSet);
+            for (size_t i = 0; i < Uniform::SLOTS; ++i) {
+                w.writeShort(i < set->mIdUniform.size() ? set->mIdUniform[i] : static_cast<int16_t>(-1));
+            }
+        }
+    });
+}
+
+void SaveRms::SaveShowSkillBuff() {
+    sendSetting(RMS_SER_SKILL_BUFF, [](myWriter& w) { w.writeByte(GameScreen::isShowSkillBuff ? 1 : 0); });
 }

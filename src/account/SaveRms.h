@@ -8,8 +8,8 @@
 
 class DataInputStream;
 
-// The saved records of the client (one instance, GameCanvas::saveRms). Here: the account
-// records. The account record and the quick-play record can log in by themselves, so they
+// The saved records of the client (one instance, GameCanvas::saveRms): the account records,
+// the data tables and the settings the server keeps. The account record and the quick-play record can log in by themselves, so they
 // are kept protected (LocalCredentialProtector); older plain ones are read and saved again
 // protected. Nothing of a name, password or token is ever written to a log.
 class SaveRms {
@@ -37,10 +37,11 @@ public:
 
     enum class FristLogin { Missing, Read, Unreadable };
 
-    void saveUserPass(const std::string& user, const std::string& pass);
+    // True when the record was written.
+    bool saveUserPass(const std::string& user, const std::string& pass);
     // Nothing for an empty user or password. A failure is reported and leaves the old
-    // record and the switch as they were.
-    void saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin);
+    // record and the switch as they were. True when the record was written.
+    bool saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin);
     // After a rejected login: no preselected character, automatic login off, saved again
     // with the login screen's texts.
     void disableAutoLoginAndForgetCharacter();
@@ -49,7 +50,8 @@ public:
     bool loadUserPass();
 
     // On a new quick-play account (its token as the server sent it) with the current server.
-    void saveFristLogin(const std::string& token);
+    // True when the record was written (never for an empty token).
+    bool saveFristLogin(const std::string& token);
     // The token, and the server when the record holds one. Missing: an empty token.
     // Unreadable: an empty token, the record kept and fristLoginUnreadable set; the caller
     // must not log in with the empty token (that would make a new account).
@@ -81,6 +83,47 @@ public:
     static void deleteTable(const std::string& verName, const std::string& blobName);
     // Deletes this zoom level's stored server pictures ("SUB_image" + id); their number.
     static int deleteStoredImages();
+
+    // Settings the server keeps for the character, each an opaque blob under its id. The
+    // reply applies them (setLoadRMSServer); each saver builds its blob from the current
+    // values and sends it. Ids 8 to 10 are only read.
+    static constexpr int RMS_SER_SKILL = 0;
+    static constexpr int RMS_SER_AUTO_MP_HP = 1;
+    static constexpr int RMS_SER_AUTO_GET_ITEM = 2;
+    static constexpr int RMS_SER_AUTO_MATERIAL = 3;
+    static constexpr int RMS_SER_INDEX_HELP = 4;
+    static constexpr int RMS_SER_AUTO_FIRE = 5;
+    static constexpr int RMS_SER_UNIFORM = 6;
+    static constexpr int RMS_SER_SKILL_BUFF = 7;
+    static constexpr int RMS_SER_INDEX_LANG = 8;
+    static constexpr int RMS_SER_SKILL_PLAYER = 9;
+    static constexpr int RMS_SER_NHAN_VAT = 10;
+
+    // The hotkey blob last received or sent (null: none); applied again when the player
+    // leaves a map whose hotkey changes are not kept.
+    static sbyteArray datahotKeySkill;
+
+    // Applies one setting; the id is taken as 0..255 and unknown ids do nothing. A null or
+    // empty blob is no blob. A blob cut short is applied as far as it reads, with a log line.
+    void setLoadRMSServer(int id, const sbyteArray& data);
+    // Loaders: no blob leaves every value as it was, except that the hotkey loader always
+    // puts the first learned skill into slot 2 of both bars.
+    void loadHotKey(const sbyteArray& data);
+    void loadAutoMp_Hp(const sbyteArray& data);
+    void loadAutoGetItem(const sbyteArray& data);
+    void loadAutoMaterial(const sbyteArray& data);
+    void loadAutoFire(const sbyteArray& data);
+    // The received sets replace the held ones.
+    void loadUniform(const sbyteArray& data);
+    // Savers: a blob that cannot be built is logged and nothing is sent.
+    void saveHotKey();
+    void SaveAutoMp_Hp();
+    void SaveAutoGetItem();
+    void SaveAutoMaterial();
+    void SaveIndexHelp();
+    void SaveAutoFire();
+    void SaveUniform();
+    void SaveShowSkillBuff();
 
 private:
     // Protects and saves; throws on failure.

@@ -84,6 +84,13 @@ std::string MainItem::getInfoAttriSS(int16_t id, int value, int level, int curre
     return attr.name + " " + strGetPercent(value, attr.ispercent);
 }
 
+std::shared_ptr<MainItem> MainItem::getItemVec(int kind, int id, const mVector<std::shared_ptr<MainItem>>& list) {
+    for (const auto& item : list) {
+        if (item && item->typeObject == kind && item->ID == id) return item;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
     const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec) {
     auto sorted = std::make_shared<mVector<std::shared_ptr<MainItem>>>();

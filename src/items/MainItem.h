@@ -67,6 +67,9 @@ public:
     static std::vector<int16_t> ID_POTION_CAN_SELL;
     static std::vector<int16_t> ID_MATERIAL_CAN_SELL;
 
+    // Equipment sets the item belongs to: -1 none, 0 or 1 that set, 2 both.
+    int8_t indexUniform = -1;
+
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
 
@@ -102,6 +105,8 @@ public:
     static std::string strGetPercent(int value, int8_t isPer);
     // The text of an attribute line for an upgrade level.
     static std::string getInfoAttriSS(int16_t id, int value, int level, int currentLevel);
+    // The first item of that kind and id in the list; null when there is none.
+    static std::shared_ptr<MainItem> getItemVec(int kind, int id, const mVector<std::shared_ptr<MainItem>>& list);
     // The items in bag order, in a new vector.
     static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> SortVecItem(
         const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/ObjectData.h"
+#include "world/Player.h"
 
 std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
     try {
@@ -13,3 +14,10 @@ std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
 }
 
 void Skill_Info::setVecInfo(int width) { (void)width; }
+
+std::shared_ptr<Skill_Info> Skill_Info::getSkillFromID(int16_t id) {
+    for (const auto& skill : Player::vecListSkill) {
+        if (skill && skill->ID == id) return skill;
+    }
+    return nullptr;
+}

@@ -12,6 +12,14 @@ class infoShow;
 // A learned skill shown as an item.
 class Skill_Info : public MainItem {
 public:
+    // Kinds of skill: a land attack, support, a sea attack.
+    static constexpr int8_t SKILL_ACTIVE = 1;
+    static constexpr int8_t SKILL_BUFF = 2;
+    static constexpr int8_t SKILL_SEA = 4;
+
+    int8_t typeSkill = 0;
+    // Effect type of the skill's uses.
+    int16_t typeEffSkill = 0;
     // The skill's index on the server.
     int16_t indexSkillInServer = 0;
     // The information lines for the last width given to setVecInfo.
@@ -21,4 +29,6 @@ public:
     void setVecInfo(int width);
     // The skill icon of that id from the skill image cache; null when the lookup fails.
     static std::shared_ptr<MainImage> getImage(int16_t icon);
+    // The first learned skill of Player::vecListSkill with that id; null when there is none.
+    static std::shared_ptr<Skill_Info> getSkillFromID(int16_t id);
 };

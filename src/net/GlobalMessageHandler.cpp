@@ -200,8 +200,14 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("Diaolog_time", &ReadMessenge::Diaolog_time);
     setHandler("DonotAutoReconnect", &ReadMessenge::DonotAutoReconnect);
     // Account messages.
-
+    setHandler("login_Ok", &ReadMessenge::login_Ok);
+    setHandler("Register", &ReadMessenge::Register);
+    setHandler("Frist_Login", &ReadMessenge::Frist_Login);
+    setHandler("Update_User_Ok", &ReadMessenge::Update_User_Ok);
+    setHandler("registerNew", &ReadMessenge::registerNew);
+    setHandler("Thanh_Toan", &ReadMessenge::Thanh_Toan);
     // Server-kept settings.
+    setHandler("Save_RMS_Server", &ReadMessenge::Save_RMS_Server);
 
     // Image and effect data.
     setHandler("loadImage", &ReadMessenge::loadImage);

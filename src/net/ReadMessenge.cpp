@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/FristLoginScreen.h"
+#include "account/ILoginFields.h"
+#include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
 #include "account/UpdateImageScreen.h"
@@ -20,6 +23,7 @@
 #include "items/TabInventory.h"
 #include "net/GlobalService.h"
 #include "net/ReconnectController.h"
+#include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -637,9 +641,93 @@ void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Messa
 
 // ---- Account messages ----
 
+namespace {
+
+// The one saved-records object, made when nothing made it yet.
+SaveRms& savedRecords() {
+    if (!GameCanvas::saveRms) GameCanvas::saveRms = std::make_shared<SaveRms>();
+    return *GameCanvas::saveRms;
+}
+
+}  // namespace
+
+void ReadMessenge::login_Ok(ReadMessenge&, const std::shared_ptr<Message>&) {
+    LoginScreen::MarkLoginSucceeded();
+    if (ListChar_Screen::IndexCharSelected >= 0) GlobalService::get_DATA(GlobalService::DATA_SKILL);
+    MsgDialog::isAuroReconect = false;
+}
+
+void ReadMessenge::Register(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    if (dis.readByte() != 0) return;
+    const std::string text = dis.readUTF();
+    if (const auto login = GameCanvas::loginScr) {
+        login->type = LoginScreen::LOGIN;
+        login->setCmd();
+    }
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+}
+
+void ReadMessenge::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    std::string token = msg->dis->readUTF();
+    platform::Crypto::Wipe wipeToken(token);
+    // Without the new record the old account is the only way back in: it stays.
+    if (!savedRecords().saveFristLogin(token)) return;
+    GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
+    if (const auto fields = ILoginFields::get()) {
+        fields->setUserText("");
+        fields->setPassText("");
+    }
+    GameMidlet::delRMS(SaveRms::USER_LAST_RMS);
+    SaveRms::userLast.clear();
+}
+
+void ReadMessenge::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    std::string user = dis.readUTF();
+    platform::Crypto::Wipe wipeUser(user);
+    std::string pass = dis.readUTF();
+    platform::Crypto::Wipe wipePass(pass);
+    // The quick-play record goes only once the named account is stored in its place.
+    if (savedRecords().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
+}
+
+void ReadMessenge::registerNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int8_t kind = msg->dis->readByte();
+    FristLoginScreen::cmdRegister = std::make_shared<iCommand>(T::register_, 3, GameCanvas::fristLoginScr.get());
+    auto input = std::make_shared<InputDialog>();
+    input->setinfo(T::registerNew, T::info, 0, FristLoginScreen::cmdRegister, T::registerCaution);
+    if (kind == 1) input->setNameDefaul(T::registerDefaul);
+    FristLoginScreen::input = input;
+    GameCanvas::subDialog = input;
+}
+
+void ReadMessenge::Thanh_Toan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    GameMidlet::CheckThanhToan(msg->dis->readUTF());
+}
+
 // ---- end of account messages ----
 
 // ---- Server-kept settings ----
+
+void ReadMessenge::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int id = dis.readUnsignedByte();
+    const int length = dis.readShort();
+    sbyteArray blob;
+    if (length > 0) {
+        if (length > dis.available()) {
+            platform::EngineLog::warning("Server setting " + std::to_string(id) + ": length " + std::to_string(length) +
+                                         " beyond the " + std::to_string(dis.available()) +
+                                         " bytes left; dropped");
+            return;
+        }
+        blob = newSbyteArray(static_cast<size_t>(length));
+        dis.read(blob);
+    }
+    savedRecords().setLoadRMSServer(id, blob);
+}
 
 // ---- end of server-kept settings ----
 

@@ -119,10 +119,33 @@ public:
     static void Input_password(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
     // ---- Account messages ----
+    // Names, passwords and tokens of these messages never reach a log.
+
+    // -2: the server took the login: the attempt and the reconnect loop are over; with a
+    // preselected character its skill data is asked for.
+    static void login_Ok(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -26: the registration answer; result 0 carries a text, shown, and the login screen
+    // returns to its login mode. Any other result does nothing.
+    static void Register(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -57: the token of the quick-play account in use. Once its record is stored, the account
+    // record, the login fields and the last character name are dropped.
+    static void Frist_Login(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -59: the quick-play account now has a name and a password. Once the account record
+    // holds them, the quick-play record is dropped.
+    static void Update_User_Ok(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -103: the personal-information form as the sub-dialog, empty (kind 0) or filled with
+    // example values (kind 1); its confirm is the first screen's register command.
+    static void registerNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 99: a store notice, handed to the purchase hook.
+    static void Thanh_Toan(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
     // ---- end of account messages ----
 
     // ---- Server-kept settings ----
+
+    // -33: one setting (id, length, blob) applied through GameCanvas::saveRms. A length of 0
+    // or less is no blob; one beyond the body drops the message with a log line.
+    static void Save_RMS_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
     // ---- end of server-kept settings ----
 

@@ -33,6 +33,12 @@ public:
     static int numMess;
     // The tutorial's current step; -1 none.
     static int indexHelp;
+    // Village-guide hint index.
+    static int indexHDVaoLang;
+    // Display switches kept on the server: skill buffs, other players' skills, characters.
+    static bool isShowSkillBuff;
+    static bool isShowSkillPlayer;
+    static bool isShowNhanVat;
     // Name display switches the server sets: super bosses, arena experience, world war.
     static bool isShowNameSUPER_BOSS;
     static bool isShowNameXpArena;

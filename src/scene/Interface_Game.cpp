@@ -1,6 +1,7 @@
 #include "scene/Interface_Game.h"
 
 #include "engine/FrameImage.h"
+#include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "ui/InfoShowNotify.h"
 
@@ -24,6 +25,18 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
 }
 
 void Interface_Game::load_Image_Pointer() {}
+
+std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
+int Interface_Game::wShowInfoPlayer = 0;
+int Interface_Game::yEffInfoPlayer = 0;
+
+void Interface_Game::addInfoPlayerNormal(const std::string& text, const std::shared_ptr<mFont>& font) {
+    infoPlayer = std::make_shared<InfoShowNotify>(text, InfoShowNotify::INFO_PLAYER);
+    infoPlayer->setValue(font);
+    yEffInfoPlayer = 20;
+    const auto& shown = infoPlayer->fontpaint;
+    wShowInfoPlayer = (shown ? shown->getWidth(text) : 0) + 4;
+}
 
 void Interface_Game::updateShowEvent() {}
 void Interface_Game::updateInfoServer() {}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/mVector.h"
@@ -36,6 +36,13 @@ public:
     static mVector<std::shared_ptr<InfoShowNotify>> vecInfoServer;
     // Queues a server notice: kind 2 in front, every other kind at the end.
     static void addInfoServer(const std::shared_ptr<InfoShowNotify>& notice);
+    // The one short notice over the own player, its strip width and its rise offset.
+    static std::shared_ptr<InfoShowNotify> infoPlayer;
+    static int wShowInfoPlayer;
+    static int yEffInfoPlayer;
+    // Shows a notice over the own player in that font (null: the default), replacing the
+    // one shown.
+    static void addInfoPlayerNormal(const std::string& text, const std::shared_ptr<mFont>& font);
 
     // The touch-control pictures and the layout that depends on them.
     void load_Image_Pointer();

@@ -88,4 +88,7 @@ public:
     static std::string loginPlus() { return ""; }
     static void loginOk() {}
     static void removeEditText() {}
+    // The store's purchase hook for the server's store notice; this client sells nothing
+    // through a store, so the text is not used.
+    static void CheckThanhToan(const std::string& text) { (void)text; }
 };

@@ -107,26 +107,25 @@ void InputDialog::setinfo(const std::vector<std::string>& info, const std::strin
         mtfInput.push_back(std::make_shared<TField>(
             xDia + 10, yDia + j * step() + istouchMore + GameCanvas::hCommand + 8, wDia - 20));
     }
-    if (mtfInput.empty()) {
-        left = cmdClose;
-        backCMD = cmdClose;
-        return;
-    }
+    // A form without fields still answers: its confirm sends the id and no texts.
+    const bool hasFields = !mtfInput.empty();
     if (GameCanvas::isTouch) {
         cmdClose->setPos(xDia + wDia - 13, yDia + 13, MainTab::fraCloseTab, "");
         right = cmdClose;
         cmd->setPos(xDia + wDia / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 3, nullptr, cmd->caption);
         left = cmd;
         if (GameCanvas::isTouchNoOrPC()) {
-            mtfInput[0]->setFocus(true);
+            if (hasFields) mtfInput[0]->setFocus(true);
             backCMD = right;
             okCMD = left;
         }
     } else {
         center = cmd;
         left = cmdClose;
-        mtfInput[0]->setFocus(true);
-        right = mtfInput[0]->cmdClear;
+        if (hasFields) {
+            mtfInput[0]->setFocus(true);
+            right = mtfInput[0]->cmdClear;
+        }
     }
 }
 
@@ -145,7 +144,7 @@ void InputDialog::setPasswordFields() {
 void InputDialog::commandTab(int index, int subIndex) {
     if (index == 0) {
         std::vector<std::string> texts;
-        if (!mtfInput.empty()) {
+        if (isMore) {
             for (auto& f : mtfInput) texts.push_back(f->text);
         } else if (tfInput) {
             texts.push_back(tfInput->text);

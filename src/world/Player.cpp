@@ -2,9 +2,11 @@
 
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
+#include "items/Skill_Info.h"
 #include "social/MainEvent.h"
 #include "world/Hotkey.h"
 #include "social/InfoMemList.h"
+#include "world/Uniform.h"
 
 bool Player::isAFK = false;
 int8_t Player::StepAutoRe = 0;
@@ -18,3 +20,12 @@ std::vector<std::vector<std::shared_ptr<Hotkey>>> Player::hotkeyPlayer;
 std::shared_ptr<mVector<std::shared_ptr<MainItem>>> Player::vecInventory =
     std::make_shared<mVector<std::shared_ptr<MainItem>>>();
 mVector<std::shared_ptr<MainEvent>> Player::vecEvent;
+mVector<std::shared_ptr<Skill_Info>> Player::vecListSkill("Player.vecListSkill");
+mVector<std::shared_ptr<Uniform>> Player::vecUniform("Player.vecUniform");
+bool Player::isMPHP = true;
+bool Player::isGetItem = true;
+int8_t Player::isAutoMaterial = 0;
+int8_t Player::typeAutoFireMain = 1;
+int8_t Player::AutoFireCur = 0;
+int8_t Player::typeAutoBuff = 0;
+int8_t Player::AutoRevice = 0;

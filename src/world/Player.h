@@ -12,6 +12,8 @@ class InfoMemList;
 class Hotkey;
 class MainItem;
 class MainEvent;
+class Skill_Info;
+class Uniform;
 
 // The own player.
 class Player : public MainObject {
@@ -37,4 +39,19 @@ public:
     static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> vecInventory;
     // The inbox entries.
     static mVector<std::shared_ptr<MainEvent>> vecEvent;
+    // The learned skills, sorted as the skill list left them.
+    static mVector<std::shared_ptr<Skill_Info>> vecListSkill;
+    // The equipment sets.
+    static mVector<std::shared_ptr<Uniform>> vecUniform;
+    // Automatic potions and automatic pick-up are on.
+    static bool isMPHP;
+    static bool isGetItem;
+    // Automatic storing: 1 materials, 2 gems, 3 both.
+    static int8_t isAutoMaterial;
+    // Chosen automatic attack mode (-1 none), the mode running (0 off), automatic buffs
+    // (1 on) and the automatic revive (1 on).
+    static int8_t typeAutoFireMain;
+    static int8_t AutoFireCur;
+    static int8_t typeAutoBuff;
+    static int8_t AutoRevice;
 };

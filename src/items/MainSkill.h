@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// The run-time record of one skill: what a hotkey slot holds and what a skill use or a buff
+// display is built from.
+class MainSkill {
+public:
+    // Buff kinds.
+    static constexpr int8_t BUFF_NULL = 0;
+    static constexpr int8_t BUFF_NOR = 1;
+    static constexpr int8_t BUFF_SPEC = 2;
+    static constexpr int8_t BUFF_SHOW = 3;
+    static constexpr int8_t BUFF_PLASH = 4;
+
+    // Effect type: selects the cast pose and the skill effect.
+    int16_t typeEffSkill = 0;
+    // List index of the learned skill; also its cool-down slot.
+    int16_t indexHotKey = 0;
+    int16_t idIcon = 0;
+    // Skill id, -1 for a use without a learned skill.
+    int16_t ID = 0;
+    int16_t typeEffBuff = 0;
+    int16_t timebuff = 0;
+    // Clock time at which the buff kind was set.
+    int64_t timeBegin = 0;
+    int8_t typeBuff = BUFF_NULL;
+    // The hotkey holds a support skill.
+    bool isBuff = false;
+
+    MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
+
+    void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);
+};

@@ -1,0 +1,3 @@
+#include "world/MsgAutoFire.h"
+
+std::shared_ptr<MsgAutoFire::Rows> MsgAutoFire::value;

@@ -1,0 +1,3 @@
+#include "world/MsgAutoGetItem.h"
+
+std::array<int, 3> MsgAutoGetItem::mValue{};
