@@ -41,8 +41,9 @@ public:
     static std::vector<int16_t> listMonsterCritter;
 
     // "Thử lại": logs in again with the login screen's account (index 12); none before the
-    // game screen makes it.
+    // start-up makes it with the game screen as its listener.
     static std::shared_ptr<iCommand> cmdReConnect;
+    static constexpr int CMD_RECONNECT = 12;
     // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;
     // Every object on the map.
@@ -52,6 +53,11 @@ public:
     // makes them.
     static std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
         cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
+
+    // The reconnect command: the login screen, then the login with its account, or the quick-play
+    // login of the first screen when it holds no account name.
+    void commandPointer(int index, int subIndex) override;
+    static void doReConnect();
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);
