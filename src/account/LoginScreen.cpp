@@ -127,9 +127,15 @@ LoginScreen::LoginScreen() {
     setPosCMD(cmdRegister, POS_CENTER);
     setPosCMD(cmdMenu, POS_LEFT);
     if (GameCanvas::isTouch) {
+        // The corner icons; without their art the keys stay drawn buttons at their docks, which
+        // a corner would cut in half.
         const int inset = GameCanvas::isTaiTho ? 30 : 15;
-        cmdMenu->setPos(inset, h - 15, AvMain::fraIconMenu, cmdMenu->caption);
-        cmdHelp->setPos(w - inset, h - 15, AvMain::fraIconHome, cmdHelp->caption);
+        if (AvMain::fraIconMenu) cmdMenu->setPos(inset, h - 15, AvMain::fraIconMenu, cmdMenu->caption);
+        if (AvMain::fraIconHome) {
+            cmdHelp->setPos(w - inset, h - 15, AvMain::fraIconHome, cmdHelp->caption);
+        } else {
+            setPosCMD(cmdHelp, POS_RIGHT);
+        }
         right = cmdHelp;
         cmdLogin->setPos(hw, yBeginPaint + hShowPaper, AvMain::fraBtLogin, cmdLogin->caption);
         cmdLogin->isPlayframe = AvMain::fraBtLogin != nullptr;
@@ -296,10 +302,12 @@ void LoginScreen::setCmdClear() {
     }
 }
 
+// The word names the action: "off" while the setting is on.
 std::string LoginScreen::onOff(bool on, const std::string& name) { return (on ? T::off : T::on) + name; }
 
 void LoginScreen::setSettingCaptions() {
-    cmdOffBg->caption = onOff(GameCanvas::isOffBg, T::offBg);
+    // The entry names the backdrop itself, which is on while isOffBg is off.
+    cmdOffBg->caption = onOff(!GameCanvas::isOffBg, T::offBg);
     cmdTaitho->caption = onOff(GameCanvas::isTaiTho, T::taitho);
     cmdOnLowGraphicPc->caption = (GameCanvas::lv == 0 ? T::off : T::on) + T::lowGraphic;
 }
