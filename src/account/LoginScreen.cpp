@@ -441,7 +441,8 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         case CMD_LOW_GRAPHIC_PC:
             if (!GameMidlet::isPC) break;
             GameCanvas::Start_Normal_DiaLog(T::confirmChangeGraphicsPC,
-                                            std::make_shared<iCommand>(T::confirmYes, CMD_LOW_GRAPHIC_PC_OK, this), true);
+                                            std::make_shared<iCommand>(T::confirmYes, CMD_LOW_GRAPHIC_PC_OK, this),
+                                            true);
             break;
         case CMD_LOW_GRAPHIC_PC_OK:
             if (!GameMidlet::isPC) break;
@@ -632,7 +633,9 @@ void LoginScreen::paintListServer(mGraphics& g) {
     if (idSelect != SELECT_LIST_OPEN) {
         const bool focused = idSelect == SELECT_CHOOSER;
         AvMain::paintRect(g, x, y, w, hRow, AvMain::BOR_NO, focused ? 0 : 1);
-        if (font) font->drawString(g, T::server + " " + serverName(GameCanvas::IndexServer), x + 6, y + textY, mFont::LEFT);
+        if (font) {
+            font->drawString(g, T::server + " " + serverName(GameCanvas::IndexServer), x + 6, y + textY, mFont::LEFT);
+        }
         if (AvMain::imgArrowListServer) {
             g.drawRegion(AvMain::imgArrowListServer, 0, focused ? 0 : 10, 15, 10, mGraphics::TRANS_NONE,
                          static_cast<float>(x + w - 4), static_cast<float>(y + hRow / 2),
@@ -657,8 +660,7 @@ void LoginScreen::paintListServer(mGraphics& g) {
         if (i == sizeListServer - 1 && AvMain::fraNew && AvMain::fraNew->nFrame > 0) {
             const int textW = font ? font->getWidth(text) : 0;
             AvMain::fraNew->drawFrame(GameCanvas::gameTick / 5 % AvMain::fraNew->nFrame, x + 10 + textW,
-                                      rowY + hRow / 2, mGraphics::TRANS_NONE, mGraphics::LEFT | mGraphics::VCENTER,
-                                      g);
+                                      rowY + hRow / 2, mGraphics::TRANS_NONE, mGraphics::LEFT | mGraphics::VCENTER, g);
         }
     }
 }

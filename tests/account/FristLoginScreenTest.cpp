@@ -64,17 +64,20 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
         {"account record, automatic login off", [] { storeAccount("captain", "secret1", false, 1); }, true, false,
          false},
         {"quick-play record only", [] { storeQuickPlay("tok-123", 1); }, false, true, false},
-        {"account and quick-play records", [] {
+        {"account and quick-play records",
+         [] {
              storeAccount("captain", "secret1", false, 1);
              storeQuickPlay("tok-123", 0);
-         }, true, false, false},
+         },
+         true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.reset();
         resetState();
         setServers({"Alpha", "Bravo", "Charlie"}, kClosedPort);
-        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS}) Rms::DeleteStorage("x1" + std::string(name));
+        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS})
+            Rms::DeleteStorage("x1" + std::string(name));
         c.arrange();
         RequestCapture capture;
         start();

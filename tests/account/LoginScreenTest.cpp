@@ -55,7 +55,8 @@ TEST_F(LoginScreenTest, StartUpRegistersTheFieldsAndMakesTheReconnectCommand) {
 }
 
 TEST_F(LoginScreenTest, BlankUserOrPasswordShowsTheDialogAndConnectsToNothing) {
-    const std::pair<const char*, const char*> fields[] = {{"   ", "secret1"}, {"captain", ""}, {"", ""}, {" \t ", "  "}};
+    const std::pair<const char*, const char*> fields[] = {
+        {"   ", "secret1"}, {"captain", ""}, {"", ""}, {" \t ", "  "}};
     for (const int command : {LoginScreen::CMD_LOGIN, LoginScreen::CMD_REGISTER}) {
         for (const auto& [user, pass] : fields) {
             SCOPED_TRACE(std::to_string(command) + " '" + user + "' '" + pass + "'");
@@ -147,7 +148,9 @@ TEST_F(LoginScreenTest, TheVersionReplySendsExactlyTheLoginThatAskedForIt) {
     };
     const Case cases[] = {
         {"login screen's new-game entry with an account in the fields",
-         [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_FRIST_LOGIN, 0); }, nullptr, 1,
+         [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_FRIST_LOGIN, 0); },
+         nullptr,
+         1,
          {1, "", "", -1}},
         {"first screen's new game with a quick-play token stored",
          [](LoginScreenTest&) {
@@ -155,20 +158,27 @@ TEST_F(LoginScreenTest, TheVersionReplySendsExactlyTheLoginThatAskedForIt) {
              storeQuickPlay("tok-old", 0);
              first()->cmdNewGame->perform();
          },
-         nullptr, 1, {1, "", "", -1}},
+         nullptr,
+         1,
+         {1, "", "", -1}},
         {"account login, fields edited while waiting",
          [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_LOGIN, 0); },
          [](LoginScreenTest&) {
              login()->tfUser.setText("");
              login()->tfPass.setText("");
          },
-         1, {0, "captain", "secret1", -1}},
+         1,
+         {0, "captain", "secret1", -1}},
         {"reply while the game screen is current",
          [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_LOGIN, 0); },
-         [](LoginScreenTest&) { GameCanvas::gameScr->Show(); }, 0, {}},
+         [](LoginScreenTest&) { GameCanvas::gameScr->Show(); },
+         0,
+         {}},
         {"reply after the attempt was aborted",
          [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_LOGIN, 0); },
-         [](LoginScreenTest&) { LoginScreen::MarkLoginAborted("wait-dialog-timeout"); }, 0, {}},
+         [](LoginScreenTest&) { LoginScreen::MarkLoginAborted("wait-dialog-timeout"); },
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,14 +276,14 @@ TEST_F(LoginScreenTest, KeysWalkTheFieldsAndTheServerChooser) {
     GameCanvas::IndexServer = 0;
     auto& s = *login();
     auto state = [&s] {
-        return std::to_string(s.idSelect) + (s.tfUser.isFocused() ? " user" : "") + (s.tfPass.isFocused() ? " pass" : "") +
-               " sv" + std::to_string(GameCanvas::IndexServer);
+        return std::to_string(s.idSelect) + (s.tfUser.isFocused() ? " user" : "") +
+               (s.tfPass.isFocused() ? " pass" : "") + " sv" + std::to_string(GameCanvas::IndexServer);
     };
     EXPECT_EQ(state(), "0 user sv0");
     const std::pair<int, const char*> steps[] = {
-        {kDown, "0 pass sv0"},  {kDown, "-2 sv0"},     {kFire, "2 sv0"},   {kDown, "2 sv1"},
-        {kDown, "2 sv2"},       {kDown, "2 sv2"},      {kUp, "2 sv1"},     {kFire, "-2 sv1"},
-        {kUp, "0 pass sv1"},    {kUp, "0 user sv1"},   {kUp, "-2 sv1"},    {kDown, "0 user sv1"},
+        {kDown, "0 pass sv0"}, {kDown, "-2 sv0"},   {kFire, "2 sv0"}, {kDown, "2 sv1"},
+        {kDown, "2 sv2"},      {kDown, "2 sv2"},    {kUp, "2 sv1"},   {kFire, "-2 sv1"},
+        {kUp, "0 pass sv1"},   {kUp, "0 user sv1"}, {kUp, "-2 sv1"},  {kDown, "0 user sv1"},
     };
     for (const auto& [key, want] : steps) {
         press(key);
@@ -365,7 +375,8 @@ TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccou
         SCOPED_TRACE(c.name);
         canvas.reset();
         resetState();
-        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) Rms::DeleteStorage("x1" + std::string(name));
+        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS})
+            Rms::DeleteStorage("x1" + std::string(name));
         showLogin();
         // Written after start-up: the menu reads the records afresh.
         if (c.lastCharacter) storeLastCharacter("Zoro");
@@ -387,7 +398,8 @@ TEST_F(LoginScreenTest, SettingEntriesToggleAndStoreTheirRecords) {
         const char* context;
     };
     const Case cases[] = {
-        {LoginScreen::CMD_LOW_GRAPHIC, "SUB_LOWGRAPHIC", &GameCanvas::lowGraphic, "LoginScreen save low-graphics setting"},
+        {LoginScreen::CMD_LOW_GRAPHIC, "SUB_LOWGRAPHIC", &GameCanvas::lowGraphic,
+         "LoginScreen save low-graphics setting"},
         {LoginScreen::CMD_OFF_BG, "SUB_OFFBG", &GameCanvas::isOffBg, "LoginScreen save background setting"},
         {LoginScreen::CMD_TAITHO, "SUB_TAITHO", &GameCanvas::isTaiTho, "LoginScreen save low-power setting"},
     };
