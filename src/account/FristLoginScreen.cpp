@@ -1,19 +1,284 @@
 #include "account/FristLoginScreen.h"
 
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "account/ListChar_Screen.h"
+#include "account/LoginScreen.h"
+#include "account/SaveRms.h"
+#include "base/Rms.h"
+#include "base/mSystem.h"
 #include "engine/mGraphics.h"
-#include "ui/InputDialog.h"
-#include "ui/iCommand.h"
+#include "engine/mSound.h"
+#include "net/GlobalService.h"
+#include "net/Session_ME.h"
+#include "platform/Crypto.h"
+#include "scene/GameScreen.h"
 #include "shell/GameCanvas.h"
 #include "shell/MotherCanvas.h"
+#include "ui/InputDialog.h"
+#include "ui/TField.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
 
 std::shared_ptr<InputDialog> FristLoginScreen::input;
 std::shared_ptr<iCommand> FristLoginScreen::cmdRegister;
+std::string FristLoginScreen::userNew;
 
-void FristLoginScreen::setBeginGame() {}
+namespace {
+
+constexpr int kMusicLogin = 3;
+
+bool serverListIn() { return GameCanvas::serverListLoaded.load(std::memory_order_acquire); }
+
+bool hasRecord(const char* name) { return Rms::loadRMS(name) != nullptr; }
+
+SaveRms& records() {
+    static SaveRms spare;
+    return GameCanvas::saveRms ? *GameCanvas::saveRms : spare;
+}
+
+void clampServer(int count) {
+    if (GameCanvas::IndexServer > count - 1) GameCanvas::IndexServer = count - 1;
+    if (GameCanvas::IndexServer < 0) GameCanvas::IndexServer = 0;
+}
+
+void place(const std::shared_ptr<iCommand>& cmd, int x, int y) {
+    cmd->setTypeSpec();
+    cmd->setPos(x, y, nullptr, cmd->caption);
+}
+
+}  // namespace
+
+int FristLoginScreen::serverCount() { return static_cast<int>(LoginScreen::serverNames().size()); }
+
+FristLoginScreen::FristLoginScreen() {
+    cmdBegin = std::make_shared<iCommand>(T::loadGame, CMD_BEGIN, this);
+    cmdNewGame = std::make_shared<iCommand>(T::newGame, CMD_NEW_GAME, this);
+    cmdChangeAcc = std::make_shared<iCommand>(T::changeAcc, CMD_CHANGE_ACC, this);
+    cmdServer = std::make_shared<iCommand>(T::server, CMD_SERVER, this);
+    SaveRms::userLast.clear();
+    if (hasRecord(SaveRms::USER_LAST_RMS)) {
+        records().loadUserLast();
+    } else if (!hasRecord(SaveRms::USER_PASS_RMS)) {
+        // The server an account record names stays chosen.
+        newPlayer = true;
+        GameCanvas::IndexServer = serverCount() - 1;
+    }
+    clampServer(serverCount());
+    cmdRegister = std::make_shared<iCommand>(T::register_, CMD_REGISTER, this);
+    valueBegin = (serverCount() - 1) * 38;
+    getVecBegin();
+    if (LoginScreen::yPaintLogo == 0) LoginScreen::yPaintLogo = LoginScreen::hLogo;
+}
+
+void FristLoginScreen::markFocus() {
+    if (!GameCanvas::isTouchNoOrPC()) return;
+    for (int i = 0; i < vecCmd.size(); ++i) {
+        if (auto cmd = vecCmd.elementAt(i)) cmd->isSelect = i == idCommand;
+    }
+}
+
+void FristLoginScreen::getVecBegin() {
+    vecCmd.removeAllElements();
+    if (GameCanvas::language < 0 || static_cast<size_t>(GameCanvas::language) >= GameCanvas::strListServer.size()) {
+        GameCanvas::language = 0;
+    }
+    clampServer(serverCount());
+    const int hw = MotherCanvas::hw;
+    const int h = MotherCanvas::h;
+    cmdServer->caption = T::server + "\n" + LoginScreen::serverName(GameCanvas::IndexServer);
+    if (SaveRms::userLast.empty()) {
+        place(cmdNewGame, hw - 76, h - 60);
+        place(cmdChangeAcc, hw, h - 60);
+        place(cmdServer, hw + 76, h - 60);
+        vecCmd.addElement(cmdNewGame);
+    } else {
+        cmdBegin->caption = T::loadGame + "\n " + SaveRms::userLast;
+        place(cmdBegin, hw - 38, h - 98);
+        place(cmdNewGame, hw + 38, h - 98);
+        place(cmdChangeAcc, hw - 38, h - 46);
+        place(cmdServer, hw + 38, h - 46);
+        vecCmd.addElement(cmdBegin);
+        vecCmd.addElement(cmdNewGame);
+    }
+    vecCmd.addElement(cmdChangeAcc);
+    vecCmd.addElement(cmdServer);
+    idCommand = 0;
+    markFocus();
+}
+
+void FristLoginScreen::showServerButtons() {
+    const int count = serverCount();
+    const int hw = MotherCanvas::hw;
+    const int h = MotherCanvas::h;
+    // The group as it is now: the list may have arrived after construction.
+    valueBegin = (count - 1) * 38;
+    vecCmd.removeAllElements();
+    for (int i = 0; i < count; ++i) {
+        auto cmd = std::make_shared<iCommand>(T::server + "\n" + LoginScreen::serverName(i), CMD_SERVER_ENTRY, i, this);
+        place(cmd, hw - valueBegin + 76 * i, h - 60);
+        vecCmd.addElement(cmd);
+    }
+    markFocus();
+}
+
+void FristLoginScreen::Show() {
+    if (GameScreen::vecHelp) GameScreen::vecHelp->removeAllElements();
+    if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
+    GameCanvas::mapBack->setBGLogin();
+    GameScreen::player.reset();
+    Session_ME::gI().close();
+    idCommand = 0;
+    markFocus();
+    const auto current = GameCanvas::currentScreen;
+    const bool fromLogin = current && ((GameCanvas::loginScr && current == GameCanvas::loginScr) ||
+                                       current.get() == static_cast<MainScreen*>(this));
+    if (!fromLogin) LoginScreen::beginShowChar();
+    MainScreen::Show();
+    mSound::playMus(kMusicLogin, mSound::volumeMusic, true);
+}
+
+void FristLoginScreen::setBeginGame() {
+    if (serverListIn()) {
+        pendingBeginGame = false;
+        doBeginGame();
+        return;
+    }
+    pendingBeginGame = true;
+    timeBeginWaitServer = mSystem::currentTimeMillis();
+}
+
+void FristLoginScreen::doBeginGame() {
+    if (newPlayer) GameCanvas::IndexServer = serverCount() - 1;
+    clampServer(serverCount());
+    auto login = GameCanvas::loginScr;
+    if (login && hasRecord(SaveRms::USER_PASS_RMS)) {
+        login->Show();
+        if (SaveRms::autoLoginEnabled) login->doAutoLogin(login->tfUser.text, login->tfPass.text);
+        return;
+    }
+    setNewAcc(false);
+    getVecBegin();
+}
+
+bool FristLoginScreen::readQuickPlayToken() {
+    platform::Crypto::cleanse(userNew);
+    userNew.clear();
+    std::string token;
+    platform::Crypto::Wipe wipe(token);
+    if (records().loadFristLogin(token) == SaveRms::FristLogin::Unreadable) {
+        // Logging in with no token would make a new account in place of the stored one.
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::quickPlayUnreadable);
+        return false;
+    }
+    userNew = token;
+    return true;
+}
+
+void FristLoginScreen::setNewAcc(bool isCheckDataOK) {
+    if (!hasRecord(SaveRms::FRIST_LOGIN_RMS) && !isCheckDataOK) return;
+    ListChar_Screen::IndexCharSelected = -1;
+    if (!readQuickPlayToken()) return;
+    if (auto login = GameCanvas::loginScr) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
+}
+
+void FristLoginScreen::commandPointer(int index, int subIndex) {
+    pendingBeginGame = false;
+    auto login = GameCanvas::loginScr;
+    switch (index) {
+        case CMD_BEGIN:
+            ListChar_Screen::IndexCharSelected = -1;
+            if (readQuickPlayToken() && login) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
+            break;
+        case CMD_CHANGE_ACC:
+            if (login) login->Show();
+            break;
+        case CMD_NEW_GAME:
+            // A new account has no character to preselect.
+            ListChar_Screen::IndexCharSelected = -1;
+            if (login) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, "", "");
+            break;
+        case CMD_REGISTER: {
+            std::vector<std::string> values;
+            if (input) {
+                for (const auto& field : input->mtfInput) values.push_back(field ? field->text : std::string());
+            }
+            GlobalService::RegisterNew(values);
+            break;
+        }
+        case CMD_SERVER:
+            if (serverCount() > 1) showServerButtons();
+            break;
+        case CMD_SERVER_ENTRY:
+            if (subIndex < 0 || subIndex >= serverCount()) break;
+            GameCanvas::IndexServer = subIndex;
+            getVecBegin();
+            break;
+        default: break;
+    }
+    MainScreen::commandPointer(index, subIndex);
+}
+
+void FristLoginScreen::update() {
+    LoginScreen::updateYPaintLogo(LoginScreen::hLogo);
+    LoginScreen::updateCharShow();
+    if (!pendingBeginGame) return;
+    if (serverListIn() || mSystem::currentTimeMillis() - timeBeginWaitServer > WAIT_SERVER_LIST_MS) {
+        pendingBeginGame = false;
+        doBeginGame();
+    }
+}
+
+void FristLoginScreen::updatekey() {
+    if (GameCanvas::isTouchNoOrPC() && vecCmd.size() > 0) {
+        const int last = vecCmd.size() - 1;
+        int focus = std::clamp(idCommand, 0, last);
+        if (GameCanvas::keyMove(0)) {
+            GameCanvas::ClearkeyMove(0);
+            focus = std::max(0, focus - 1);
+        } else if (GameCanvas::keyMove(2)) {
+            GameCanvas::ClearkeyMove(2);
+            focus = std::min(last, focus + 1);
+        }
+        if (focus != idCommand) {
+            idCommand = focus;
+            markFocus();
+        }
+        if (GameCanvas::keyMyHold[5]) {
+            GameCanvas::clearKeyHold(5);
+            GameCanvas::clearKeyPressed(5);
+            if (auto cmd = vecCmd.elementAt(idCommand)) cmd->perform();
+        }
+    }
+    MainScreen::updatekey();
+}
+
+void FristLoginScreen::updatePointer() {
+    // A copy: a button may replace the buttons.
+    const auto buttons = vecCmd;
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (auto cmd = buttons.elementAt(i)) cmd->updatePointer();
+    }
+    MainScreen::updatePointer();
+}
 
 void FristLoginScreen::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
-    g.setColor(COLOR_BG);
-    g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
+    if (auto back = GameCanvas::mapBack) {
+        back->paintBgLogin(g);
+        back->paintObjFristLogin(g);
+        back->paintObjLastLogin(g);
+    } else {
+        g.setColor(COLOR_BG);
+        g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
+    }
+    GameCanvas::resetTrans(g);
+    LoginScreen::paintShowchar(g);
+    LoginScreen::paintLogo(g, MotherCanvas::hw);
+    for (int i = 0; i < vecCmd.size(); ++i) {
+        if (auto cmd = vecCmd.elementAt(i)) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+    }
     MainScreen::paint(g);
 }

@@ -1,14 +1,17 @@
 #include "scene/GameScreen.h"
 
+#include "account/FristLoginScreen.h"
+#include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
+#include "net/GlobalService.h"
 #include "scene/Interface_Game.h"
-
+#include "shell/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
-#include "net/GlobalService.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> GameScreen::vecHelp;
 int GameScreen::h12plus = 0;
 bool GameScreen::isPvPNew = false;
 bool GameScreen::isShowFocusTK = false;
@@ -33,6 +36,22 @@ std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, G
     GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
     GameScreen::cmdLogOut, GameScreen::cmdShowWC, GameScreen::cmdBuyGem, GameScreen::cmdUniform, GameScreen::cmdDauGia,
     GameScreen::cmdSudo, GameScreen::cmdPet;
+
+void GameScreen::commandPointer(int index, int subIndex) {
+    if (index == CMD_RECONNECT) doReConnect();
+    MainScreen::commandPointer(index, subIndex);
+}
+
+void GameScreen::doReConnect() {
+    auto login = GameCanvas::loginScr;
+    if (!login) return;
+    login->Show();
+    if (login->tfUser.text.empty()) {
+        if (auto first = GameCanvas::fristLoginScr) first->cmdBegin->perform();
+        return;
+    }
+    login->doLogin(true, LoginScreen::TYPE_ACCOUNT, login->tfUser.text, login->tfPass.text);
+}
 
 bool GameScreen::getIsOffAdmin(int type) {
     (void)type;

@@ -12,6 +12,7 @@ class MainObject;
 class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
+class MainHelp;
 
 // The in-game screen.
 class GameScreen : public MainScreen {
@@ -20,6 +21,8 @@ public:
     static std::shared_ptr<MainObject> player;
     // The heads-up display; it exists before the game screen, whose pictures load first.
     static std::shared_ptr<Interface_Game> interfaceGame;
+    // The queued tutorial steps; none until the tutorial starts.
+    static std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> vecHelp;
     // Height of the age-rating band (0 or 12, set by the server); also the HUD's top offset.
     static int h12plus;
     // The new-style arena map is shown.
@@ -50,8 +53,9 @@ public:
     static std::vector<int16_t> listMonsterCritter;
 
     // "Thử lại": logs in again with the login screen's account (index 12); none before the
-    // game screen makes it.
+    // start-up makes it with the game screen as its listener.
     static std::shared_ptr<iCommand> cmdReConnect;
+    static constexpr int CMD_RECONNECT = 12;
     // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;
     // Every object on the map.
@@ -63,6 +67,11 @@ public:
     // makes them.
     static std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
         cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
+
+    // The reconnect command: the login screen, then the login with its account, or the quick-play
+    // login of the first screen when it holds no account name.
+    void commandPointer(int index, int subIndex) override;
+    static void doReConnect();
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);

@@ -26,6 +26,9 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
 
 void Interface_Game::load_Image_Pointer() {}
 
+// The HUD buttons are placed from GameCanvas::isTaiTho when they are laid out; none exist yet.
+void Interface_Game::setPosMenu_TaiTho() {}
+
 std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
 int Interface_Game::wShowInfoPlayer = 0;
 int Interface_Game::yEffInfoPlayer = 0;

@@ -46,6 +46,8 @@ public:
 
     // The touch-control pictures and the layout that depends on them.
     void load_Image_Pointer();
+    // Moves the HUD buttons in or out for the notched-screen layout.
+    void setPosMenu_TaiTho();
 
     // One step of the event banner and of the server notice ticker.
     static void updateShowEvent();

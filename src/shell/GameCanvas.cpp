@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "account/FristLoginScreen.h"
+#include "account/ILoginFields.h"
 #include "account/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
@@ -379,7 +380,10 @@ void GameCanvas::beginGame() {
     MainScreen::cameraMain = std::make_shared<Camera>();
     chatTabScr = std::make_shared<ChatTabScreen>();
     gameScr = std::make_shared<GameScreen>();
+    GameScreen::cmdReConnect = std::make_shared<iCommand>(T::again, GameScreen::CMD_RECONNECT, gameScr.get());
     loginScr = std::make_shared<LoginScreen>();
+    // The account records and the reconnect loop reach the fields through it.
+    ILoginFields::set(loginScr);
     loadmap = std::make_shared<LoadMap>();
     loadMapScr = std::make_shared<LoadMapScreen>();
     isShortH = MotherCanvas::h <= 219 && isTouch;

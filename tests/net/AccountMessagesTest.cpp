@@ -54,6 +54,7 @@ void chooseServers() {
         {std::make_shared<ServerInfo>("a", "h", 1), std::make_shared<ServerInfo>("b", "h", 2),
          std::make_shared<ServerInfo>("c", "h", 3)},
         {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};
+    GameCanvas::strListServer = {{"a", "b", "c"}, {"e1", "e2"}};
     GameCanvas::language = 0;
     GameCanvas::IndexServer = 1;
 }
@@ -122,6 +123,8 @@ protected:
         GameCanvas::saveRms = std::make_shared<SaveRms>();
         GameCanvas::loginScr = std::make_shared<LoginScreen>();
         GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
+        // A new player's first screen starts on the newest server; these tests play on the second.
+        GameCanvas::IndexServer = 1;
         FristLoginScreen::input.reset();
         FristLoginScreen::cmdRegister.reset();
         fields_->user = "old_user";

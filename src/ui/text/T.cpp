@@ -631,6 +631,8 @@ void T::loadT() {
     checkNumber = "Bạn chưa nhập số lượng";
     noXuHanhTrinh = "Bạn không có xu hành trình";
     notEnoughXuHanhTrinh = "Xu hành trình của bạn đã hết";
+    confirmChangeGraphicsPC = "Cấu hình đã được thiết lập. Hãy khởi động lại trò chơi";
+    quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
 
     mTypePk = {
         "Đồ sát",

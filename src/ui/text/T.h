@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Every fixed text the client shows, one static field each, in declaration order: 585 texts,
+// Every fixed text the client shows, one static field each, in declaration order: 587 texts,
 // 35 lists of texts and 2 lists of lists. Code refers to a text by its field (T::close); which
 // language the fields hold is decided once at start (chooseLanguage). Texts keep their blanks at
 // either end (fragments glued to other texts) and their {0}, {1}, ... placeholders.
@@ -113,7 +113,7 @@
     TEXT(notEnoughItemUpgradeSkin) TEXT(stopUpgrade) TEXT(upgradeFail) TEXT(notEnoughItemUpgrade) \
     TEXT(superShield) TEXT(tortoiseshell) TEXT(luckyStar) TEXT(materialUpgrade) TEXT(andText) \
     TEXT(notExistItem) TEXT(xuHanhTrinh) TEXT(checkNumber) TEXT(noXuHanhTrinh) \
-    TEXT(notEnoughXuHanhTrinh) \
+    TEXT(notEnoughXuHanhTrinh) TEXT(confirmChangeGraphicsPC) TEXT(quickPlayUnreadable) \
     LIST(mTypePk) LIST(mKeyQty) LIST(mAttribute) LIST(mClazz) LIST(mHead) LIST(mNameShortInfo) \
     LIST(mTypeSkill) LIST(mAutoGetItem) LIST(mTacdung) LIST(mEffSpec) LIST(mTalkChar) \
     LIST(mMaterialInfo) LIST(mNameClan) LIST(mlevelInClan) LIST(mQuickMenu) LIST(mHelp) \

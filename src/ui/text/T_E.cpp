@@ -589,6 +589,8 @@ void T_E::loadT_E() {
     checkNumber = "You have not entered an amount";
     noXuHanhTrinh = "You have no voyage coins";
     notEnoughXuHanhTrinh = "You have run out of voyage coins";
+    confirmChangeGraphicsPC = "Settings saved. Please restart the game";
+    quickPlayUnreadable = "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
 
     mTypePk = {
         "PK",

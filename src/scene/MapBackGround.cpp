@@ -1,0 +1,19 @@
+#include "scene/MapBackGround.h"
+
+#include "engine/mGraphics.h"
+#include "shell/GameCanvas.h"
+#include "shell/MotherCanvas.h"
+
+void MapBackGround::setBGLogin() { isLogin = true; }
+
+void MapBackGround::updateCloudLogin() {}
+
+void MapBackGround::paintBgLogin(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    g.setColor(COLOR_LOGIN_SKY);
+    g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
+}
+
+void MapBackGround::paintObjFristLogin(mGraphics& g) { (void)g; }
+
+void MapBackGround::paintObjLastLogin(mGraphics& g) { (void)g; }
