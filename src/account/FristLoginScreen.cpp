@@ -12,7 +12,6 @@
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "net/GlobalService.h"
-#include "net/Session_ME.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "shell/GameCanvas.h"
@@ -27,8 +26,6 @@ std::shared_ptr<iCommand> FristLoginScreen::cmdRegister;
 std::string FristLoginScreen::userNew;
 
 namespace {
-
-constexpr int kMusicLogin = 3;
 
 bool serverListIn() { return GameCanvas::serverListLoaded.load(std::memory_order_acquire); }
 
@@ -125,19 +122,11 @@ void FristLoginScreen::showServerButtons() {
 }
 
 void FristLoginScreen::Show() {
-    if (GameScreen::vecHelp) GameScreen::vecHelp->removeAllElements();
-    if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->setBGLogin();
-    GameScreen::player.reset();
-    Session_ME::gI().close();
+    LoginScreen::prepareLoginShow();
     idCommand = 0;
     markFocus();
-    const auto current = GameCanvas::currentScreen;
-    const bool fromLogin = current && ((GameCanvas::loginScr && current == GameCanvas::loginScr) ||
-                                       current.get() == static_cast<MainScreen*>(this));
-    if (!fromLogin) LoginScreen::beginShowChar();
     MainScreen::Show();
-    mSound::playMus(kMusicLogin, mSound::volumeMusic, true);
+    mSound::playMus(LoginScreen::MUSIC_LOGIN, mSound::volumeMusic, true);
 }
 
 void FristLoginScreen::setBeginGame() {

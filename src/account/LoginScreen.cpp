@@ -58,7 +58,6 @@ namespace {
 
 using CommandList = mVector<std::shared_ptr<iCommand>>;
 
-constexpr int kMusicLogin = 3;
 const std::vector<std::string> kNoServers;
 
 bool isLoginOrFirstScreen(const std::shared_ptr<MainScreen>& screen) {
@@ -159,20 +158,24 @@ void LoginScreen::refreshServerList() {
     dy = sizeListServer > 2 ? -15 * sizeListServer : 0;
 }
 
-void LoginScreen::Show() {
+void LoginScreen::prepareLoginShow() {
     if (GameScreen::vecHelp) GameScreen::vecHelp->removeAllElements();
     if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
     GameCanvas::mapBack->setBGLogin();
     GameScreen::player.reset();
     Session_ME::gI().close();
+    if (!isLoginOrFirstScreen(GameCanvas::currentScreen)) beginShowChar();
+}
+
+void LoginScreen::Show() {
+    prepareLoginShow();
     // The server list may have arrived since the last showing.
     refreshServerList();
     type = LOGIN;
     setCmd();
     wShowPaper = 5;
-    if (!isLoginOrFirstScreen(GameCanvas::currentScreen)) beginShowChar();
     MainScreen::Show();
-    mSound::playMus(kMusicLogin, mSound::volumeMusic, true);
+    mSound::playMus(MUSIC_LOGIN, mSound::volumeMusic, true);
 }
 
 void LoginScreen::Show(std::shared_ptr<MainScreen> last) {

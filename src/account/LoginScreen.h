@@ -145,6 +145,11 @@ public:
     static void paintLogo(mGraphics& g, int x);
     static void updateYPaintLogo(int y);
     static void beginShowChar();
+    // What showing the login screen or the first screen begins with: the login backdrop, no
+    // own player, no connection, and an empty title show when coming from another screen.
+    static void prepareLoginShow();
+    // The music of both screens.
+    static constexpr int MUSIC_LOGIN = 3;
     static void updateCharShow();
     static void paintShowchar(mGraphics& g);
 

@@ -96,25 +96,21 @@ void SaveImageRMS::start() {
         }
         if (vecSaveImageAndroid.size() > 0) {
             UpdateImageScreen::curNum = UpdateImageScreen::maxNum - vecSaveImageAndroid.size();
-            const auto entry = vecSaveImageAndroid.elementAt(0);
-            vecSaveImageAndroid.removeElementAt(0);
-            if (entry) {
-                writeAndroid(*entry);
-            } else {
-                ++failedAndroid;
-            }
+            writeFirstAndroid();
         }
     }
 }
 
 void SaveImageRMS::saveAndroid() {
-    while (vecSaveImageAndroid.size() > 0) {
-        const auto entry = vecSaveImageAndroid.elementAt(0);
-        vecSaveImageAndroid.removeElementAt(0);
-        if (entry) {
-            writeAndroid(*entry);
-        } else {
-            ++failedAndroid;
-        }
+    while (vecSaveImageAndroid.size() > 0) writeFirstAndroid();
+}
+
+void SaveImageRMS::writeFirstAndroid() {
+    const auto entry = vecSaveImageAndroid.elementAt(0);
+    vecSaveImageAndroid.removeElementAt(0);
+    if (entry) {
+        writeAndroid(*entry);
+    } else {
+        ++failedAndroid;
     }
 }

@@ -42,5 +42,7 @@ public:
 private:
     // One pack picture checked and written; false (with a log line) when it was not stored.
     static bool writeAndroid(const idSaveImage& entry);
+    // Takes the first pack picture off its queue and writes it.
+    static void writeFirstAndroid();
     static void writeImage(const idSaveImage& entry);
 };

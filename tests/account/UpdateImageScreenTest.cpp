@@ -28,6 +28,7 @@
 #include "shell/ServerInfo.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
+#include "support/ImagePackFrames.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PngFile.h"
@@ -47,18 +48,8 @@ constexpr int8_t kFolder = -41;
 constexpr int8_t kPicture = -39;
 constexpr int8_t kDone = -40;
 
-Bytes folder(const std::string& key, int total) {
-    Bytes b = Server::utf(key);
-    b.push_back(static_cast<uint8_t>((total >> 8) & 0xFF));
-    b.push_back(static_cast<uint8_t>(total & 0xFF));
-    return b;
-}
-
-Bytes picture(const std::string& name, const Bytes& png) {
-    Bytes b = Server::utf(name);
-    b.insert(b.end(), png.begin(), png.end());
-    return b;
-}
+using testsupport::packFolder;
+using testsupport::packPicture;
 
 Bytes png(int w, int h, uint32_t argb) { return testsupport::encodePng(w, h, argb); }
 
@@ -199,27 +190,27 @@ TEST_F(UpdateImageScreenTest, PicturesAreStoredAsTheyArriveThenTheMarkAndTheGame
     EXPECT_EQ(UpdateImageScreen::strPaint, T::pleaseWaiting);
 
     const Bytes a = png(4, 3, 0xFFFF0000), b = png(5, 2, 0xFF00FF00), c = png(2, 2, 0xFF0000FF);
-    ASSERT_TRUE(server.send(kFolder, folder("interface", 2)));
+    ASSERT_TRUE(server.send(kFolder, packFolder("interface", 2)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::statusUpdate == UpdateImageScreen::LOADING; }));
     EXPECT_EQ(UpdateImageScreen::strPaint, "Đang nạp Giao diện");
     EXPECT_EQ(UpdateImageScreen::maxNum, 2);
     EXPECT_EQ(UpdateImageScreen::curNum, 0);
 
-    ASSERT_TRUE(server.send(kPicture, picture("interface_a.png", a)));
+    ASSERT_TRUE(server.send(kPicture, packPicture("interface_a.png", a)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::curNum == 1; }));
     EXPECT_EQ(record("Main_Image_interface_a.png"), text(a)) << "written before the pack ends";
     EXPECT_EQ(SaveImageRMS::vecSaveImageAndroid.size(), 0);
     EXPECT_EQ(screen->wpaint, 61);
 
-    ASSERT_TRUE(server.send(kPicture, picture("interface_b.png", b)));
+    ASSERT_TRUE(server.send(kPicture, packPicture("interface_b.png", b)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::curNum == 2; }));
     EXPECT_EQ(screen->wpaint, 122);
 
-    ASSERT_TRUE(server.send(kFolder, folder("bg", 1)));
+    ASSERT_TRUE(server.send(kFolder, packFolder("bg", 1)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::maxNum == 1; }));
     EXPECT_EQ(UpdateImageScreen::strPaint, "Đang nạp Hình nền");
     EXPECT_EQ(UpdateImageScreen::curNum, 0);
-    ASSERT_TRUE(server.send(kPicture, picture("bg_sky.png", c)));
+    ASSERT_TRUE(server.send(kPicture, packPicture("bg_sky.png", c)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::curNum == 1; }));
     EXPECT_FALSE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
     EXPECT_FALSE(gameBuilt());
@@ -263,8 +254,9 @@ TEST_F(UpdateImageScreenTest, RefusedPicturesAreNotStoredAndTheMarkIsNotWritten)
         {"interface_huge.png", huge},
         {"interface_good.png", good},
     };
-    std::vector<Server::Step> frames = {Server::frame(kFolder, folder("interface", static_cast<int>(pictures.size())))};
-    for (const auto& [name, bytes] : pictures) frames.push_back(Server::frame(kPicture, picture(name, bytes)));
+    std::vector<Server::Step> frames = {
+        Server::frame(kFolder, packFolder("interface", static_cast<int>(pictures.size())))};
+    for (const auto& [name, bytes] : pictures) frames.push_back(Server::frame(kPicture, packPicture(name, bytes)));
     frames.push_back(Server::frame(kDone, {}));
     server.setScript(pack(frames));
 
@@ -286,9 +278,9 @@ TEST_F(UpdateImageScreenTest, AFailedWriteLeavesTheMarkOutSoTheNextStartDownload
     // A folder where the record would go: the write cannot replace it.
     fs::create_directories(recordPath("Main_Image_interface_a.png"));
     const Bytes a = png(2, 2, 0xFFFF0000), b = png(2, 2, 0xFF00FF00);
-    server.setScript(pack({Server::frame(kFolder, folder("interface", 2)),
-                           Server::frame(kPicture, picture("interface_a.png", a)),
-                           Server::frame(kPicture, picture("interface_b.png", b)), Server::frame(kDone, {})}));
+    server.setScript(pack({Server::frame(kFolder, packFolder("interface", 2)),
+                           Server::frame(kPicture, packPicture("interface_a.png", a)),
+                           Server::frame(kPicture, packPicture("interface_b.png", b)), Server::frame(kDone, {})}));
     startCanvas();
     ASSERT_TRUE(pumpUntil([&] { return gameBuilt(); }));
     EXPECT_EQ(record("Main_Image_interface_b.png"), text(b));
@@ -322,9 +314,9 @@ TEST_F(UpdateImageScreenTest, AnUnwritableMarkIsReported) {
 TEST_F(UpdateImageScreenTest, ALostConnectionWhileLoadingFailsAndATapTriesAgain) {
     startCanvas();
     ASSERT_TRUE(pumpUntil([&] { return sent(server, 0, kRequest); }));
-    ASSERT_TRUE(server.send(kFolder, folder("map", 5)));
+    ASSERT_TRUE(server.send(kFolder, packFolder("map", 5)));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::statusUpdate == UpdateImageScreen::LOADING; }));
-    ASSERT_TRUE(server.send(kPicture, picture("map_1.png", png(2, 2, 0xFF123456))));
+    ASSERT_TRUE(server.send(kPicture, packPicture("map_1.png", png(2, 2, 0xFF123456))));
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::curNum == 1; }));
     server.dropClient();
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::statusUpdate == UpdateImageScreen::FAIL; }));
@@ -584,7 +576,7 @@ TEST_F(ImagePackHandlerTest, FolderKeysAreShownByTheirNames) {
             T::loadT();
         }
         UpdateImageScreen::statusUpdate = UpdateImageScreen::CONNECT;
-        deliver(kFolder, folder(c.key, 7));
+        deliver(kFolder, packFolder(c.key, 7));
         EXPECT_EQ(UpdateImageScreen::strPaint, c.shown);
         EXPECT_EQ(UpdateImageScreen::maxNum, 7);
         EXPECT_EQ(UpdateImageScreen::statusUpdate, UpdateImageScreen::LOADING);
@@ -592,15 +584,15 @@ TEST_F(ImagePackHandlerTest, FolderKeysAreShownByTheirNames) {
 }
 
 TEST_F(ImagePackHandlerTest, TheLastStringAsKeyDropsTheMessageAndANegativeTotalKeepsTheCount) {
-    deliver(kFolder, folder("map", 9));
+    deliver(kFolder, packFolder("map", 9));
     UpdateImageScreen::curNum = 4;
-    deliver(kFolder, folder("Khổng lồ", 3));
+    deliver(kFolder, packFolder("Khổng lồ", 3));
     EXPECT_EQ(UpdateImageScreen::strPaint, "Đang nạp Địa hình");
     EXPECT_EQ(UpdateImageScreen::maxNum, 9);
     EXPECT_EQ(UpdateImageScreen::curNum, 4);
 
     UpdateImageScreen::statusUpdate = UpdateImageScreen::CONNECT;
-    deliver(kFolder, folder("eff", -1));
+    deliver(kFolder, packFolder("eff", -1));
     EXPECT_EQ(UpdateImageScreen::strPaint, "Đang nạp Hiệu ứng");
     EXPECT_EQ(UpdateImageScreen::maxNum, 9);
     EXPECT_EQ(UpdateImageScreen::curNum, 0);
@@ -608,7 +600,7 @@ TEST_F(ImagePackHandlerTest, TheLastStringAsKeyDropsTheMessageAndANegativeTotalK
 }
 
 TEST_F(ImagePackHandlerTest, APictureBeforeAnyFolderStillCounts) {
-    deliver(kPicture, picture("eff_a.png", png(2, 2, 0xFFFFFFFF)));
+    deliver(kPicture, packPicture("eff_a.png", png(2, 2, 0xFFFFFFFF)));
     EXPECT_EQ(UpdateImageScreen::curNum, 1);
     EXPECT_EQ(UpdateImageScreen::statusUpdate, UpdateImageScreen::CONNECT);
     EXPECT_TRUE(hasRecord("Main_Image_eff_a.png"));
@@ -620,8 +612,8 @@ TEST_F(ImagePackHandlerTest, APictureBeforeAnyFolderStillCounts) {
 
 TEST_F(ImagePackHandlerTest, PackMessagesOutsideTheDownloadConnectionChangeNothing) {
     GameCanvas::isLoadImage = false;
-    deliver(kFolder, folder("bg", 5));
-    deliver(kPicture, picture("interface_hotkey.png", png(2, 2, 0xFFFFFFFF)));
+    deliver(kFolder, packFolder("bg", 5));
+    deliver(kPicture, packPicture("interface_hotkey.png", png(2, 2, 0xFFFFFFFF)));
     deliver(kDone, {});
     EXPECT_EQ(UpdateImageScreen::strPaint, "before");
     EXPECT_EQ(UpdateImageScreen::curNum, 0);

@@ -7,6 +7,7 @@
 #include "account/FristLoginScreen.h"
 #include "shell/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/ImagePackFrames.h"
 #include "support/LoopbackGameServer.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
@@ -17,18 +18,8 @@ using testsupport::ClientRun;
 using Server = testsupport::LoopbackGameServer;
 using Bytes = Server::Bytes;
 
-Bytes folder(const std::string& key, int total) {
-    Bytes b = Server::utf(key);
-    b.push_back(static_cast<uint8_t>((total >> 8) & 0xFF));
-    b.push_back(static_cast<uint8_t>(total & 0xFF));
-    return b;
-}
-
-Bytes picture(const std::string& name, const Bytes& png) {
-    Bytes b = Server::utf(name);
-    b.insert(b.end(), png.begin(), png.end());
-    return b;
-}
+using testsupport::packFolder;
+using testsupport::packPicture;
 
 bool firstScreenColour(uint32_t p) {
     const int want = FristLoginScreen::COLOR_BG;
@@ -70,8 +61,8 @@ TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAw
     const Bytes b = testsupport::encodePng(3, 3, 0xFF00AA00);
     auto script = Server::handshake();
     script.push_back(Server::expect(-38));
-    for (const auto& s : {Server::frame(-41, folder("interface", 2)), Server::frame(-39, picture("interface_a.png", a)),
-                          Server::frame(-39, picture("interface_b.png", b)), Server::frame(-40, {})})
+    for (const auto& s : {Server::frame(-41, packFolder("interface", 2)), Server::frame(-39, packPicture("interface_a.png", a)),
+                          Server::frame(-39, packPicture("interface_b.png", b)), Server::frame(-40, {})})
         script.push_back(s);
     server.setScript(script);
 
@@ -104,8 +95,8 @@ TEST_F(ImagePackRunTest, APackThatCannotBeStoredWholeIsAskedForAgainAtTheNextSta
     const Bytes a = testsupport::encodePng(2, 2, 0xFFAA0000);
     auto script = Server::handshake();
     script.push_back(Server::expect(-38));
-    for (const auto& s : {Server::frame(-41, folder("bg", 2)), Server::frame(-39, picture("../bg_a.png", a)),
-                          Server::frame(-39, picture("bg_b.png", a)), Server::frame(-40, {})})
+    for (const auto& s : {Server::frame(-41, packFolder("bg", 2)), Server::frame(-39, packPicture("../bg_a.png", a)),
+                          Server::frame(-39, packPicture("bg_b.png", a)), Server::frame(-40, {})})
         script.push_back(s);
     server.setScript(script);
 
