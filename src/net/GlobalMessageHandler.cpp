@@ -208,7 +208,6 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("Thanh_Toan", &ReadMessenge::Thanh_Toan);
     // Server-kept settings.
     setHandler("Save_RMS_Server", &ReadMessenge::Save_RMS_Server);
-
     // Image and effect data.
     setHandler("loadImage", &ReadMessenge::loadImage);
     setHandler("LoadImageNew", &ReadMessenge::LoadImageNew);
@@ -217,12 +216,10 @@ GlobalMessageHandler::GlobalMessageHandler() {
     setHandler("loadDataEff", &ReadMessenge::loadDataEff);
     setHandler("getDataInfoPotion", &ReadMessenge::getDataInfoPotion);
     setHandler("infoFashion", &ReadMessenge::infoFashion);
-
     // Image-pack download.
     setHandler("resetValueUpdateImage", &ReadMessenge::resetValueUpdateImage);
     setHandler("SaveImageAndroid", &ReadMessenge::SaveImageAndroid);
     setHandler("LoadImageAndroidOk", &ReadMessenge::LoadImageAndroidOk);
-
 }
 
 bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {

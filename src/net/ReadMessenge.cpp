@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,17 +14,23 @@
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
 #include "account/UpdateImageScreen.h"
-#include "base/mSystem.h"
-#include "engine/FrameImage.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
+#include "base/mSystem.h"
+#include "effects/DataSkillEff.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mImage.h"
 #include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
+#include "net/FrameDecoder.h"
 #include "net/GlobalService.h"
 #include "net/ReconnectController.h"
+#include "net/SaveImageRMS.h"
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
@@ -30,8 +38,8 @@
 #include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
-#include "ui/InputDialog.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/InputDialog.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
@@ -40,8 +48,10 @@
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
 #include "world/CharPartInfo.h"
+#include "world/EffectAuto.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "world/mPart.h"
 
 int8_t ReadMessenge::actionChangeMap = 0;
 bool ReadMessenge::isNondata = false;
@@ -639,7 +649,7 @@ void ReadMessenge::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>& m
 
 void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
 
-// ---- Account messages ----
+// Account messages.
 
 namespace {
 
@@ -707,9 +717,7 @@ void ReadMessenge::Thanh_Toan(ReadMessenge&, const std::shared_ptr<Message>& msg
     GameMidlet::CheckThanhToan(msg->dis->readUTF());
 }
 
-// ---- end of account messages ----
-
-// ---- Server-kept settings ----
+// Server-kept settings.
 
 void ReadMessenge::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
@@ -729,21 +737,7 @@ void ReadMessenge::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>
     savedRecords().setLoadRMSServer(id, blob);
 }
 
-// ---- end of server-kept settings ----
-
-// ---- Image and effect data ----
-
-#include <cstdint>
-#include <optional>
-
-#include "effects/DataSkillEff.h"
-#include "engine/MainImage.h"
-#include "engine/ObjectData.h"
-#include "engine/mImage.h"
-#include "net/FrameDecoder.h"
-#include "net/SaveImageRMS.h"
-#include "world/EffectAuto.h"
-#include "world/mPart.h"
+// Image and effect data.
 
 namespace imagesync {
 
@@ -1007,11 +1001,7 @@ void ReadMessenge::infoFashion(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-// ---- end of image and effect data ----
-
-// ---- Image-pack download ----
-
-#include "net/SaveImageRMS.h"
+// Image-pack download.
 
 namespace {
 
@@ -1064,4 +1054,3 @@ void ReadMessenge::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Messa
     UpdateImageScreen::curNum = UpdateImageScreen::maxNum;
 }
 
-// ---- end of image-pack download ----

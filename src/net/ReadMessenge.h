@@ -118,7 +118,7 @@ public:
     // -81: the same form for passwords, masked, shown as the current dialog.
     static void Input_password(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
-    // ---- Account messages ----
+    // Account messages.
     // Names, passwords and tokens of these messages never reach a log.
 
     // -2: the server took the login: the attempt and the reconnect loop are over; with a
@@ -139,17 +139,13 @@ public:
     // 99: a store notice, handed to the purchase hook.
     static void Thanh_Toan(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
-    // ---- end of account messages ----
-
-    // ---- Server-kept settings ----
+    // Server-kept settings.
 
     // -33: one setting (id, length, blob) applied through GameCanvas::saveRms. A length of 0
     // or less is no blob; one beyond the body drops the message with a log line.
     static void Save_RMS_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
-    // ---- end of server-kept settings ----
-
-    // ---- Image and effect data ----
+    // Image and effect data.
 
     // -51 and -101: a picture by its global id (short id, the rest PNG). It is decoded
     // first; a picture that decodes goes into the cache of its id's category and, on a device
@@ -180,9 +176,7 @@ public:
     // cached, under the number; false for other kinds and numbers outside the id space.
     static bool SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id);
 
-    // ---- end of image and effect data ----
-
-    // ---- Image-pack download ----
+    // Image-pack download.
 
     // They are handled only on the download connection; anywhere else they are dropped.
     // -41: a folder of the pack begins: its key (shown by its name) and its picture count.
@@ -191,8 +185,6 @@ public:
     static void SaveImageAndroid(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -40: the pack is complete.
     static void LoadImageAndroidOk(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // ---- end of image-pack download ----
 
 private:
     ReadMessenge() = default;
