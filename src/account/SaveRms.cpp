@@ -362,14 +362,6 @@ void readSetting(int id, const sbyteArray& data, const std::function<void(myRead
     }
 }
 
-// A count of fields of `size` bytes that the rest of the blob must hold.
-int checkedCount(const myReader& r, int n, int size) {
-    if (n < 0 || static_cast<int64_t>(n) * size > r.available()) {
-        throw std::length_error("count " + std::to_string(n) + " does not fit the blob");
-    }
-    return n;
-}
-
 // A count that goes out as one signed byte.
 int8_t countByte(size_t n) {
     if (n > 127) throw std::length_error(std::to_string(n) + " entries do not fit a count byte");
@@ -541,7 +533,7 @@ void SaveRms::loadAutoFire(const sbyteArray& data) {
         const int n = r.readByte();
         if (n >= 1) {
             // Each row: a short skill id and a byte kind.
-            checkedCount(r, n, 3);
+            r.checkCount(n, 3, "attack rows");
             auto rows = std::make_shared<MsgAutoFire::Rows>(static_cast<size_t>(n));
             for (auto& row : *rows) {
                 row[0] = r.readShort();
@@ -575,7 +567,7 @@ void SaveRms::loadUniform(const sbyteArray& data) {
     readSetting(RMS_SER_UNIFORM, data, [](myReader& r) {
         // Each set: index, flag and the item ids of the eight slots. A cut or negative count
         // leaves the held sets as they are.
-        const int n = checkedCount(r, r.readByte(), 2 + 2 * Uniform::SLOTS);
+        const int n = r.checkCount(r.readByte(), 2 + 2 * Uniform::SLOTS, "equipment sets");
         mVector<std::shared_ptr<Uniform>> sets("Player.vecUniform");
         for (int i = 0; i < n; ++i) {
             auto set = std::make_shared<Uniform>();

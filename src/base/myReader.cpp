@@ -86,6 +86,19 @@ int myReader::available() const {
     return static_cast<int>(left);
 }
 
+sbyteArray myReader::readRest() {
+    auto rest = newSbyteArray(static_cast<size_t>(std::max(0, available())));
+    read(rest);
+    return rest;
+}
+
+int myReader::checkCount(int n, int size, const std::string& what) const {
+    if (n < 0 || static_cast<int64_t>(n) * size > available()) {
+        throw std::length_error("bad count for " + what + ": " + std::to_string(n));
+    }
+    return n;
+}
+
 void myReader::close() { buffer.reset(); }
 
 std::string myReader::decodeUTF8(const uint8_t* s, size_t n) {

@@ -29,6 +29,11 @@ public:
     int read(const sbyteArray& data);
     // Bytes not yet read; negative after a short, int or long ran past the end.
     int available() const;
+    // The bytes not yet read, as a new array; empty when none are left.
+    sbyteArray readRest();
+    // n, a count of fields of `size` bytes each that must follow; a negative count or one the
+    // rest cannot hold throws std::length_error naming what, before anything is made of it.
+    int checkCount(int n, int size, const std::string& what) const;
     void close();
 
     // UTF-8 with every ill-formed sequence replaced by U+FFFD.

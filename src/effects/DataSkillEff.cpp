@@ -46,15 +46,10 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
     try {
         myReader r(package);
         const int16_t id = r.readShort();
-        const int16_t n = r.readShort();
-        if (n < 0 || n > r.available()) {
-            throw std::runtime_error("frame data of " + std::to_string(n) + " bytes in a package of " +
-                                     std::to_string(package ? package->size() : 0));
-        }
+        const int n = r.checkCount(r.readShort(), 1, "frame data bytes");
         auto frames = newSbyteArray(static_cast<size_t>(n));
         r.read(frames);
-        auto png = newSbyteArray(static_cast<size_t>(r.available()));
-        r.read(png);
+        const sbyteArray png = r.readRest();
         auto picture = mImage::createImage(png, 0, 0);
         if (!picture->image) {
             platform::EngineLog::warning("Effect package " + std::to_string(id) + ": picture does not decode; dropped");

@@ -126,18 +126,11 @@ void checkTable(int16_t serverVersion, const StoredTable& t) {
     }
 }
 
-// The rest of the message, whole.
-sbyteArray restOf(myReader& dis) {
-    auto data = newSbyteArray(static_cast<size_t>(std::max(0, dis.available())));
-    if (!data->empty()) dis.read(data);
-    return data;
-}
-
 // Parses a server blob and keeps it; one that does not read is logged and not kept (the
 // held version and the stored copy stay as they were).
 void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(DataInputStream*)>& read,
               const char* blobName, const char* what) {
-    sbyteArray data = restOf(*msg->dis);
+    sbyteArray data = msg->dis->readRest();
     DataInputStream dis{ByteArrayInputStream(data)};
     try {
         read(&dis);
@@ -147,15 +140,6 @@ void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(Data
         return;
     }
     if (blobName) SaveRms::saveData(data, blobName);
-}
-
-// A count followed by that many fields of `size` bytes each: a negative count or one the
-// body cannot hold drops the message before anything is made.
-int checkedCount(const myReader& dis, int n, int size, const char* what) {
-    if (n < 0 || static_cast<int64_t>(n) * size > dis.available()) {
-        throw std::runtime_error(std::string("bad count for ") + what + ": " + std::to_string(n));
-    }
-    return n;
 }
 
 const char* potionBlob(int typePotion) {
@@ -263,21 +247,21 @@ void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         case G::UPDATE_DATA_POTION: Update_Potion_Tem(msg, Potion::POTION_KIND); break;
         case G::UP_DATE_DATA_POTION_CLAN: Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
         case G::DATA_LOCK_MAP: {
-            const int n = checkedCount(dis, dis.readByte(), 1, "locked maps");
+            const int n = dis.checkCount(dis.readByte(), 1, "locked maps");
             std::vector<int8_t> locks(static_cast<size_t>(n));
             for (auto& x : locks) x = dis.readByte();
             LoadMap::mLockMap = std::move(locks);
             break;
         }
         case G::DATA_MAP_LANG: {
-            const int n = checkedCount(dis, dis.readByte(), 2, "map languages");
+            const int n = dis.checkCount(dis.readByte(), 2, "map languages");
             std::vector<int16_t> maps(static_cast<size_t>(n));
             for (auto& x : maps) x = dis.readShort();
             LoadMap::mMapLang = std::move(maps);
             break;
         }
         case G::DATA_SEA: {
-            const int n = checkedCount(dis, dis.readByte(), 12, "sea rows");
+            const int n = dis.checkCount(dis.readByte(), 12, "sea rows");
             std::vector<std::array<int16_t, 6>> rows(static_cast<size_t>(n));
             for (auto& row : rows) {
                 for (auto& x : row) x = dis.readShort();
@@ -298,7 +282,7 @@ void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         }
         case G::IS_CHIEM_DAO: GameScreen::isOpenDao = dis.readByte() == 1; break;
         case G::UP_DATE_DATA_SKILL: {
-            const int n = checkedCount(dis, dis.readByte(), 2, "effect texts");
+            const int n = dis.checkCount(dis.readByte(), 2, "effect texts");
             std::vector<std::string> texts(static_cast<size_t>(n));
             for (auto& t : texts) t = dis.readUTF();
             T::mEffSpec = std::move(texts);
@@ -309,7 +293,7 @@ void ReadMessenge::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             G::isGetKichAn = true;
             const int n = dis.readByte();
             // Each text takes at least its two length bytes.
-            if (n > 0) checkedCount(dis, n, 2, "special-attack texts");
+            if (n > 0) dis.checkCount(n, 2, "special-attack texts");
             for (int i = 0; i < n; ++i) MainItem::hashAttriKichAn.put(std::to_string(i), dis.readUTF());
             break;
         }
@@ -325,7 +309,7 @@ void ReadMessenge::dataListServer(ReadMessenge&, const std::shared_ptr<Message>&
     const int16_t n = dis.readShort();
     if (n <= 0) return;
     if (list != GlobalService::DATA_LIST_POTION_OPEN && list != GlobalService::DATA_LIST_MONSTER_CRITTER) return;
-    checkedCount(dis, n, 2, "data list");
+    dis.checkCount(n, 2, "data list");
     std::vector<int16_t> ids(static_cast<size_t>(n));
     for (auto& id : ids) id = dis.readShort();
     if (list == GlobalService::DATA_LIST_POTION_OPEN) {
@@ -337,7 +321,7 @@ void ReadMessenge::dataListServer(ReadMessenge&, const std::shared_ptr<Message>&
 
 void ReadMessenge::getTemplate(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const int8_t kind = msg->dis->readByte();
-    sbyteArray data = restOf(*msg->dis);
+    sbyteArray data = msg->dis->readRest();
     DataInputStream dis{ByteArrayInputStream(data)};
     switch (kind) {
         case 1: CatalogyMonster::LoadDataMonTemplate(dis); break;
@@ -481,7 +465,7 @@ void ReadMessenge::Dialog_More_server(ReadMessenge& reader, const std::shared_pt
     const int8_t kind = dis.readByte();
     const std::string textA = dis.readUTF();
     const std::string textB = dis.readUTF();
-    const int n = checkedCount(dis, dis.readByte(), 4, "server dialog choices");
+    const int n = dis.checkCount(dis.readByte(), 4, "server dialog choices");
     CommandList cmds;
     for (int i = 0; i < n; ++i) {
         const std::string caption = dis.readUTF();
@@ -495,7 +479,7 @@ void ReadMessenge::Dialog_More_server(ReadMessenge& reader, const std::shared_pt
     if (kind == DIALOG_TIME) seconds = std::max(0, dis.readInt());
     if (kind == DIALOG_RUBY) {
         // The gift dialog is not part of this client: the items are checked and dropped.
-        const int items = checkedCount(dis, dis.readByte(), 10, "server dialog gifts");
+        const int items = dis.checkCount(dis.readByte(), 10, "server dialog gifts");
         for (int i = 0; i < items; ++i) {
             dis.readByte();
             dis.readUTF();
@@ -531,7 +515,7 @@ void ReadMessenge::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>& m
     const int16_t idNpc = dis.readShort();
     const int8_t idMenu = dis.readByte();
     const std::string title = dis.readUTF();
-    const int n = checkedCount(dis, dis.readByte(), 2, "dynamic menu entries");
+    const int n = dis.checkCount(dis.readByte(), 2, "dynamic menu entries");
     auto entries = std::make_shared<CommandList>();
     for (int i = 0; i < n; ++i) {
         auto cmd = std::make_shared<iCommand>(dis.readUTF());
@@ -613,7 +597,7 @@ void ReadMessenge::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& msg)
             break;
         }
         case 1: {
-            const int n = checkedCount(dis, dis.readByte(), 5, "dialog items");
+            const int n = dis.checkCount(dis.readByte(), 5, "dialog items");
             mVector<std::shared_ptr<MainItem>> items;
             for (int i = 0; i < n; ++i) {
                 const int8_t itemKind = dis.readByte();
@@ -837,7 +821,7 @@ void queueForStore(int16_t globalId, const sbyteArray& bytes) {
 std::optional<std::vector<int16_t>> readIdList(myReader& dis) {
     const int16_t n = dis.readShort();
     if (n < 0) return std::nullopt;
-    checkedCount(dis, n, 2, "appearance list");
+    dis.checkCount(n, 2, "appearance list");
     std::vector<int16_t> ids(static_cast<size_t>(n));
     for (auto& id : ids) id = dis.readShort();
     return ids;
@@ -890,7 +874,7 @@ void ReadMessenge::loadImage(ReadMessenge&, const std::shared_ptr<Message>& msg)
         platform::EngineLog::warning(what + ": id of no image category; dropped");
         return;
     }
-    const sbyteArray bytes = restOf(dis);
+    const sbyteArray bytes = dis.readRest();
     const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
     if (!picture) return;
     imagesync::queueForStore(id, bytes);
@@ -913,7 +897,7 @@ void ReadMessenge::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>& m
         platform::EngineLog::warning(what + ": number outside the character parts; dropped");
         return;
     }
-    const sbyteArray bytes = restOf(dis);
+    const sbyteArray bytes = dis.readRest();
     const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
     if (!picture) return;
     imagesync::queueForStore(*global, bytes);
@@ -930,7 +914,7 @@ void ReadMessenge::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>& ms
                                      " has no pictures; dropped");
         return;
     }
-    checkedCount(dis, n, 4, "character part pictures");
+    dis.checkCount(n, 4, "character part pictures");
     auto part = std::make_shared<mPart>(type);
     for (PartImage& p : *part->pi) {
         p.id = dis.readShort();
@@ -944,7 +928,7 @@ void ReadMessenge::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {
-        case 0: DataSkillEff::readData(restOf(dis), true); break;
+        case 0: DataSkillEff::readData(dis.readRest(), true); break;
         case 1: {
             const int16_t idObj = dis.readShort();
             const int16_t idEff = dis.readShort();
@@ -965,7 +949,7 @@ void ReadMessenge::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg
 }
 
 void ReadMessenge::loadDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    EffectAuto::readData(restOf(*msg->dis), true);
+    EffectAuto::readData(msg->dis->readRest(), true);
 }
 
 void ReadMessenge::getDataInfoPotion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -1036,9 +1020,7 @@ void ReadMessenge::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Message
     UpdateImageScreen::curNum++;
     myReader& dis = *msg->dis;
     const std::string name = dis.readUTF();
-    auto bytes = newSbyteArray(static_cast<size_t>(std::max(0, dis.available())));
-    dis.read(bytes);
-    SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(name, bytes));
+    SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(name, dis.readRest()));
     if (GameCanvas::saveImage) GameCanvas::saveImage->saveAndroid();
 }
 

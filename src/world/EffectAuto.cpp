@@ -14,15 +14,8 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
     try {
         myReader r(blob);
         const int16_t id = r.readShort();
-        const int16_t n = r.readShort();
-        if (n < 0 || n > r.available()) {
-            throw std::runtime_error("template of " + std::to_string(n) + " bytes in a package of " +
-                                     std::to_string(blob ? blob->size() : 0));
-        }
-        r.posRead += n;
-        auto png = newSbyteArray(static_cast<size_t>(r.available()));
-        r.read(png);
-        auto eff = std::make_shared<MainEffectAuto>(png);
+        r.posRead += r.checkCount(r.readShort(), 1, "template bytes");
+        auto eff = std::make_shared<MainEffectAuto>(r.readRest());
         if (!eff->img->image) {
             platform::EngineLog::warning("Decoration template " + std::to_string(id) +
                                          ": picture does not decode; dropped");

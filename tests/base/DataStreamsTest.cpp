@@ -105,6 +105,44 @@ TEST(DataStreamsTest, BlobIsTheRestOfTheBody) {
     EXPECT_EQ(r.read(newSbyteArray(0)), 0);
 }
 
+TEST(DataStreamsTest, RestIsANewArrayEvenWhenNothingOrLessThanNothingIsLeft) {
+    myReader r(arr({7, 0xAA, 0xBB}));
+    r.readByte();
+    EXPECT_EQ(bytesOf(r.readRest()), (Bytes{0xAA, 0xBB}));
+    auto none = r.readRest();
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    // A short read past the end leaves a negative count of bytes left.
+    myReader cut(arr({1}));
+    EXPECT_THROW(cut.readInt(), std::out_of_range);
+    ASSERT_LT(cut.available(), 0);
+    EXPECT_TRUE(cut.readRest()->empty());
+}
+
+TEST(DataStreamsTest, CountsMustFitTheRestOfTheBody) {
+    struct Case {
+        int n;
+        int size;
+        bool fits;
+    };
+    // Six bytes are left.
+    for (const Case& c : {Case{0, 4, true}, Case{3, 2, true}, Case{6, 1, true}, Case{4, 2, false},
+                          Case{-1, 1, false}, Case{0x7FFFFFFF, 4, false}}) {
+        myReader r(arr({1, 2, 3, 4, 5, 6}));
+        if (c.fits) {
+            EXPECT_EQ(r.checkCount(c.n, c.size, "rows"), c.n) << c.n << " x " << c.size;
+        } else {
+            try {
+                r.checkCount(c.n, c.size, "rows");
+                ADD_FAILURE() << c.n << " x " << c.size << " accepted";
+            } catch (const std::length_error& e) {
+                EXPECT_EQ(std::string(e.what()), "bad count for rows: " + std::to_string(c.n));
+            }
+        }
+        EXPECT_EQ(r.available(), 6) << "checking reads nothing";
+    }
+}
+
 TEST(DataStreamsTest, ReaderUsesTheCallersArrayInPlace) {
     auto body = arr({1, 2});
     myReader r(body);
