@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "platform/EngineLog.h"
+#include "platform/Texture.h"
 #include "shell/GameMidlet.h"
 
 namespace {
@@ -35,6 +36,10 @@ std::shared_ptr<mImage> mImage::createImage(const sbyteArray& data, int w, int h
     auto handle = std::make_shared<mImage>();
     handle->image = Image::decode(data);
     return handle;
+}
+
+bool mImage::isPng(const sbyteArray& data) {
+    return data && platform::Texture::isPngHeader(reinterpret_cast<const uint8_t*>(data->data()), data->size());
 }
 
 std::shared_ptr<mImage> mImage::createImage(const std::string& url) {

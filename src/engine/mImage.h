@@ -24,6 +24,9 @@ public:
     // Decodes the whole array as a PNG picture (w and h are not used). The handle always
     // comes back; its image is null when the array is null or empty or does not decode.
     static std::shared_ptr<mImage> createImage(const sbyteArray& data, int w, int h);
+    // The array begins as a PNG picture does; bytes that do not are refused without asking
+    // the decoder.
+    static bool isPng(const sbyteArray& data);
 
     // Packed art by application path ("/interface/abc.png"): the stored image-pack record
     // "Main_Image" + path with "/" → "_" when there is one, else the packed file of the

@@ -780,16 +780,6 @@ std::optional<int16_t> charPartGlobalId(int n) {
 // A picture body is never larger than the largest frame the session takes.
 constexpr size_t kMaxPictureBytes = FrameDecoder::MAX_LARGE_PACKET_SIZE;
 
-// The PNG signature and the header chunk that must follow it.
-bool startsAsPng(const std::vector<int8_t>& b) {
-    static constexpr uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (b.size() < sizeof kStart) return false;
-    for (size_t i = 0; i < sizeof kStart; ++i) {
-        if (static_cast<uint8_t>(b[i]) != kStart[i]) return false;
-    }
-    return true;
-}
-
 // The picture of the bytes; null, with a log line, when they are refused or do not decode
 // (the decoder bounds the picture's sides). Bodies that are no PNG at all never reach it.
 std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string& what) {
@@ -797,7 +787,7 @@ std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string
         platform::EngineLog::warning(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
         return nullptr;
     }
-    if (!startsAsPng(*bytes)) {
+    if (!mImage::isPng(bytes)) {
         platform::EngineLog::warning(what + ": not a PNG picture; dropped");
         return nullptr;
     }

@@ -49,7 +49,7 @@ bool SaveImageRMS::isPackName(const std::string& name) {
 }
 
 bool SaveImageRMS::isPicture(const sbyteArray& bytes) {
-    if (!bytes || bytes->empty() || bytes->size() > MAX_PICTURE_BYTES) return false;
+    if (!bytes || bytes->size() > MAX_PICTURE_BYTES || !mImage::isPng(bytes)) return false;
     return mImage::createImage(bytes, 0, 0)->image != nullptr;
 }
 

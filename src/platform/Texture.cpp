@@ -93,11 +93,14 @@ std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int w, int h, c
     return t;
 }
 
+bool Texture::isPngHeader(const uint8_t* data, size_t size) {
+    return data && size >= 24 && std::memcmp(data, kPngSignature, 8) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0;
+}
+
 std::shared_ptr<Texture> Texture::fromPng(Renderer& renderer, const uint8_t* data, size_t size) {
     // The header is checked before decoding so that a huge or foreign picture never reaches
     // the decoder.
-    if (!data || size < 24 || size > static_cast<size_t>(INT_MAX) || std::memcmp(data, kPngSignature, 8) != 0 ||
-        std::memcmp(data + 12, "IHDR", 4) != 0) {
+    if (!isPngHeader(data, size) || size > static_cast<size_t>(INT_MAX)) {
         EngineLog::error("Texture: data of " + std::to_string(size) + " bytes is not a PNG picture");
         return nullptr;
     }

@@ -25,6 +25,8 @@ public:
     // Decodes PNG bytes. Null, with an error line in the engine log, when the bytes are not a
     // PNG picture, are damaged, or describe a picture over kMaxSide on a side.
     static std::shared_ptr<Texture> fromPng(Renderer& renderer, const uint8_t* data, size_t size);
+    // The bytes begin as a PNG picture does: the signature, then the header chunk.
+    static bool isPngHeader(const uint8_t* data, size_t size);
     // `argb` holds w × h pixels, row after row. Null for sizes outside 1..kMaxSide.
     static std::shared_ptr<Texture> fromPixels(Renderer& renderer, int w, int h, const uint32_t* argb);
 
