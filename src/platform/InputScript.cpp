@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "platform/DecimalText.h"
 
 namespace platform {
 
@@ -18,15 +19,6 @@ std::string trim(const std::string& s) {
     if (b == std::string::npos) return "";
     auto e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
-}
-
-bool parseInt(const std::string& s, int min, int max, int& out) {
-    if (s.empty()) return false;
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
-    out = v;
-    return true;
 }
 
 bool validUtf8(const std::string& s) {
@@ -92,7 +84,7 @@ int InputScript::keyCode(const std::string& nameOrNumber) {
     const SDL_Keycode named = SDL_GetKeyFromName(s.c_str());
     if (named != SDLK_UNKNOWN) return static_cast<int>(named);
     int code = 0;
-    if (s.size() >= 2 && parseInt(s, 1, 0x7FFFFFFF, code)) return code;
+    if (s.size() >= 2 && DecimalText::parseInt(s, 1, 0x7FFFFFFF, code)) return code;
     return 0;
 }
 
@@ -118,7 +110,7 @@ bool InputScript::parse(const std::string& text, std::vector<Event>& events, std
         const std::string tickText = firstWord(line, afterTick);
         Event ev;
         ev.line = lineNo;
-        if (!parseInt(tickText, 1, MaxTick, ev.tick)) {
+        if (!DecimalText::parseInt(tickText, 1, MaxTick, ev.tick)) {
             return fail("the tick must be a whole number from 1 to " + std::to_string(MaxTick));
         }
         std::string args;
@@ -134,7 +126,7 @@ bool InputScript::parse(const std::string& text, std::vector<Event>& events, std
             std::istringstream words(args);
             std::string xs, ys, extra;
             words >> xs >> ys >> extra;
-            if (!extra.empty() || !parseInt(xs, 0, MaxCoordinate, ev.x) || !parseInt(ys, 0, MaxCoordinate, ev.y)) {
+            if (!extra.empty() || !DecimalText::parseInt(xs, 0, MaxCoordinate, ev.x) || !DecimalText::parseInt(ys, 0, MaxCoordinate, ev.y)) {
                 return fail(verb + " needs two coordinates from 0 to " + std::to_string(MaxCoordinate));
             }
         } else if (verb == "text") {

@@ -1,22 +1,10 @@
 #include "platform/LaunchOptions.h"
 
-#include <charconv>
 #include <climits>
 
+#include "platform/DecimalText.h"
+
 namespace platform {
-
-namespace {
-
-bool parseInt(const std::string& s, int min, int max, int& out) {
-    if (s.empty()) return false;
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
-    out = v;
-    return true;
-}
-
-}  // namespace
 
 bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
     LaunchOptions o;
@@ -38,8 +26,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
         } else if (a == "--size") {
             if (!value(v)) return false;
             const auto x = v.find('x');
-            if (x == std::string::npos || !parseInt(v.substr(0, x), 1, MaxSize, o.width) ||
-                !parseInt(v.substr(x + 1), 1, MaxSize, o.height)) {
+            if (x == std::string::npos || !DecimalText::parseInt(v.substr(0, x), 1, MaxSize, o.width) ||
+                !DecimalText::parseInt(v.substr(x + 1), 1, MaxSize, o.height)) {
                 error = "--size wants WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxSize) + ", not \"" + v + "\"";
                 return false;
             }
@@ -47,7 +35,7 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
             if (!value(o.dataDir)) return false;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!parseInt(v, 1, INT_MAX, o.frames)) {
+            if (!DecimalText::parseInt(v, 1, INT_MAX, o.frames)) {
                 error = "--frames wants a positive whole number, not \"" + v + "\"";
                 return false;
             }

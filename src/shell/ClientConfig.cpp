@@ -1,6 +1,5 @@
 #include "shell/ClientConfig.h"
 
-#include <charconv>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "base/TextUtil.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
+#include "platform/DecimalText.h"
 #include "platform/FileSystem.h"
 #include "shell/ClientDiagnostics.h"
 
@@ -121,8 +121,7 @@ int ClientConfig::getInt(const std::string& key, int fallback, int min, int max)
     std::string text = get(key);
     if (text.empty()) return fallback;
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    if (!platform::DecimalText::parseInt(text, min, max, value)) {
         ClientDiagnostics::Log("Setting " + key + " is not a number from " + std::to_string(min) + " to " +
                                std::to_string(max) + "; using " + std::to_string(fallback));
         return fallback;
