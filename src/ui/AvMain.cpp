@@ -46,9 +46,11 @@ void AvMain::paintHideAvatar(mGraphics& g) { AvMain::paint(g); }
 
 int AvMain::dockY() { return MotherCanvas::h - iCommand::hButtonCmdNor / 2 + 2; }
 
-void AvMain::paintCmd(mGraphics& g) {
+void AvMain::paintCmd(mGraphics& g) { paintDockedKeys(g, false); }
+
+void AvMain::paintDockedKeys(mGraphics& g, bool placedRight) {
     const int y = dockY();
-    // A left key placed by its owner is painted there; right and center always at their docks.
+    // A left key placed by its owner is painted there; center always at its dock.
     if (auto cmd = left) {
         if (cmd->xCmd >= 1 && cmd->yCmd >= 1) {
             cmd->paint(g, cmd->xCmd, cmd->yCmd);
@@ -56,7 +58,13 @@ void AvMain::paintCmd(mGraphics& g) {
             cmd->paintXY(g, GameCanvas::wCommand - 3, y);
         }
     }
-    if (auto cmd = right) cmd->paintXY(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
+    if (auto cmd = right) {
+        if (placedRight && cmd->isPosCmd()) {
+            cmd->paint(g, cmd->xCmd, cmd->yCmd);
+        } else {
+            cmd->paintXY(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
+        }
+    }
     if (auto cmd = center) cmd->paintXY(g, MotherCanvas::hw, y);
 }
 

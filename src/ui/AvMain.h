@@ -187,6 +187,8 @@ public:
 
     // The three soft keys at their docks.
     void paintCmd(mGraphics& g);
+    // The same; with placedRight a right key placed by its owner is painted where it was put.
+    void paintDockedKeys(mGraphics& g, bool placedRight);
     // Only the captions of the three soft keys.
     void paintOnlyCaption(mGraphics& g);
     // Places the command at a soft-key dock (POS_CENTER, POS_LEFT, POS_RIGHT) and returns it;

@@ -569,7 +569,8 @@ void Menu::paintList(mGraphics& g) {
         }
     }
     GameCanvas::resetTrans(g);
-    paintSoftKeys(g);
+    // The close picture, a placed right key, is painted where it answers the pointer.
+    paintDockedKeys(g, true);
 }
 
 void Menu::paintTalk(mGraphics& g) {
@@ -584,23 +585,3 @@ void Menu::paintTalk(mGraphics& g) {
     }
 }
 
-void Menu::paintSoftKeys(mGraphics& g) {
-    // As the screen base paints them, except that a placed right key (the close picture) is
-    // painted where it answers the pointer.
-    const int y = dockY();
-    if (auto cmd = left) {
-        if (cmd->xCmd >= 1 && cmd->yCmd >= 1) {
-            cmd->paint(g, cmd->xCmd, cmd->yCmd);
-        } else {
-            cmd->paintXY(g, GameCanvas::wCommand - 3, y);
-        }
-    }
-    if (auto cmd = right) {
-        if (cmd->isPosCmd()) {
-            cmd->paint(g, cmd->xCmd, cmd->yCmd);
-        } else {
-            cmd->paintXY(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
-        }
-    }
-    if (auto cmd = center) cmd->paintXY(g, MotherCanvas::hw, y);
-}

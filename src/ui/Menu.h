@@ -160,5 +160,4 @@ private:
     void updateListPointer();
     void paintList(mGraphics& g);
     void paintTalk(mGraphics& g);
-    void paintSoftKeys(mGraphics& g);
 };
