@@ -31,11 +31,6 @@ bool serverListIn() { return GameCanvas::serverListLoaded.load(std::memory_order
 
 bool hasRecord(const char* name) { return Rms::loadRMS(name) != nullptr; }
 
-SaveRms& records() {
-    static SaveRms spare;
-    return GameCanvas::saveRms ? *GameCanvas::saveRms : spare;
-}
-
 void clampServer(int count) {
     if (GameCanvas::IndexServer > count - 1) GameCanvas::IndexServer = count - 1;
     if (GameCanvas::IndexServer < 0) GameCanvas::IndexServer = 0;
@@ -57,7 +52,7 @@ FristLoginScreen::FristLoginScreen() {
     cmdServer = std::make_shared<iCommand>(T::server, CMD_SERVER, this);
     SaveRms::userLast.clear();
     if (hasRecord(SaveRms::USER_LAST_RMS)) {
-        records().loadUserLast();
+        SaveRms::current().loadUserLast();
     } else if (!hasRecord(SaveRms::USER_PASS_RMS)) {
         // The server an account record names stays chosen.
         newPlayer = true;
@@ -157,7 +152,7 @@ bool FristLoginScreen::readQuickPlayToken() {
     userNew.clear();
     std::string token;
     platform::Crypto::Wipe wipe(token);
-    if (records().loadFristLogin(token) == SaveRms::FristLogin::Unreadable) {
+    if (SaveRms::current().loadFristLogin(token) == SaveRms::FristLogin::Unreadable) {
         // Logging in with no token would make a new account in place of the stored one.
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::quickPlayUnreadable);
         return false;

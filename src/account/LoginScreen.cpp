@@ -148,7 +148,7 @@ LoginScreen::LoginScreen() {
     setCmd();
     setCmdClear();
 
-    SaveRms().loadCustomServer();
+    SaveRms::current().loadCustomServer();
     if (yPaintLogo == 0) yPaintLogo = hLogo;
     ReadMessenge::continueLogin = &LoginScreen::continueAfterCheckData;
 }
@@ -340,7 +340,7 @@ void LoginScreen::openMenu() {
     auto items = std::make_shared<CommandList>();
     // Read afresh: the name changes when a character enters the game.
     SaveRms::userLast.clear();
-    SaveRms().loadUserLast();
+    SaveRms::current().loadUserLast();
     if (!SaveRms::userLast.empty() && !Rms::loadRMS(SaveRms::USER_PASS_RMS)) {
         cmdLastLogin->caption = T::loadGame + " " + SaveRms::userLast;
         items->addElement(cmdLastLogin);

@@ -93,6 +93,11 @@ bool readText(const sbyteArray& record, std::string& out) {
 
 }  // namespace
 
+SaveRms& SaveRms::current() {
+    if (!GameCanvas::saveRms) GameCanvas::saveRms = std::make_shared<SaveRms>();
+    return *GameCanvas::saveRms;
+}
+
 int SaveRms::serverGroupSize() {
     const auto& groups = GameCanvas::serverInfos;
     const int lang = GameCanvas::language;

@@ -37,6 +37,9 @@ public:
 
     enum class FristLogin { Missing, Read, Unreadable };
 
+    // The one saved-records object, GameCanvas::saveRms, made when nothing made it yet.
+    static SaveRms& current();
+
     // True when the record was written.
     bool saveUserPass(const std::string& user, const std::string& pass);
     // Nothing for an empty user or password. A failure is reported and leaves the old

@@ -635,16 +635,6 @@ void ReadMessenge::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Messa
 
 // Account messages.
 
-namespace {
-
-// The one saved-records object, made when nothing made it yet.
-SaveRms& savedRecords() {
-    if (!GameCanvas::saveRms) GameCanvas::saveRms = std::make_shared<SaveRms>();
-    return *GameCanvas::saveRms;
-}
-
-}  // namespace
-
 void ReadMessenge::login_Ok(ReadMessenge&, const std::shared_ptr<Message>&) {
     LoginScreen::MarkLoginSucceeded();
     if (ListChar_Screen::IndexCharSelected >= 0) GlobalService::get_DATA(GlobalService::DATA_SKILL);
@@ -666,7 +656,7 @@ void ReadMessenge::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>& ms
     std::string token = msg->dis->readUTF();
     platform::Crypto::Wipe wipeToken(token);
     // Without the new record the old account is the only way back in: it stays.
-    if (!savedRecords().saveFristLogin(token)) return;
+    if (!SaveRms::current().saveFristLogin(token)) return;
     GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
     if (const auto fields = ILoginFields::get()) {
         fields->setUserText("");
@@ -683,7 +673,7 @@ void ReadMessenge::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Message>&
     std::string pass = dis.readUTF();
     platform::Crypto::Wipe wipePass(pass);
     // The quick-play record goes only once the named account is stored in its place.
-    if (savedRecords().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
+    if (SaveRms::current().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
     GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
 }
 
@@ -718,7 +708,7 @@ void ReadMessenge::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>
         blob = newSbyteArray(static_cast<size_t>(length));
         dis.read(blob);
     }
-    savedRecords().setLoadRMSServer(id, blob);
+    SaveRms::current().setLoadRMSServer(id, blob);
 }
 
 // Image and effect data.
