@@ -163,6 +163,10 @@ bool FristLoginScreen::readQuickPlayToken() {
 
 void FristLoginScreen::setNewAcc(bool isCheckDataOK) {
     if (!hasRecord(SaveRms::FRIST_LOGIN_RMS) && !isCheckDataOK) return;
+    loginWithStoredToken();
+}
+
+void FristLoginScreen::loginWithStoredToken() {
     ListChar_Screen::IndexCharSelected = -1;
     if (!readQuickPlayToken()) return;
     if (auto login = GameCanvas::loginScr) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
@@ -172,10 +176,7 @@ void FristLoginScreen::commandPointer(int index, int subIndex) {
     pendingBeginGame = false;
     auto login = GameCanvas::loginScr;
     switch (index) {
-        case CMD_BEGIN:
-            ListChar_Screen::IndexCharSelected = -1;
-            if (readQuickPlayToken() && login) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
-            break;
+        case CMD_BEGIN: loginWithStoredToken(); break;
         case CMD_CHANGE_ACC:
             if (login) login->Show();
             break;

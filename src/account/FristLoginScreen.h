@@ -74,6 +74,9 @@ private:
     // The token of the quick-play record for a login; false (and the player told) when the
     // record cannot be read.
     bool readQuickPlayToken();
+    // The quick-play login with the stored token, no character preselected; nothing when the
+    // stored record cannot be read.
+    void loginWithStoredToken();
     void showServerButtons();
     void markFocus();
     static int serverCount();

@@ -258,18 +258,20 @@ void LoginScreen::setData() {
 
 bool LoginScreen::IsAttemptInFlight() { return loginInProgress || autoLoginAttempt; }
 
-void LoginScreen::MarkLoginSucceeded() {
+void LoginScreen::endAttempt() {
     loginInProgress = false;
     autoLoginAttempt = false;
     forgetAskedLogin();
+}
+
+void LoginScreen::MarkLoginSucceeded() {
+    endAttempt();
     ReconnectController::OnLoginSucceeded();
 }
 
 void LoginScreen::MarkLoginAborted(const std::string& reason) {
     if (!IsAttemptInFlight()) return;
-    loginInProgress = false;
-    autoLoginAttempt = false;
-    forgetAskedLogin();
+    endAttempt();
     ClientDiagnostics::Log("Login aborted by network issue; auto-login preserved. Reason=" +
                            (reason.empty() ? std::string("unknown") : reason));
     ReconnectController::OnAttemptFailed(reason);
@@ -283,9 +285,7 @@ void LoginScreen::MarkLoginFailed(const std::string& reason) {
         return;
     }
     const std::string shown = reason.empty() ? std::string("unknown") : reason;
-    loginInProgress = false;
-    autoLoginAttempt = false;
-    forgetAskedLogin();
+    endAttempt();
     if (GameCanvas::saveRms) GameCanvas::saveRms->disableAutoLoginAndForgetCharacter();
     ReconnectController::Stop("login-rejected: " + shown);
     ClientDiagnostics::Log("Login failed; automatic retry disabled. Reason=" + shown);

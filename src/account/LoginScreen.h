@@ -187,6 +187,8 @@ private:
     };
     static AskedLogin asked;
     static void forgetAskedLogin();
+    // Both attempt flags off and the asked login forgotten: the attempt has an outcome.
+    static void endAttempt();
     // The group's size (the fetched list may arrive after construction) and the list's offset.
     void refreshServerList();
 
