@@ -80,11 +80,8 @@ void UpdateImageScreen::beginLoadImage() {
 }
 
 void UpdateImageScreen::reconnect() {
-    Session_ME::gI().close();
     GameCanvas::indexdownload++;
-    SaveImageRMS::resetAndroidCounts();
-    GameCanvas::connectDownload();
-    GlobalService::Request_Image_Android();
+    beginLoadImage();
     timeBegin = GameCanvas::timeNow;
 }
 
