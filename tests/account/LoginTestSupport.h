@@ -284,9 +284,7 @@ protected:
     static void answerVersionCheck() {
         Wire w;
         for (int i = 0; i < 10; ++i) w.s(-1);
-        auto data = newSbyteArray(w.bytes.size());
-        for (size_t i = 0; i < w.bytes.size(); ++i) (*data)[i] = static_cast<int8_t>(w.bytes[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(Cmd_Message::CHECK_DATA_VERSION, data));
+        requests::deliver(Cmd_Message::CHECK_DATA_VERSION, w.bytes);
     }
 
     void ticks(int n) {

@@ -15,6 +15,7 @@
 #include "engine/mImage.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
+#include "net/RequestCapture.h"
 #include "net/SaveImageRMS.h"
 #include "net/Session_ME.h"
 #include "platform/Clock.h"
@@ -48,6 +49,7 @@ constexpr int8_t kFolder = -41;
 constexpr int8_t kPicture = -39;
 constexpr int8_t kDone = -40;
 
+using requests::deliver;
 using testsupport::packFolder;
 using testsupport::packPicture;
 
@@ -545,10 +547,6 @@ protected:
         GameCanvas::isLoadImage = true;
         UpdateImageScreen::statusUpdate = UpdateImageScreen::CONNECT;
         UpdateImageScreen::strPaint = "before";
-    }
-    static void deliver(int8_t command, const Bytes& body) {
-        auto data = std::make_shared<std::vector<int8_t>>(body.begin(), body.end());
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
     }
 };
 

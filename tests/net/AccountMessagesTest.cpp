@@ -39,6 +39,7 @@
 namespace {
 
 using requests::Bytes;
+using requests::deliver;
 using requests::RequestCapture;
 using requests::Wire;
 using testsupport::FakeLoginFields;
@@ -144,11 +145,6 @@ protected:
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
         DialogTest::TearDown();
-    }
-    static void deliver(int8_t command, const Bytes& body) {
-        auto data = newSbyteArray(body.size());
-        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
     }
     bool recordExists(const std::string& name) const {
         return platform::FileSystem::exists(dir_.file("x2" + name));

@@ -30,6 +30,7 @@
 namespace {
 
 using requests::Bytes;
+using requests::deliver;
 using requests::RequestCapture;
 using requests::Wire;
 using G = GlobalService;
@@ -53,11 +54,6 @@ protected:
         ReadMessenge::continueLogin = nullptr;
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
-    }
-    static void deliver(int8_t command, const Bytes& body) {
-        auto data = newSbyteArray(body.size());
-        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
     }
     static void versionReply(const Versions& v) {
         Wire w;

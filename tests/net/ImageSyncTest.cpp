@@ -28,6 +28,7 @@ namespace {
 
 using imagetest::ImageFixture;
 using requests::Bytes;
+using requests::deliver;
 using requests::RequestCapture;
 using requests::Wire;
 using testsupport::encodePng;
@@ -76,11 +77,6 @@ protected:
         MainItem::ID_MATERIAL_CAN_SELL.clear();
     }
 
-    static void deliver(int8_t command, const Bytes& body) {
-        auto data = newSbyteArray(body.size());
-        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
-    }
     static Bytes cat(Bytes head, const Bytes& tail) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/GlobalMessageHandler.h"
 #include "net/GlobalService.h"
 #include "net/Message.h"
 #include "support/LogCapture.h"
@@ -22,6 +23,12 @@ struct Sent {
     int8_t command = 0;
     Bytes body;
 };
+
+// The body handed to the real dispatcher as a received message of that command.
+inline void deliver(int8_t command, const Bytes& body) {
+    auto data = std::make_shared<std::vector<int8_t>>(body.begin(), body.end());
+    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
+}
 
 inline Bytes bodyOf(const Message& m) {
     Bytes out;

@@ -31,6 +31,7 @@
 namespace {
 
 using requests::Bytes;
+using requests::deliver;
 using requests::RequestCapture;
 using requests::Wire;
 
@@ -70,11 +71,6 @@ protected:
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
         DialogTest::TearDown();
-    }
-    static void deliver(int8_t command, const Bytes& body) {
-        auto data = newSbyteArray(body.size());
-        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
     }
     struct Choice {
         std::string caption;

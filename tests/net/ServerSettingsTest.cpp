@@ -181,11 +181,7 @@ protected:
     }
 
     static SaveRms& rms() { return *GameCanvas::saveRms; }
-    static void deliver(const Bytes& body) {
-        auto data = newSbyteArray(body.size());
-        for (size_t i = 0; i < body.size(); ++i) (*data)[i] = static_cast<int8_t>(body[i]);
-        GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(Cmd_Message::SAVE_RMS, data));
-    }
+    static void deliver(const Bytes& body) { requests::deliver(Cmd_Message::SAVE_RMS, body); }
     // The reply as the server sends it: id, length, blob.
     static void reply(int id, const Bytes& blob) {
         Wire w;
