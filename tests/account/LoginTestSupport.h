@@ -174,12 +174,7 @@ protected:
     void resetState() {
         canvasfake::resetCanvas();
         platform::Clock::setSourceForTests([this] { return clock * 10000; });
-        MotherCanvas::w = kW;
-        MotherCanvas::h = kH;
-        MotherCanvas::hw = kW / 2;
-        MotherCanvas::hh = kH / 2;
-        MotherCanvas::w4 = kW / 4;
-        MotherCanvas::h4 = kH / 4;
+        canvasfake::setScreen(kW, kH);
         // Text is laid out in a box as wide as the window.
         ScaleGUI::WIDTH = kW;
         ScaleGUI::HEIGHT = kH;

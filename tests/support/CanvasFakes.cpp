@@ -62,13 +62,17 @@ void resetCanvas() {
     AvMain::imgButton = {nullptr, nullptr};
 
     mGraphics::zoomLevel = 1;
-    MotherCanvas::w = 240;
-    MotherCanvas::h = 160;
-    MotherCanvas::hw = 120;
-    MotherCanvas::hh = 80;
-    MotherCanvas::w4 = 60;
-    MotherCanvas::h4 = 40;
+    setScreen(240, 160);
     platform::Clock::setSourceForTests(nullptr);
+}
+
+void setScreen(int w, int h) {
+    MotherCanvas::w = w;
+    MotherCanvas::h = h;
+    MotherCanvas::hw = w / 2;
+    MotherCanvas::hh = h / 2;
+    MotherCanvas::w4 = w / 4;
+    MotherCanvas::h4 = h / 4;
 }
 
 }  // namespace canvasfake

@@ -133,5 +133,7 @@ public:
 // Puts the canvas's shared state back to its start values: no screen, dialog, menu or chat
 // line, no key or pointer marks, tick 0, a 240 × 160 logical screen at zoom level 1.
 void resetCanvas();
+// The logical screen size and the halves and quarters derived from it.
+void setScreen(int w, int h);
 
 }  // namespace canvasfake

@@ -35,7 +35,7 @@ TEST_F(MainTabTest, MetricsFollowTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setScreen(c.w, c.h);
+        canvasfake::setScreen(c.w, c.h);
         GameCanvas::isShortH = c.shortH;
         measure();
         EXPECT_EQ(MainTab::wTab, c.wTab);

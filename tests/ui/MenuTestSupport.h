@@ -72,7 +72,7 @@ protected:
 
     void SetUp() override {
         canvasfake::resetCanvas();
-        setScreen(kW, kH);
+        canvasfake::setScreen(kW, kH);
         GameMidlet::isPC = false;
         GameMidlet::DEVICE = GameMidlet::PC;
         frame = std::make_unique<HeadlessFrame>(kW, kH);
@@ -113,15 +113,6 @@ protected:
             ScaleGUI::HEIGHT = 0;
         }
         canvasfake::resetCanvas();
-    }
-
-    static void setScreen(int w, int h) {
-        MotherCanvas::w = w;
-        MotherCanvas::h = h;
-        MotherCanvas::hw = w / 2;
-        MotherCanvas::hh = h / 2;
-        MotherCanvas::w4 = w / 4;
-        MotherCanvas::h4 = h / 4;
     }
 
     static std::vector<std::shared_ptr<iCommand>*> quickCommands() {

@@ -133,7 +133,7 @@ TEST_F(QuickMenuTest, OpeningSetsTheLayoutAndMakesThePanelCurrent) {
 
     GameCanvas::isTaiTho = true;
     GameMidlet::isPC = true;
-    setScreen(320, 800);
+    canvasfake::setScreen(320, 800);
     q->startAt();
     EXPECT_EQ(q->menuX, 30);
     EXPECT_EQ(q->list.x, 30);

@@ -138,7 +138,7 @@ protected:
         canvasfake::resetCanvas();
         platform::DataFolder::setOverride(data.path());
         GameMidlet::isPC = false;
-        setScreen(kW, kH);
+        canvasfake::setScreen(kW, kH);
         frame = std::make_unique<HeadlessFrame>(kW, kH);
         canvas = std::make_unique<GameCanvas>();
         GameCanvas::gameScr = std::make_shared<GameScreen>();
@@ -188,14 +188,6 @@ protected:
         platform::DataFolder::clearOverride();
     }
 
-    static void setScreen(int w, int h) {
-        MotherCanvas::w = w;
-        MotherCanvas::h = h;
-        MotherCanvas::hw = w / 2;
-        MotherCanvas::hh = h / 2;
-        MotherCanvas::w4 = w / 4;
-        MotherCanvas::h4 = h / 4;
-    }
     // The shared page metrics for the current screen, measured on a throw-away page.
     static void measure() { std::make_shared<MainTab>()->createValue(); }
 
