@@ -53,6 +53,7 @@ mVector<std::shared_ptr<MainObject>> LoginScreen::vecOBJ;
 mVector<std::shared_ptr<MainEffect>> LoginScreen::vecEff;
 std::shared_ptr<iCommand> LoginScreen::cmdSound;
 LoginScreen::AskedLogin LoginScreen::asked;
+bool LoginScreen::logoLookedFor = false;
 
 namespace {
 
@@ -164,6 +165,7 @@ void LoginScreen::prepareLoginShow() {
     GameCanvas::mapBack->setBGLogin();
     GameScreen::player.reset();
     Session_ME::gI().close();
+    logoLookedFor = false;
     if (!isLoginOrFirstScreen(GameCanvas::currentScreen)) beginShowChar();
 }
 
@@ -720,7 +722,10 @@ void LoginScreen::paint(mGraphics& g) {
 }
 
 void LoginScreen::paintLogo(mGraphics& g, int x) {
-    if (!AvMain::imgLg) LoadImageStatic::loadImageLanguage();
+    if (!AvMain::imgLg && !logoLookedFor) {
+        logoLookedFor = true;
+        LoadImageStatic::loadImageLanguage();
+    }
     if (AvMain::imgLg) g.drawImage(AvMain::imgLg, x, yPaintLogo, mGraphics::HCENTER | mGraphics::VCENTER);
 }
 

@@ -142,6 +142,8 @@ public:
     void paintListServer(mGraphics& g);
 
     // Title routines shared with the first screen.
+    // Draws the language logo; a missing one is loaded first, once per showing of the login or
+    // first screen, so that missing art is not looked for on every frame.
     static void paintLogo(mGraphics& g, int x);
     static void updateYPaintLogo(int y);
     static void beginShowChar();
@@ -189,6 +191,8 @@ private:
     static void forgetAskedLogin();
     // Both attempt flags off and the asked login forgotten: the attempt has an outcome.
     static void endAttempt();
+    // The missing logo was looked for since the login or first screen was last shown.
+    static bool logoLookedFor;
     // The group's size (the fetched list may arrive after construction) and the list's offset.
     void refreshServerList();
 

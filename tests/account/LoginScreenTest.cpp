@@ -8,6 +8,7 @@
 
 #include "LoginTestSupport.h"
 #include "platform/Application.h"
+#include "support/PngFile.h"
 #include "ui/AvMain.h"
 
 namespace logintest {
@@ -529,6 +530,20 @@ TEST_F(LoginScreenTest, TheReconnectLoopsAttemptLogsInAgain) {
     // The attempt's end reaches the loop.
     LoginScreen::MarkLoginSucceeded();
     EXPECT_FALSE(ReconnectController::active);
+}
+
+TEST_F(LoginScreenTest, AMissingLogoIsLookedForOncePerShowingNotOnEveryFrame) {
+    showLogin();
+    paintFrame();
+    ASSERT_FALSE(AvMain::imgLg);
+    // The logo arrives as a stored pack picture while the screen is up.
+    const auto png = testsupport::encodePng(40, 60, 0xFF102030u);
+    Rms::saveRMS("Main_Image_new_lgv.png", std::make_shared<std::vector<int8_t>>(png.begin(), png.end()));
+    paintFrame();
+    EXPECT_FALSE(AvMain::imgLg) << "looked for again on a later frame";
+    showLogin();
+    paintFrame();
+    EXPECT_TRUE(AvMain::imgLg) << "looked for again once the screen is shown anew";
 }
 
 TEST_F(LoginScreenTest, PaintsTheOpeningPanelTheFieldsAndTheVersionWithoutAnyArt) {
