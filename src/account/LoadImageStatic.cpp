@@ -148,7 +148,8 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::fraPk = strip("/interface/iconpk.png", 12, 12);
     AvMain::fraPk2 = strip("/interface/iconpk2.png", 16, 16);
     AvMain::fraPirate = strip("/interface/iconpirate.png", 11, 14);
-    AvMain::fraDiePlayer = strip("/interface/icondie.png", 38, 44);
+    // The same picture as imgDieChar, cut into frames.
+    AvMain::fraDiePlayer = AvMain::imgDieChar ? std::make_shared<FrameImage>(AvMain::imgDieChar, 38, 44) : nullptr;
     AvMain::fraQuest = strip("/interface/quest.png", 13, 19);
     AvMain::fratf = strip("/interface/tf.png", 6, 6);
     AvMain::fraIconWanted = strip("/interface/iconwanted.png", 16, 16);
@@ -168,8 +169,8 @@ void LoadImageStatic::LoadAllImage() {
     PopupChat::mPopup[0] = pic("/interface/chatpopup0.png");
     PopupChat::mPopup[1] = pic("/interface/chatpopup1.png");
     AvMain::mImgThanhTich = family("/interface/thanhtich", 0, 1);
-    Picture xp = pic("/interface/iconxp.png");
-    Item_Drop::imgMainIconXp = xp ? std::make_shared<MainImage>(xp) : nullptr;
+    // The same picture as imgXp.
+    Item_Drop::imgMainIconXp = AvMain::imgXp ? std::make_shared<MainImage>(AvMain::imgXp) : nullptr;
     MainEvent::fraEvent = strip("/interface/event.png", 22, 22);
     MainEvent::imgNew = pic("/interface/new.png");
     MainItem::imgColorItem = pic("/interface/coloritem.png");
@@ -203,11 +204,9 @@ void LoadImageStatic::LoadLowGraphic() {
     }
     AvMain::fraImgEffOnMap0 = ifaceStrip("/eff_inmap0.png", 12, 12);
     AvMain::imgPaper = family("/interface/paper", 0, 7);
-    Boat::imgEffSea = pic("/bg/boateff.png");
+    // The other sea pictures are loaded by loadImageEffBoat below whatever the map; this one
+    // it keeps on sky maps.
     Boat::imgEffSea2 = pic("/bg/boateff2.png");
-    Boat::fraEffSea = strip("/bg/sea4.png", 24, 24);
-    Boat::fraEffSea2 = strip("/bg/sea5.png", 72, 13);
-    Boat::fraEffSea3 = strip("/bg/sea6.png", 45, 13);
     Interface_Game::imgHoavan = pic("/interface/hoavan.png");
     MsgDialog::fraAutoMpHp = strip("/interface/automphp.png", 20, 20);
     loadImageEffBoat();
