@@ -6,11 +6,11 @@
 #include "base/CRes.h"
 #include "base/mSystem.h"
 #include "base/myReader.h"
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 #include "engine/mImage.h"
 #include "net/GlobalService.h"
 #include "platform/EngineLog.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 

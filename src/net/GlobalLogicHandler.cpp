@@ -5,7 +5,7 @@
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/mSystem.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
 void GlobalLogicHandler::onConnectFail() {

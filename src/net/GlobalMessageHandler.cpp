@@ -2,7 +2,7 @@
 
 #include "base/mSystem.h"
 #include "platform/Clock.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 namespace {
 // A command that keeps failing is logged at most once in this many milliseconds.

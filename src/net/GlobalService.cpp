@@ -15,10 +15,10 @@
 #include "net/ReadMessenge.h"
 #include "net/Session_ME.h"
 #include "platform/EngineLog.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 
 bool GlobalService::isGetMaterial = false;
 bool GlobalService::isGetKichAn = false;

@@ -5,7 +5,7 @@
 #include "account/UpdateImageScreen.h"
 #include "base/Rms.h"
 #include "engine/mImage.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImage;
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImageAndroid;

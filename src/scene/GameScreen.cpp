@@ -5,7 +5,7 @@
 #include "items/ItemQuickOpen.h"
 #include "net/GlobalService.h"
 #include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 

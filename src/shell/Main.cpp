@@ -5,6 +5,7 @@
 
 #include "base/Platform.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/mSystem.h"
 #include "engine/Image.h"
 #include "engine/ScaleGUI.h"
@@ -20,18 +21,17 @@
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/ThreadName.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
 #include "shell/MyKeyMap.h"
+#include "shell/ShellHooks.h"
 
 Main* Main::main = nullptr;
 std::shared_ptr<mGraphics> Main::g;
 std::shared_ptr<GameMidlet> Main::midlet;
-std::string Main::res = "res";
-std::string Main::mainThreadName = "Main";
 bool Main::started = false;
 
 namespace {
@@ -54,6 +54,7 @@ Main::~Main() {
 }
 
 void Main::onWake() {
+    ShellHooks::install();
     ClientDiagnostics::Initialize();
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
@@ -73,7 +74,7 @@ void Main::onFirstStart() {
             platform::Application::setWindowedResolution(SmallWindowWidth, SmallWindowHeight);
         }
         // The first use of the canvas class on the desktop: its set-up starts the server-list fetch.
-        GameCanvas::updateServer();
+        ServerList::updateServer();
     }
 }
 
@@ -87,7 +88,7 @@ void Main::onFixedStep() {
     Rms::update();
     mSound::update();
     // The server-list fetch resumes on the main thread every step, like any engine task.
-    GameCanvas::pollHttp();
+    ServerList::pollHttp();
     if (count < WarmUpSteps) ++count;
     if (count < WarmUpSteps) return;
 

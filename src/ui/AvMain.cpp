@@ -12,8 +12,8 @@
 #include "engine/mImage.h"
 #include "items/Skill_Info.h"
 #include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/iCommand.h"
 
 const int8_t AvMain::PAPER_NORMAL = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 

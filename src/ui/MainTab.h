@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 #include "base/mVector.h"
 #include "ui/AvMain.h"
 

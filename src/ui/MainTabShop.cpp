@@ -7,7 +7,7 @@
 #include "engine/mImage.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "skills/DelaySkill.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"

@@ -9,8 +9,8 @@
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "scene/LoadMapScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 

@@ -10,8 +10,8 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 
 std::vector<std::shared_ptr<mImage>> PopupChat::mPopup{nullptr, nullptr};
 

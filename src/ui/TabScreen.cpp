@@ -8,7 +8,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 

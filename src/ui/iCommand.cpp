@@ -12,7 +12,7 @@
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "social/MainEvent.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"

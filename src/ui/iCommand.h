@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 
 class AvMain;
 class FrameImage;

@@ -10,6 +10,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -21,12 +22,12 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
+#include "base/ServerInfo.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/ImagePackFrames.h"
@@ -86,10 +87,10 @@ protected:
         GameCanvas::indexdownload = 0;
         GameCanvas::isLoadImage = false;
         GameCanvas::isDisConnect = false;
-        GameCanvas::serverListLoaded = true;
-        savedServers = GameCanvas::serverInfos;
+        ServerList::serverListLoaded = true;
+        savedServers = ServerList::serverInfos;
         auto entry = std::make_shared<ServerInfo>("Test", "127.0.0.1", server.port());
-        GameCanvas::serverInfos = {{entry}, {entry}};
+        ServerList::serverInfos = {{entry}, {entry}};
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
         SaveImageRMS::vecSaveImage.removeAllElements();
@@ -107,7 +108,7 @@ protected:
         canvas.reset();
         GameCanvas::updateImageAndroidScr.reset();
         GameCanvas::fristLoginScr.reset();
-        GameCanvas::serverInfos = savedServers;
+        ServerList::serverInfos = savedServers;
         GameCanvas::isLoadImage = false;
         GameMidlet::DEVICE = GameMidlet::PC;
         GameMidlet::ZOOM_IOS = 4;
@@ -378,7 +379,7 @@ TEST_F(UpdateImageScreenTest, ConnectTimeOutRetriesOnceInTheRunThenEveryTapRetri
 }
 
 TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds) {
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     startCanvas();
     EXPECT_TRUE(screen->pendingLoadImage);
     advanceTo(kStartMs + UpdateImageScreen::WAIT_SERVER_LIST_MS);
@@ -397,11 +398,11 @@ TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds
 }
 
 TEST_F(UpdateImageScreenTest, TheDownloadStartsOnceTheServerListArrives) {
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     startCanvas();
     advanceTo(kStartMs + 100);
     EXPECT_TRUE(screen->pendingLoadImage);
-    GameCanvas::serverListLoaded = true;
+    ServerList::serverListLoaded = true;
     step();
     EXPECT_FALSE(screen->pendingLoadImage);
     ASSERT_TRUE(pumpUntil([&] { return sent(server, 0, kRequest); }));
@@ -440,7 +441,7 @@ TEST_F(UpdateImageScreenTest, PaintTilesSkyAndSeaAndFillsTheBarToTheProgress) {
     Rms::saveRMS("Main_Image_up1.png", testsupport::pngArray(100, 20, 0xFFFF00FF));
     // The bar's fill from the stored pack.
     Rms::saveRMS("Main_Image_new_load.png", testsupport::pngArray(122, 16, 0xFFFF0000));
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     auto s = std::make_shared<UpdateImageScreen>();
     EXPECT_EQ(s->wSky, 100);
     EXPECT_EQ(s->hSky, 20);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 

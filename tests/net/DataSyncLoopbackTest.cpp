@@ -12,7 +12,7 @@
 #include "net/GlobalService.h"
 #include "net/ReadMessenge.h"
 #include "platform/FileSystem.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/TempDir.h"
 
 namespace sessiontest {

@@ -9,7 +9,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

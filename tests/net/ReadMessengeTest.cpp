@@ -7,7 +7,7 @@
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/CanvasFakes.h"
 #include "support/LogCapture.h"
 #include "ui/MsgDialog.h"

@@ -19,7 +19,7 @@
 #include "platform/UrlOpener.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

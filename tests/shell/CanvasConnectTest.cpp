@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "account/UpdateImageScreen.h"
+#include "base/ServerList.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Session_ME.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientDiagnostics.h"
+#include "base/ServerInfo.h"
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackGameServer.h"
@@ -42,8 +43,8 @@ protected:
         platform::DataFolder::setOverride(dir.path());
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
-        savedServers = GameCanvas::serverInfos;
-        GameCanvas::IndexServer = 0;
+        savedServers = ServerList::serverInfos;
+        ServerList::IndexServer = 0;
         GameCanvas::loginScr = std::make_shared<LoginScreen>();
         GameCanvas::loginScr->Show();
         LoginScreen::loginInProgress = true;
@@ -51,8 +52,8 @@ protected:
     void TearDown() override {
         Session_ME::gI().close();
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
-        GameCanvas::serverInfos = savedServers;
-        GameCanvas::IndexServer = 0;
+        ServerList::serverInfos = savedServers;
+        ServerList::IndexServer = 0;
         platform::Clock::setSourceForTests(nullptr);
         DialogTest::TearDown();
         ClientDiagnostics::ResetForTests();
@@ -76,13 +77,13 @@ TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
     Server server;
     // English with no English servers: group 0; an index past the group: entry 0.
     GameCanvas::language = 1;
-    GameCanvas::IndexServer = 7;
-    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    ServerList::IndexServer = 7;
+    ServerList::serverInfos = {{entry(server.port())}, {}};
     GameCanvas::infoDisConnect = "an old notice from before";
     GameCanvas::isLoadImage = true;
     GameCanvas::connect();
     GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
-    EXPECT_EQ(GameCanvas::IndexServer, 0);
+    EXPECT_EQ(ServerList::IndexServer, 0);
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
     EXPECT_FALSE(GameCanvas::isLoadImage);
     const auto waiting = current();
@@ -122,7 +123,7 @@ TEST_F(CanvasConnectTest, AFailedConnectionShowsWhyInACloseOnlyDialog) {
         Server gone;
         closedPort = gone.port();
     }
-    GameCanvas::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
+    ServerList::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
     GameCanvas::connect();
     GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
     ASSERT_TRUE(Server::waitFor(eventPending, 5000));
@@ -182,7 +183,7 @@ TEST_F(CanvasConnectTest, ConnectionFailureTexts) {
 
 TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
     Server server;
-    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    ServerList::serverInfos = {{entry(server.port())}, {}};
     GameCanvas::connectDownload();
     EXPECT_TRUE(GameCanvas::isLoadImage);
     ASSERT_TRUE(Server::waitFor([&] { return server.connections() == 1 && eventPending(); }));
@@ -195,7 +196,7 @@ TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
 
 TEST_F(CanvasConnectTest, AnEmptyServerListFailsAsAConnection) {
     platform::Clock::setSourceForTests([] { return 5LL * 3600 * 1000 * 10000; });
-    GameCanvas::serverInfos = {{}, {}};
+    ServerList::serverInfos = {{}, {}};
     GameCanvas::connect();
     ASSERT_TRUE(Server::waitFor(eventPending));
     guiEventAndFixedStep();

@@ -6,8 +6,8 @@
 
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "base/ClientConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

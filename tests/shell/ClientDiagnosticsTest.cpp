@@ -16,8 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/EngineInfo.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/InstanceConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

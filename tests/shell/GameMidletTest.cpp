@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mGraphics.h"
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
-#include "shell/ClientConfig.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientConfig.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -97,11 +98,11 @@ TEST(GameMidletTest, NoticeAddressByLanguageAndServer) {
     for (const Case& c : {Case{0, 0, "vi-1"}, Case{0, 1, "vi-2"}, Case{0, -1, "vi-2"}, Case{1, 0, "en"},
                           Case{1, 3, "en"}}) {
         GameCanvas::language = c.language;
-        GameCanvas::IndexServer = c.server;
+        ServerList::IndexServer = c.server;
         EXPECT_EQ(GameMidlet::getThongBao(), c.expected) << int(c.language) << "/" << c.server;
     }
     GameCanvas::language = 0;
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
 }
 
 TEST(GameMidletTest, SubStrDropsTheFirstCharacterAsItsCallersUseIt) {

@@ -7,7 +7,7 @@
 #include "base/Rms.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/InstanceConfig.h"
+#include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -6,12 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/ServerInfo.h"
+#include "base/ServerList.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/HttpRequest.h"
-#include "shell/ClientConfig.h"
-#include "shell/GameCanvas.h"
+#include "base/ClientConfig.h"
+#include "ui/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -66,7 +68,7 @@ TEST(TryParseServerLineTest, AcceptsAndRejectsEntries) {
     for (const auto& c : cases) {
         std::string name = "x", host = "y";
         int port = 7;
-        EXPECT_EQ(GameCanvas::TryParseServerLine(c.line, name, host, port), c.ok) << '"' << c.line << '"';
+        EXPECT_EQ(ServerList::TryParseServerLine(c.line, name, host, port), c.ok) << '"' << c.line << '"';
         EXPECT_EQ(name, c.name) << c.line;
         EXPECT_EQ(host, c.host) << c.line;
         EXPECT_EQ(port, c.port) << c.line;
@@ -83,7 +85,7 @@ protected:
         o.connectTimeoutMs = 1000;
         o.totalTimeoutMs = 400;
         platform::HttpRequest::setDefaultOptions(o);
-        GameCanvas::IndexServer = 0;
+        ServerList::IndexServer = 0;
         GameCanvas::language = 0;
         configure({});
     }
@@ -111,26 +113,26 @@ protected:
         auto start = Clock::now();
         long long worst = 0;
         auto t = Clock::now();
-        GameCanvas::updateServer();
+        ServerList::updateServer();
         while (true) {
             worst = std::max<long long>(
                 worst, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
-            if (GameCanvas::serverListLoaded.load() || Clock::now() - start > std::chrono::milliseconds(limitMs))
+            if (ServerList::serverListLoaded.load() || Clock::now() - start > std::chrono::milliseconds(limitMs))
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             t = Clock::now();
-            GameCanvas::pollHttp();
+            ServerList::pollHttp();
         }
         return worst;
     }
-    static std::vector<std::string> names(int group) { return GameCanvas::strListServer.at(group); }
+    static std::vector<std::string> names(int group) { return ServerList::strListServer.at(group); }
     static void expectFallbackOnly(const std::string& host = "127.0.0.1", int port = 14445) {
-        ASSERT_EQ(GameCanvas::serverInfos.size(), 2u);
+        ASSERT_EQ(ServerList::serverInfos.size(), 2u);
         for (int g = 0; g < 2; ++g) {
-            ASSERT_EQ(GameCanvas::serverInfos[g].size(), 1u) << g;
-            EXPECT_EQ(GameCanvas::serverInfos[g][0]->serverName, "Local");
-            EXPECT_EQ(GameCanvas::serverInfos[g][0]->serverHost, host);
-            EXPECT_EQ(GameCanvas::serverInfos[g][0]->serverPort, port);
+            ASSERT_EQ(ServerList::serverInfos[g].size(), 1u) << g;
+            EXPECT_EQ(ServerList::serverInfos[g][0]->serverName, "Local");
+            EXPECT_EQ(ServerList::serverInfos[g][0]->serverHost, host);
+            EXPECT_EQ(ServerList::serverInfos[g][0]->serverPort, port);
         }
         EXPECT_EQ(names(0), std::vector<std::string>{"Corvessa"});
         EXPECT_EQ(names(1), std::vector<std::string>{"Global"});
@@ -146,20 +148,20 @@ TEST_F(ServerListFetchTest, FetchedListFillsGroupZeroOnly) {
             {"fallback_host=10.1.2.3", "fallback_port=4000"});
     testsupport::LogCapture log(dir_.path());
     fetch();
-    ASSERT_TRUE(GameCanvas::serverListLoaded.load());
-    ASSERT_EQ(GameCanvas::serverInfos.size(), 2u);
-    ASSERT_EQ(GameCanvas::serverInfos[0].size(), 2u);
-    EXPECT_EQ(GameCanvas::serverInfos[0][0]->serverName, "Alpha");
-    EXPECT_EQ(GameCanvas::serverInfos[0][0]->serverHost, "hostA");
-    EXPECT_EQ(GameCanvas::serverInfos[0][0]->serverPort, 14445);
-    EXPECT_EQ(GameCanvas::serverInfos[0][1]->serverHost, "hostB");
-    EXPECT_EQ(GameCanvas::serverInfos[0][1]->serverPort, 14446);
+    ASSERT_TRUE(ServerList::serverListLoaded.load());
+    ASSERT_EQ(ServerList::serverInfos.size(), 2u);
+    ASSERT_EQ(ServerList::serverInfos[0].size(), 2u);
+    EXPECT_EQ(ServerList::serverInfos[0][0]->serverName, "Alpha");
+    EXPECT_EQ(ServerList::serverInfos[0][0]->serverHost, "hostA");
+    EXPECT_EQ(ServerList::serverInfos[0][0]->serverPort, 14445);
+    EXPECT_EQ(ServerList::serverInfos[0][1]->serverHost, "hostB");
+    EXPECT_EQ(ServerList::serverInfos[0][1]->serverPort, 14446);
     EXPECT_EQ(names(0), (std::vector<std::string>{"Alpha", "Beta"}));
     // The English group keeps only the local fallback, shown as "Global".
-    ASSERT_EQ(GameCanvas::serverInfos[1].size(), 1u);
-    EXPECT_EQ(GameCanvas::serverInfos[1][0]->serverName, "Local");
-    EXPECT_EQ(GameCanvas::serverInfos[1][0]->serverHost, "10.1.2.3");
-    EXPECT_EQ(GameCanvas::serverInfos[1][0]->serverPort, 4000);
+    ASSERT_EQ(ServerList::serverInfos[1].size(), 1u);
+    EXPECT_EQ(ServerList::serverInfos[1][0]->serverName, "Local");
+    EXPECT_EQ(ServerList::serverInfos[1][0]->serverHost, "10.1.2.3");
+    EXPECT_EQ(ServerList::serverInfos[1][0]->serverPort, 4000);
     EXPECT_EQ(names(1), std::vector<std::string>{"Global"});
     EXPECT_FALSE(log.contains(kUnavailable));
     EXPECT_FALSE(log.contains(kMalformed));
@@ -170,9 +172,9 @@ TEST_F(ServerListFetchTest, MalformedEntriesAreSkippedOneByOne) {
     useList(LoopbackHttpServer::text("A:h1:1,bad,B:h2:2"));
     testsupport::LogCapture log(dir_.path());
     fetch();
-    ASSERT_TRUE(GameCanvas::serverListLoaded.load());
+    ASSERT_TRUE(ServerList::serverListLoaded.load());
     EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(GameCanvas::serverInfos[0].size(), 2u);
+    EXPECT_EQ(ServerList::serverInfos[0].size(), 2u);
     EXPECT_EQ(log.count(kMalformed), 1);
 }
 
@@ -206,16 +208,16 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameCanvas::IndexServer = 3;
+        ServerList::IndexServer = 3;
         useList(c.response);
         testsupport::LogCapture log(dir_.path());
         auto start = Clock::now();
         fetch();
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
-        EXPECT_TRUE(GameCanvas::serverListLoaded.load());
+        EXPECT_TRUE(ServerList::serverListLoaded.load());
         expectFallbackOnly();
         EXPECT_EQ(log.count(c.line), 1);
-        EXPECT_EQ(GameCanvas::IndexServer, 3) << "a failed fetch leaves the choice alone";
+        EXPECT_EQ(ServerList::IndexServer, 3) << "a failed fetch leaves the choice alone";
     }
 }
 
@@ -230,8 +232,8 @@ TEST_F(ServerListFetchTest, BodyOfExactlyTheCapIsUsed) {
 TEST_F(ServerListFetchTest, WithoutAHostNothingIsFetched) {
     configure({"fallback_host=192.0.2.9", "fallback_port=15000"});
     testsupport::LogCapture log(dir_.path());
-    GameCanvas::updateServer();
-    EXPECT_TRUE(GameCanvas::serverListLoaded.load()) << "nothing to wait for";
+    ServerList::updateServer();
+    EXPECT_TRUE(ServerList::serverListLoaded.load()) << "nothing to wait for";
     expectFallbackOnly("192.0.2.9", 15000);
     EXPECT_EQ(log.count(kUnavailable), 1);
     EXPECT_EQ(server_.hits("/storage/servers.txt"), 0);
@@ -240,8 +242,8 @@ TEST_F(ServerListFetchTest, WithoutAHostNothingIsFetched) {
 TEST_F(ServerListFetchTest, PlainHttpHostElsewhereIsRefused) {
     configure({"server_list_host=http://example.org"});
     testsupport::LogCapture log(dir_.path());
-    GameCanvas::updateServer();
-    EXPECT_TRUE(GameCanvas::serverListLoaded.load());
+    ServerList::updateServer();
+    EXPECT_TRUE(ServerList::serverListLoaded.load());
     expectFallbackOnly();
     EXPECT_TRUE(log.contains("HTTP request refused"));
     EXPECT_TRUE(log.contains(kUnavailable));
@@ -249,7 +251,7 @@ TEST_F(ServerListFetchTest, PlainHttpHostElsewhereIsRefused) {
 
 TEST_F(ServerListFetchTest, BadFallbackPortUsesTheDefault) {
     configure({"fallback_port=70000"});
-    GameCanvas::updateServer();
+    ServerList::updateServer();
     expectFallbackOnly("127.0.0.1", 14445);
 }
 
@@ -267,29 +269,29 @@ TEST_F(ServerListFetchTest, ChosenServerIsKeptOnlyWhenInRange) {
     } cases[] = {{3, 0}, {2, 0}, {1, 1}, {0, 0}, {-1, 0}};
     for (const auto& c : cases) {
         useList(LoopbackHttpServer::text("A:h1:1,B:h2:2"));
-        GameCanvas::IndexServer = c.before;
+        ServerList::IndexServer = c.before;
         fetch();
-        ASSERT_EQ(GameCanvas::serverInfos[0].size(), 2u);
-        EXPECT_EQ(GameCanvas::IndexServer, c.after) << c.before;
+        ASSERT_EQ(ServerList::serverInfos[0].size(), 2u);
+        EXPECT_EQ(ServerList::IndexServer, c.after) << c.before;
     }
 }
 
 TEST_F(ServerListFetchTest, ListIsLoadingUntilTheAnswerAndPollsNeverWait) {
     useList(LoopbackHttpServer::slow(250, "A:h:1"));
     auto start = Clock::now();
-    GameCanvas::updateServer();
-    EXPECT_FALSE(GameCanvas::serverListLoaded.load());
+    ServerList::updateServer();
+    EXPECT_FALSE(ServerList::serverListLoaded.load());
     expectFallbackOnly();
     long long worstUs = 0;
-    while (!GameCanvas::serverListLoaded.load() && Clock::now() - start < std::chrono::seconds(3)) {
+    while (!ServerList::serverListLoaded.load() && Clock::now() - start < std::chrono::seconds(3)) {
         auto t = Clock::now();
-        GameCanvas::pollHttp();
+        ServerList::pollHttp();
         worstUs = std::max<long long>(
             worstUs, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
-        if (!GameCanvas::serverListLoaded.load()) expectFallbackOnly();
+        if (!ServerList::serverListLoaded.load()) expectFallbackOnly();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_TRUE(GameCanvas::serverListLoaded.load());
+    EXPECT_TRUE(ServerList::serverListLoaded.load());
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(names(0), std::vector<std::string>{"A"});
     EXPECT_LT(worstUs, 50000);

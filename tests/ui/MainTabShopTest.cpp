@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TabTestSupport.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/MainTabShop.h"
 #include "ui/TabScreen.h"

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class mGraphics;
 
 // The canvas base: the logical screen size every painter reads, the zoom choice, the four
-// operations the game canvas overrides, and the desktop keys' slots.
+// operations the game canvas overrides, and the desktop keys' slots. It also holds the part of
+// the game canvas's state that the drawing and text layers read (the clock, the tick, the
+// graphics level, the language, the key slots): GameCanvas derives from it, so
+// GameCanvas::gameTick and the others name these.
 class MotherCanvas {
 public:
     MotherCanvas() = default;
@@ -16,6 +20,21 @@ public:
 
     // Logical screen width and height, their halves and quarters.
     static int w, h, hw, hh, w4, h4;
+
+    // Canvas clock in milliseconds, refreshed every fifth tick; 0 until the first refresh.
+    static int64_t timeNow;
+    // Game tick, 0 to 12000 then 0 again.
+    static int gameTick;
+    // Low-graphics mode (fewer effects).
+    static bool lowGraphic;
+    // 0 Vietnamese, 1 English; also the server group.
+    static int8_t language;
+
+    // Key slots, indexed by slot number: held, pressed and not yet consumed, released.
+    static constexpr int KEY_SLOTS = 55;
+    static bool keyMyHold[KEY_SLOTS];
+    static bool keyMyPressed[KEY_SLOTS];
+    static bool keyMyReleased[KEY_SLOTS];
 
     // Chooses mGraphics::zoomLevel from the usable screen and fixes the logical size
     // (rounded up). Done once at start; a later change of screen size is not followed.

@@ -1,19 +1,19 @@
-#include "shell/GameMidlet.h"
+#include "ui/GameMidlet.h"
 
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
 #include "net/Net.h"
+#include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/UrlOpener.h"
-#include "shell/ClientConfig.h"
-#include "shell/GameCanvas.h"
-#include "shell/Main.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientConfig.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 
-int8_t GameMidlet::DEVICE = GameMidlet::PC;
 int8_t GameMidlet::ZOOM_IOS = 4;
 std::shared_ptr<GameCanvas> GameMidlet::gameCanvas;
 GameMidlet* GameMidlet::instance = nullptr;
@@ -99,11 +99,11 @@ std::string GameMidlet::connectHTTP(const std::string& url) {
 
 std::string GameMidlet::getThongBao() {
     if (GameCanvas::language == 1) return strLinkServerCheckENG;
-    if (GameCanvas::IndexServer != 0) return strLinkServerCheck2;
+    if (ServerList::IndexServer != 0) return strLinkServerCheck2;
     return strLinkServerCheck;
 }
 
-void GameMidlet::destroy() { Main::exit(); }
+void GameMidlet::destroy() { platform::Application::quit(); }
 
 void GameMidlet::CheckPerGPS() { GlobalService::send_GPS(); }
 

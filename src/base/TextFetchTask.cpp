@@ -1,4 +1,4 @@
-#include "shell/TextFetchTask.h"
+#include "base/TextFetchTask.h"
 
 #include "platform/EngineLog.h"
 

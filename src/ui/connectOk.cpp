@@ -1,5 +1,5 @@
-#include "shell/connectOk.h"
+#include "ui/connectOk.h"
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 void connectOk::perform(const std::string& text) { GameCanvas::infoDisConnect = text; }

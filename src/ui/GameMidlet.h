@@ -6,25 +6,16 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
-#include "shell/connectOk.h"
+#include "base/DeviceKind.h"
+#include "ui/connectOk.h"
 
 class GameCanvas;
 
 // The application object: made once by the shell's set-up, it chooses the zoom level and
-// logical screen size and makes the game canvas. Its thin services are used client-wide.
-class GameMidlet {
+// logical screen size and makes the game canvas. Its thin services are used client-wide. The
+// device kinds and DEVICE come from DeviceKind.
+class GameMidlet : public DeviceKind {
 public:
-    // Device kinds.
-    static constexpr int8_t JAVA = 0;
-    static constexpr int8_t ANDROID = 1;
-    static constexpr int8_t PC = 2;
-    static constexpr int8_t IOS = 3;
-    static constexpr int8_t WP = 4;
-    static constexpr int8_t ANDROID_STORE = 5;
-    static constexpr int8_t IOS_STORE = 6;
-
-    // The device kind of this build; nothing changes it.
-    static int8_t DEVICE;
     // Zoom byte of the login and image-pack requests.
     static int8_t ZOOM_IOS;
     // Set once the canvas and its whole start-up are built.

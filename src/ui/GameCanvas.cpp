@@ -1,6 +1,5 @@
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
-#include <charconv>
 #include <ctime>
 #include <cstdlib>
 #include <exception>
@@ -9,29 +8,14 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "account/FristLoginScreen.h"
-#include "account/ILoginFields.h"
-#include "account/LoadImageStatic.h"
-#include "account/LoginScreen.h"
-#include "account/SaveRms.h"
-#include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
-#include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
-#include "base/Rms.h"
-#include "items/TabEquip.h"
-#include "items/TabInfo.h"
-#include "items/TabInventory.h"
-#include "items/TabQuest.h"
-#include "items/TabSkill.h"
-#include "social/ChatTabScreen.h"
-#include "social/MainEvent.h"
-#include "ui/MainTab.h"
-#include "ui/Scroll.h"
-#include "ui/TabScreen.h"
-#include "world/Camera.h"
-#include "world/Hotkey.h"
+#include "base/MainBase.h"
 #include "base/Out.h"
+#include "base/Rms.h"
+#include "base/ServerInfo.h"
+#include "base/ServerList.h"
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/Sound_Key.h"
@@ -45,122 +29,22 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "net/Session_ME.h"
-#include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
-#include "scene/LoadMap.h"
-#include "scene/LoadMapScreen.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameMidlet.h"
-#include "shell/Main.h"
 #include "ui/AvMain.h"
+#include "ui/CanvasGame.h"
 #include "ui/ChatTextField.h"
+#include "ui/GameMidlet.h"
 #include "ui/InputDialog.h"
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
+#include "ui/Scroll.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
-#include "platform/ThreadName.h"
 #include "ui/text/T.h"
-#include "world/Player.h"
-
-namespace {
-
-constexpr const char* kDefaultFallbackHost = "127.0.0.1";
-constexpr int kDefaultFallbackPort = 14445;
-constexpr const char* kServerListPath = "/storage/servers.txt";
-// The server list is a few lines; a bigger answer is not one.
-constexpr size_t kMaxTextBytes = 64 * 1024;
-
-// Both groups hold the one fallback entry.
-std::vector<std::vector<std::shared_ptr<ServerInfo>>> fallbackTables() {
-    auto fallback = std::make_shared<ServerInfo>("Local", kDefaultFallbackHost, kDefaultFallbackPort);
-    return {{fallback}, {fallback}};
-}
-
-
-// A decimal integer with an optional sign; false when the text is not one or overflows.
-bool parseInt(const std::string& s, int& out) {
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (b != e && *b == '+') {
-        ++b;
-        if (b != e && *b == '-') return false;
-    }
-    if (b == e) return false;
-    auto [end, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && end == e;
-}
-
-std::shared_ptr<ServerListTask>& pendingServerList() {
-    static std::shared_ptr<ServerListTask> task;
-    return task;
-}
-
-}  // namespace
-
-std::vector<std::vector<std::shared_ptr<ServerInfo>>> GameCanvas::serverInfos = fallbackTables();
-std::vector<std::vector<std::string>> GameCanvas::strListServer{{"Corvessa"}, {"Global"}};
-int GameCanvas::IndexServer = 0;
-std::atomic<bool> GameCanvas::serverListLoaded{false};
-std::string GameCanvas::infoDisConnect;
-
-std::shared_ptr<ServerListTask> GameCanvas::updateServer() {
-    std::string fallbackHost = ClientConfig::get(ClientConfig::FALLBACK_HOST);
-    if (fallbackHost.empty()) fallbackHost = kDefaultFallbackHost;
-    int fallbackPort = ClientConfig::getInt(ClientConfig::FALLBACK_PORT, kDefaultFallbackPort, 1, 65535);
-    auto fallback = std::make_shared<ServerInfo>("Local", fallbackHost, fallbackPort);
-    serverListLoaded.store(false, std::memory_order_release);
-    serverInfos = {{fallback}, {fallback}};
-    strListServer = {{"Corvessa"}, {"Global"}};
-
-    std::string host = ClientConfig::get(ClientConfig::SERVER_LIST_HOST);
-    while (!host.empty() && host.back() == '/') host.pop_back();
-    std::shared_ptr<TextFetchTask> fetch;
-    if (host.empty()) {
-        ClientDiagnostics::Log("No server list host configured");
-    } else {
-        fetch = GetTextFromURLAsync(host + kServerListPath);
-    }
-    auto task = std::make_shared<ServerListTask>(fetch, fallback);
-    pendingServerList() = task;
-    pollHttp();
-    return task;
-}
-
-void GameCanvas::pollHttp() {
-    auto& task = pendingServerList();
-    if (task && task->poll()) task.reset();
-}
-
-std::shared_ptr<TextFetchTask> GameCanvas::GetTextFromURLAsync(const std::string& url) {
-    return std::make_shared<TextFetchTask>(url, kMaxTextBytes);
-}
-
-bool GameCanvas::TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
-                                    int& serverPort) {
-    serverName.clear();
-    serverHost.clear();
-    serverPort = 0;
-    std::string line = TextUtil::trim(rawLine);
-    if (line.empty()) return false;
-    size_t first = line.find(':');
-    size_t last = line.rfind(':');
-    if (first == std::string::npos || first == 0 || first >= last || last >= line.size() - 1) return false;
-    std::string name = TextUtil::trim(line.substr(0, first));
-    std::string host = TextUtil::trim(line.substr(first + 1, last - first - 1));
-    int port = 0;
-    if (name.empty() || host.empty() || !parseInt(TextUtil::trim(line.substr(last + 1)), port)) return false;
-    if (port < 1 || port > 65535) return false;
-    serverName = name;
-    serverHost = host;
-    serverPort = port;
-    return true;
-}
 
 GameCanvas* GameCanvas::instance = nullptr;
+std::shared_ptr<CanvasGame> GameCanvas::game;
 
 std::shared_ptr<MainScreen> GameCanvas::currentScreen;
 std::shared_ptr<MainDialog> GameCanvas::currentDialog;
@@ -193,8 +77,6 @@ std::shared_ptr<Clan_Screen> GameCanvas::ClanScr;
 std::shared_ptr<Sudo_Screen> GameCanvas::SudoScr;
 std::shared_ptr<SaveRms> GameCanvas::saveRms;
 
-int64_t GameCanvas::timeNow = 0;
-int GameCanvas::gameTick = 0;
 int GameCanvas::gameTickChia4 = 0;
 int64_t GameCanvas::clockServer = 0;
 int GameCanvas::tickAction = 0;
@@ -210,11 +92,9 @@ int GameCanvas::hardcodeSpeedUp = 300;
 int8_t GameCanvas::Day_Night = GameCanvas::DAY;
 int GameCanvas::lv = 0;
 
-int8_t GameCanvas::language = 0;
 bool GameCanvas::isTouch = true;
 bool GameCanvas::isSmallScreen = false;
 bool GameCanvas::isShortH = false;
-bool GameCanvas::lowGraphic = false;
 bool GameCanvas::isSuperLowGraphic = false;
 bool GameCanvas::isOffBg = false;
 bool GameCanvas::isTaiTho = false;
@@ -225,10 +105,8 @@ std::atomic<bool> GameCanvas::isDisConnect{false};
 bool GameCanvas::isLoadImage = false;
 std::string GameCanvas::strIP;
 int GameCanvas::indexdownload = 0;
+std::string GameCanvas::infoDisConnect;
 
-bool GameCanvas::keyMyHold[GameCanvas::KEY_SLOTS] = {};
-bool GameCanvas::keyMyPressed[GameCanvas::KEY_SLOTS] = {};
-bool GameCanvas::keyMyReleased[GameCanvas::KEY_SLOTS] = {};
 int GameCanvas::keyAsciiPress = 0;
 bool GameCanvas::isSendChatpopup = false;
 bool GameCanvas::isPointerDown = false;
@@ -355,8 +233,7 @@ void GameCanvas::initGame() {
     // Keypad phones and WP never store a pack.
     const bool storesPack = GameMidlet::DEVICE != GameMidlet::JAVA && GameMidlet::DEVICE != GameMidlet::WP;
     if (storesPack && loadImagePackVersion() != VERSION) {
-        updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
-        updateImageAndroidScr->Show();
+        if (game) game->showImagePackScreen(*this);
         return;
     }
     beginGame();
@@ -367,38 +244,12 @@ void GameCanvas::beginGame() {
         mFont::loadmFont();
         isLoadFont = true;
     }
-    CRes::loadSinCos();
-    mSound::init(7, 54);
-    Player::hotkeyPlayer.assign(2, {});
-    for (auto& row : Player::hotkeyPlayer) {
-        row.clear();
-        for (int i = 0; i < 5; ++i) row.push_back(std::make_shared<Hotkey>());
-    }
-    loadRMSGAME();
-    LoadImageStatic::LoadAllImage();
-    MsgDialog::hPlus = 15;
-    MainScreen::cameraMain = std::make_shared<Camera>();
-    chatTabScr = std::make_shared<ChatTabScreen>();
-    gameScr = std::make_shared<GameScreen>();
-    GameScreen::cmdReConnect = std::make_shared<iCommand>(T::again, GameScreen::CMD_RECONNECT, gameScr.get());
-    loginScr = std::make_shared<LoginScreen>();
-    // The account records and the reconnect loop reach the fields through it.
-    ILoginFields::set(loginScr);
-    loadmap = std::make_shared<LoadMap>();
-    loadMapScr = std::make_shared<LoadMapScreen>();
-    isShortH = MotherCanvas::h <= 219 && isTouch;
-    addTabStart();
-    saveRms = std::make_shared<SaveRms>();
-    saveRms->loadBeginGame();
-    fristLoginScr = std::make_shared<FristLoginScreen>();
-    eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
-    fristLoginScr->Show();
-    fristLoginScr->setBeginGame();
+    if (game) game->beginGame(*this);
 }
 
 void GameCanvas::loadRMSGAME() {
     int8_t b = 0;
-    if (readStoredByte("SUB_TYPETOUCH", b)) Interface_Game::typeTouch = b;
+    if (game) game->loadStoredSettings();
     if (readStoredByte("SUB_OFFBG", b)) isOffBg = b != 0;
     if (readStoredByte("Main_isQty", b)) TField::isQwerty = b == 1;
     // Music then effects, one raw byte each; a shorter record is not one the sound dialog wrote.
@@ -412,17 +263,7 @@ void GameCanvas::loadRMSGAME() {
 }
 
 void GameCanvas::addTabStart() {
-    MainTab().createValue();
-    tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
-    mVector<std::shared_ptr<MainTab>> tabs;
-    tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
-    tabInven->initCmd();
-    tabs.addElement(tabInven);
-    tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
-    tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
-    tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
-    tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
-    tabAllScr->addVecTab(tabs);
+    if (game) game->addTabStart();
 }
 
 int GameCanvas::readGraphicsPC() {
@@ -460,18 +301,14 @@ void GameCanvas::updateFrame() {
     if (tickAction > 0) tickAction--;
     if (gameTick % 5 == 0) timeNow = mSystem::currentTimeMillis();
     if (hLoad > 0) hLoad -= MotherCanvas::h / 10;
-    const int hudSteps = GameScreen::isPvPNew ? 2 : 1;
-    for (int i = 0; i < hudSteps; ++i) {
-        Interface_Game::updateShowEvent();
-        Interface_Game::updateInfoServer();
-    }
+    if (game) game->updateBeforeInput();
 
     // Exactly one receiver reads the input. Copies keep each receiver alive while it runs,
     // even when it closes itself.
     if (auto dialog = currentDialog) {
         dialog->update();
     } else {
-        Interface_Game::UpdateShowHelp(*g);
+        if (game) game->updateWithoutDialog(*g);
         auto shownMenu = menuCur;
         if (shownMenu && shownMenu->isShowMenu) {
             shownMenu->updateMenu();
@@ -492,10 +329,7 @@ void GameCanvas::updateFrame() {
     screen->update();
 
     isPointerClick = false;
-    if (GameScreen::timeResetCam > 0) {
-        GameScreen::timeResetCam--;
-        if (GameScreen::timeResetCam == 0) GameScreen::isMoveCamera = false;
-    }
+    if (game) game->updateAfterScreen();
     isPointerSelect = false;
     Net::update();
     if (tickSelectChar > 0) tickSelectChar--;
@@ -515,8 +349,9 @@ void GameCanvas::paintFrame() {
     auto screen = requireScreen();
     screen->paint(gr);
     resetTrans(gr);
-    if (GameScreen::h12plus > 0) {
-        fillScreen(gr, 0x000000, GameScreen::h12plus);
+    const int ageBand = game ? game->ageBandHeight() : 0;
+    if (ageBand > 0) {
+        fillScreen(gr, 0x000000, ageBand);
         if (AvMain::imgPlus12_2) {
             gr.drawImage(AvMain::imgPlus12_2, 0, 0, 0);
         } else {
@@ -534,23 +369,18 @@ void GameCanvas::paintFrame() {
         } else if (ChatTextField::isShow) {
             ChatTextField::gI()->paint(gr);
         }
-        Interface_Game::paintShowHelp(gr, 0);
+        if (game) game->paintWithoutDialog(gr);
     }
-    if (!GameScreen::getIsOffAdmin(2)) {
-        resetTrans(gr);
-        Interface_Game::paintShowEvent(gr);
-        if (GameScreen::player) Interface_Game::paintInfoServer(gr);
-    }
+    if (game) game->paintOverlays(gr);
     resetTrans(gr);
     if (hLoad > 0) fillScreen(gr, 0x000000, MotherCanvas::h);
 }
 
 void GameCanvas::playerActivity() {
     tickAction = kActivityTicks;
-    Player::isAFK = false;
     MsgDialog::isAuroReconect = false;
     ReconnectController::Stop("player-input");
-    if (Player::StepAutoRe == 5) Player::StepAutoRe = 4;
+    if (game) game->onPlayerActivity();
 }
 
 void GameCanvas::keyPressed(int keyCode) {
@@ -773,7 +603,7 @@ bool GameCanvas::isPointLast(int x, int y, int w, int h) {
     return x <= pxLast && pxLast <= x + w && y <= pyLast && pyLast <= y + h;
 }
 
-bool GameCanvas::isTouchAndKey() { return TField::isQwerty || GameMidlet::isPC || GameScreen::isShowFocusTK; }
+bool GameCanvas::isTouchAndKey() { return TField::isQwerty || GameMidlet::isPC || (game && game->showsFocusKeys()); }
 
 bool GameCanvas::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
 
@@ -791,7 +621,7 @@ bool GameCanvas::isDeviceStore() {
 }
 
 bool GameCanvas::isLowGraOrWP_PvP() {
-    return lowGraphic || (GameMidlet::DEVICE == GameMidlet::WP && (LoadMap::specMap == 2 || LoadMap::specMap == 6));
+    return lowGraphic || (GameMidlet::DEVICE == GameMidlet::WP && game && (game->mapKind() == 2 || game->mapKind() == 6));
 }
 
 bool GameCanvas::isDialogOrMenuShow() { return currentDialog || subDialog || (menuCur && menuCur->isShowMenu); }
@@ -827,13 +657,6 @@ void GameCanvas::end_Cur_Dialog() {
 
 namespace {
 
-bool onLoginOrLoadingScreen() {
-    const auto screen = GameCanvas::currentScreen;
-    if (!screen) return false;
-    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
-           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
-}
-
 // Dialogs opened by worker threads, shown by the next tick.
 std::mutex& postedLock() {
     static std::mutex m;
@@ -847,7 +670,7 @@ std::vector<std::function<void()>>& posted() {
 // Off the main thread the call is queued for the next tick instead: the dialogs belong to the
 // main thread.
 bool postToMainThread(std::function<void()> call) {
-    if (platform::ThreadName::current() == Main::mainThreadName) return false;
+    if (MainBase::onMainThread()) return false;
     std::lock_guard<std::mutex> g(postedLock());
     posted().push_back(std::move(call));
     return true;
@@ -869,8 +692,8 @@ void showIfFilled(const std::shared_ptr<MsgDialog>& dialog) {
 
 // The server entry of group g, index i; none when the list does not hold it.
 std::shared_ptr<ServerInfo> serverAt(size_t g, size_t i) {
-    if (g >= GameCanvas::serverInfos.size() || i >= GameCanvas::serverInfos[g].size()) return nullptr;
-    return GameCanvas::serverInfos[g][i];
+    if (g >= ServerList::serverInfos.size() || i >= ServerList::serverInfos[g].size()) return nullptr;
+    return ServerList::serverInfos[g][i];
 }
 
 void connectTo(const std::shared_ptr<ServerInfo>& server) {
@@ -916,8 +739,8 @@ void GameCanvas::Start_Normal_DiaLog_New(const std::string& info, const CommandL
 
 void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
                                        bool isShowLogin) {
-    if (LoginScreen::IsAttemptInFlight()) return;
-    if (isShowLogin && loginScr) loginScr->Show();
+    if (game && game->loginAttemptInFlight()) return;
+    if (isShowLogin && game) game->showLoginScreen();
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfo(info, vecCmd, isCmdClose, MsgDialog::RE_CONNECT);
     showIfFilled(dialog);
@@ -948,11 +771,13 @@ void GameCanvas::ShowMenu(const std::shared_ptr<Menu>& shown) {
 
 void GameCanvas::connect() {
     isLoadImage = false;
+    auto& servers = ServerList::serverInfos;
+    int& index = ServerList::IndexServer;
     size_t group = language < 0 ? 0 : static_cast<size_t>(language);
-    if (group >= serverInfos.size() || serverInfos[group].empty()) group = 0;
-    const size_t entries = group < serverInfos.size() ? serverInfos[group].size() : 0;
-    if (IndexServer < 0 || static_cast<size_t>(IndexServer) >= entries) IndexServer = 0;
-    connectTo(serverAt(group, static_cast<size_t>(IndexServer)));
+    if (group >= servers.size() || servers[group].empty()) group = 0;
+    const size_t entries = group < servers.size() ? servers[group].size() : 0;
+    if (index < 0 || static_cast<size_t>(index) >= entries) index = 0;
+    connectTo(serverAt(group, static_cast<size_t>(index)));
     infoDisConnect = "";
 }
 
@@ -966,30 +791,7 @@ void GameCanvas::dialogDisconect() {
 }
 
 void GameCanvas::showDisconnectDialog() {
-    std::string text = T::disconnect;
-    const bool serverText = hasNotice(infoDisConnect);
-    if (serverText) {
-        text = infoDisConnect;
-        infoDisConnect = "";
-    }
-    const auto reconnect = GameScreen::cmdReConnect;
-    CommandList cmds;
-    if (!onLoginOrLoadingScreen()) {
-        if (reconnect) cmds.addElement(reconnect);
-        if (!serverText) ReconnectController::Begin("unexpected-disconnect");
-    } else if (ReconnectController::active && reconnect) {
-        cmds.addElement(reconnect);
-    }
-    if (gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
-    // Neither command exists before the game screen is made; a close command still lets the
-    // player dismiss the dialog.
-    const bool withClose = cmds.size() == 0;
-    if (reconnect && cmds.contains(reconnect)) {
-        // The standard text means the connection itself was lost: back to the login screen.
-        Start_ReConect_DiaLog(text, cmds, withClose, !serverText);
-    } else {
-        Start_Normal_DiaLog(text, cmds, withClose);
-    }
+    if (game) game->showDisconnectDialog();
 }
 
 std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog(const std::string& info,

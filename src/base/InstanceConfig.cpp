@@ -1,4 +1,4 @@
-#include "shell/InstanceConfig.h"
+#include "base/InstanceConfig.h"
 
 #include <exception>
 

@@ -1,12 +1,11 @@
-#include "shell/MotherCanvas.h"
+#include "engine/MotherCanvas.h"
 
 #include <string>
 
 #include "base/mSystem.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mGraphics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "base/DeviceKind.h"
 
 std::shared_ptr<MotherCanvas> MotherCanvas::instance;
 
@@ -17,6 +16,15 @@ int MotherCanvas::hh = 0;
 int MotherCanvas::w4 = 0;
 int MotherCanvas::h4 = 0;
 
+int64_t MotherCanvas::timeNow = 0;
+int MotherCanvas::gameTick = 0;
+bool MotherCanvas::lowGraphic = false;
+int8_t MotherCanvas::language = 0;
+
+bool MotherCanvas::keyMyHold[MotherCanvas::KEY_SLOTS] = {};
+bool MotherCanvas::keyMyPressed[MotherCanvas::KEY_SLOTS] = {};
+bool MotherCanvas::keyMyReleased[MotherCanvas::KEY_SLOTS] = {};
+
 int MotherCanvas::getWidth() { return static_cast<int>(ScaleGUI::WIDTH); }
 
 int MotherCanvas::getHeight() { return static_cast<int>(ScaleGUI::HEIGHT); }
@@ -25,9 +33,9 @@ void MotherCanvas::checkZoomLevel() {
     const int W = getWidth();
     const int H = getHeight();
     mSystem::outz("zoomLevel: " + std::to_string(mGraphics::zoomLevel) + "    " + std::to_string(W) + "    " +
-                  std::to_string(H) + " " + std::to_string(GameMidlet::DEVICE));
+                  std::to_string(H) + " " + std::to_string(DeviceKind::DEVICE));
     int zoom = 1;
-    if (GameMidlet::DEVICE != GameMidlet::JAVA) {
+    if (DeviceKind::DEVICE != DeviceKind::JAVA) {
         // Every row holds in both orientations.
         if ((W >= 1280 && H >= 960) || (W >= 960 && H >= 1280)) {
             zoom = 4;
@@ -71,20 +79,20 @@ int MotherCanvas::slotForPcKey(int code, bool* handled) {
     return -1;
 }
 
-// The slots themselves are the game canvas's key state (keyMyHold, keyMyPressed).
+// The slots are the game canvas's key state (keyMyHold, keyMyPressed).
 bool MotherCanvas::keyPressPc(int code) {
     bool handled = false;
     const int slot = slotForPcKey(code, &handled);
     if (slot < 0) return false;
-    GameCanvas::keyMyHold[slot] = true;
-    GameCanvas::keyMyPressed[slot] = true;
+    keyMyHold[slot] = true;
+    keyMyPressed[slot] = true;
     return handled;
 }
 
 bool MotherCanvas::keyReleasedPc(int code) {
     const int slot = slotForPcKey(code, nullptr);
     if (slot < 0) return false;
-    GameCanvas::keyMyHold[slot] = false;
-    GameCanvas::keyMyPressed[slot] = false;
+    keyMyHold[slot] = false;
+    keyMyPressed[slot] = false;
     return true;
 }

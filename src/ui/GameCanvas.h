@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "base/mVector.h"
-#include "shell/IActionListener.h"
-#include "shell/MotherCanvas.h"
-#include "shell/ServerInfo.h"
-#include "shell/ServerListTask.h"
-#include "shell/TextFetchTask.h"
+#include "engine/MotherCanvas.h"
+#include "ui/IActionListener.h"
 
+class CanvasGame;
 class ChatTabScreen;
 class Clan_Screen;
 class FristLoginScreen;
@@ -46,6 +44,11 @@ class mGraphics;
 //
 // Input is polled: key presses and pointer gestures set the key slots and pointer flags
 // below, the receiver of the tick reads and clears them, and a tap lives for one tick.
+//
+// The canvas is the toolkit's hub; the screens, the HUD and the rules it runs belong to the
+// game above it, which it reaches through the CanvasGame that the shell sets at start-up
+// (game). The clock, the tick, the graphics level, the language and the key slots live on
+// the canvas base (MotherCanvas), where the drawing and text layers read them.
 class GameCanvas : public MotherCanvas, public IActionListener {
 public:
     // Makes the canvas's own drawing context, then runs the start-up (initGame).
@@ -99,6 +102,9 @@ public:
 
     // The canvas; set by its constructor, cleared when it goes.
     static GameCanvas* instance;
+    // The game the canvas runs; set at start-up by the shell. Without one the canvas starts
+    // and ticks bare: no screens are made and the frame steps do nothing.
+    static std::shared_ptr<CanvasGame> game;
 
     // Screens, dialogs and menus. The current screen is set only by a screen's Show.
     static std::shared_ptr<MainScreen> currentScreen;
@@ -137,10 +143,7 @@ public:
     static std::shared_ptr<Sudo_Screen> SudoScr;
     static std::shared_ptr<SaveRms> saveRms;
 
-    // Canvas clock in milliseconds, refreshed every fifth tick; 0 until the first refresh.
-    static int64_t timeNow;
-    // Game tick, 0 to 12000 then 0 again, and a quarter of it for slow animations.
-    static int gameTick;
+    // A quarter of the game tick (gameTick, on the canvas base) for slow animations.
     static int gameTickChia4;
     // Server time minus timeNow.
     static int64_t clockServer;
@@ -166,16 +169,12 @@ public:
     // Desktop graphics level.
     static int lv;
 
-    // 0 Vietnamese, 1 English; also the server group.
-    static int8_t language;
     // Touch input exists.
     static bool isTouch;
     // Logical width or height below 200.
     static bool isSmallScreen;
     // Touch screen with a logical height of 219 or less.
     static bool isShortH;
-    // Low-graphics mode (fewer effects).
-    static bool lowGraphic;
     static bool isSuperLowGraphic;
     // Backdrops switched off.
     static bool isOffBg;
@@ -195,21 +194,9 @@ public:
     // Retry count of the image-pack download.
     static int indexdownload;
 
-    // The connectable servers, group 0 and group 1, and their display names.
-    static std::vector<std::vector<std::shared_ptr<ServerInfo>>> serverInfos;
-    static std::vector<std::vector<std::string>> strListServer;
-    // The chosen server within the group.
-    static int IndexServer;
-    // The server-list fetch has ended, whatever its outcome.
-    static std::atomic<bool> serverListLoaded;
     // A server or notice text for the next lost-connection dialog, "" when none.
     static std::string infoDisConnect;
 
-    // Key slots, indexed by slot number: held, pressed and not yet consumed, released.
-    static constexpr int KEY_SLOTS = 55;
-    static bool keyMyHold[KEY_SLOTS];
-    static bool keyMyPressed[KEY_SLOTS];
-    static bool keyMyReleased[KEY_SLOTS];
     // Character code of the last key press in text keyboard mode; 0 after a release.
     static int keyAsciiPress;
     // Set when the chat input closes; the next key press only clears it.
@@ -335,8 +322,9 @@ public:
     // Shows the menu and plays the menu-opening sound.
     static void ShowMenu(const std::shared_ptr<Menu>& menu);
 
-    // Connects the session to the chosen game server (out-of-range choices fall back to group
-    // 0, entry 0); the outcome arrives later as a connection event on the main thread.
+    // Connects the session to the chosen game server of the server list (out-of-range choices
+    // fall back to group 0, entry 0); the outcome arrives later as a connection event on the
+    // main thread.
     static void connect();
     // Connects to the first server for the image-pack download; a loss then raises no dialog.
     static void connectDownload();
@@ -347,19 +335,6 @@ public:
     static void showDisconnectDialog();
     // More than 10 characters: a server or notice text to show instead of the standard ones.
     static bool hasNotice(const std::string& text);
-
-    // Starts the server-list fetch from the configured host, with both groups holding the
-    // configured local fallback entry until it ends. Called once, at the end of the canvas
-    // set-up (a later call starts over from the fallback).
-    static std::shared_ptr<ServerListTask> updateServer();
-    // Advances the server-list fetch; called on the main thread once per tick.
-    static void pollHttp();
-    // One HTTP GET; the task's result is the response text, or none on any failure.
-    static std::shared_ptr<TextFetchTask> GetTextFromURLAsync(const std::string& url);
-    // Parses one "name:host:port" entry; the host is everything between the first and the
-    // last colon.
-    static bool TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
-                                   int& serverPort);
 
 private:
     // Steps of the tick after the game tick advanced; a failure ends the tick there.

@@ -1,22 +1,22 @@
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 
 #include <climits>
 
 #include "engine/mFont.h"
-#include "shell/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 
 namespace {
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 // The colon is shown for 20 game ticks out of 25.
-bool colonShown() { return GameCanvas::gameTick % 25 < 20; }
+bool colonShown() { return MotherCanvas::gameTick % 25 < 20; }
 
 }  // namespace
 
 void CountDownTicket::setCountDown(int time) {
     timeCountDown = time;
-    tickBeginCount = GameCanvas::timeNow;
+    tickBeginCount = MotherCanvas::timeNow;
 }
 
 int CountDownTicket::CheckUpdate() {
@@ -27,7 +27,7 @@ int CountDownTicket::CheckUpdate() {
 
 void CountDownTicket::updateTimeCountDownTicket() {
     if (timeCountDown <= 0) return;
-    int64_t d = GameCanvas::timeNow - tickBeginCount;
+    int64_t d = MotherCanvas::timeNow - tickBeginCount;
     if (d > 2000) {
         // Not updated for a while (a pause): take all whole seconds at once.
         int64_t n = d / 1000;
@@ -35,7 +35,7 @@ void CountDownTicket::updateTimeCountDownTicket() {
         timeCountDown = left < INT_MIN ? INT_MIN : static_cast<int>(left);
         tickBeginCount += n * 1000;
     }
-    if (GameCanvas::timeNow - tickBeginCount > 1000) {
+    if (MotherCanvas::timeNow - tickBeginCount > 1000) {
         // Each second starts exactly 1000 ms after the last, so no drift builds up.
         tickBeginCount += 1000;
         timeCountDown--;

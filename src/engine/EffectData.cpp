@@ -1,4 +1,4 @@
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 
 #include "engine/mImage.h"
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "shell/ServerInfo.h"
-#include "shell/TextFetchTask.h"
+#include "base/ServerInfo.h"
+#include "base/TextFetchTask.h"
 
 // The server-list fetch: waits for the text, then puts the parsed servers into the
-// canvas's tables (or keeps the fallback) and marks the list loaded.
+// server list's tables (or keeps the fallback) and marks the list loaded.
 class ServerListTask {
 public:
     // Without a fetch (no endpoint configured) the task finishes at its first poll.

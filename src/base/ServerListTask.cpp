@@ -1,10 +1,10 @@
-#include "shell/ServerListTask.h"
+#include "base/ServerListTask.h"
 
 #include <utility>
 #include <vector>
 
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
+#include "base/ClientDiagnostics.h"
+#include "base/ServerList.h"
 
 ServerListTask::ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback)
     : fetch_(std::move(fetch)), fallback_(std::move(fallback)) {}
@@ -25,7 +25,7 @@ bool ServerListTask::poll() {
     fetch_.reset();
     done_ = true;
     // Written after the tables, so a reader that sees the flag also sees them.
-    GameCanvas::serverListLoaded.store(true, std::memory_order_release);
+    ServerList::serverListLoaded.store(true, std::memory_order_release);
     return true;
 }
 
@@ -43,7 +43,7 @@ void ServerListTask::apply(const std::optional<std::string>& text) {
         std::string piece = text->substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         std::string name, host;
         int port = 0;
-        if (GameCanvas::TryParseServerLine(piece, name, host, port)) {
+        if (ServerList::TryParseServerLine(piece, name, host, port)) {
             servers.push_back(std::make_shared<ServerInfo>(name, host, port));
             names.push_back(name);
         } else if (++malformed <= MAX_MALFORMED_LINES) {
@@ -63,7 +63,7 @@ void ServerListTask::apply(const std::optional<std::string>& text) {
     std::vector<std::vector<std::shared_ptr<ServerInfo>>> infos{std::move(servers), {fallback_}};
     std::vector<std::vector<std::string>> lists{std::move(names), {"Global"}};
     int count = static_cast<int>(infos[0].size());
-    GameCanvas::serverInfos = std::move(infos);
-    GameCanvas::strListServer = std::move(lists);
-    if (GameCanvas::IndexServer < 0 || GameCanvas::IndexServer >= count) GameCanvas::IndexServer = 0;
+    ServerList::serverInfos = std::move(infos);
+    ServerList::strListServer = std::move(lists);
+    if (ServerList::IndexServer < 0 || ServerList::IndexServer >= count) ServerList::IndexServer = 0;
 }

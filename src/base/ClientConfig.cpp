@@ -1,4 +1,4 @@
-#include "shell/ClientConfig.h"
+#include "base/ClientConfig.h"
 
 #include <mutex>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DecimalText.h"
 #include "platform/FileSystem.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ServerInfo.h"
+#include "base/ServerInfo.h"
 
 #include <utility>
 

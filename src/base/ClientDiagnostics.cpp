@@ -1,4 +1,4 @@
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 #include <ctime>
 #include <cstdio>
