@@ -73,7 +73,7 @@ void Main::onFirstStart() {
         } else {
             platform::Application::setWindowedResolution(SmallWindowWidth, SmallWindowHeight);
         }
-        // The first use of the canvas class on the desktop: its set-up starts the server-list fetch.
+        // On the desktop the server-list fetch starts here, before the canvas exists.
         ServerList::updateServer();
     }
 }
