@@ -5,8 +5,8 @@ class mGraphics;
 
 // The game above the toolkit, as the canvas sees it: the screens it makes, the HUD it runs
 // around the receiver of each tick, and the few rules of the game the canvas's own entry points
-// depend on. The shell sets one on GameCanvas::game at start-up; every step does nothing here,
-// so a canvas without a game starts and ticks bare.
+// depend on. The shell sets one on GameCanvas::game at start-up; every step here does nothing
+// and every question answers no.
 class CanvasGame {
 public:
     virtual ~CanvasGame() = default;

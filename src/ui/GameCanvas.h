@@ -102,8 +102,8 @@ public:
 
     // The canvas; set by its constructor, cleared when it goes.
     static GameCanvas* instance;
-    // The game the canvas runs; set at start-up by the shell. Without one the canvas starts
-    // and ticks bare: no screens are made and the frame steps do nothing.
+    // The game the canvas runs; set at start-up by the shell (ShellHooks::install). Without
+    // one the canvas makes no screens and runs none of the game's steps.
     static std::shared_ptr<CanvasGame> game;
 
     // Screens, dialogs and menus. The current screen is set only by a screen's Show.
