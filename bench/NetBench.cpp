@@ -20,6 +20,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "platform/EngineLog.h"
+#include "shell/ShellHooks.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--check") minRate = std::atof(argv[i + 1]);
     }
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
+    ShellHooks::install();
     auto& d = GlobalMessageHandler::gI();
     if (!d.setHandler("ObjectMove", &objectMove) || !d.setHandler("update_MP_HP", &updateHpMp) ||
         !d.setHandler("ChatPopup", &chatPopup) || !d.setHandler("monsterInfo", &monsterInfo)) {
