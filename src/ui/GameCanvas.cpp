@@ -147,7 +147,8 @@ constexpr int kActivityTicks = 4500;
 std::string screenName() {
     const auto screen = GameCanvas::currentScreen;
     if (!screen) return "null";
-    return Out::typeName(typeid(*screen));
+    const MainScreen& shown = *screen;
+    return Out::typeName(typeid(shown));
 }
 
 // Every tick and frame needs a screen; the start-up always sets one.
