@@ -24,6 +24,7 @@
 #include "shell/GameCanvas.h"
 #include "shell/GameMidlet.h"
 #include "shell/InstanceConfig.h"
+#include "shell/MessageModules.h"
 #include "shell/MotherCanvas.h"
 #include "shell/MyKeyMap.h"
 
@@ -66,6 +67,8 @@ void Main::onFirstStart() {
     mainThreadName = platform::ThreadName::current();
     GameMidlet::isPC = !Platform::APK && !Platform::IOS;
     started = true;
+    // Before any connection: every handler family registers with the dispatcher.
+    installMessageModules();
     if (!Platform::APK && !Platform::IOS) {
         if (readGraphicsPC() != 0) {
             platform::Application::setWindowedResolution(WindowWidth, WindowHeight);

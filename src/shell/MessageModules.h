@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "net/GlobalMessageHandler.h"
+
+// The client's handler families, in the order they register with the dispatcher.
+const std::vector<GlobalMessageHandler::Registrar>& messageModules();
+
+// Installs the families in the dispatcher and wires the reader's hooks into the layers above
+// it. Called once at start-up; the tests call it too, so they dispatch exactly as the client.
+void installMessageModules();
