@@ -1,4 +1,5 @@
 #include "account/AccountMessages.h"
+#include "account/AccountRequests.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,7 @@ void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Messag
     GlobalService::reDisconectWhy();
 }
 
-void AccountMessages::gps(ReadMessenge&, const std::shared_ptr<Message>&) { GlobalService::send_GPS(); }
+void AccountMessages::gps(ReadMessenge&, const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
 
 void AccountMessages::CMD_test(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     msg->dis->posRead = msg->bodyLength();

@@ -11,7 +11,7 @@
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "shell/GameCanvas.h"
@@ -190,7 +190,7 @@ void FristLoginScreen::commandPointer(int index, int subIndex) {
             if (input) {
                 for (const auto& field : input->mtfInput) values.push_back(field ? field->text : std::string());
             }
-            GlobalService::RegisterNew(values);
+            AccountRequests::RegisterNew(values);
             break;
         }
         case CMD_SERVER:

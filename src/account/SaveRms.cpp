@@ -1,4 +1,5 @@
 #include "account/SaveRms.h"
+#include "account/AccountRequests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -380,7 +381,7 @@ sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
         build(w);
         sbyteArray blob = w.getData();
         if (!blob) blob = newSbyteArray();
-        GlobalService::Save_RMS_Server(1, id, blob);
+        AccountRequests::Save_RMS_Server(1, id, blob);
         return blob;
     } catch (const std::exception& e) {
         platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());

@@ -9,7 +9,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/SaveImageRMS.h"
 #include "net/Session_ME.h"
 #include "shell/ClientDiagnostics.h"
@@ -76,7 +76,7 @@ void UpdateImageScreen::beginLoadImage() {
     Session_ME::gI().close();
     SaveImageRMS::resetAndroidCounts();
     GameCanvas::connectDownload();
-    GlobalService::Request_Image_Android();
+    AccountRequests::Request_Image_Android();
 }
 
 void UpdateImageScreen::reconnect() {
