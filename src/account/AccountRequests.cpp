@@ -7,7 +7,6 @@
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 #include "shell/ClientConfig.h"
 #include "shell/ClientDiagnostics.h"
 #include "shell/GameCanvas.h"

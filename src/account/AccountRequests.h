@@ -5,8 +5,8 @@
 
 #include "net/GlobalService.h"
 
-// The account, login, character and data-sync requests: one method per request, built through the Request
-// builder with the rules GlobalService states. The family extends the builder, so its
+// The account, login, character and data-sync requests: one method per request, built through the
+// Request builder with the rules GlobalService states. The family extends the builder, so its
 // connection and generic requests and its constants are reached by this name as well.
 class AccountRequests : public GlobalService {
 public:

@@ -1,10 +1,7 @@
 #include "events/EventRequests.h"
 
-#include "base/TextUtil.h"
 #include "base/mSystem.h"
-#include "net/ReadMessenge.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 
 void EventRequests::Archi_Daily(int index, int type) {
     Request("Archi_Daily", ARCHI_DAILY).code(type).byte("achievement index", index).send();

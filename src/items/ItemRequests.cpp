@@ -1,10 +1,7 @@
 #include "items/ItemRequests.h"
 
-#include "base/TextUtil.h"
 #include "base/mSystem.h"
-#include "net/ReadMessenge.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 
 void ItemRequests::shop_NPC(int idNPC) { Request("shop_NPC", SHOP_NPC).shortv("NPC id", idNPC).send(); }
 

@@ -6,8 +6,8 @@
 #include "net/GlobalService.h"
 
 // The item, shop, quest and NPC requests: one method per request, built through the Request
-// builder with the rules GlobalService states. The family extends the builder, so its
-// connection and generic requests and its constants are reached by this name as well.
+// builder with the rules GlobalService states. The family extends the builder, so its connection
+// and generic requests and its constants are reached by this name as well.
 class ItemRequests : public GlobalService {
 public:
     // Chest actions.

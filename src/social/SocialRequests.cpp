@@ -1,10 +1,6 @@
 #include "social/SocialRequests.h"
 
-#include "base/TextUtil.h"
-#include "base/mSystem.h"
-#include "net/ReadMessenge.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 
 void SocialRequests::chatTab(const Text& name, const Text& text) {
     Request("chatTab", CHAT_TAB).text("receiver name", name).text("text", text).send();

@@ -5,9 +5,9 @@
 
 #include "net/GlobalService.h"
 
-// The social requests: one method per request, built through the Request
-// builder with the rules GlobalService states. The family extends the builder, so its
-// connection and generic requests and its constants are reached by this name as well.
+// The social requests: one method per request, built through the Request builder with the rules
+// GlobalService states. The family extends the builder, so its connection and generic requests and
+// its constants are reached by this name as well.
 class SocialRequests : public GlobalService {
 public:
     // Duel types and kinds.

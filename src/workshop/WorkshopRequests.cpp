@@ -1,10 +1,6 @@
 #include "workshop/WorkshopRequests.h"
 
-#include "base/TextUtil.h"
-#include "base/mSystem.h"
-#include "net/ReadMessenge.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 
 void WorkshopRequests::Devil_Upgrade(int action, int idItem, int typeObject, int num) {
     Request("Devil_Upgrade", DEVIL_UPGRADE)

@@ -6,8 +6,8 @@
 #include "net/GlobalService.h"
 
 // The workshop, trade and auction requests: one method per request, built through the Request
-// builder with the rules GlobalService states. The family extends the builder, so its
-// connection and generic requests and its constants are reached by this name as well.
+// builder with the rules GlobalService states. The family extends the builder, so its connection
+// and generic requests and its constants are reached by this name as well.
 class WorkshopRequests : public GlobalService {
 public:
     // DEVIL_UPGRADE 45: action, item id, category, short count.

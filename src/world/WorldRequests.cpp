@@ -1,10 +1,7 @@
 #include "world/WorldRequests.h"
 
-#include "base/TextUtil.h"
-#include "base/mSystem.h"
 #include "net/ReadMessenge.h"
 #include "net/Request.h"
-#include "platform/EngineLog.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "net/GlobalService.h"
 
-// The world, movement, combat and character requests: one method per request, built through the Request
-// builder with the rules GlobalService states. The family extends the builder, so its
+// The world, movement, combat and character requests: one method per request, built through the
+// Request builder with the rules GlobalService states. The family extends the builder, so its
 // connection and generic requests and its constants are reached by this name as well.
 class WorldRequests : public GlobalService {
 public:
