@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/StaticState.h"
-#include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "net/Request.h"
 #include "platform/EngineLog.h"

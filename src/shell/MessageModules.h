@@ -7,6 +7,8 @@
 // The client's handler families, in the order they register with the dispatcher.
 const std::vector<GlobalMessageHandler::Registrar>& messageModules();
 
-// Installs the families in the dispatcher and wires the reader's hooks into the layers above
-// it. Called once at start-up; the tests call it too, so they dispatch exactly as the client.
+// Installs the families in the dispatcher and wires the connection layer's hooks (the
+// reader's dialogs, the connection reactions, the reconnect loop, the pack progress) into the
+// layers above it. Called once at start-up; the tests call it too, so they dispatch and react
+// exactly as the client.
 void installMessageModules();
