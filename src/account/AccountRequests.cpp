@@ -120,9 +120,7 @@ void AccountRequests::Save_RMS_Server(int type, int id, const sbyteArray& data) 
     r.send();
 }
 
-void AccountRequests::send_GPS() {
-    Request("send_GPS", GPS_GIFTCODE).text("longitude", GameMidlet::LONG).text("latitude", GameMidlet::LAT).send();
-}
+void AccountRequests::send_GPS() { GlobalService::send_GPS(GameMidlet::LONG, GameMidlet::LAT); }
 
 std::string AccountRequests::clientIdentification() {
     return ClientConfig::get(ClientConfig::CLIENT_IDENTIFICATION, CLIENT_IDENTIFICATION);

@@ -54,6 +54,7 @@ public:
     static void Save_RMS_Server(int type, int id, const sbyteArray& data);
     // GPS_GIFTCODE 61: GameMidlet::LONG and GameMidlet::LAT.
     static void send_GPS();
+    using GlobalService::send_GPS;
 
     AccountRequests() = delete;
 };

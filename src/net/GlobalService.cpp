@@ -64,6 +64,10 @@ void GlobalService::load_image(int id, int cat) {
 
 void GlobalService::reDisconectWhy() { Request::sendEmpty("reDisconectWhy", DISCONNECT_WHY); }
 
+void GlobalService::send_GPS(const Text& longitude, const Text& latitude) {
+    Request("send_GPS", GPS_GIFTCODE).text("longitude", longitude).text("latitude", latitude).send();
+}
+
 void GlobalService::Choice_Dialog_server(int idDialog, int value) {
     Request("Choice_Dialog_server", DIALOG_SERVER).shortv("dialog id", idDialog).byte("chosen entry", value).send();
 }

@@ -142,6 +142,9 @@ public:
     static void load_image(int id, int cat);
     // DISCONNECT_WHY -84, empty: acknowledges the server's reason for a disconnect.
     static void reDisconectWhy();
+    // GPS_GIFTCODE 61: longitude, latitude (the location lives with the midlet, which sends
+    // it through AccountRequests::send_GPS or CheckPerGPS).
+    static void send_GPS(const Text& longitude, const Text& latitude);
     // DIALOG_SERVER -11: dialog id (ReadMessenge::IdDialog), chosen entry.
     static void Choice_Dialog_server(int idDialog, int value);
     // DYNAMIC_MENU -20: NPC id, menu id, chosen entry.

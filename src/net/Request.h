@@ -71,6 +71,8 @@ public:
 
     // An empty sink restores the session.
     static void setSink(Sink sink);
+    // Back to the session.
+    static void resetStatics() { setSink(nullptr); }
 
 private:
     bool fits(const char* field, long long v, long long lo, long long hi, const char* what);

@@ -4,7 +4,7 @@
 #include "base/TextUtil.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
-#include "account/AccountRequests.h"
+#include "net/GlobalService.h"
 #include "net/Net.h"
 #include "platform/EngineLog.h"
 #include "platform/UrlOpener.h"
@@ -105,7 +105,7 @@ std::string GameMidlet::getThongBao() {
 
 void GameMidlet::destroy() { Main::exit(); }
 
-void GameMidlet::CheckPerGPS() { AccountRequests::send_GPS(); }
+void GameMidlet::CheckPerGPS() { GlobalService::send_GPS(LONG, LAT); }
 
 std::string GameMidlet::format(const std::string& pattern, const std::string& arg) {
     // A bad pattern gives the failure text here too rather than an exception in the caller.
