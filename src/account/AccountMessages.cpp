@@ -1,5 +1,4 @@
 #include "account/AccountMessages.h"
-#include "account/AccountRequests.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/AccountRequests.h"
 #include "account/FristLoginScreen.h"
 #include "account/ILoginFields.h"
 #include "account/ListChar_Screen.h"
@@ -29,7 +29,6 @@
 #include "items/Potion.h"
 #include "items/TabInventory.h"
 #include "net/FrameDecoder.h"
-#include "net/GlobalService.h"
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "platform/Crypto.h"
@@ -42,7 +41,6 @@
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
 #include "ui/ReaderListener.h"
-#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
@@ -50,16 +48,14 @@
 #include "world/CharPartInfo.h"
 #include "world/EffectAuto.h"
 #include "world/MainObject.h"
-#include "world/Player.h"
 #include "world/mPart.h"
-
 
 void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     // A reason that cannot be read leaves the notice alone and is not acknowledged.
     std::string reason = msg->dis->readUTF();
     GameCanvas::infoDisConnect = reason;
     LoginScreen::MarkLoginFailed(reason);
-    GlobalService::reDisconectWhy();
+    AccountRequests::reDisconectWhy();
 }
 
 void AccountMessages::gps(ReadMessenge&, const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
@@ -91,7 +87,7 @@ void readPotionClan(DataInputStream* dis, bool isSave) {
 // its version and asked for again, so nothing waits for a table that never comes.
 void checkTable(int16_t serverVersion, const StoredTable& t) {
     if (serverVersion != *t.held) {
-        GlobalService::get_DATA(t.kind);
+        AccountRequests::get_DATA(t.kind);
         return;
     }
     std::unique_ptr<DataInputStream> stored = SaveRms::loadData(t.blobName);
@@ -102,7 +98,7 @@ void checkTable(int16_t serverVersion, const StoredTable& t) {
                                      "); dropped and asked again");
         SaveRms::deleteTable(t.verName, t.blobName);
         *t.held = -1;
-        GlobalService::get_DATA(t.kind);
+        AccountRequests::get_DATA(t.kind);
     }
 }
 
@@ -123,8 +119,8 @@ void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(Data
 }
 
 const char* potionBlob(int typePotion) {
-    if (typePotion == Potion::POTION_KIND) return GlobalService::STRING_POTION;
-    if (typePotion == Potion::POTION_CLAN_KIND) return GlobalService::STRING_POTION_CLAN;
+    if (typePotion == Potion::POTION_KIND) return AccountRequests::STRING_POTION;
+    if (typePotion == Potion::POTION_CLAN_KIND) return AccountRequests::STRING_POTION_CLAN;
     return nullptr;
 }
 
@@ -166,7 +162,7 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
 }
 
 void AccountMessages::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, GlobalService::STRING_MONSTER,
+    takeBlob(msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, AccountRequests::STRING_MONSTER,
              "monsters");
 }
 
@@ -180,33 +176,33 @@ void AccountMessages::Update_Potion_Tem(const std::shared_ptr<Message>& msg, int
 }
 
 void AccountMessages::Get_Name_Attributes(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, GlobalService::STRING_ATTRI,
+    takeBlob(msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, AccountRequests::STRING_ATTRI,
              "attribute names");
 }
 
 void AccountMessages::Get_Data_Char_Part(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, true); }, GlobalService::STRING_CHARPART,
+    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, true); }, AccountRequests::STRING_CHARPART,
              "character parts");
 }
 
 void AccountMessages::Get_Data_Name_Map(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, GlobalService::STRING_NAMEMAP,
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, AccountRequests::STRING_NAMEMAP,
              "map names");
 }
 
 void AccountMessages::Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg) {
     takeBlob(msg, [](DataInputStream* d) { MainQuest::LoadNamePotionQuest(d, true); },
-             GlobalService::STRING_NAMEPOTIONQUEST, "quest-item names");
+             AccountRequests::STRING_NAMEPOTIONQUEST, "quest-item names");
 }
 
 void AccountMessages::Get_Data_Item_Map(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, GlobalService::STRING_ITEMMAP,
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, AccountRequests::STRING_ITEMMAP,
              "map items");
 }
 
 void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
     takeBlob(msg, [](DataInputStream* d) { MainDataUpgrade::LoadDataUpgrade(d, true); },
-             GlobalService::STRING_DATA_UPGRADE, "upgrade costs");
+             AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
 }
 
 void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -288,11 +284,11 @@ void AccountMessages::dataListServer(ReadMessenge&, const std::shared_ptr<Messag
     const int8_t list = dis.readByte();
     const int16_t n = dis.readShort();
     if (n <= 0) return;
-    if (list != GlobalService::DATA_LIST_POTION_OPEN && list != GlobalService::DATA_LIST_MONSTER_CRITTER) return;
+    if (list != AccountRequests::DATA_LIST_POTION_OPEN && list != AccountRequests::DATA_LIST_MONSTER_CRITTER) return;
     dis.checkCount(n, 2, "data list");
     std::vector<int16_t> ids(static_cast<size_t>(n));
     for (auto& id : ids) id = dis.readShort();
-    if (list == GlobalService::DATA_LIST_POTION_OPEN) {
+    if (list == AccountRequests::DATA_LIST_POTION_OPEN) {
         for (int16_t id : ids) GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(id));
     } else {
         GameScreen::listMonsterCritter.insert(GameScreen::listMonsterCritter.end(), ids.begin(), ids.end());
@@ -526,7 +522,7 @@ void AccountMessages::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>
 
 void AccountMessages::login_Ok(ReadMessenge&, const std::shared_ptr<Message>&) {
     LoginScreen::MarkLoginSucceeded();
-    if (ListChar_Screen::IndexCharSelected >= 0) GlobalService::get_DATA(GlobalService::DATA_SKILL);
+    if (ListChar_Screen::IndexCharSelected >= 0) AccountRequests::get_DATA(AccountRequests::DATA_SKILL);
     MsgDialog::isAuroReconect = false;
 }
 

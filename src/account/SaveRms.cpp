@@ -1,5 +1,4 @@
 #include "account/SaveRms.h"
-#include "account/AccountRequests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/AccountRequests.h"
 #include "account/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LocalCredentialProtector.h"
