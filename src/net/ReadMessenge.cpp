@@ -16,6 +16,7 @@ int ReadMessenge::yBoatMap = 0;
 int8_t ReadMessenge::numCuonghoa = 0;
 int8_t ReadMessenge::ID_GiaoTiep_Server = -1;
 std::string ReadMessenge::Str_GiaoTiep_Server;
+
 ReadMessenge& ReadMessenge::gI() {
     static ReadMessenge reader;
     return reader;
