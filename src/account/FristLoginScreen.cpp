@@ -12,7 +12,7 @@
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
@@ -191,7 +191,7 @@ void FristLoginScreen::commandPointer(int index, int subIndex) {
             if (input) {
                 for (const auto& field : input->mtfInput) values.push_back(field ? field->text : std::string());
             }
-            GlobalService::RegisterNew(values);
+            AccountRequests::RegisterNew(values);
             break;
         }
         case CMD_SERVER:

@@ -20,7 +20,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/ReadMessenge.h"
 #include "net/ReconnectController.h"
 #include "net/Session_ME.h"
@@ -201,7 +201,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
     if (isGetData) setData();
     if (isCheckData) {
         forgetAskedLogin();
-        GlobalService::Login(user, pass, typeLogin);
+        AccountRequests::Login(user, pass, typeLogin);
         GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
         if (typeLogin >= 0) Player::StepAutoRe = 3;
     } else {
@@ -214,7 +214,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
         asked.type = typeLogin;
         asked.user = std::move(keptUser);
         asked.pass = std::move(keptPass);
-        GlobalService::CheckVersion();
+        AccountRequests::CheckVersion();
         GameCanvas::Start_Waiting_Connect_DiaLog(T::checkVersion, false);
     }
     if (GameMidlet::DEVICE == GameMidlet::WP) ObjectData::checkDelHash(ObjectData::HashImageCharPart, 120, true);
@@ -242,7 +242,7 @@ void LoginScreen::continueAfterCheckData() {
 }
 
 void LoginScreen::setData() {
-    using G = GlobalService;
+    using G = AccountRequests;
     G::get_DATA(G::DATA_LOCK_MAP);
     G::get_DATA(G::DATA_MAP_LANG);
     G::get_DATA(G::DATA_SELL_SHOP);
@@ -392,7 +392,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         case CMD_REGISTER:
             if (refuseEmptyFields()) break;
             GameCanvas::connect();
-            GlobalService::Register(tfUser.text, tfPass.text);
+            AccountRequests::Register(tfUser.text, tfPass.text);
             GameCanvas::clearAll();
             break;
         case CMD_EXIT:

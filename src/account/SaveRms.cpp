@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/AccountRequests.h"
 #include "account/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LocalCredentialProtector.h"
@@ -381,7 +382,7 @@ sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
         build(w);
         sbyteArray blob = w.getData();
         if (!blob) blob = newSbyteArray();
-        GlobalService::Save_RMS_Server(1, id, blob);
+        AccountRequests::Save_RMS_Server(1, id, blob);
         return blob;
     } catch (const std::exception& e) {
         platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());

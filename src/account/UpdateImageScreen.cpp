@@ -10,7 +10,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/SaveImageRMS.h"
 #include "net/Session_ME.h"
 #include "base/ClientDiagnostics.h"
@@ -77,7 +77,7 @@ void UpdateImageScreen::beginLoadImage() {
     Session_ME::gI().close();
     SaveImageRMS::resetAndroidCounts();
     GameCanvas::connectDownload();
-    GlobalService::Request_Image_Android();
+    AccountRequests::Request_Image_Android();
 }
 
 void UpdateImageScreen::reconnect() {

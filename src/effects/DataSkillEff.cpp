@@ -8,7 +8,7 @@
 #include "base/myReader.h"
 #include "engine/EffectData.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "platform/EngineLog.h"
 #include "ui/GameCanvas.h"
 
@@ -36,7 +36,7 @@ void DataSkillEff::load() {
     std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(key);
     if (!entry) {
         ALL_EFF_DATA.put(key, std::make_shared<EffectData>());
-        GlobalService::getDataSkillEFf(0, idEff);
+        AccountRequests::getDataSkillEFf(0, idEff);
         return;
     }
     if (entry->data) entry->count = GameCanvas::timeNow / 1000;

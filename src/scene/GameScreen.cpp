@@ -3,7 +3,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
-#include "net/GlobalService.h"
+#include "social/SocialRequests.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
@@ -70,4 +70,4 @@ std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
     return nullptr;
 }
 
-void GameScreen::ShowInfoOtherPlayer(const std::string& name) { GlobalService::Show_Player_Info(name); }
+void GameScreen::ShowInfoOtherPlayer(const std::string& name) { SocialRequests::Show_Player_Info(name); }

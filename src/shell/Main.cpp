@@ -25,6 +25,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "base/InstanceConfig.h"
+#include "shell/MessageModules.h"
 #include "engine/MotherCanvas.h"
 #include "shell/MyKeyMap.h"
 #include "shell/ShellHooks.h"
@@ -67,6 +68,8 @@ void Main::onFirstStart() {
     mainThreadName = platform::ThreadName::current();
     GameMidlet::isPC = !Platform::APK && !Platform::IOS;
     started = true;
+    // Before any connection: every handler family registers with the dispatcher.
+    installMessageModules();
     if (!Platform::APK && !Platform::IOS) {
         if (readGraphicsPC() != 0) {
             platform::Application::setWindowedResolution(WindowWidth, WindowHeight);

@@ -105,7 +105,7 @@ std::string GameMidlet::getThongBao() {
 
 void GameMidlet::destroy() { platform::Application::quit(); }
 
-void GameMidlet::CheckPerGPS() { GlobalService::send_GPS(); }
+void GameMidlet::CheckPerGPS() { GlobalService::send_GPS(LONG, LAT); }
 
 std::string GameMidlet::format(const std::string& pattern, const std::string& arg) {
     // A bad pattern gives the failure text here too rather than an exception in the caller.

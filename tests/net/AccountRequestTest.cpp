@@ -6,7 +6,7 @@
 #include "account/ListChar_Screen.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/Session_ME.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -23,7 +23,7 @@ namespace {
 
 using namespace requests;
 using Level = platform::EngineLog::Level;
-using GS = GlobalService;
+using GS = AccountRequests;
 
 // The device, zoom and preselection that the login and image-pack requests read.
 class AccountRequestTest : public ::testing::Test {
@@ -322,7 +322,7 @@ TEST_F(AccountRequestTest, TheBuilderIsOneObjectOnTheSession) {
     EXPECT_EQ(GS::gI().session, static_cast<ISession*>(&Session_ME::gI()));
     // Calls through the singleton reach the same requests.
     RequestCapture capture;
-    GS::gI().CheckVersion();
+    GS::CheckVersion();
     GS::gI().load_image(1, 2000);
     auto sent = capture.sent();
     ASSERT_EQ(sent.size(), 2u);

@@ -25,6 +25,7 @@
 #include "support/TempDir.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/Menu.h"
+#include "ui/ReaderListener.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -100,7 +101,7 @@ protected:
     static std::shared_ptr<iCommand> nextCommand(const Menu& menu) {
         if (!menu.menuItems) return nullptr;
         for (const auto& c : *menu.menuItems) {
-            if (c && c->caption == T::next && c->Pointer == &ReadMessenge::gI()) return c;
+            if (c && c->caption == T::next && c->Pointer == &ReaderListener::gI()) return c;
         }
         return nullptr;
     }

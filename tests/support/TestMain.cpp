@@ -4,6 +4,7 @@
 
 #include "platform/ThreadName.h"
 #include "shell/ShellHooks.h"
+#include "support/MessageModules.h"
 
 int main(int argc, char** argv) {
     // Tests run headless whatever the caller's environment says.
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     platform::ThreadName::setCurrent("Main");
     // The game behind the canvas and the other upward hooks, as the client sets them at start.
     ShellHooks::install();
+    // Messages reach their handlers as in the client.
+    testsupport::installMessageModules();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
