@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/ThreadName.h"
+#include "support/UiHooks.h"
 
 int main(int argc, char** argv) {
     // Tests run headless whatever the caller's environment says.
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     platform::ThreadName::setCurrent("Main");
+    // The toolkit reaches the features through hooks the client installs at start-up.
+    installUiHooks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
