@@ -65,7 +65,8 @@ void PopupChat::setChatItem(int id, int category, int count) {
     w = h = kIconBox;
     dy = kSlideIn;
     const auto& makeItem = FeatureHooks::items.makeItem;
-    item = makeItem ? makeItem(static_cast<int8_t>(category), static_cast<int16_t>(id), static_cast<int16_t>(id)) : nullptr;
+    const auto shortId = static_cast<int16_t>(id);
+    item = makeItem ? makeItem(static_cast<int8_t>(category), shortId, shortId) : nullptr;
     if (item) item->numPotion = static_cast<int16_t>(count);
     timeOff = 100;
 }
