@@ -275,12 +275,6 @@ void LoadImageStatic::loadImageEffBoat() {
     Boat::fraEffSea4 = strip("/bg/sea7.png", 24, 24);
 }
 
-void LoadImageStatic::loadImageBgB() {
-    if (GameCanvas::lowGraphic) return;
-    AvMain::mimgBgB = family("/interface/bgb", 0, 8);
-}
+void LoadImageStatic::loadImageBgB() { AvMain::loadImageBgB(); }
 
-void LoadImageStatic::loadImageBgC() {
-    if (GameCanvas::lowGraphic) return;
-    AvMain::mimgBgC = family("/interface/bgc", 0, 8);
-}
+void LoadImageStatic::loadImageBgC() { AvMain::loadImageBgC(); }

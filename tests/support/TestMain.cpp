@@ -5,6 +5,7 @@
 #include "platform/ThreadName.h"
 #include "shell/ShellHooks.h"
 #include "support/MessageModules.h"
+#include "support/UiHooks.h"
 
 int main(int argc, char** argv) {
     // Tests run headless whatever the caller's environment says.
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     ShellHooks::install();
     // Messages reach their handlers as in the client.
     testsupport::installMessageModules();
+    // The toolkit reaches the features through hooks the client installs at start-up.
+    installUiHooks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

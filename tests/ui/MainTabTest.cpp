@@ -9,7 +9,7 @@
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
-#include "ui/MainTabShop.h"
+#include "items/MainTabShop.h"
 #include "ui/TabScreen.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/MainTab.h"
-#include "ui/MainTabShop.h"
+#include "items/MainTabShop.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/Player.h"

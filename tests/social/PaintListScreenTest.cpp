@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "TabTestSupport.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "social/PaintListScreen.h"
 #include "ui/MsgDialog.h"
-#include "ui/PaintListScreen.h"
+#include "ui/TabTestSupport.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 

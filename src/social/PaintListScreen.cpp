@@ -1,4 +1,4 @@
-#include "ui/PaintListScreen.h"
+#include "social/PaintListScreen.h"
 
 #include <algorithm>
 #include <utility>

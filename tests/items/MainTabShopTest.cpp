@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "TabTestSupport.h"
+#include "items/MainTabShop.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
-#include "ui/MainTabShop.h"
 #include "ui/TabScreen.h"
+#include "ui/TabTestSupport.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 

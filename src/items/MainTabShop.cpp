@@ -1,4 +1,4 @@
-#include "ui/MainTabShop.h"
+#include "items/MainTabShop.h"
 
 #include <algorithm>
 #include <utility>
