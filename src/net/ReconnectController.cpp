@@ -159,3 +159,17 @@ int ReconnectController::ParseRetrySeconds(const std::string& text) {
     }
     return value;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void ReconnectController::resetStatics() {
+    active = {};
+    awaitingResult = {};
+    attemptCount = {};
+    loopStartedAtMs = {};
+    nextAttemptAtMs = {};
+    awaitingSinceMs = {};
+}
+
+CORVESSA_STATIC_RESET(ReconnectController);

@@ -50,4 +50,8 @@ public:
 private:
     static void GiveUp(const std::string& reason);
     static void Reset();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

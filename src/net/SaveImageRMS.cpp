@@ -114,3 +114,15 @@ void SaveImageRMS::writeFirstAndroid() {
         ++failedAndroid;
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void SaveImageRMS::resetStatics() {
+    vecSaveImage = {};
+    vecSaveImageAndroid = {};
+    storedAndroid = {};
+    failedAndroid = {};
+}
+
+CORVESSA_STATIC_RESET(SaveImageRMS);

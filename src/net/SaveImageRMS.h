@@ -45,4 +45,8 @@ private:
     // Takes the first pack picture off its queue and writes it.
     static void writeFirstAndroid();
     static void writeImage(const idSaveImage& entry);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

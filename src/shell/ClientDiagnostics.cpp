@@ -139,3 +139,15 @@ void ClientDiagnostics::ResetForTests() {
     }
     initialized.store(false);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void ClientDiagnostics::resetStatics() {
+    logPath = {};
+    initialized.store({});
+    // FileLock is a lock, not a value.
+    LastReportTicks = {};
+}
+
+CORVESSA_STATIC_RESET(ClientDiagnostics);

@@ -88,3 +88,18 @@ bool MotherCanvas::keyReleasedPc(int code) {
     GameCanvas::keyMyPressed[slot] = false;
     return true;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MotherCanvas::resetStatics() {
+    instance = {};
+    w = {};
+    h = {};
+    hw = {};
+    hh = {};
+    w4 = {};
+    h4 = {};
+}
+
+CORVESSA_STATIC_RESET(MotherCanvas);

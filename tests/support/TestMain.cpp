@@ -2,7 +2,22 @@
 
 #include <cstdlib>
 
+#include "base/StaticState.h"
+#include "platform/Clock.h"
 #include "platform/ThreadName.h"
+
+namespace {
+
+// Every case starts from the classes' start values, whatever the case before it changed.
+class StaticStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        StaticState::resetAll();
+        // The platform layer sits below the registry; its one test hook is put back here.
+        platform::Clock::setSourceForTests(nullptr);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Tests run headless whatever the caller's environment says.
@@ -11,5 +26,6 @@ int main(int argc, char** argv) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     platform::ThreadName::setCurrent("Main");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StaticStateReset);
     return RUN_ALL_TESTS();
 }
