@@ -163,13 +163,6 @@ int ReconnectController::ParseRetrySeconds(const std::string& text) {
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 
-void ReconnectController::resetStatics() {
-    active = {};
-    awaitingResult = {};
-    attemptCount = {};
-    loopStartedAtMs = {};
-    nextAttemptAtMs = {};
-    awaitingSinceMs = {};
-}
+void ReconnectController::resetStatics() { Reset(); }
 
 CORVESSA_STATIC_RESET(ReconnectController);

@@ -143,11 +143,7 @@ void ClientDiagnostics::ResetForTests() {
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 
-void ClientDiagnostics::resetStatics() {
-    logPath = {};
-    initialized.store({});
-    // FileLock is a lock, not a value.
-    LastReportTicks = {};
-}
+// Also takes the engine log listener away, as before the first Init.
+void ClientDiagnostics::resetStatics() { ResetForTests(); }
 
 CORVESSA_STATIC_RESET(ClientDiagnostics);

@@ -510,6 +510,7 @@ const int startHItemTab = MainTab::hItemTab;
 const int startLimitTimeShow = MainTab::limitTimeShow;
 const int startYMoney = MainTab::yMoney;
 const int startXRun = MainTab::xRun;
+const size_t startTabPictures = MainTab::mImgTab.size();
 
 }  // namespace
 
@@ -523,7 +524,7 @@ void MainTab::resetStatics() {
     limitTimeShow = startLimitTimeShow;
     xMoney = {};
     yMoney = startYMoney;
-    mImgTab = {};
+    mImgTab = ImageArray(startTabPictures);
     fraCloseTab = {};
     fraCloseTab2 = {};
     fraCloseTab3 = {};

@@ -8,11 +8,14 @@
 
 namespace {
 
-// Every case starts from the classes' start values, whatever the case before it changed.
+// Every case starts from the classes' start values, whatever the case before it changed, and
+// what a case left in the statics does not outlive it.
 class StaticStateReset : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
+    void OnTestStart(const ::testing::TestInfo&) override { resetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { resetAll(); }
+    static void resetAll() {
         StaticState::resetAll();
-        // The platform layer sits below the registry; its one test hook is put back here.
+        // The platform layer sits below the registry; the wall clock's stand-in is put back here.
         platform::Clock::setSourceForTests(nullptr);
     }
 };
