@@ -48,16 +48,22 @@ protected:
         calls().clear();
     }
     void TearDown() override {
-        for (const char* name : used_) GlobalMessageHandler::gI().setHandler(name, nullptr);
+        // The reader's own handlers go back, newest first, so that later cases in this program
+        // reach them.
+        for (auto it = used_.rbegin(); it != used_.rend(); ++it) GlobalMessageHandler::gI().setHandler(it->first, it->second);
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
     void use(const char* name) {
+        ReadMessenge::Handler before = nullptr;
+        for (const auto& r : GlobalMessageHandler::commandTable) {
+            if (std::string(r.handler) == name) before = GlobalMessageHandler::gI().handlerOf(r.command);
+        }
         ASSERT_TRUE(GlobalMessageHandler::gI().setHandler(name, &recordingHandler)) << name;
-        used_.push_back(name);
+        used_.emplace_back(name, before);
     }
     testsupport::TempDir dir_;
-    std::vector<const char*> used_;
+    std::vector<std::pair<const char*, ReadMessenge::Handler>> used_;
 };
 
 TEST_F(DispatcherTest, TableCoversEachNumberOnceWithinTheRange) {
