@@ -268,3 +268,14 @@ void FristLoginScreen::paint(mGraphics& g) {
     }
     MainScreen::paint(g);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void FristLoginScreen::resetStatics() {
+    input = {};
+    cmdRegister = {};
+    userNew = {};
+}
+
+CORVESSA_STATIC_RESET(FristLoginScreen);

@@ -83,4 +83,8 @@ private:
     // Neither a last character nor an account record at construction: a new player, who
     // starts on the newest server of the list the decision sees.
     bool newPlayer = false;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -20,4 +20,8 @@ public:
 private:
     // Not owning: the canvas owns the login screen.
     static std::weak_ptr<ILoginFields> current;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

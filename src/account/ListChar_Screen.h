@@ -9,4 +9,8 @@ public:
     static int8_t IndexCharSelected;
     // Id of the chosen character.
     static int16_t IDChar;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

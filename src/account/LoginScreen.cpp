@@ -765,3 +765,32 @@ void LoginScreen::paintShowchar(mGraphics& g) {
         if (auto effect = vecEff.elementAt(i)) effect->paint(g);
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startHLogo = LoginScreen::hLogo;
+
+}  // namespace
+
+void LoginScreen::resetStatics() {
+    loginInProgress = {};
+    autoLoginAttempt = {};
+    isCheckData = {};
+    yBeginPaint = {};
+    yPaintLogo = {};
+    hLogo = startHLogo;
+    dy = {};
+    frameBanhlai = {};
+    tickBanhLai = {};
+    vecOBJ = {};
+    vecEff = {};
+    cmdSound = {};
+    asked = {};
+    logoLookedFor = {};
+}
+
+CORVESSA_STATIC_RESET(LoginScreen);

@@ -213,4 +213,8 @@ private:
     void focusFields(bool user);
     void moveKeyFocus(bool down);
     void paintSoftKeys(mGraphics& g);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -610,3 +610,22 @@ void SaveRms::SaveUniform() {
 void SaveRms::SaveShowSkillBuff() {
     sendSetting(RMS_SER_SKILL_BUFF, [](myWriter& w) { w.writeByte(GameScreen::isShowSkillBuff ? 1 : 0); });
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const bool startAutoLoginEnabled = SaveRms::autoLoginEnabled;
+
+}  // namespace
+
+void SaveRms::resetStatics() {
+    autoLoginEnabled = startAutoLoginEnabled;
+    userLast = {};
+    fristLoginUnreadable = {};
+    datahotKeySkill = {};
+}
+
+CORVESSA_STATIC_RESET(SaveRms);

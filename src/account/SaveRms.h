@@ -133,4 +133,8 @@ private:
     static void saveProtected(const char* name, const sbyteArray& plain);
     // The size of the current language's server group (group 0 when the language has none).
     static int serverGroupSize();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -229,3 +229,22 @@ void UpdateImageScreen::paint(mGraphics& g) {
                     mGraphics::HCENTER | mGraphics::VCENTER);
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int8_t startStatusUpdate = UpdateImageScreen::statusUpdate;
+
+}  // namespace
+
+void UpdateImageScreen::resetStatics() {
+    maxNum = {};
+    curNum = {};
+    statusUpdate = startStatusUpdate;
+    strPaint = {};
+}
+
+CORVESSA_STATIC_RESET(UpdateImageScreen);

@@ -81,4 +81,8 @@ private:
     void finish();
     void chooseZoom(int zoom);
     void paintZoomChooser(mGraphics& g);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -156,3 +156,14 @@ void CRes::saveRMS(const std::string& name, const sbyteArray& data) {
 }
 
 sbyteArray CRes::loadRMS(const std::string& name) { return Rms::loadRMS(name); }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void CRes::resetStatics() {
+    cos = {};
+    tan = {};
+    r = MyRandom();
+}
+
+CORVESSA_STATIC_RESET(CRes);

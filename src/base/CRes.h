@@ -148,4 +148,8 @@ private:
         auto& b = v.a[static_cast<size_t>(j)];
         if (key(*a) != key(*b)) std::swap(a, b);
     }
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -139,3 +139,11 @@ void ClientDiagnostics::ResetForTests() {
     }
     initialized.store(false);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+// Also takes the engine log listener away, as before the first Init.
+void ClientDiagnostics::resetStatics() { ResetForTests(); }
+
+CORVESSA_STATIC_RESET(ClientDiagnostics);

@@ -55,4 +55,8 @@ public:
 
 private:
     static void reportText(const std::string& text, const std::string& context);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -37,3 +37,13 @@ void InstanceConfig::InitFromCommandLineOnce() {
         platform::EngineLog::warning(std::string("InstanceConfig init failed: ") + e.what());
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void InstanceConfig::resetStatics() {
+    storageSubfolder = {};
+    _initialized = {};
+}
+
+CORVESSA_STATIC_RESET(InstanceConfig);

@@ -12,4 +12,8 @@ public:
 
     // Reads the switch once; later calls return at once. Must run before any record call.
     static void InitFromCommandLineOnce();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

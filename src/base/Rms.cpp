@@ -259,3 +259,12 @@ void Rms::clearRMS() {
         deleteRecord(name);
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void Rms::resetStatics() {
+    status.store({});
+}
+
+CORVESSA_STATIC_RESET(Rms);

@@ -53,4 +53,8 @@ private:
     static sbyteArray loadData(const std::string& file);
     static void directSave(const std::string& file, const sbyteArray& data);
     static sbyteArray directLoad(const std::string& file);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -67,3 +67,12 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         return nullptr;
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void DataSkillEff::resetStatics() {
+    ALL_EFF_DATA.clear();
+}
+
+CORVESSA_STATIC_RESET(DataSkillEff);

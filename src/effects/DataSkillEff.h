@@ -46,4 +46,8 @@ public:
     // package that does not split or whose picture does not decode is logged and neither
     // kept nor stored. The entry, or null when none waited or the package was refused.
     static std::shared_ptr<EffectData> readData(const sbyteArray& package, bool isSave);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -20,4 +20,8 @@ public:
     MainEffectAuto() = default;
     // A template whose sprite sheet is decoded from the PNG bytes.
     explicit MainEffectAuto(const sbyteArray& png);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

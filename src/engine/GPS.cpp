@@ -85,3 +85,13 @@ void GPS::storeFix() {
     Latitude = floatText(service.lastLatitude());
     Longitude = floatText(service.lastLongitude());
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void GPS::resetStatics() {
+    Latitude = {};
+    Longitude = {};
+}
+
+CORVESSA_STATIC_RESET(GPS);

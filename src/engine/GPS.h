@@ -34,4 +34,8 @@ private:
     int startWaitMs_ = 0;
     bool tracking_ = false;
     int trackWaitMs_ = 0;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

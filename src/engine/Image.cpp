@@ -200,3 +200,19 @@ void Image::update() {
     }
     s.served.notify_all();
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startStatus = Image::status.load();
+
+}  // namespace
+
+void Image::resetStatics() {
+    status.store(startStatus);
+}
+
+CORVESSA_STATIC_RESET(Image);

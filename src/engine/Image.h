@@ -43,4 +43,8 @@ public:
     // Serves the hand-off slot once; main thread, once per fixed step. Textures are made only
     // on the main thread: the loaders above, called elsewhere, wait here for the main thread.
     static void update();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -96,3 +96,23 @@ bool MotherCanvas::keyReleasedPc(int code) {
     keyMyPressed[slot] = false;
     return true;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MotherCanvas::resetStatics() {
+    instance = {};
+    w = {};
+    h = {};
+    hw = {};
+    hh = {};
+    w4 = {};
+    h4 = {};
+    timeNow = 0;
+    gameTick = 0;
+    lowGraphic = false;
+    language = 0;
+    for (int i = 0; i < KEY_SLOTS; ++i) keyMyHold[i] = keyMyPressed[i] = keyMyReleased[i] = false;
+}
+
+CORVESSA_STATIC_RESET(MotherCanvas);

@@ -71,4 +71,8 @@ public:
     virtual void update() {}
     virtual void keyPressed(int keyCode) { (void)keyCode; }
     virtual void keyReleased(int keyCode) { (void)keyCode; }
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -167,3 +167,29 @@ void ObjectData::saveImageToRmsAndroid(const sbyteArray& bytes, const std::strin
 void ObjectData::checkDelHash(ImageTable& hash, int time, bool isTrue) { evict(hash, time, isTrue); }
 
 void ObjectData::checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue) { evict(hash, time, isTrue); }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void ObjectData::resetStatics() {
+    HashImageItemMap.clear();
+    HashImageMonster.clear();
+    hashImagePotion.clear();
+    hashImageItem.clear();
+    hashImageSkill.clear();
+    hashImageSkillSmall.clear();
+    hashImageNPC.clear();
+    hashImageQuestPotion.clear();
+    hashImageMaterialPotion.clear();
+    hashImageIconClan.clear();
+    hashImageBoat.clear();
+    hashImageItemOther.clear();
+    HashImageCharPart.clear();
+    HashImageFashion.clear();
+    hashImageIconClanBig.clear();
+    HashImageOtherNew.clear();
+    HashImageEffClient.clear();
+    HashImageEffClientLow.clear();
+}
+
+CORVESSA_STATIC_RESET(ObjectData);

@@ -96,4 +96,8 @@ public:
     // Drops every record not looked up for more than time seconds; isTrue empties the table.
     static void checkDelHash(ImageTable& hash, int time, bool isTrue);
     static void checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

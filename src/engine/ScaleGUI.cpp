@@ -9,3 +9,13 @@ void ScaleGUI::initScaleGUI() {
     WIDTH = static_cast<float>(platform::Screen::width() - platform::Screen::safeAreaLeft());
     HEIGHT = static_cast<float>(platform::Screen::height());
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void ScaleGUI::resetStatics() {
+    WIDTH = {};
+    HEIGHT = {};
+}
+
+CORVESSA_STATIC_RESET(ScaleGUI);

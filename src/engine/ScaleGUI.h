@@ -8,4 +8,8 @@ public:
     static float HEIGHT;
 
     static void initScaleGUI();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -49,3 +49,12 @@ void SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transfor
 }
 
 void SmallImage::loadBigRMS() {}
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void SmallImage::resetStatics() {
+    smallImg = {};
+}
+
+CORVESSA_STATIC_RESET(SmallImage);

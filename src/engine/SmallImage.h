@@ -34,4 +34,8 @@ public:
     // asks the server for a missing part; nothing while it is missing. index is not used.
     static void drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor, int index);
     static void loadBigRMS();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -251,3 +251,55 @@ std::vector<std::string> mFont::split(const std::string& text, const std::string
     pieces.push_back(text.substr(start));
     return pieces;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startYAddFont = mFont::yAddFont;
+
+}  // namespace
+
+void mFont::resetStatics() {
+    yAddFont = startYAddFont;
+    gI = {};
+    tahoma_7b_red = {};
+    tahoma_7b_blue = {};
+    tahoma_7b_white = {};
+    tahoma_7b_yellow = {};
+    tahoma_7b_black = {};
+    tahoma_7b_green = {};
+    tahoma_7b_violet = {};
+    tahoma_7b_orange = {};
+    tahoma_7b_brown = {};
+    tahoma_7_yellow = {};
+    tahoma_7_red = {};
+    tahoma_7_blue = {};
+    tahoma_7_green = {};
+    tahoma_7_white = {};
+    tahoma_7_black = {};
+    tahoma_7_violet = {};
+    tahoma_7_orange = {};
+    tahoma_7_brown = {};
+    number_yellow = {};
+    number_red = {};
+    number_green = {};
+    number_orange = {};
+    bigNumber_red = {};
+    bigNumber_yellow = {};
+    bigNumber_green = {};
+    bigNumber_While = {};
+    bigNumber_blue = {};
+    bigNumber_orange = {};
+    fontBigBorder = {};
+    font_f12_White = {};
+    tahoma_7_white_Border = {};
+    tahoma_7b_yellow_Border = {};
+    nameFontRed = {};
+    nameFontYellow = {};
+    nameFontGreen = {};
+}
+
+CORVESSA_STATIC_RESET(mFont);

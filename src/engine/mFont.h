@@ -87,4 +87,8 @@ public:
 
 private:
     void drawOnce(mGraphics& g, const std::string& st, int x, int y, int align, const platform::Color& color);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

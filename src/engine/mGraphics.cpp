@@ -374,3 +374,20 @@ void mGraphics::reset() {
     clipX = clipY = clipW = clipH = 0;
     clipTX = clipTY = 0;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startZoomLevel = mGraphics::zoomLevel;
+
+}  // namespace
+
+void mGraphics::resetStatics() {
+    zoomLevel = startZoomLevel;
+    cachedTextures = {};
+}
+
+CORVESSA_STATIC_RESET(mGraphics);

@@ -127,4 +127,8 @@ private:
     const platform::Texture* colorTexture(platform::Renderer& renderer, float cr, float cg, float cb, float ca);
     void drawBox(platform::Renderer& renderer, const platform::Texture& texture, int sx, int sy, int sw, int sh,
                  int transform, float bx, float by, int boxW, int boxH);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

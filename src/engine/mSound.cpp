@@ -175,3 +175,32 @@ void mSound::update() {
     status = 0;
     s.served = ticket;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const bool startIsMusic = mSound::isMusic.load();
+const bool startIsSound = mSound::isSound.load();
+const int startIdCurent = mSound::idCurent.load();
+const float startVolumeSound = mSound::volumeSound;
+const float startVolumeMusic = mSound::volumeMusic;
+
+}  // namespace
+
+void mSound::resetStatics() {
+    music = {};
+    player = {};
+    l1 = {};
+    SoundBGLoop = {};
+    idCurent.store(startIdCurent);
+    isSound.store(startIsSound);
+    isMusic.store(startIsMusic);
+    volumeSound = startVolumeSound;
+    volumeMusic = startVolumeMusic;
+    status.store({});
+}
+
+CORVESSA_STATIC_RESET(mSound);

@@ -60,4 +60,8 @@ private:
     static void doStart(int pos, float volume);
     static void doStop(int pos);
     static void handOff(int kind, int pos, const std::string& file, float volume);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

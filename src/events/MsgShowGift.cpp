@@ -3,3 +3,12 @@
 #include "items/MainItem.h"
 
 std::shared_ptr<MainItem> MsgShowGift::gift;
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MsgShowGift::resetStatics() {
+    gift = {};
+}
+
+CORVESSA_STATIC_RESET(MsgShowGift);

@@ -108,3 +108,17 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
     }
     dataAttri = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MainItem::resetStatics() {
+    ID_POTION_CAN_SELL = {};
+    ID_MATERIAL_CAN_SELL = {};
+    mNameAttributes = {};
+    dataAttri = {};
+    imgColorItem = {};
+    hashAttriKichAn.clear();
+}
+
+CORVESSA_STATIC_RESET(MainItem);

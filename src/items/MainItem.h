@@ -69,4 +69,8 @@ public:
     // The items in bag order, in a new vector.
     static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> SortVecItem(
         const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -49,3 +49,12 @@ void MainQuest::LoadNamePotionQuest(DataInputStream* dis, bool isSave) {
     }
     dataNamePotionQuest = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNamePotionQuest, "VerdataNamePotionquest");
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MainQuest::resetStatics() {
+    dataNamePotionQuest = {};
+}
+
+CORVESSA_STATIC_RESET(MainQuest);

@@ -336,3 +336,23 @@ std::shared_ptr<MainTabShop::Commands> MainTabShop::getMenuActionItem() { return
 std::shared_ptr<iCommand> MainTabShop::getCmdLeft() { return nullptr; }
 
 void MainTabShop::addButtonPlus() {}
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startMaxNumItemW = MainTabShop::maxNumItemW;
+
+}  // namespace
+
+void MainTabShop::resetStatics() {
+    itemShipCur = {};
+    isUpdateItemShip = {};
+    maxNumItemW = startMaxNumItemW;
+    isSortInven = {};
+    instance = {};
+}
+
+CORVESSA_STATIC_RESET(MainTabShop);

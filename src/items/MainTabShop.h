@@ -111,4 +111,8 @@ public:
 private:
     // The scroll offset at the last update, to see that the grid moved.
     int cmxLastUpdate = 0;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

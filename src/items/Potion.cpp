@@ -69,3 +69,17 @@ void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
     }
     waiting.erase(std::remove_if(waiting.begin(), waiting.end(), done), waiting.end());
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void Potion::resetStatics() {
+    dataPotion = {};
+    dataPotionClan = {};
+    dataPotionTemplate = {};
+    templatesAdded = {};
+    hashInfoPotion.clear();
+    vecPotionDonotInfo = {};
+}
+
+CORVESSA_STATIC_RESET(Potion);

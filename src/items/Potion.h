@@ -52,4 +52,8 @@ public:
     static mVector<std::shared_ptr<Potion>> vecPotionDonotInfo;
     // Gives the arrived text to every stack waiting for that index; they stop waiting.
     static void checkVecNonInfo(int16_t index, const std::string& text);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -7,3 +7,14 @@ std::shared_ptr<iCommand> TabInventory::cmdSell_W_G;
 int TabInventory::LvUpgradeSS = 0;
 
 void TabInventory::initCmd() {}
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void TabInventory::resetStatics() {
+    LvUpgradeSS = {};
+    cmdSellWhite = {};
+    cmdSell_W_G = {};
+}
+
+CORVESSA_STATIC_RESET(TabInventory);

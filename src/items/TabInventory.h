@@ -18,4 +18,8 @@ public:
     using MainTabShop::MainTabShop;
     // The bag's own commands.
     void initCmd();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -10,4 +10,8 @@ public:
     explicit TabQuest(const std::string& name);
     // A quest is new.
     static bool isNewQuest;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

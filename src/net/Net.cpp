@@ -18,3 +18,13 @@ void Net::update() {
     www.reset();
     if (auto receiver = h) receiver->perform(answer);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void Net::resetStatics() {
+    www = {};
+    h = {};
+}
+
+CORVESSA_STATIC_RESET(Net);

@@ -18,4 +18,8 @@ public:
 private:
     static std::unique_ptr<platform::HttpRequest> www;
     static std::shared_ptr<IKAction> h;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -149,3 +149,4 @@ int ReconnectController::ParseRetrySeconds(const std::string& text) {
     }
     return value;
 }
+

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/StaticState.h"
 #include "net/Session_ME.h"
 #include "platform/EngineLog.h"
 
@@ -29,7 +28,6 @@ void post(const std::shared_ptr<Message>& m) {
 
 }  // namespace
 
-CORVESSA_STATIC_RESET(Request);
 
 Request::Request(const char* name, int command) : name_(name), m_(std::make_shared<Message>(command)) {}
 

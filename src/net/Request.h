@@ -69,10 +69,9 @@ public:
     // A request without fields.
     static void sendEmpty(const char* name, int command);
 
-    // An empty sink restores the session.
+    // An empty sink restores the session. A sink is test wiring, like the start-up hooks: the
+    // per-case resets leave it to the capture that set it.
     static void setSink(Sink sink);
-    // Back to the session.
-    static void resetStatics() { setSink(nullptr); }
 
 private:
     bool fits(const char* field, long long v, long long lo, long long hi, const char* what);

@@ -125,3 +125,4 @@ void SaveImageRMS::writeFirstAndroid() {
         ++failedAndroid;
     }
 }
+

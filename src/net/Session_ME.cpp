@@ -352,3 +352,26 @@ size_t Session_ME::waitingMessages() {
     std::lock_guard<std::mutex> g(recieveLock);
     return recieveMsg.size();
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startConnectTimeoutMs = Session_ME::connectTimeoutMs.load();
+const int startPendingConnectionEvent = Session_ME::pendingConnectionEvent.load();
+
+}  // namespace
+
+void Session_ME::resetStatics() {
+    connected.store({});
+    connecting.store({});
+    getKeyComplete.store({});
+    pendingConnectionEvent.store(startPendingConnectionEvent);
+    // connectionGeneration only grows, so that a thread of an earlier connection never
+    // passes for a later one.
+    connectTimeoutMs.store(startConnectTimeoutMs);
+}
+
+CORVESSA_STATIC_RESET(Session_ME);

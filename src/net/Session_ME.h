@@ -152,4 +152,8 @@ private:
     std::shared_ptr<Link> link_;
     std::mutex threadsLock_;
     std::vector<std::shared_ptr<Worker>> workers_;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

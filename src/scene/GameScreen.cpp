@@ -71,3 +71,58 @@ std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
 }
 
 void GameScreen::ShowInfoOtherPlayer(const std::string& name) { SocialRequests::Show_Player_Info(name); }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startIndexHelp = GameScreen::indexHelp;
+const bool startIsShowSkillBuff = GameScreen::isShowSkillBuff;
+const bool startIsShowSkillPlayer = GameScreen::isShowSkillPlayer;
+const bool startIsShowNhanVat = GameScreen::isShowNhanVat;
+const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
+
+}  // namespace
+
+void GameScreen::resetStatics() {
+    player = {};
+    interfaceGame = std::make_shared<Interface_Game>();
+    vecHelp = {};
+    h12plus = {};
+    isPvPNew = {};
+    isShowFocusTK = {};
+    timeResetCam = {};
+    isMoveCamera = {};
+    numMess = {};
+    indexHelp = startIndexHelp;
+    indexHDVaoLang = {};
+    isShowSkillBuff = startIsShowSkillBuff;
+    isShowSkillPlayer = startIsShowSkillPlayer;
+    isShowNhanVat = startIsShowNhanVat;
+    isShowNameSUPER_BOSS = startIsShowNameSUPER_BOSS;
+    isShowNameXpArena = {};
+    isShowNameWW = {};
+    isOpenDao = {};
+    vecQuickOpenPotion = {};
+    listMonsterCritter = {};
+    cmdReConnect = {};
+    vecPlayers = {};
+    cmdFriendList = {};
+    cmdBlackList = {};
+    cmdSetPk = {};
+    cmdSetDosat = {};
+    cmdChangeTouch = {};
+    cmdParty = {};
+    cmdQuickChat = {};
+    cmdLogOut = {};
+    cmdShowWC = {};
+    cmdBuyGem = {};
+    cmdUniform = {};
+    cmdDauGia = {};
+    cmdSudo = {};
+    cmdPet = {};
+}
+
+CORVESSA_STATIC_RESET(GameScreen);

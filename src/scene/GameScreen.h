@@ -79,4 +79,8 @@ public:
     static void addHelp(int type, int typeSub);
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -52,3 +52,29 @@ void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}
 void Interface_Game::paintNumMess(mGraphics&, int, int) {}
 void Interface_Game::paintInfoPlayer(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
 void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void Interface_Game::resetStatics() {
+    imgInfoNew = {};
+    imgInfoServer = {};
+    imgIconMPHP = {};
+    imgIconMPHP2 = {};
+    imgBorderNoti = {};
+    imgBorderNoti2 = {};
+    imgHoavan = {};
+    imgInfo = {};
+    fraBorderNoti = {};
+    fraBorderNoti4 = {};
+    mImgPvPType = {};
+    wInfoServer = {};
+    xNumMess = {};
+    typeTouch = {};
+    vecInfoServer = {};
+    infoPlayer = {};
+    wShowInfoPlayer = {};
+    yEffInfoPlayer = {};
+}
+
+CORVESSA_STATIC_RESET(Interface_Game);

@@ -32,3 +32,27 @@ void LoadMap::load_Table_Map(DataInputStream* dis, bool isSave) {
     if (!dis) return;
     dataItemMap = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerItemMap, "VerdataItemMap");
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startWTile = LoadMap::wTile;
+
+}  // namespace
+
+void LoadMap::resetStatics() {
+    mapW = {};
+    mapH = {};
+    wTile = startWTile;
+    specMap = {};
+    mLockMap = {};
+    mMapLang = {};
+    mSea = {};
+    dataNameMap = {};
+    dataItemMap = {};
+}
+
+CORVESSA_STATIC_RESET(LoadMap);

@@ -35,4 +35,8 @@ public:
     static void LoadNameMap(DataInputStream* dis, bool isSave);
     // The map-item table; with no stored copy nothing is asked (the server sends it).
     static void load_Table_Map(DataInputStream* dis, bool isSave);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

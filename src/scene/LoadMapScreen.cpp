@@ -13,3 +13,19 @@ void LoadMapScreen::PlayMusicLang() {
         mSystem::outz("load bat am thanh");
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int8_t startIsMapSky = LoadMapScreen::isMapSky;
+
+}  // namespace
+
+void LoadMapScreen::resetStatics() {
+    isMapSky = startIsMapSky;
+}
+
+CORVESSA_STATIC_RESET(LoadMapScreen);

@@ -11,4 +11,8 @@ public:
     static void PlayMusicLang();
     // 1 while a sky map is loaded, 0 on other maps, -1 before the first map.
     static inline int8_t isMapSky = -1;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

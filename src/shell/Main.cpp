@@ -248,3 +248,25 @@ void Main::canvasPointerReleased(int x, int y) {
 }
 
 void Main::showDisconnectDialog() { GameCanvas::showDisconnectDialog(); }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const std::string startRes = Main::res;
+const std::string startMainThreadName = Main::mainThreadName;
+
+}  // namespace
+
+void Main::resetStatics() {
+    main = {};
+    g = {};
+    midlet = {};
+    res = startRes;
+    mainThreadName = startMainThreadName;
+    started = {};
+}
+
+CORVESSA_STATIC_RESET(Main);

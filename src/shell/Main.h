@@ -80,4 +80,8 @@ private:
     // The input frame whose press was delivered: a tap inside one frame has gone down and up
     // by its second GUI event, which must not press again.
     long long pressFrame_ = -1;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -7,3 +7,13 @@ std::shared_ptr<mImage> MainEvent::imgNew;
 std::shared_ptr<FrameImage> MainEvent::fraEvent;
 
 MainEvent::MainEvent(int type, const mVector<std::shared_ptr<MainEvent>>& entries) : type(type) { (void)entries; }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MainEvent::resetStatics() {
+    imgNew = {};
+    fraEvent = {};
+}
+
+CORVESSA_STATIC_RESET(MainEvent);

@@ -17,4 +17,8 @@ public:
     static std::shared_ptr<mImage> imgNew;
     // The inbox icons, one frame per kind.
     static std::shared_ptr<FrameImage> fraEvent;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -915,3 +915,153 @@ void AvMain::paintBG_WantedFull(mGraphics& g, int x, int y) {
     if (GameCanvas::lowGraphic) return;
     g.drawImage(imgWanted, x, y, kTopLeft);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const size_t startButtonSheets = AvMain::imgButton.size();
+
+}  // namespace
+
+void AvMain::resetStatics() {
+    imgPlus12_2 = {};
+    imgButton = ImageArray(startButtonSheets);
+    imgNenfocus = {};
+    fratf = {};
+    fratf1 = {};
+    mimgBgA = {};
+    mimgBgB = {};
+    mimgBgC = {};
+    imgPaper = {};
+    imgPaper_Cardinal = {};
+    imgEff_Cardinal = {};
+    imgPaperDoc = {};
+    imgKhung = {};
+    imgKhungMem = {};
+    imgGoc = {};
+    imgTren = {};
+    imgDuoi = {};
+    imgTrai = {};
+    imgPhai = {};
+    imgGiua = {};
+    imgDialogTrangTri = {};
+    imgWanted = {};
+    mimgWanted = {};
+    mimgWanted2 = {};
+    imgGold = {};
+    imgSelect = {};
+    imgHotKey = {};
+    imgIconDel = {};
+    imgDieChar = {};
+    imgDelay = {};
+    imgLg = {};
+    imgEffCur = {};
+    imgBorderNum = {};
+    imgMess = {};
+    imgEye = {};
+    imgXp = {};
+    imgUpgrade = {};
+    imgJoin = {};
+    imgTrade = {};
+    imgTrade2 = {};
+    imgcheck = {};
+    imgShadowSmall = {};
+    imgChat = {};
+    imgCombo = {};
+    imgBorderCombo = {};
+    imgHand = {};
+    imgPvpVs = {};
+    imgPvpOk = {};
+    imgPvpObjdef = {};
+    imgPlus12 = {};
+    imgBgnum = {};
+    imgBgnum2 = {};
+    imgDaKham = {};
+    imgSafe = {};
+    imgTabClan = {};
+    imgChatClan = {};
+    imgDonateClan = {};
+    imgLvClan = {};
+    imgBannerClan = {};
+    imgPlusClan = {};
+    imgTimePvp = {};
+    imgTimePvpSmall = {};
+    imgBorderIcon = {};
+    imgReward = {};
+    imgStarMatch = {};
+    imgFightMatch = {};
+    imgLock = {};
+    imgHinhnhan = {};
+    imgLvDevilSkill = {};
+    imgArrowListServer = {};
+    imgInfoLock = {};
+    imgInfoClass = {};
+    imgInfoStar = {};
+    imgBannerRuong = {};
+    imgTrangTri = {};
+    imgDemoWanted = {};
+    imgComplete = {};
+    imgKhungItem = {};
+    mImgRoomW = {};
+    mImgDialogVongQuay = {};
+    mImgThanhTich = {};
+    fraPk = {};
+    fraPk2 = {};
+    fraPirate = {};
+    fraQuest = {};
+    fraMoveTo = {};
+    fraBorder = {};
+    fraCheck = {};
+    fraStatusArea = {};
+    imgLoadImage = {};
+    fraIconfocus = {};
+    fraStatusOnline = {};
+    fraButtonTiemNang = {};
+    fraTwoTab = {};
+    fraMoney = {};
+    fraLevelUp = {};
+    fraImgEffOnMap0 = {};
+    fraDelay = {};
+    fraDelay2 = {};
+    fraDiePlayer = {};
+    fraComboSkill = {};
+    fraEquip = {};
+    fraIconNpc = {};
+    fraShadowFocus = {};
+    fraEffBoss = {};
+    fraIconClan = {};
+    fraBorderClan = {};
+    fraBorderClan2 = {};
+    fraAutoFire = {};
+    fraClanLevelUp = {};
+    fraEffItem = {};
+    fraEffItem2 = {};
+    fraMatch = {};
+    fraEventMoon = {};
+    fraIconMoon = {};
+    fraIconTop = {};
+    fraBorderSkill = {};
+    fraThongThao = {};
+    fraNenThongThao = {};
+    fraBanhLai = {};
+    fraBorderWanted = {};
+    fraIconWanted = {};
+    fraIconMenu = {};
+    fraIconServer = {};
+    fraUniform = {};
+    fraBtLogin = {};
+    fraBtBanhlai = {};
+    fraNew = {};
+    fraIconHome = {};
+    fraEffOpen = {};
+    fraEffDasieucap = {};
+    fraPlus = {};
+    fraCmdNhanNapThe = {};
+    fraNauBanh = {};
+    fraTrongCay = {};
+}
+
+CORVESSA_STATIC_RESET(AvMain);

@@ -273,4 +273,8 @@ public:
     static std::string getDotNumber(int64_t m);
     // Billions as "1,2B" and millions above 1000000 as "2,5M"; the dotted number otherwise.
     static std::string getMoneyShortText(int64_t m);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -82,3 +82,13 @@ void ChatTextField::updatePointer() {
     tfChat->updatePointer();
     AvMain::updatePointer();
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void ChatTextField::resetStatics() {
+    isShow = {};
+    instance = {};
+}
+
+CORVESSA_STATIC_RESET(ChatTextField);

@@ -38,4 +38,8 @@ public:
     void commandTab(int index, int subIndex) override;
     void updatekey() override;
     void updatePointer() override;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

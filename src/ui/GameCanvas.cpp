@@ -817,3 +817,94 @@ std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::ve
     dialog->setinfo(labels, name, 0, cmd, "");
     return dialog;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startHCommand = GameCanvas::hCommand;
+const int startHText = GameCanvas::hText;
+const int startWCommand = GameCanvas::wCommand;
+const int startHardcodeSpeedUp = GameCanvas::hardcodeSpeedUp;
+const int8_t startDay_Night = GameCanvas::Day_Night;
+const bool startIsTouch = GameCanvas::isTouch;
+
+}  // namespace
+
+void GameCanvas::resetStatics() {
+    instance = {};
+    currentScreen = {};
+    currentDialog = {};
+    subDialog = {};
+    showDialog = {};
+    EventDialog = {};
+    TrangTriDialog = {};
+    menuCur = std::make_shared<Menu>();
+    menu = std::make_shared<Menu>();
+    readMess = &ReadMessenge::gI();
+    saveImage = std::make_shared<SaveImageRMS>();
+    gameScr = {};
+    loginScr = {};
+    fristLoginScr = {};
+    listCharScr = {};
+    loadMapScr = {};
+    updateImageAndroidScr = {};
+    loadmap = {};
+    mapBack = {};
+    mapLogin = {};
+    tabAllScr = {};
+    tabShopScr = {};
+    tabMarketScr = {};
+    tabInven = {};
+    tabInvenClan = {};
+    tabInvenMarket = {};
+    chatTabScr = {};
+    eventScr = {};
+    ClanScr = {};
+    SudoScr = {};
+    saveRms = {};
+    gameTickChia4 = {};
+    clockServer = {};
+    tickAction = {};
+    tickSelectChar = {};
+    hLoad = {};
+    hCommand = startHCommand;
+    hText = startHText;
+    wCommand = startWCommand;
+    xPlus12 = {};
+    yPlus12 = {};
+    percent = {};
+    hardcodeSpeedUp = startHardcodeSpeedUp;
+    Day_Night = startDay_Night;
+    lv = {};
+    isTouch = startIsTouch;
+    isSmallScreen = {};
+    isShortH = {};
+    isSuperLowGraphic = {};
+    isOffBg = {};
+    isTaiTho = {};
+    isSSItem = {};
+    isTypeSpam = {};
+    isDisConnect.store({});
+    isLoadImage = {};
+    strIP = {};
+    indexdownload = {};
+    infoDisConnect = {};
+    clearAll();
+    keyAsciiPress = {};
+    isSendChatpopup = {};
+    isPointerDown = {};
+    isPointerRelease = {};
+    isPointerSelect = {};
+    isPointerMove = {};
+    isPointerClick = {};
+    isPointerEnd = {};
+    px = {};
+    py = {};
+    pxLast = {};
+    pyLast = {};
+}
+
+CORVESSA_STATIC_RESET(GameCanvas);

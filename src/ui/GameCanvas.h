@@ -345,4 +345,8 @@ private:
     // Marks the slots of a pressed key after its receiver had it.
     static void markKeySlots(int keyCode);
     static void setSlot(int slot, bool held, bool pressed);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -156,3 +156,32 @@ std::string GameMidlet::SubStr(const std::string& s, int begin, int end) {
     const int last = end - 1 >= count - begin ? count : begin + end - 1;
     return s.substr(starts[static_cast<size_t>(begin)], starts[static_cast<size_t>(last)] - starts[static_cast<size_t>(begin)]);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int8_t startDEVICE = GameMidlet::DEVICE;
+const int8_t startZOOM_IOS = GameMidlet::ZOOM_IOS;
+const bool startIsPC = GameMidlet::isPC;
+
+}  // namespace
+
+void GameMidlet::resetStatics() {
+    DEVICE = startDEVICE;
+    ZOOM_IOS = startZOOM_IOS;
+    gameCanvas = {};
+    instance = {};
+    isPC = startIsPC;
+    LONG = {};
+    LAT = {};
+    store_listGems = {};
+    strLinkServerCheck = {};
+    strLinkServerCheck2 = {};
+    strLinkServerCheckENG = {};
+    achttp = {};
+}
+
+CORVESSA_STATIC_RESET(GameMidlet);

@@ -82,4 +82,8 @@ public:
     // The store's purchase hook for the server's store notice; this client sells nothing
     // through a store, so the text is not used.
     static void CheckThanhToan(const std::string& text) { (void)text; }
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -287,3 +287,21 @@ void InputDialog::paint(mGraphics& g) {
     if (listnew) GameCanvas::resetTrans(g);
     paintCmd(g);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startIstouchMore = InputDialog::istouchMore;
+
+}  // namespace
+
+void InputDialog::resetStatics() {
+    hTouch = {};
+    istouchMore = startIstouchMore;
+    cmdInputServer = {};
+}
+
+CORVESSA_STATIC_RESET(InputDialog);

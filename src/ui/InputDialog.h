@@ -70,4 +70,8 @@ private:
     void moveFocus(int delta);
     // The form's full height when it scrolls.
     int fullHeight_ = 0;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

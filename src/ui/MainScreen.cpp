@@ -76,3 +76,12 @@ bool MainScreen::setCurTypetab(int type) {
     auto tab = currentTabScreen();
     return tab && tab->typeCurrent == type;
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MainScreen::resetStatics() {
+    cameraMain = {};
+}
+
+CORVESSA_STATIC_RESET(MainScreen);

@@ -38,4 +38,8 @@ public:
 
 private:
     std::shared_ptr<MainScreen> self();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -493,3 +493,48 @@ void MainTab::updateTimeCountDownTicket() {
     CDKeyBoss.updateTimeCountDownTicket();
     CDx2XP.updateTimeCountDownTicket();
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startWTab = MainTab::wTab;
+const int startHTab = MainTab::hTab;
+const int startWItem = MainTab::wItem;
+const int startHItemTab = MainTab::hItemTab;
+const int startLimitTimeShow = MainTab::limitTimeShow;
+const int startYMoney = MainTab::yMoney;
+const int startXRun = MainTab::xRun;
+const size_t startTabPictures = MainTab::mImgTab.size();
+
+}  // namespace
+
+void MainTab::resetStatics() {
+    wTab = startWTab;
+    hTab = startHTab;
+    xTab = {};
+    yTab = {};
+    wItem = startWItem;
+    hItemTab = startHItemTab;
+    limitTimeShow = startLimitTimeShow;
+    xMoney = {};
+    yMoney = startYMoney;
+    mImgTab = ImageArray(startTabPictures);
+    fraCloseTab = {};
+    fraCloseTab2 = {};
+    fraCloseTab3 = {};
+    fraCmdMo = {};
+    CDTicket = {};
+    CDPvP = {};
+    CDKeyBoss = {};
+    CDx2XP = {};
+    CDDonateClan = {};
+    valuephantram = {};
+    timenhapnhay = {};
+    xRun = startXRun;
+    timeRun = {};
+}
+
+CORVESSA_STATIC_RESET(MainTab);

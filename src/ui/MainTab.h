@@ -166,4 +166,8 @@ public:
 
     // The tab screen whose focus is inside its page: one of the canvas's three, current, at INFO.
     static bool isFocusInside();
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

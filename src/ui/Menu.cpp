@@ -22,11 +22,6 @@ namespace {
 
 // Row height of a list on a pointer device.
 constexpr int kTouchRow = 32;
-// A release this close to the press and to the last sample is a tap.
-constexpr int kTapSlack = 19;
-constexpr int kFlingDistance = 10;
-constexpr int kFlingSpeed = 1000;
-constexpr int kNoTap = -1000;
 
 int textWidth(const std::shared_ptr<mFont>& font, const std::string& text) { return font ? font->getWidth(text) : 0; }
 
@@ -411,84 +406,40 @@ void Menu::updateListPointer() {
         performSelected();
     }
     if (GameCanvas::isPointerDown && !pointerIsDowning && GameCanvas::isPoint(menuX, menuY, wUni, menuH)) {
-        pointerDownLastX[0] = pointerDownLastX[1] = pointerDownLastX[2] = y;
-        pointerDownFirstX = y;
-        isDownWhenRunning = cmRun != 0;
-        cmRun = 0;
-        pointerIsDowning = true;
-        pointerDownTime = 0;
+        beginDrag(y);
     } else if (pointerIsDowning && GameCanvas::isPointerDown) {
         pointerDownTime++;
-        if (pointerDownTime > valueTime && y == pointerDownFirstX && !isDownWhenRunning) {
+        if (heldStill(y, valueTime)) {
             // A press that stays put selects the row under it, once.
             menuSelectedItem = r > 0 ? (y + cmtoX - menuY) / r : -1;
-            pointerDownFirstX = kNoTap;
+            pointerDownFirstX = NoTap;
         }
         if (y != pointerDownLastX[0]) menuSelectedItem = -1;
-        const int d = y - pointerDownLastX[0];
-        pointerDownLastX[2] = pointerDownLastX[1];
-        pointerDownLastX[1] = pointerDownLastX[0];
-        pointerDownLastX[0] = y;
-        cmtoX = clampTo(cmtoX - d, 0, cmxLim);
-        cmx -= cmx < 0 || cmx > cmxLim ? d / 2 : d;
+        dragTo(y);
     }
     if (GameCanvas::isPointerClick && pointerIsDowning) {
         GameCanvas::isPointerClick = false;
-        const bool tap = std::abs(y - pointerDownLastX[0]) <= kTapSlack &&
-                         std::abs(y - pointerDownFirstX) <= kTapSlack && !isDownWhenRunning &&
-                         GameCanvas::isPointerSelect;
-        if (tap) {
-            cmRun = 0;
-            cmtoX = cmx;
+        if (isTap(y, GameCanvas::isPointerSelect)) {
+            pin();
             menuSelectedItem = r > 0 ? (cmx + y - menuY) / r : -1;
             waitToPerform = 1;
         } else if (menuSelectedItem < 0 && !isDownWhenRunning) {
             timeShowSelect = 0;
-            if (cmx < 0) {
-                cmtoX = 0;
-            } else if (cmx > cmxLim) {
-                cmtoX = cmxLim;
-            } else {
-                const int v = y - pointerDownLastX[2];
-                if (v > kFlingDistance) {
-                    cmRun = -kFlingSpeed;
-                } else if (v < -kFlingDistance) {
-                    cmRun = kFlingSpeed;
-                }
-            }
+            springOrFling(y);
         } else if (menuSelectedItem >= 0 && pointerDownTime > valueTime) {
             waitToPerform = 1;
         }
-        pointerIsDowning = false;
-        pointerDownTime = 0;
+        endDrag();
     }
     if (menuSelectedItem >= 0 && GameCanvas::isPointerDown && !GameCanvas::isPointerMove) timeShowSelect = 5;
-    if (pointerIsDowning && !GameCanvas::isPointerDown) {
-        pointerIsDowning = false;
-        pointerDownTime = 0;
-    }
+    if (pointerIsDowning && !GameCanvas::isPointerDown) endDrag();
 }
 
 void Menu::updateMenu() {
     if (!isLoadData) return;
-    if (cmRun != 0 && !pointerIsDowning) {
-        cmtoX += cmRun / 100;
-        if (cmtoX < 0) {
-            cmtoX = 0;
-        } else if (cmtoX > cmxLim) {
-            cmtoX = cmxLim;
-        } else {
-            cmx = cmtoX;
-        }
-        cmRun = cmRun * 9 / 10;
-        if (std::abs(cmRun) < 100) cmRun = 0;
-    }
-    if (cmtoX != cmx && !pointerIsDowning) {
-        cmvx = 4 * (cmtoX - cmx);
-        cmdx += cmvx;
-        cmx += cmdx >> 4;
-        cmdx &= 15;
-    }
+    fling();
+    if (cmtoX != cmx && !pointerIsDowning) cmvx = 4 * (cmtoX - cmx);
+    ease();
     if (isNPCMenu == NPC_MENU) {
         if (runText) runText->updateDlg();
         const auto buttons = entriesCopy();

@@ -7,6 +7,7 @@
 
 #include "base/mVector.h"
 #include "ui/AvMain.h"
+#include "ui/ScrollGesture.h"
 
 class RunWord;
 class iCommand;
@@ -18,8 +19,9 @@ class mGraphics;
 // performs it.
 //
 // Several fields keep names from a horizontal layout: menuW is the row height, cmx/cmtoX the
-// vertical scroll, and the pointerDown fields hold y positions.
-class Menu : public AvMain {
+// vertical scroll, and the pointerDown fields hold y positions. A list scrolls as every list
+// does (ScrollGesture).
+class Menu : public AvMain, public ScrollGesture {
 public:
     using CommandList = mVector<std::shared_ptr<iCommand>>;
 
@@ -45,10 +47,6 @@ public:
     int menuTemY = 0;
     // Height of the title band above the entry area.
     int hPlus = 0;
-    // Target and current vertical scroll offset, and the largest offset.
-    int cmtoX = 0;
-    int cmx = 0;
-    int cmxLim = 0;
     // Placement code of a list.
     int pos = 0;
     // Rows visible at once.
@@ -72,21 +70,12 @@ public:
     int xBegin = 0;
     // Width of the box.
     int wUni = 0;
-    // Drag state, in y positions of the list.
-    int pointerDownTime = 0;
-    int pointerDownFirstX = 0;
-    int pointerDownLastX[3] = {0, 0, 0};
-    bool pointerIsDowning = false;
-    bool isDownWhenRunning = false;
     // Updates left before the selected entry is performed.
     int waitToPerform = 0;
-    // Fling speed in hundredths of a pixel per update.
-    int cmRun = 0;
     // Updates a press must last before it selects the row under it.
     int valueTime = 2;
-    // Scroll easing step and its sixteenth-pixel remainder.
+    // The last scroll easing step (the remainder is cmdx).
     int cmvx = 0;
-    int cmdx = 0;
     // Margin of the paper around a list.
     int miniItem = 10;
     // False while the menu is being set up. Kept per menu: a menu set up elsewhere (a tab

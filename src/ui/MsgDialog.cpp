@@ -763,3 +763,18 @@ void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
     g.drawRegion(record->img, 0, framepaint * side, side, side, mGraphics::TRANS_NONE, static_cast<float>(x),
                  static_cast<float>(y), mGraphics::HCENTER | mGraphics::VCENTER);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MsgDialog::resetStatics() {
+    vecEff = {};
+    fraImgWaiting = {};
+    fraAutoMpHp = {};
+    hPlus = {};
+    xEFF = {};
+    yEFF = {};
+    isAuroReconect = {};
+}
+
+CORVESSA_STATIC_RESET(MsgDialog);

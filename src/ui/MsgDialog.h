@@ -201,4 +201,8 @@ private:
     int openingWidth() const;
     void timeOut();
     void paintCrewFlag(mGraphics& g, int x, int y);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -134,3 +134,19 @@ void PopupChat::paintEmotion(mGraphics& g, int cx, int cy) {
     g.drawRegion(record->img, 0, kEmotionFrame * std::min(k, frames - 1), kEmotionFrame, kEmotionFrame,
                  mGraphics::TRANS_NONE, static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const size_t startPopupPictures = PopupChat::mPopup.size();
+
+}  // namespace
+
+void PopupChat::resetStatics() {
+    mPopup = std::vector<std::shared_ptr<mImage>>(startPopupPictures);
+}
+
+CORVESSA_STATIC_RESET(PopupChat);

@@ -61,4 +61,8 @@ public:
 private:
     void paintBubble(mGraphics& g);
     void paintEmotion(mGraphics& g, int cx, int cy);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

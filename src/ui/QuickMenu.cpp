@@ -204,3 +204,15 @@ void QuickMenu::paintMenu(mGraphics& g) {
     }
     GameCanvas::resetTrans(g);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void QuickMenu::resetStatics() {
+    instance = {};
+    fraQuickMenu = {};
+    imgNenMenu = {};
+    imgTamGiac = {};
+}
+
+CORVESSA_STATIC_RESET(QuickMenu);

@@ -54,4 +54,8 @@ private:
     // Opens the shared menu as a centred list of the two commands.
     static void openPair(const std::string& title, const std::shared_ptr<iCommand>& a,
                          const std::shared_ptr<iCommand>& b);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -52,3 +52,21 @@ void Scroll::paint(mGraphics& g) {
     const int top = hEffScroll > 0 ? y + yScroll + hEffScroll : y + yScroll;
     g.fillRect(x - 2, top, 3, hRectScroll - std::abs(hEffScroll));
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startHRectScroll = Scroll::hRectScroll;
+const int startMaxRectScroll = Scroll::maxRectScroll;
+
+}  // namespace
+
+void Scroll::resetStatics() {
+    hRectScroll = startHRectScroll;
+    maxRectScroll = startMaxRectScroll;
+}
+
+CORVESSA_STATIC_RESET(Scroll);

@@ -30,4 +30,8 @@ public:
     // The thumb for list offset yS out of the largest offset yMax; nothing when yMax <= 0.
     void setYScrool(int yS, int yMax);
     void paint(mGraphics& g);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -435,3 +435,27 @@ void TField::updatePointer(int camY) {
         setFocus(false);
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const std::vector<std::string> startPrint(std::begin(TField::print), std::end(TField::print));
+const bool startIsQwerty = TField::isQwerty;
+const int startLastKey = TField::lastKey;
+const int startTypeXpeed = TField::typeXpeed;
+
+}  // namespace
+
+void TField::resetStatics() {
+    currentTField = {};
+    isQwerty = startIsQwerty;
+    lastKey = startLastKey;
+    xDu = {};
+    typeXpeed = startTypeXpeed;
+    std::copy(startPrint.begin(), startPrint.end(), std::begin(print));
+}
+
+CORVESSA_STATIC_RESET(TField);

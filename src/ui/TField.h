@@ -143,4 +143,8 @@ private:
 
     // Canvas tick of the last read of typed text (or of the focus), -1 never.
     int inputTick_ = -1;
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -196,3 +196,13 @@ void TabScreen::updateVecDataMarket(int index, const MainTab::Items& vec) {
         }
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void TabScreen::resetStatics() {
+    isRefresh = {};
+    vecEff = {};
+}
+
+CORVESSA_STATIC_RESET(TabScreen);

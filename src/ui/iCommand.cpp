@@ -363,3 +363,23 @@ void iCommand::perform() {
     }
     if (auto screen = GameCanvas::currentScreen) screen->commandTab(index, sub);
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+namespace {
+
+// The start values the definitions above give, kept before anything can change them.
+const int startWButtonCmd = iCommand::wButtonCmd;
+const int startHButtonCmdNor = iCommand::hButtonCmdNor;
+const int startHButtonCmdSpec = iCommand::hButtonCmdSpec;
+
+}  // namespace
+
+void iCommand::resetStatics() {
+    wButtonCmd = startWButtonCmd;
+    hButtonCmdNor = startHButtonCmdNor;
+    hButtonCmdSpec = startHButtonCmdSpec;
+}
+
+CORVESSA_STATIC_RESET(iCommand);

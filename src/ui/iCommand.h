@@ -159,4 +159,8 @@ private:
     int captionWidth() const;
     // Press state from the pointer over the box.
     void followPointer(const Box& box);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

@@ -13,3 +13,12 @@ void MainDataUpgrade::LoadDataUpgrade(DataInputStream* dis, bool isSave) {
     }
     dataUpgrade = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerDataUpgrade, "VerdataUpgradeSave");
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void MainDataUpgrade::resetStatics() {
+    dataUpgrade = {};
+}
+
+CORVESSA_STATIC_RESET(MainDataUpgrade);

@@ -15,4 +15,8 @@ public:
     // dis null (no stored copy): asks the server for it. isSave: a server
     // blob, whose version becomes the held one. A blob that cannot be read throws.
     static void LoadDataUpgrade(DataInputStream* dis, bool isSave);
+
+public:
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

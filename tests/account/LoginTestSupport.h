@@ -145,12 +145,9 @@ protected:
 
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
         ClientConfig::reload();
-        ClientDiagnostics::ResetForTests();
         testsupport::writeFile(dir.file(platform::DeviceIdentity::SECRET_FILE_NAME),
                                "0123456789abcdef0123456789abcdef");
-        Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
         clock = 1700000000000;
         resetState();
@@ -160,18 +157,13 @@ protected:
         canvas.reset();
         Session_ME::gI().close();
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
+        // What the case left in the statics goes while its data folder is still in place.
         resetState();
-        ServerList::serverInfos = {};
-        ServerList::strListServer = {{"Corvessa"}, {"Global"}};
-        ScaleGUI::WIDTH = 0;
-        ScaleGUI::HEIGHT = 0;
-        platform::Clock::setSourceForTests(nullptr);
-        ClientDiagnostics::ResetForTests();
-        InstanceConfig::storageSubfolder.clear();
         platform::DataFolder::clearOverride();
     }
 
-    // Also puts the test's clock back in place of the real one.
+    // Every static at its start value, then what these tests use in its place. Also puts the
+    // test's clock back in place of the real one.
     void resetState() {
         canvasfake::resetCanvas();
         platform::Clock::setSourceForTests([this] { return clock * 10000; });
@@ -180,44 +172,14 @@ protected:
         ScaleGUI::WIDTH = kW;
         ScaleGUI::HEIGHT = kH;
         T::loadT();
-        GameCanvas::language = 0;
-        ServerList::IndexServer = 0;
         ServerList::serverListLoaded = true;
-        GameCanvas::lowGraphic = false;
-        GameCanvas::isOffBg = false;
-        GameCanvas::isTaiTho = false;
         GameCanvas::lv = 1;
-        GameCanvas::strIP.clear();
-        GameCanvas::clockServer = 0;
-        GameCanvas::infoDisConnect.clear();
-        GameCanvas::isLoadImage = false;
-        GameCanvas::isDisConnect = false;
-        GameMidlet::isPC = true;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        LoginScreen::loginInProgress = false;
-        LoginScreen::autoLoginAttempt = false;
-        LoginScreen::isCheckData = false;
-        ListChar_Screen::IndexCharSelected = -1;
-        ListChar_Screen::IDChar = 0;
-        SaveRms::autoLoginEnabled = true;
-        SaveRms::userLast.clear();
-        SaveRms::fristLoginUnreadable = false;
+        Session_ME::connectTimeoutMs = 1000;
+        ReconnectController::Stop("");
+        // Classes that do not reset their own statics yet.
         GlobalService::isGetKichAn = false;
         GlobalService::isGetMaterial = false;
-        LoadMap::mSea.clear();
-        Player::StepAutoRe = 0;
-        ReconnectController::Stop("");
-        MsgDialog::isAuroReconect = false;
-        ILoginFields::set(nullptr);
         ReadMessenge::continueLogin = nullptr;
-        GameCanvas::loginScr.reset();
-        GameCanvas::fristLoginScr.reset();
-        GameCanvas::gameScr.reset();
-        GameCanvas::saveRms.reset();
-        GameCanvas::mapBack.reset();
-        GameCanvas::updateImageAndroidScr.reset();
-        GameScreen::cmdReConnect.reset();
-        FristLoginScreen::input.reset();
     }
 
     static void setServers(const std::vector<std::string>& vietnamese, int port) {

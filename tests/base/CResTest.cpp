@@ -14,7 +14,8 @@ namespace {
 
 class CResTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { CRes::loadSinCos(); }
+    // The tables are empty at the start of every case, as at program start.
+    void SetUp() override { CRes::loadSinCos(); }
 };
 
 TEST_F(CResTest, TablesHoldTheScaledValues) {

@@ -35,19 +35,14 @@ protected:
         testsupport::writeFile(dir->file("sound/s53.wav"), effect);
         testsupport::writeFile(dir->file("sound/s52.wav"), "RIFF....WAVEjunk");
         platform::Resources::setRootForTests(dir->path());
-        mSound::init(7, 54);
     }
     static void TearDownTestSuite() {
         platform::Resources::setRootForTests("");
         dir.reset();
     }
 
-    void SetUp() override {
-        mSound::isSound = true;
-        mSound::isMusic = true;
-        mSound::stopAll();
-        mSound::idCurent = -1;
-    }
+    // Every case starts with no sound table (the statics are reset before it) and builds it.
+    void SetUp() override { mSound::init(7, 54); }
 
     static std::shared_ptr<platform::AudioSource> effects() { return mSound::player.at(0); }
     static const platform::AudioClip* effect(int id) { return mSound::music.at(static_cast<size_t>(mSound::l1 + id)).get(); }

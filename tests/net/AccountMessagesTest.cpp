@@ -109,43 +109,23 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         platform::DataFolder::setOverride(dir_.path());
-        InstanceConfig::storageSubfolder.clear();
         ClientConfig::reload();
-        ClientDiagnostics::ResetForTests();
         GlobalMessageHandler::gI().resetReportsForTests();
-        ReconnectController::Stop("test start");
         mGraphics::zoomLevel = 2;
         chooseServers();
-        ListChar_Screen::IndexCharSelected = -1;
-        ListChar_Screen::IDChar = 0;
-        SaveRms::autoLoginEnabled = true;
-        SaveRms::userLast.clear();
-        SaveRms::fristLoginUnreadable = false;
-        MsgDialog::isAuroReconect = false;
         GameCanvas::saveRms = std::make_shared<SaveRms>();
         GameCanvas::loginScr = std::make_shared<LoginScreen>();
         GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
         // A new player's first screen starts on the newest server; these tests play on the second.
         ServerList::IndexServer = 1;
-        FristLoginScreen::input.reset();
-        FristLoginScreen::cmdRegister.reset();
         fields_->user = "old_user";
         fields_->pass = "old_pass";
         ILoginFields::set(fields_);
     }
     void TearDown() override {
-        ILoginFields::set(nullptr);
-        FristLoginScreen::input.reset();
-        FristLoginScreen::cmdRegister.reset();
-        GameCanvas::saveRms.reset();
-        GameCanvas::fristLoginScr.reset();
-        ServerList::serverInfos.clear();
-        ReconnectController::Stop("test over");
-        MsgDialog::isAuroReconect = false;
-        mGraphics::zoomLevel = 1;
-        ClientDiagnostics::ResetForTests();
-        platform::DataFolder::clearOverride();
+        // What the case left in the statics goes while its data folder is still in place.
         DialogTest::TearDown();
+        platform::DataFolder::clearOverride();
     }
     bool recordExists(const std::string& name) const {
         return platform::FileSystem::exists(dir_.file("x2" + name));
@@ -394,30 +374,18 @@ protected:
         T::loadT();
         MotherCanvas::w = 320;
         MotherCanvas::h = 240;
-        InstanceConfig::storageSubfolder.clear();
         ClientConfig::reload();
         GlobalMessageHandler::gI().resetReportsForTests();
-        ReconnectController::Stop("test start");
         mGraphics::zoomLevel = 2;
         chooseServers();
         ListChar_Screen::IndexCharSelected = 0;
-        SaveRms::userLast.clear();
-        MsgDialog::isAuroReconect = false;
         GameCanvas::saveRms = std::make_shared<SaveRms>();
-        GameCanvas::currentDialog.reset();
         fields_->user = "old_user";
         fields_->pass = "old_pass";
         ILoginFields::set(fields_);
     }
     void TearDown() override {
-        ILoginFields::set(nullptr);
         GameCanvas::saveRms.reset();
-        GameCanvas::currentDialog.reset();
-        ServerList::serverInfos.clear();
-        ListChar_Screen::IndexCharSelected = -1;
-        ReconnectController::Stop("test over");
-        LoginScreen::loginInProgress = false;
-        mGraphics::zoomLevel = 1;
         SessionTest::TearDown();
     }
     bool recordExists(const std::string& name) const {

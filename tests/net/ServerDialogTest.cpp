@@ -43,19 +43,12 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         platform::DataFolder::setOverride(dir_.path());
-        ClientDiagnostics::ResetForTests();
         GlobalMessageHandler::gI().resetReportsForTests();
         ReadMessenge::IdDialog = -1;
-        GameCanvas::menu = std::make_shared<Menu>();
+        // No menu is current when a case starts.
         GameCanvas::menuCur.reset();
-        GameCanvas::updateImageAndroidScr.reset();
-        Interface_Game::vecInfoServer.removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
         MainObject::strHelp.clear();
         MainObject::StepHelp = 0;
-        Player::StepAutoRe = 0;
-        TabInventory::cmdSellWhite.reset();
-        TabInventory::cmdSell_W_G.reset();
         platform::UrlOpener::setOpenerForTests([this](const std::string& url) {
             opened_.push_back(url);
             return true;
@@ -63,15 +56,9 @@ protected:
     }
     void TearDown() override {
         platform::UrlOpener::setOpenerForTests(nullptr);
-        GameCanvas::menu.reset();
-        GameCanvas::menuCur.reset();
-        GameCanvas::updateImageAndroidScr.reset();
-        GameScreen::vecPlayers.removeAllElements();
-        Interface_Game::vecInfoServer.removeAllElements();
-        ReconnectController::Stop("test over");
-        ClientDiagnostics::ResetForTests();
-        platform::DataFolder::clearOverride();
+        // What the case left in the statics goes while its data folder is still in place.
         DialogTest::TearDown();
+        platform::DataFolder::clearOverride();
     }
     struct Choice {
         std::string caption;

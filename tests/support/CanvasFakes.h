@@ -130,8 +130,9 @@ public:
     PaintBox box;
 };
 
-// Puts the canvas's shared state back to its start values: no screen, dialog, menu or chat
-// line, no key or pointer marks, tick 0, a 240 × 160 logical screen at zoom level 1.
+// Puts every class's statics back to their start values (no screen, dialog, menu or chat line,
+// no key or pointer marks, tick 0, zoom level 1), then sets the few values these tests use in
+// their place, among them a 240 × 160 logical screen.
 void resetCanvas();
 // The logical screen size and the halves and quarters derived from it.
 void setScreen(int w, int h);

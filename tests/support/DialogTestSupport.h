@@ -57,25 +57,10 @@ protected:
     }
     void TearDown() override { reset(); }
 
+    // Every static at its start value, then the texts these dialogs show.
     static void reset() {
         canvasfake::resetCanvas();
         T::loadT();
-        GameCanvas::language = 0;
-        GameCanvas::loginScr.reset();
-        GameCanvas::loadMapScr.reset();
-        GameCanvas::gameScr.reset();
-        GameCanvas::isDisConnect = false;
-        GameCanvas::isLoadImage = false;
-        GameCanvas::infoDisConnect.clear();
-        GameScreen::cmdReConnect.reset();
-        GameScreen::indexHelp = -1;
-        GameMidlet::isPC = true;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        LoginScreen::loginInProgress = false;
-        LoginScreen::autoLoginAttempt = false;
-        Session_ME::connected = false;
-        MsgDialog::hPlus = 0;
-        MsgDialog::vecEff.removeAllElements();
     }
 
     std::shared_ptr<iCommand> command(const std::string& caption, int index) {

@@ -2,10 +2,28 @@
 
 #include <cstdlib>
 
+#include "base/StaticState.h"
+#include "platform/Clock.h"
 #include "platform/ThreadName.h"
 #include "shell/ShellHooks.h"
 #include "support/MessageModules.h"
 #include "support/UiHooks.h"
+
+namespace {
+
+// Every case starts from the classes' start values, whatever the case before it changed, and
+// what a case left in the statics does not outlive it.
+class StaticStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { resetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { resetAll(); }
+    static void resetAll() {
+        StaticState::resetAll();
+        // The platform layer sits below the registry; the wall clock's stand-in is put back here.
+        platform::Clock::setSourceForTests(nullptr);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Tests run headless whatever the caller's environment says.
@@ -20,5 +38,6 @@ int main(int argc, char** argv) {
     // The toolkit reaches the features through hooks the client installs at start-up.
     installUiHooks();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StaticStateReset);
     return RUN_ALL_TESTS();
 }

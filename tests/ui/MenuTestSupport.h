@@ -74,7 +74,6 @@ protected:
         canvasfake::resetCanvas();
         canvasfake::setScreen(kW, kH);
         GameMidlet::isPC = false;
-        GameMidlet::DEVICE = GameMidlet::PC;
         frame = std::make_unique<HeadlessFrame>(kW, kH);
         if (withFonts) {
             ScaleGUI::initScaleGUI();
@@ -82,10 +81,6 @@ protected:
         }
         screen = std::make_shared<MenuScreen>(log, "screen");
         screen->Show();
-        GameCanvas::menu = std::make_shared<Menu>();
-        GameCanvas::menuCur = std::make_shared<Menu>();
-        QuickMenu::instance.reset();
-        GameScreen::vecPlayers.removeAllElements();
         Player::vecParty.removeAllElements();
         GlobalService::setRequestSink([this](const std::shared_ptr<Message>& m) {
             Sent s{m->command, {}};
@@ -97,22 +92,7 @@ protected:
     }
     void TearDown() override {
         GlobalService::setRequestSink(nullptr);
-        MainTab::fraCloseTab.reset();
-        QuickMenu::instance.reset();
-        QuickMenu::fraQuickMenu.clear();
-        QuickMenu::imgNenMenu.reset();
-        QuickMenu::imgTamGiac.reset();
-        GameScreen::vecPlayers.removeAllElements();
         Player::vecParty.removeAllElements();
-        for (auto* cmd : quickCommands()) cmd->reset();
-        GameCanvas::menu = std::make_shared<Menu>();
-        GameMidlet::isPC = true;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        if (withFonts) {
-            ScaleGUI::WIDTH = 0;
-            ScaleGUI::HEIGHT = 0;
-        }
-        canvasfake::resetCanvas();
     }
 
     static std::vector<std::shared_ptr<iCommand>*> quickCommands() {

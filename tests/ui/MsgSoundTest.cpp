@@ -31,7 +31,6 @@ protected:
         std::filesystem::create_directories(res->file("sound"));
         testsupport::writeFile(res->file("sound/m4.wav"), testsupport::wavBytes(3000));
         platform::Resources::setRootForTests(res->path());
-        mSound::init(7, 2);
     }
     static void TearDownTestSuite() {
         mSound::stopAll();
@@ -41,10 +40,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         platform::DataFolder::setOverride(data.path());
-        mSound::isMusic = true;
-        mSound::isSound = true;
-        mSound::stopAll();
-        mSound::idCurent = -1;
+        mSound::init(7, 2);
     }
     void TearDown() override {
         platform::DataFolder::clearOverride();

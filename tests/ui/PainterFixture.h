@@ -49,43 +49,20 @@ protected:
     static constexpr int kW = 320;
     static constexpr int kH = 240;
 
+    // The statics start from their start values (no art loaded, zoom level 1, tick 0); these
+    // tests paint on a screen of their own size.
     void SetUp() override {
         platform::Resources::setRootForTests(res.path());
         platform::DataFolder::setOverride(data.path());
-        mGraphics::zoomLevel = 1;
-        GameCanvas::lowGraphic = false;
-        GameCanvas::gameTick = 0;
         MotherCanvas::w = kW;
         MotherCanvas::h = kH;
         MotherCanvas::hw = kW / 2;
         MotherCanvas::hh = kH / 2;
-        unloadArt();
         g.reset();
     }
     void TearDown() override {
-        unloadArt();
         platform::Resources::setRootForTests("");
         platform::DataFolder::clearOverride();
-        GameCanvas::lowGraphic = false;
-        GameCanvas::gameTick = 0;
-    }
-
-    static void unloadArt() {
-        AvMain::imgNenfocus = nullptr;
-        AvMain::fratf = nullptr;
-        AvMain::fratf1 = nullptr;
-        AvMain::imgButton.assign(2, nullptr);
-        for (AvMain::ImageArray* set :
-             {&AvMain::mimgBgA, &AvMain::mimgBgB, &AvMain::mimgBgC, &AvMain::imgPaper, &AvMain::imgPaper_Cardinal,
-              &AvMain::imgEff_Cardinal, &AvMain::imgPaperDoc, &AvMain::imgKhung, &AvMain::imgGoc, &AvMain::imgTren,
-              &AvMain::imgDuoi, &AvMain::imgTrai, &AvMain::imgPhai, &AvMain::imgGiua, &AvMain::imgDialogTrangTri}) {
-            set->clear();
-        }
-        AvMain::imgKhungMem = nullptr;
-        AvMain::imgWanted = nullptr;
-        AvMain::imgGold = nullptr;
-        Interface_Game::imgInfoNew = nullptr;
-        ObjectData::hashImageSkill.clear();
     }
 
     // A packed picture of the current zoom level by application path ("/interface/tf.png").

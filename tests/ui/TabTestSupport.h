@@ -151,39 +151,12 @@ protected:
             tab->reset();
         }
         if (GameCanvas::gameScr) GameCanvas::gameScr->lastScreen.reset();
-        GameCanvas::gameScr.reset();
-        GameCanvas::chatTabScr.reset();
-        TabScreen::isRefresh = false;
-        TabScreen::vecEff.removeAllElements();
-        MainTabShop::itemShipCur.reset();
-        MainTabShop::isUpdateItemShip = false;
-        MainTabShop::isSortInven = false;
-        MainTab::timenhapnhay = 0;
-        MainTab::xRun = -1;
-        MainTab::timeRun = 0;
-        MainTab::fraCloseTab.reset();
-        MainTab::mImgTab.assign(2, nullptr);
-        TabInventory::LvUpgradeSS = 0;
-        TabQuest::isNewQuest = false;
+        // Player keeps statics of its own that it does not reset yet.
         Player::pointAttribute = 0;
         Player::isSkillready = false;
         Player::coinTest = 0;
-        GameScreen::indexHelp = -1;
-        AvMain::imgDelay.reset();
-        AvMain::imgInfoLock.reset();
-        AvMain::imgInfoClass.reset();
-        AvMain::imgInfoStar.reset();
-        AvMain::imgDaKham.reset();
-        AvMain::fraMoney.reset();
-        ObjectData::hashImageItemOther.clear();
-        ObjectData::hashImageSkillSmall.clear();
-        GameCanvas::isShortH = false;
-        GameMidlet::isPC = true;
         canvas.reset();
-        if (fontsLoaded) {
-            ScaleGUI::WIDTH = 0;
-            ScaleGUI::HEIGHT = 0;
-        }
+        // What the case left in the statics goes while its data folder is still in place.
         canvasfake::resetCanvas();
         platform::DataFolder::clearOverride();
     }

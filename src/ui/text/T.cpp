@@ -895,3 +895,14 @@ void T::loadT() {
         {"Nhặt tất cả vàng", "Không nhặt vàng"},
     };
 }
+
+// Static state: every text back to its start value.
+#include "base/StaticState.h"
+
+void T::resetStatics() {
+#define T_RESET_FIELD(name) name = {};
+    T_FIELDS(T_RESET_FIELD, T_RESET_FIELD, T_RESET_FIELD)
+#undef T_RESET_FIELD
+}
+
+CORVESSA_STATIC_RESET(T);

@@ -150,4 +150,8 @@ protected:
     // The forum address of the welcome line: the client setting "forum_address", or the
     // built-in address when it is not set.
     static std::string forumAddress();
+
+public:
+    // Every text back to empty, as before the first load; the tests call it before each case.
+    static void resetStatics();
 };
