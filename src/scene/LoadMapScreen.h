@@ -11,4 +11,7 @@ public:
     static void PlayMusicLang();
     // 1 while a sky map is loaded, 0 on other maps, -1 before the first map.
     static inline int8_t isMapSky = -1;
+    // The monster templates are ready; the loading screen waits for it before the game screen
+    // takes over.
+    static inline bool isLoadDataMon = false;
 };
