@@ -3,6 +3,13 @@
 #include <cstdint>
 
 #include "WorldFixture.h"
+#include "base/StaticState.h"
+#include "engine/mImage.h"
+#include "world/Boat.h"
+#include "world/CatalogyMonster.h"
+#include "world/MainMonster.h"
+#include "world/MsgAutoMPHP.h"
+#include "world/Player.h"
 #include "world/MainItemMap.h"
 #include "world/ObjMove.h"
 
@@ -148,6 +155,30 @@ TEST_F(WorldObjectTest, QueuedMovesAreFoundUntilTheirObjectLeaves) {
     GameScreen::checkObjRemoveInVecMove(8, 1);
     EXPECT_EQ(GameScreen::getObjMove(8, 1), nullptr);
     EXPECT_EQ(GameScreen::getObjMove(8, 0)->x, 110);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldStaticsTest, EveryWorldClassPutsItsStaticsBackOnTheSharedReset) {
+    MainObject::StepHelp = 4;
+    MainObject::ListLechHEAD = {1};
+    MsgAutoMPHP::mp = 80;
+    Player::typeAutoFireMain = -1;
+    Player::vecUniform.addElement(nullptr);
+    MainMonster::hashMonsterTemplate.put("3", std::make_shared<CatalogyMonster>(3));
+    CatalogyMonster::dataMon = newSbyteArray(4);
+    Boat::imgShip = std::make_shared<mImage>();
+    StaticState::resetAll();
+    EXPECT_EQ(MainObject::StepHelp, 0);
+    EXPECT_EQ(MainObject::ListLechHEAD.size(), 15u);
+    EXPECT_EQ(MsgAutoMPHP::mp, 30);
+    EXPECT_EQ(Player::typeAutoFireMain, 1);
+    EXPECT_EQ(Player::vecUniform.size(), 0);
+    EXPECT_EQ(MainMonster::hashMonsterTemplate.size(), 0);
+    EXPECT_FALSE(CatalogyMonster::dataMon);
+    EXPECT_FALSE(Boat::imgShip);
 }
 
 }  // namespace
