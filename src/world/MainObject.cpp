@@ -212,7 +212,7 @@ void MainObject::updateActionPerson() {
             timeFullSet = 0;
             frame = 60;
             break;
-        default: logOnce("World object " + std::to_string(ID) + ": action " + std::to_string(Action) + " unknown");
+        default: logOnce("World object action " + std::to_string(Action) + " unknown; its step is skipped");
     }
     updateDirPaint();
     if (Action == AC_FIRE) return;
@@ -239,7 +239,7 @@ void MainObject::updateActionMonSter(bool isPetStep) {
     int row = Action;
     if (!isPetStep && checkBoatSea() && boatSea && Action == AC_MOVE) row = AC_STAND;
     if (row < 0 || row >= static_cast<int>(mActionMonSter.size())) {
-        logOnce("World object " + std::to_string(ID) + ": no frame row for action " + std::to_string(row));
+        logOnce("World object strip: no frame row for action " + std::to_string(row));
         return;
     }
     const auto& seq = mActionMonSter[static_cast<size_t>(row)];
@@ -269,12 +269,12 @@ int MainObject::getFrameMonster() const {
     int row = Action;
     if (!isPet && checkBoatSea() && boatSea && Action == AC_MOVE) row = AC_STAND;
     if (!idle && (row < 0 || row >= static_cast<int>(mActionMonSter.size()))) {
-        logOnce("World object " + std::to_string(ID) + ": no frame row for action " + std::to_string(row));
+        logOnce("World object strip: no frame row for action " + std::to_string(row));
         return -1;
     }
     const auto& seq = idle ? mActionStandMonSter : mActionMonSter[static_cast<size_t>(row)];
     if (f < 0 || f >= static_cast<int>(seq.size())) {
-        logOnce("World object " + std::to_string(ID) + ": frame step " + std::to_string(f) + " beyond action " +
+        logOnce("World object strip: frame step " + std::to_string(f) + " beyond the row of action " +
                 std::to_string(row));
         return -1;
     }
@@ -446,7 +446,7 @@ void MainObject::getSpeedforRun(int max) {
             vx = 0;
             vy = max;
             break;
-        default: logOnce("World object " + std::to_string(ID) + ": direction " + std::to_string(Dir) + " unknown");
+        default: logOnce("World object direction " + std::to_string(Dir) + " unknown; its run step is skipped");
     }
 }
 

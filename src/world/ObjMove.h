@@ -11,8 +11,9 @@ public:
           x(static_cast<int16_t>(x)),
           y(static_cast<int16_t>(y)) {}
 
-    // Most records one movement message may queue.
-    static constexpr int MAX_QUEUED = 51;
+    // A movement message's record joins the game screen's queue unless the queue already
+    // holds more than 50 (a flood of moves is dropped, not kept); false when dropped.
+    static bool addToQueue(int cat, int id, int x, int y);
 
     int8_t typeObj = 0;
     int16_t id = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
 #include "ui/PopupChat.h"
 
@@ -159,6 +160,61 @@ TEST_F(FrameUpdateTest, ShadowMarksSitOnEitherSideUntilOneEnds) {
     GameCanvas::timeNow += 3000;
     o->updateEffSpec();
     EXPECT_EQ(offsets(), (std::vector<int>{5, 0}));
+}
+
+TEST_F(FrameUpdateTest, FeathersTrailAMovingWearerAndFallNowAndThenWhileItStands) {
+    auto o = object(1, MO::CAT_PLAYER);
+    o->typeEfffashion = MO::EFASHION_FEATHER;
+    o->clazz = MO::CLASS_NAVIGATOR;
+    o->Action = MO::AC_MOVE;
+    for (int tick = 1; tick <= 6; ++tick) {
+        GameCanvas::gameTick = tick;
+        o->updateEffFashion();
+    }
+    ASSERT_EQ(o->vecEffFashion.size(), 3);
+    auto feather = std::dynamic_pointer_cast<Effect_End>(o->vecEffFashion.elementAt(0));
+    ASSERT_TRUE(feather);
+    EXPECT_EQ(feather->typeEffect, 160);
+    EXPECT_EQ(feather->subType, 1);
+    // Made for the object, not posted to the screen.
+    EXPECT_EQ(GameScreen::vecEffect.size(), 0);
+
+    o->vecEffFashion.removeAllElements();
+    o->Action = MO::AC_STAND;
+    o->tickEffFashion = 2;
+    std::vector<int> sizes;
+    for (int i = 0; i < 4; ++i) {
+        o->updateEffFashion();
+        sizes.push_back(o->vecEffFashion.size());
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_GE(o->tickEffFashion, 9);
+    EXPECT_LE(o->tickEffFashion, 34);
+    // A finished effect leaves the list.
+    o->vecEffFashion.elementAt(0)->isStop = true;
+    o->typeEfffashion = -1;
+    o->updateEffFashion();
+    EXPECT_EQ(o->vecEffFashion.size(), 0);
+}
+
+TEST_F(FrameUpdateTest, ADemoWalkerLeavesPastTheScreenEdgeItWalksTo) {
+    auto walker = object(1, MO::CAT_PLAYER, kScreenW + 25, kScreenH - 20);
+    walker->xAnchor = -1;
+    walker->vMax = 7;
+    walker->toX = kScreenW + 60;
+    walker->Action = MO::AC_MOVE;
+    for (int i = 0; i < 10 && !walker->isRemove; ++i) walker->updateLoginShow();
+    EXPECT_TRUE(walker->isRemove);
+    EXPECT_GT(walker->x, kScreenW + 30);
+
+    auto back = object(2, MO::CAT_PLAYER, -25, kScreenH - 20);
+    back->xAnchor = 1;
+    back->vMax = 7;
+    back->toX = -60;
+    back->Action = MO::AC_MOVE;
+    for (int i = 0; i < 10 && !back->isRemove; ++i) back->updateLoginShow();
+    EXPECT_TRUE(back->isRemove);
+    EXPECT_LT(back->x, -30);
 }
 
 }  // namespace

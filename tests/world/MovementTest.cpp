@@ -361,7 +361,13 @@ TEST_F(MovementTest, AStripRowTheServerDidNotSendIsSkippedAndLoggedOnce) {
     o->updateActionMonSter(false);
     o->updateActionMonSter(false);
     EXPECT_EQ(o->getFrameMonster(), -1);
-    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "World object 1: no frame row for action 2"), 1);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "World object strip: no frame row for action 2"), 1);
+    // Another object with the same gap adds no line.
+    auto twin = object(2, MO::CAT_MONSTER);
+    twin->mActionMonSter = o->mActionMonSter;
+    twin->Action = MO::AC_FIRE;
+    twin->updateActionMonSter(false);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "World object strip"), 1);
     // A row that is there wraps, and the hurt pose returns to standing at its end.
     o->Action = MO::AC_MOVE;
     o->vx = 2;
@@ -375,6 +381,33 @@ TEST_F(MovementTest, AStripRowTheServerDidNotSendIsSkippedAndLoggedOnce) {
     o->updateActionMonSter(false);
     EXPECT_EQ(o->Action, MO::AC_STAND);
     EXPECT_EQ(o->vx, 0);
+}
+
+TEST_F(MovementTest, UnknownActionsAndDirectionsFromTheServerAreSkippedAndLoggedOnce) {
+    testsupport::LogCapture log;
+    auto o = object(1, MO::CAT_PLAYER);
+    o->Action = 9;
+    o->Dir = 7;
+    o->vx = 5;
+    for (int i = 0; i < 3; ++i) {
+        o->updateActionPerson();
+        o->getSpeedforRun(4);
+    }
+    EXPECT_EQ(o->vx, 5);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "World object action 9 unknown"), 1);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "World object direction 7 unknown"), 1);
+    o->Dir = MO::DIR_UP;
+    o->getSpeedforRun(4);
+    EXPECT_EQ(o->vx, 0);
+    EXPECT_EQ(o->vy, -4);
+}
+
+TEST_F(MovementTest, AFloodOfMovesQueuesFiftyOneRecords) {
+    int queued = 0;
+    for (int i = 0; i < 60; ++i) queued += ObjMove::addToQueue(1, i, 10 * i, 5);
+    EXPECT_EQ(queued, 51);
+    EXPECT_EQ(GameScreen::vecObjMove.size(), 51);
+    EXPECT_EQ(GameScreen::vecObjMove.elementAt(50)->id, 50);
 }
 
 }  // namespace
