@@ -16,6 +16,7 @@
 #include "net/GlobalService.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "shell/GameCanvas.h"
 #include "shell/MotherCanvas.h"
@@ -820,6 +821,13 @@ void MainObject::setHpEff() {
     HpEff = Hp;
     speedHpEff = 0;
     tickHpEff = 0;
+}
+
+void MainObject::paintHPFocus(mGraphics& g) {
+    if (isTanHinh) return;
+    const int top = y - dy - hOne - (levelPerfect > 0 ? 0 : 4);
+    Interface_Game::PaintHPMP(g, Lv < 100 ? 102 : 106, Hp, maxHp, x - 15, top, 0, 4, 30, false, false, 0, false,
+                              lvHeart);
 }
 
 void MainObject::updateTimeSafe() {

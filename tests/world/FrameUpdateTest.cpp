@@ -5,6 +5,8 @@
 #include "WorldFixture.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "engine/mGraphics.h"
+#include "support/HeadlessFrame.h"
 #include "ui/PopupChat.h"
 
 namespace {
@@ -215,6 +217,38 @@ TEST_F(FrameUpdateTest, ADemoWalkerLeavesPastTheScreenEdgeItWalksTo) {
     for (int i = 0; i < 10 && !back->isRemove; ++i) back->updateLoginShow();
     EXPECT_TRUE(back->isRemove);
     EXPECT_LT(back->x, -30);
+}
+
+TEST_F(FrameUpdateTest, TheFocusBarStandsOverTheHeadUnlessTheObjectIsInvisible) {
+    // A grey ground, so the bar's dark backing shows.
+    testsupport::HeadlessFrame screen(kScreenW, kScreenH, 0xFF606060);
+    mGraphics g;
+    mGraphics::zoomLevel = 1;
+    auto o = object(1, MO::CAT_MONSTER, 100, 90);
+    o->hOne = 40;
+    o->Hp = 50;
+    o->maxHp = 100;
+    struct Case {
+        int8_t perfect;
+        bool invisible;
+        int top;
+    };
+    for (const Case& c : {Case{0, false, 90 - 40 - 4}, Case{2, false, 90 - 40}, Case{0, true, -1}}) {
+        o->levelPerfect = c.perfect;
+        o->isTanHinh = c.invisible;
+        screen.clear();
+        o->paintHPFocus(g);
+        screen.grab();
+        const auto box = screen.litBox();
+        if (c.top < 0) {
+            EXPECT_TRUE(box.empty());
+            continue;
+        }
+        EXPECT_EQ(box, (testsupport::HeadlessFrame::Box{85, c.top, 114, c.top + 3}));
+        // Half of the bar is filled.
+        EXPECT_GT(testsupport::HeadlessFrame::red(screen.at(86, c.top + 1)), 150);
+        EXPECT_LT(testsupport::HeadlessFrame::red(screen.at(113, c.top + 1)), 20);
+    }
 }
 
 }  // namespace
