@@ -366,12 +366,14 @@ void MainBuff::paintParticles(mGraphics& g, int x, int y) {
 }
 
 void MainBuff::paintRingRows(mGraphics& g, int x, int y, int row0, int rows, int dyRing) {
-    if (!fraBuff) return;
+    if (!fraBuff || fraBuff->frameHeight <= 0) return;
     auto img = fraBuff->getImageFrame();
-    if (!img) return;
+    if (!img || !img->image) return;
+    // Rows are cut from the strip directly, so its frame count comes from the picture here.
+    const int frames = mImage::getImageHeight(img->image) / fraBuff->frameHeight;
     for (const auto& p : vecEffBuff) {
         if (!p || p->dis != 1) continue;
-        if (p->frame < 0 || p->frame >= fraBuff->nFrame) continue;
+        if (p->frame < 0 || p->frame >= frames) continue;
         g.drawRegion(img, 0, p->frame * fraBuff->frameHeight + row0, fraBuff->frameWidth, rows, 0,
                      static_cast<float>(x + p->x), static_cast<float>(y + p->y + dyRing), ANCHOR_BOTTOM);
     }

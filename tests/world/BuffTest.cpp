@@ -257,4 +257,35 @@ TEST_F(BuffTest, ThePainterBuffsAreNeverDrawnInTheSameFrame) {
     ObjectData::HashImageEffClient.clear();
 }
 
+TEST_F(BuffTest, ALavaRingIsCutInTwoAroundTheBody) {
+    testsupport::HeadlessFrame screen(kScreenW, kScreenH);
+    mGraphics g;
+    mGraphics::zoomLevel = 1;
+    // Four 42 x 19 frames; every source row has its own colour.
+    ObjectData::HashImageEffClient.put(
+        "249", std::make_shared<MainImage>(drawtest::makeImage(screen.renderer(), 42, 76, [](int, int y) {
+            return drawtest::cellColor(0, y);
+        })));
+    auto lava = buff(MainBuff::BUFF_LAVA, 100000);
+    lava->update();
+    ++GameCanvas::gameTick;
+    lava->update();  // the second step lays the first ring, 2 pixels above the feet
+    ASSERT_EQ(lava->vecEffBuff.size(), 1);
+
+    screen.clear();
+    lava->paint(g, 100, 60);
+    screen.grab();
+    EXPECT_EQ(screen.litBox(), (testsupport::HeadlessFrame::Box{79, 42, 120, 51}));
+    EXPECT_EQ(screen.at(100, 42), drawtest::cellColor(0, 0));
+    EXPECT_EQ(screen.at(100, 51), drawtest::cellColor(0, 9));
+
+    screen.clear();
+    lava->paintLastSpec(g, 100, 60, nullptr);
+    screen.grab();
+    EXPECT_EQ(screen.litBox(), (testsupport::HeadlessFrame::Box{79, 52, 120, 60}));
+    EXPECT_EQ(screen.at(100, 52), drawtest::cellColor(0, 10));
+    EXPECT_EQ(screen.at(100, 60), drawtest::cellColor(0, 18));
+    ObjectData::HashImageEffClient.clear();
+}
+
 }  // namespace
