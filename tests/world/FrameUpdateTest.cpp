@@ -8,6 +8,7 @@
 #include "engine/mGraphics.h"
 #include "support/HeadlessFrame.h"
 #include "ui/PopupChat.h"
+#include "world/Boat.h"
 
 namespace {
 
@@ -249,6 +250,36 @@ TEST_F(FrameUpdateTest, TheFocusBarStandsOverTheHeadUnlessTheObjectIsInvisible) 
         EXPECT_GT(testsupport::HeadlessFrame::red(screen.at(86, c.top + 1)), 150);
         EXPECT_LT(testsupport::HeadlessFrame::red(screen.at(113, c.top + 1)), 20);
     }
+}
+
+TEST_F(FrameUpdateTest, ASailingObjectCarriesItsBoatAndLeavesItOnLand) {
+    LoadMap::specMap = LoadMap::MAP_SEA;
+    auto sailor = object(6, MO::CAT_PLAYER, 120, 130);  // the bottom row is water
+    auto boat = std::make_shared<Boat>();
+    boat->ID = 6;
+    sailor->boatSea = boat;
+    sailor->type_left_right = 2;
+    sailor->dySea = -30;
+    sailor->update();
+    EXPECT_EQ(boat->x, 132);
+    EXPECT_EQ(boat->y, 130);
+    EXPECT_EQ(boat->Dir, MO::DIR_RIGHT);
+    EXPECT_EQ(boat->dy, sailor->dySea / 10);
+
+    // A boat of another owner is not moved.
+    boat->ID = 7;
+    sailor->x = 60;
+    sailor->update();
+    EXPECT_EQ(boat->x, 132);
+
+    // Boarding ends once the object stands on land.
+    boat->ID = 6;
+    sailor->typeActionBoat = MO::ACTIONBOAT_UP;
+    sailor->y = 60;
+    sailor->update();
+    EXPECT_EQ(sailor->typeActionBoat, 0);
+    EXPECT_EQ(sailor->vMax, 7);
+    EXPECT_EQ(sailor->tickJoinSea, 1);
 }
 
 }  // namespace
