@@ -135,6 +135,8 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
         checkTable(v[0], {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon,
                           &G::VerMonster});
         checkTable(v[1], {"VerdataPotion", G::STRING_POTION, G::UPDATE_DATA_POTION, &readPotion, &G::VerPotion});
+    } else {
+        CatalogyMonster::markReadyWithoutTable();
     }
     checkTable(v[2], {"VerdataAttri", G::STRING_ATTRI, G::DATA_NAME_ATTRIBUTES, &MainItem::LoadNameAttribute,
                       &G::VerNameAtribute});

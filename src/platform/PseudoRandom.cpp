@@ -17,4 +17,6 @@ int PseudoRandom::nextInt(int bound) {
     return d(engine_);
 }
 
+void PseudoRandom::seed(uint32_t value) { engine_.seed(value); }
+
 }  // namespace platform

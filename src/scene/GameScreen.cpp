@@ -7,7 +7,12 @@
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/Effect_End.h"
+#include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "world/ObjMove.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
@@ -31,6 +36,10 @@ mVector<std::shared_ptr<ItemQuickOpen>> GameScreen::vecQuickOpenPotion;
 std::vector<int16_t> GameScreen::listMonsterCritter;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
 mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
+mVector<std::shared_ptr<Boat>> GameScreen::vecBoat;
+mVector<std::shared_ptr<ObjMove>> GameScreen::vecObjMove;
+mVector<std::shared_ptr<MainEffect>> GameScreen::vecEffect;
+mVector<std::shared_ptr<Point>> GameScreen::vecEffOnMap;
 
 std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, GameScreen::cmdSetPk,
     GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
@@ -123,6 +132,73 @@ void GameScreen::resetStatics() {
     cmdDauGia = {};
     cmdSudo = {};
     cmdPet = {};
+    vecBoat = {};
+    vecObjMove = {};
+    vecEffect = {};
+    vecEffOnMap = {};
 }
 
 CORVESSA_STATIC_RESET(GameScreen);
+
+
+std::shared_ptr<ObjMove> GameScreen::getObjMove(int id, int cat) {
+    for (const auto& m : vecObjMove) {
+        if (m && !m->isRemove && m->id == id && m->typeObj == cat) return m;
+    }
+    return nullptr;
+}
+
+void GameScreen::checkObjRemoveInVecMove(int id, int cat) {
+    for (const auto& m : vecObjMove) {
+        if (m && m->id == id && m->typeObj == cat) m->isRemove = true;
+    }
+}
+
+namespace {
+
+bool effectBudgetAllows(const std::shared_ptr<MainObject>& owner) {
+    if (owner && owner == GameScreen::player) return true;
+    return GameScreen::vecEffect.size() <= (GameCanvas::lowGraphic ? 20 : 100);
+}
+
+}  // namespace
+
+void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
+    if (!effectBudgetAllows(objEff)) return;
+    vecEffect.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
+}
+
+std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
+                                                              int dir, const std::shared_ptr<MainObject>& objEff) {
+    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
+    eff->idObjTo = Id;
+    eff->catObjTo = cat;
+    return eff;
+}
+
+void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                    const std::shared_ptr<MainObject>& objEff) {
+    if (!effectBudgetAllows(objEff)) return;
+    vecEffect.addElement(createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff));
+}
+
+void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
+    if (GameCanvas::lowGraphic || vecEffOnMap.size() > 100) return;
+    auto p = std::make_shared<Point>(x + CRes::random(-1, 2), y + CRes::random(-1, 2));
+    p->frame = type;
+    p->dir = dir;
+    p->subType = subtype;
+    vecEffOnMap.addElement(p);
+}
+
+void GameScreen::CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype) {
+    vecEffect.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, nullptr));
+}
+
+void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int typeBuff, int time) {
+    if (!obj) return;
+    auto buff = std::make_shared<MainBuff>(static_cast<int16_t>(typeBuff));
+    buff->obj = obj;
+    buff->setTimeBuff(time);
+    obj->AddBuffNew2(buff);
+}

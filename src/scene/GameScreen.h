@@ -8,7 +8,12 @@
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 
+class Boat;
+class Effect_End;
+class MainEffect;
 class MainObject;
+class ObjMove;
+class Point;
 class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
@@ -62,6 +67,33 @@ public:
     static mVector<std::shared_ptr<MainObject>> vecPlayers;
     // The first object of the map with that id, whatever its kind; null when none.
     static std::shared_ptr<MainObject> findObjByID(int id);
+    // The boats shown on the map.
+    static mVector<std::shared_ptr<Boat>> vecBoat;
+    // Movement records waiting for the next frame.
+    static mVector<std::shared_ptr<ObjMove>> vecObjMove;
+    // The first waiting record of that object not marked removed; null when none.
+    static std::shared_ptr<ObjMove> getObjMove(int id, int cat);
+    // Marks the waiting records of an object that leaves the map removed.
+    static void checkObjRemoveInVecMove(int id, int cat);
+
+    // Effects posted by the world objects, run and painted by the frame.
+    static mVector<std::shared_ptr<MainEffect>> vecEffect;
+    // Footprints and trails left on the ground.
+    static mVector<std::shared_ptr<Point>> vecEffOnMap;
+    // Posts an end effect: always for the own player, for other owners only while fewer than
+    // 100 effects (20 in low graphics) are live.
+    static void addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff);
+    static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                   const std::shared_ptr<MainObject>& objEff);
+    // Such an effect, not posted.
+    static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
+                                                              int dir, const std::shared_ptr<MainObject>& objEff);
+    // A footprint at (x, y) +- 1 pixel; none in low graphics or while more than 100 lie.
+    static void CreateEffOnMap(int type, int x, int y, int dir, int subtype);
+    // Posts end effect type at (x, y).
+    static void CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype);
+    // A client-side buff on obj for time milliseconds.
+    static void addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int typeBuff, int time);
 
     // Commands of the quick menu, with the game screen as listener; null until the game screen
     // makes them.

@@ -1,6 +1,10 @@
 #include "scene/Interface_Game.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "ui/AvMain.h"
@@ -78,3 +82,15 @@ void Interface_Game::resetStatics() {
 }
 
 CORVESSA_STATIC_RESET(Interface_Game);
+
+void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int /*plusHFont*/, int hrect,
+                               int wRect, bool /*isNum*/, bool /*isflip*/, int /*hpEff*/, bool /*isUpdateEff*/,
+                               int /*LvHeart*/) {
+    if (max <= 0 || wRect <= 0 || hrect <= 0) return;
+    g.setColor(0x000000);
+    g.fillRect(x, y, wRect, hrect);
+    const int64_t shown = std::clamp<int64_t>(cur, 0, max) * wRect / max;
+    if (shown <= 0) return;
+    g.setColor(type == 2 ? 0x2050E0 : 0xE02020);
+    g.fillRect(x, y, static_cast<int>(shown), hrect);
+}

@@ -66,6 +66,10 @@ public:
     // The own player's panel, full or short, with its top-left at (x, y).
     static void paintInfoPlayer(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
     static void paintInfoPlayer_Short(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
+    // One value bar (type 2 MP, any other HP) wRect x hrect with its top-left at (x, y): a dark
+    // backing and the part cur of max filled.
+    static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
+                          bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

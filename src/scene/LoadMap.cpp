@@ -8,6 +8,25 @@ int LoadMap::mapW = 0;
 int LoadMap::mapH = 0;
 int LoadMap::wTile = 24;
 int8_t LoadMap::specMap = 0;
+bool LoadMap::isOnlineMap = false;
+int16_t LoadMap::idMap = 0;
+int LoadMap::maxWMap = 0;
+int LoadMap::maxHMap = 0;
+std::vector<int8_t> LoadMap::mTypeTile;
+
+int LoadMap::getIndex(int x, int y) { return x / wTile + (y / wTile) * mapW; }
+
+int LoadMap::getTile(int x, int y) {
+    if (x < 0 || y < 0 || wTile <= 0) return T_MAP_STAND;
+    const int col = x / wTile;
+    const int row = y / wTile;
+    if (col >= mapW || row >= mapH) return T_MAP_STAND;
+    const size_t i = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(mapW);
+    if (i >= mTypeTile.size()) return T_MAP_STAND;
+    return mTypeTile[i];
+}
+
+bool LoadMap::Tile_Stand(int type) { return type == T_MAP_NULL || type == T_MAP_STAND; }
 
 std::string LoadMap::getNameMap(int16_t mapId) {
     (void)mapId;
@@ -53,6 +72,11 @@ void LoadMap::resetStatics() {
     mSea = {};
     dataNameMap = {};
     dataItemMap = {};
+    isOnlineMap = false;
+    idMap = 0;
+    maxWMap = 0;
+    maxHMap = 0;
+    mTypeTile = {};
 }
 
 CORVESSA_STATIC_RESET(LoadMap);

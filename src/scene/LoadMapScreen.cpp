@@ -26,6 +26,7 @@ const int8_t startIsMapSky = LoadMapScreen::isMapSky;
 
 void LoadMapScreen::resetStatics() {
     isMapSky = startIsMapSky;
+    isLoadDataMon = false;
 }
 
 CORVESSA_STATIC_RESET(LoadMapScreen);

@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "world/MainItemMap.h"
+
 class FrameImage;
 class mImage;
 
-// The ship a player stands on at sea. Its pictures are shared by every boat; in low graphics
-// the sea-effect pictures are not loaded.
-class Boat {
+// The ship a player stands on at sea, and a parked ship as a map item. Its pictures are
+// shared by every boat; in low graphics the sea-effect pictures are not loaded.
+class Boat : public MainItemMap {
 public:
+    Boat() = default;
+
     // Crew flags, two frames per flag kind, and the whole ship picture.
     static std::shared_ptr<FrameImage> fraPirateFlag;
     static std::shared_ptr<mImage> imgShip;
@@ -21,4 +25,15 @@ public:
     static std::shared_ptr<FrameImage> fraEffSea2;
     static std::shared_ptr<FrameImage> fraEffSea3;
     static std::shared_ptr<FrameImage> fraEffSea4;
+
+    static void resetStatics();
+
+    // The wake step.
+    void updateBoat() {}
+    // Follows the owner: the hull stands 12 pixels ahead of it.
+    void updateXY(int xOwner, int yOwner, int dyOwner, int dirOwner);
+    // A wake point of that kind.
+    void addEffSea(int /*x*/, int /*y*/, int /*type*/, int /*dis*/, int /*vx*/) {}
+    // Moves every wake point behind the hull.
+    void setLevelPaint() {}
 };

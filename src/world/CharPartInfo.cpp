@@ -1,5 +1,7 @@
 #include "world/CharPartInfo.h"
 
+#include "base/StaticState.h"
+
 #include "account/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "net/GlobalService.h"
@@ -13,4 +15,11 @@ void CharPartInfo::LoadDataCharPart(DataInputStream* dis, bool isSave) {
         return;
     }
     dataCharPart = TableBlob::readVersionFirst(*dis, isSave, GlobalService::VerCharPar, "VerdataCharPart");
+}
+
+CORVESSA_STATIC_RESET(CharPartInfo);
+
+void CharPartInfo::resetStatics() {
+    dataCharPart = nullptr;
+    hashMyPart.clear();
 }

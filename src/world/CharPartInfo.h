@@ -13,6 +13,8 @@ class mPart;
 // kept as it came.
 class CharPartInfo {
 public:
+    static void resetStatics();
+
     // The table's entries as received; null until a table was read.
     static sbyteArray dataCharPart;
     // The character parts by the decimal text of their id; a placeholder while one is asked for.

@@ -11,6 +11,8 @@
 // server keeps for the character.
 class MsgAutoFire : public MsgDialog {
 public:
+    static void resetStatics();
+
     // One row per support skill: skill id, kind (1 cast automatically).
     using Rows = std::vector<std::array<int16_t, 2>>;
     // Null until a list is set.

@@ -8,6 +8,8 @@
 // keeps for the character.
 class MsgAutoGetItem : public MsgDialog {
 public:
+    static void resetStatics();
+
     // One option per row: items, potions, gold.
     static std::array<int, 3> mValue;
 };

@@ -6,6 +6,8 @@
 // keeps for the character.
 class MsgAutoMPHP : public MsgDialog {
 public:
+    static void resetStatics();
+
     // MP and HP thresholds and the potion priority.
     static int mp;
     static int hp;

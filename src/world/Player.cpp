@@ -1,5 +1,7 @@
 #include "world/Player.h"
 
+#include "base/StaticState.h"
+
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
 #include "items/Skill_Info.h"
@@ -29,3 +31,28 @@ int8_t Player::typeAutoFireMain = 1;
 int8_t Player::AutoFireCur = 0;
 int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
+
+CORVESSA_STATIC_RESET(Player);
+
+void Player::resetStatics() {
+    isAFK = false;
+    StepAutoRe = 0;
+    questMainNew = nullptr;
+    idNPCQuestCur = -1;
+    vecParty.removeAllElements();
+    coinTest = 0;
+    pointAttribute = 0;
+    isSkillready = false;
+    hotkeyPlayer.clear();
+    vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+    vecEvent.removeAllElements();
+    vecListSkill.removeAllElements();
+    vecUniform.removeAllElements();
+    isMPHP = true;
+    isGetItem = true;
+    isAutoMaterial = 0;
+    typeAutoFireMain = 1;
+    AutoFireCur = 0;
+    typeAutoBuff = 0;
+    AutoRevice = 0;
+}

@@ -18,6 +18,8 @@ class Uniform;
 // The own player.
 class Player : public MainObject {
 public:
+    static void resetStatics();
+
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.

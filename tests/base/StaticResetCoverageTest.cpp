@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 // client sets them before its first frame, and kept across cases.
 const std::vector<std::string> kNotYetCovered = {
     "ui/FeatureHooks.h",  // the toolkit's hooks into the features
-    "world/",             // the world classes, merged next with their own resets
 };
 
 std::string readFile(const fs::path& p) {

@@ -25,7 +25,9 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/text/T.h"
+#include "scene/LoadMapScreen.h"
 #include "world/CatalogyMonster.h"
+#include "world/MainMonster.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
         const char* blobRecord;
         const char* verRecord;
     };
+    // The monster table is read record by record: one strip template, "Sên".
+    const Bytes monsters = Wire().s(1).s(12).t("S\xC3\xAAn").s(3).s(40).i(90).b(0).b(0).b(0).s(77);
     const std::vector<Case> cases = {
         {G::DATA_MONSTER, "MAIN_dataMon", "VerdataMon"},
         {G::UPDATE_DATA_POTION, "MAIN_dataPotion", "VerdataPotion"},
@@ -123,7 +127,7 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
         SCOPED_TRACE(c.kind);
         Wire body;
         body.b(c.kind);
-        const Bytes table = blob({1, 2, 3}, 41);
+        const Bytes table = blob(c.kind == G::DATA_MONSTER ? monsters : Bytes{1, 2, 3}, 41);
         body.bytes.insert(body.bytes.end(), table.begin(), table.end());
         deliver(Cmd_Message::GET_DATA, body);
         EXPECT_EQ(testsupport::readFile(record(c.blobRecord)), std::string(table.begin(), table.end()));
@@ -136,7 +140,11 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
     versionReply({41, 41, 41, 0, 41, 41, 0, -1, 41, 41});
     EXPECT_TRUE(kindsAsked(cap).empty());
     ASSERT_TRUE(CatalogyMonster::dataMon);
-    EXPECT_EQ(*CatalogyMonster::dataMon, (std::vector<int8_t>{1, 2, 3}));
+    EXPECT_EQ(*CatalogyMonster::dataMon, std::vector<int8_t>(monsters.begin(), monsters.end()));
+    auto slug = MainMonster::hashMonsterTemplate.get("12");
+    ASSERT_TRUE(slug);
+    EXPECT_TRUE(slug->isTemplate);
+    EXPECT_EQ(slug->idIcon, 77);
 }
 
 TEST_F(DataSyncTest, CharacterPartsCarryTheirVersionFirst) {
@@ -153,6 +161,7 @@ TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
         SaveRms::saveVer(41, "VerdataMon");
         testsupport::writeFile(record("MAIN_dataMon"), std::string(stored.begin(), stored.end()));
         SaveRms().loadBeginGame();
+        LoadMapScreen::isLoadDataMon = false;
         testsupport::LogCapture log;
         RequestCapture cap;
         versionReply({41, -1, -1, -1, -1, -1, -1, -1, -1, -1});
@@ -163,6 +172,8 @@ TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
         EXPECT_EQ(G::VerMonster, -1);
         EXPECT_TRUE(log.contains("Stored table dataMon unreadable"));
         EXPECT_TRUE(log.errors().empty());
+        // The map load does not wait for the table that is asked again.
+        EXPECT_TRUE(LoadMapScreen::isLoadDataMon);
     }
 }
 
@@ -244,9 +255,12 @@ TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
     EXPECT_EQ(MainItem::hashAttriKichAn.get("1"), "b");
     deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(96).b(7).t("seven"));
     EXPECT_EQ(MainItem::hashAttriKichAn.get("7"), "seven");
-    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(1).b(4).b(5));
+    const Bytes crab = Wire().b(1).s(4).t("Cua").s(2).s(30).i(50).b(1).b(0).b(0).s(5);
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, crab);
     ASSERT_TRUE(CatalogyMonster::dataMonTemplate);
-    EXPECT_EQ(CatalogyMonster::dataMonTemplate->size(), 2u);
+    EXPECT_EQ(CatalogyMonster::dataMonTemplate->size(), crab.size() - 1);
+    ASSERT_TRUE(MainMonster::hashMonsterTemplate.get("4"));
+    EXPECT_EQ(MainMonster::hashMonsterTemplate.get("4")->name, "Cua");
     const int before = Potion::templatesAdded;
     deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(4).b(1));
     EXPECT_EQ(Potion::templatesAdded, before + 1);

@@ -1,0 +1,9 @@
+#include "effects/Effect_End.h"
+
+#include <utility>
+
+Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
+    : typeEffect(type), subType(subType), dir(dir), objEff(std::move(obj)) {
+    this->x = x;
+    this->y = y;
+}

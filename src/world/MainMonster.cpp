@@ -1,0 +1,33 @@
+#include "world/MainMonster.h"
+
+#include <string>
+
+#include "account/AccountRequests.h"
+#include "base/StaticState.h"
+#include "net/GlobalService.h"
+#include "ui/GameCanvas.h"
+#include "world/CatalogyMonster.h"
+
+MyHashTable<std::shared_ptr<CatalogyMonster>> MainMonster::hashMonsterTemplate;
+
+CORVESSA_STATIC_RESET(MainMonster);
+
+void MainMonster::resetStatics() { hashMonsterTemplate = MyHashTable<std::shared_ptr<CatalogyMonster>>(); }
+
+std::shared_ptr<CatalogyMonster> MainMonster::getCatalogyMonster(int id) {
+    const std::string key = std::to_string(id);
+    auto entry = hashMonsterTemplate.get(key);
+    if (!entry) {
+        entry = std::make_shared<CatalogyMonster>(id);
+        entry->timeRequest = GameCanvas::timeNow;
+        hashMonsterTemplate.put(key, entry);
+        AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
+        return entry;
+    }
+    // Lookups come every frame; the clock of the last request keeps them to one per 21 s.
+    if (!entry->isTemplate && GameCanvas::timeNow - entry->timeRequest >= TEMPLATE_RETRY_MS) {
+        entry->timeRequest = GameCanvas::timeNow;
+        AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
+    }
+    return entry;
+}
