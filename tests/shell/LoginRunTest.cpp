@@ -279,7 +279,7 @@ TEST_F(LoginRunTest, QuickPlayMakesAProtectedTokenThatLogsInByItselfAtTheNextSta
 
 TEST_F(LoginRunTest, ATypedAccountLogsInWithExactlyItsTextsAndTheServerSentAccountIsStoredProtected) {
     const std::string user = "Captain_Vo";
-    const std::string pass = "Seawolf42";
+    const std::string pass = "Pebble42";
     // "Đăng nhập\ntài khoản", then the name, down to the password, the password and the
     // login command (the centre soft key).
     const std::string script = "30 tap " + at(kHw, kH - 60) + "\n" +
@@ -351,7 +351,7 @@ TEST_F(LoginRunTest, APlainAccountRecordLogsInAtStartAndIsStoredProtectedFromThe
 // server carries a refusal; then the next start stays on the login screen.
 void LoginRunTest::refusalStopsAutomaticLogin(int8_t command, const Bytes& refusal) {
     const std::string user = "banned_pirate";
-    const std::string pass = "Kraken77";
+    const std::string pass = "Reef77";
     seed(SaveRms::USER_PASS_RMS, plainRecord({user, pass}, {2, 0, 1}));
     auto first = start(100);
     auto login = answerCheckThenLogin(first);
