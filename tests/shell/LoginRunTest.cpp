@@ -12,6 +12,7 @@
 #include "base/ArrayCast.h"
 #include "net/Cmd_Message.h"
 #include "net/ReadMessenge.h"
+#include "platform/AppLoop.h"
 #include "platform/DataFolder.h"
 #include "shell/GameCanvas.h"
 #include "support/ClientRun.h"
@@ -36,6 +37,15 @@ std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_stri
 // The logical screen at zoom 2 is 512 × 275.
 constexpr int kHw = 256;
 constexpr int kH = 275;
+
+// A slow frame runs up to five ticks and hands their input over together, after them: input
+// a frame or more apart (kApart ticks) keeps its order, a key's release never comes in the
+// frame of its press, and text comes after the key that moved the focus has been handled.
+constexpr int kApart = platform::AppLoop::MaxStepsPerFrame + 1;
+// Script lines that press and release a key from tick `tick` on.
+std::string keyStroke(int tick, const std::string& key) {
+    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + kApart) + " keyup " + key + "\n";
+}
 
 // Big-endian reading of the client's request bodies.
 class Body {
@@ -223,7 +233,7 @@ protected:
     std::optional<LoginRequest> answerCheckThenLogin(const LiveRun& run, int from = 0) {
         const int c = waitFor(Cmd_Message::CHECK_DATA_VERSION, from, run);
         if (c < 0) {
-            ADD_FAILURE() << "no version check";
+            ADD_FAILURE() << "no version check; the client's log:\n" << diagnostics();
             return std::nullopt;
         }
         // The login waits for the answer: a login sent too early would be seen in this while.
@@ -231,7 +241,7 @@ protected:
         EXPECT_EQ(position(c, Cmd_Message::LOGIN), -1) << "a login before the version check was answered";
         server.send(Cmd_Message::CHECK_DATA_VERSION, kVersions);
         if (waitFor(Cmd_Message::LOGIN, c, run) != c) {
-            ADD_FAILURE() << "no login after the version check";
+            ADD_FAILURE() << "no login after the version check; the client's log:\n" << diagnostics();
             return std::nullopt;
         }
         auto all = logins(c);
@@ -317,9 +327,9 @@ TEST_F(LoginRunTest, ATypedAccountLogsInWithExactlyItsTextsAndTheServerSentAccou
     // login command (the centre soft key).
     const std::string script = "30 tap " + at(kHw, kH - 60) + "\n" +
                                "45 text " + user + "\n" +
-                               "50 key Down\n51 keyup Down\n" +
-                               "55 text " + pass + "\n" +
-                               "60 key Return\n61 keyup Return\n";
+                               keyStroke(50, "Down") +
+                               std::to_string(50 + 2 * kApart) + " text " + pass + "\n" +
+                               keyStroke(50 + 3 * kApart, "Return");
     auto run = start(script);
     auto login = answerCheckThenLogin(run);
     ASSERT_TRUE(login);
@@ -420,7 +430,7 @@ void LoginRunTest::refusalStopsAutomaticLogin(int8_t command, const Bytes& refus
 
     // The login screen holds the stored account: its login command sends it.
     const int third = server.connections();
-    auto run = start("30 key Return\n31 keyup Return\n");
+    auto run = start(keyStroke(30, "Return"));
     auto confirmed = answerCheckThenLogin(run, third);
     ASSERT_TRUE(confirmed);
     EXPECT_EQ(confirmed->type, 0);
