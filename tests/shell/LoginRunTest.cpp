@@ -456,7 +456,7 @@ TEST_F(LoginRunTest, ARefusalInAServerDialogStopsAutomaticLogin) {
 }
 
 TEST_F(LoginRunTest, ALostConnectionInTheGameLogsInAgainWithTheSameAccount) {
-    const std::string user = "night_watch";
+    const std::string user = "lamp_keeper";
     const std::string pass = "Lantern5";
     seed(SaveRms::USER_PASS_RMS, plainRecord({user, pass}, {-1, 0, 1}));
     auto run = start();
