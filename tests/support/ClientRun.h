@@ -60,7 +60,7 @@ public:
     public:
         Background() = default;
         Background(Background&&) = default;
-        Background& operator=(Background&&) = default;
+        Background& operator=(Background&&) = delete;
         ~Background();
 
         // Whether the client has ended, by itself or stopped.
