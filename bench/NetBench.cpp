@@ -72,7 +72,7 @@ Bytes recordStream() {
     Bytes key = rawKey;
     for (size_t i = 1; i < key.size(); ++i) key[i] ^= key[i - 1];
     Bytes plain;
-    const std::string line = "hẹn gặp ở đảo Rùa";
+    const std::string line = "hẹn gặp ở Bến Sỏi";
     for (size_t i = 0; i < kMessages; ++i) {
         Bytes body;
         int8_t command;

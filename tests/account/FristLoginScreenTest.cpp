@@ -140,7 +140,7 @@ TEST_F(FristLoginScreenTest, WithTheVersionsComparedAQuickPlayRecordLogsInAtOnce
 
 TEST_F(FristLoginScreenTest, AnUnreadableQuickPlayRecordIsKeptAndNothingLogsInWithoutItsToken) {
     storeUnreadableQuickPlay();
-    storeLastCharacter("Luffy");
+    storeLastCharacter("Mira");
     const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
     RequestCapture capture;
     start();
@@ -151,7 +151,7 @@ TEST_F(FristLoginScreenTest, AnUnreadableQuickPlayRecordIsKeptAndNothingLogsInWi
     EXPECT_TRUE(dialog()->cmdClose);
     EXPECT_TRUE(loginRequests(capture).empty());
     EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
-    EXPECT_EQ(captions(first()->vecCmd), (Lines{"Chơi tiếp\n Luffy", "Chơi mới", "Đăng nhập\ntài khoản", "Sv\nAlpha"}));
+    EXPECT_EQ(captions(first()->vecCmd), (Lines{"Chơi tiếp\n Mira", "Chơi mới", "Đăng nhập\ntài khoản", "Sv\nAlpha"}));
     EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
 
     // Neither the continue button, the login screen's continue entry nor the reconnect command
@@ -261,14 +261,14 @@ TEST_F(FristLoginScreenTest, ChangeAccountShowsTheLoginScreenAndTheFormConfirmSe
     FristLoginScreen::input = GameCanvas::Start_Input_Dialog_Server({"Họ tên", "Năm sinh", "Địa chỉ"}, "Đăng ký",
                                                                     FristLoginScreen::cmdRegister);
     ASSERT_EQ(FristLoginScreen::input->mtfInput.size(), 3u);
-    FristLoginScreen::input->mtfInput[0]->setText("Nami");
-    FristLoginScreen::input->mtfInput[2]->setText("Cocoyashi");
+    FristLoginScreen::input->mtfInput[0]->setText("Tomas");
+    FristLoginScreen::input->mtfInput[2]->setText("Bến Sỏi");
     FristLoginScreen::input->mtfInput[1].reset();
     FristLoginScreen::cmdRegister->perform();
     const auto sent = loginRequests(capture);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::REGISTER_NEW);
-    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().t("Nami").t("").t("Cocoyashi")));
+    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().t("Tomas").t("").t("Bến Sỏi")));
 }
 
 TEST_F(FristLoginScreenTest, PaintsTheBackdropAndTheButtonsWithoutAnyArt) {

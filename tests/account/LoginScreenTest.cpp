@@ -381,13 +381,13 @@ TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccou
             Rms::DeleteStorage("x1" + std::string(name));
         showLogin();
         // Written after start-up: the menu reads the records afresh.
-        if (c.lastCharacter) storeLastCharacter("Zoro");
+        if (c.lastCharacter) storeLastCharacter("Tomas");
         if (c.account) storeAccount("captain", "secret1", false);
         tap(*login()->cmdMenu);
         ASSERT_TRUE(GameCanvas::menu->isShowMenu);
         EXPECT_EQ(GameCanvas::menu->nameMenu, "Menu");
         Lines want = {"Chơi mới", "Âm thanh", "Bật cấu hình thấp", "Tắt hình nền", "Xóa bộ nhớ"};
-        if (c.offered) want.insert(want.begin(), "Chơi tiếp Zoro");
+        if (c.offered) want.insert(want.begin(), "Chơi tiếp Tomas");
         EXPECT_EQ(captions(*GameCanvas::menu->menuItems), want);
     }
 }
@@ -493,7 +493,7 @@ TEST_F(LoginScreenTest, TheReconnectCommandLogsInAgainWithWhatTheClientHolds) {
         canvas.reset();
         resetState();
         storeQuickPlay("tok-77", 0);
-        storeLastCharacter("Usopp");
+        storeLastCharacter("Mira");
         ServerList::serverListLoaded = false;
         start();
         login()->tfUser.setText(c.user);

@@ -340,8 +340,8 @@ TEST_F(SaveRmsTest, LastCharacterNameIsShownWithItsFirstNineCharacters) {
         std::string shown;
     };
     const Case cases[] = {
-        {"Haitacden12x", "Haitacden"},
-        {"Hải Tặc Đen Xì", "Hải Tặc Đ"},
+        {"Tomasbensoi1", "Tomasbens"},
+        {"Thuyền Sỏi Đá", "Thuyền Sỏ"},
         {"Ngắn", "Ngắn"},
         {"ChinKyTu9", "ChinKyTu9"},
     };

@@ -141,7 +141,7 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) step();
     }
-    bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
         return Server::waitFor(
             [&] {
                 step();
@@ -264,7 +264,7 @@ TEST_F(UpdateImageScreenTest, RefusedPicturesAreNotStoredAndTheMarkIsNotWritten)
     server.setScript(pack(frames));
 
     startCanvas();
-    ASSERT_TRUE(pumpUntil([&] { return gameBuilt(); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return gameBuilt(); }));
     EXPECT_EQ(packRecords(), std::vector<std::string>{"interface_good.png"});
     EXPECT_EQ(record("Main_Image_interface_good.png"), text(good));
     EXPECT_FALSE(fs::exists(fs::path(dir.path()).parent_path() / "escape.png"));

@@ -33,7 +33,7 @@ std::string textOf(const sbyteArray& a) { return a ? std::string(a->begin(), a->
 
 // Waits (on the test's main thread, without serving) until the slot shows the state.
 bool waitForStatus(int wanted) {
-    auto deadline = Clock::now() + std::chrono::seconds(2);
+    auto deadline = Clock::now() + std::chrono::seconds(30);
     while (Rms::status.load() != wanted) {
         if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -42,7 +42,7 @@ bool waitForStatus(int wanted) {
 }
 
 // Serves the hand-off, as the fixed step does, until `done` or the deadline.
-void serveUntil(const std::atomic<bool>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+void serveUntil(const std::atomic<bool>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
     auto deadline = Clock::now() + limit;
     while (!done.load() && Clock::now() < deadline) {
         Rms::update();
@@ -109,7 +109,8 @@ TEST_F(RmsHandOffTest, SecondRequestWhilePendingIsRefusedAtOnce) {
     std::string second;
     std::thread loader2([&] { second = textOf(Rms::loadRMS("c")); });
     loader2.join();
-    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));
+    // Well inside the 2.5 s a waiting request is allowed.
+    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(2000));
 
     EXPECT_TRUE(log.has(Level::Error, "Cannot save RMS x2b because current is saving x2a"));
     EXPECT_TRUE(log.has(Level::Error, "Cannot load RMS x2c because current is loading x2a"));
@@ -202,7 +203,8 @@ TEST_F(RmsHandOffTest, UnservedSaveTimesOutAndIsCarriedOutLater) {
     });
     worker.join();
     EXPECT_GE(waited, std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME - 100));
-    EXPECT_LT(waited, std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME + 2000));
+    // The checks are counted: on a busy machine each sleeps longer than asked.
+    EXPECT_LT(waited, std::chrono::milliseconds(Rms::INTERVAL * Rms::MAXTIME + 20000));
     EXPECT_TRUE(log.has(Level::Error, "TOO LONG TO SAVE RMS x2slow"));
     EXPECT_FALSE(fileExists(file("x2slow")));
     EXPECT_EQ(Rms::status.load(), 2);

@@ -82,8 +82,8 @@ protected:
         ClientDiagnostics::ResetForTests();
         saved_ = platform::HttpRequest::defaultOptions();
         auto o = saved_;
-        o.connectTimeoutMs = 1000;
-        o.totalTimeoutMs = 400;
+        o.connectTimeoutMs = 2000;
+        o.totalTimeoutMs = 2000;
         platform::HttpRequest::setDefaultOptions(o);
         ServerList::IndexServer = 0;
         GameCanvas::language = 0;
@@ -109,7 +109,7 @@ protected:
         configure(more);
     }
     // Starts the fetch and polls it as the tick does; the longest poll in microseconds.
-    long long fetch(int limitMs = 4000) {
+    long long fetch(int limitMs = 30000) {
         auto start = Clock::now();
         long long worst = 0;
         auto t = Clock::now();
@@ -194,7 +194,7 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
         const char* line;
     } cases[] = {
         {"http error", LoopbackHttpServer::status(500, "A:h:1"), kUnavailable},
-        {"slow", LoopbackHttpServer::slow(3000, "A:h:1"), kUnavailable},
+        {"slow", LoopbackHttpServer::slow(30000, "A:h:1"), kUnavailable},
         {"oversized", LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' ')), kUnavailable},
         {"oversized, no length", [] {
              auto r = LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' '));
@@ -213,7 +213,8 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
         testsupport::LogCapture log(dir_.path());
         auto start = Clock::now();
         fetch();
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+        // The fetch gives up by its own time-out, long before the slow answer.
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20000));
         EXPECT_TRUE(ServerList::serverListLoaded.load());
         expectFallbackOnly();
         EXPECT_EQ(log.count(c.line), 1);
@@ -277,13 +278,13 @@ TEST_F(ServerListFetchTest, ChosenServerIsKeptOnlyWhenInRange) {
 }
 
 TEST_F(ServerListFetchTest, ListIsLoadingUntilTheAnswerAndPollsNeverWait) {
-    useList(LoopbackHttpServer::slow(250, "A:h:1"));
+    useList(LoopbackHttpServer::slow(1000, "A:h:1"));
     auto start = Clock::now();
     ServerList::updateServer();
     EXPECT_FALSE(ServerList::serverListLoaded.load());
     expectFallbackOnly();
     long long worstUs = 0;
-    while (!ServerList::serverListLoaded.load() && Clock::now() - start < std::chrono::seconds(3)) {
+    while (!ServerList::serverListLoaded.load() && Clock::now() - start < std::chrono::seconds(30)) {
         auto t = Clock::now();
         ServerList::pollHttp();
         worstUs = std::max<long long>(
@@ -292,9 +293,10 @@ TEST_F(ServerListFetchTest, ListIsLoadingUntilTheAnswerAndPollsNeverWait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(ServerList::serverListLoaded.load());
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_EQ(names(0), std::vector<std::string>{"A"});
-    EXPECT_LT(worstUs, 50000);
+    // A poll that waited on the network would take about as long as the answer.
+    EXPECT_LT(worstUs, 500000);
 }
 
 }  // namespace

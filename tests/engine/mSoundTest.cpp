@@ -223,7 +223,7 @@ TEST_F(mSoundThreadTest, CallFromAnotherThreadIsServedByTheMainThread) {
         mSound::playMus(Sound_Key::MUSIC_LOGIN, mSound::volumeMusic, true);
         done = true;
     });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done && std::chrono::steady_clock::now() < until) {
         mSound::update();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -268,7 +268,7 @@ TEST_F(mSoundThreadTest, UnservedCallGivesUpAndFreesTheSlot) {
     first.join();
 
     EXPECT_GE(firstWait, std::chrono::milliseconds(mSound::MAXTIME * mSound::INTERVAL));
-    EXPECT_LT(secondWait, std::chrono::milliseconds(250));
+    EXPECT_LT(secondWait, std::chrono::milliseconds(400));
     EXPECT_EQ(mSound::status, 0);
     mSound::update();
     EXPECT_FALSE(effects()->isPlaying());

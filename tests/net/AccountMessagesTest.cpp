@@ -47,7 +47,7 @@ using testsupport::FakeLoginFields;
 using Server = testsupport::LoopbackGameServer;
 
 constexpr const char* kToken = "qp_7f3a91c2e8";
-constexpr const char* kUser = "hai_tac_do";
+constexpr const char* kUser = "mira_tomas";
 constexpr const char* kPass = "Mk!9zq-Lw";
 
 // Three servers in group 0 and two in group 1, the second server of group 0 chosen.
@@ -196,9 +196,9 @@ TEST_F(AccountMessagesTest, RegistrationAnswerShowsItsTextOnlyForResultZero) {
 
 TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
     ASSERT_TRUE(GameCanvas::saveRms->saveUserPass(kUser, kPass));
-    GameCanvas::saveRms->saveUserLast("Luffy");
+    GameCanvas::saveRms->saveUserLast("Mira");
     GameCanvas::saveRms->loadUserLast();
-    ASSERT_EQ(SaveRms::userLast, "Luffy");
+    ASSERT_EQ(SaveRms::userLast, "Mira");
 
     deliver(Cmd_Message::FRIST_LOGIN, Wire().t(kToken));
 
@@ -248,7 +248,7 @@ TEST_F(AccountMessagesTest, CreatedAccountIsStoredForAutomaticLoginAndTheQuickPl
     EXPECT_EQ(fields_->pass, "old_pass");
     auto dialog = current();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(joined(dialog->strinfo), "Bạn đã đang ký thành công tài khoản. Tài khoản: hai_tac_do");
+    EXPECT_EQ(joined(dialog->strinfo), "Bạn đã đang ký thành công tài khoản. Tài khoản: mira_tomas");
     ASSERT_EQ(dialog->cmdList.size(), 1);
     EXPECT_EQ(dialog->cmdList.elementAt(0)->caption, T::close);
 
@@ -415,7 +415,7 @@ TEST_F(AccountMessagesLoopbackTest, QuickPlayThenNamedAccountThenLoginOverTheWir
     EXPECT_EQ(plainRecord(SaveRms::USER_PASS_RMS), Content().text(kUser).text(kPass).byte(0).byte(1).byte(1).str());
     auto shown = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(joined(shown->strinfo), "Bạn đã đang ký thành công tài khoản. Tài khoản: hai_tac_do");
+    EXPECT_EQ(joined(shown->strinfo), "Bạn đã đang ký thành công tài khoản. Tài khoản: mira_tomas");
 
     LoginScreen::loginInProgress = true;
     ASSERT_TRUE(server.send(Cmd_Message::LOGIN, {}));

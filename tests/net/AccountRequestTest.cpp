@@ -262,7 +262,7 @@ TEST_F(AccountRequestTest, DroppedRequestsNeverLogTheirTexts) {
     RequestCapture capture;
     GS::Register("visible-user", std::string(40000, 's'));
     GS::InputServer(3, std::vector<std::string>{"my secret answer", std::string(40000, 'q')});
-    GS::RegisterNew(std::vector<std::string>{"Trần Văn A", "0912345678", std::string(40000, 'r')});
+    GS::RegisterNew(std::vector<std::string>{"Đào Thị Mơ", "0912345678", std::string(40000, 'r')});
     EXPECT_TRUE(capture.sent().empty());
     EXPECT_EQ(log.count(Level::Warning, ""), 3);
     EXPECT_FALSE(log.contains("visible-user"));

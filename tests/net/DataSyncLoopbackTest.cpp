@@ -61,7 +61,7 @@ TEST_F(DataSyncLoopbackTest, StaleTablesAreAskedForAndTheirRepliesStored) {
     ASSERT_TRUE(pumpUntil([] { return Session_ME::getKeyComplete.load(); }));
 
     AccountRequests::CheckVersion();
-    ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 2; }, 3000));
+    ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 2; }));
     EXPECT_EQ(server.received(0)[1].command, Cmd_Message::CHECK_DATA_VERSION);
 
     ASSERT_TRUE(server.send(Cmd_Message::CHECK_DATA_VERSION, shorts({3, 3, 3, 3, 3, 3, 3, 3, 3, 3})));

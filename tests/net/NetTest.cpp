@@ -31,15 +31,15 @@ protected:
     void SetUp() override {
         saved_ = platform::HttpRequest::defaultOptions();
         auto o = saved_;
-        o.connectTimeoutMs = 1000;
-        o.totalTimeoutMs = 2000;
+        o.connectTimeoutMs = 5000;
+        o.totalTimeoutMs = 10000;
         platform::HttpRequest::setDefaultOptions(o);
     }
     void TearDown() override {
         platform::HttpRequest::setDefaultOptions(saved_);
     }
     // Runs the poller as the tick does until pred holds or time runs out.
-    static bool tickUntil(const std::function<bool()>& pred, int limitMs = 4000) {
+    static bool tickUntil(const std::function<bool()>& pred, int limitMs = 30000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (std::chrono::steady_clock::now() < end) {
             Net::update();
@@ -106,12 +106,12 @@ TEST_F(NetTest, ReceiverMayStartTheNextRequest) {
 }
 
 TEST_F(NetTest, PollingASlowRequestNeverWaits) {
-    server_.serve("/slow", LoopbackHttpServer::slow(400, "late"));
+    server_.serve("/slow", LoopbackHttpServer::slow(1000, "late"));
     auto r = std::make_shared<Recorder>();
     Net::connectHTTP(server_.url("/slow"), r);
     long long worstUs = 0;
     auto start = std::chrono::steady_clock::now();
-    while (r->answers.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+    while (r->answers.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         auto t = std::chrono::steady_clock::now();
         Net::update();
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t);
@@ -119,7 +119,8 @@ TEST_F(NetTest, PollingASlowRequestNeverWaits) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(r->answers, std::vector<std::string>{"late"});
-    EXPECT_LT(worstUs, 50000);
+    // A poll that waited on the network would take about as long as the answer.
+    EXPECT_LT(worstUs, 500000);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         Session_ME::gI().close();
-        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 3000));
+        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
         ReconnectTest::TearDown();
     }
 };
@@ -72,7 +72,7 @@ TEST_F(ReconnectLoopbackTest, ALostLoginIsRetriedOverANewConnectionUntilTheServe
 
     RC::Begin("unexpected-disconnect");
     ASSERT_TRUE(RC::active);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (RC::active && std::chrono::steady_clock::now() < deadline) {
         // The loop's clock runs only while it waits for the next attempt, so the watchdog
         // cannot fire however slow the machine is.

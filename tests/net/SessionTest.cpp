@@ -90,7 +90,7 @@ TEST_F(SessionTest, LargePayloadCommandsCarryFourByteLengths) {
     // Ordinary commands keep the 2-byte length up to its end.
     ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE, pattern(65535, 1)));
     ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE_BIG, pattern(4194304, 2)));
-    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 6; }, 8000));
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 6; }));
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rec_.messages[i].command, large[i]);
         EXPECT_EQ(rec_.messages[i].body, pattern(70000, large[i]));

@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         session().close();
-        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 3000))
+        EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }))
             << "session threads still running after close";
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
@@ -83,7 +83,7 @@ protected:
         session().connect("127.0.0.1", server.port());
     }
     // Pumps as the GUI events do until pred holds.
-    static bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 3000) {
+    static bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 30000) {
         return Server::waitFor(
             [&] {
                 Session_ME::update();

@@ -102,7 +102,7 @@ TEST_F(AudioTest, UnloopedClipEndsByItself) {
     music.setClip(clip(150));
     music.play();
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_TRUE(fallsSilent(music, 3000));
+    EXPECT_TRUE(fallsSilent(music, 30000));
 }
 
 TEST_F(AudioTest, PlayRestartsTheSourceClipOnOneVoice) {

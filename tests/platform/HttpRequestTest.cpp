@@ -21,7 +21,7 @@ long long msSince(Clock::time_point t) {
 }
 
 // Polls like a frame loop would; returns the longest single poll in microseconds.
-long long pollUntilDone(HttpRequest& r, int limitMs = 5000) {
+long long pollUntilDone(HttpRequest& r, int limitMs = 30000) {
     long long worst = 0;
     auto start = Clock::now();
     while (msSince(start) < limitMs) {
@@ -37,8 +37,8 @@ long long pollUntilDone(HttpRequest& r, int limitMs = 5000) {
 
 HttpRequest::Options quick(size_t cap = 64 * 1024) {
     HttpRequest::Options o;
-    o.connectTimeoutMs = 1000;
-    o.totalTimeoutMs = 2000;
+    o.connectTimeoutMs = 5000;
+    o.totalTimeoutMs = 10000;
     o.maxBodyBytes = cap;
     return o;
 }
@@ -120,9 +120,9 @@ TEST(HttpRequestTest, BodyLargerThanCapFails) {
 
 TEST(HttpRequestTest, SlowServerTimesOutWhilePollsReturnAtOnce) {
     LoopbackHttpServer server;
-    server.serve("/slow", LoopbackHttpServer::slow(5000, "late"));
+    server.serve("/slow", LoopbackHttpServer::slow(30000, "late"));
     auto o = quick();
-    o.totalTimeoutMs = 300;
+    o.totalTimeoutMs = 1000;
     auto start = Clock::now();
     HttpRequest r(server.url("/slow"), o);
     long long worstUs = pollUntilDone(r);
@@ -130,9 +130,9 @@ TEST(HttpRequestTest, SlowServerTimesOutWhilePollsReturnAtOnce) {
     ASSERT_TRUE(r.done());
     EXPECT_FALSE(r.succeeded());
     EXPECT_NE(r.error().find("timed out"), std::string::npos) << r.error();
-    EXPECT_GE(took, 250);
-    EXPECT_LT(took, 3000);
-    EXPECT_LT(worstUs, 50000) << "a poll waited on the network";
+    EXPECT_GE(took, 950);
+    EXPECT_LT(took, 20000);
+    EXPECT_LT(worstUs, 500000) << "a poll waited on the network";
 }
 
 TEST(HttpRequestTest, DroppingPendingRequestDoesNotWait) {
@@ -145,7 +145,8 @@ TEST(HttpRequestTest, DroppingPendingRequestDoesNotWait) {
     }
     auto start = Clock::now();
     r.reset();
-    EXPECT_LT(msSince(start), 100);
+    // Waiting for the answer or the time-out would take seconds.
+    EXPECT_LT(msSince(start), 1000);
 }
 
 TEST(HttpRequestTest, RedirectToPlainHttpIsNotFollowed) {

@@ -126,7 +126,7 @@ TEST_F(CanvasConnectTest, AFailedConnectionShowsWhyInACloseOnlyDialog) {
     ServerList::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
     GameCanvas::connect();
     GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
-    ASSERT_TRUE(Server::waitFor(eventPending, 5000));
+    ASSERT_TRUE(Server::waitFor(eventPending));
     // A notice that the fetch brought in the meantime is shown instead, once.
     GameCanvas::infoDisConnect = "Bảo trì đến 10 giờ";
     guiEventAndFixedStep();

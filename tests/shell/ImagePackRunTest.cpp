@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/FristLoginScreen.h"
@@ -40,12 +42,29 @@ protected:
     void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
 
     // Real time, so that the scripted server has the frames it needs to answer.
+    std::vector<std::string> args(int frames, const std::string& shot) const {
+        return {"--headless", "--frames", std::to_string(frames), "--data-dir", client.dataDir(), "--screenshot", shot,
+                "--set", "fallback_host=127.0.0.1", "--set", "fallback_port=" + std::to_string(server.port())};
+    }
+    // Exactly this many ticks, for what must not happen while they last.
     ClientRun::Result run(int frames, const std::string& shot) {
-        auto r = client.runRaw({"--headless", "--frames", std::to_string(frames), "--data-dir", client.dataDir(),
-                                "--screenshot", shot, "--set", "fallback_host=127.0.0.1", "--set",
-                                "fallback_port=" + std::to_string(server.port())});
+        auto r = client.runRaw(args(frames, shot));
         r.screenshot = testsupport::readPng(shot);
         return r;
+    }
+    // A run that lasts (a busy machine may be slow) until `done` holds, then ends as closing the
+    // window does; its result, and whether `done` came to hold.
+    std::pair<ClientRun::Result, bool> runUntil(const std::function<bool()>& done, const std::string& shot) {
+        auto live = client.startRaw(args(50 * 60, shot), 90);
+        const bool held = ClientRun::waitUntil([&] { return done() || live.ended(); }) && done();
+        auto r = live.stop();
+        r.screenshot = testsupport::readPng(shot);
+        return {r, held};
+    }
+    bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
+    std::string diagnostics() const {
+        const std::string log = client.dataDir() + "/client-diagnostics.log";
+        return testsupport::fileExists(log) ? testsupport::readFile(log) : std::string();
     }
     std::string record(const std::string& name) const {
         // 1024 × 550 is zoom level 2.
@@ -66,8 +85,10 @@ TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAw
         script.push_back(s);
     server.setScript(script);
 
-    auto first = run(100, client.dir().file("first.png"));
+    // The pack mark is written last, in the tick that shows the first screen.
+    auto [first, marked] = runUntil([&] { return hasRecord(GameCanvas::RMS_IMAGE_PACK); }, client.dir().file("first.png"));
     ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_TRUE(marked);
     EXPECT_EQ(first.diagnostics.find("EXCEPTION"), std::string::npos) << first.diagnostics;
     ASSERT_GE(server.connections(), 1);
     ASSERT_TRUE(asked(server, 0));
@@ -100,18 +121,21 @@ TEST_F(ImagePackRunTest, APackThatCannotBeStoredWholeIsAskedForAgainAtTheNextSta
         script.push_back(s);
     server.setScript(script);
 
-    auto first = run(100, client.dir().file("first.png"));
+    // Logged in the tick that shows the first screen.
+    auto [first, done] = runUntil([&] { return diagnostics().find("Image pack incomplete") != std::string::npos; },
+                                  client.dir().file("first.png"));
     ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_TRUE(done) << first.diagnostics;
     EXPECT_NE(first.diagnostics.find("not stored: not a plain name"), std::string::npos) << first.diagnostics;
     EXPECT_EQ(record("Main_Image_bg_b.png"), std::string(a.begin(), a.end()));
     EXPECT_FALSE(testsupport::fileExists(client.dataDir() + "/x2" + GameCanvas::RMS_IMAGE_PACK));
     EXPECT_TRUE(firstScreenColour(first.screenshot.at(512, 275))) << "the game runs on the packed pictures";
 
     const int before = server.connections();
-    auto second = run(40, client.dir().file("second.png"));
+    auto [second, askedAgain] = runUntil([&] { return server.connections() > before && asked(server, before); },
+                                         client.dir().file("second.png"));
     ASSERT_EQ(second.exitStatus, 0) << second.err;
-    ASSERT_GT(server.connections(), before);
-    EXPECT_TRUE(asked(server, before));
+    EXPECT_TRUE(askedAgain);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,6 +12,7 @@
 #include "base/ArrayCast.h"
 #include "net/Cmd_Message.h"
 #include "net/ReadMessenge.h"
+#include "platform/AppLoop.h"
 #include "platform/DataFolder.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
@@ -20,10 +20,13 @@
 #include "support/TempDir.h"
 
 // The real client against the scripted server, in real time: every login road from the
-// first screen to the stored records, and back in after a lost connection.
+// first screen to the stored records, and back in after a lost connection. A busy machine may
+// run the client slowly: every wait is on a condition with a generous deadline, and the client
+// runs until the test has seen what it waits for.
 namespace {
 
 using testsupport::ClientRun;
+using LiveRun = ClientRun::Background;
 using Server = testsupport::LoopbackGameServer;
 using Bytes = Server::Bytes;
 using Frame = Server::Frame;
@@ -34,6 +37,15 @@ std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_stri
 // The logical screen at zoom 2 is 512 × 275.
 constexpr int kHw = 256;
 constexpr int kH = 275;
+
+// A slow frame runs up to five ticks and hands their input over together, after them: input
+// a frame or more apart (kApart ticks) keeps its order, a key's release never comes in the
+// frame of its press, and text comes after the key that moved the focus has been handled.
+constexpr int kApart = platform::AppLoop::MaxStepsPerFrame + 1;
+// Script lines that press and release a key from tick `tick` on.
+std::string keyStroke(int tick, const std::string& key) {
+    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + kApart) + " keyup " + key + "\n";
+}
 
 // Big-endian reading of the client's request bodies.
 class Body {
@@ -109,6 +121,12 @@ const std::string kRefusal = "Tài khoản của bạn đã bị khóa, vui lòn
 // The ten table versions of the version check's answer; none of them is held yet.
 const Bytes kVersions(20, 0);
 
+// Ticks (50 a second) of a run that the test stops once it has what it waits for: far more
+// than any conversation needs; the time limit of the run lies beyond them.
+constexpr int kUntilStopped = 50 * 60;
+constexpr int kRunLimitSeconds = 90;
+constexpr int kWaitMs = 30000;
+
 class LoginRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,8 +137,10 @@ protected:
     void TearDown() override { platform::DataFolder::clearOverride(); }
 
     // The client in real time (50 ticks a second) on a thread of its own, so that the test
-    // can answer what it sends.
-    std::future<ClientRun::Result> start(int frames, const std::string& script = "") {
+    // can answer what it sends; it runs until stopped.
+    LiveRun start(const std::string& script = "") { return startFor(kUntilStopped, script); }
+    // A run of exactly this many ticks, for what must not happen while it lasts.
+    LiveRun startFor(int frames, const std::string& script = "") {
         std::vector<std::string> args = {"--headless",
                                          "--frames",
                                          std::to_string(frames),
@@ -136,11 +156,17 @@ protected:
             args.push_back("--script");
             args.push_back(file);
         }
-        return std::async(std::launch::async, [this, args] { return client.runRaw(args, 40); });
+        return client.startRaw(args, kRunLimitSeconds);
     }
     // The run's result once it ended cleanly; `expected` names the one report it may carry.
-    static ClientRun::Result finish(std::future<ClientRun::Result>& run, const std::string& expected = "") {
-        ClientRun::Result r = run.get();
+    static ClientRun::Result finish(LiveRun& run, const std::string& expected = "") {
+        return checked(run.finish(), expected);
+    }
+    // Ends a run that lasts until stopped, as closing the window does.
+    static ClientRun::Result stop(LiveRun& run, const std::string& expected = "") {
+        return checked(run.stop(), expected);
+    }
+    static ClientRun::Result checked(ClientRun::Result r, const std::string& expected) {
         EXPECT_EQ(r.exitStatus, 0) << r.err;
         size_t pos = 0;
         while ((pos = r.diagnostics.find("EXCEPTION ", pos)) != std::string::npos) {
@@ -153,22 +179,37 @@ protected:
 
     // Waits, while the client runs, for the first connection from `from` on that has sent a
     // frame of this command; its index, or -1.
-    int waitFor(int8_t command, int from, std::future<ClientRun::Result>& run, int timeoutMs = 10000) {
+    int waitFor(int8_t command, int from, const LiveRun& run) {
         int found = -1;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            for (int c = from; c < server.connections() && found < 0; ++c) {
-                for (const auto& f : server.received(c)) {
-                    if (f.command == command) {
-                        found = c;
-                        break;
-                    }
+        ClientRun::waitUntil(
+            [&] {
+                for (int c = from; c < server.connections() && found < 0; ++c) {
+                    if (count(c, command) > 0) found = c;
                 }
-            }
-            if (found >= 0) return found;
-            if (run.wait_for(std::chrono::milliseconds(2)) == std::future_status::ready) break;
-        }
-        return -1;
+                return found >= 0 || run.ended();
+            },
+            kWaitMs);
+        return found;
+    }
+    int count(int connection, int8_t command) const {
+        int n = 0;
+        for (const auto& f : server.received(connection)) n += f.command == command ? 1 : 0;
+        return n;
+    }
+    // Waits until the client has handled everything sent to it so far: the location request
+    // is answered in turn, after the messages before it.
+    bool settle(const LiveRun& run) {
+        const int c = server.connections() - 1;
+        const int before = count(c, Cmd_Message::GPS_GIFTCODE);
+        if (!server.send(Cmd_Message::GPS_GIFTCODE, {})) return false;
+        return ClientRun::waitUntil([&] { return count(c, Cmd_Message::GPS_GIFTCODE) > before || run.ended(); },
+                                    kWaitMs) &&
+               !run.ended();
+    }
+    // Waits until the client's diagnostics log holds this text.
+    bool logged(const std::string& text, const LiveRun& run) const {
+        return ClientRun::waitUntil([&] { return contains(diagnostics(), text) || run.ended(); }, kWaitMs) &&
+               contains(diagnostics(), text);
     }
     std::vector<LoginRequest> logins(int connection) const {
         std::vector<LoginRequest> out;
@@ -189,18 +230,18 @@ protected:
         return -1;
     }
     // The first login of a run: the version check, and only after its answer the login.
-    std::optional<LoginRequest> answerCheckThenLogin(std::future<ClientRun::Result>& run, int from = 0) {
+    std::optional<LoginRequest> answerCheckThenLogin(const LiveRun& run, int from = 0) {
         const int c = waitFor(Cmd_Message::CHECK_DATA_VERSION, from, run);
         if (c < 0) {
-            ADD_FAILURE() << "no version check";
+            ADD_FAILURE() << "no version check; the client's log:\n" << diagnostics();
             return std::nullopt;
         }
-        // The login waits for the answer.
+        // The login waits for the answer: a login sent too early would be seen in this while.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         EXPECT_EQ(position(c, Cmd_Message::LOGIN), -1) << "a login before the version check was answered";
         server.send(Cmd_Message::CHECK_DATA_VERSION, kVersions);
         if (waitFor(Cmd_Message::LOGIN, c, run) != c) {
-            ADD_FAILURE() << "no login after the version check";
+            ADD_FAILURE() << "no login after the version check; the client's log:\n" << diagnostics();
             return std::nullopt;
         }
         auto all = logins(c);
@@ -244,7 +285,7 @@ protected:
 TEST_F(LoginRunTest, QuickPlayMakesAProtectedTokenThatLogsInByItselfAtTheNextStart) {
     const std::string token = "QP-7f3a9c1e5b2d";
     // "Chơi mới" of the first screen without a stored account.
-    auto first = start(120, "30 tap " + at(kHw - 76, kH - 60) + "\n");
+    auto first = start("30 tap " + at(kHw - 76, kH - 60) + "\n");
     auto login = answerCheckThenLogin(first);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->type, 1);
@@ -255,7 +296,8 @@ TEST_F(LoginRunTest, QuickPlayMakesAProtectedTokenThatLogsInByItselfAtTheNextSta
     EXPECT_EQ(login->character, -1);
     server.send(Cmd_Message::FRIST_LOGIN, Server::utf(token));
     server.send(Cmd_Message::LOGIN, {});
-    finish(first);
+    EXPECT_TRUE(settle(first));
+    stop(first);
 
     const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
     ASSERT_TRUE(tagged(stored)) << "the quick-play record is protected";
@@ -266,28 +308,29 @@ TEST_F(LoginRunTest, QuickPlayMakesAProtectedTokenThatLogsInByItselfAtTheNextSta
 
     // No input at all: the stored token logs in.
     const int before = server.connections();
-    auto second = start(100);
+    auto second = start();
     auto again = answerCheckThenLogin(second, before);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->type, 1);
     EXPECT_EQ(again->user, token);
     EXPECT_EQ(again->pass, "");
     server.send(Cmd_Message::LOGIN, {});
-    finish(second);
+    EXPECT_TRUE(settle(second));
+    stop(second);
     EXPECT_TRUE(server.failures().empty());
 }
 
 TEST_F(LoginRunTest, ATypedAccountLogsInWithExactlyItsTextsAndTheServerSentAccountIsStoredProtected) {
     const std::string user = "Captain_Vo";
-    const std::string pass = "Seawolf42";
+    const std::string pass = "Pebble42";
     // "Đăng nhập\ntài khoản", then the name, down to the password, the password and the
     // login command (the centre soft key).
     const std::string script = "30 tap " + at(kHw, kH - 60) + "\n" +
                                "45 text " + user + "\n" +
-                               "50 key Down\n51 keyup Down\n" +
-                               "55 text " + pass + "\n" +
-                               "60 key Return\n61 keyup Return\n";
-    auto run = start(130, script);
+                               keyStroke(50, "Down") +
+                               std::to_string(50 + 2 * kApart) + " text " + pass + "\n" +
+                               keyStroke(50 + 3 * kApart, "Return");
+    auto run = start(script);
     auto login = answerCheckThenLogin(run);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->type, 0);
@@ -301,7 +344,8 @@ TEST_F(LoginRunTest, ATypedAccountLogsInWithExactlyItsTextsAndTheServerSentAccou
     for (uint8_t b : Server::utf(secret)) created.push_back(b);
     server.send(Cmd_Message::UPDATE_CREATE_USER_OK, created);
     server.send(Cmd_Message::LOGIN, {});
-    auto r = finish(run);
+    EXPECT_TRUE(settle(run));
+    auto r = stop(run);
 
     const std::string stored = record(SaveRms::USER_PASS_RMS);
     ASSERT_TRUE(tagged(stored)) << "the account record is protected";
@@ -319,7 +363,7 @@ TEST_F(LoginRunTest, APlainAccountRecordLogsInAtStartAndIsStoredProtectedFromThe
     // Character 1 preselected, server 0, automatic login on.
     const std::string legacy = plainRecord({user, pass}, {1, 0, 1});
     seed(SaveRms::USER_PASS_RMS, legacy);
-    auto run = start(100);
+    auto run = start();
     auto login = answerCheckThenLogin(run);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->type, 0);
@@ -328,7 +372,15 @@ TEST_F(LoginRunTest, APlainAccountRecordLogsInAtStartAndIsStoredProtectedFromThe
     EXPECT_EQ(login->character, 1) << "the automatic login re-enters with the stored character";
     server.send(Cmd_Message::LOGIN, {});
     const int c = server.connections() - 1;
-    auto r = finish(run);
+    // The login answer with a preselected character asks for the skill data.
+    const auto asksSkills = [&] {
+        for (const auto& f : server.received(c)) {
+            if (f.command == Cmd_Message::GET_DATA && f.body == Bytes{3}) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(ClientRun::waitUntil([&] { return asksSkills() || run.ended(); }, kWaitMs) && asksSkills());
+    auto r = stop(run);
 
     const std::string stored = record(SaveRms::USER_PASS_RMS);
     ASSERT_TRUE(tagged(stored));
@@ -351,16 +403,16 @@ TEST_F(LoginRunTest, APlainAccountRecordLogsInAtStartAndIsStoredProtectedFromThe
 // server carries a refusal; then the next start stays on the login screen.
 void LoginRunTest::refusalStopsAutomaticLogin(int8_t command, const Bytes& refusal) {
     const std::string user = "banned_pirate";
-    const std::string pass = "Kraken77";
+    const std::string pass = "Reef77";
     seed(SaveRms::USER_PASS_RMS, plainRecord({user, pass}, {2, 0, 1}));
-    auto first = start(100);
+    auto first = start();
     auto login = answerCheckThenLogin(first);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->user, user);
     server.send(command, refusal);
-    auto r1 = finish(first);
-    EXPECT_TRUE(contains(r1.diagnostics, "Login failed; automatic retry disabled. Reason=" + kRefusal))
-        << r1.diagnostics;
+    // The record is rewritten before the refusal is logged.
+    EXPECT_TRUE(logged("Login failed; automatic retry disabled. Reason=" + kRefusal, first)) << diagnostics();
+    stop(first);
     const std::string stored = record(SaveRms::USER_PASS_RMS);
     ASSERT_TRUE(tagged(stored));
     // Automatic login off and no preselected character; the account itself stays.
@@ -368,7 +420,7 @@ void LoginRunTest::refusalStopsAutomaticLogin(int8_t command, const Bytes& refus
 
     // No input: no login goes out.
     const int before = server.connections();
-    auto second = start(100);
+    auto second = startFor(100);
     auto r2 = finish(second);
     for (int c = before; c < server.connections(); ++c) {
         EXPECT_EQ(position(c, Cmd_Message::LOGIN), -1) << "connection " << c;
@@ -378,14 +430,15 @@ void LoginRunTest::refusalStopsAutomaticLogin(int8_t command, const Bytes& refus
 
     // The login screen holds the stored account: its login command sends it.
     const int third = server.connections();
-    auto run = start(100, "30 key Return\n31 keyup Return\n");
+    auto run = start(keyStroke(30, "Return"));
     auto confirmed = answerCheckThenLogin(run, third);
     ASSERT_TRUE(confirmed);
     EXPECT_EQ(confirmed->type, 0);
     EXPECT_EQ(confirmed->user, user);
     EXPECT_EQ(confirmed->pass, pass);
     server.send(Cmd_Message::LOGIN, {});
-    finish(run);
+    EXPECT_TRUE(settle(run));
+    stop(run);
     EXPECT_TRUE(server.failures().empty());
 }
 
@@ -403,11 +456,10 @@ TEST_F(LoginRunTest, ARefusalInAServerDialogStopsAutomaticLogin) {
 }
 
 TEST_F(LoginRunTest, ALostConnectionInTheGameLogsInAgainWithTheSameAccount) {
-    const std::string user = "night_watch";
+    const std::string user = "lamp_keeper";
     const std::string pass = "Lantern5";
     seed(SaveRms::USER_PASS_RMS, plainRecord({user, pass}, {-1, 0, 1}));
-    // The loop's first attempt comes 2 s after the loss.
-    auto run = start(300);
+    auto run = start();
     auto login = answerCheckThenLogin(run);
     ASSERT_TRUE(login);
     const int c = server.connections() - 1;
@@ -417,7 +469,7 @@ TEST_F(LoginRunTest, ALostConnectionInTheGameLogsInAgainWithTheSameAccount) {
     for (uint8_t b : Server::utf("Chào mừng trở lại")) notice.push_back(b);
     server.send(Cmd_Message::NEW_DIALOG, notice);
     // What the game has not taken from the connection when it ends goes with it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(settle(run));
     server.dropClient();
 
     const int again = waitFor(Cmd_Message::LOGIN, c + 1, run);
@@ -429,8 +481,9 @@ TEST_F(LoginRunTest, ALostConnectionInTheGameLogsInAgainWithTheSameAccount) {
     EXPECT_EQ(relogin.front().pass, pass);
     EXPECT_EQ(position(again, Cmd_Message::CHECK_DATA_VERSION), -1) << "the data were checked in this run already";
     server.send(Cmd_Message::LOGIN, {});
+    EXPECT_TRUE(logged("Reconnect loop finished: logged in after 1 attempt(s)", run)) << diagnostics();
     // The server's close is a failed read.
-    auto r = finish(run, "Session readMessage");
+    auto r = stop(run, "Session readMessage");
 
     const size_t started = r.diagnostics.find("Reconnect loop started. Reason=unexpected-disconnect");
     const size_t attempt = r.diagnostics.find("Reconnect attempt 1 after ");

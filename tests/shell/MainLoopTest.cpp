@@ -146,7 +146,7 @@ TEST_F(MainLoopTest, NineStepsOnlyServeTheRecordStoreAndTheTenthBuilds) {
         Rms::saveRMS2("warm", data);
         saved = true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (Rms::status.load() != 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

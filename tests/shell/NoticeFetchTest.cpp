@@ -30,8 +30,8 @@ protected:
         ClientDiagnostics::ResetForTests();
         saved_ = platform::HttpRequest::defaultOptions();
         auto o = saved_;
-        o.connectTimeoutMs = 1000;
-        o.totalTimeoutMs = 1000;
+        o.connectTimeoutMs = 5000;
+        o.totalTimeoutMs = 10000;
         platform::HttpRequest::setDefaultOptions(o);
         server_.serve("/vi1", LoopbackHttpServer::text("Máy chủ 1 đang bảo trì"));
         server_.serve("/vi2", LoopbackHttpServer::text("Máy chủ 2 đang bảo trì"));
@@ -53,7 +53,7 @@ protected:
         GameCanvas::language = 0;
         ServerList::IndexServer = 0;
     }
-    static bool tickUntil(const std::function<bool()>& pred, int limitMs = 4000) {
+    static bool tickUntil(const std::function<bool()>& pred, int limitMs = 30000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (!pred() && std::chrono::steady_clock::now() < end) {
             Net::update();

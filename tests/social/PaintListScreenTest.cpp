@@ -294,7 +294,7 @@ TEST_F(PaintListScreenTest, BackWithAnOpenDialogClosesOnlyTheDialog) {
 }
 
 TEST_F(PaintListScreenTest, PlayerCommandsActOnTheChosenRowOnly) {
-    auto list = open(rowsOf({"Anne", "Barbossa"}));
+    auto list = open(rowsOf({"Mira", "Tomas"}));
     auto chat = std::make_shared<ChatWindow>(log);
     GameCanvas::chatTabScr = chat;
     for (const auto& cmd : {list->cmdAddFriend, list->cmdMove, list->cmdInfoPlayer, list->cmdChat}) cmd->perform();
@@ -313,11 +313,11 @@ TEST_F(PaintListScreenTest, PlayerCommandsActOnTheChosenRowOnly) {
     EXPECT_EQ(sent[1].command, Cmd_Message::MOVE_TO_PLAYER);
     EXPECT_EQ(hexOf(sent[1].body), hexOf(hex("00 00 00 65")));
     EXPECT_EQ(sent[2].command, Cmd_Message::SHOW_PLAYER_INFO);
-    EXPECT_EQ(hexOf(sent[2].body), hexOf(Wire().t("Barbossa")));
+    EXPECT_EQ(hexOf(sent[2].body), hexOf(Wire().t("Tomas")));
 
     log.clear();
     list->cmdChat->perform();
-    EXPECT_EQ(log.lines, std::vector<std::string>{"chat Barbossa|||0|focus"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"chat Tomas|||0|focus"});
     EXPECT_EQ(GameCanvas::currentScreen, chat);
     EXPECT_EQ(chat->lastScreen, GameCanvas::gameScr);
 }

@@ -71,6 +71,48 @@ ClientRun::Result ClientRun::run(int frames, const std::string& script, const st
 }
 
 ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int timeoutSeconds) {
+    return runRaw(args, timeoutSeconds, nullptr);
+}
+
+ClientRun::Background ClientRun::startRaw(const std::vector<std::string>& args, int timeoutSeconds) {
+    Background run;
+    run.stop_ = std::make_shared<std::atomic<bool>>(false);
+    run.result_ = std::async(std::launch::async, [this, args, timeoutSeconds, stop = run.stop_] {
+        return runRaw(args, timeoutSeconds, stop.get());
+    });
+    return run;
+}
+
+ClientRun::Background::~Background() {
+    if (result_.valid()) stop();
+}
+
+bool ClientRun::Background::ended() const {
+    return result_.valid() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+ClientRun::Result ClientRun::Background::finish() {
+    if (!result_.valid()) return {};
+    return result_.get();
+}
+
+ClientRun::Result ClientRun::Background::stop() {
+    if (!result_.valid()) return {};
+    stop_->store(true);
+    return result_.get();
+}
+
+bool ClientRun::waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int timeoutSeconds,
+                                    const std::atomic<bool>* stop) {
     Result r;
     const char* bin = std::getenv("CORVESSA_BINARY");
     if (!bin || !*bin) {
@@ -88,6 +130,12 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
     std::vector<char*> argv;
     for (auto& a : argvText) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The client keeps SDL's signal handlers, so that a stop (SIGTERM) becomes its quit event.
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "SDL_NO_SIGNAL_HANDLERS=", 23) != 0) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -95,7 +143,7 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         r.err = std::string("cannot start the client: ") + std::strerror(spawned);
@@ -105,6 +153,7 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
     bool finished = false;
+    bool stopSent = false;
     while (!finished) {
         const pid_t w = waitpid(pid, &status, WNOHANG);
         if (w == pid) {
@@ -116,6 +165,10 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
             waitpid(pid, &status, 0);
             break;
         } else {
+            if (stop && stop->load() && !stopSent) {
+                kill(pid, SIGTERM);
+                stopSent = true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }

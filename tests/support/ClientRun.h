@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,9 +54,40 @@ public:
     // Runs the client with exactly these arguments (no defaults added).
     Result runRaw(const std::vector<std::string>& args, int timeoutSeconds = 60);
 
+    // A run on a thread of its own, so that a test can talk to the client while it runs.
+    // Leaving it unfinished stops the client (a failed check never waits for a time limit).
+    class Background {
+    public:
+        Background() = default;
+        Background(Background&&) = default;
+        Background& operator=(Background&&) = delete;
+        ~Background();
+
+        // Whether the client has ended, by itself or stopped.
+        bool ended() const;
+        // Waits for the client to end by itself.
+        Result finish();
+        // Ends the client the way closing its window does, through its ordinary quit path
+        // (records, screenshot, status 0), and waits for it.
+        Result stop();
+
+    private:
+        friend class ClientRun;
+        std::shared_ptr<std::atomic<bool>> stop_;
+        std::future<Result> result_;
+    };
+    // Starts the client with exactly these arguments on a thread of its own.
+    Background startRaw(const std::vector<std::string>& args, int timeoutSeconds = 60);
+
+    // Polls until done holds or the time is up (a busy machine can be slow: the default is
+    // generous, and a condition that holds returns at once); done's last answer.
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+
 private:
+    Result runRaw(const std::vector<std::string>& args, int timeoutSeconds, const std::atomic<bool>* stop);
+
     TempDir dir_;
-    int runs_ = 0;
+    std::atomic<int> runs_{0};
 };
 
 }  // namespace testsupport

@@ -83,8 +83,9 @@ public:
     // Expectations of the scripts that did not hold.
     std::vector<std::string> failures() const;
 
-    // Polls until pred holds or the time is up; returns pred's last answer.
-    static bool waitFor(const std::function<bool()>& pred, int timeoutMs = 3000);
+    // Polls until pred holds or the time is up; returns pred's last answer. The default is
+    // generous for a busy machine; a condition that holds returns at once.
+    static bool waitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
 
 private:
     struct Connection;

@@ -126,7 +126,7 @@ void LoopbackHttpServer::acceptLoop() {
 void LoopbackHttpServer::handle(int fd) {
     std::string head;
     char buf[2048];
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384 && !stop_ &&
            std::chrono::steady_clock::now() < deadline) {
         pollfd p{fd, POLLIN, 0};

@@ -14,7 +14,7 @@ namespace {
 using widgettest::Box;
 using widgettest::HeadlessFrame;
 
-const std::string kText = "Hải tặc Râu Đen xuất hiện tại Đảo Rùa";
+const std::string kText = "Hải tặc Tomas xuất hiện tại Bến Sỏi";
 
 class InfoShowNotifyTest : public widgettest::WidgetTextTest {
 protected:

@@ -285,14 +285,14 @@ void T::loadT() {
     skillBuff = "Kỹ năng hỗ trợ";
     skillPassive = "Kỹ năng nội tại";
     skillJob = "Kỹ năng nghề";
-    skillDevil = "Kỹ năng trái ác quỷ";
-    skillSpirit = "Kỹ năng linh hồn ác quỷ";
-    powerFruitA = "Trái ác quỷ chủ động";
-    powerFruitP = "Trái ác quỷ nội tại";
-    powerFruitB = "Trái ác quỷ hỗ trợ";
-    devilSpiritA = "Linh hồn ác quỷ chủ động";
-    devilSpiritP = "Linh hồn ác quỷ nội tại";
-    devilSpiritB = "Linh hồn ác quỷ hỗ trợ";
+    skillDevil = "Kỹ năng trái sức mạnh";
+    skillSpirit = "Kỹ năng linh hồn sức mạnh";
+    powerFruitA = "Trái sức mạnh chủ động";
+    powerFruitP = "Trái sức mạnh nội tại";
+    powerFruitB = "Trái sức mạnh hỗ trợ";
+    devilSpiritA = "Linh hồn sức mạnh chủ động";
+    devilSpiritP = "Linh hồn sức mạnh nội tại";
+    devilSpiritB = "Linh hồn sức mạnh hỗ trợ";
     LvItem = "Cấp vật phẩm";
     newGame = "Chơi mới";
     changeAcc = "Đăng nhập\ntài khoản";
@@ -447,8 +447,8 @@ void T::loadT() {
     tabTranhsuc = "Trang sức";
     tabNguyenLieu = "Nguyên liệu";
     tabVatPham = "Vật phẩm";
-    tabDevilUpgrade = "Trái Ác Quỷ";
-    upgradeDevilSkill = "Nâng cấp kỹ năng ác quỷ";
+    tabDevilUpgrade = "Trái Sức Mạnh";
+    upgradeDevilSkill = "Nâng cấp kỹ năng trái sức mạnh";
     shopDa = "Cửa hàng đá";
     openRebuild = "Mở chế tác";
     hientai = "cửa sổ";
@@ -456,7 +456,7 @@ void T::loadT() {
     max = "Tối đa";
     maxLv = "Cấp tối đa";
     vnd = "VNĐ";
-    lvDevil = "Cấp ác quỷ: ";
+    lvDevil = "Cấp trái sức mạnh: ";
     trangtri = "Trang trí";
     doiqua = "Đổi quà";
     kiemtra = "Kiểm tra";
@@ -493,7 +493,7 @@ void T::loadT() {
     fanpage = "Fanpage";
     hoanmy = "Hoàn mỹ";
     tabHoanMy = "Hoàn Mỹ";
-    nullHaiThach = "Hãy bỏ Hải Thạch vào.";
+    nullHaiThach = "Hãy bỏ đá hoàn mỹ vào.";
     chetac = "Chế tác: ";
     daHoanMy = "Đã hoàn mỹ";
     kichAn = "Kích Ấn";
@@ -671,11 +671,11 @@ void T::loadT() {
     };
     mTalkChar = {
         "",
-        "Ta là Võ sĩ, nắm đấm của ta có thể đập tan cả mũi thuyền!",
-        "Ta là Kiếm khách, lưỡi kiếm của ta chưa từng gặp đối thủ.",
-        "Ta là Đầu bếp, một bữa ăn ngon giúp cả băng mạnh mẽ hơn!",
-        "Ta là Hoa tiêu, không vùng biển nào ta không tìm được đường.",
-        "Ta là Xạ thủ, mục tiêu nào cũng nằm trong tầm súng của ta.",
+        "Ta là Võ sĩ, ta đánh gần bằng tay không và chịu đòn rất giỏi.",
+        "Ta là Kiếm khách, ta ra đòn nhanh và chính xác bằng thanh kiếm.",
+        "Ta là Đầu bếp, ta nấu ăn giỏi và cũng biết cầm dao chiến đấu.",
+        "Ta là Hoa tiêu, ta đọc hướng gió và dẫn thuyền qua mọi vùng biển.",
+        "Ta là Xạ thủ, ta bắn trúng mục tiêu từ rất xa.",
     };
     mMaterialInfo = {
         "Nguyên liệu cường hóa",
@@ -803,13 +803,13 @@ void T::loadT() {
         "Số điện thoại/Email",
     };
     registerDefaul = {
-        "Nguyễn Văn A",
+        "Đào Thị Mơ",
         "01.01.1990",
         "123 Đường Ví Dụ, Quận Mẫu",
         "000000000",
         "01.01.2010",
         "Tỉnh Ví Dụ",
-        "nguyenvana@example.com",
+        "daothimo@example.com",
     };
     registerNull = {"email/số điện thoại", "từ 6 đến 12 ký tự"};
     mtypeMarket = {"Chờ giao dịch", "Đang rao bán", "Đã bán", "Hết hạn", "Đã mua"};
@@ -846,12 +846,12 @@ void T::loadT() {
     };
     mTitleRoom = {"", "Sơ cấp 70%", "Trung cấp 50%", "Cao cấp 30%", ""};
     mHuongdanVaoLang = {
-        "Chào mừng bạn đến Làng Gió Muối!\nTại đây bạn có thể gia nhập băng hải tặc và giao dịch với người chơi khác.\nXem thêm tại bảng hướng dẫn trong làng.",
-        "Chào mừng bạn đến Cảng Mỏ Neo!\nTại đây mở chức năng cường hóa và khảm đá cho trang bị.\nXem thêm tại bảng hướng dẫn trong làng.",
-        "Chào mừng bạn đến Đảo San Hô!\nTại đây mở đấu trường PvP và phó bản cho nhóm.\nXem thêm tại bảng hướng dẫn trong làng.",
-        "Chào mừng bạn đến Làng Sương Mù!\nTại đây mở chức năng nâng cấp trái ác quỷ và chuyển hóa.\nXem thêm tại bảng hướng dẫn trong làng.",
-        "Chào mừng bạn đến Pháo Đài Bão Tố!\nTại đây mở bảng truy nã và chiến trường giữa các băng.\nXem thêm tại bảng hướng dẫn trong làng.",
-        "Chào mừng bạn đến Vịnh Kho Báu!\nTại đây mở đấu giá và các sự kiện săn siêu boss.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Bến Sỏi!\nTại đây bạn có thể gia nhập băng hải tặc và giao dịch với người chơi khác.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Cảng Vỏ Ốc!\nTại đây mở chức năng cường hóa và khảm đá cho trang bị.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Đảo Cỏ Mặn!\nTại đây mở đấu trường PvP và phó bản cho nhóm.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Làng Rạn Thấp!\nTại đây mở chức năng nâng cấp trái sức mạnh và chuyển hóa.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Mũi Đá Xám!\nTại đây mở bảng truy nã và chiến trường giữa các băng.\nXem thêm tại bảng hướng dẫn trong làng.",
+        "Chào mừng bạn đến Vịnh Lặng Gió!\nTại đây mở đấu giá và các sự kiện săn siêu boss.\nXem thêm tại bảng hướng dẫn trong làng.",
     };
     mSpam = {
         "Chặn tất cả",

@@ -241,14 +241,14 @@ void T_E::loadT_E() {
     skillBuff = "Support skills";
     skillPassive = "Passive skills";
     skillJob = "Job skills";
-    skillDevil = "Devil fruit skills";
-    skillSpirit = "Devil spirit skills";
-    powerFruitA = "Active devil fruit";
-    powerFruitP = "Passive devil fruit";
-    powerFruitB = "Support devil fruit";
-    devilSpiritA = "Active devil spirit";
-    devilSpiritP = "Passive devil spirit";
-    devilSpiritB = "Support devil spirit";
+    skillDevil = "Power-fruit skills";
+    skillSpirit = "Power-spirit skills";
+    powerFruitA = "Active power-fruit";
+    powerFruitP = "Passive power-fruit";
+    powerFruitB = "Support power-fruit";
+    devilSpiritA = "Active power-spirit";
+    devilSpiritP = "Passive power-spirit";
+    devilSpiritB = "Support power-spirit";
     LvItem = "Item level";
     newGame = "New game";
     changeAcc = "Log in\nto account";
@@ -403,8 +403,8 @@ void T_E::loadT_E() {
     tabTranhsuc = "Jewelry";
     tabNguyenLieu = "Material";
     tabVatPham = "Item";
-    tabDevilUpgrade = "Devil Fruit";
-    upgradeDevilSkill = "Devil skill upgrade";
+    tabDevilUpgrade = "Power-fruit";
+    upgradeDevilSkill = "Power-fruit skill upgrade";
     shopDa = "Stone shop";
     openRebuild = "Open workshop";
     hientai = "window";
@@ -412,7 +412,7 @@ void T_E::loadT_E() {
     max = "Max";
     maxLv = "Max level";
     vnd = "VND";
-    lvDevil = "Devil level: ";
+    lvDevil = "Power-fruit level: ";
     trangtri = "Decorate";
     doiqua = "Exchange gift";
     kiemtra = "Check";
@@ -449,7 +449,7 @@ void T_E::loadT_E() {
     fanpage = "Fanpage";
     hoanmy = "Perfect";
     tabHoanMy = "Perfection";
-    nullHaiThach = "Put a Sea Stone in.";
+    nullHaiThach = "Put a perfection stone in.";
     chetac = "Crafting: ";
     daHoanMy = "Perfected";
     kichAn = "Imprint";
@@ -628,11 +628,11 @@ void T_E::loadT_E() {
     };
     mTalkChar = {
         "",
-        "I am a Fighter. My fists can smash the bow of a ship!",
-        "I am a Swordman. My blade has never met its match.",
-        "I am a Chef. A good meal makes the whole crew stronger!",
-        "I am a Navigator. There is no sea I cannot find my way across.",
-        "I am a Gunner. Every target is within range of my gun.",
+        "I am a Fighter. I fight up close with bare hands and take hits well.",
+        "I am a Swordman. My sword strikes fast and true.",
+        "I am a Chef. I cook well and I can fight with a knife too.",
+        "I am a Navigator. I read the wind and steer a ship through any sea.",
+        "I am a Gunner. I hit my target from far away.",
     };
     mMaterialInfo = {
         "Upgrade material",
@@ -760,13 +760,13 @@ void T_E::loadT_E() {
         "Phone/Email",
     };
     registerDefaul = {
-        "John Doe",
+        "Mira Tomas",
         "01.01.1990",
         "123 Example Street, Sample Town",
         "000000000",
         "01.01.2010",
         "Example City",
-        "johndoe@example.com",
+        "mira.tomas@example.com",
     };
     registerNull = {"email/phone", "6-12 chars"};
     mtypeMarket = {"Waiting for trade", "Selling", "Sold out", "Expired ", "Bought"};
@@ -803,12 +803,12 @@ void T_E::loadT_E() {
     };
     mTitleRoom = {"", "Level 1: 70%", "Level 2: 50%", "Level 3: 30%", ""};
     mHuongdanVaoLang = {
-        "Welcome to Salt Wind Village!\nHere you can join a pirate crew and trade with other players.\nRead more on the tutorial board in the village.",
-        "Welcome to Anchor Port!\nUpgrades and socket stones for your gear open here.\nRead more on the tutorial board in the village.",
-        "Welcome to Coral Island!\nThe PvP arena and party dungeons open here.\nRead more on the tutorial board in the village.",
-        "Welcome to Mist Village!\nDevil fruit upgrades and transmutation open here.\nRead more on the tutorial board in the village.",
-        "Welcome to Storm Fortress!\nThe wanted board and crew battlefields open here.\nRead more on the tutorial board in the village.",
-        "Welcome to Treasure Bay!\nAuctions and super boss hunts open here.\nRead more on the tutorial board in the village.",
+        "Welcome to Pebble Landing!\nHere you can join a pirate crew and trade with other players.\nRead more on the tutorial board in the village.",
+        "Welcome to Whelk Harbour!\nUpgrades and socket stones for your gear open here.\nRead more on the tutorial board in the village.",
+        "Welcome to Saltgrass Island!\nThe PvP arena and party dungeons open here.\nRead more on the tutorial board in the village.",
+        "Welcome to Low Reef Village!\nPower-fruit upgrades and transmutation open here.\nRead more on the tutorial board in the village.",
+        "Welcome to Dun Stone Cape!\nThe wanted board and crew battlefields open here.\nRead more on the tutorial board in the village.",
+        "Welcome to Still Wind Bay!\nAuctions and super boss hunts open here.\nRead more on the tutorial board in the village.",
     };
     mSpam = {
         "Block all",
