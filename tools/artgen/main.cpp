@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
     unsigned threads = argc > 3 ? static_cast<unsigned>(std::max(1, std::atoi(argv[3])))
                                 : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
 
+    // The folders hold exactly what the tables list: pictures dropped from them go too.
+    std::error_code ec;
+    for (int z = 1; z <= 4; ++z) fs::remove_all(res / ("x" + std::to_string(z)), ec);
+    fs::remove_all(res / "sound", ec);
+    fs::remove_all(server, ec);
+
     std::vector<std::function<void()>> jobs;
     std::vector<Picture> packed = packedPictures();
     std::vector<Picture> served = serverPictures();
