@@ -44,7 +44,7 @@ Pts star(double cx, double cy, double r, double inner, int points, double turn =
 
 }  // namespace
 
-void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg) {
+void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, double turn) {
     const double h = s / 2;
     auto X = [&](double u) { return cx + u * h; };
     auto Y = [&](double v) { return cy + v * h; };
@@ -190,7 +190,7 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg) {
                 break;
             case Glyph::Wheel:
                 for (int i = 0; i < 8; ++i) {
-                    const double a = i * kPi / 4;
+                    const double a = i * kPi / 4 + turn;
                     k.line(cx, cy, cx + 0.95 * h * std::cos(a), cy + 0.95 * h * std::sin(a), lw * 0.8, tone(Wood));
                 }
                 k.ring(cx, cy, 0.7 * h, 0.2 * h, shade(tone(Wood), 1.2));
@@ -732,6 +732,11 @@ void tombstone(Canvas& c, const Picture& p, int f) {
 void icon(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     Glyph g = p.glyphs.empty() ? Glyph::None : p.glyphs[static_cast<size_t>(f) % p.glyphs.size()];
+    if (g == Glyph::Wheel && p.frames == 3) {
+        // A helm that rocks: upright on frame 1, turned either way on 0 and 2.
+        paintGlyph(c, g, w / 2, h / 2, std::min(w, h) - 2, tone(Wood), (f - 1) * kPi / 12);
+        return;
+    }
     const int state = p.glyphs.size() == 1 ? f % 4 : 0;
     Colour body = tone(p.tone);
     if (state == 1) body = shade(body, 0.72);

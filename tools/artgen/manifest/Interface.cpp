@@ -175,7 +175,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/point/closetab3.png", 18, 18, G::Cross, Grey, 2));
     add(out, pic("/point/cmd_mo.png", 71, 26, Look::Banner, {G::Box}, Green));
     out.back().frames = 2;
-    add(out, icons("/interface/money.png", 12, 12, {G::Coin, G::Gem, G::Star}, Gold));
+    add(out, icons("/interface/money.png", 12, 12,
+                   {G::Coin, G::Gem, G::Star, G::Crown, G::Heart, G::Bag, G::Key, G::Cup}, Gold));
     add(out, icons("/interface/iconpk.png", 12, 12, {G::Swords, G::Shield, G::Skull, G::Heart}, Red));
     add(out, icons("/interface/iconpk2.png", 16, 16, {G::Swords, G::Shield, G::Skull, G::Heart}, Red));
     add(out, icons("/interface/iconpirate.png", 11, 14, {G::Skull, G::Flag, G::Anchor, G::Crown}, Black));
@@ -184,7 +185,8 @@ std::vector<Picture> interfacePictures() {
     add(out, anim("/interface/tf.png", 6, 6, Look::RectCorner, 28, 0));
     add(out, anim("/interface/tf1.png", 6, 6, Look::RectCorner, 8, 1));
     add(out, icon("/interface/iconwanted.png", 16, 16, G::Skull, Orange, 2));
-    add(out, icons("/interface/check.png", 13, 13, {G::None, G::Check}, White));
+    // Frame 2 is the ticked box.
+    add(out, icons("/interface/check.png", 13, 13, {G::None, G::None, G::Check}, White));
     add(out, icons("/interface/two_tab.png", 11, 16, {G::Arrow, G::Arrow}, Wood));
     add(out, icons("/interface/iconclan.png", 23, 16, {G::Flag, G::Crown, G::Shield, G::Anchor}, Violet));
     add(out, anim("/interface/borderclan.png", 4, 4, Look::Swatch, 4, 2));
@@ -224,7 +226,8 @@ std::vector<Picture> interfacePictures() {
     add(out, pic("/interface/hoavan.png", 60, 12, Look::Banner, {G::Leaf}, Wood));
     add(out, icons("/interface/automphp.png", 20, 20, {G::Heart, G::Drop}, Red));
     add(out, icons("/interface/iconserver.png", 37, 45, {G::Anchor, G::Wheel, G::Flag}, Sea));
-    add(out, icon("/interface/frabanhlai.png", 53, 53, G::Wheel, Wood, 2));
+    // The helm rests on frame 1 and rocks to frames 0 and 2.
+    add(out, icon("/interface/frabanhlai.png", 53, 53, G::Wheel, Wood, 3));
     add(out, anim("/interface/borderwanted.png", 13, 28, Look::Swatch, 2, 3));
     add(out, icon("/interface/button_tiemnang.png", 30, 28, G::Plus, Orange, 2));
     add(out, anim("/interface/effboss.png", 32, 22, Look::Sparkle, 3, Red));
