@@ -37,6 +37,7 @@
 #include "shell/InstanceConfig.h"
 #include "shell/MotherCanvas.h"
 #include "shell/ServerInfo.h"
+#include "support/ArtlessResources.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
@@ -303,6 +304,8 @@ protected:
     }
 
     testsupport::TempDir dir;
+    // These screens are tested as they paint without the generated art.
+    testsupport::ArtlessResources artless;
     testsupport::HeadlessFrame frame{kW, kH};
     std::unique_ptr<GameCanvas> canvas;
     int64_t clock = 0;
