@@ -20,6 +20,8 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioDevice.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
 #include "scene/Interface_Game.h"
@@ -287,6 +289,32 @@ TEST_F(ArtManifestTest, PicturesCutByFixedRegionsHoldThoseRegions) {
             EXPECT_EQ(img->image->w % zoom, 0) << cut.path;
         }
     }
+}
+
+uint32_t le32(const std::string& b, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+TEST_F(ArtManifestTest, EveryClipDecodesAndTheMusicLoopsRunLongerThanTheEffects) {
+    ASSERT_TRUE(platform::AudioDevice::open());
+    for (const artgen::Sound& s : artgen::sounds()) {
+        EXPECT_TRUE(platform::AudioClip::loadResource("res/sound/" + s.name)) << s.name << " does not decode";
+        const std::string wav = testsupport::readFile(platform::Resources::path("sound/" + s.name + ".wav"));
+        ASSERT_GE(wav.size(), 44u) << s.name;
+        // 22050 Hz mono 16-bit keeps the clips small.
+        EXPECT_EQ(le32(wav, 24), 22050u) << s.name;
+        EXPECT_EQ(static_cast<uint8_t>(wav[22]), 1) << s.name;
+        const double seconds = le32(wav, 40) / 2.0 / 22050.0;
+        if (s.music) {
+            EXPECT_GE(seconds, 20.0) << s.name;
+        } else {
+            EXPECT_GT(seconds, 0.03) << s.name;
+            EXPECT_LE(seconds, 2.0) << s.name;
+        }
+    }
+    platform::AudioDevice::close();
 }
 
 // Runs the generator into a fresh folder; its exit status.

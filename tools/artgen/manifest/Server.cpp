@@ -54,7 +54,9 @@ std::vector<Picture> serverPictures() {
     // Tiles: land, sand, grass, two walls, then water rows.
     for (int i = 0; i < 6; ++i) out.push_back(server(23020 + i, 24, 24, Look::Tile, 0, i));
     for (int i = 0; i < 3; ++i) out.push_back(server(23070 + i, 24, 24, Look::Tile, 0, 10 + i));
-    for (int i = 0; i < 6; ++i) out.push_back(server(24000 + i, 32, 32, Look::Effect, Orange + i % 4, i, 4));
+    // Effects in bright colours, so they stand out from any map.
+    const int bright[] = {Orange, Teal, Gold, Violet, Red, Blue};
+    for (int i = 0; i < 6; ++i) out.push_back(server(24000 + i, 32, 32, Look::Effect, bright[i], i, 4));
     return out;
 }
 
