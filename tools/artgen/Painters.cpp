@@ -562,7 +562,8 @@ void ringTile(Canvas& c, const Picture& p) {
     const bool outer = p.index < 8;
     const int role = outer ? p.index : p.index - 9;
     if (outer) {
-        bandTile(c, s, s, sidesOfRole(role), {1, 1, 1, 1}, 12, 8, tone(Wood), withAlpha(0, 0), true);
+        // Dark wood inside the band reaches under the dialog's fill.
+        bandTile(c, s, s, sidesOfRole(role), {1, 1, 1, 1}, 12, 8, tone(Wood), kFrameDark, true);
     } else {
         bandTile(c, s, s, sidesOfRole(role), {2, 2, 2, 2}, 5, 6, tone(Gold), withAlpha(0, 0));
     }
