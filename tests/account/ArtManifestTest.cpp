@@ -20,6 +20,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
+#include "base/Rms.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataFolder.h"
@@ -139,6 +140,14 @@ protected:
     std::mutex m_;
     std::set<std::string> asked_;
 };
+
+TEST(ArtManifestTablesTest, EachFileIsListedOnce) {
+    std::map<std::string, int> seen;
+    for (const artgen::Picture& p : artgen::packedPictures()) ++seen[(p.scope == artgen::Scope::Root ? "" : "x") + p.path];
+    for (const artgen::Picture& p : artgen::serverPictures()) ++seen["server" + p.path];
+    for (const artgen::Sound& s : artgen::sounds()) ++seen["sound/" + s.name];
+    for (const auto& [path, n] : seen) EXPECT_EQ(n, 1) << path << " would be written " << n << " times";
+}
 
 TEST_F(ArtManifestTest, EveryPictureAndClipTheClientAsksForIsGenerated) {
     for (int zoom = 1; zoom <= 4; ++zoom) {
@@ -289,6 +298,33 @@ TEST_F(ArtManifestTest, PicturesCutByFixedRegionsHoldThoseRegions) {
             EXPECT_EQ(img->image->w % zoom, 0) << cut.path;
         }
     }
+}
+
+TEST_F(ArtManifestTest, EveryImagePackPictureStandsInForThePackedPictureItIsNamedAfter) {
+    mGraphics::zoomLevel = 2;
+    GameMidlet::DEVICE = GameMidlet::PC;
+    std::set<std::string> served;
+    for (const artgen::Picture& p : artgen::serverPictures()) served.insert(p.path);
+    int pictures = 0;
+    for (const artgen::Picture& p : artgen::packedPictures()) {
+        const std::string rel = p.path.substr(1);
+        const std::string folder = rel.substr(0, rel.find('/'));
+        if (p.scope != artgen::Scope::Zoomed || (folder != "interface" && folder != "bg" && folder != "new")) continue;
+        std::string name = rel;
+        for (char& ch : name) ch = ch == '/' ? '_' : ch;
+        ASSERT_TRUE(served.count("/pack/" + folder + "/" + name)) << p.path << " has no pack picture";
+        const std::string bytes =
+            testsupport::readFile(platform::Resources::path("server/x2/pack/" + folder + "/" + name));
+        ASSERT_FALSE(bytes.empty()) << name;
+        // Stored as the pack download stores it, then asked for by the logical path.
+        Rms::saveRMS("Main_Image_" + name, std::make_shared<std::vector<int8_t>>(bytes.begin(), bytes.end()));
+        auto img = mImage::createImage(p.path);
+        ASSERT_TRUE(img && img->image) << p.path;
+        EXPECT_EQ(img->image->w, p.width() * 2) << p.path;
+        EXPECT_EQ(img->image->h, p.height() * 2) << p.path;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }
 
 uint32_t le32(const std::string& b, size_t at) {

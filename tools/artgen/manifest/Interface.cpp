@@ -220,7 +220,10 @@ std::vector<Picture> interfacePictures() {
         add(out, piece("/interface/bgc" + std::to_string(i) + ".png", 46, 46, Look::SquareTile, i, Gold));
     }
     add(out, pic("/interface/wanted.png", 120, 150, Look::Poster, {G::Skull}, PaperTone));
+    // The poster in pieces (keypad phones). Piece 14 is the same file as the gold icon above,
+    // which every device shows, so the icon is kept.
     for (int i = 0; i <= 17; ++i) {
+        if (i == 14) continue;
         add(out, piece("/interface/wanted" + std::to_string(i) + ".png", 30, 30, Look::PosterPiece, i % 9));
     }
     add(out, pic("/interface/hoavan.png", 60, 12, Look::Banner, {G::Leaf}, Wood));

@@ -21,7 +21,8 @@ Picture server(int id, int w, int h, Look look, int tone, int index, int frames 
 
 // Named by the global id the client asks for (category base + number): 0 map items, 1000
 // monsters, 3000 items, 4000 skills, 4500 small skills, 5000 townsfolk, 10000 character
-// parts, 23000 + 20 land tiles and 23000 + 70 water tiles, 24000 effect strips.
+// parts, 23000 + 20 land tiles and 23000 + 70 water tiles, 24000 effect strips; then the
+// image pack.
 std::vector<Picture> serverPictures() {
     std::vector<Picture> out;
     for (int i = 0; i < 8; ++i) out.push_back(server(i, 24, 32, Look::MapItem, Wood, i));
@@ -57,6 +58,22 @@ std::vector<Picture> serverPictures() {
     // Effects in bright colours, so they stand out from any map.
     const int bright[] = {Orange, Teal, Gold, Violet, Red, Blue};
     for (int i = 0; i < 6; ++i) out.push_back(server(24000 + i, 32, 32, Look::Effect, bright[i], i, 4));
+    // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
+    // each named as the pack names it (the path without its first "/", "/" made "_").
+    for (const Picture& packed : packedPictures()) {
+        if (packed.scope != Scope::Zoomed) continue;
+        const std::string rel = packed.path.substr(1);
+        const std::string folder = rel.substr(0, rel.find('/'));
+        if (folder != "interface" && folder != "bg" && folder != "new") continue;
+        std::string name = rel;
+        for (char& ch : name) {
+            if (ch == '/') ch = '_';
+        }
+        Picture p = packed;
+        p.path = "/pack/" + folder + "/" + name;
+        p.scope = Scope::Server;
+        out.push_back(p);
+    }
     return out;
 }
 
