@@ -142,8 +142,13 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.disc(cx, Y(0.6), 0.2 * h, fg);
                 break;
             case Glyph::Question:
-                k.ring(cx, Y(-0.3), 0.5 * h, 0.28 * h, fg);
-                k.fill(X(-0.5), Y(-0.3), 0.5 * h, 0.5 * h, withAlpha(0, 0));
+                // The hook: the ring but for its lower left quarter.
+                k.shape(X(-0.6), Y(-0.9), X(0.6), Y(0.3),
+                        [&](double px, double py) {
+                            const double d = std::hypot(px - cx, py - Y(-0.3));
+                            return d <= 0.5 * h && d >= 0.22 * h && !(px < cx && py > Y(-0.3));
+                        },
+                        fg);
                 k.fill(X(-0.15), Y(0.0), 0.3 * h, 0.35 * h, fg);
                 k.disc(cx, Y(0.65), 0.18 * h, fg);
                 break;
@@ -836,7 +841,6 @@ void shadow(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     if (p.tone == Gold) {
         c.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5, withAlpha(tone(Gold), f == 1 ? 230 : 170));
-        c.ellipse(w / 2, h / 2, w / 2 - 2.5, h / 2 - 2.5, withAlpha(0, 0));
         c.shape(0, 0, w, h, [&](double x, double y) {
             const double dx = (x - w / 2) / (w / 2 - 2.5), dy = (y - h / 2) / (h / 2 - 2.5);
             return dx * dx + dy * dy <= 1.0;
