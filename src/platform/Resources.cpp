@@ -12,6 +12,10 @@ std::mutex& lock() {
     static std::mutex m;
     return m;
 }
+std::function<void(const std::string&)>& observer() {
+    static std::function<void(const std::string&)> f;
+    return f;
+}
 std::string& overrideRoot() {
     static std::string dir;
     return dir;
@@ -48,12 +52,23 @@ void Resources::setRootForTests(const std::string& dir) {
     overrideRoot() = dir;
 }
 
+void Resources::setLookupObserverForTests(std::function<void(const std::string&)> f) {
+    std::lock_guard<std::mutex> g(lock());
+    observer() = std::move(f);
+}
+
 std::string Resources::path(const std::string& name) {
     std::string rel = name;
     if (rel == "res") rel.clear();
     else if (rel.rfind("res/", 0) == 0) rel.erase(0, 4);
     while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
     if (!safeName(rel)) return "";
+    std::function<void(const std::string&)> hear;
+    {
+        std::lock_guard<std::mutex> g(lock());
+        hear = observer();
+    }
+    if (hear) hear(rel);
     return FileSystem::join(root(), rel);
 }
 

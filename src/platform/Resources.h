@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
     // File path of a packed name. A leading "res" stands for the root itself; a name
     // that could leave the root ("..", backslashes, control characters) gives "".
     static std::string path(const std::string& name);
+    // While set, hears the packed name (relative to the root, e.g. "x2/interface/slot") of
+    // every look-up, so that a test can tell what the loaders ask for; empty to stop.
+    static void setLookupObserverForTests(std::function<void(const std::string&)> observer);
     // The first existing file among path(name) + each extension, in order; "" when none.
     static std::string find(const std::string& name, std::initializer_list<const char*> extensions);
 };

@@ -38,6 +38,7 @@
 #include "base/InstanceConfig.h"
 #include "engine/MotherCanvas.h"
 #include "base/ServerInfo.h"
+#include "support/ArtlessResources.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
@@ -266,6 +267,8 @@ protected:
     }
 
     testsupport::TempDir dir;
+    // These screens are tested as they paint without the generated art.
+    testsupport::ArtlessResources artless;
     testsupport::HeadlessFrame frame{kW, kH};
     std::unique_ptr<GameCanvas> canvas;
     int64_t clock = 0;

@@ -28,6 +28,7 @@
 #include "base/InstanceConfig.h"
 #include "engine/MotherCanvas.h"
 #include "base/ServerInfo.h"
+#include "support/ArtlessResources.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/ImagePackFrames.h"
@@ -175,6 +176,8 @@ protected:
     bool gameBuilt() const { return GameCanvas::fristLoginScr && GameCanvas::currentScreen == GameCanvas::fristLoginScr; }
 
     testsupport::TempDir dir;
+    // These screens are tested as they paint without the generated art.
+    testsupport::ArtlessResources artless;
     testsupport::LogCapture log{dir.path()};
     HeadlessFrame frame{240, 160};
     Server server;

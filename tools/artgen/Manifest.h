@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The table of every packed picture and clip the generator makes. Plain data, so that the
+// client's tests can read it without drawing anything.
+namespace artgen {
+
+// What a picture shows; the painter of each kind is in Painters.cpp.
+enum class Look {
+    Icon,          // a round badge with a glyph; one glyph: frames are normal, pressed, focus, off
+    Glyph,         // the glyph alone, outlined
+    Panel,         // a framed panel in the tone
+    Banner,        // a ribbon with a glyph
+    Spinner,       // dots turning, one step a frame
+    Sparkle,       // a burst growing and fading over the frames
+    Cooldown,      // a dark sweep, one step a frame
+    Shadow,        // a soft ellipse under an object
+    Swatch,        // frame i in palette colour i
+    RectCorner,    // corners of the plain frame (tone 0: body rows; tone 1: border rows)
+    ButtonCorner,  // button corners: three rows of four 5 x 5 corners
+    ButtonGloss,   // button gloss: three rows of two 15 x 6 pieces
+    PaperPiece,    // piece `index` of the paper frame (tone 1: the blue variant)
+    ScrollPiece,   // piece `index` of the rolled paper
+    FrameTile,     // tile `index` of the framed backgrounds (36-pixel set)
+    SquareTile,    // tile `index` of a square frame of fw-pixel tiles
+    RingTile,      // tile `index` of the decorated dialog rings
+    PosterPiece,   // a 30-pixel piece of the wanted poster (index: 0 middle, 1 top, 2 bottom, 3 left, 4 right, 5..8 corners)
+    Poster,        // the whole wanted poster
+    Plate,         // a name plate
+    Logo,          // the game's logo (tone 1: English)
+    Bar,           // the loading bar: tone 0 empty, tone 1 full
+    Backdrop,      // tone 0 sea, tone 1 sky band, tiled across the screen
+    Wave,          // sea foam and wake, animated over the frames
+    Ship,          // the boat
+    Flag,          // the pirate flag waving
+    Tombstone,     // the fallen player's marker, animated
+    TabSide,       // the side strip of a tab page
+    TabCorner,
+    BubbleCorner,  // four 3 x 3 corners of the chat bubble
+    BubbleTail,
+    ArrowRows,     // two arrow rows: focused, plain
+    NumberPlate,
+    Tile,          // a 24-pixel map tile (index: terrain kind)
+    FigurePart,    // a character part (index: part kind, tone: class)
+    Monster,       // a monster (index picks its body)
+    Npc,           // a townsperson (index picks the robe)
+    Effect,        // a skill or hit effect strip (index picks the shape)
+    MapItem,       // a thing that stands on the map
+    Item,          // an item icon in a slot frame
+};
+
+enum class Glyph {
+    None, Plus, Cross, Check, Menu, Home, Arrow, ArrowDown, Star, Coin, Gem, Eye, Lock, Skull, Flag,
+    Sword, Shield, Heart, Drop, Exclaim, Question, Dots, Envelope, Bubble, Gift, Key, Hand, Target,
+    Clock, Wheel, Person, Anchor, Fire, Bolt, Book, Crown, Cup, Leaf, Swords, Bag, Box,
+};
+
+// Palette colours by name; every picture is drawn from this one palette (Palette.h).
+enum Tone : int {
+    Wood, PaperTone, Sea, Sky, Gold, Red, Green, Blue, Violet, Orange, Grey, White, Black, Sand, Grass, Stone,
+    Teal, Pink, ToneCount
+};
+
+// Where the files go.
+enum class Scope {
+    Zoomed,  // res/x1 .. res/x4, each at its zoom level's resolution
+    Root,    // res/ once, outside the zoom folders
+    Server,  // server/x1 .. server/x4: pictures the game server sends
+};
+
+struct Picture {
+    std::string path;  // logical path, e.g. "/interface/slot.png"
+    int fw = 0;        // logical frame width
+    int fh = 0;        // logical frame height
+    int frames = 1;    // frames stacked top to bottom
+    Look look = Look::Icon;
+    std::vector<Glyph> glyphs = {};
+    int tone = 0;      // palette colour (see Palette.h) or variant
+    int index = 0;     // piece number for sets of tiles
+    Scope scope = Scope::Zoomed;
+    int columns = 1;   // grid strips: columns of `frames` frames side by side
+
+    int width() const { return fw * columns; }
+    int height() const { return fh * frames; }
+};
+
+enum class Clip {
+    Click, Menu, Punch, PunchFast, Combo, Heavy, Charge, Slash, SlashHeavy, Spin, Finish, Kick, Fire,
+    Zap, Whirl, Hit, Bullet, Shot, Wing, Cannon, Burst, Open, Upgrade, Success, Fail, Step, Splash,
+    Release, Reel, Death, Thunder, Roar, Glass, Boom, Teleport, Appear, Coin, Wheel, Coins, Vanish,
+    Chest,
+};
+
+struct Sound {
+    std::string name;  // packed name under /sound, without extension
+    bool music = false;
+    Clip clip = Clip::Click;  // effects only
+    int piece = 0;            // music only: the seed of its tune
+};
+
+// Every picture by subsystem, and every clip.
+std::vector<Picture> interfacePictures();  // the shared interface loaders
+std::vector<Picture> loginPictures();      // logo, loading screen, backdrops
+std::vector<Picture> seaPictures();        // the boat and its sea effects
+std::vector<Picture> effectPictures();     // packed effect images by id
+std::vector<Picture> serverPictures();     // the test server's set, by global id
+std::vector<Sound> sounds();
+
+// All of the above pictures but the server set.
+std::vector<Picture> packedPictures();
+// The low-graphics copy of an interface name: "/interface" + name and "/w_interface" + name.
+bool hasLowGraphicsCopy(const std::string& name);
+
+}  // namespace artgen
