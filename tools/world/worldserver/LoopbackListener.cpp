@@ -1,13 +1,14 @@
-#include "support/LoopbackListener.h"
+#include "worldserver/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 
-namespace testsupport {
+namespace worldserver {
 
 int listenOnLoopback(int& port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -17,6 +18,11 @@ int listenOnLoopback(int& port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (port < 0 || port > 65535) {
+        ::close(fd);
+        throw std::runtime_error("port out of range");
+    }
+    addr.sin_port = htons(static_cast<uint16_t>(port));
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
@@ -27,4 +33,4 @@ int listenOnLoopback(int& port) {
     return fd;
 }
 
-}  // namespace testsupport
+}  // namespace worldserver
