@@ -43,6 +43,12 @@ constexpr int kAttackTicks = 15;
 constexpr int kMonsterStep = 6;
 constexpr int kBotStep = 8;
 
+}  // namespace
+
+const char* const World::kWrongLogin = "Tài khoản hoặc mật khẩu không chính xác.";
+
+namespace {
+
 int distance2(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
 int16_t clampTo(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, hi)); }
@@ -230,12 +236,10 @@ void World::onLogin(int connection, const Bytes& body, std::vector<Outgoing>& ou
         for (size_t i = 0; i < content_.accounts.size(); ++i) {
             if (!content_.accounts[i].user.empty() && content_.accounts[i].user == user) index = static_cast<int>(i);
         }
-        if (index < 0) {
-            refuse(connection, "Tài khoản không tồn tại. Hãy đăng ký hoặc chơi ngay.", out);
-            return;
-        }
-        if (content_.accounts[static_cast<size_t>(index)].password != pass) {
-            refuse(connection, "Sai mật khẩu, vui lòng thử lại.", out);
+        // One answer for an unknown name and a wrong password: the refusal tells nobody
+        // which accounts exist.
+        if (index < 0 || content_.accounts[static_cast<size_t>(index)].password != pass) {
+            refuse(connection, kWrongLogin, out);
             return;
         }
     }

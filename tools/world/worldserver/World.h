@@ -24,6 +24,9 @@ struct Outgoing {
 // come out. Safe to call from several threads.
 class World {
 public:
+    // The refusal of a typed login with an unknown name or a wrong password.
+    static const char* const kWrongLogin;
+
     World(WorldContent content, uint32_t seed, const Pictures& pictures);
 
     // One request of a connection; the answers to it and to the other connections.
