@@ -10,6 +10,7 @@ namespace worldserver {
 namespace {
 
 constexpr long kMaxLogLines = 200000;
+constexpr int kHostilePerTick = 4;
 
 // A key made from the seed, so that a run can be repeated.
 LoopbackGameServer::Bytes keyOf(uint32_t seed) {
@@ -119,15 +120,18 @@ void WorldServer::tickLoop() {
         g.unlock();
         send(world_.tick());
         if (hostile_) {
+            // A few a step, so that a client meets the whole catalogue within seconds.
             for (int connection : world_.connections()) {
-                Hostile::Frame f;
-                {
-                    std::lock_guard<std::mutex> h(hostileLock_);
-                    f = hostile_->next();
+                for (int i = 0; i < kHostilePerTick; ++i) {
+                    Hostile::Frame f;
+                    {
+                        std::lock_guard<std::mutex> h(hostileLock_);
+                        f = hostile_->next();
+                    }
+                    write("hostile conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.first) + " " +
+                          commandName(f.first) + " len=" + std::to_string(f.second.size()));
+                    game_.sendTo(connection, f.first, f.second);
                 }
-                write("hostile conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.first) + " " +
-                      commandName(f.first) + " len=" + std::to_string(f.second.size()));
-                game_.sendTo(connection, f.first, f.second);
             }
         }
         g.lock();
