@@ -148,7 +148,7 @@ TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     EXPECT_EQ(count(world.log(), " LOGIN len="), 1);
     // The client stores the account once it reaches the character list, which it cannot
     // show yet; the login itself went through.
-    EXPECT_FALSE(world.received(Cmd_Message::REGISTER));
+    EXPECT_FALSE(contains(r.diagnostics, "Login aborted")) << r.diagnostics;
 }
 
 TEST_F(WorldRunTest, TenThousandTicksAgainstTheHostileWorldEndCleanlyWithDroppedMessagesLogged) {
