@@ -63,17 +63,19 @@ private:
     void tickLoop();
     void write(const std::string& line);
 
+    // The servers' threads log and reach the world until the servers are gone, so
+    // everything they use is declared, and so outlives them, before them.
     WorldOptions options_;
     LogSink sink_;
+    mutable std::mutex logLock_;
+    std::vector<std::string> log_;
+    std::vector<int8_t> commands_;
     Pictures pictures_;
     World world_;
     std::unique_ptr<Hostile> hostile_;
     std::mutex hostileLock_;
     LoopbackGameServer game_;
     LoopbackHttpServer http_;
-    mutable std::mutex logLock_;
-    std::vector<std::string> log_;
-    std::vector<int8_t> commands_;
     std::atomic<bool> stop_{false};
     std::mutex stopLock_;
     std::condition_variable stopCv_;
