@@ -360,6 +360,36 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1])).take());
     EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
+    EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
+    enter();
+    auto skills = ask(cmd::GET_DATA, Bytes{3});
+    ASSERT_EQ(skills.size(), 1u);
+    BodyReader s(skills[0].body);
+    EXPECT_EQ(s.byte(), 3);
+    const int8_t count = s.byte();
+    ASSERT_EQ(count, 2);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(s.shortv(), i) << "the index on the server";
+        s.shortv();
+        s.shortv();
+        s.byte();
+        s.byte();
+        EXPECT_FALSE(s.utf().empty());
+        s.shortv();
+        EXPECT_GT(s.shortv(), 0) << "range";
+        EXPECT_EQ(s.byte(), 1);
+        s.shortv();
+        EXPECT_GT(s.intv(), 0) << "damage";
+        s.shortv();
+        EXPECT_GT(s.intv(), 0) << "cool-down";
+        s.byte();
+        s.utf();
+        EXPECT_EQ(s.byte(), 1) << "learned";
+        s.shortv();
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(s.byte(), 0);
+    }
+    EXPECT_TRUE(s.ok());
+    EXPECT_EQ(s.remaining(), 0u);
 }
 
 TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {

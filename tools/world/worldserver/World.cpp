@@ -682,9 +682,18 @@ void World::onGetData(int connection, const Bytes& body, std::vector<Outgoing>& 
             w.longv(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                         .count());
             break;
-        case data::SKILL:
+        case data::SKILL: {
+            Session& s = session(connection);
+            const Character* c = s.inGame ? characterById(s.character) : nullptr;
+            if (!c) return;
+            w.bytes(msg::skillList({{static_cast<int16_t>(c->clazz * 10 + 1), 1, "Chém Gió", 1, 60, 12, 2, 1000,
+                                     "Một nhát chém nhanh như gió biển."},
+                                    {static_cast<int16_t>(c->clazz * 10 + 2), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
+                                     "Gọi một con sóng đánh vào kẻ địch ở xa."}}));
+            break;
+        }
         default:
-            // Skills and the rest are not in this world yet.
+            // Not in this world yet.
             return;
     }
     add(out, connection, cmd::GET_DATA, msg::getData(dataKind, w.data()));

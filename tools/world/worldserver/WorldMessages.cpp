@@ -52,6 +52,19 @@ Bytes emptyTable(int16_t version) {
     return w.take();
 }
 
+Bytes skillList(const std::vector<Skill>& skills) {
+    BodyWriter w;
+    w.byte(static_cast<int>(skills.size()));
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const Skill& s = skills[i];
+        // An attack skill on one target, learned at level 1, with no extra effects.
+        w.shortv(static_cast<int>(i)).shortv(s.id).shortv(s.icon).byte(0).byte(0).utf(s.name).shortv(s.effect);
+        w.shortv(s.range).byte(1).shortv(0).intv(s.damage).shortv(s.mana).intv(s.cooldownMs).byte(1).utf(s.info);
+        w.byte(1).shortv(0).byte(0).byte(0).byte(0).byte(0).byte(0);
+    }
+    return w.take();
+}
+
 Bytes monsterTemplate(const MonsterTemplate& t) {
     BodyWriter w;
     // A monster drawn from a sprite strip: its icon instead of parts.

@@ -22,6 +22,19 @@ Bytes nameMapTable(const std::vector<MapDef>& maps, int16_t version);
 Bytes textTable(const std::vector<std::string>& texts, int16_t version);
 // A table with no entries: a zero count and the version.
 Bytes emptyTable(int16_t version);
+// A learned skill of the own character (the skill list of data kind 3).
+struct Skill {
+    int16_t id;
+    int16_t icon;
+    std::string name;
+    int16_t effect;
+    int16_t range;
+    int32_t damage;
+    int16_t mana;
+    int32_t cooldownMs;
+    std::string info;
+};
+Bytes skillList(const std::vector<Skill>& skills);
 // 48: one monster template.
 Bytes monsterTemplate(const MonsterTemplate& t);
 // -107: a data list of ids.
