@@ -1,9 +1,11 @@
 // The local world: a small game server for playing and testing the client on one machine.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <string>
 

@@ -219,7 +219,7 @@ Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair) {
 
 Bytes monsterInfo(const Monster& m, const MonsterTemplate& t) {
     BodyWriter w;
-    // Revives by itself after about ten seconds; no special type.
+    // A revive time, so that the client expects it back; no special type.
     w.shortv(m.id).shortv(m.templateId).shortv(m.x).shortv(m.y).shortv(t.level).intv(m.hp).intv(t.maxHp).shortv(0)
         .shortv(10).byte(0);
     return w.take();
