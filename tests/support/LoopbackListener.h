@@ -1,9 +1,7 @@
 #pragma once
 
+#include "worldserver/LoopbackListener.h"
+
 namespace testsupport {
-
-// A listening TCP socket on 127.0.0.1 at a free port; throws when it cannot be made.
-// Returns the descriptor and stores the port.
-int listenOnLoopback(int& port);
-
+using worldserver::listenOnLoopback;
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "support/LoopbackGameServer.h"
+#include "worldserver/LoopbackGameServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,9 +9,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "support/LoopbackListener.h"
+#include "worldserver/LoopbackListener.h"
 
-namespace testsupport {
+namespace worldserver {
 
 namespace {
 
@@ -103,7 +103,7 @@ LoopbackGameServer::Bytes LoopbackGameServer::utf(const std::string& text) {
     return b;
 }
 
-LoopbackGameServer::LoopbackGameServer() : script_(handshake()) {
+LoopbackGameServer::LoopbackGameServer(int port) : port_(port), script_(handshake()) {
     listenFd_ = listenOnLoopback(port_);
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
@@ -131,6 +131,18 @@ void LoopbackGameServer::setScript(std::vector<Step> steps) {
     script_ = std::move(steps);
 }
 
+void LoopbackGameServer::setFrameHandler(FrameHandler handler) {
+    std::lock_guard<std::mutex> g(m_);
+    onFrame_ = std::move(handler);
+}
+
+void LoopbackGameServer::setCloseHandler(CloseHandler handler) {
+    std::lock_guard<std::mutex> g(m_);
+    onClose_ = std::move(handler);
+}
+
+void LoopbackGameServer::setRecordFrames(bool on) { recordFrames_ = on; }
+
 void LoopbackGameServer::acceptLoop() {
     while (!stop_) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -140,8 +152,9 @@ void LoopbackGameServer::acceptLoop() {
         auto c = std::make_shared<Connection>();
         c->fd = fd;
         std::lock_guard<std::mutex> g(m_);
+        const int index = static_cast<int>(connections_.size());
         connections_.push_back(c);
-        workers_.emplace_back([this, c, script = script_] { serve(c, script); });
+        workers_.emplace_back([this, c, index, script = script_] { serve(c, index, script); });
     }
 }
 
@@ -150,7 +163,21 @@ void LoopbackGameServer::fail(const std::string& text) {
     failures_.push_back(text);
 }
 
-void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, std::vector<Step> script) {
+void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, int index, std::vector<Step> script) {
+    FrameHandler onFrame;
+    CloseHandler onClose;
+    {
+        std::lock_guard<std::mutex> g(m_);
+        onFrame = onFrame_;
+        onClose = onClose_;
+    }
+    struct Ended {
+        const CloseHandler& fn;
+        int index;
+        ~Ended() {
+            if (fn) fn(index);
+        }
+    } ended{onClose, index};
     for (const Step& s : script) {
         if (stop_ || c->closed) return;
         switch (s.kind) {
@@ -200,6 +227,7 @@ void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, std::vector
     }
     Frame f;
     while (!stop_ && !c->closed && readFrame(*c, f)) {
+        if (onFrame) onFrame(index, f);
     }
 }
 
@@ -240,6 +268,7 @@ bool LoopbackGameServer::readFrame(Connection& c, Frame& out) {
     out.body.assign((static_cast<size_t>(head[1]) << 8) | head[2], 0);
     if (!out.body.empty() && !readExact(c, out.body.data(), out.body.size())) return false;
     for (auto& b : out.body) b = plain(b);
+    if (!recordFrames_) return true;
     std::lock_guard<std::mutex> g(c.framesLock);
     c.frames.push_back(out);
     return true;
@@ -304,6 +333,29 @@ void LoopbackGameServer::dropClient() {
     ::shutdown(c->fd, SHUT_RDWR);
 }
 
+std::shared_ptr<LoopbackGameServer::Connection> LoopbackGameServer::at(int connection) const {
+    std::lock_guard<std::mutex> g(m_);
+    if (connection < 0 || connection >= static_cast<int>(connections_.size())) return nullptr;
+    return connections_[static_cast<size_t>(connection)];
+}
+
+bool LoopbackGameServer::sendTo(int connection, int8_t command, const Bytes& body) {
+    auto c = at(connection);
+    return c && !c->closed && writeFrame(*c, command, body);
+}
+
+bool LoopbackGameServer::sendRawTo(int connection, const Bytes& bytes) {
+    auto c = at(connection);
+    return c && !c->closed && write(*c, bytes, true);
+}
+
+void LoopbackGameServer::dropClient(int connection) {
+    auto c = at(connection);
+    if (!c) return;
+    c->closed = true;
+    ::shutdown(c->fd, SHUT_RDWR);
+}
+
 int LoopbackGameServer::connections() const {
     std::lock_guard<std::mutex> g(m_);
     return static_cast<int>(connections_.size());
@@ -340,4 +392,4 @@ bool LoopbackGameServer::waitFor(const std::function<bool()>& pred, int timeoutM
     return pred();
 }
 
-}  // namespace testsupport
+}  // namespace worldserver

@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "worldserver/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,9 +9,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "support/LoopbackListener.h"
+#include "worldserver/LoopbackListener.h"
 
-namespace testsupport {
+namespace worldserver {
 
 namespace {
 
@@ -74,7 +74,7 @@ LoopbackHttpServer::Response LoopbackHttpServer::sized(size_t bytes, bool conten
     return r;
 }
 
-LoopbackHttpServer::LoopbackHttpServer() {
+LoopbackHttpServer::LoopbackHttpServer(int port) : port_(port) {
     listenFd_ = listenOnLoopback(port_);
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
@@ -104,6 +104,11 @@ int LoopbackHttpServer::hits(const std::string& path) const {
     std::lock_guard<std::mutex> g(m_);
     auto it = hits_.find(path);
     return it == hits_.end() ? 0 : it->second;
+}
+
+void LoopbackHttpServer::setRequestLog(std::function<void(const std::string&, int)> log) {
+    std::lock_guard<std::mutex> g(m_);
+    log_ = std::move(log);
 }
 
 bool LoopbackHttpServer::waitOrStop(int ms) {
@@ -141,12 +146,15 @@ void LoopbackHttpServer::handle(int fd) {
     auto sp2 = sp1 == std::string::npos ? sp1 : head.find(' ', sp1 + 1);
     if (sp2 != std::string::npos) path = head.substr(sp1 + 1, sp2 - sp1 - 1);
     Response r = status(404, "not found");
+    std::function<void(const std::string&, int)> log;
     {
         std::lock_guard<std::mutex> g(m_);
         ++hits_[path];
         auto it = routes_.find(path);
         if (it != routes_.end()) r = it->second;
+        log = log_;
     }
+    if (log && !path.empty()) log(path, r.status);
     if (!path.empty() && (r.delayMs <= 0 || !waitOrStop(r.delayMs))) {
         std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + reasonOf(r.status) + "\r\n";
         out += "Content-Type: text/plain; charset=utf-8\r\nConnection: close\r\n";
@@ -163,4 +171,4 @@ void LoopbackHttpServer::handle(int fd) {
     ::close(fd);
 }
 
-}  // namespace testsupport
+}  // namespace worldserver

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account/SaveRms.h"
+#include "net/Cmd_Message.h"
+#include "ui/GameCanvas.h"
+#include "support/ClientRun.h"
+#include "support/TempDir.h"
+#include "worldserver/WorldServer.h"
+
+extern char** environ;
+
+// The real client against the local world: found through the world's server list, the image
+// pack, quick play and a typed account, and a long run against the world's hostile mode.
+namespace {
+
+using testsupport::ClientRun;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+// Window pixels of a logical point at zoom 2 (the default 1024 × 550 window).
+std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_string(2 * y); }
+constexpr int kHw = 256;
+constexpr int kH = 275;
+// "Chơi mới" and "Đăng nhập tài khoản" of the first screen.
+const std::string kQuickPlay = at(kHw - 76, kH - 60);
+const std::string kTypedAccount = at(kHw, kH - 60);
+
+bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+
+int count(const std::vector<std::string>& lines, const std::string& needle) {
+    int n = 0;
+    for (const auto& l : lines) n += contains(l, needle) ? 1 : 0;
+    return n;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+// The light paper of the client's message dialogs.
+bool dialogPaper(uint32_t p) {
+    const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+              b = static_cast<int>(p & 0xFF);
+    return r > 220 && g > 200 && b > 150 && b < r;
+}
+
+// Waits for a condition with a generous deadline, returning as soon as it holds.
+bool waitUntil(const std::function<bool()>& pred, int seconds = 40) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+class WorldRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    // The image pack is in place, so the client starts on the first screen.
+    void seedPack() const {
+        testsupport::writeFile(client.dataDir() + "/x2" + GameCanvas::RMS_IMAGE_PACK,
+                               std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    }
+    // The client in real time, pointed at the world's server list.
+    ClientRun::Result play(const std::string& listHost, int frames, const std::string& script) {
+        const std::string file = client.dir().file("script" + std::to_string(++runs) + ".txt");
+        const std::string shot = client.dir().file("shot" + std::to_string(runs) + ".png");
+        testsupport::writeFile(file, script);
+        auto r = client.runRaw({"--headless", "--frames", std::to_string(frames), "--data-dir", client.dataDir(),
+                                "--set", "server_list_host=" + listHost, "--script", file, "--screenshot", shot},
+                               90);
+        r.screenshot = testsupport::readPng(shot);
+        return r;
+    }
+    bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
+
+    ClientRun client;
+    int runs = 0;
+};
+
+TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuickly) {
+    WorldServer world(WorldOptions{});
+    // The pack goes first; the first screen then takes the tap.
+    auto r = play(world.listHost(), 400, "200 tap " + kQuickPlay + "\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+
+    const auto log = world.log();
+    EXPECT_EQ(count(log, "http GET /storage/servers.txt 200"), 1) << joined(log);
+    EXPECT_TRUE(world.received(-38)) << "the image pack";
+    EXPECT_TRUE(world.received(Cmd_Message::CHECK_DATA_VERSION));
+    EXPECT_TRUE(world.received(Cmd_Message::GET_DATA));
+    EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
+    EXPECT_EQ(count(log, " LOGIN len="), 1);
+    EXPECT_TRUE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
+    EXPECT_TRUE(hasRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
+    // The first screen names the world's server; a login dialog stands over it.
+    ASSERT_FALSE(r.screenshot.empty());
+    EXPECT_TRUE(dialogPaper(r.screenshot.at(400, 340))) << std::hex << r.screenshot.at(400, 340);
+}
+
+TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
+    seedPack();
+    WorldServer world(WorldOptions{});
+    const std::string secret = "Wrong_Tide5";
+    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
+                               "55 text " + secret + "\n" + "60 key Return\n61 keyup Return\n";
+    auto r = play(world.listHost(), 250, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(contains(r.diagnostics, std::string("Login failed; automatic retry disabled. Reason=") +
+                                            worldserver::World::kWrongLogin))
+        << r.diagnostics;
+    const auto log = world.log();
+    EXPECT_EQ(count(log, " LOGIN len="), 1) << joined(log);
+    EXPECT_EQ(count(log, secret), 0);
+    EXPECT_EQ(count(log, "mira"), 0) << "no user names in the request log";
+    EXPECT_FALSE(contains(r.diagnostics, secret));
+    ASSERT_FALSE(r.screenshot.empty());
+    EXPECT_TRUE(dialogPaper(r.screenshot.at(400, 340))) << "the refusal stays on screen";
+}
+
+TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
+    seedPack();
+    WorldServer world(WorldOptions{});
+    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
+                               "55 text seabird7\n" + "60 key Return\n61 keyup Return\n";
+    auto r = play(world.listHost(), 250, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "Login failed")) << r.diagnostics;
+    EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
+    EXPECT_EQ(count(world.log(), " LOGIN len="), 1);
+    // The client stores the account once it reaches the character list, which it cannot
+    // show yet; the login itself went through.
+    EXPECT_FALSE(contains(r.diagnostics, "Login aborted")) << r.diagnostics;
+}
+
+TEST_F(WorldRunTest, TenThousandTicksAgainstTheHostileWorldEndCleanlyWithDroppedMessagesLogged) {
+    seedPack();
+    WorldOptions options;
+    options.hostile = true;
+    options.seed = 11;
+    WorldServer world(options);
+    auto r = client.run(10000, "30 tap " + kQuickPlay + "\n",
+                        {"--set", "fallback_host=127.0.0.1", "--set", "fallback_port=" + std::to_string(world.gamePort())},
+                        110);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const auto log = world.log();
+    EXPECT_GT(count(log, "hostile conn="), 0) << joined(log);
+    EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
+    EXPECT_TRUE(contains(r.diagnostics, "Dropped server command ")) << r.diagnostics;
+    // The huge picture's header is refused before anything is made of it.
+    EXPECT_TRUE(contains(r.diagnostics, "60000x60000")) << r.diagnostics;
+    EXPECT_FALSE(r.screenshot.empty());
+}
+
+// The world as its own program, as scripts/world.sh starts it.
+class WorldProgram {
+public:
+    explicit WorldProgram(const testsupport::TempDir& dir) : out_(dir.file("world.out")) {
+        const char* bin = std::getenv("CORVESSA_WORLD");
+        if (!bin || !*bin) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        std::vector<std::string> args = {bin, "--seed", "5"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, bin, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~WorldProgram() { stop(); }
+    bool started() const { return pid_ > 0; }
+    std::string output() const { return testsupport::fileExists(out_) ? testsupport::readFile(out_) : ""; }
+    // The status it ended with after a polite request to stop.
+    int stop() {
+        if (pid_ <= 0) return -1;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    std::string out_;
+    pid_t pid_ = -1;
+};
+
+TEST_F(WorldRunTest, TheProgramPrintsItsPortsLogsEachRequestOnALineAndStopsOnRequest) {
+    seedPack();
+    WorldProgram program(client.dir());
+    ASSERT_TRUE(program.started()) << "CORVESSA_WORLD not set or not started";
+    std::smatch m;
+    const std::regex hostLine("world server_list_host=(http://127\\.0\\.0\\.1:[0-9]+)\n");
+    ASSERT_TRUE(waitUntil([&] {
+        const std::string out = program.output();
+        return std::regex_search(out, hostLine);
+    })) << program.output();
+    const std::string out = program.output();
+    ASSERT_TRUE(std::regex_search(out, m, hostLine));
+    EXPECT_TRUE(std::regex_search(out, std::regex("world game_port=[0-9]+ http_port=[0-9]+\n")));
+    auto r = play(m[1].str(), 200, "30 tap " + kQuickPlay + "\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    ASSERT_TRUE(waitUntil([&] { return contains(program.output(), "cmd=-2 LOGIN len="); })) << program.output();
+    EXPECT_EQ(program.stop(), 0);
+    const std::string all = program.output();
+    EXPECT_TRUE(contains(all, "request conn=0 cmd=-6 CHECK_DATA_VERSION len=0")) << all;
+    EXPECT_TRUE(contains(all, "world stopping"));
+}
+
+}  // namespace

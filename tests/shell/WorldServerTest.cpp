@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/ClientRun.h"
+#include "support/PngFile.h"
+#include "support/TempDir.h"
+#include "worldserver/Commands.h"
+#include "worldserver/Hostile.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldMessages.h"
+
+// The world's rules without a client: requests in, frames out.
+namespace {
+
+using namespace worldserver;
+
+Bytes loginBody(int type, const std::string& user, const std::string& pass, int character = -1) {
+    BodyWriter w;
+    w.byte(type).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(character).utf("").utf("test");
+    return w.take();
+}
+
+class WorldServerTest : public ::testing::Test {
+protected:
+    WorldServerTest() : world(makeContent(), 7, pictures) {}
+
+    std::vector<Outgoing> ask(int8_t command, const Bytes& body = {}, int connection = 0) {
+        return world.handle(connection, command, body);
+    }
+    static std::vector<int8_t> commands(const std::vector<Outgoing>& out, int connection = -1) {
+        std::vector<int8_t> c;
+        for (const auto& o : out) {
+            if (connection < 0 || o.connection == connection) c.push_back(o.command);
+        }
+        return c;
+    }
+    static std::optional<Outgoing> first(const std::vector<Outgoing>& out, int8_t command, int connection = -1) {
+        for (const auto& o : out) {
+            if (o.command == command && (connection < 0 || o.connection == connection)) return o;
+        }
+        return std::nullopt;
+    }
+    // Ticks until a frame of this command goes out; what went out in that tick.
+    std::vector<Outgoing> tickUntil(int8_t command, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            auto out = world.tick();
+            if (first(out, command)) return out;
+        }
+        return {};
+    }
+    // The known account, in the game on the harbour with its map loaded.
+    int16_t enter(int connection = 0) {
+        auto out = ask(cmd::LOGIN, loginBody(0, "mira", "seabird7", 0), connection);
+        EXPECT_TRUE(first(out, cmd::MAIN_CHAR_INFO));
+        ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take(), connection);
+        return world.characterOf(connection);
+    }
+
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(WorldServerTest, TypedAccountsLogInAndWrongOnesAreRefusedAlike) {
+    struct Case {
+        const char* user;
+        const char* pass;
+        std::vector<int8_t> answer;
+    } cases[] = {
+        {"mira", "seabird7", {cmd::LOGIN, cmd::LIST_CHAR}},
+        {"mira", "seabird8", {cmd::DIALOG_SERVER}},
+        {"mira", "", {cmd::DIALOG_SERVER}},
+        {"Mira", "seabird7", {cmd::DIALOG_SERVER}},
+        {"nobody", "seabird7", {cmd::DIALOG_SERVER}},
+    };
+    int connection = 0;
+    for (const Case& c : cases) {
+        auto out = ask(cmd::LOGIN, loginBody(0, c.user, c.pass), ++connection);
+        EXPECT_EQ(commands(out), c.answer) << c.user << " / " << c.pass;
+        if (auto refusal = first(out, cmd::DIALOG_SERVER)) {
+            const std::string body(refusal->body.begin(), refusal->body.end());
+            EXPECT_NE(body.find(World::kWrongLogin), std::string::npos);
+        }
+    }
+    // A cut login request is not answered.
+    Bytes cut = loginBody(0, "mira", "seabird7");
+    cut.resize(cut.size() - 20);
+    EXPECT_TRUE(ask(cmd::LOGIN, cut, 99).empty());
+}
+
+TEST_F(WorldServerTest, QuickPlayIssuesATokenThatLogsTheSameAccountInAgain) {
+    auto out = ask(cmd::LOGIN, loginBody(1, "", ""));
+    ASSERT_EQ(commands(out), (std::vector<int8_t>{cmd::FRIST_LOGIN, cmd::LOGIN, cmd::LIST_CHAR}));
+    BodyReader token(out[0].body);
+    const std::string issued = token.utf();
+    ASSERT_TRUE(token.ok());
+    EXPECT_EQ(issued.rfind("QP-", 0), 0u);
+    EXPECT_EQ(out[2].body, Bytes{0}) << "a new account has no characters";
+
+    // A character on the quick account, then the token alone finds it again.
+    ask(cmd::CREATE_CHAR, BodyWriter().utf("Sóng_Bạc").byte(1).shortv(2).shortv(3).take());
+    auto again = ask(cmd::LOGIN, loginBody(1, issued, ""), 1);
+    ASSERT_EQ(commands(again), (std::vector<int8_t>{cmd::LOGIN, cmd::LIST_CHAR}));
+    EXPECT_EQ(again[1].body.front(), 1);
+    // Another token is another new account.
+    auto other = ask(cmd::LOGIN, loginBody(1, "QP-unknown", ""), 2);
+    EXPECT_EQ(commands(other).front(), cmd::FRIST_LOGIN);
+}
+
+TEST_F(WorldServerTest, CharactersAreCreatedCheckedDeletedRestoredAndChosen) {
+    ask(cmd::LOGIN, loginBody(0, "mira", "seabird7"));
+    struct Case {
+        const char* name;
+        int8_t answer;
+    } cases[] = {
+        {"Tomas_Lưới", cmd::LIST_CHAR}, {"MiraSong", cmd::DIALOG_SERVER}, {"ab", cmd::DIALOG_SERVER},
+        {"có dấu cách", cmd::DIALOG_SERVER}, {"Bến_Sỏi_9", cmd::LIST_CHAR}, {"Thừa_Ra", cmd::DIALOG_SERVER},
+    };
+    for (const Case& c : cases) {
+        auto out = ask(cmd::CREATE_CHAR, BodyWriter().utf(c.name).byte(0).shortv(1).shortv(1).take());
+        EXPECT_EQ(commands(out), std::vector<int8_t>{c.answer}) << c.name;
+    }
+    auto list = ask(cmd::LOGIN, loginBody(0, "mira", "seabird7"));
+    ASSERT_TRUE(first(list, cmd::LIST_CHAR));
+    EXPECT_EQ(first(list, cmd::LIST_CHAR)->body.front(), 3) << "three characters, no more";
+
+    // Deletion pending: the list says so, the character cannot be chosen, type 1 takes it back.
+    auto del = ask(cmd::DEL_CHAR, BodyWriter().byte(0).shortv(1).take());
+    ASSERT_EQ(commands(del), std::vector<int8_t>{cmd::DEL_CHAR});
+    EXPECT_EQ(del[0].body, (Bytes{0, 1, CHAR_DEL, 0, 0, 0x05, 0xA0}));
+    EXPECT_EQ(commands(ask(cmd::SELECT_CHAR, BodyWriter().shortv(1).byte(1).shortv(1).take())),
+              std::vector<int8_t>{cmd::DIALOG_SERVER});
+    EXPECT_EQ(ask(cmd::DEL_CHAR, BodyWriter().byte(1).shortv(1).take())[0].body, (Bytes{0, 1, CHAR_NORMAL}));
+    // Someone else's character id changes nothing.
+    EXPECT_TRUE(ask(cmd::DEL_CHAR, BodyWriter().byte(0).shortv(77).take()).empty());
+
+    auto in = ask(cmd::SELECT_CHAR, BodyWriter().shortv(1).byte(1).shortv(1).take());
+    EXPECT_EQ(commands(in), (std::vector<int8_t>{cmd::MAIN_CHAR_INFO, cmd::CHANGE_MAP}));
+    EXPECT_EQ(world.characterOf(0), 1);
+}
+
+TEST_F(WorldServerTest, TheMapArrivesWhole) {
+    auto out = ask(cmd::LOGIN, loginBody(0, "mira", "seabird7", 0));
+    auto change = first(out, cmd::CHANGE_MAP);
+    ASSERT_TRUE(change);
+    BodyReader r(change->body);
+    EXPECT_EQ(r.shortv(), 1);
+    r.byte();
+    r.byte();
+    const int16_t x = r.shortv();
+    const int16_t y = r.shortv();
+    EXPECT_GT(x, 0);
+    EXPECT_GT(y, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(r.intv(), 0);
+    EXPECT_EQ(r.byte(), 1) << "online";
+    EXPECT_EQ(r.byte(), 0) << "an ordinary map";
+    const int32_t tiles = r.intv();
+    const int8_t w = r.byte();
+    const int8_t h = r.byte();
+    EXPECT_EQ(tiles, 3 + w * h);
+    r.byte();
+    for (int i = 0; i < w * h; ++i) r.byte();
+    EXPECT_EQ(r.intv(), 4) << "an item blob of two empty counts";
+    r.shortv();
+    r.shortv();
+    const int8_t gates = r.byte();
+    ASSERT_EQ(gates, 1);
+    EXPECT_EQ(r.utf(), "Rừng Tre Gió");
+    const int16_t gx = r.shortv();
+    EXPECT_GT(gx, (w - 5) * 24) << "a right-hand gate";
+    r.shortv();
+    r.byte();
+    r.shortv();
+    EXPECT_EQ(r.byte(), -1) << "no weather";
+    r.byte();
+    r.byte();
+    EXPECT_EQ(r.utf(), "Bến Sỏi");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
+    auto out = ask(cmd::LOGIN, loginBody(0, "mira", "seabird7", 0));
+    auto confirmed = ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    const auto c = commands(confirmed);
+    EXPECT_EQ(c.front(), cmd::LIST_NPC);
+    EXPECT_EQ(std::count(c.begin(), c.end(), cmd::MONSTER_INFO), 3);
+    auto moves = first(confirmed, cmd::OBJ_MOVE);
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(moves->body.size(), 2u * 7u) << "the two scripted players of the harbour";
+    // A scripted player's record on request.
+    auto info = ask(cmd::CHAR_INFO, BodyWriter().shortv(901).take());
+    EXPECT_EQ(commands(info), (std::vector<int8_t>{cmd::CHAR_INFO, cmd::CHAR_WEARING}));
+
+    // Through the harbour's gate to the forest, and the position is the forest's.
+    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    auto change = first(through, cmd::CHANGE_MAP);
+    ASSERT_TRUE(change);
+    BodyReader r(change->body);
+    EXPECT_EQ(r.shortv(), 2);
+    Character now;
+    ASSERT_TRUE(world.character(1, now));
+    EXPECT_EQ(now.mapId, 2);
+    EXPECT_LT(now.x, 5 * 24);
+    // Positions are kept inside the map.
+    ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
+    ask(cmd::OBJ_MOVE, BodyWriter().shortv(-500).shortv(30000).take());
+    ASSERT_TRUE(world.character(1, now));
+    EXPECT_EQ(now.x, 0);
+    EXPECT_EQ(now.y, 20 * 24);
+}
+
+TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
+    const int16_t me = enter();
+    ASSERT_EQ(me, 1);
+    const Bytes hitCrab = BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take();
+    auto hit = ask(cmd::PLAYER_FIRE, hitCrab);
+    auto fire = first(hit, cmd::PLAYER_FIRE);
+    ASSERT_TRUE(fire);
+    BodyReader r(fire->body);
+    EXPECT_EQ(r.shortv(), me);
+    EXPECT_EQ(r.byte(), kind::PLAYER);
+    r.intv();
+    r.intv();
+    r.shortv();
+    EXPECT_EQ(r.byte(), 1);
+    EXPECT_EQ(r.shortv(), 101);
+    EXPECT_EQ(r.byte(), kind::MONSTER);
+    const int32_t shown = r.intv();
+    EXPECT_EQ(r.intv(), 60 - shown);
+
+    // The crab fights back until the character falls.
+    auto strike = tickUntil(cmd::PLAYER_FIRE, 100);
+    ASSERT_TRUE(first(strike, cmd::PLAYER_FIRE)) << "the crab strikes back";
+    EXPECT_EQ(BodyReader(first(strike, cmd::PLAYER_FIRE)->body).shortv(), 101);
+    auto death = tickUntil(cmd::PLAYER_DIE, 3000);
+    ASSERT_TRUE(first(death, cmd::PLAYER_DIE));
+    Character dead;
+    ASSERT_TRUE(world.character(me, dead));
+    EXPECT_EQ(dead.hp, 0);
+    EXPECT_TRUE(ask(cmd::PLAYER_FIRE, hitCrab).empty()) << "the dead do not fight";
+    EXPECT_EQ(commands(ask(cmd::PLAYER_REVICE, Bytes{1})), std::vector<int8_t>{cmd::PLAYER_REVICE});
+    EXPECT_TRUE(ask(cmd::PLAYER_REVICE, Bytes{1}).empty()) << "only the dead revive";
+
+    // Then the crab goes down: experience and a drop for the killer.
+    std::vector<Outgoing> last;
+    for (int i = 0; i < 10 && !first(last, cmd::ITEM_DROP); ++i) last = ask(cmd::PLAYER_FIRE, hitCrab);
+    ASSERT_TRUE(first(last, cmd::UPDATE_XP));
+    auto drop = first(last, cmd::ITEM_DROP);
+    ASSERT_TRUE(drop);
+    BodyReader d(drop->body);
+    EXPECT_EQ(d.byte(), 1);
+    const int16_t dropId = d.shortv();
+    const int8_t category = d.byte();
+    Character after;
+    ASSERT_TRUE(world.character(me, after));
+    EXPECT_GT(after.xp + after.level, dead.xp + dead.level);
+    EXPECT_TRUE(ask(cmd::PLAYER_FIRE, hitCrab).empty()) << "a dead crab takes no hits";
+    EXPECT_TRUE(ask(cmd::MONSTER_INFO, BodyWriter().shortv(101).take()).empty());
+    auto pick = ask(cmd::GET_ITEM_MAP, BodyWriter().shortv(dropId).byte(category).take());
+    EXPECT_EQ(commands(pick), (std::vector<int8_t>{cmd::GET_ITEM_MAP, cmd::NOTIFY_SERVER}));
+    EXPECT_TRUE(ask(cmd::GET_ITEM_MAP, BodyWriter().shortv(dropId).byte(category).take()).empty()) << "picked once";
+
+    auto back = tickUntil(cmd::MONSTER_INFO, 200);
+    auto revived = first(back, cmd::MONSTER_INFO);
+    ASSERT_TRUE(revived);
+    EXPECT_EQ(BodyReader(revived->body).shortv(), 101);
+}
+
+TEST_F(WorldServerTest, ScriptedPlayersWalkAndTalkAndAnotherClientSeesTheFirst) {
+    const int16_t me = enter(0);
+    auto walk = tickUntil(cmd::OBJ_MOVE, 20);
+    ASSERT_TRUE(first(walk, cmd::OBJ_MOVE));
+    auto chat = tickUntil(cmd::CHAT_POPUP, 600);
+    auto line = first(chat, cmd::CHAT_POPUP);
+    ASSERT_TRUE(line);
+    BodyReader r(line->body);
+    EXPECT_GE(r.shortv(), 901);
+    EXPECT_EQ(r.byte(), kind::PLAYER);
+    EXPECT_FALSE(r.utf().empty());
+
+    // A second client with a quick-play character on the same map.
+    ask(cmd::LOGIN, loginBody(1, "", ""), 5);
+    ask(cmd::CREATE_CHAR, BodyWriter().utf("Hạt_Cát").byte(2).shortv(1).shortv(1).take(), 5);
+    ask(cmd::SELECT_CHAR, BodyWriter().shortv(2).byte(1).shortv(2).take(), 5);
+    auto seen = ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take(), 5);
+    ASSERT_TRUE(first(seen, cmd::OBJ_MOVE, 0)) << "the first client sees the newcomer";
+    ASSERT_TRUE(first(seen, cmd::OBJ_MOVE, 5));
+    EXPECT_EQ(first(seen, cmd::OBJ_MOVE, 5)->body.size(), 3u * 7u) << "two scripted players and the first client";
+    auto said = ask(cmd::CHAT_POPUP, BodyWriter().utf("Chào Tomas").take(), 5);
+    EXPECT_TRUE(first(said, cmd::CHAT_POPUP, 0));
+    EXPECT_TRUE(first(said, cmd::CHAT_POPUP, 5)) << "Tomas answers";
+    auto gone = world.disconnected(5);
+    ASSERT_TRUE(first(gone, cmd::REMOVE_CHAR, 0));
+    (void)me;
+}
+
+TEST_F(WorldServerTest, NpcsTalkThroughTheirMenus) {
+    enter();
+    auto menu = ask(cmd::SHOP_NPC, BodyWriter().shortv(1).take());
+    ASSERT_EQ(commands(menu), std::vector<int8_t>{cmd::DYNAMIC_MENU});
+    BodyReader r(menu[0].body);
+    EXPECT_EQ(r.byte(), 2);
+    EXPECT_EQ(r.shortv(), 1);
+    r.byte();
+    EXPECT_EQ(r.utf(), "Bà Lụa");
+    EXPECT_EQ(r.byte(), 3);
+    struct Case {
+        int choice;
+        bool answered;
+    } cases[] = {{0, true}, {2, true}, {3, false}, {-1, false}};
+    for (const Case& c : cases) {
+        auto out = ask(cmd::DYNAMIC_MENU, BodyWriter().shortv(1).byte(1).byte(c.choice).take());
+        EXPECT_EQ(!out.empty(), c.answered) << c.choice;
+        if (!out.empty()) {
+            EXPECT_EQ(out[0].command, cmd::NEW_DIALOG);
+        }
+    }
+    EXPECT_TRUE(ask(cmd::SHOP_NPC, BodyWriter().shortv(3).take()).empty()) << "that NPC stands on another map";
+}
+
+TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
+    auto versions = ask(cmd::CHECK_DATA_VERSION);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].body.size(), 20u);
+    auto monsters = ask(cmd::GET_DATA, Bytes{15});
+    ASSERT_EQ(monsters.size(), 1u);
+    BodyReader r(monsters[0].body);
+    EXPECT_EQ(r.byte(), 15);
+    const int16_t n = r.shortv();
+    ASSERT_EQ(n, 3);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(r.shortv(), i + 1);
+        EXPECT_FALSE(r.utf().empty());
+        r.shortv();
+        r.shortv();
+        EXPECT_GT(r.intv(), 0);
+        r.byte();
+        EXPECT_EQ(r.byte(), 0) << "drawn from a strip";
+        r.byte();
+        r.shortv();
+    }
+    EXPECT_EQ(r.shortv(), 1) << "the version ends the table";
+    EXPECT_EQ(r.remaining(), 0u);
+    auto names = ask(cmd::GET_DATA, Bytes{6});
+    ASSERT_EQ(names.size(), 1u);
+    BodyReader m(names[0].body);
+    m.byte();
+    ASSERT_EQ(m.shortv(), 4);
+    m.utf();
+    EXPECT_EQ(m.utf(), "Bến Sỏi");
+    auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1])).take());
+    EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
+    EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
+    EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
+    enter();
+    auto skills = ask(cmd::GET_DATA, Bytes{3});
+    ASSERT_EQ(skills.size(), 1u);
+    BodyReader s(skills[0].body);
+    EXPECT_EQ(s.byte(), 3);
+    const int8_t count = s.byte();
+    ASSERT_EQ(count, 2);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(s.shortv(), i) << "the index on the server";
+        s.shortv();
+        s.shortv();
+        s.byte();
+        s.byte();
+        EXPECT_FALSE(s.utf().empty());
+        s.shortv();
+        EXPECT_GT(s.shortv(), 0) << "range";
+        EXPECT_EQ(s.byte(), 1);
+        s.shortv();
+        EXPECT_GT(s.intv(), 0) << "damage";
+        s.shortv();
+        EXPECT_GT(s.intv(), 0) << "cool-down";
+        s.byte();
+        s.utf();
+        EXPECT_EQ(s.byte(), 1) << "learned";
+        s.shortv();
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(s.byte(), 0);
+    }
+    EXPECT_TRUE(s.ok());
+    EXPECT_EQ(s.remaining(), 0u);
+}
+
+TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
+    testsupport::TempDir dir;
+    const Bytes png = placeholderPng(5, 3, 0xFF336699);
+    testsupport::writeBytes(dir.file("p.png"), png);
+    auto decoded = testsupport::readPng(dir.file("p.png"));
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_EQ(decoded.width, 5);
+    EXPECT_EQ(decoded.height, 3);
+    EXPECT_EQ(decoded.at(4, 2), 0xFF336699u);
+
+    Pictures none(dir.file("missing"));
+    ASSERT_EQ(none.pack().size(), 1u);
+    EXPECT_EQ(none.source(), "generated placeholders");
+
+    const auto seven = testsupport::encodePng(2, 2, 0xFF00FF00);
+    testsupport::writeBytes(dir.file("art/image/7.png"), seven);
+    testsupport::writeBytes(dir.file("art/image/notanumber.png"), seven);
+    testsupport::writeFile(dir.file("art/image/8.png"), "not a picture");
+    testsupport::writeBytes(dir.file("art/pack/interface/a.png"), seven);
+    testsupport::writeBytes(dir.file("art/pack/bg/b.png"), seven);
+    Pictures art(dir.file("art"));
+    EXPECT_EQ(art.image(7), Bytes(seven.begin(), seven.end()));
+    EXPECT_NE(art.image(8), Bytes(seven.begin(), seven.end())) << "a file that is no PNG is not sent";
+    ASSERT_EQ(art.pack().size(), 2u);
+    EXPECT_EQ(art.pack()[0].key, "bg");
+    EXPECT_EQ(art.pack()[1].pictures.front().first, "a.png");
+}
+
+TEST(WorldHostileTest, EveryCraftedBodyFitsItsFrameAndSpoilingKeepsTheCommand) {
+    Hostile h(3);
+    for (size_t i = 0; i < h.catalogueSize(); ++i) {
+        const auto f = h.next();
+        const size_t bound = isLargePayload(f.first) ? 4u * 1024u * 1024u : 65535u;
+        EXPECT_LE(f.second.size(), bound) << int(f.first);
+    }
+    const Bytes body = msg::listChar({});
+    int changed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const auto f = h.spoil(cmd::LIST_CHAR, body);
+        EXPECT_EQ(f.first, cmd::LIST_CHAR);
+        if (f.second != body) ++changed;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, 60);
+}
+
+}  // namespace

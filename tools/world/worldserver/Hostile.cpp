@@ -1,0 +1,131 @@
+#include "worldserver/Hostile.h"
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+
+namespace worldserver {
+
+namespace {
+
+// A 2-byte text length far past the end of any body, then two bytes.
+constexpr int kLongText = 0x7FF0;
+
+Bytes hugePictureHeader() {
+    // A real PNG signature and header chunk claiming 60000 × 60000 pixels, nothing after.
+    Bytes png = placeholderPng(1, 1, 0xFFFF0000);
+    png.resize(33);
+    for (size_t at : {size_t{16}, size_t{20}}) {
+        png[at] = 0x00;
+        png[at + 1] = 0x00;
+        png[at + 2] = 0xEA;
+        png[at + 3] = 0x60;
+    }
+    return png;
+}
+
+std::vector<Hostile::Frame> makeCatalogue() {
+    std::vector<Hostile::Frame> c;
+    auto add = [&c](int8_t command, Bytes body) { c.emplace_back(command, std::move(body)); };
+    using W = BodyWriter;
+    // Account and data messages.
+    add(cmd::CHECK_DATA_VERSION, W().shortv(1).shortv(1).byte(0).take());
+    add(cmd::FRIST_LOGIN, W().shortv(kLongText).byte('Q').take());
+    add(cmd::UPDATE_CREATE_USER_OK, W().utf("ghost").shortv(kLongText).take());
+    add(cmd::REGISTER, W().byte(0).shortv(kLongText).take());
+    add(cmd::INPUT_SERVER, W().shortv(7).utf("Form").byte(127).utf("only one").take());
+    add(cmd::GET_DATA, W().byte(4).byte(127).byte(1).byte(2).take());
+    add(cmd::GET_DATA, W().byte(10).byte(-1).take());
+    add(cmd::GET_DATA, W().byte(13).byte(100).shortv(1).take());
+    add(cmd::GET_DATA, W().byte(30).byte(5).utf("a").shortv(kLongText).take());
+    add(cmd::GET_DATA, W().byte(31).shortv(30000).intv(1).take());
+    add(cmd::GET_DATA, W().byte(17).intv(5).take());
+    add(cmd::GET_DATA, W().byte(15).shortv(-3).take());
+    add(cmd::GET_DATA, W().byte(6).take());
+    add(cmd::DATA_LIST_SERVER, W().byte(1).shortv(32767).shortv(5).take());
+    add(cmd::DATA_LIST_SERVER, W().byte(2).shortv(-5).take());
+    add(cmd::CMD_GET_TEMPLATE, W().byte(1).take());
+    add(cmd::CMD_GET_TEMPLATE, W().byte(98).shortv(-1).byte(3).take());
+    add(cmd::SAVE_RMS, W().byte(255).shortv(30000).byte(1).byte(2).take());
+    add(cmd::SAVE_RMS, W().byte(3).shortv(-2).take());
+    // Dialogs, menus and notices.
+    add(cmd::DIALOG_SERVER, W().shortv(-1).byte(4).utf("t").utf("b").byte(127).take());
+    add(cmd::DIALOG_SERVER, W().shortv(1).byte(3).utf("t").utf("time").byte(0).shortv(1).take());
+    add(cmd::DIALOG_SERVER, W().shortv(1).byte(0).utf("t").shortv(kLongText).take());
+    add(cmd::DYNAMIC_MENU, W().byte(2).shortv(-7).byte(1).utf("Menu").byte(127).utf("one").take());
+    add(cmd::DYNAMIC_MENU, W().byte(3).shortv(1).byte(1).utf("Menu").byte(1).utf("x").shortv(-9).take());
+    add(cmd::NOTIFY_SERVER, W().byte(0).shortv(kLongText).take());
+    add(cmd::NEW_DIALOG, W().byte(2).shortv(kLongText).take());
+    add(cmd::HELP_SERVER, W().shortv(-1).take());
+    // Pictures: bad ids, a header claiming a huge picture, a body near the large-frame bound.
+    add(cmd::LOAD_IMAGE, W().shortv(-5).bytes(hugePictureHeader()).take());
+    add(cmd::LOAD_IMAGE, W().shortv(100).bytes(hugePictureHeader()).take());
+    add(cmd::LOAD_IMAGE, W().shortv(101).byte(0x89).byte('P').take());
+    add(cmd::LOAD_IMAGE_BIG, W().shortv(102).bytes(Bytes(3u * 1024u * 1024u, 0xAB)).take());
+    add(cmd::LOAD_IMAGE_NEW, W().byte(0).shortv(-1).bytes(hugePictureHeader()).take());
+    add(cmd::LOAD_IMAGE_NEW, W().byte(10).shortv(32767).take());
+    add(cmd::GET_DATA_PART, W().shortv(-1).byte(9).take());
+    add(cmd::GET_BYTE_DATA_EFF, W().byte(0).shortv(-4).intv(-1).take());
+    add(cmd::EFF_AUTO, W().shortv(-3).shortv(kLongText).take());
+    add(cmd::INFO_BODY_FASHION, W().byte(127).shortv(1).take());
+    add(cmd::GET_DATA_INFO_POTION, W().shortv(-1).shortv(kLongText).take());
+    // Characters.
+    add(cmd::LIST_CHAR, W().byte(4).take());
+    add(cmd::LIST_CHAR, W().byte(200).take());
+    add(cmd::LIST_CHAR, W().byte(1).shortv(1).shortv(kLongText).take());
+    add(cmd::LIST_CHAR, W().byte(1).shortv(-1).utf("Neg").byte(-9).shortv(-1).shortv(-1).shortv(-1).shortv(-1).byte(-3).take());
+    add(cmd::DEL_CHAR, W().shortv(-32768).byte(9).take());
+    add(cmd::MAIN_CHAR_INFO, W().shortv(-1).utf("x").intv(-5).take());
+    // World objects and maps.
+    add(cmd::CHANGE_MAP, W().shortv(1).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
+                             .intv(0x7FFFFFFF).byte(1).take());
+    add(cmd::CHANGE_MAP, W().shortv(-1).byte(-1).byte(9).shortv(-32768).shortv(-32768).intv(-1).intv(-1).take());
+    add(cmd::CHANGE_MAP, W().shortv(2).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
+                             .intv(3).byte(-1).byte(-1).byte(0).take());
+    add(cmd::CHANGE_MAP_NON_DATA, W().shortv(32000).byte(0).take());
+    add(cmd::OBJ_MOVE, W().byte(1).shortv(-1).shortv(-32768).shortv(32767).byte(0).shortv(5).take());
+    add(cmd::MONSTER_INFO, W().shortv(-1).shortv(-5).shortv(0).shortv(0).shortv(-1).intv(-100).intv(-1).take());
+    add(cmd::CHAR_INFO, W().shortv(901).byte(0).byte(2).byte(0).take());
+    add(cmd::LIST_NPC, W().byte(127).shortv(1).utf("a").take());
+    add(cmd::ITEM_DROP, W().byte(127).shortv(1).byte(4).shortv(-1).byte(0).utf("x").take());
+    add(cmd::PLAYER_FIRE, W().shortv(-1).byte(1).intv(0).intv(0).shortv(-1).byte(127).shortv(1).take());
+    add(cmd::FIRE_NEW, W().shortv(1).byte(9).intv(-1).take());
+    add(cmd::PLAYER_DIE, W().shortv(-1).byte(-1).take());
+    add(cmd::UPDATE_XP, W().shortv(-1).shortv(-1000).take());
+    add(cmd::CHAT_POPUP, W().shortv(901).byte(0).shortv(kLongText).take());
+    add(cmd::CHAR_WEARING, W().shortv(1).byte(0).shortv(-1).shortv(-1).byte(127).take());
+    add(cmd::REMOVE_OBJ, W().shortv(-32768).take());
+    add(cmd::UPDATE_MP_HP_NEW, W().shortv(-1).byte(0).intv(-1).take());
+    return c;
+}
+
+}  // namespace
+
+Hostile::Hostile(uint32_t seed) : catalogue_(makeCatalogue()), rng_(seed) {}
+
+Hostile::Frame Hostile::spoil(int8_t command, Bytes body) {
+    // Two frames in three pass untouched, so that the client gets far enough to meet the rest.
+    std::uniform_int_distribution<int> pick(0, 5);
+    switch (pick(rng_)) {
+        case 0:
+            if (!body.empty()) body.resize(std::uniform_int_distribution<size_t>(0, body.size() - 1)(rng_));
+            break;
+        case 1:
+            if (!body.empty()) {
+                // Counts, kinds and ids lead most bodies: make one of them out of range.
+                const size_t at = std::uniform_int_distribution<size_t>(0, std::min<size_t>(body.size(), 4) - 1)(rng_);
+                static const uint8_t bad[] = {0xFF, 0x80, 0x7F};
+                body[at] = bad[std::uniform_int_distribution<int>(0, 2)(rng_)];
+            }
+            break;
+        default: break;
+    }
+    return {command, std::move(body)};
+}
+
+Hostile::Frame Hostile::next() {
+    const Frame& f = catalogue_[next_];
+    next_ = (next_ + 1) % catalogue_.size();
+    return f;
+}
+
+}  // namespace worldserver

@@ -1,0 +1,167 @@
+#include "worldserver/Pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace worldserver {
+
+namespace {
+
+uint32_t crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void put32(Bytes& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void chunk(Bytes& out, const char* type, const Bytes& data) {
+    put32(out, static_cast<uint32_t>(data.size()));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    put32(out, crc32(body.data(), body.size()));
+}
+
+// Pictures in the folder larger than this are left out: the client takes at most 4 MiB.
+constexpr std::uintmax_t kMaxPictureBytes = 2u * 1024u * 1024u;
+
+bool readPicture(const std::filesystem::path& path, Bytes& out) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0 || size > kMaxPictureBytes) return false;
+    std::ifstream in(path, std::ios::binary);
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return out.size() == size && std::equal(sig, sig + 8, out.begin());
+}
+
+// A whole decimal number of at most five digits, or -1.
+int idOf(const std::string& stem) {
+    if (stem.empty() || stem.size() > 5) return -1;
+    int v = 0;
+    for (char c : stem) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+Bytes placeholderPng(int width, int height, uint32_t argb) {
+    width = std::clamp(width, 1, 256);
+    height = std::clamp(height, 1, 256);
+    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes ihdr;
+    put32(ihdr, static_cast<uint32_t>(width));
+    put32(ihdr, static_cast<uint32_t>(height));
+    for (uint8_t b : {8, 6, 0, 0, 0}) ihdr.push_back(b);  // 8-bit RGBA
+    chunk(out, "IHDR", ihdr);
+    Bytes raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            raw.push_back(static_cast<uint8_t>(argb >> 16));
+            raw.push_back(static_cast<uint8_t>(argb >> 8));
+            raw.push_back(static_cast<uint8_t>(argb));
+            raw.push_back(static_cast<uint8_t>(argb >> 24));
+        }
+    }
+    // zlib stream of stored blocks, with its Adler-32.
+    Bytes z = {0x78, 0x01};
+    size_t off = 0;
+    do {
+        const size_t n = std::min<size_t>(65535, raw.size() - off);
+        const bool last = off + n == raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(static_cast<uint8_t>(n));
+        z.push_back(static_cast<uint8_t>(n >> 8));
+        z.push_back(static_cast<uint8_t>(~n));
+        z.push_back(static_cast<uint8_t>(~n >> 8));
+        z.insert(z.end(), raw.begin() + static_cast<long>(off), raw.begin() + static_cast<long>(off + n));
+        off += n;
+    } while (off < raw.size());
+    uint32_t a = 1, b = 0;
+    for (uint8_t v : raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    put32(z, (b << 16) | a);
+    chunk(out, "IDAT", z);
+    chunk(out, "IEND", {});
+    return out;
+}
+
+Pictures::Pictures(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root(folder);
+    size_t found = 0;
+    if (!folder.empty() && fs::is_directory(root, ec)) {
+        const fs::path packDir = root / "pack";
+        if (fs::is_directory(packDir, ec)) {
+            std::vector<fs::path> dirs;
+            for (const auto& e : fs::directory_iterator(packDir, ec)) {
+                if (e.is_directory(ec)) dirs.push_back(e.path());
+            }
+            std::sort(dirs.begin(), dirs.end());
+            for (const auto& d : dirs) {
+                PackFolder f{d.filename().string(), {}};
+                std::vector<fs::path> files;
+                for (const auto& e : fs::directory_iterator(d, ec)) {
+                    if (e.is_regular_file(ec) && e.path().extension() == ".png") files.push_back(e.path());
+                }
+                std::sort(files.begin(), files.end());
+                for (const auto& p : files) {
+                    Bytes png;
+                    if (readPicture(p, png)) f.pictures.emplace_back(p.filename().string(), std::move(png));
+                }
+                found += f.pictures.size();
+                if (!f.pictures.empty()) pack_.push_back(std::move(f));
+            }
+        }
+        const fs::path imageDir = root / "image";
+        if (fs::is_directory(imageDir, ec)) {
+            for (const auto& e : fs::directory_iterator(imageDir, ec)) {
+                const int id = idOf(e.path().stem().string());
+                Bytes png;
+                if (id >= 0 && id < 32768 && e.path().extension() == ".png" && readPicture(e.path(), png)) {
+                    images_[id] = std::move(png);
+                    ++found;
+                }
+            }
+        }
+    }
+    if (pack_.empty()) {
+        // The client shows its own pictures when the pack has nothing it knows; one small
+        // picture makes a complete pack.
+        pack_.push_back({"interface", {{"world_placeholder.png", placeholderPng(4, 4, 0xFF3A7CA5)}}});
+    }
+    source_ = found > 0 ? folder + " (" + std::to_string(found) + " pictures)" : "generated placeholders";
+}
+
+Bytes Pictures::image(int id) const {
+    auto it = images_.find(id);
+    if (it != images_.end()) return it->second;
+    // A colour per id, so that neighbouring pictures can be told apart on screen.
+    const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
+    return placeholderPng(24, 24, 0xFF000000u | (h >> 8));
+}
+
+}  // namespace worldserver

@@ -1,0 +1,155 @@
+#include "worldserver/WorldModel.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int kCell = 24;
+
+// Tile values: below kWater walkable, from kWater water, from kStand blocked (the lock
+// table the world sends says so for every tileset).
+constexpr int kWater = 20;
+constexpr int kStand = 30;
+
+Bytes cellsOf(int w, int h, int seed) {
+    Bytes cells(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int v = 1 + (x * 7 + y * 3 + seed) % 6;
+            if (y < 2) v = kStand;          // cliffs along the top
+            if (y >= h - 2) v = kWater;     // the sea along the bottom
+            cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
+        }
+    }
+    return cells;
+}
+
+MapDef mapOf(int16_t id, const std::string& name, int seed) {
+    MapDef m;
+    m.id = id;
+    m.name = name;
+    m.width = 40;
+    m.height = 20;
+    m.tileset = 0;
+    m.cells = cellsOf(m.width, m.height, seed);
+    m.idBack = static_cast<int8_t>(id - 1);
+    m.hBack = 120;
+    m.startX = 20 * kCell;
+    m.startY = 12 * kCell;
+    return m;
+}
+
+Monster monsterAt(int16_t id, int16_t templateId, int cx, int cy) {
+    Monster m;
+    m.id = id;
+    m.templateId = templateId;
+    m.homeX = m.x = static_cast<int16_t>(cx * kCell);
+    m.homeY = m.y = static_cast<int16_t>(cy * kCell);
+    return m;
+}
+
+}  // namespace
+
+WorldContent makeContent() {
+    WorldContent c;
+    c.monsterTemplates = {
+        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ"},
+        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng"},
+        {3, "Rùa Đá", 9, 30, 320, 0, 3, 75, 16, 12, "Vỏ rùa đá"},
+    };
+
+    MapDef harbour = mapOf(1, "Bến Sỏi", 0);
+    harbour.gates = {{"Rừng Tre Gió", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 2,
+                      static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    harbour.npcs = {
+        {1, "Bà Lụa", "Nói chuyện", "Gió hôm nay thuận lắm, cháu ạ.", static_cast<int16_t>(12 * kCell),
+         static_cast<int16_t>(9 * kCell), 0,
+         {"Hỏi đường", "Nghe chuyện cũ", "Tạm biệt"},
+         {"Đi qua cổng bên phải là tới Rừng Tre Gió. Cẩn thận lũ Khỉ Lửa!",
+          "Hồi trẻ bà từng chèo thuyền một mình ra tận Mũi Đá Xám.", "Đi cẩn thận nhé."}},
+        {2, "Ông Tư Lưới", "Hỏi thăm", "Lưới rách cả rồi, ai vá giúp đây.", static_cast<int16_t>(26 * kCell),
+         static_cast<int16_t>(8 * kCell), 1,
+         {"Hỏi về lũ cua", "Tạm biệt"},
+         {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
+    };
+    Bot tomas;
+    tomas.id = 901;
+    tomas.name = "Tomas";
+    tomas.clazz = 1;
+    tomas.level = 7;
+    tomas.head = 1;
+    tomas.hair = 2;
+    tomas.route = {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}};
+    tomas.x = tomas.route[0].first;
+    tomas.y = tomas.route[0].second;
+    tomas.lines = {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"};
+    tomas.chatIn = 150;
+    harbour.bots.push_back(tomas);
+    Bot bao;
+    bao.id = 902;
+    bao.name = "Bảo Ngư";
+    bao.clazz = 2;
+    bao.level = 3;
+    bao.head = 2;
+    bao.hair = 1;
+    bao.route = {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}};
+    bao.x = bao.route[0].first;
+    bao.y = bao.route[0].second;
+    bao.lines = {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"};
+    bao.chatIn = 260;
+    harbour.bots.push_back(bao);
+    for (int i = 0; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
+
+    MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
+    forest.gates = {{"Bến Sỏi", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 1,
+                     static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)},
+                    {"Mũi Đá Xám", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 3,
+                     static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    for (int i = 0; i < 4; ++i)
+        forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
+    Bot mira;
+    mira.id = 903;
+    mira.name = "Mira";
+    mira.clazz = 3;
+    mira.level = 12;
+    mira.head = 3;
+    mira.hair = 3;
+    mira.route = {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}};
+    mira.x = mira.route[0].first;
+    mira.y = mira.route[0].second;
+    mira.lines = {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"};
+    mira.chatIn = 200;
+    forest.bots.push_back(mira);
+
+    MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
+    cape.gates = {{"Rừng Tre Gió", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 2,
+                   static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)}};
+    cape.npcs = {{3, "Cô Hạnh", "Trò chuyện", "Đứng đây nhìn biển là quên hết mệt.", static_cast<int16_t>(20 * kCell),
+                  static_cast<int16_t>(7 * kCell), 2,
+                  {"Hỏi về Rùa Đá", "Tạm biệt"},
+                  {"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.", "Hẹn gặp lại."}}};
+    for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
+
+    c.maps = {harbour, forest, cape};
+
+    // The account every developer knows; quick play makes its own.
+    Account mira_account;
+    mira_account.user = "mira";
+    mira_account.password = "seabird7";
+    mira_account.characters = {1};
+    c.accounts.push_back(mira_account);
+    Character sailor;
+    sailor.id = 1;
+    sailor.name = "MiraSong";
+    sailor.clazz = 0;
+    sailor.level = 4;
+    sailor.head = 1;
+    sailor.hair = 1;
+    sailor.mapId = 1;
+    sailor.x = harbour.startX;
+    sailor.y = harbour.startY;
+    c.characters.push_back(sailor);
+    return c;
+}
+
+}  // namespace worldserver

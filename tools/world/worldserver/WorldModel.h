@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "worldserver/Wire.h"
+
+namespace worldserver {
+
+// Object kinds as every world message names them.
+namespace kind {
+constexpr int8_t PLAYER = 0;
+constexpr int8_t MONSTER = 1;
+constexpr int8_t NPC = 2;
+constexpr int8_t ITEM = 3;
+constexpr int8_t POTION = 4;
+}  // namespace kind
+
+// Character states of the character list.
+constexpr int8_t CHAR_NORMAL = 0;
+constexpr int8_t CHAR_DEL = 1;
+constexpr int8_t CHAR_LOCK = 2;
+
+struct Character {
+    int16_t id = 0;
+    std::string name;
+    int8_t clazz = 0;
+    int16_t level = 1;
+    int16_t head = 0;
+    int16_t hair = 0;
+    int8_t state = CHAR_NORMAL;
+    // Minutes left of a pending deletion or a lock.
+    int32_t minutesLeft = 0;
+    int32_t maxHp = 100;
+    int32_t hp = 100;
+    int32_t maxMp = 50;
+    int32_t mp = 50;
+    int64_t xp = 0;
+    int16_t mapId = 1;
+    int16_t x = 0;
+    int16_t y = 0;
+    // Server-kept client settings by id.
+    std::map<int, Bytes> settings;
+};
+
+struct Account {
+    std::string user;
+    std::string password;
+    // Quick-play accounts log in by their token alone.
+    std::string token;
+    std::vector<int16_t> characters;
+};
+
+struct Gate {
+    std::string name;
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t toMap = 0;
+    int16_t toX = 0;
+    int16_t toY = 0;
+};
+
+struct NpcDef {
+    int16_t id = 0;
+    std::string name;
+    std::string talkName;
+    std::string greeting;
+    int16_t x = 0;
+    int16_t y = 0;
+    int8_t imageId = 0;
+    // The talk menu's entries and what the NPC says to each.
+    std::vector<std::string> menu;
+    std::vector<std::string> replies;
+};
+
+struct MonsterTemplate {
+    int16_t id = 0;
+    std::string name;
+    int16_t level = 1;
+    int16_t hOne = 30;
+    int32_t maxHp = 50;
+    int8_t typeMove = 0;
+    int16_t idIcon = 0;
+    int32_t xp = 10;
+    int32_t damage = 5;
+    // What it leaves when it dies.
+    int16_t dropIcon = 0;
+    std::string dropName;
+};
+
+struct Monster {
+    int16_t id = 0;
+    int16_t templateId = 0;
+    int16_t homeX = 0;
+    int16_t homeY = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    int32_t hp = 0;
+    // Ticks until it revives; -1 while alive.
+    int reviveIn = -1;
+    // The player it fights back, -1 for none.
+    int16_t target = -1;
+    int attackIn = 0;
+};
+
+// A scripted other player: walks its route and says its lines now and then.
+struct Bot {
+    int16_t id = 0;
+    std::string name;
+    int8_t clazz = 0;
+    int16_t level = 1;
+    int16_t head = 0;
+    int16_t hair = 0;
+    std::vector<std::pair<int16_t, int16_t>> route;
+    size_t leg = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    std::vector<std::string> lines;
+    size_t nextLine = 0;
+    int chatIn = 0;
+};
+
+struct Drop {
+    int16_t id = 0;
+    int8_t category = kind::POTION;
+    int16_t icon = 0;
+    std::string name;
+    int16_t owner = -1;
+};
+
+struct MapDef {
+    int16_t id = 0;
+    std::string name;
+    int8_t width = 0;
+    int8_t height = 0;
+    int8_t tileset = 0;
+    Bytes cells;
+    int8_t idBack = 0;
+    int16_t hBack = 0;
+    std::vector<Gate> gates;
+    std::vector<NpcDef> npcs;
+    std::vector<Monster> monsters;
+    std::vector<Bot> bots;
+    std::map<int16_t, Drop> drops;
+    // Where a character enters when it has no position on this map.
+    int16_t startX = 0;
+    int16_t startY = 0;
+};
+
+// The fixed content of the world: its maps and their dwellers, the monster kinds and the
+// tables the client caches.
+struct WorldContent {
+    std::vector<MapDef> maps;
+    std::vector<MonsterTemplate> monsterTemplates;
+    std::vector<Account> accounts;
+    std::vector<Character> characters;
+    // Version of every cached table.
+    int16_t tableVersion = 1;
+};
+WorldContent makeContent();
+
+}  // namespace worldserver

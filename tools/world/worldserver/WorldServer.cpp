@@ -1,0 +1,141 @@
+#include "worldserver/WorldServer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "worldserver/Commands.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr long kMaxLogLines = 200000;
+constexpr int kHostilePerTick = 4;
+
+// A key made from the seed, so that a run can be repeated.
+LoopbackGameServer::Bytes keyOf(uint32_t seed) {
+    LoopbackGameServer::Bytes k;
+    uint32_t x = seed * 2654435761u + 12345u;
+    for (int i = 0; i < 8; ++i) {
+        x = x * 1103515245u + 12345u;
+        k.push_back(static_cast<uint8_t>((x >> 16) | 1));
+    }
+    return k;
+}
+
+// Paths come from the network: only plain printable characters reach the log.
+std::string printable(const std::string& s) {
+    std::string out;
+    for (char ch : s.substr(0, 120)) out.push_back(ch >= 0x20 && ch < 0x7F ? ch : '?');
+    return out;
+}
+
+}  // namespace
+
+WorldServer::WorldServer(const WorldOptions& options, LogSink log)
+    : options_(options),
+      sink_(std::move(log)),
+      pictures_(options.pictures),
+      world_(makeContent(), options.seed, pictures_),
+      hostile_(options.hostile ? std::make_unique<Hostile>(options.seed) : nullptr),
+      game_(options.gamePort),
+      http_(options.httpPort) {
+    game_.setRecordFrames(false);
+    game_.setScript(LoopbackGameServer::handshake(keyOf(options.seed)));
+    game_.setFrameHandler([this](int connection, const LoopbackGameServer::Frame& f) { onFrame(connection, f); });
+    game_.setCloseHandler([this](int connection) {
+        write("closed conn=" + std::to_string(connection));
+        send(world_.disconnected(connection));
+    });
+    http_.serve("/storage/servers.txt",
+                LoopbackHttpServer::text(options_.serverName + ":127.0.0.1:" + std::to_string(game_.port())));
+    const std::string notice = "Chào mừng tới thế giới thử nghiệm " + options_.serverName + ".";
+    for (const char* path : {"/notice_vi_1.txt", "/notice_vi_2.txt", "/notice_en.txt"}) {
+        http_.serve(path, LoopbackHttpServer::text(notice));
+    }
+    http_.setRequestLog([this](const std::string& path, int status) {
+        write("http GET " + printable(path) + " " + std::to_string(status));
+    });
+    ticker_ = std::thread([this] { tickLoop(); });
+}
+
+WorldServer::~WorldServer() {
+    {
+        std::lock_guard<std::mutex> g(stopLock_);
+        stop_ = true;
+    }
+    stopCv_.notify_all();
+    if (ticker_.joinable()) ticker_.join();
+}
+
+void WorldServer::write(const std::string& line) {
+    {
+        std::lock_guard<std::mutex> g(logLock_);
+        // A world left running for days keeps only its recent lines.
+        if (log_.size() >= kMaxLogLines) log_.erase(log_.begin(), log_.begin() + kMaxLogLines / 2);
+        log_.push_back(line);
+    }
+    if (sink_) sink_(line);
+}
+
+std::vector<std::string> WorldServer::log() const {
+    std::lock_guard<std::mutex> g(logLock_);
+    return log_;
+}
+
+bool WorldServer::received(int8_t command) const {
+    std::lock_guard<std::mutex> g(logLock_);
+    return std::find(commands_.begin(), commands_.end(), command) != commands_.end();
+}
+
+void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
+    {
+        std::lock_guard<std::mutex> g(logLock_);
+        if (commands_.size() >= kMaxLogLines) commands_.erase(commands_.begin(), commands_.begin() + kMaxLogLines / 2);
+        commands_.push_back(f.command);
+    }
+    write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
+          commandName(f.command) + " len=" + std::to_string(f.body.size()));
+    send(world_.handle(connection, f.command, f.body));
+}
+
+void WorldServer::send(const std::vector<Outgoing>& out) {
+    for (const Outgoing& o : out) {
+        if (!hostile_) {
+            game_.sendTo(o.connection, o.command, o.body);
+            continue;
+        }
+        Hostile::Frame f;
+        {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            f = hostile_->spoil(o.command, o.body);
+        }
+        game_.sendTo(o.connection, f.first, f.second);
+    }
+}
+
+void WorldServer::tickLoop() {
+    std::unique_lock<std::mutex> g(stopLock_);
+    while (!stopCv_.wait_for(g, std::chrono::milliseconds(options_.tickMs), [this] { return stop_.load(); })) {
+        g.unlock();
+        send(world_.tick());
+        if (hostile_) {
+            // A few a step, so that a client meets the whole catalogue within seconds.
+            for (int connection : world_.connections()) {
+                for (int i = 0; i < kHostilePerTick; ++i) {
+                    Hostile::Frame f;
+                    {
+                        std::lock_guard<std::mutex> h(hostileLock_);
+                        f = hostile_->next();
+                    }
+                    write("hostile conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.first) + " " +
+                          commandName(f.first) + " len=" + std::to_string(f.second.size()));
+                    game_.sendTo(connection, f.first, f.second);
+                }
+            }
+        }
+        g.lock();
+    }
+}
+
+}  // namespace worldserver

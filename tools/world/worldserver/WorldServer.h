@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "worldserver/Hostile.h"
+#include "worldserver/LoopbackGameServer.h"
+#include "worldserver/LoopbackHttpServer.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/World.h"
+
+namespace worldserver {
+
+struct WorldOptions {
+    // 0 takes a free port.
+    int gamePort = 0;
+    int httpPort = 0;
+    // Folder of pictures (see Pictures); empty or missing: generated placeholders.
+    std::string pictures;
+    bool hostile = false;
+    uint32_t seed = 1;
+    // Length of one world step.
+    int tickMs = 100;
+    // The name the server list gives the world.
+    std::string serverName = "Bến Sỏi";
+};
+
+// The world on 127.0.0.1: the server list over HTTP and the game over TCP, with a thread
+// that steps the world. Every request is logged on one line: connection, command number and
+// name, body length, never its content.
+class WorldServer {
+public:
+    using LogSink = std::function<void(const std::string& line)>;
+
+    explicit WorldServer(const WorldOptions& options, LogSink log = {});
+    ~WorldServer();
+    WorldServer(const WorldServer&) = delete;
+    WorldServer& operator=(const WorldServer&) = delete;
+
+    int gamePort() const { return game_.port(); }
+    int httpPort() const { return http_.port(); }
+    // "http://127.0.0.1:<http port>", the value of the client's server_list_host.
+    std::string listHost() const { return http_.base(); }
+
+    // Every log line so far, in order.
+    std::vector<std::string> log() const;
+    // Whether a logged request line names this command.
+    bool received(int8_t command) const;
+    World& world() { return world_; }
+    LoopbackGameServer& game() { return game_; }
+    const Pictures& pictures() const { return pictures_; }
+
+private:
+    void onFrame(int connection, const LoopbackGameServer::Frame& f);
+    void send(const std::vector<Outgoing>& out);
+    void tickLoop();
+    void write(const std::string& line);
+
+    // The servers' threads log and reach the world until the servers are gone, so
+    // everything they use is declared, and so outlives them, before them.
+    WorldOptions options_;
+    LogSink sink_;
+    mutable std::mutex logLock_;
+    std::vector<std::string> log_;
+    std::vector<int8_t> commands_;
+    Pictures pictures_;
+    World world_;
+    std::unique_ptr<Hostile> hostile_;
+    std::mutex hostileLock_;
+    LoopbackGameServer game_;
+    LoopbackHttpServer http_;
+    std::atomic<bool> stop_{false};
+    std::mutex stopLock_;
+    std::condition_variable stopCv_;
+    std::thread ticker_;
+};
+
+}  // namespace worldserver
