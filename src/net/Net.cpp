@@ -18,3 +18,8 @@ void Net::update() {
     www.reset();
     if (auto receiver = h) receiver->perform(answer);
 }
+
+void Net::cancel() {
+    www.reset();
+    h.reset();
+}
