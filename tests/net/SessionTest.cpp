@@ -167,6 +167,24 @@ TEST_F(SessionTest, CloseDropsUndeliveredMessagesAndTheEvent) {
     EXPECT_TRUE(rec_.messages.empty());
 }
 
+// A server that sends faster than the main thread takes loses its connection; the queue
+// never grows past its bound.
+TEST_F(SessionTest, AFullReceiveQueueClosesTheConnectionWithALogLine) {
+    testsupport::LogCapture log(dir_.path());
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    const size_t limit = Session_ME::MAX_QUEUED_MESSAGES;
+    for (size_t i = 0; i <= limit; ++i) {
+        if (!server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i & 0x7F)})) break;
+    }
+    // Nothing is pumped meanwhile: the reader alone meets the bound.
+    ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }, 60000));
+    EXPECT_LE(session().waitingMessages(), limit);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }, 30000));
+    EXPECT_TRUE(log.contains("Received messages queue full")) << log.text();
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
+}
+
 TEST_F(SessionTest, TeardownDropsUnsentRequestsAndTheNextConnectionStartsUnkeyed) {
     Server server;
     // The first connection never gets its key: the requests wait, then close drops them.
