@@ -104,8 +104,11 @@ void Session_ME::NetworkInit(const std::string& host, int port, int generation) 
             connected.store(true);
             connecting.store(false);
         }
-        // The key request goes out before the sender exists, so nothing else writes yet.
-        if (!doSendMessage(Message(Cmd_Message::GET_SESSION_ID), *link)) return;
+        // The key request goes out before the sender exists, so nothing else writes yet. It
+        // is part of connecting: a failed write is a failed connect.
+        std::vector<uint8_t> keyRequest;
+        encodeFrame(Message(Cmd_Message::GET_SESSION_ID), nullptr, keyRequest);
+        link->sc->write(keyRequest.data(), keyRequest.size());
         startThread("Session sender", [this, link] { runSender(link); });
         startThread("Session collector", [this, link] { MessageCollector(*this, link).run(); });
         queueConnectionEvent(CONNECTION_OK, generation, true);
@@ -188,6 +191,7 @@ void Session_ME::MessageCollector::onKey(const SessionKey::Bytes& key) {
 }
 
 void Session_ME::MessageCollector::run() {
+    bool keyFailed = false;
     std::vector<uint8_t> buffer(kReadBlock);
     FrameDecoder decoder(*this);
     try {
@@ -204,11 +208,16 @@ void Session_ME::MessageCollector::run() {
             if (framesThisPass_ > 0) std::this_thread::sleep_for(kPassPause);
         }
     } catch (const SessionKey::KeyError& e) {
-        if (isCurrent(generation)) ClientDiagnostics::Report(e, "Session getKey");
+        // A bad key ends the connection quietly: no event is posted, and the attempt that
+        // waits on it ends by its own time-out.
+        if (isCurrent(generation)) {
+            ClientDiagnostics::Report(e, "Session getKey");
+            keyFailed = true;
+        }
     } catch (const std::exception& e) {
         if (isCurrent(generation)) ClientDiagnostics::Report(e, "Session readMessage");
     }
-    if (isCurrent(generation) && session_.cleanNetwork(generation)) {
+    if (isCurrent(generation) && session_.cleanNetwork(generation) && !keyFailed) {
         session_.queueConnectionEvent(CONNECTION_DISCONNECTED, generation);
     }
 }

@@ -288,8 +288,6 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         {"pre-key -39 beyond its bound",
          {S::expect(-27), S::raw({static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00})}, "Session readMessage",
          "Invalid packet length 4194305 for command -39"},
-        {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
-        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
         {"peer closes between frames", keyedThen({S::frame(1, {1}), S::close()}), "Session readMessage",
          "Socket closed by the server"},
         {"peer resets the connection", keyedThen({S::reset()}), "Session readMessage",
@@ -321,6 +319,35 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
         EXPECT_LT(worstUs, 20000);
         for (const auto& m : rec_.messages) EXPECT_EQ(m.command, 1) << "only the whole frame may arrive";
+        session().close();
+    }
+}
+
+// A bad key message ends the connection without an event: the attempt waiting on it ends by
+// its own time-out.
+TEST_F(SessionTest, ABadKeyMessageEndsTheConnectionQuietly) {
+    using S = Server;
+    const HostileCase cases[] = {
+        {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
+        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientDiagnostics::ResetForTests();
+        testsupport::LogCapture log(dir_.path());
+        Server server;
+        server.setScript(c.script);
+        rec_ = Recorder();
+        connect(server);
+        ASSERT_TRUE(pumpUntil([&] { return log.contains(c.text); }, 30000)) << log.text();
+        ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 30000));
+        Session_ME::update();
+        EXPECT_FALSE(Session_ME::connected.load());
+        EXPECT_FALSE(Session_ME::getKeyComplete.load());
+        EXPECT_TRUE(log.contains(std::string("EXCEPTION ") + c.context)) << log.text();
+        // The connect itself succeeded; nothing after it.
+        for (int e : rec_.events) EXPECT_EQ(e, Session_ME::CONNECTION_OK);
+        EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
         session().close();
     }
 }
