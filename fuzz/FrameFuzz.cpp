@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "FrameFuzzInput.h"
@@ -11,6 +12,21 @@
 #include "platform/ThreadName.h"
 #include "shell/ShellHooks.h"
 
+namespace {
+
+std::string& scratchFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// libFuzzer ends a run through exit(), so the scratch folder goes with it.
+void removeScratchFolder() {
+    std::error_code ignored;
+    if (!scratchFolder().empty()) std::filesystem::remove_all(scratchFolder(), ignored);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::ThreadName::setCurrent("Main");
     // The handlers reach the game through the hooks the client sets at start-up.
@@ -18,7 +34,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
     // Diagnostics lines go to a scratch folder, not the user's.
     char folder[] = "/tmp/corvessa-fuzz-XXXXXX";
-    if (::mkdtemp(folder) != nullptr) platform::DataFolder::setOverride(folder);
+    if (::mkdtemp(folder) != nullptr) {
+        scratchFolder() = folder;
+        std::atexit(removeScratchFolder);
+        platform::DataFolder::setOverride(folder);
+    }
     return 0;
 }
 

@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) platform::DataFolder::setOverride(options.dataDir);
+    // Without a usable data folder nothing could be kept, not even the log: stop here.
+    if (!platform::DataFolder::check(error)) {
+        std::cerr << "corvessa: " << error << "\n";
+        return 1;
+    }
 
     loop.headless = options.headless;
     loop.width = options.width;

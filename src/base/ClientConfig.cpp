@@ -53,6 +53,15 @@ std::optional<std::pair<std::string, std::string>> splitPair(const std::string& 
 
 }  // namespace
 
+// A comment is a whole line starting with '#', or the rest of a line from a '#' that follows
+// a blank; a '#' inside a value (an address with a fragment) stays.
+std::string ClientConfig::stripComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
+}
+
 std::map<std::string, std::string> ClientConfig::load() {
     std::map<std::string, std::string> values;
     std::string path = platform::FileSystem::join(platform::DataFolder::path(), FILE_NAME);
@@ -74,7 +83,8 @@ std::map<std::string, std::string> ClientConfig::load() {
                 std::string line = TextUtil::trim(text.substr(pos, nl - pos));
                 pos = nl + 1;
                 ++lineNo;
-                if (line.empty() || line[0] == '#') continue;
+                line = TextUtil::trim(stripComment(line));
+                if (line.empty()) continue;
                 std::string why;
                 if (auto kv = splitPair(line, why)) {
                     values[kv->first] = kv->second;

@@ -33,4 +33,5 @@ public:
 
 private:
     static std::map<std::string, std::string> load();
+    static std::string stripComment(const std::string& line);
 };

@@ -62,6 +62,11 @@ void ClientDiagnostics::Initialize() {
     }
 }
 
+namespace {
+// Set on the reporting thread while a report it has written goes on to the engine log.
+thread_local bool forwardingReport = false;
+}  // namespace
+
 void ClientDiagnostics::Log(const std::string& message) {
     Initialize();
     Append("INFO " + message);
@@ -88,13 +93,17 @@ void ClientDiagnostics::reportText(const std::string& exceptionText, const std::
     }
     const std::string text = "EXCEPTION " + key + "\n" + exceptionText;
     Append(text);
-    // The engine-log listener writes it once more as an "Error" record.
+    // Other engine-log listeners (the echo on standard error) see it too; this file already
+    // has it, so the own listener leaves it out.
+    forwardingReport = true;
     platform::EngineLog::error(text);
+    forwardingReport = false;
 }
 
 void ClientDiagnostics::OnEngineLog(const std::string& message, const std::string& stack,
                                     platform::EngineLog::Level level) {
     using L = platform::EngineLog::Level;
+    if (forwardingReport) return;
     if (level != L::Error && level != L::Assert && level != L::Exception) return;
     Append(std::string(platform::EngineLog::levelName(level)) + " " + message + "\n" + stack);
 }

@@ -19,6 +19,11 @@ void Net::update() {
     if (auto receiver = h) receiver->perform(answer);
 }
 
+void Net::cancel() {
+    www.reset();
+    h.reset();
+}
+
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 

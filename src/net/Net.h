@@ -14,6 +14,8 @@ public:
     // Polled from the tick: when the request has finished, forgets it and hands the
     // receiver the response text, or "" when the request failed.
     static void update();
+    // Drops the pending request; its receiver is not called.
+    static void cancel();
 
 private:
     static std::unique_ptr<platform::HttpRequest> www;

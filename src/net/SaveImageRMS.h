@@ -23,8 +23,8 @@ public:
 
     // A pack name becomes part of a record name: at most this long, and plain (isPackName).
     static constexpr size_t MAX_PACK_NAME = 120;
-    // Larger picture bytes are refused before decoding.
-    static constexpr size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+    // Larger picture bytes are refused before decoding: the most one download frame carries.
+    static constexpr size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
 
     // Told the number of pack pictures still queued before each one is written (the download
     // screen's progress, wired at start-up).

@@ -21,6 +21,8 @@ namespace {
 constexpr auto kPassPause = std::chrono::milliseconds(5);
 constexpr size_t kReadBlock = 65536;
 
+size_t bodySize(const Message& m) { return m.dis && m.dis->buffer ? m.dis->buffer->size() : 0; }
+
 // The frame of one request: command, 2-byte length, body; every byte through the key when
 // there is one.
 void encodeFrame(const Message& message, SessionKey* key, std::vector<uint8_t>& out) {
@@ -102,8 +104,11 @@ void Session_ME::NetworkInit(const std::string& host, int port, int generation) 
             connected.store(true);
             connecting.store(false);
         }
-        // The key request goes out before the sender exists, so nothing else writes yet.
-        if (!doSendMessage(Message(Cmd_Message::GET_SESSION_ID), *link)) return;
+        // The key request goes out before the sender exists, so nothing else writes yet. It
+        // is part of connecting: a failed write is a failed connect.
+        std::vector<uint8_t> keyRequest;
+        encodeFrame(Message(Cmd_Message::GET_SESSION_ID), nullptr, keyRequest);
+        link->sc->write(keyRequest.data(), keyRequest.size());
         startThread("Session sender", [this, link] { runSender(link); });
         startThread("Session collector", [this, link] { MessageCollector(*this, link).run(); });
         queueConnectionEvent(CONNECTION_OK, generation, true);
@@ -186,6 +191,7 @@ void Session_ME::MessageCollector::onKey(const SessionKey::Bytes& key) {
 }
 
 void Session_ME::MessageCollector::run() {
+    bool keyFailed = false;
     std::vector<uint8_t> buffer(kReadBlock);
     FrameDecoder decoder(*this);
     try {
@@ -202,11 +208,16 @@ void Session_ME::MessageCollector::run() {
             if (framesThisPass_ > 0) std::this_thread::sleep_for(kPassPause);
         }
     } catch (const SessionKey::KeyError& e) {
-        if (isCurrent(generation)) ClientDiagnostics::Report(e, "Session getKey");
+        // A bad key ends the connection quietly: no event is posted, and the attempt that
+        // waits on it ends by its own time-out.
+        if (isCurrent(generation)) {
+            ClientDiagnostics::Report(e, "Session getKey");
+            keyFailed = true;
+        }
     } catch (const std::exception& e) {
         if (isCurrent(generation)) ClientDiagnostics::Report(e, "Session readMessage");
     }
-    if (isCurrent(generation) && session_.cleanNetwork(generation)) {
+    if (isCurrent(generation) && session_.cleanNetwork(generation) && !keyFailed) {
         session_.queueConnectionEvent(CONNECTION_DISCONNECTED, generation);
     }
 }
@@ -215,6 +226,14 @@ void Session_ME::onRecieveMsg(std::shared_ptr<Message> message, int generation) 
     std::lock_guard<std::mutex> g(recieveLock);
     // Checked under the queue lock, so nothing of an older connection is queued after close.
     if (!isCurrent(generation)) return;
+    const size_t bytes = bodySize(*message);
+    if (recieveMsg.size() >= MAX_QUEUED_MESSAGES || recieveBytes_ + bytes > MAX_QUEUED_BYTES) {
+        // Thrown into the reader, which logs it and drops the connection.
+        throw std::runtime_error("Received messages queue full (" + std::to_string(recieveMsg.size()) +
+                                 " messages, " + std::to_string(recieveBytes_) +
+                                 " bytes waiting for the main thread); closing the connection");
+    }
+    recieveBytes_ += bytes;
     recieveMsg.push_back(std::move(message));
 }
 
@@ -234,7 +253,10 @@ bool Session_ME::cleanNetwork(int generation) {
         }
         {
             std::lock_guard<std::mutex> g(recieveLock);
-            if (applies()) recieveMsg.clear();
+            if (applies()) {
+                recieveMsg.clear();
+                recieveBytes_ = 0;
+            }
         }
         std::shared_ptr<Link> dropped;
         bool wasConnected = false;
@@ -263,6 +285,7 @@ void Session_ME::close() {
     {
         std::lock_guard<std::mutex> g(recieveLock);
         recieveMsg.clear();
+        recieveBytes_ = 0;
         pendingConnectionEvent.store(CONNECTION_NONE);
     }
     {
@@ -297,6 +320,8 @@ void Session_ME::update() {
             if (s.recieveMsg.empty()) break;
             message = std::move(s.recieveMsg.front());
             s.recieveMsg.pop_front();
+            const size_t bytes = bodySize(*message);
+            s.recieveBytes_ -= bytes < s.recieveBytes_ ? bytes : s.recieveBytes_;
         }
         IMessageHandler* handler = s.messageHandler;
         if (!handler) continue;

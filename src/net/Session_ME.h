@@ -35,6 +35,10 @@ public:
     static constexpr int MAX_PACKET_SIZE = 65536;
     // Largest incoming body of a large-payload command (4 MiB).
     static constexpr int MAX_LARGE_PACKET_SIZE = 4194304;
+    // Received messages waiting for the main thread, at most; a server that sends faster
+    // than the client can take loses its connection rather than growing the queue for ever.
+    static constexpr size_t MAX_QUEUED_MESSAGES = 20000;
+    static constexpr size_t MAX_QUEUED_BYTES = 256u * 1024 * 1024;
     static constexpr int CONNECTION_NONE = 0;
     static constexpr int CONNECTION_OK = 1;
     static constexpr int CONNECTION_FAILED = 2;
@@ -147,6 +151,8 @@ private:
 
     Sender sender;
     std::deque<std::shared_ptr<Message>> recieveMsg;
+    // Body bytes of the messages in recieveMsg.
+    size_t recieveBytes_ = 0;
     std::mutex recieveLock;
     std::mutex networkLock;
     std::shared_ptr<Link> link_;

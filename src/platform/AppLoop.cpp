@@ -1,5 +1,7 @@
 #include "platform/AppLoop.h"
 
+#include "platform/Clock.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -199,6 +201,7 @@ void Runner::runDueSteps(double elapsedMs) {
             inject(o_.script[nextScript_++]);
         }
         Input::setFrame(frame_);
+        if (o_.fast) Clock::advanceStepped(Application::FixedStepMillis);
         guarded("fixed step", [&] { b_.onFixedStep(); });
         if (o_.ticks > 0 && steps_ >= o_.ticks) lastFrame_ = true;
     }
@@ -222,6 +225,8 @@ void Runner::deliver() {
 
 int Runner::run() {
     Application::reset();
+    // Back-to-back ticks: every clock the client reads moves by one tick's time per tick.
+    if (o_.fast) Clock::startStepped();
     if (o_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -267,7 +272,9 @@ int Runner::run() {
 
         runDueSteps(elapsedMs);
         deliver();
-        Application::recordFrameTime(static_cast<float>(elapsedMs / 1000.0));
+        // A fast run's frame is one tick, so its frame-rate box reads the same on any machine.
+        Application::recordFrameTime(
+            static_cast<float>((o_.fast ? Application::FixedStepMillis : elapsedMs) / 1000.0));
         if (lastFrame_ || Application::quitRequested()) break;
         if (!o_.fast) {
             std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / Application::targetFrameRate()));
@@ -286,6 +293,7 @@ int Runner::run() {
     }
     renderer_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (o_.fast) Clock::stopStepped();
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Clock.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -39,7 +41,10 @@ double Application::realtimeSinceStartup() {
         std::lock_guard<std::mutex> g(timeLock());
         if (timeSource()) return timeSource()();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+    // Follows the client's monotonic clock, which --fast steps with the ticks.
+    static const int64_t startMillis = Clock::realSteadyMillis() -
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart).count();
+    return static_cast<double>(Clock::steadyMillis() - startMillis) / 1000.0;
 }
 
 void Application::setRealtimeSourceForTests(std::function<double()> seconds) {

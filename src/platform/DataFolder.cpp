@@ -1,7 +1,10 @@
 #include "platform/DataFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "platform/FileSystem.h"
 
@@ -42,5 +45,26 @@ void DataFolder::setOverride(const std::string& dir) {
 }
 
 void DataFolder::clearOverride() { setOverride(""); }
+
+bool DataFolder::check(std::string& error) {
+    std::string dir;
+    {
+        std::lock_guard<std::mutex> g(lock());
+        dir = overrideDir().empty() ? defaultDir() : overrideDir();
+    }
+    std::string why;
+    if (!FileSystem::makeDirs(dir, &why)) {
+        error = "cannot use the data folder " + dir + ": " + why;
+        return false;
+    }
+    const std::string probe = FileSystem::join(dir, ".write-check-" + std::to_string(::getpid()));
+    if (!FileSystem::writeExclusive(probe, {}, &why)) {
+        error = "cannot write in the data folder " + dir + ": " + why;
+        return false;
+    }
+    FileSystem::remove(probe);
+    error.clear();
+    return true;
+}
 
 }  // namespace platform

@@ -11,6 +11,9 @@ public:
     static std::string path();
     static void setOverride(const std::string& dir);
     static void clearOverride();
+    // Creates the folder when missing and proves it takes a new file; false with the reason
+    // in error when the client could keep nothing there.
+    static bool check(std::string& error);
 };
 
 }  // namespace platform

@@ -108,11 +108,23 @@ struct HttpRequest::Impl {
         attached = true;
     }
 
+    // Whether the last answer asked to go elsewhere.
+    bool redirectTarget() {
+        char* location = nullptr;
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        return (code >= 300 && code <= 399) || (location != nullptr && *location != '\0');
+    }
+
     void complete(CURLcode result) {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         finished = true;
         if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             error = "response body larger than " + std::to_string(options.maxBodyBytes) + " bytes";
+        } else if (result == CURLE_UNSUPPORTED_PROTOCOL && redirectTarget()) {
+            // Redirects are followed to HTTPS only; curl calls the refusal a protocol error.
+            error = "redirect to a non-HTTPS address refused";
         } else if (result != CURLE_OK) {
             error = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(result);
         } else if (status < 200 || status > 299) {

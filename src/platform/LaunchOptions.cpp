@@ -15,6 +15,12 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = a + " needs a value";
                 return false;
             }
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (args[i + 1].front() == '-') {
+                error = a + " needs a value, not the option \"" + args[i + 1] + "\" (write ./" + args[i + 1] +
+                        " for a name starting with -)";
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -50,7 +56,12 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
         } else if (a.rfind("-inst=", 0) == 0) {
-            // The instance switch reads it.
+            // The instance switch reads it; the name becomes a folder inside the data folder.
+            if (!isInstanceName(a.substr(6))) {
+                error = "-inst= wants a plain name of 1 to " + std::to_string(MaxInstanceName) +
+                        " characters without /, \\ or .., not \"" + a.substr(6) + "\"";
+                return false;
+            }
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
@@ -59,6 +70,15 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
     options = o;
     error.clear();
     return true;
+}
+
+bool LaunchOptions::isInstanceName(const std::string& name) {
+    if (name.empty() || name.size() > MaxInstanceName || name == ".") return false;
+    if (name.front() == ' ' || name.back() == ' ') return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '/' || c == '\\' || c == 0x7F) return false;
+    }
+    return name.find("..") == std::string::npos;
 }
 
 std::string LaunchOptions::usage() {

@@ -24,10 +24,14 @@ public:
     std::string script;
 
     static constexpr int MaxSize = 16384;
+    // The longest -inst= name.
+    static constexpr size_t MaxInstanceName = 64;
 
     // args without the program name. False with error set when an argument is wrong.
     static bool parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
     static std::string usage();
+    // A -inst= name that can stand as one folder name inside the data folder.
+    static bool isInstanceName(const std::string& name);
 };
 
 }  // namespace platform

@@ -41,7 +41,7 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs, const 
     const std::string service = std::to_string(port);
     int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
     if (rc != 0) throw std::runtime_error("Cannot resolve " + host + ": " + ::gai_strerror(rc));
-    const int64_t deadline = Clock::steadyMillis() + (timeoutMs > 0 ? timeoutMs : 0);
+    const int64_t deadline = Clock::realSteadyMillis() + (timeoutMs > 0 ? timeoutMs : 0);
     std::string lastError = "no address";
     for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
         try {
@@ -69,7 +69,7 @@ void TcpSocket::connectOne(const void* address, unsigned addressLength, int64_t 
         if (errno != EINPROGRESS) throw std::runtime_error(errorText(errno));
         for (;;) {
             if (shut_.load() || (cancelled && cancelled())) throw std::runtime_error("cancelled");
-            int64_t left = deadlineMs - Clock::steadyMillis();
+            int64_t left = deadlineMs - Clock::realSteadyMillis();
             if (left <= 0) throw std::runtime_error("timed out");
             pollfd p{fd, POLLOUT, 0};
             int n = ::poll(&p, 1, static_cast<int>(left < kConnectSliceMs ? left : kConnectSliceMs));

@@ -91,6 +91,14 @@ void GameMidlet::readNoticeLinks() {
 }
 
 std::string GameMidlet::connectHTTP(const std::string& url) {
+    // The notice addresses are optional settings: with none set there is no notice to fetch,
+    // which is no error. An older fetch is dropped so it cannot show its notice later.
+    if (url.empty()) {
+        Net::cancel();
+        achttp.reset();
+        GameCanvas::infoDisConnect.clear();
+        return "";
+    }
     platform::EngineLog::info("connect HTTP URL = " + url);
     achttp = std::make_shared<connectOk>();
     Net::connectHTTP(url, achttp);

@@ -399,6 +399,9 @@ void MsgDialog::timeOut() {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
     } else {
         if (FeatureHooks::account.loginAborted) FeatureHooks::account.loginAborted("wait-dialog-timeout");
+        // The attempt is given up: a connection still open would outlive it until the client
+        // quits. Closing posts no event, so only the dialog below reports the loss.
+        Session_ME::gI().close();
         GameCanvas::dialogDisconect();
     }
 }

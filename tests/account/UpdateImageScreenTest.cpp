@@ -245,8 +245,8 @@ TEST_F(UpdateImageScreenTest, PicturesAreStoredAsTheyArriveThenTheMarkAndTheGame
 
 TEST_F(UpdateImageScreenTest, RefusedPicturesAreNotStoredAndTheMarkIsNotWritten) {
     const Bytes good = png(3, 3, 0xFF112233);
-    Bytes huge = png(2, 2, 0xFF000000);
-    huge.resize(SaveImageRMS::MAX_PICTURE_BYTES + 1, 0);
+    // Claims more pixels than a picture may have.
+    const Bytes huge = testsupport::pngHeaderOnly(5000, 5000);
     const std::vector<std::pair<std::string, Bytes>> pictures = {
         {"../escape.png", good},
         {"interface/../../escape.png", good},
@@ -276,8 +276,38 @@ TEST_F(UpdateImageScreenTest, RefusedPicturesAreNotStoredAndTheMarkIsNotWritten)
     EXPECT_EQ(SaveImageRMS::failedAndroid, static_cast<int>(pictures.size()) - 1);
     EXPECT_TRUE(log.contains("not stored: not a plain name")) << log.text();
     EXPECT_TRUE(log.contains("'interface_text.png' (7 bytes) not stored: not a PNG picture")) << log.text();
-    EXPECT_TRUE(log.contains("not stored: missing or over")) << log.text();
+    EXPECT_TRUE(log.contains("'interface_huge.png' (")) << log.text();
     EXPECT_TRUE(log.contains("Image pack incomplete: 10 of 11 pictures not stored")) << log.text();
+}
+
+// A picture as large as a download frame can carry is stored, so the pack mark is written
+// and the next start does not download the whole pack again.
+TEST_F(UpdateImageScreenTest, APictureOfSeveralMegabytesIsStoredAndMarksThePackWhole) {
+    uint32_t seed = 12345;
+    const Bytes large = testsupport::encodePng(1000, 1000, [&seed](int, int) {
+        seed = seed * 1664525u + 1013904223u;
+        return 0xFF000000u | (seed >> 8);
+    });
+    ASSERT_GT(large.size(), 2u * 1024 * 1024);
+    ASSERT_LT(large.size() + 1024, SaveImageRMS::MAX_PICTURE_BYTES);
+    server.setScript(pack({Server::frame(kFolder, packFolder("bg", 1)),
+                           Server::frame(kPicture, packPicture("bg_large.png", large)), Server::frame(kDone, {})}));
+
+    startCanvas();
+    ASSERT_TRUE(pumpUntil([&] { return gameBuilt(); }, 10000));
+    EXPECT_EQ(packRecords(), std::vector<std::string>{"bg_large.png"});
+    EXPECT_EQ(record("Main_Image_bg_large.png"), text(large));
+    EXPECT_EQ(record(GameCanvas::RMS_IMAGE_PACK), markRecord());
+}
+
+TEST_F(UpdateImageScreenTest, PictureBytesOverTheFrameLimitAreRefusedBeforeDecoding) {
+    auto bytes = testsupport::pngArray(2, 2, 0xFF000000);
+    bytes->resize(SaveImageRMS::MAX_PICTURE_BYTES + 1, 0);
+    SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>("bg_over.png", bytes));
+    SaveImageRMS().saveAndroid();
+    EXPECT_EQ(SaveImageRMS::failedAndroid, 1);
+    EXPECT_TRUE(log.contains("not stored: missing or over")) << log.text();
+    EXPECT_FALSE(hasRecord("Main_Image_bg_over.png"));
 }
 
 TEST_F(UpdateImageScreenTest, AFailedWriteLeavesTheMarkOutSoTheNextStartDownloadsAgain) {

@@ -61,6 +61,22 @@ TEST_F(ClientConfigTest, ReadsKeyValueLinesAndSkipsBadOnes) {
     EXPECT_EQ(log.count("Ignored client.conf line"), 3);
 }
 
+TEST_F(ClientConfigTest, ACommentAfterABlankEndsTheValue) {
+    writeConf(
+        "fallback_port = 14446 # the second game server\n"
+        "fallback_host = 127.0.0.1\t# tab before the mark\n"
+        "forum_address = https://forum.example.org/#news   # fragment kept, comment dropped\n"
+        "client_identification = # nothing before the mark\n");
+    testsupport::LogCapture log(dir_.path());
+    ClientConfig::reload();
+    EXPECT_EQ(ClientConfig::getInt("fallback_port", 0, 1, 65535), 14446);
+    EXPECT_EQ(ClientConfig::get("fallback_host"), "127.0.0.1");
+    EXPECT_EQ(ClientConfig::get("forum_address"), "https://forum.example.org/#news");
+    EXPECT_EQ(ClientConfig::get("client_identification", "unset"), "");
+    EXPECT_FALSE(log.contains("Ignored client.conf line")) << log.text();
+    EXPECT_FALSE(log.contains("not a number")) << log.text();
+}
+
 TEST_F(ClientConfigTest, MissingFileGivesDefaultsQuietly) {
     testsupport::LogCapture log(dir_.path());
     ClientConfig::reload();

@@ -119,7 +119,7 @@ TEST_F(ClientDiagnosticsTest, BigOldLogIsMovedAsideAtStart) {
     }
 }
 
-TEST_F(ClientDiagnosticsTest, ReportsAreThrottledPerContextAndWrittenTwice) {
+TEST_F(ClientDiagnosticsTest, ReportsAreThrottledPerContextAndWrittenOnce) {
     const std::runtime_error boom("boom");
     ClientDiagnostics::Report(boom, "A");
     ClientDiagnostics::Report(boom, "B");
@@ -138,13 +138,13 @@ TEST_F(ClientDiagnosticsTest, ReportsAreThrottledPerContextAndWrittenTwice) {
     EXPECT_EQ(countHeads(text, "EXCEPTION B"), 2);
     EXPECT_EQ(countHeads(text, "EXCEPTION C"), 1);
     EXPECT_EQ(countHeads(text, "EXCEPTION D"), 1);
-    for (const char* ctx : {"A", "B", "C", "D"}) {
-        EXPECT_EQ(countHeads(text, std::string("Error EXCEPTION ") + ctx), countHeads(text, std::string("EXCEPTION ") + ctx))
-            << ctx;
-    }
+    EXPECT_EQ(text.find("Error EXCEPTION"), std::string::npos) << text;
     EXPECT_NE(text.find("EXCEPTION C\nstd::runtime_error: boom\n"), std::string::npos);
-    EXPECT_NE(text.find("Error EXCEPTION C\nstd::runtime_error: boom\n"), std::string::npos);
+    // The engine log still carries each one, for its other listeners.
     EXPECT_EQ(capture.count(platform::EngineLog::Level::Error, "EXCEPTION "), 6);
+    // A plain engine error is still written.
+    platform::EngineLog::error("plain engine error");
+    EXPECT_NE(logText().find("Error plain engine error"), std::string::npos);
 }
 
 TEST_F(ClientDiagnosticsTest, AbsentContextExceptionAndMessage) {

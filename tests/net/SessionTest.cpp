@@ -167,6 +167,24 @@ TEST_F(SessionTest, CloseDropsUndeliveredMessagesAndTheEvent) {
     EXPECT_TRUE(rec_.messages.empty());
 }
 
+// A server that sends faster than the main thread takes loses its connection; the queue
+// never grows past its bound.
+TEST_F(SessionTest, AFullReceiveQueueClosesTheConnectionWithALogLine) {
+    testsupport::LogCapture log(dir_.path());
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    const size_t limit = Session_ME::MAX_QUEUED_MESSAGES;
+    for (size_t i = 0; i <= limit; ++i) {
+        if (!server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i & 0x7F)})) break;
+    }
+    // Nothing is pumped meanwhile: the reader alone meets the bound.
+    ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }, 60000));
+    EXPECT_LE(session().waitingMessages(), limit);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }, 30000));
+    EXPECT_TRUE(log.contains("Received messages queue full")) << log.text();
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
+}
+
 TEST_F(SessionTest, TeardownDropsUnsentRequestsAndTheNextConnectionStartsUnkeyed) {
     Server server;
     // The first connection never gets its key: the requests wait, then close drops them.
@@ -270,8 +288,6 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         {"pre-key -39 beyond its bound",
          {S::expect(-27), S::raw({static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00})}, "Session readMessage",
          "Invalid packet length 4194305 for command -39"},
-        {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
-        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
         {"peer closes between frames", keyedThen({S::frame(1, {1}), S::close()}), "Session readMessage",
          "Socket closed by the server"},
         {"peer resets the connection", keyedThen({S::reset()}), "Session readMessage",
@@ -303,6 +319,35 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
         EXPECT_LT(worstUs, 20000);
         for (const auto& m : rec_.messages) EXPECT_EQ(m.command, 1) << "only the whole frame may arrive";
+        session().close();
+    }
+}
+
+// A bad key message ends the connection without an event: the attempt waiting on it ends by
+// its own time-out.
+TEST_F(SessionTest, ABadKeyMessageEndsTheConnectionQuietly) {
+    using S = Server;
+    const HostileCase cases[] = {
+        {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
+        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientDiagnostics::ResetForTests();
+        testsupport::LogCapture log(dir_.path());
+        Server server;
+        server.setScript(c.script);
+        rec_ = Recorder();
+        connect(server);
+        ASSERT_TRUE(pumpUntil([&] { return log.contains(c.text); }, 30000)) << log.text();
+        ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 30000));
+        Session_ME::update();
+        EXPECT_FALSE(Session_ME::connected.load());
+        EXPECT_FALSE(Session_ME::getKeyComplete.load());
+        EXPECT_TRUE(log.contains(std::string("EXCEPTION ") + c.context)) << log.text();
+        // The connect itself succeeded; nothing after it.
+        for (int e : rec_.events) EXPECT_EQ(e, Session_ME::CONNECTION_OK);
+        EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
         session().close();
     }
 }

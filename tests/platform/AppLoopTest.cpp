@@ -3,10 +3,12 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AppLoop.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/Renderer.h"
@@ -183,6 +185,30 @@ TEST(AppLoopTest, WindowSizeFromTheClientUnlessGivenOnTheCommandLine) {
         EXPECT_EQ(be32(16), c.w);
         EXPECT_EQ(be32(20), c.h);
     }
+}
+
+// Back-to-back ticks see one tick's time pass per tick on every clock, however long the
+// ticks really take, so a scripted run's timers give the same frames on any machine.
+TEST(AppLoopTest, FastRunsStepEveryClockByOneTickPerTick) {
+    struct ClockRecorder : Recorder {
+        std::vector<int64_t> wall, steady, sinceStart;
+        void onFixedStep() override {
+            Recorder::onFixedStep();
+            wall.push_back(platform::Clock::nowMillis());
+            steady.push_back(platform::Clock::steadyMillis());
+            sinceStart.push_back(static_cast<int64_t>(platform::Application::realtimeSinceStartup() * 1000.0 + 0.5));
+            // A slow tick does not move the clocks.
+            if (steps == 2) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    } r;
+    ASSERT_EQ(AppLoop::run(r, fastRun(5)), 0);
+    ASSERT_EQ(r.wall.size(), 5u);
+    for (size_t i = 1; i < r.wall.size(); ++i) {
+        EXPECT_EQ(r.wall[i] - r.wall[i - 1], platform::Application::FixedStepMillis) << i;
+        EXPECT_EQ(r.steady[i] - r.steady[i - 1], platform::Application::FixedStepMillis) << i;
+        EXPECT_EQ(r.sinceStart[i] - r.sinceStart[i - 1], platform::Application::FixedStepMillis) << i;
+    }
+    EXPECT_FALSE(platform::Clock::stepped()) << "real time again after the run";
 }
 
 TEST(AppLoopTest, RealTimeRunsFiftyStepsASecond) {

@@ -159,6 +159,7 @@ TEST(HttpRequestTest, RedirectToPlainHttpIsNotFollowed) {
     EXPECT_FALSE(r.succeeded());
     EXPECT_EQ(server.hits("/old"), 1);
     EXPECT_EQ(server.hits("/new"), 0);
+    EXPECT_EQ(r.error(), "redirect to a non-HTTPS address refused");
 }
 
 TEST(HttpRequestTest, RefusedAddressFailsBeforeAnyRequest) {

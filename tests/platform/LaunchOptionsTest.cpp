@@ -46,6 +46,12 @@ TEST(LaunchOptionsTest, RefusesBadArguments) {
         {"--data-dir", ""},     {"--screenshot"},           {"--script"},            {"--set"},
         {"--set", "novalue"},   {"--set", "=v"},            {"--bogus"},             {"headless"},
         {"-headless"},          {"--frames", "99999999999"},
+        // A forgotten value: the next option is not taken as the value.
+        {"--data-dir", "--headless"}, {"--screenshot", "--headless"}, {"--script", "--fast"},
+        {"--set", "--headless"},      {"--size", "-1x2"},
+        // Instance names that cannot be one folder inside the data folder.
+        {"-inst="}, {"-inst=../x"}, {"-inst=a/b"}, {"-inst=a\\b"}, {"-inst=.."}, {"-inst=."},
+        {"-inst=" + std::string(65, 'n')}, {"-inst= padded"}, {"-inst=tab\there"},
     };
     for (const Args& a : bad) {
         LaunchOptions o;
@@ -54,6 +60,18 @@ TEST(LaunchOptionsTest, RefusesBadArguments) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_NE(LaunchOptions::usage().find("--script FILE"), std::string::npos);
+}
+
+TEST(LaunchOptionsTest, AcceptsPlainInstanceNamesAndValuesThatOnlyLookOdd) {
+    const std::vector<Args> good = {
+        {"-inst=second"}, {"-inst=" + std::string(64, 'n')}, {"-inst=Bến_Sỏi-2"},
+        {"--screenshot", "./-shot.png"}, {"--data-dir", "/tmp/with space"},
+    };
+    for (const Args& a : good) {
+        LaunchOptions o;
+        std::string error;
+        EXPECT_TRUE(LaunchOptions::parse(a, o, error)) << a.back() << ": " << error;
+    }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(NoticeFetchTest, AnswerBecomesTheDisconnectNotice) {
 
 TEST_F(NoticeFetchTest, FailedFetchLeavesAnEmptyNotice) {
     server_.serve("/down", LoopbackHttpServer::status(502, "Bad gateway page"));
-    for (const std::string& url : {server_.url("/down"), server_.url("/missing"), std::string("")}) {
+    for (const std::string& url : {server_.url("/down"), server_.url("/missing")}) {
         GameCanvas::infoDisConnect = "old reason from the server";
         GameMidlet::connectHTTP(url);
         ASSERT_TRUE(tickUntil([] { return GameCanvas::infoDisConnect.empty(); })) << url;
@@ -111,6 +111,20 @@ TEST_F(NoticeFetchTest, OnlyTheNewestFetchIsDelivered) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     tickUntil([&] { return std::chrono::steady_clock::now() >= until; });
     EXPECT_EQ(GameCanvas::infoDisConnect, "Servers are under maintenance");
+}
+
+TEST_F(NoticeFetchTest, AnUnsetAddressFetchesNothingAndLogsNoError) {
+    server_.serve("/slow", LoopbackHttpServer::slow(300, "stale notice"));
+    GameMidlet::connectHTTP(server_.url("/slow"));
+    testsupport::LogCapture log(dir_.path());
+    GameCanvas::infoDisConnect = "old reason from the server";
+    GameMidlet::connectHTTP("");
+    EXPECT_EQ(GameCanvas::infoDisConnect, "");
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    tickUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    EXPECT_EQ(GameCanvas::infoDisConnect, "") << "the dropped fetch shows nothing";
+    EXPECT_TRUE(log.errors().empty()) << log.text();
+    EXPECT_FALSE(log.contains("refused")) << log.text();
 }
 
 TEST_F(NoticeFetchTest, UnsetAddressesAreEmpty) {

@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackGameServer.h"
+#include "net/IMessageHandler.h"
 #include "support/DialogTestSupport.h"
 #include "engine/mFont.h"
 #include "world/Player.h"
@@ -246,6 +248,39 @@ TEST_F(MsgDialogTest, WaitingDialogGivesUpAtThe1201stUpdate) {
             EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
         }
     }
+}
+
+// A handler that takes the connection's events and messages and does nothing with them.
+class QuietHandler : public IMessageHandler {
+public:
+    void onMessage(const std::shared_ptr<Message>&) override {}
+    void onConnectionFail() override {}
+    void onDisconnected() override {}
+    void onConnectOK() override {}
+};
+
+TEST_F(MsgDialogTest, AGivenUpLoginClosesItsConnection) {
+    using Server = testsupport::LoopbackGameServer;
+    Server server;
+    server.setScript(Server::handshake());
+    QuietHandler handler;
+    Session_ME::gI().setHandler(&handler);
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Server::waitFor([] {
+        Session_ME::update();
+        return Session_ME::gI().isConnected();
+    }, 30000));
+
+    GameCanvas::loginScr = std::make_shared<LoginScreen>();
+    GameCanvas::loginScr->Show();
+    LoginScreen::loginInProgress = true;
+    GameCanvas::Start_Waiting_DiaLog("Please wait", false);
+    ticks(MsgDialog::WAIT_LIMIT + 1);
+    EXPECT_TRUE(GameCanvas::isDisConnect);
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
+    Session_ME::gI().close();
 }
 
 TEST_F(MsgDialogTest, WaitingForTheConnectionFetchesTheNoticeOnceAtThe200thUpdate) {

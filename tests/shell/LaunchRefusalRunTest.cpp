@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ClientRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::ClientRun;
+
+class LaunchRefusalRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    ClientRun::Result runWithDataDir(const std::string& dir) {
+        return client.runRaw({"--headless", "--fast", "--frames", "20", "--data-dir", dir});
+    }
+
+    ClientRun client;
+};
+
+// Nothing could be kept there: the run stops before the client starts, and says why.
+TEST_F(LaunchRefusalRunTest, AnUnusableDataFolderStopsTheRunWithItsReason) {
+    const std::string file = client.dir().file("plain-file");
+    testsupport::writeFile(file, "not a folder");
+
+    struct Case {
+        std::string name;
+        std::string dir;
+    };
+    const std::vector<Case> cases = {
+        {"a regular file in its place", file},
+        {"a folder that cannot be created under a file", file + "/data"},
+    };
+    for (const Case& c : cases) {
+        auto r = runWithDataDir(c.dir);
+        EXPECT_EQ(r.exitStatus, 1) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("data folder " + c.dir), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_TRUE(r.screenshot.empty()) << c.name;
+    }
+    EXPECT_EQ(testsupport::readFile(file), "not a folder");
+}
+
+TEST_F(LaunchRefusalRunTest, AFolderWithoutWritePermissionStopsTheRun) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
+    const std::string dir = client.dir().file("locked");
+    ASSERT_EQ(::mkdir(dir.c_str(), 0500), 0);
+    auto r = runWithDataDir(dir);
+    ::chmod(dir.c_str(), 0700);
+    EXPECT_EQ(r.exitStatus, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot write in the data folder"), std::string::npos) << r.err;
+}
+
+TEST_F(LaunchRefusalRunTest, AForgottenValueOrABadInstanceNameIsABadArgument) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless", "--data-dir", "--fast", "--frames", "5"},
+        {"--screenshot", "--headless", "--frames", "5"},
+        {"--headless", "--frames", "5", "-inst=../elsewhere"},
+        {"--headless", "--frames", "5", "-inst=a/b"},
+        {"--headless", "--frames", "5", "-inst="},
+    };
+    for (const auto& args : cases) {
+        auto r = client.runRaw(args);
+        EXPECT_EQ(r.exitStatus, 2) << args[1] << " " << args.back();
+        EXPECT_NE(r.err.find("usage: corvessa"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(testsupport::fileExists("--fast"));
+    EXPECT_FALSE(testsupport::fileExists("--headless"));
+}
+
+}  // namespace
