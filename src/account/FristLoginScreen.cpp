@@ -7,6 +7,7 @@
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
+#include "base/ClientDiagnostics.h"
 #include "base/Rms.h"
 #include "base/ServerList.h"
 #include "base/mSystem.h"
@@ -212,6 +213,10 @@ void FristLoginScreen::update() {
     LoginScreen::updateCharShow();
     if (!pendingBeginGame) return;
     if (serverListIn() || mSystem::currentTimeMillis() - timeBeginWaitServer > WAIT_SERVER_LIST_MS) {
+        if (!serverListIn()) {
+            ClientDiagnostics::Log("Server list not in after " + std::to_string(WAIT_SERVER_LIST_MS / 1000) +
+                                   " s; going on with the servers known so far");
+        }
         pendingBeginGame = false;
         doBeginGame();
     }

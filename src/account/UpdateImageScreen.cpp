@@ -109,6 +109,10 @@ void UpdateImageScreen::update() {
     if (pendingLoadImage) {
         if (!ServerList::serverListLoaded.load() && mSystem::currentTimeMillis() - timeBegin <= WAIT_SERVER_LIST_MS)
             return;
+        if (!ServerList::serverListLoaded.load()) {
+            ClientDiagnostics::Log("Server list not in after " + std::to_string(WAIT_SERVER_LIST_MS / 1000) +
+                                   " s; downloading the image pack from the servers known so far");
+        }
         pendingLoadImage = false;
         beginLoadImage();
         timeBegin = GameCanvas::timeNow;

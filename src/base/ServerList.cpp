@@ -94,20 +94,26 @@ std::shared_ptr<TextFetchTask> ServerList::GetTextFromURLAsync(const std::string
 }
 
 bool ServerList::TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
-                                    int& serverPort) {
+                                    int& serverPort, std::string* why) {
     serverName.clear();
     serverHost.clear();
     serverPort = 0;
+    const auto refuse = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
     std::string line = TextUtil::trim(rawLine);
-    if (line.empty()) return false;
+    if (line.empty()) return refuse("blank");
     size_t first = line.find(':');
     size_t last = line.rfind(':');
-    if (first == std::string::npos || first == 0 || first >= last || last >= line.size() - 1) return false;
+    if (first == std::string::npos || first >= last) return refuse("not name:host:port");
     std::string name = TextUtil::trim(line.substr(0, first));
     std::string host = TextUtil::trim(line.substr(first + 1, last - first - 1));
     int port = 0;
-    if (name.empty() || host.empty() || !parseInt(TextUtil::trim(line.substr(last + 1)), port)) return false;
-    if (port < 1 || port > 65535) return false;
+    if (name.empty()) return refuse("no name");
+    if (host.empty()) return refuse("no host");
+    if (!parseInt(TextUtil::trim(line.substr(last + 1)), port)) return refuse("port is not a number");
+    if (port < 1 || port > 65535) return refuse("port outside 1 to 65535");
     serverName = name;
     serverHost = host;
     serverPort = port;

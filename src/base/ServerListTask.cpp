@@ -16,7 +16,10 @@ bool ServerListTask::poll() {
         if (fetch_) {
             if (!fetch_->poll()) return false;
             text = fetch_->result();
+            failure_ = fetch_->error();
             fetch_.reset();
+        } else {
+            failure_ = "no server list host set";
         }
         apply(text);
     } catch (...) {
@@ -31,23 +34,30 @@ bool ServerListTask::poll() {
 
 void ServerListTask::apply(const std::optional<std::string>& text) {
     if (!text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
-        ClientDiagnostics::Log("Server list unavailable; keeping bundled fallback");
+        const std::string why = !text ? (failure_.empty() ? std::string("no answer") : failure_) : "empty answer";
+        ClientDiagnostics::Log("Server list unavailable (" + why + "); keeping bundled fallback");
         return;
     }
     std::vector<std::shared_ptr<ServerInfo>> servers;
     std::vector<std::string> names;
     int malformed = 0;
+    int entry = 0;
     size_t pos = 0;
     while (true) {
         size_t comma = text->find(',', pos);
         std::string piece = text->substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        std::string name, host;
+        ++entry;
+        std::string name, host, why;
         int port = 0;
-        if (ServerList::TryParseServerLine(piece, name, host, port)) {
+        if (ServerList::TryParseServerLine(piece, name, host, port, &why)) {
             servers.push_back(std::make_shared<ServerInfo>(name, host, port));
             names.push_back(name);
+        } else if (why == "blank") {
+            // A trailing comma or an empty line between entries is no entry.
         } else if (++malformed <= MAX_MALFORMED_LINES) {
-            ClientDiagnostics::Log("Ignored malformed server-list entry");
+            // The entry's text stays out of the line: it is the server's, not ours to echo.
+            ClientDiagnostics::Log("Ignored malformed server-list entry " + std::to_string(entry) + " (" + why +
+                                   ")");
         }
         if (comma == std::string::npos) break;
         pos = comma + 1;

@@ -27,4 +27,6 @@ private:
     std::shared_ptr<TextFetchTask> fetch_;
     std::shared_ptr<ServerInfo> fallback_;
     bool done_ = false;
+    // Why the fetch failed, for the log line.
+    std::string failure_;
 };

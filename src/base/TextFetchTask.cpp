@@ -19,7 +19,9 @@ bool TextFetchTask::poll() {
     if (request_->succeeded()) {
         result_ = request_->text();
     } else {
-        platform::EngineLog::error("Error: " + request_->error());
+        // The caller says what the failure means for the player; the engine log keeps it too.
+        error_ = request_->error();
+        platform::EngineLog::warning("HTTP fetch failed: " + error_);
     }
     request_.reset();
     done_ = true;

@@ -18,9 +18,12 @@ public:
     bool done() const { return done_; }
     // The response text; no value when the request failed.
     const std::optional<std::string>& result() const { return result_; }
+    // Why the request failed; empty while it runs or when it succeeded.
+    const std::string& error() const { return error_; }
 
 private:
     std::unique_ptr<platform::HttpRequest> request_;
     bool done_ = false;
     std::optional<std::string> result_;
+    std::string error_;
 };

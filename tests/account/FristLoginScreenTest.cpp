@@ -31,6 +31,7 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         setServers({"Alpha"}, kClosedPort);
         ServerList::serverListLoaded = false;
         RequestCapture capture;
+        testsupport::LogCapture log{dir.path()};
         start();
         ASSERT_EQ(GameCanvas::currentScreen, first());
         EXPECT_TRUE(first()->pendingBeginGame);
@@ -42,6 +43,8 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         c.release();
         ticks(1);
         EXPECT_FALSE(first()->pendingBeginGame);
+        // Going on without the fetched list is worth a line; with it, nothing is said.
+        EXPECT_EQ(log.contains("Server list not in after 8 s"), !ServerList::serverListLoaded.load()) << log.text();
         EXPECT_EQ(captions(first()->vecCmd), kNewPlayerButtons);
         EXPECT_EQ(ServerList::IndexServer, 2) << "a new player starts on the newest server";
         EXPECT_EQ(GameCanvas::currentScreen, first());

@@ -424,6 +424,7 @@ TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds
     step();
     EXPECT_FALSE(screen->pendingLoadImage);
     EXPECT_TRUE(GameCanvas::isLoadImage);
+    EXPECT_TRUE(log.contains("Server list not in after 8 s")) << log.text();
     ASSERT_TRUE(pumpUntil([&] { return sent(server, 0, kRequest); }));
     // The connect time-out counts from the connect.
     advanceTo(kStartMs + UpdateImageScreen::WAIT_SERVER_LIST_MS + UpdateImageScreen::CONNECT_TIMEOUT_MS - 10);

@@ -23,7 +23,7 @@ namespace {
 using testsupport::LoopbackHttpServer;
 using Clock = std::chrono::steady_clock;
 
-const char* kUnavailable = "Server list unavailable; keeping bundled fallback";
+const char* kUnavailable = "Server list unavailable (";
 const char* kNoValid = "Server list had no valid entries; keeping bundled fallback";
 const char* kMalformed = "Ignored malformed server-list entry";
 
@@ -178,8 +178,25 @@ TEST_F(ServerListFetchTest, MalformedEntriesAreSkippedOneByOne) {
     EXPECT_EQ(log.count(kMalformed), 1);
 }
 
+// Each skipped entry is named by its place in the list and why; the entry's own text is the
+// server's and stays out of the log. Blank entries are no entries.
+TEST_F(ServerListFetchTest, ASkippedEntryIsNamedByItsPlaceAndReason) {
+    useList(LoopbackHttpServer::text("A:h1:1,,  ,nocolon,:h:2,N::3,M:h:x,P:h:70000,B:h2:2,"));
+    testsupport::LogCapture log(dir_.path());
+    fetch();
+    EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(log.count(kMalformed), 5) << log.text();
+    for (const char* line : {"4 (not name:host:port)", "5 (no name)", "6 (no host)",
+                             "7 (port is not a number)", "8 (port outside 1 to 65535)"}) {
+        EXPECT_TRUE(log.contains(std::string(kMalformed) + " " + line)) << line << "\n" << log.text();
+    }
+    EXPECT_FALSE(log.contains("nocolon")) << log.text();
+}
+
 TEST_F(ServerListFetchTest, FloodOfMalformedEntriesIsSummarised) {
-    useList(LoopbackHttpServer::text("A:h:1" + std::string(100, ',')));
+    std::string list = "A:h:1";
+    for (int i = 0; i < 100; ++i) list += ",bad";
+    useList(LoopbackHttpServer::text(list));
     testsupport::LogCapture log(dir_.path());
     fetch();
     EXPECT_EQ(names(0), std::vector<std::string>{"A"});
@@ -193,7 +210,7 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
         LoopbackHttpServer::Response response;
         const char* line;
     } cases[] = {
-        {"http error", LoopbackHttpServer::status(500, "A:h:1"), kUnavailable},
+        {"http error", LoopbackHttpServer::status(500, "A:h:1"), "Server list unavailable (HTTP status 500)"},
         {"slow", LoopbackHttpServer::slow(30000, "A:h:1"), kUnavailable},
         {"oversized", LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' ')), kUnavailable},
         {"oversized, no length", [] {
@@ -201,8 +218,9 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
              r.contentLength = false;
              return r;
          }(), kUnavailable},
-        {"redirect to http", LoopbackHttpServer::redirect("http://127.0.0.1:1/storage/servers.txt"), kUnavailable},
-        {"empty", LoopbackHttpServer::text(""), kUnavailable},
+        {"redirect to http", LoopbackHttpServer::redirect("http://127.0.0.1:1/storage/servers.txt"),
+         "Server list unavailable (redirect to a non-HTTPS address refused)"},
+        {"empty", LoopbackHttpServer::text(""), "Server list unavailable (empty answer)"},
         {"blank", LoopbackHttpServer::text(" \r\n\t "), kUnavailable},
         {"nothing valid", LoopbackHttpServer::text("bad,S:h:0,:h:1"), kNoValid},
     };
@@ -236,7 +254,7 @@ TEST_F(ServerListFetchTest, WithoutAHostNothingIsFetched) {
     ServerList::updateServer();
     EXPECT_TRUE(ServerList::serverListLoaded.load()) << "nothing to wait for";
     expectFallbackOnly("192.0.2.9", 15000);
-    EXPECT_EQ(log.count(kUnavailable), 1);
+    EXPECT_EQ(log.count("Server list unavailable (no server list host set)"), 1) << log.text();
     EXPECT_EQ(server_.hits("/storage/servers.txt"), 0);
 }
 
