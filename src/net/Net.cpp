@@ -23,6 +23,7 @@ void Net::update() {
 #include "base/StaticState.h"
 
 void Net::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     www = {};
     h = {};
 }

@@ -119,6 +119,7 @@ void SaveImageRMS::writeFirstAndroid() {
 #include "base/StaticState.h"
 
 void SaveImageRMS::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     vecSaveImage = {};
     vecSaveImageAndroid = {};
     storedAndroid = {};

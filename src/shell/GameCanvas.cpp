@@ -1032,6 +1032,7 @@ const std::vector<std::vector<std::string>> startStrListServer = GameCanvas::str
 }  // namespace
 
 void GameCanvas::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     instance = {};
     currentScreen = {};
     currentDialog = {};
