@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "platform/EngineLog.h"
+#include "shell/ShellHooks.h"
 
 namespace {
 
@@ -171,10 +173,15 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--check") minRate = std::atof(argv[i + 1]);
     }
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
+    ShellHooks::install();
     auto& d = GlobalMessageHandler::gI();
-    if (!d.setHandler("ObjectMove", &objectMove) || !d.setHandler("update_MP_HP", &updateHpMp) ||
-        !d.setHandler("ChatPopup", &chatPopup) || !d.setHandler("monsterInfo", &monsterInfo)) {
-        std::printf("FAIL: a handler name is not in the command table\n");
+    try {
+        d.route(Cmd_Message::OBJ_MOVE, "ObjectMove", &objectMove);
+        d.route(Cmd_Message::UPDATE_MP_HP_NEW, "update_MP_HP", &updateHpMp);
+        d.route(Cmd_Message::CHAT_POPUP, "ChatPopup", &chatPopup);
+        d.route(Cmd_Message::MONSTER_INFO, "monsterInfo", &monsterInfo);
+    } catch (const std::exception& e) {
+        std::printf("FAIL: %s\n", e.what());
         return 1;
     }
 

@@ -9,9 +9,12 @@
 #include "platform/DataFolder.h"
 #include "platform/EngineLog.h"
 #include "platform/ThreadName.h"
+#include "shell/ShellHooks.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::ThreadName::setCurrent("Main");
+    // The handlers reach the game through the hooks the client sets at start-up.
+    ShellHooks::install();
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
     // Diagnostics lines go to a scratch folder, not the user's.
     char folder[] = "/tmp/corvessa-fuzz-XXXXXX";

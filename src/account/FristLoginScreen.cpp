@@ -8,14 +8,15 @@
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -27,13 +28,13 @@ std::string FristLoginScreen::userNew;
 
 namespace {
 
-bool serverListIn() { return GameCanvas::serverListLoaded.load(std::memory_order_acquire); }
+bool serverListIn() { return ServerList::serverListLoaded.load(std::memory_order_acquire); }
 
 bool hasRecord(const char* name) { return Rms::loadRMS(name) != nullptr; }
 
 void clampServer(int count) {
-    if (GameCanvas::IndexServer > count - 1) GameCanvas::IndexServer = count - 1;
-    if (GameCanvas::IndexServer < 0) GameCanvas::IndexServer = 0;
+    if (ServerList::IndexServer > count - 1) ServerList::IndexServer = count - 1;
+    if (ServerList::IndexServer < 0) ServerList::IndexServer = 0;
 }
 
 void place(const std::shared_ptr<iCommand>& cmd, int x, int y) {
@@ -56,7 +57,7 @@ FristLoginScreen::FristLoginScreen() {
     } else if (!hasRecord(SaveRms::USER_PASS_RMS)) {
         // The server an account record names stays chosen.
         newPlayer = true;
-        GameCanvas::IndexServer = serverCount() - 1;
+        ServerList::IndexServer = serverCount() - 1;
     }
     clampServer(serverCount());
     cmdRegister = std::make_shared<iCommand>(T::register_, CMD_REGISTER, this);
@@ -74,13 +75,13 @@ void FristLoginScreen::markFocus() {
 
 void FristLoginScreen::getVecBegin() {
     vecCmd.removeAllElements();
-    if (GameCanvas::language < 0 || static_cast<size_t>(GameCanvas::language) >= GameCanvas::strListServer.size()) {
+    if (GameCanvas::language < 0 || static_cast<size_t>(GameCanvas::language) >= ServerList::strListServer.size()) {
         GameCanvas::language = 0;
     }
     clampServer(serverCount());
     const int hw = MotherCanvas::hw;
     const int h = MotherCanvas::h;
-    cmdServer->caption = T::server + "\n" + LoginScreen::serverName(GameCanvas::IndexServer);
+    cmdServer->caption = T::server + "\n" + LoginScreen::serverName(ServerList::IndexServer);
     if (SaveRms::userLast.empty()) {
         place(cmdNewGame, hw - 76, h - 60);
         place(cmdChangeAcc, hw, h - 60);
@@ -135,7 +136,7 @@ void FristLoginScreen::setBeginGame() {
 }
 
 void FristLoginScreen::doBeginGame() {
-    if (newPlayer) GameCanvas::IndexServer = serverCount() - 1;
+    if (newPlayer) ServerList::IndexServer = serverCount() - 1;
     clampServer(serverCount());
     auto login = GameCanvas::loginScr;
     if (login && hasRecord(SaveRms::USER_PASS_RMS)) {
@@ -190,7 +191,7 @@ void FristLoginScreen::commandPointer(int index, int subIndex) {
             if (input) {
                 for (const auto& field : input->mtfInput) values.push_back(field ? field->text : std::string());
             }
-            GlobalService::RegisterNew(values);
+            AccountRequests::RegisterNew(values);
             break;
         }
         case CMD_SERVER:
@@ -198,7 +199,7 @@ void FristLoginScreen::commandPointer(int index, int subIndex) {
             break;
         case CMD_SERVER_ENTRY:
             if (subIndex < 0 || subIndex >= serverCount()) break;
-            GameCanvas::IndexServer = subIndex;
+            ServerList::IndexServer = subIndex;
             getVecBegin();
             break;
         default: break;

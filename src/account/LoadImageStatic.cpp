@@ -10,8 +10,8 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMapScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "social/MainEvent.h"
 #include "ui/AvMain.h"
 #include "ui/MainTab.h"
@@ -275,12 +275,6 @@ void LoadImageStatic::loadImageEffBoat() {
     Boat::fraEffSea4 = strip("/bg/sea7.png", 24, 24);
 }
 
-void LoadImageStatic::loadImageBgB() {
-    if (GameCanvas::lowGraphic) return;
-    AvMain::mimgBgB = family("/interface/bgb", 0, 8);
-}
+void LoadImageStatic::loadImageBgB() { AvMain::loadImageBgB(); }
 
-void LoadImageStatic::loadImageBgC() {
-    if (GameCanvas::lowGraphic) return;
-    AvMain::mimgBgC = family("/interface/bgc", 0, 8);
-}
+void LoadImageStatic::loadImageBgC() { AvMain::loadImageBgC(); }

@@ -7,8 +7,8 @@
 
 #include "platform/Crypto.h"
 #include "platform/DeviceIdentity.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
 
 using platform::Crypto;
 

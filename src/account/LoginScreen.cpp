@@ -12,6 +12,7 @@
 #include "base/ArrayCast.h"
 #include "base/CRes.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/TextUtil.h"
 #include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
@@ -19,7 +20,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/ReadMessenge.h"
 #include "net/ReconnectController.h"
 #include "net/Session_ME.h"
@@ -28,10 +29,10 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "engine/MotherCanvas.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
 #include "ui/MsgSound.h"
@@ -70,7 +71,7 @@ bool isLoginOrFirstScreen(const std::shared_ptr<MainScreen>& screen) {
 }  // namespace
 
 const std::vector<std::string>& LoginScreen::serverNames() {
-    const auto& groups = GameCanvas::strListServer;
+    const auto& groups = ServerList::strListServer;
     const int lang = GameCanvas::language;
     if (lang < 0 || static_cast<size_t>(lang) >= groups.size()) return kNoServers;
     return groups[static_cast<size_t>(lang)];
@@ -200,7 +201,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
     if (isGetData) setData();
     if (isCheckData) {
         forgetAskedLogin();
-        GlobalService::Login(user, pass, typeLogin);
+        AccountRequests::Login(user, pass, typeLogin);
         GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
         if (typeLogin >= 0) Player::StepAutoRe = 3;
     } else {
@@ -213,7 +214,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
         asked.type = typeLogin;
         asked.user = std::move(keptUser);
         asked.pass = std::move(keptPass);
-        GlobalService::CheckVersion();
+        AccountRequests::CheckVersion();
         GameCanvas::Start_Waiting_Connect_DiaLog(T::checkVersion, false);
     }
     if (GameMidlet::DEVICE == GameMidlet::WP) ObjectData::checkDelHash(ObjectData::HashImageCharPart, 120, true);
@@ -241,7 +242,7 @@ void LoginScreen::continueAfterCheckData() {
 }
 
 void LoginScreen::setData() {
-    using G = GlobalService;
+    using G = AccountRequests;
     G::get_DATA(G::DATA_LOCK_MAP);
     G::get_DATA(G::DATA_MAP_LANG);
     G::get_DATA(G::DATA_SELL_SHOP);
@@ -295,7 +296,7 @@ void LoginScreen::MarkLoginFailed(const std::string& reason) {
 
 void LoginScreen::setIndexServer(int index) {
     if (index < 0 || index >= sizeListServer) return;
-    GameCanvas::IndexServer = index;
+    ServerList::IndexServer = index;
     if (Session_ME::gI().isConnected()) Session_ME::gI().close();
 }
 
@@ -391,7 +392,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         case CMD_REGISTER:
             if (refuseEmptyFields()) break;
             GameCanvas::connect();
-            GlobalService::Register(tfUser.text, tfPass.text);
+            AccountRequests::Register(tfUser.text, tfPass.text);
             GameCanvas::clearAll();
             break;
         case CMD_EXIT:
@@ -509,7 +510,7 @@ void LoginScreen::focusFields(bool user) {
 
 void LoginScreen::moveKeyFocus(bool down) {
     if (idSelect == SELECT_LIST_OPEN) {
-        const int next = GameCanvas::IndexServer + (down ? 1 : -1);
+        const int next = ServerList::IndexServer + (down ? 1 : -1);
         if (next >= 0 && next < sizeListServer) setIndexServer(next);
         return;
     }
@@ -644,7 +645,7 @@ void LoginScreen::paintListServer(mGraphics& g) {
         const bool focused = idSelect == SELECT_CHOOSER;
         AvMain::paintRect(g, x, y, w, hRow, AvMain::BOR_NO, focused ? 0 : 1);
         if (font) {
-            font->drawString(g, T::server + " " + serverName(GameCanvas::IndexServer), x + 6, y + textY, mFont::LEFT);
+            font->drawString(g, T::server + " " + serverName(ServerList::IndexServer), x + 6, y + textY, mFont::LEFT);
         }
         if (AvMain::imgArrowListServer) {
             g.drawRegion(AvMain::imgArrowListServer, 0, focused ? 0 : 10, 15, 10, mGraphics::TRANS_NONE,
@@ -657,7 +658,7 @@ void LoginScreen::paintListServer(mGraphics& g) {
     const bool keyboard = GameCanvas::isTouchNoOrPC();
     for (int i = 0; i < sizeListServer; ++i) {
         const int rowY = listRowY(i);
-        if (keyboard && i == GameCanvas::IndexServer) {
+        if (keyboard && i == ServerList::IndexServer) {
             g.setColor(COLOR_LIST_CHOSEN);
             g.fillRect(x, rowY, w, hRow - 1);
         }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "account/AccountRequests.h"
 #include "account/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LocalCredentialProtector.h"
@@ -15,6 +16,7 @@
 #include "base/CRes.h"
 #include "base/DataInputStream.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/TextUtil.h"
 #include "base/myReader.h"
 #include "base/myWriter.h"
@@ -29,9 +31,9 @@
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
 #include "world/MsgAutoFire.h"
@@ -99,7 +101,7 @@ SaveRms& SaveRms::current() {
 }
 
 int SaveRms::serverGroupSize() {
-    const auto& groups = GameCanvas::serverInfos;
+    const auto& groups = ServerList::serverInfos;
     const int lang = GameCanvas::language;
     if (lang >= 0 && static_cast<size_t>(lang) < groups.size() && !groups[static_cast<size_t>(lang)].empty()) {
         return static_cast<int>(groups[static_cast<size_t>(lang)].size());
@@ -118,7 +120,7 @@ bool SaveRms::saveUserPass(const std::string& user, const std::string& pass) {
 bool SaveRms::saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin) {
     if (user.empty() || pass.empty()) return false;
     try {
-        sbyteArray plain = plainContent({&user, &pass}, {ListChar_Screen::IndexCharSelected, GameCanvas::IndexServer,
+        sbyteArray plain = plainContent({&user, &pass}, {ListChar_Screen::IndexCharSelected, ServerList::IndexServer,
                                                          enableAutoLogin ? 1 : 0});
         Crypto::Wipe wipe(*plain);
         saveProtected(USER_PASS_RMS, plain);
@@ -148,7 +150,7 @@ bool SaveRms::loadUserPass() {
     const int groupSize = serverGroupSize();
     sbyteArray stored = Rms::loadRMS(USER_PASS_RMS);
     if (!stored) {
-        if (GameCanvas::IndexServer < 0 || GameCanvas::IndexServer >= groupSize) GameCanvas::IndexServer = 0;
+        if (ServerList::IndexServer < 0 || ServerList::IndexServer >= groupSize) ServerList::IndexServer = 0;
         return false;
     }
     std::string user;
@@ -169,10 +171,10 @@ bool SaveRms::loadUserPass() {
         ListChar_Screen::IndexCharSelected = r.readByte();
         if (r.available() <= 0) {
             // A record of user, password and character only: the newest server.
-            GameCanvas::IndexServer = groupSize > 0 ? groupSize - 1 : 0;
+            ServerList::IndexServer = groupSize > 0 ? groupSize - 1 : 0;
         } else {
             const int server = r.readByte();
-            GameCanvas::IndexServer = server < 0 || server >= groupSize ? 0 : server;
+            ServerList::IndexServer = server < 0 || server >= groupSize ? 0 : server;
         }
         if (r.available() > 0) autoLoginEnabled = r.readByte() == 1;
         if (!wasProtected) saveUserPassInternal(user, pass, autoLoginEnabled);
@@ -191,7 +193,7 @@ bool SaveRms::saveFristLogin(const std::string& token) {
         return false;
     }
     try {
-        sbyteArray plain = plainContent({&token}, {GameCanvas::IndexServer});
+        sbyteArray plain = plainContent({&token}, {ServerList::IndexServer});
         Crypto::Wipe wipe(*plain);
         saveProtected(FRIST_LOGIN_RMS, plain);
         fristLoginUnreadable = false;
@@ -224,7 +226,7 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
                 ClientDiagnostics::Report(std::current_exception(), "SaveRms.saveFristLogin");
             }
         }
-        if (hasServer) GameCanvas::IndexServer = server < 0 || server >= serverGroupSize() ? 0 : server;
+        if (hasServer) ServerList::IndexServer = server < 0 || server >= serverGroupSize() ? 0 : server;
         token.swap(read);
         fristLoginUnreadable = false;
         return FristLogin::Read;
@@ -380,7 +382,7 @@ sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
         build(w);
         sbyteArray blob = w.getData();
         if (!blob) blob = newSbyteArray();
-        GlobalService::Save_RMS_Server(1, id, blob);
+        AccountRequests::Save_RMS_Server(1, id, blob);
         return blob;
     } catch (const std::exception& e) {
         platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());

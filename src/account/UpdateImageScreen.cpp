@@ -4,18 +4,19 @@
 #include <exception>
 
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/mSystem.h"
 #include "base/myWriter.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/SaveImageRMS.h"
 #include "net/Session_ME.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "engine/MotherCanvas.h"
 #include "ui/text/T.h"
 
 int UpdateImageScreen::maxNum = 0;
@@ -50,7 +51,7 @@ UpdateImageScreen::UpdateImageScreen() {
     y = MotherCanvas::h / 5 * 4 - 7;
     if (GameCanvas::isIos()) {
         isCheckIOSZoom = true;
-    } else if (GameCanvas::serverListLoaded.load()) {
+    } else if (ServerList::serverListLoaded.load()) {
         beginLoadImage();
     } else {
         pendingLoadImage = true;
@@ -76,7 +77,7 @@ void UpdateImageScreen::beginLoadImage() {
     Session_ME::gI().close();
     SaveImageRMS::resetAndroidCounts();
     GameCanvas::connectDownload();
-    GlobalService::Request_Image_Android();
+    AccountRequests::Request_Image_Android();
 }
 
 void UpdateImageScreen::reconnect() {
@@ -106,7 +107,7 @@ bool UpdateImageScreen::saveVer() {
 void UpdateImageScreen::update() {
     if (isCheckIOSZoom) return;
     if (pendingLoadImage) {
-        if (!GameCanvas::serverListLoaded.load() && mSystem::currentTimeMillis() - timeBegin <= WAIT_SERVER_LIST_MS)
+        if (!ServerList::serverListLoaded.load() && mSystem::currentTimeMillis() - timeBegin <= WAIT_SERVER_LIST_MS)
             return;
         pendingLoadImage = false;
         beginLoadImage();

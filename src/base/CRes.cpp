@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "base/Rms.h"
-#include "ui/text/T.h"
 
 std::array<int16_t, 91> CRes::cos{};
 std::array<int, 91> CRes::tan{};
@@ -117,10 +116,13 @@ bool CRes::setVaCham(int x, int y, int w, int h, int a, int y2, int b, int h2) {
     return vertical && horizontal;
 }
 
+std::string (*CRes::unitWord)(int unit) = nullptr;
+
 std::string CRes::getDay(int minutes) {
-    if (minutes >= 1440) return std::to_string(minutes / 1440) + " " + T::day;
-    if (minutes > 60) return std::to_string(minutes / 60) + " " + T::hour;
-    return std::to_string(minutes) + " " + T::minute;
+    auto word = [](int unit) { return unitWord ? unitWord(unit) : std::string(); };
+    if (minutes >= 1440) return std::to_string(minutes / 1440) + " " + word(0);
+    if (minutes > 60) return std::to_string(minutes / 60) + " " + word(1);
+    return std::to_string(minutes) + " " + word(2);
 }
 
 bool CRes::checkNumber(const std::string& s) {

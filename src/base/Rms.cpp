@@ -6,15 +6,14 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
-#include "platform/ThreadName.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/InstanceConfig.h"
-#include "shell/Main.h"
+#include "base/ClientDiagnostics.h"
+#include "base/InstanceConfig.h"
+#include "base/MainBase.h"
+#include "base/ScreenZoom.h"
 
 std::atomic<int> Rms::status{0};
 
@@ -44,9 +43,9 @@ Slot& slot() {
     return s;
 }
 
-bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+bool onMainThread() { return MainBase::onMainThread(); }
 
-std::string zoomName(const std::string& name) { return "x" + std::to_string(mGraphics::zoomLevel) + name; }
+std::string zoomName(const std::string& name) { return "x" + std::to_string(ScreenZoom::zoomLevel) + name; }
 
 // Names may come from a device name; keep control bytes out of the log.
 std::string printable(const std::string& name) {

@@ -6,11 +6,11 @@
 #include "base/CRes.h"
 #include "base/mSystem.h"
 #include "base/myReader.h"
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "platform/EngineLog.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 
@@ -36,7 +36,7 @@ void DataSkillEff::load() {
     std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(key);
     if (!entry) {
         ALL_EFF_DATA.put(key, std::make_shared<EffectData>());
-        GlobalService::getDataSkillEFf(0, idEff);
+        AccountRequests::getDataSkillEFf(0, idEff);
         return;
     }
     if (entry->data) entry->count = GameCanvas::timeNow / 1000;

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "ui/AvMain.h"
+#include "ui/EffectView.h"
 
-// The base of all timed effects.
-class MainEffect : public AvMain {
-public:
-    int x = 0;
-    int y = 0;
-    bool isRemove = false;
-    // The effect has ended.
-    bool isStop = false;
-};
+// The base of all timed effects; its position and end flags are the toolkit's EffectView.
+class MainEffect : public EffectView {};

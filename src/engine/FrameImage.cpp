@@ -1,10 +1,10 @@
 #include "engine/FrameImage.h"
 
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "shell/GameCanvas.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ FrameImage::FrameImage(const std::shared_ptr<MainImage>& ImagePotion, int ID, in
 }
 
 FrameImage::FrameImage(int ID, int width, int height, int width2, int height2) : Id(ID) {
-    lowG = GameCanvas::lowGraphic;
+    lowG = MotherCanvas::lowGraphic;
     frameWidth = lowG ? width2 : width;
     frameHeight = lowG ? height2 : height;
     auto img = getImage();
@@ -88,7 +88,7 @@ FrameImage::FrameImage(int ID, int width, int height, int8_t maxNumFrame_, int8_
 }
 
 FrameImage::FrameImage(int ID, int width, int height, int width2, int height2, int maxNumFrame_) {
-    lowG = GameCanvas::lowGraphic;
+    lowG = MotherCanvas::lowGraphic;
     createFrameImgNew(ID, lowG ? width2 : width, lowG ? height2 : height, maxNumFrame_);
 }
 

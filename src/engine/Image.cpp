@@ -5,13 +5,12 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "base/MainBase.h"
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
-#include "platform/ThreadName.h"
-#include "shell/Main.h"
 
 std::atomic<int> Image::status{Image::IDLE};
 
@@ -50,7 +49,7 @@ Misses& misses() {
     return s;
 }
 
-bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+bool onMainThread() { return MainBase::onMainThread(); }
 
 std::shared_ptr<Image> fromTexture(std::shared_ptr<platform::Texture> texture) {
     if (!texture) return nullptr;
@@ -148,7 +147,7 @@ std::shared_ptr<Image> handOff(int kind, std::string name, sbyteArray data) {
 }  // namespace
 
 std::shared_ptr<Image> Image::createImage(const std::string& path) {
-    std::string name = Main::res + cutPng(path);
+    std::string name = MainBase::res + cutPng(path);
     if (onMainThread()) return packedNow(name);
     return handOff(WANT_PACKED, std::move(name), nullptr);
 }

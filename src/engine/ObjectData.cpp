@@ -3,17 +3,17 @@
 #include <exception>
 #include <vector>
 
+#include "base/DeviceKind.h"
+#include "base/MainBase.h"
 #include "base/Rms.h"
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "net/GlobalService.h"
 #include "platform/EngineLog.h"
-#include "platform/ThreadName.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/Main.h"
+
+void (*ObjectData::requestImage)(int id, int cat) = nullptr;
 
 ObjectData::ImageTable ObjectData::HashImageItemMap("/server/item_map/");
 ObjectData::ImageTable ObjectData::HashImageMonster("/server/monster/");
@@ -38,16 +38,20 @@ namespace {
 
 constexpr int REQUEST_EVERY = 200;
 
-bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+bool onMainThread() { return MainBase::onMainThread(); }
 
-int64_t clockSecond() { return GameCanvas::timeNow / 1000; }
+void requestFromServer(int id, int typeImage) {
+    if (ObjectData::requestImage) ObjectData::requestImage(id, typeImage);
+}
+
+int64_t clockSecond() { return MotherCanvas::timeNow / 1000; }
 
 bool hasPicture(const std::shared_ptr<mImage>& img) { return img && img->image; }
 
 // Drops every entry whose last use is more than time seconds ago; isTrue drops them all.
 template <class Table>
 void evict(Table& hash, int time, bool isTrue) {
-    if (GameMidlet::DEVICE == GameMidlet::WP && !isTrue) return;
+    if (DeviceKind::DEVICE == DeviceKind::WP && !isTrue) return;
     if (isTrue) {
         hash.clear();
         return;
@@ -80,7 +84,7 @@ std::shared_ptr<MainImage> ObjectData::getImageAll(int16_t id, ImageTable& hash,
     mi->count = clockSecond();
     if (hasPicture(mi->img)) return mi;
     if (++mi->timeImageNull >= REQUEST_EVERY) {
-        GlobalService::load_image(id, typeImage);
+        requestFromServer(id, typeImage);
         mi->timeImageNull = 0;
     }
     return mi;
@@ -91,8 +95,8 @@ std::shared_ptr<MainImage> ObjectData::getImageOther(int16_t id, int16_t type) {
 }
 
 std::shared_ptr<mImage> ObjectData::getFromRms(int16_t id, int typeImage, ImageTable& hash) {
-    if (GameMidlet::DEVICE == GameMidlet::WP ||
-        (typeImage == IMAGE_EFF_CLIENT && GameMidlet::DEVICE != GameMidlet::JAVA)) {
+    if (DeviceKind::DEVICE == DeviceKind::WP ||
+        (typeImage == IMAGE_EFF_CLIENT && DeviceKind::DEVICE != DeviceKind::JAVA)) {
         auto packed = getImageServerIOS(nullptr, id, typeImage, hash);
         if (hasPicture(packed)) return packed;
     }
@@ -112,7 +116,7 @@ std::shared_ptr<mImage> ObjectData::getFromRms(int16_t id, int typeImage, ImageT
             Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + record);
         }
     }
-    GlobalService::load_image(part, typeImage);
+    requestFromServer(part, typeImage);
     return nullptr;
 }
 
@@ -143,7 +147,7 @@ std::shared_ptr<mImage> ObjectData::getImageServerIOS(const std::shared_ptr<mIma
 
 bool ObjectData::setIdOK(int16_t id) {
     (void)id;
-    return GameMidlet::DEVICE != GameMidlet::JAVA && GameMidlet::DEVICE != GameMidlet::WP;
+    return DeviceKind::DEVICE != DeviceKind::JAVA && DeviceKind::DEVICE != DeviceKind::WP;
 }
 
 void ObjectData::setToRms(const sbyteArray& bytes, int16_t id) {

@@ -68,6 +68,10 @@ public:
     static ImageTable HashImageEffClient;
     static ImageTable HashImageEffClientLow;
 
+    // Asks the server for picture id of category cat; the network layer supplies it at
+    // start-up. Unset, a missing picture is only looked up in the stored records.
+    static void (*requestImage)(int id, int cat);
+
     // The record of id in hash (typeImage is the category base of hash); null for id -1. A
     // miss stores a placeholder at once, filled from the stored copy when there is one, else
     // asked of the server; while the picture is missing, every 200th lookup asks again.

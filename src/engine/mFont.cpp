@@ -6,7 +6,7 @@
 #include "engine/mGraphics.h"
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
-#include "shell/MotherCanvas.h"
+#include "engine/MotherCanvas.h"
 
 const int mFont::colorTable[9] = {0xFFFFFF, 0x66DF31, 0xB482FF, 0xFE9D2A, 0x729DFF,
                                   0xFCFE3B, 0xFF0000, 0x131313, 0xB67531};

@@ -11,9 +11,8 @@
 #include "engine/mImage.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
-#include "scene/LoadMap.h"
 
-int mGraphics::zoomLevel = 1;
+void (*mGraphics::worldSize)(int& w, int& h) = nullptr;
 std::unordered_map<mGraphics::ColorKey, std::shared_ptr<platform::Texture>, mGraphics::ColorKeyHash>
     mGraphics::cachedTextures;
 
@@ -162,8 +161,9 @@ void mGraphics::drawRecAlpa(int x, int y, int w, int h, int rgb) {
 }
 
 void mGraphics::fillRecAlpla(int x, int y, int w, int h, int rgb) {
-    const int MW = LoadMap::mapW * LoadMap::wTile;
-    const int MH = LoadMap::mapH * LoadMap::wTile;
+    int MW = 0;
+    int MH = 0;
+    if (worldSize) worldSize(MW, MH);
     drawRecAlpa(0, 0, MW, y, rgb);
     drawRecAlpa(0, y, x, MH - y, rgb);
     drawRecAlpa(x, y + h, MW - x, MH - (y + h), rgb);

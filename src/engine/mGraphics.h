@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/ScreenZoom.h"
 #include "platform/Color.h"
 #include "platform/TextStyle.h"
 
@@ -17,7 +18,7 @@ class Texture;
 
 // The drawing context. Callers pass logical pixels; logical (x, y) lands on the real pixel
 // (zoomLevel·x + translateX, zoomLevel·y + translateY).
-class mGraphics {
+class mGraphics : public ScreenZoom {
 public:
     // Current colour: r, g, b are channel / 256; a is 255 after setColor, 0.5 after drawRecAlpa.
     float r = 0.0f;
@@ -58,8 +59,6 @@ public:
     static constexpr int TRANS_ROT270 = 6;
     static constexpr int TRANS_MIRROR_ROT90 = 7;
 
-    static int zoomLevel;
-
     // The four colour values, bit for bit.
     struct ColorKey {
         uint32_t r, g, b, a;
@@ -87,6 +86,9 @@ public:
     void drawRecAlpa(int x, int y, int w, int h, int rgb);
     // Dims the current map outside the rectangle.
     void fillRecAlpla(int x, int y, int w, int h, int rgb);
+    // The current map's size in pixels, which fillRecAlpla dims; the map loader supplies it
+    // at start-up. Unset, the map counts as empty.
+    static void (*worldSize)(int& w, int& h);
     void drawLine(int x1, int y1, int x2, int y2);
 
     void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor);

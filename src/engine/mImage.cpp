@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/DeviceKind.h"
 #include "base/Rms.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "platform/EngineLog.h"
 #include "platform/Texture.h"
-#include "shell/GameMidlet.h"
 
 namespace {
 int zoom() { return std::max(1, mGraphics::zoomLevel); }
@@ -43,7 +43,7 @@ bool mImage::isPng(const sbyteArray& data) {
 }
 
 std::shared_ptr<mImage> mImage::createImage(const std::string& url) {
-    if (GameMidlet::DEVICE != GameMidlet::JAVA) {
+    if (DeviceKind::DEVICE != DeviceKind::JAVA) {
         std::string record = "Main_Image" + url;
         std::replace(record.begin(), record.end(), '/', '_');
         if (sbyteArray bytes = Rms::loadRMS(record)) {

@@ -4,9 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include "base/MainBase.h"
 #include "platform/AudioDevice.h"
-#include "platform/ThreadName.h"
-#include "shell/Main.h"
 
 std::vector<std::shared_ptr<platform::AudioClip>> mSound::music;
 std::vector<std::shared_ptr<platform::AudioSource>> mSound::player;
@@ -44,7 +43,7 @@ Slot& slot() {
     return s;
 }
 
-bool onMainThread() { return platform::ThreadName::current() == Main::mainThreadName; }
+bool onMainThread() { return MainBase::onMainThread(); }
 }  // namespace
 
 void mSound::init(int musicID, int sID) {

@@ -30,8 +30,7 @@ std::string fraction(int value, int64_t unit, const char* suffix) {
 
 }  // namespace
 
-MainItem::MainItem(int8_t category, int16_t iconId, int16_t id)
-    : typeObject(category), ID(id), idIcon(iconId), numPotion(0) {}
+MainItem::MainItem(int8_t category, int16_t iconId, int16_t id) : ItemView(category, iconId, id) {}
 
 void MainItem::paint(mGraphics& g, int x, int y, int w) {
     (void)w;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/mVector.h"
+#include "ui/ItemView.h"
 
 #include "base/ArrayCast.h"
 #include "base/MyHashTable.h"
@@ -17,48 +18,9 @@ class infoShow;
 class mGraphics;
 class mImage;
 
-// The base of all item kinds.
-class MainItem {
+// The base of all item kinds. The fields the toolkit shows sit in ItemView.
+class MainItem : public ItemView {
 public:
-    // Kind of the item.
-    int8_t typeObject = 0;
-    // Id within the kind.
-    int16_t ID = 0;
-    // Icon id; -1 none.
-    int16_t idIcon = -1;
-    // Stack count; 1 by default, 0 after the id-only constructor.
-    int16_t numPotion = 1;
-    std::string name;
-    // The name as the information panel shows it.
-    std::string namepaint;
-    // Required level.
-    int16_t Lv_RQ = 0;
-    // Hotkey slot of a potion.
-    int16_t indexHotKey = 0;
-    int8_t LvUpgrade = 0;
-    // Sockets, and how many of them, counted from the last, use the second socket picture.
-    int8_t numLoKham = 0;
-    int8_t numHoleDaDuc = 0;
-    // Gem ids in the sockets; null without gems.
-    std::shared_ptr<std::vector<int16_t>> mDaKham;
-    // 1 locked.
-    int8_t typelock = 0;
-    // 1 a perfect item.
-    int8_t isHoanMy = 0;
-    // Special attack value: its icon when positive; negative values shorten the scroll pause.
-    int8_t valueKickAn = 0;
-    // 1 to 5: a class mark.
-    int8_t charClass = 0;
-    // Text colour id of the name; 9 a rainbow name.
-    int8_t colorName = 0;
-    // The attribute lines of the information panel.
-    mVector<std::shared_ptr<infoShow>> vecInfo;
-    // Size of the information panel for the lines, and how many pixels of lines do not fit.
-    int wInfo = 0;
-    int hInfo = 0;
-    int hRunInfo = 0;
-    // The item left its container.
-    bool isRemove = false;
     // Description text of a stack, and the index it is asked for by (-1 none).
     std::string info;
     int16_t indexInfoPotion = -1;
@@ -87,16 +49,13 @@ public:
     MainItem() = default;
     // An item of that category with that icon and id; its count starts at 0.
     MainItem(int8_t category, int16_t iconId, int16_t id);
-    virtual ~MainItem() = default;
+    ~MainItem() override = default;
 
     // The item centred at (x, y) in a w-pixel cell; nothing while its picture is missing.
-    virtual void paint(mGraphics& g, int x, int y, int w);
-    // The cell background by the item's colour, centred at (x, y) in a w-pixel cell.
-    virtual void paintColor(mGraphics& g, int x, int y, int w);
-    // The item's cached picture record; its picture may still be missing.
-    std::shared_ptr<MainImage> getImageAll();
-    // The item's picture centred at (x, y) in a w-pixel cell, with its count.
-    void paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color);
+    void paint(mGraphics& g, int x, int y, int w) override;
+    void paintColor(mGraphics& g, int x, int y, int w) override;
+    std::shared_ptr<MainImage> getImageAll() override;
+    void paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color) override;
     // An attribute line as "name: value".
     static std::string getInfoEveryWhere(const MainInfoItem& info);
 

@@ -4,6 +4,7 @@
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
+#include "scene/LoadMap.h"
 #include "ui/text/T.h"
 
 std::string MainQuest::getMainSub() const {
@@ -14,6 +15,27 @@ std::string MainQuest::getMainSub() const {
         case CLAN: return T::Qclan;
         default: return "";
     }
+}
+
+std::string MainQuest::progressText() {
+    std::string text;
+    const bool mainOrSide = typeMainSub == MAIN || typeMainSub == SUB;
+    bool first = true;
+    for (const auto& goal : vecTypeQuest) {
+        if (!goal || (goal->typeQuest != DataQuest::KILL && goal->typeQuest != DataQuest::COLLECT)) continue;
+        if (statusQuest == FINISHED) {
+            text += "\n " + T::daHoanthanh + "\n " + T::traNvtai + strNPC_Map;
+            break;
+        }
+        if (first) {
+            if (mainOrSide) text += "(" + LoadMap::getNameMap(idMapHelp) + ")";
+            text += "\n " + T::mucdoHoanthanh;
+            first = false;
+        }
+        if (goal->typeQuest == DataQuest::KILL && goal->nameItem.empty()) goal->loadNameAgain();
+        text += "\n  " + goal->nameItem + ": " + std::to_string(goal->numCur) + "/" + std::to_string(goal->numMax);
+    }
+    return text;
 }
 
 void MainQuest::beginQuest(int idNpc) { (void)idNpc; }

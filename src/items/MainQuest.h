@@ -6,35 +6,19 @@
 
 #include "base/ArrayCast.h"
 #include "base/mVector.h"
+#include "ui/QuestView.h"
 
 class DataInputStream;
 class DataQuest;
 
-// A quest as the server describes it.
-class MainQuest {
+// A quest as the server describes it; what the quest dialog shows sits in QuestView.
+class MainQuest : public QuestView {
 public:
-    // typeMainSub: main, side, repeat, crew.
-    static constexpr int8_t MAIN = 0;
-    static constexpr int8_t SUB = 1;
-    static constexpr int8_t REPEAT = 2;
-    static constexpr int8_t CLAN = 3;
-    // statusQuest: offered, running, finished.
-    static constexpr int8_t OFFERED = 0;
-    static constexpr int8_t RUNNING = 1;
-    static constexpr int8_t FINISHED = 2;
-
-    int8_t typeMainSub = MAIN;
-    int8_t statusQuest = OFFERED;
-    int16_t ID = 0;
-    int idNPC = 0;
-    int16_t idMapHelp = 0;
-    std::string name;
-    std::string strShowDialog;
-    std::string strNPC_Map;
     mVector<std::shared_ptr<DataQuest>> vecTypeQuest;
 
     // The caption of the quest's kind.
-    std::string getMainSub() const;
+    std::string getMainSub() const override;
+    std::string progressText() override;
     // Starts the talk about the quest with its NPC.
     void beginQuest(int idNpc);
 

@@ -1,6 +1,6 @@
 #include "items/MainSkill.h"
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 
 void MainSkill::setTypeBuff(int8_t buff, int16_t effBuff, int16_t time) {
     typeBuff = buff;

@@ -2,15 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "items/MainItem.h"
+#include "ui/SkillView.h"
 
 class MainImage;
 class infoShow;
 
 // A learned skill shown as an item.
-class Skill_Info : public MainItem {
+class Skill_Info : public MainItem, public SkillView {
 public:
     // Kinds of skill: a land attack, support, a sea attack.
     static constexpr int8_t SKILL_ACTIVE = 1;
@@ -26,7 +28,13 @@ public:
     std::vector<std::shared_ptr<infoShow>> vecInfo;
 
     // Builds vecInfo for that width.
-    void setVecInfo(int width);
+    void setVecInfo(int width) override;
+
+    int16_t skillIcon() const override { return idIcon; }
+    std::string skillName() const override { return name; }
+    int16_t learnIndex() const override { return indexSkillInServer; }
+    // The texts of vecInfo.
+    std::vector<std::string> infoLines() const override;
     // The skill icon of that id from the skill image cache; null when the lookup fails.
     static std::shared_ptr<MainImage> getImage(int16_t icon);
     // The first learned skill of Player::vecListSkill with that id; null when there is none.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/MainTabShop.h"
+#include "items/MainTabShop.h"
 
 class iCommand;
 

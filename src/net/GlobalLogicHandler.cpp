@@ -2,28 +2,31 @@
 
 #include <string>
 
-#include "account/LoginScreen.h"
-#include "account/UpdateImageScreen.h"
+#include "base/StaticState.h"
 #include "base/mSystem.h"
-#include "shell/GameCanvas.h"
 #include "ui/text/T.h"
 
+GlobalLogicHandler::Hooks GlobalLogicHandler::hooks;
+
+CORVESSA_STATIC_RESET(GlobalLogicHandler);
+
 void GlobalLogicHandler::onConnectFail() {
-    LoginScreen::MarkLoginAborted("connection-failed");
-    const auto screen = GameCanvas::currentScreen;
-    if (screen && GameCanvas::updateImageAndroidScr && screen == GameCanvas::updateImageAndroidScr) return;
+    if (hooks.loginAborted) hooks.loginAborted("connection-failed");
+    if (hooks.downloadScreenShown && hooks.downloadScreenShown()) return;
     std::string text = T::connectfail;
     // The daily maintenance hour on the servers' clock.
-    if (GameCanvas::getHourTime() == 5 && GameCanvas::language == 0) text = T::baotridinhky;
-    if (GameCanvas::hasNotice(GameCanvas::infoDisConnect)) {
-        text = GameCanvas::infoDisConnect;
-        GameCanvas::infoDisConnect = "";
+    if (hooks.serverHour && hooks.language && hooks.serverHour() == 5 && hooks.language() == 0) {
+        text = T::baotridinhky;
     }
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+    if (hooks.takeDisconnectNotice) {
+        std::string notice = hooks.takeDisconnectNotice();
+        if (!notice.empty()) text = std::move(notice);
+    }
+    if (hooks.showNotice) hooks.showNotice(text);
 }
 
 void GlobalLogicHandler::onDisconnect() {
     mSystem::outz("disconect global");
-    LoginScreen::MarkLoginAborted("disconnected-during-login");
-    GameCanvas::dialogDisconect();
+    if (hooks.loginAborted) hooks.loginAborted("disconnected-during-login");
+    if (hooks.connectionLost) hooks.connectionLost();
 }

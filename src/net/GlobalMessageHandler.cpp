@@ -1,8 +1,10 @@
 #include "net/GlobalMessageHandler.h"
 
-#include "base/mSystem.h"
+#include <stdexcept>
+
+#include "platform/EngineLog.h"
 #include "platform/Clock.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 namespace {
 // A command that keeps failing is logged at most once in this many milliseconds.
@@ -181,63 +183,53 @@ GlobalMessageHandler& GlobalMessageHandler::gI() {
     return me;
 }
 
-GlobalMessageHandler::GlobalMessageHandler() {
-    // The handler families register here as they join the client.
-    setHandler("disconnect_Why", &ReadMessenge::disconnect_Why);
-    setHandler("gps", &ReadMessenge::gps);
-    setHandler("CMD_test", &ReadMessenge::CMD_test);
-    setHandler("Check_Data_Ver", &ReadMessenge::Check_Data_Ver);
-    setHandler("getData", &ReadMessenge::getData);
-    setHandler("getTemplate", &ReadMessenge::getTemplate);
-    setHandler("dataListServer", &ReadMessenge::dataListServer);
-    setHandler("Input_server", &ReadMessenge::Input_server);
-    setHandler("Input_password", &ReadMessenge::Input_password);
-    setHandler("Dialog_More_server", &ReadMessenge::Dialog_More_server);
-    setHandler("Dynamic_Menu", &ReadMessenge::Dynamic_Menu);
-    setHandler("Notify_Server", &ReadMessenge::Notify_Server);
-    setHandler("Help_From_Server", &ReadMessenge::Help_From_Server);
-    setHandler("NewDialog", &ReadMessenge::NewDialog);
-    setHandler("Diaolog_time", &ReadMessenge::Diaolog_time);
-    setHandler("DonotAutoReconnect", &ReadMessenge::DonotAutoReconnect);
-    // Account messages.
-    setHandler("login_Ok", &ReadMessenge::login_Ok);
-    setHandler("Register", &ReadMessenge::Register);
-    setHandler("Frist_Login", &ReadMessenge::Frist_Login);
-    setHandler("Update_User_Ok", &ReadMessenge::Update_User_Ok);
-    setHandler("registerNew", &ReadMessenge::registerNew);
-    setHandler("Thanh_Toan", &ReadMessenge::Thanh_Toan);
-    // Server-kept settings.
-    setHandler("Save_RMS_Server", &ReadMessenge::Save_RMS_Server);
-    // Image and effect data.
-    setHandler("loadImage", &ReadMessenge::loadImage);
-    setHandler("LoadImageNew", &ReadMessenge::LoadImageNew);
-    setHandler("ReadPartNew", &ReadMessenge::ReadPartNew);
-    setHandler("getDataEff", &ReadMessenge::getDataEff);
-    setHandler("loadDataEff", &ReadMessenge::loadDataEff);
-    setHandler("getDataInfoPotion", &ReadMessenge::getDataInfoPotion);
-    setHandler("infoFashion", &ReadMessenge::infoFashion);
-    // Image-pack download.
-    setHandler("resetValueUpdateImage", &ReadMessenge::resetValueUpdateImage);
-    setHandler("SaveImageAndroid", &ReadMessenge::SaveImageAndroid);
-    setHandler("LoadImageAndroidOk", &ReadMessenge::LoadImageAndroidOk);
+GlobalMessageHandler::GlobalMessageHandler() = default;
+
+const char* GlobalMessageHandler::tableHandler(int8_t command) {
+    for (const Route& r : commandTable) {
+        if (r.command == command) return r.handler;
+    }
+    return nullptr;
 }
 
-bool GlobalMessageHandler::setHandler(const std::string& handlerName, ReadMessenge::Handler fn) {
-    bool found = false;
-    for (const Route& r : commandTable) {
-        if (handlerName == r.handler) {
-            routes_[index(r.command)] = fn;
-            found = true;
-        }
+void GlobalMessageHandler::install(const std::vector<Registrar>& registrars) {
+    routes_.fill(nullptr);
+    for (auto& l : labels_) l.clear();
+    for (Registrar r : registrars) {
+        if (r) r(*this);
     }
-    return found;
+}
+
+void GlobalMessageHandler::route(int8_t command, const std::string& label, Handler fn) {
+    const std::string where = "Route of command " + std::to_string(command) + " (" + label + "): ";
+    const char* named = tableHandler(command);
+    if (!named) throw std::logic_error(where + "no such command in the command table");
+    if (label != named) throw std::logic_error(where + "the command table names " + named);
+    if (!fn) throw std::logic_error(where + "no handler");
+    if (routes_[index(command)]) throw std::logic_error(where + "routed twice");
+    routes_[index(command)] = fn;
+    labels_[index(command)] = label;
+}
+
+void GlobalMessageHandler::unroute(int8_t command) {
+    routes_[index(command)] = nullptr;
+    labels_[index(command)].clear();
+}
+
+std::vector<GlobalMessageHandler::Registered> GlobalMessageHandler::routes() const {
+    std::vector<Registered> out;
+    for (int c = -128; c <= 127; ++c) {
+        const auto command = static_cast<int8_t>(c);
+        if (routes_[index(command)]) out.push_back({command, labels_[index(command)], routes_[index(command)]});
+    }
+    return out;
 }
 
 void GlobalMessageHandler::onMessage(const std::shared_ptr<Message>& message) {
     if (!message) return;
-    ReadMessenge::Handler handler = routes_[index(message->command)];
+    Handler handler = routes_[index(message->command)];
     if (!handler) {
-        unknownCommand(message->command);
+        unknownCommand(*message);
         return;
     }
     if (!message->dis) message->dis.emplace(newSbyteArray());
@@ -248,10 +240,14 @@ void GlobalMessageHandler::onMessage(const std::shared_ptr<Message>& message) {
     }
 }
 
-void GlobalMessageHandler::unknownCommand(int8_t command) {
+void GlobalMessageHandler::unknownCommand(const Message& message) {
+    const int8_t command = message.command;
     if (reportedUnknown_.test(index(command))) return;
     reportedUnknown_.set(index(command));
-    mSystem::outz(">>>>>>>>client k co cmd=" + std::to_string(command));
+    // A warning, so that a release run writes it too; the body may carry anything, so only
+    // its length.
+    platform::EngineLog::warning(">>>>>>>>client k co cmd=" + std::to_string(command) + ", body " +
+                                 std::to_string(message.bodyLength()) + " bytes");
 }
 
 void GlobalMessageHandler::handlerFailed(const Message& message) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/Cmd_Message.h"
 #include "net/GlobalLogicHandler.h"
@@ -27,11 +28,32 @@ public:
 
     static GlobalMessageHandler& gI();
 
-    // Routes every command whose row names handlerName to fn (null: back to the default).
-    // False, and nothing changes, when no row names it.
-    bool setHandler(const std::string& handlerName, ReadMessenge::Handler fn);
+    using Handler = ReadMessenge::Handler;
+    // A handler family's registration: it routes each of its commands with route().
+    using Registrar = void (*)(GlobalMessageHandler& dispatcher);
+    // A registered route: the command, the handler's name and the handler.
+    struct Registered {
+        int8_t command;
+        std::string label;
+        Handler handler;
+    };
+
+    // Drops every route, then lets each registrar add its own. The families live above the
+    // dispatcher, so the list is handed down at start-up. A registrar that fails (see route)
+    // leaves the exception to the caller: a client that would miss commands does not start.
+    void install(const std::vector<Registrar>& registrars);
+    // Routes the command to fn under the handler name label. Throws std::logic_error, and
+    // nothing changes, when the command has no row in the command table, when label is not
+    // the handler that row names, when the command is routed already, or when fn is null.
+    void route(int8_t command, const std::string& label, Handler fn);
+    // Takes the route of a command away again (tests put their own handlers in).
+    void unroute(int8_t command);
+    // Every registered route, in command order.
+    std::vector<Registered> routes() const;
     // The handler a command reaches, null when it takes the default.
-    ReadMessenge::Handler handlerOf(int8_t command) const { return routes_[index(command)]; }
+    Handler handlerOf(int8_t command) const { return routes_[index(command)]; }
+    // The command table's handler name of a command, null for a number without a row.
+    static const char* tableHandler(int8_t command);
 
     void onMessage(const std::shared_ptr<Message>& message) override;
     void onConnectionFail() override { globalLogicHandler.onConnectFail(); }
@@ -50,11 +72,13 @@ private:
     GlobalMessageHandler();
 
     static size_t index(int8_t command) { return static_cast<uint8_t>(command); }
-    // The one place a command without a handler ends: one debug line per number, then dropped.
-    void unknownCommand(int8_t command);
+    // The one place a command without a handler ends: one warning per number and run (the
+    // number and the body length, never the bytes), then dropped.
+    void unknownCommand(const Message& message);
     void handlerFailed(const Message& message);
 
-    std::array<ReadMessenge::Handler, 256> routes_{};
+    std::array<Handler, 256> routes_{};
+    std::array<std::string, 256> labels_{};
     std::bitset<256> reportedUnknown_;
     std::array<int64_t, 256> lastFailureLogMs_{};
 };

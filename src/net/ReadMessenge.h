@@ -6,18 +6,16 @@
 #include <string>
 
 #include "net/Message.h"
-#include "ui/AvMain.h"
 
-// The server-message reader: one handler per incoming command. Its handler families live
-// with the subsystems whose state they set; each is a function of the reader and the message
-// that the dispatcher routes to by the handler's name (GlobalMessageHandler::setHandler).
-// A handler reads its body through msg->dis in the order the server wrote it and need not
-// guard its reads: a failure drops the rest of that message and is logged by the dispatcher
-// without any body bytes.
+// The frame of the server-message reader. The handlers themselves live with the subsystems
+// whose state they set (AccountMessages, WorldMessages, SceneMessages, ...): each is a
+// function of the reader and the message, and each family's registrar routes its commands
+// to them by command number (GlobalMessageHandler::route). A handler reads its body through
+// msg->dis in the order the server wrote it.
 //
-// It is also the listener of the commands that handlers attach to server dialogs and menus:
-// the player's choice comes back through commandPointer and becomes a request.
-class ReadMessenge : public AvMain {
+// The reader keeps the state several families share, and turns the player's choice in a
+// server dialog or menu (commandPointer, reached through ReaderListener) into a request.
+class ReadMessenge {
 public:
     using Handler = void (*)(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
@@ -65,126 +63,19 @@ public:
     static constexpr int CMD_UPGRADE_DIAL = 18;
 
     // The player chose a command of a server dialog or menu.
-    void commandPointer(int index, int subIndex) override;
+    void commandPointer(int index, int subIndex);
 
-    // -11: a dialog the server defines; each choice is sent back with IdDialog.
-    static void Dialog_More_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -20: a menu the server defines; the chosen entry's position goes back to it.
-    static void Dynamic_Menu(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -31: a notice for the HUD's notice band.
-    static void Notify_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -54: help pages an NPC shows one after the other.
-    static void Help_From_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 40: a dialog with the inventory's sell commands, an item list, or a plain notice.
-    static void NewDialog(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -69: wait before logging in again; a count-down dialog.
-    static void Diaolog_time(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -88: the server forbids the automatic re-entry after a reconnect.
-    static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // -84: the server's reason for ending the connection, kept for the next connection
-    // dialog, then acknowledged.
-    static void disconnect_Why(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 61: the location request, answered with empty texts (no location on the desktop).
-    static void gps(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -100: a test message; its body is skipped.
-    static void CMD_test(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // Data-table sync. The login flow's continuation once the versions are compared: it marks
-    // them compared for this run and goes on with the login on the login or first screen.
+    // Start-up wiring to the layers above (kept by resetStatics). Closes the open dialogs.
+    static std::function<void()> closeDialogs;
+    // The market tab's selected entry while the market tab is the current screen, else -1.
+    static std::function<int()> marketSelection;
+    // Shows the next help page of the NPC (command index 3, sub-index = the NPC id).
+    static std::function<void(int idNpc)> nextHelpPage;
+    // The login flow's continuation once the data versions are compared: it marks them
+    // compared for this run and goes on with the login on the login or first screen.
     static std::function<void()> continueLogin;
-    // -6: the ten server versions; stale tables are asked for, matching ones read from the
-    // store (a stored copy that cannot be read is dropped and asked for again).
-    static void Check_Data_Ver(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -7: one data kind and its body.
-    static void getData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -107: a list the login set-up asked for (quick-open potions, critter monsters).
-    static void dataListServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 48: one template on demand.
-    static void getTemplate(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // Table blobs of getData: the rest of the message is parsed and, when it reads, kept.
-    static void Get_Monster_Tem(const std::shared_ptr<Message>& msg);
-    static void Get_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion);
-    static void Update_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion);
-    static void Get_Name_Attributes(const std::shared_ptr<Message>& msg);
-    static void Get_Data_Char_Part(const std::shared_ptr<Message>& msg);
-    static void Get_Data_Name_Map(const std::shared_ptr<Message>& msg);
-    static void Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg);
-    static void Get_Data_Item_Map(const std::shared_ptr<Message>& msg);
-    static void Get_Data_Upgrade(const std::shared_ptr<Message>& msg);
 
-    // -58: a server form (form id, title, the field captions), shown as the sub-dialog.
-    static void Input_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -81: the same form for passwords, masked, shown as the current dialog.
-    static void Input_password(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // Account messages.
-    // Names, passwords and tokens of these messages never reach a log.
-
-    // -2: the server took the login: the attempt and the reconnect loop are over; with a
-    // preselected character its skill data is asked for.
-    static void login_Ok(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -26: the registration answer; result 0 carries a text, shown, and the login screen
-    // returns to its login mode. Any other result does nothing.
-    static void Register(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -57: the token of the quick-play account in use. Once its record is stored, the account
-    // record, the login fields and the last character name are dropped.
-    static void Frist_Login(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -59: the quick-play account now has a name and a password. Once the account record
-    // holds them, the quick-play record is dropped.
-    static void Update_User_Ok(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -103: the personal-information form as the sub-dialog, empty (kind 0) or filled with
-    // example values (kind 1); its confirm is the first screen's register command.
-    static void registerNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 99: a store notice, handed to the purchase hook.
-    static void Thanh_Toan(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // Server-kept settings.
-
-    // -33: one setting (id, length, blob) applied through GameCanvas::saveRms. A length of 0
-    // or less is no blob; one beyond the body drops the message with a log line.
-    static void Save_RMS_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-
-    // Image and effect data.
-
-    // -51 and -101: a picture by its global id (short id, the rest PNG). It is decoded
-    // first; a picture that decodes goes into the cache of its id's category and, on a device
-    // that keeps pictures, is queued to be stored as "SUB_image" + id. A body that does not
-    // decode, or an id of no category, is logged and dropped.
-    static void loadImage(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -92 and -93: a picture by kind and number (byte kind, short number, the rest PNG). Only
-    // character-part pictures are taken: cached under the number and queued under the global
-    // id the character-part cache reads back; other kinds have no record of their own and
-    // are dropped.
-    static void LoadImageNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -82: the pictures of one character part; a kind without a picture count stores nothing.
-    static void ReadPartNew(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 74 and 76: 0 a sprite-effect package; 1 an effect put on a world object; 2 one taken off.
-    static void getDataEff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -44: a map-decoration template package.
-    static void loadDataEff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -105: a potion description text.
-    static void getDataInfoPotion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 72: the appearance and buy-back lists. A list with a negative count keeps the old one
-    // (sub-commands 0 and 3) or drops the whole message (1 and 2).
-    static void infoFashion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // Puts a decoded picture into the cache of the id's category under the category's key,
-    // replacing the entry there. False, and nothing changes, for an id of no category (any
-    // negative id) or a picture that is missing.
-    static bool SetImage(const std::shared_ptr<mImage>& picture, int16_t id);
-    // The same for a picture by kind: only character parts (ObjectData::T_CHAR_PART) are
-    // cached, under the number; false for other kinds and numbers outside the id space.
-    static bool SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id);
-
-    // Image-pack download.
-
-    // They are handled only on the download connection; anywhere else they are dropped.
-    // -41: a folder of the pack begins: its key (shown by its name) and its picture count.
-    static void resetValueUpdateImage(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -39: one picture of the pack, its name and PNG bytes; stored as it arrives.
-    static void SaveImageAndroid(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -40: the pack is complete.
-    static void LoadImageAndroidOk(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void resetStatics();
 
 private:
     ReadMessenge() = default;

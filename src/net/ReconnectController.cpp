@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/ILoginFields.h"
+#include "base/StaticState.h"
 #include "base/mSystem.h"
-#include "base/mVector.h"
-#include "scene/GameScreen.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "ui/MsgDialog.h"
-#include "ui/iCommand.h"
-#include "ui/text/T.h"
+#include "base/ClientDiagnostics.h"
 
 const std::array<const char*, 7> ReconnectController::FatalFragments = {
     "Có người đăng nhập", "mật khẩu không chính xác", "bị khóa", "chưa kích hoạt",
@@ -25,6 +19,9 @@ int ReconnectController::attemptCount = 0;
 int64_t ReconnectController::loopStartedAtMs = 0;
 int64_t ReconnectController::nextAttemptAtMs = 0;
 int64_t ReconnectController::awaitingSinceMs = 0;
+ReconnectController::Hooks ReconnectController::hooks;
+
+CORVESSA_STATIC_RESET(ReconnectController);
 
 namespace {
 
@@ -47,9 +44,8 @@ void ReconnectController::Reset() {
 }
 
 bool ReconnectController::CanRun() {
-    if (!GameScreen::cmdReConnect) return false;
-    auto fields = ILoginFields::get();
-    return fields && !fields->getUserText().empty() && !fields->getPassText().empty();
+    return hooks.hasReconnectCommand && hooks.hasReconnectCommand() && hooks.hasCredentials &&
+           hooks.hasCredentials();
 }
 
 void ReconnectController::Begin(const std::string& reason) {
@@ -81,7 +77,7 @@ void ReconnectController::Update() {
     ClientDiagnostics::Log("Reconnect attempt " + std::to_string(attemptCount) + " after " +
                            std::to_string(now - loopStartedAtMs) + "ms");
     // A copy: the command may replace the game screen's commands while it runs.
-    if (auto cmd = GameScreen::cmdReConnect) cmd->perform();
+    if (hooks.attempt) hooks.attempt();
 }
 
 void ReconnectController::OnAttemptFailed(const std::string& reason) {
@@ -115,21 +111,15 @@ void ReconnectController::GiveUp(const std::string& reason) {
     ClientDiagnostics::Log("Reconnect loop gave up after " + std::to_string(attemptCount) +
                            " attempt(s). Reason=" + orUnknown(reason));
     Reset();
-    auto reconnect = GameScreen::cmdReConnect;
-    auto gameScr = GameCanvas::gameScr;
-    if (!reconnect || !gameScr) return;
-    mVector<std::shared_ptr<iCommand>> commands;
-    commands.addElement(reconnect);
-    if (gameScr->cmdExit) commands.addElement(gameScr->cmdExit);
-    GameCanvas::Start_ReConect_DiaLog(T::disconnect, commands, false);
+    if (!hooks.showGiveUpDialog || !hooks.showGiveUpDialog()) return;
     // The player decides now; the dialog must not come back by itself.
-    MsgDialog::isAuroReconect = false;
+    if (hooks.stopDialogRetry) hooks.stopDialogRetry();
 }
 
 void ReconnectController::Stop(const std::string& reason) {
     if (active) ClientDiagnostics::Log("Reconnect loop stopped. Reason=" + orUnknown(reason));
     Reset();
-    MsgDialog::isAuroReconect = false;
+    if (hooks.stopDialogRetry) hooks.stopDialogRetry();
 }
 
 void ReconnectController::OnLoginSucceeded() {
@@ -160,9 +150,3 @@ int ReconnectController::ParseRetrySeconds(const std::string& text) {
     return value;
 }
 
-// Static state: every field back to its start value.
-#include "base/StaticState.h"
-
-void ReconnectController::resetStatics() { Reset(); }
-
-CORVESSA_STATIC_RESET(ReconnectController);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The automatic reconnect loop after an unexpected loss of the connection: it performs the
@@ -28,6 +29,23 @@ public:
     static int64_t nextAttemptAtMs;
     static int64_t awaitingSinceMs;
 
+    // What the loop uses of the layers above it, wired at start-up; an unset hook counts as
+    // "no" or does nothing.
+    struct Hooks {
+        // The game screen's reconnect command exists.
+        std::function<bool()> hasReconnectCommand;
+        // The login fields hold a user and a password.
+        std::function<bool()> hasCredentials;
+        // Performs the game screen's reconnect command.
+        std::function<void()> attempt;
+        // The reconnect dialog with {reconnect, the game screen's exit} and no close command;
+        // false, and nothing shown, unless the reconnect command and the game screen exist.
+        std::function<bool()> showGiveUpDialog;
+        // Clears the dialog's own automatic retry (MsgDialog::isAuroReconect).
+        std::function<void()> stopDialogRetry;
+    };
+    static Hooks hooks;
+
     // The reconnect command exists and the login screen holds a user and a password.
     static bool CanRun();
     // Starts the loop unless it runs already or CanRun is false.
@@ -47,11 +65,10 @@ public:
     // The first run of ASCII digits as a number, at most 3600; 0 without digits.
     static int ParseRetrySeconds(const std::string& text);
 
+    // Back to idle; the hooks are start-up wiring and stay.
+    static void resetStatics() { Reset(); }
+
 private:
     static void GiveUp(const std::string& reason);
     static void Reset();
-
-public:
-    // Puts every static field back to its start value; the tests call it before each case.
-    static void resetStatics();
 };

@@ -2,15 +2,26 @@
 
 #include <exception>
 
-#include "account/UpdateImageScreen.h"
 #include "base/Rms.h"
+#include "base/StaticState.h"
 #include "engine/mImage.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
+std::function<void(int)> SaveImageRMS::packProgress;
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImage;
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImageAndroid;
 int SaveImageRMS::storedAndroid = 0;
 int SaveImageRMS::failedAndroid = 0;
+
+CORVESSA_STATIC_RESET(SaveImageRMS);
+
+void SaveImageRMS::resetStatics() {
+    vecSaveImage.removeAllElements();
+    vecSaveImageAndroid.removeAllElements();
+    storedAndroid = 0;
+    failedAndroid = 0;
+    // packProgress is start-up wiring and stays.
+}
 
 namespace {
 
@@ -95,7 +106,7 @@ void SaveImageRMS::start() {
             if (entry) writeImage(*entry);
         }
         if (vecSaveImageAndroid.size() > 0) {
-            UpdateImageScreen::curNum = UpdateImageScreen::maxNum - vecSaveImageAndroid.size();
+            if (packProgress) packProgress(vecSaveImageAndroid.size());
             writeFirstAndroid();
         }
     }
@@ -114,16 +125,3 @@ void SaveImageRMS::writeFirstAndroid() {
         ++failedAndroid;
     }
 }
-
-// Static state: every field back to its start value.
-#include "base/StaticState.h"
-
-void SaveImageRMS::resetStatics() {
-    // Fields defined without a value start empty: zero, false, null, no elements.
-    vecSaveImage = {};
-    vecSaveImageAndroid = {};
-    storedAndroid = {};
-    failedAndroid = {};
-}
-
-CORVESSA_STATIC_RESET(SaveImageRMS);

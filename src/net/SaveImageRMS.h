@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,12 @@ public:
     // Larger picture bytes are refused before decoding.
     static constexpr size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
 
+    // Told the number of pack pictures still queued before each one is written (the download
+    // screen's progress, wired at start-up).
+    static std::function<void(int queued)> packProgress;
+
     // Writes both queues now, on the calling thread; returns when both are empty. Before each
-    // pack picture the download screen's curNum becomes maxNum minus the pictures still queued.
+    // pack picture packProgress hears how many are still queued.
     // A picture that cannot be stored is dropped from its queue with a log line.
     void start();
     // Writes the queued pack pictures now and leaves the download progress alone: the pack is
@@ -34,6 +39,7 @@ public:
     void saveAndroid();
 
     static void resetAndroidCounts();
+    static void resetStatics();
     // Letters, digits, '_', '-' and '.', no "..", 1 to MAX_PACK_NAME bytes.
     static bool isPackName(const std::string& name);
     // The bytes are no larger than MAX_PICTURE_BYTES and decode as a PNG picture.
@@ -45,8 +51,4 @@ private:
     // Takes the first pack picture off its queue and writes it.
     static void writeFirstAndroid();
     static void writeImage(const idSaveImage& entry);
-
-public:
-    // Puts every static field back to its start value; the tests call it before each case.
-    static void resetStatics();
 };

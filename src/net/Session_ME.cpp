@@ -7,7 +7,7 @@
 #include "net/Cmd_Message.h"
 #include "platform/TcpSocket.h"
 #include "platform/ThreadName.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 
 std::atomic<bool> Session_ME::connected{false};
 std::atomic<bool> Session_ME::connecting{false};

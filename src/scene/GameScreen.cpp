@@ -3,9 +3,9 @@
 #include "account/FristLoginScreen.h"
 #include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
-#include "net/GlobalService.h"
+#include "social/SocialRequests.h"
 #include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 
@@ -70,7 +70,7 @@ std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
     return nullptr;
 }
 
-void GameScreen::ShowInfoOtherPlayer(const std::string& name) { GlobalService::Show_Player_Info(name); }
+void GameScreen::ShowInfoOtherPlayer(const std::string& name) { SocialRequests::Show_Player_Info(name); }
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"

@@ -3,9 +3,10 @@
 #include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
+#include "ui/AvMain.h"
 #include "ui/InfoShowNotify.h"
 
-std::shared_ptr<mImage> Interface_Game::imgInfoNew;
+std::shared_ptr<mImage>& Interface_Game::imgInfoNew = AvMain::imgInfoNew;
 std::shared_ptr<mImage> Interface_Game::imgInfoServer, Interface_Game::imgIconMPHP, Interface_Game::imgIconMPHP2,
     Interface_Game::imgBorderNoti, Interface_Game::imgBorderNoti2, Interface_Game::imgHoavan, Interface_Game::imgInfo;
 std::shared_ptr<FrameImage> Interface_Game::fraBorderNoti, Interface_Game::fraBorderNoti4;

@@ -17,8 +17,9 @@ class mImage;
 // The heads-up display of the game screen.
 class Interface_Game {
 public:
-    // The tall focus highlight; loaded by the focus painter on its first tall row.
-    static std::shared_ptr<mImage> imgInfoNew;
+    // The tall focus highlight; loaded by the focus painter on its first tall row. The
+    // picture is the toolkit's (AvMain::imgInfoNew): this is the display's name for it.
+    static std::shared_ptr<mImage>& imgInfoNew;
     // Art of the HUD, filled by the interface-image loader: the notice strip, the HP and MP
     // icons, the notice borders, the panel ornament and the info panel.
     static std::shared_ptr<mImage> imgInfoServer, imgIconMPHP, imgIconMPHP2, imgBorderNoti, imgBorderNoti2, imgHoavan,

@@ -1,8 +1,8 @@
 #include "scene/MapBackGround.h"
 
 #include "engine/mGraphics.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 
 void MapBackGround::setBGLogin() { isLogin = true; }
 

@@ -3,14 +3,19 @@
 #include <charconv>
 #include <cmath>
 
+#include "account/AccountUiHooks.h"
 #include "base/Platform.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/mSystem.h"
+#include "effects/EffectUiHooks.h"
 #include "engine/Image.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
+#include "events/EventUiHooks.h"
+#include "items/ItemUiHooks.h"
 #include "net/Net.h"
 #include "net/Session_ME.h"
 #include "platform/Application.h"
@@ -20,18 +25,21 @@
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/ThreadName.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "shell/MessageModules.h"
+#include "engine/MotherCanvas.h"
 #include "shell/MyKeyMap.h"
+#include "shell/ShellHooks.h"
+#include "scene/SceneUiHooks.h"
+#include "social/SocialUiHooks.h"
+#include "world/WorldUiHooks.h"
 
 Main* Main::main = nullptr;
 std::shared_ptr<mGraphics> Main::g;
 std::shared_ptr<GameMidlet> Main::midlet;
-std::string Main::res = "res";
-std::string Main::mainThreadName = "Main";
 bool Main::started = false;
 
 namespace {
@@ -54,10 +62,19 @@ Main::~Main() {
 }
 
 void Main::onWake() {
+    ShellHooks::install();
     ClientDiagnostics::Initialize();
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
     main = this;
+    // The toolkit's calls up into the features, before anything is shown.
+    installAccountUiHooks();
+    installWorldUiHooks();
+    installSceneUiHooks();
+    installEffectUiHooks();
+    installItemUiHooks();
+    installSocialUiHooks();
+    installEventUiHooks();
 }
 
 void Main::onFirstStart() {
@@ -66,14 +83,16 @@ void Main::onFirstStart() {
     mainThreadName = platform::ThreadName::current();
     GameMidlet::isPC = !Platform::APK && !Platform::IOS;
     started = true;
+    // Before any connection: every handler family registers with the dispatcher.
+    installMessageModules();
     if (!Platform::APK && !Platform::IOS) {
         if (readGraphicsPC() != 0) {
             platform::Application::setWindowedResolution(WindowWidth, WindowHeight);
         } else {
             platform::Application::setWindowedResolution(SmallWindowWidth, SmallWindowHeight);
         }
-        // The first use of the canvas class on the desktop: its set-up starts the server-list fetch.
-        GameCanvas::updateServer();
+        // On the desktop the server-list fetch starts here, before the canvas exists.
+        ServerList::updateServer();
     }
 }
 
@@ -87,7 +106,7 @@ void Main::onFixedStep() {
     Rms::update();
     mSound::update();
     // The server-list fetch resumes on the main thread every step, like any engine task.
-    GameCanvas::pollHttp();
+    ServerList::pollHttp();
     if (count < WarmUpSteps) ++count;
     if (count < WarmUpSteps) return;
 

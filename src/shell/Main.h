@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/MainBase.h"
 #include "platform/AppBehaviour.h"
 
 class GameMidlet;
@@ -10,17 +11,13 @@ class mGraphics;
 
 // The engine's entry object: turns the application loop's calls into the client's loop.
 // Warm-up: the first nine fixed steps only serve the hand-offs; the tenth builds the client.
-class Main : public platform::AppBehaviour {
+class Main : public platform::AppBehaviour, public MainBase {
 public:
     // The entry object; set when it wakes.
     static Main* main;
     // The shell's drawing context: the canvas paints with it, then the frame-rate box.
     static std::shared_ptr<mGraphics> g;
     static std::shared_ptr<GameMidlet> midlet;
-    // Root folder of the resources packed with the application.
-    static std::string res;
-    // Name given to the main thread at first start; services compare the caller's with it.
-    static std::string mainThreadName;
     // First start done.
     static bool started;
 

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "ui/ClanView.h"
 
-// A crew as the server describes it.
-class MainClan {
+// A crew as the server describes it; what the crew dialog shows sits in ClanView.
+class MainClan : public ClanView {
 public:
-    std::string name;
-    // The captain's name.
-    std::string nameCaption;
-    int level = 0;
-    int numMem = 0;
-    int maxNumMem = 0;
-    int8_t trungsinh = 0;
-    int16_t idIcon = -1;
+    // The crew store's money.
     int goldcoinClan = 0;
     int rubiClan = 0;
 };

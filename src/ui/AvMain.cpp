@@ -4,16 +4,14 @@
 #include <cstdint>
 #include <functional>
 
-#include "account/LoadImageStatic.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "items/Skill_Info.h"
-#include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 
 const int8_t AvMain::PAPER_NORMAL = 0;
@@ -319,8 +317,12 @@ void AvMain::paintnenFocus(mGraphics& g, int x, int y, int w, int h) {
         return;
     }
     // A missing picture stays null; the image layer answers later lookups of it at once.
-    if (!Interface_Game::imgInfoNew) Interface_Game::imgInfoNew = LoadImageStatic::LoadNewInterface("/infonew.png");
-    const auto& tall = Interface_Game::imgInfoNew;
+    // The interface-path rule: the low-graphics set lives under "/w_interface".
+    if (!imgInfoNew) {
+        imgInfoNew = mImage::createImage(std::string(GameCanvas::lowGraphic ? "/w_interface" : "/interface") +
+                                         "/infonew.png");
+    }
+    const auto& tall = imgInfoNew;
     if (w <= 76) {
         drawPart(g, tall, 0, 0, 38, 45, mGraphics::TRANS_NONE, x, y, kTopLeft);
         drawPart(g, tall, 54, 0, 38, 45, mGraphics::TRANS_NONE, x + 38, y, kTopLeft);
@@ -467,7 +469,8 @@ void AvMain::FontSevenColor(mGraphics& g, const std::string& text, int x, int y,
 
 void AvMain::PaintName_Image(mGraphics& g, int16_t iconId, const std::string& text, int x, int y, int ar, int color,
                              int borderColor) {
-    const auto record = Skill_Info::getImage(iconId);
+    const auto& skillIcon = FeatureHooks::items.skillIcon;
+    const auto record = skillIcon ? skillIcon(iconId) : nullptr;
     const std::shared_ptr<mImage> icon = record ? record->img : nullptr;
     if (!loaded(icon)) {
         FontBorderColor(g, text, x, y, ar, color, borderColor);
@@ -508,6 +511,26 @@ std::string AvMain::getMoneyShortText(int64_t m) {
     if (m >= kBillion) return std::to_string(m / kBillion) + "," + std::to_string(m % kBillion / (kBillion / 10)) + "B";
     if (m > kMillion) return std::to_string(m / kMillion) + "," + std::to_string(m % kMillion / (kMillion / 10)) + "M";
     return getDotNumber(m);
+}
+
+namespace {
+
+AvMain::ImageArray frameTiles(const std::string& prefix) {
+    AvMain::ImageArray set;
+    for (int i = 0; i <= 8; ++i) set.push_back(mImage::createImage(prefix + std::to_string(i) + ".png"));
+    return set;
+}
+
+}  // namespace
+
+void AvMain::loadImageBgB() {
+    if (GameCanvas::lowGraphic) return;
+    mimgBgB = frameTiles("/interface/bgb");
+}
+
+void AvMain::loadImageBgC() {
+    if (GameCanvas::lowGraphic) return;
+    mimgBgC = frameTiles("/interface/bgc");
 }
 
 void AvMain::load_Img_Cardinal() {
@@ -706,7 +729,7 @@ void AvMain::paintThongThao(mGraphics& g, int x, int y, int w, int h) {
         paintRectLowGraphic(g, x, y, w, h, 1);
         return;
     }
-    if (mimgBgB.empty()) LoadImageStatic::loadImageBgB();
+    if (mimgBgB.empty()) loadImageBgB();
     squareFrame(g, mimgBgB, 36, x, y, w, h, 0xEAE0CD);
 }
 
@@ -715,7 +738,7 @@ void AvMain::paintRuongVip(mGraphics& g, int x, int y, int w, int h) {
         paintRectLowGraphic(g, x, y, w, h, 1);
         return;
     }
-    if (mimgBgC.empty()) LoadImageStatic::loadImageBgC();
+    if (mimgBgC.empty()) loadImageBgC();
     squareFrame(g, mimgBgC, 46, x, y, w, h, 0xFEF7DF);
 }
 
@@ -908,6 +931,7 @@ void AvMain::resetStatics() {
     imgPlus12_2 = {};
     imgButton = ImageArray(startButtonSheets);
     imgNenfocus = {};
+    imgInfoNew = {};
     fratf = {};
     fratf1 = {};
     mimgBgA = {};

@@ -95,6 +95,9 @@ public:
     static inline ImageArray mimgBgA;
     static inline ImageArray mimgBgB;
     static inline ImageArray mimgBgC;
+    // The tall focus highlight, loaded on first use; the heads-up display shares it
+    // (Interface_Game::imgInfoNew).
+    static inline std::shared_ptr<mImage> imgInfoNew;
     // Paper scroll pieces: 0 top roll end, 1 roll side, 2 bottom roll end, 3 upper rail end,
     // 4 lower rail end, 5 top strip, 6 bottom strip, 7 rail.
     static inline ImageArray imgPaper;
@@ -223,6 +226,10 @@ public:
     void paintPaper_UpDown(mGraphics& g, int x, int y, int w, int h, int maxw);
     // Loads the cardinal paper and its effect frames.
     void load_Img_Cardinal();
+    // The 36- and 46-pixel frame tiles "/interface/bgb0..8" and "/interface/bgc0..8"; nothing
+    // in low graphics.
+    static void loadImageBgB();
+    static void loadImageBgC();
 
     // Framed backgrounds of TYPE_ARCHI, TYPE_TOP and TYPE_PVP; flat panels without the tiles.
     static void paintBG_AChi(mGraphics& g, int x, int y, int w, int h, int type);

@@ -2,14 +2,13 @@
 
 #include "base/Platform.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 
 bool ChatTextField::isShow = false;
 std::shared_ptr<ChatTextField> ChatTextField::instance;
@@ -47,11 +46,8 @@ void ChatTextField::setChat() {
 void ChatTextField::sendChat() {
     const std::string text = tfChat->text;
     if (!text.empty()) {
-        int hair = -1;
-        if (auto player = GameScreen::player) {
-            player->strChatPopup = text;
-            hair = player->hair;
-        }
+        const auto& say = FeatureHooks::world.showOwnBubble;
+        const int hair = say ? say(text) : -1;
         GlobalService::chatPopup(text, hair);
         tfChat->setText("");
     }

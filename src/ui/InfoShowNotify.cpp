@@ -4,10 +4,16 @@
 #include <utility>
 
 #include "engine/mFont.h"
-#include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
+#include "ui/FeatureHooks.h"
 
 namespace {
+
+// Width of the display's notice bar; 0 without a display.
+int noticeBar() {
+    const auto& width = FeatureHooks::scene.noticeBarWidth;
+    return width ? width() : 0;
+}
 
 // Room for the crew icon before the text.
 constexpr int kIconRoom = 30;
@@ -28,7 +34,7 @@ void InfoShowNotify::setValue(std::shared_ptr<mFont> font) {
     time = 0;
     isRemove = false;
     setFont(std::move(font));
-    const int bar = Interface_Game::wInfoServer;
+    const int bar = noticeBar();
     if (type == INFO_PLAYER) {
         speed = 0;
         maxtime = 70;
@@ -75,7 +81,7 @@ void InfoShowNotify::update() {
         ++time;
         x += speed;
     }
-    if (time > maxtime || x > w + Interface_Game::wInfoServer) {
+    if (time > maxtime || x > w + noticeBar()) {
         isRemove = true;
     } else if (y > 0) {
         y = std::max(0, y - kSlideStep);

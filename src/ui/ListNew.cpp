@@ -1,6 +1,9 @@
 #include "ui/ListNew.h"
 
-#include "shell/GameCanvas.h"
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/GameCanvas.h"
 
 ListNew::ListNew(int x, int y, int maxW, int maxH, int itemH, int maxSize, int limX, bool isLim0)
     : x(x), y(y), maxW(maxW), maxH(maxH), itemH(itemH), maxSize(maxSize) {

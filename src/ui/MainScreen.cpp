@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/MainDialog.h"
 #include "ui/Menu.h"
 #include "ui/TabScreen.h"

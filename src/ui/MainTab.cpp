@@ -9,22 +9,14 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "items/MainItem.h"
-#include "items/Potion.h"
-#include "items/TabQuest.h"
-#include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
-#include "social/MainClan.h"
-#include "social/MainEvent.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
+#include "ui/ItemView.h"
 #include "ui/MainScreen.h"
-#include "ui/MainTabShop.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
-#include "world/Player.h"
 
 int MainTab::wTab = 225;
 int MainTab::hTab = 194;
@@ -93,39 +85,45 @@ void moneyIcon(mGraphics& g, int frame, int x, int y) {
 // The money box; charms replaces the last row's points by the charms.
 void paintMoneyBox(mGraphics& g, int x, int y, bool isClan, bool charms) {
     AvMain::paintRect(g, x, y, 74, 54, AvMain::BOR_WHITE, 2);
-    const auto& player = GameScreen::player;
-    const std::shared_ptr<MainClan> clan = player ? player->clan : nullptr;
+    const auto& purseOf = FeatureHooks::world.purse;
+    const FeatureHooks::Purse purse = purseOf ? purseOf() : FeatureHooks::Purse{};
     const int tx = x + 20;
 
     moneyIcon(g, 0, x + 13, y + 7);
     if (!isClan) {
-        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(Player::coinTest), tx, y + 2, mFont::LEFT);
-    } else if (clan) {
-        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(clan->goldcoinClan), tx, y + 2, mFont::LEFT);
+        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(purse.coins), tx, y + 2, mFont::LEFT);
+    } else if (purse.hasCrew) {
+        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(purse.crewGold), tx, y + 2, mFont::LEFT);
     }
     separator(g, x, y + 13);
 
     moneyIcon(g, 1, x + 13, y + 20);
     if (!isClan) {
-        if (player) drawText(mFont::tahoma_7_red, g, AvMain::getDotNumber(player->gem), tx, y + 15, mFont::LEFT);
-    } else if (clan) {
-        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(clan->rubiClan), tx, y + 15, mFont::LEFT);
+        if (purse.hasPlayer) drawText(mFont::tahoma_7_red, g, AvMain::getDotNumber(purse.gem), tx, y + 15, mFont::LEFT);
+    } else if (purse.hasCrew) {
+        drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(purse.crewRubi), tx, y + 15, mFont::LEFT);
     }
     separator(g, x, y + 26);
     if (isClan) return;
 
     moneyIcon(g, 7, x + 12, y + 33);
-    if (player) drawText(mFont::tahoma_7_green, g, AvMain::getDotNumber(player->vnd), tx, y + 28, mFont::LEFT);
+    if (purse.hasPlayer) drawText(mFont::tahoma_7_green, g, AvMain::getDotNumber(purse.vnd), tx, y + 28, mFont::LEFT);
     separator(g, x, y + 39);
 
     moneyIcon(g, charms ? 8 : 9, x + 12, y + 46);
-    if (player) {
+    if (purse.hasPlayer) {
         if (charms) {
-            drawText(mFont::tahoma_7_orange, g, AvMain::getDotNumber(player->bua), tx, y + 41, mFont::LEFT);
+            drawText(mFont::tahoma_7_orange, g, AvMain::getDotNumber(purse.charms), tx, y + 41, mFont::LEFT);
         } else {
-            drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(player->diemNap), tx, y + 41, mFont::LEFT);
+            drawText(mFont::tahoma_7_yellow, g, AvMain::getDotNumber(purse.topUp), tx, y + 41, mFont::LEFT);
         }
     }
+}
+
+// Height of the age-rating band; 0 without a game screen.
+int ageBand() {
+    const auto& band = FeatureHooks::scene.ageBand;
+    return band ? band() : 0;
 }
 
 }  // namespace
@@ -173,7 +171,7 @@ void MainTab::updateShowInfo() {
 
 void MainTab::setPosInfo() {}
 
-void MainTab::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, int ybe) {
+void MainTab::setPosInfo(const std::shared_ptr<ItemView>& item, int xbe, int ybe) {
     const int w = item ? item->wInfo : wInfo;
     // Lines that do not fit scroll inside the panel; when all fit the panel keeps its size.
     const int h = item ? item->hInfo - std::max(item->hRunInfo, 0) : hInfo;
@@ -219,7 +217,7 @@ void MainTab::createValue() {
     }
     // A tiny screen still gets one column and a usable tab spacing: both are divisors.
     hItemTab = std::max(hItemTab, 1);
-    MainTabShop::maxNumItemW = std::max(1, std::min(6, (wTab - 60) / wItem));
+    if (FeatureHooks::items.tabMetricsSet) FeatureHooks::items.tabMetricsSet();
     xTab = MotherCanvas::w / 2 - wTab / 2;
     yTab = MotherCanvas::h / 2 - GameCanvas::hCommand / 2 - hTab / 2 + (GameCanvas::isShortH ? 10 : 25);
 }
@@ -237,13 +235,15 @@ void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind) {
 
 void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan) {
     const auto& font = mFont::tahoma_7_black;
-    const bool boatShop = MainTabShop::instance && MainTabShop::instance->typeNPCShop == 118;
+    const auto& boatShopShown = FeatureHooks::items.boatShopShown;
+    const bool boatShop = boatShopShown && boatShopShown();
+    const auto& panel = FeatureHooks::scene.paintPlayerPanel;
     if (GameCanvas::isShortH && !boatShop) {
-        Interface_Game::paintInfoPlayer_Short(g, MotherCanvas::w / 2 - 160, GameScreen::h12plus + 3, 1, font);
+        if (panel) panel(g, MotherCanvas::w / 2 - 160, ageBand() + 3, true, font);
         return;
     }
-    Interface_Game::paintInfoPlayer(g, 3, GameScreen::h12plus + 3, 1, font);
-    paintMoney(g, MotherCanvas::w - 78, GameScreen::h12plus + 4, isClan);
+    if (panel) panel(g, 3, ageBand() + 3, false, font);
+    paintMoney(g, MotherCanvas::w - 78, ageBand() + 4, isClan);
 }
 
 void MainTab::paintMoney(mGraphics& g, int x, int y, bool isClan) { paintMoneyBox(g, x, y, isClan, false); }
@@ -331,27 +331,21 @@ void MainTab::paintListTab(mGraphics& g, int x, const mVector<std::shared_ptr<Ma
     }
 
     if (GameCanvas::gameTick % 10 > 7) return;
+    const auto& hasNews = FeatureHooks::items.tabHasNews;
+    const auto& newMark = FeatureHooks::social.newMark;
+    if (!hasNews || !newMark) return;
     for (int i = 0; i < n; ++i) {
         const auto tab = tabs.elementAt(i);
-        if (!tab) continue;
-        bool fresh = false;
-        switch (tab->indexIconTab) {
-            case 2: fresh = Player::pointAttribute > 0; break;
-            case 3: fresh = Player::isSkillready; break;
-            case 4: fresh = TabQuest::isNewQuest; break;
-            case 6: fresh = GameScreen::numMess > 0; break;
-            default: break;
-        }
-        if (fresh) g.drawImage(MainEvent::imgNew, x + 32, y0 + i * s - 10, kCentre);
+        if (tab && hasNews(tab->indexIconTab)) g.drawImage(newMark(), x + 32, y0 + i * s - 10, kCentre);
     }
 }
 
-void MainTab::ShowInfo(mGraphics& g, const std::shared_ptr<MainItem>& item, const InfoLines* compare, int border,
+void MainTab::ShowInfo(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare, int border,
                        int x, int y, bool isLv, const std::shared_ptr<MainObject>& wearer, int levelOverride) {
     paintInfoEveryWhere(g, item, compare, border, x, y, wInfo, hInfo, isLv, wearer, levelOverride);
 }
 
-void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<MainItem>& item, const InfoLines* compare,
+void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare,
                                   int border, int x, int y, int w, int h, bool isLv,
                                   const std::shared_ptr<MainObject>& wearer, int levelOverride) {
     if (!item) return;
@@ -432,8 +426,8 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<MainItem>&
             }
             // The gem list comes with the item and may be shorter than the socket count.
             if (static_cast<size_t>(i) < gems.size()) {
-                auto gem = Potion::getTemplatePotion(gems[static_cast<size_t>(i)]);
-                if (gem && gem->isUpdateTem) gem->paint(g, cx, y + 10, 20);
+                const auto& paintGem = FeatureHooks::items.paintGem;
+                if (paintGem) paintGem(g, gems[static_cast<size_t>(i)], cx, y + 10, 20);
             }
         }
         y += 24;
@@ -463,7 +457,8 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<MainItem>&
         if (item->typeObject == 105 && item->LvUpgrade > 0 && i == n - 2) {
             drawText(mFont::tahoma_7_yellow, g, line->getInfoFormID(), o + 4, ly, mFont::LEFT);
         } else if (kind >= infoShow::HARDCODE_CHECK_FULLSET_1 && kind <= infoShow::HARDCODE_CHECK_FULLSET_5) {
-            const bool lit = wearer && wearer->indexFullSet + 100 >= kind;
+            const auto& fullSetOf = FeatureHooks::world.fullSetOf;
+            const bool lit = wearer && fullSetOf && fullSetOf(wearer) + 100 >= kind;
             drawText(setTextColor(lit ? COLOR_GREEN : line->color), g, line->getInfoFormID(), o + 4, ly, mFont::LEFT);
         } else if (kind == infoShow::HARDCODE_PAINT_CENTER) {
             drawText(setTextColor(line->color), g, line->getInfoFormID(), o + w / 2, ly, mFont::CENTER);
@@ -471,10 +466,12 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<MainItem>&
             drawText(setTextColor(line->color), g, line->getInfoFormID() + "+" + std::to_string(level) + " ---",
                      o + w / 2, ly, mFont::CENTER);
         } else if (kind == infoShow::HARDCODE_INFO_CO_BAN) {
-            const std::string text =
-                line->id < 0 ? line->strShow
-                             : MainItem::getInfoAttriSS(static_cast<int16_t>(line->id), line->value, level,
-                                                        item->LvUpgrade);
+            const auto& upgradeText = FeatureHooks::items.upgradeAttributeText;
+            std::string text = line->strShow;
+            if (line->id >= 0) {
+                text = upgradeText ? upgradeText(static_cast<int16_t>(line->id), line->value, level, item->LvUpgrade)
+                                   : "";
+            }
             drawText(setTextColor(line->color), g, text, o + 4, ly, mFont::LEFT);
             if (compare) {
                 if (const auto other = compare->elementAt(i)) {

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 #include "base/mVector.h"
 #include "ui/AvMain.h"
 
 class FrameImage;
+class ItemView;
 class MainItem;
 class MainObject;
 class TabScreen;
@@ -118,7 +119,7 @@ public:
     // Places the panel of the current item.
     virtual void setPosInfo();
     // Places a panel of the item (or of the default size) under the anchor, kept on screen.
-    virtual void setPosInfo(const std::shared_ptr<MainItem>& item, int x, int y);
+    virtual void setPosInfo(const std::shared_ptr<ItemView>& item, int x, int y);
     // The data under the page changed.
     virtual void updateInfo();
     // A shop purchase was confirmed.
@@ -150,13 +151,13 @@ public:
     static int columnFirstY(int n);
 
     // The information panel of an item at (x, y) with this page's default size.
-    void ShowInfo(mGraphics& g, const std::shared_ptr<MainItem>& item, const InfoLines* compare, int border, int x,
+    void ShowInfo(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare, int border, int x,
                   int y, bool isLv, const std::shared_ptr<MainObject>& wearer, int levelOverride);
     // The information panel of an item, its top-left inner corner at (x, y); the size comes
     // from the item. compare: another item's lines or null; border 1 makes the name row
     // wItem high; isLv adds the required level; the wearer's completed set pieces light the
     // set lines; a positive levelOverride replaces the item's upgrade level in its lines.
-    static void paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<MainItem>& item, const InfoLines* compare,
+    static void paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare,
                                     int border, int x, int y, int w, int h, bool isLv,
                                     const std::shared_ptr<MainObject>& wearer, int levelOverride);
 

@@ -9,15 +9,14 @@
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
 #include "ui/RunWord.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 
 namespace {
 
@@ -283,7 +282,7 @@ void Menu::resetBegin() {
     isDownWhenRunning = false;
     waitToPerform = 0;
     cmRun = 0;
-    if (auto player = GameScreen::player) player->resetAction();
+    if (FeatureHooks::world.resetOwnAction) FeatureHooks::world.resetOwnAction();
 }
 
 void Menu::commandPointer(int index, int subIndex) {
@@ -526,9 +525,10 @@ void Menu::paintList(mGraphics& g) {
 
 void Menu::paintTalk(mGraphics& g) {
     paintRect(g, menuX, menuTemY, wUni, menuH, BOR_MENU, 4);
-    auto speaker = MainObject::get_Object(IdNpc, typeO);
+    const auto& objectName = FeatureHooks::world.objectName;
+    const auto speaker = objectName ? objectName(IdNpc, typeO) : std::nullopt;
     if (!speaker) return;
-    Font3dWhite(g, speaker->name, menuX + 16, menuY + 8, mFont::LEFT);
+    Font3dWhite(g, *speaker, menuX + 16, menuY + 8, mFont::LEFT);
     if (runText) runText->paintText(g, archorRunText);
     const auto buttons = entriesCopy();
     for (const auto& cmd : buttons) {

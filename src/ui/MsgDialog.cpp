@@ -3,40 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "account/LoginScreen.h"
-#include "account/MainHelp.h"
-#include "base/CountDownTicket.h"
-#include "effects/MainEffect.h"
+#include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "events/MsgShowGift.h"
-#include "items/DataQuest.h"
-#include "items/MainInfoItem.h"
-#include "items/MainItem.h"
-#include "items/MainQuest.h"
-#include "items/Potion.h"
-#include "items/Skill_Info.h"
 #include "net/GlobalService.h"
 #include "net/Session_ME.h"
-#include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
-#include "scene/LoadMap.h"
-#include "scene/LoadMapScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/MotherCanvas.h"
-#include "social/MainClan.h"
-#include "social/MsgSpamSetup.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "engine/MotherCanvas.h"
+#include "ui/ClanView.h"
+#include "ui/EffectView.h"
+#include "ui/FeatureHooks.h"
+#include "ui/ItemView.h"
 #include "ui/Menu.h"
+#include "ui/QuestView.h"
+#include "ui/SkillView.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
-#include "world/Player.h"
 
-mVector<std::shared_ptr<MainEffect>> MsgDialog::vecEff("MsgDialog.vecEff");
+mVector<std::shared_ptr<EffectView>> MsgDialog::vecEff("MsgDialog.vecEff");
 std::shared_ptr<FrameImage> MsgDialog::fraImgWaiting;
 std::shared_ptr<FrameImage> MsgDialog::fraAutoMpHp;
 int MsgDialog::hPlus = 0;
@@ -59,8 +47,9 @@ int rowsOf(int n) { return (n - 1) / 2 + 1; }
 bool onLoginOrLoading() {
     const auto screen = GameCanvas::currentScreen;
     if (!screen) return false;
-    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
-           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
+    const auto& account = FeatureHooks::account;
+    const auto& scene = FeatureHooks::scene;
+    return (account.isLoginShown && account.isLoginShown()) || (scene.isMapLoadingShown && scene.isMapLoadingShown());
 }
 
 void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, const std::string& text, int x, int y, int align) {
@@ -80,7 +69,7 @@ void MsgDialog::beginDia() {
     isNewShop = false;
     cmdList.removeAllElements();
     vecEff.removeAllElements();
-    if (auto player = GameScreen::player) player->resetAction();
+    if (FeatureHooks::world.resetOwnAction) FeatureHooks::world.resetOwnAction();
 }
 
 std::shared_ptr<iCommand> MsgDialog::makeClose(int index) {
@@ -112,7 +101,8 @@ std::vector<std::string> MsgDialog::wrap(const std::string& text, int width) con
 void MsgDialog::setinfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int kind) {
     beginDia();
     type = kind;
-    if (kind == RE_CONNECT && Player::StepAutoRe != 6) isAuroReconect = true;
+    const auto& autoOff = FeatureHooks::world.autoReconnectOff;
+    if (kind == RE_CONNECT && !(autoOff && autoOff())) isAuroReconect = true;
     takeCommands(vecCmd, isCmdClose);
     if (cmdList.size() == 0) {
         GameCanvas::end_Dialog();
@@ -229,7 +219,7 @@ void MsgDialog::setinfoDownload(const std::string& info, const std::string& link
     setinfo(info, cmds, true, NORMAL);
 }
 
-void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_ptr<MainItem>>& vecitem,
+void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_ptr<ItemView>>& vecitem,
                             const CommandList& vecCmd, bool isCmdClose) {
     beginDia();
     vecItem = vecitem;
@@ -252,13 +242,13 @@ void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_p
     setPosCmdNew(0, false);
 }
 
-void MsgDialog::setinfoQuest(const std::shared_ptr<MainQuest>& q, bool isNew) {
+void MsgDialog::setinfoQuest(const std::shared_ptr<QuestView>& q, bool isNew) {
     quest = q;
     fontDia = mFont::tahoma_7_black;
     beginDia();
     type = QUEST;
     cmdList.removeAllElements();
-    if (q && q->typeMainSub != MainQuest::MAIN && q->statusQuest != MainQuest::OFFERED && !isNew) {
+    if (q && q->typeMainSub != QuestView::MAIN && q->statusQuest != QuestView::OFFERED && !isNew) {
         auto cancel = std::make_shared<iCommand>(T::cancelQuest, CMD_CANCEL_QUEST, this);
         cancel->levelSmall = 1;
         cmdList.addElement(cancel);
@@ -272,28 +262,11 @@ void MsgDialog::setinfoQuest(const std::shared_ptr<MainQuest>& q, bool isNew) {
 
     std::string text;
     if (q) {
-        const bool mainOrSide = q->typeMainSub == MainQuest::MAIN || q->typeMainSub == MainQuest::SUB;
-        if (q->statusQuest == MainQuest::OFFERED) {
-            nameDialog = T::newquest + (q->typeMainSub == MainQuest::MAIN ? q->getMainSub() : "");
+        if (q->statusQuest == QuestView::OFFERED) {
+            nameDialog = T::newquest + (q->typeMainSub == QuestView::MAIN ? q->getMainSub() : "");
             text = GameMidlet::format(T::helpQuestENG, q->strNPC_Map);
         } else {
-            text = q->name + "\n" + q->strShowDialog;
-            bool first = true;
-            for (const auto& goal : q->vecTypeQuest) {
-                if (!goal || (goal->typeQuest != DataQuest::KILL && goal->typeQuest != DataQuest::COLLECT)) continue;
-                if (q->statusQuest == MainQuest::FINISHED) {
-                    text += "\n " + T::daHoanthanh + "\n " + T::traNvtai + q->strNPC_Map;
-                    break;
-                }
-                if (first) {
-                    if (mainOrSide) text += "(" + LoadMap::getNameMap(q->idMapHelp) + ")";
-                    text += "\n " + T::mucdoHoanthanh;
-                    first = false;
-                }
-                if (goal->typeQuest == DataQuest::KILL && goal->nameItem.empty()) goal->loadNameAgain();
-                text += "\n  " + goal->nameItem + ": " + std::to_string(goal->numCur) + "/" +
-                        std::to_string(goal->numMax);
-            }
+            text = q->name + "\n" + q->strShowDialog + q->progressText();
         }
     }
     strinfo = wrap(text, wDia - 20);
@@ -304,7 +277,7 @@ void MsgDialog::setinfoQuest(const std::shared_ptr<MainQuest>& q, bool isNew) {
     setPosCmdNew(0, true);
 }
 
-void MsgDialog::setinfoSkillInfo(const std::shared_ptr<Skill_Info>& s) {
+void MsgDialog::setinfoSkillInfo(const std::shared_ptr<SkillView>& s) {
     skill = s;
     fontDia = mFont::tahoma_7_black;
     beginDia();
@@ -318,7 +291,7 @@ void MsgDialog::setinfoSkillInfo(const std::shared_ptr<Skill_Info>& s) {
     cmdList.addElement(close);
     wDia = maxWShow = dialogWidth(160);
     if (skill) skill->setVecInfo(wDia);
-    const int lines = skill ? static_cast<int>(skill->vecInfo.size()) : 0;
+    const int lines = skill ? static_cast<int>(skill->infoLines().size()) : 0;
     const int full = GameCanvas::hCommand + hPlus + GameCanvas::hText * lines +
                      rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5);
     const int limit = MotherCanvas::h - 2 * GameCanvas::hCommand;
@@ -342,7 +315,7 @@ void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) 
     wShowPaper = openingWidth();
     strinfo.clear();
     for (const auto& line : att) {
-        if (line) strinfo.push_back(MainItem::getInfoEveryWhere(*line));
+        if (line && FeatureHooks::items.attributeLine) strinfo.push_back(FeatureHooks::items.attributeLine(*line));
     }
     const int lines = static_cast<int>(strinfo.size());
     if (GameCanvas::isTouch) {
@@ -359,7 +332,7 @@ void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) 
     }
 }
 
-void MsgDialog::setinfoClan(const std::shared_ptr<MainClan>& clan) {
+void MsgDialog::setinfoClan(const std::shared_ptr<ClanView>& clan) {
     clanpaint = clan;
     posValueName.assign(T::mNameClan.size(), 0);
     for (size_t i = 0; i < T::mNameClan.size(); ++i) {
@@ -425,7 +398,7 @@ void MsgDialog::timeOut() {
     if (Session_ME::connected.load() && !onLoginOrLoading()) {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
     } else {
-        LoginScreen::MarkLoginAborted("wait-dialog-timeout");
+        if (FeatureHooks::account.loginAborted) FeatureHooks::account.loginAborted("wait-dialog-timeout");
         GameCanvas::dialogDisconect();
     }
 }
@@ -551,38 +524,37 @@ void MsgDialog::commandPointer(int index, int subIndex) {
             break;
         case CMD_CLOSE_QUEST:
             isClose = true;
-            if (type == QUEST && GameScreen::indexHelp == 18) MainHelp::setNextHelp(false);
+            if (type == QUEST && FeatureHooks::account.questDialogClosed) FeatureHooks::account.questDialogClosed();
             break;
         case CMD_LEARN_SKILL:
             if (skill) {
-                GlobalService::Learn_Skill(0, skill->indexSkillInServer);
+                GlobalService::Learn_Skill(0, skill->learnIndex());
                 GameCanvas::end_Dialog();
             }
             break;
         case CMD_CLOSE_GIFT: {
             GameCanvas::end_Cur_Dialog();
-            const auto next = Player::questMainNew;
-            if (next && next->idNPC == Player::idNPCQuestCur) {
+            const auto& world = FeatureHooks::world;
+            if (world.questTalkAfterGift && world.questTalkAfterGift()) {
                 if (auto shown = GameCanvas::menuCur) shown->isShowMenu = false;
-                next->beginQuest(next->idNPC);
-                Player::idNPCQuestCur = -1;
+                if (world.startQuestTalkAfterGift) world.startQuestTalkAfterGift();
             }
             break;
         }
         case CMD_OPEN_NEXT:
-            if (MsgShowGift::gift) GlobalService::Use_Potion(MsgShowGift::gift->ID);
+            if (FeatureHooks::events.openNextGift) FeatureHooks::events.openNextGift();
             GameCanvas::end_Dialog();
             break;
         case CMD_DAILY_LOGIN: GlobalService::Daily_Login(subIndex); break;
         case CMD_CLOSE_MSG_SPAM:
             GameCanvas::end_Dialog();
-            MsgSpamSetup::saveClose();
+            if (FeatureHooks::social.saveSpamFilter) FeatureHooks::social.saveSpamFilter();
             break;
         default: break;
     }
 }
 
-void MsgDialog::addEff(const std::shared_ptr<MainEffect>& effect) {
+void MsgDialog::addEff(const std::shared_ptr<EffectView>& effect) {
     if (!effect) return;
     effect->x = xEFF;
     effect->y = yEFF;
@@ -602,7 +574,9 @@ void MsgDialog::updateInfoHelp() {
 
 void MsgDialog::paintInfoHelp(mGraphics& g) {
     if (infoHelp.empty()) return;
-    Interface_Game::paintBackInfoServer(g, xDia + wDia / 2, yDia + hDia + 5, wInfoHelp);
+    if (FeatureHooks::scene.paintNoticeBack) {
+        FeatureHooks::scene.paintNoticeBack(g, xDia + wDia / 2, yDia + hDia + 5, wInfoHelp);
+    }
     drawText(mFont::tahoma_7_white, g, infoHelp, xDia + wDia / 2, yDia + hDia + 10, mFont::CENTER);
 }
 
@@ -659,7 +633,7 @@ void MsgDialog::paint(mGraphics& g) {
             const int top = yDia + GameCanvas::hCommand + 10;
             for (int i = 0; i < lines; ++i) {
                 const std::string& line = strinfo[static_cast<size_t>(i)];
-                if (i == 0 && quest && quest->statusQuest != MainQuest::OFFERED) {
+                if (i == 0 && quest && quest->statusQuest != QuestView::OFFERED) {
                     drawText(mFont::tahoma_7b_black, g, line, MotherCanvas::w / 2, top, mFont::CENTER);
                 } else {
                     drawText(fontDia, g, line, xDia + 10, top + hText * i, mFont::LEFT);
@@ -670,14 +644,16 @@ void MsgDialog::paint(mGraphics& g) {
         case SKILL_INFO: {
             paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
             paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, kSkillBand);
-            if (skill) PaintName_Image(g, skill->idIcon, skill->name, xDia + wDia / 2, yDia + 15, mFont::CENTER, 3, 5);
+            if (skill) {
+                PaintName_Image(g, skill->skillIcon(), skill->skillName(), xDia + wDia / 2, yDia + 15, mFont::CENTER, 3,
+                                5);
+            }
             g.setClip(xDia, yDia + GameCanvas::hCommand + 10, wDia,
                       hDia - GameCanvas::hCommand - iCommand::hButtonCmdNor - 20);
             if (skill) {
-                for (size_t i = 0; i < skill->vecInfo.size(); ++i) {
-                    const auto& info = skill->vecInfo[i];
-                    if (!info) continue;
-                    drawText(fontDia, g, info->strShow, xDia + 12,
+                const auto info = skill->infoLines();
+                for (size_t i = 0; i < info.size(); ++i) {
+                    drawText(fontDia, g, info[i], xDia + 12,
                              yDia + GameCanvas::hCommand + static_cast<int>(i) * hText + 10, mFont::LEFT);
                 }
             }
@@ -769,7 +745,8 @@ void MsgDialog::paint(mGraphics& g) {
 }
 
 void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
-    const auto record = Potion::getIconClanBig(clanpaint->idIcon);
+    if (!clanpaint || !FeatureHooks::items.crewIconBig) return;
+    const auto record = FeatureHooks::items.crewIconBig(clanpaint->idIcon);
     if (!record || !record->img) return;
     if (record->frame < 0) record->set_Frame();
     const int frames = record->frame;

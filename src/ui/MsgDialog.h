@@ -3,19 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/mVector.h"
 #include "ui/MainDialog.h"
 
+class ClanView;
 class CountDownTicket;
+class EffectView;
 class FrameImage;
-class MainClan;
-class MainEffect;
+class ItemView;
 class MainInfoItem;
-class MainItem;
-class MainQuest;
-class Skill_Info;
+class QuestView;
+class SkillView;
 class iCommand;
 class mFont;
 
@@ -68,7 +69,7 @@ public:
     // The command buttons in layout order.
     CommandList cmdList;
     // Effects of the feature dialogs.
-    mVector<std::shared_ptr<MainEffect>> vecEffUni;
+    mVector<std::shared_ptr<EffectView>> vecEffUni;
     std::shared_ptr<iCommand> cmdClose;
     std::shared_ptr<iCommand> cmdChangeEquip;
     std::shared_ptr<mFont> fontDia;
@@ -77,7 +78,7 @@ public:
     // Row height of the item, crew and sound dialogs.
     int wItem = 0;
     int idSelect = 0;
-    std::shared_ptr<MainQuest> quest;
+    std::shared_ptr<QuestView> quest;
     // The closing animation runs.
     bool isClose = false;
     // A title band above the box.
@@ -89,15 +90,15 @@ public:
     int tickCloseInfoHelp = 0;
     // The countdown of the timed kind; null without one.
     std::shared_ptr<CountDownTicket> timeDialog;
-    mVector<std::shared_ptr<MainItem>> vecItem;
-    std::shared_ptr<MainClan> clanpaint;
+    mVector<std::shared_ptr<ItemView>> vecItem;
+    std::shared_ptr<ClanView> clanpaint;
     // The link the download command opens.
     std::string linkDownLoad;
     // The paper panel's current and full width, and its speed in pixels per update.
     int wShowPaper = 0;
     int maxWShow = 160;
     int vShow = 6;
-    std::shared_ptr<Skill_Info> skill;
+    std::shared_ptr<SkillView> skill;
     // Label widths of the crew-information kind.
     std::vector<int> posValueName;
     // Button layout: x of the first column's button centre, gap between the two columns.
@@ -110,7 +111,7 @@ public:
     int framepaint = 0;
 
     // Effects painted over the dialogs; every set-up empties it.
-    static mVector<std::shared_ptr<MainEffect>> vecEff;
+    static mVector<std::shared_ptr<EffectView>> vecEff;
     // The waiting animation and the art of a feature dialog.
     static std::shared_ptr<FrameImage> fraImgWaiting;
     static std::shared_ptr<FrameImage> fraAutoMpHp;
@@ -139,12 +140,24 @@ public:
     // The other kinds.
     void setinfoNew(const std::string& info, const CommandList& vecCmd, bool isCmdClose, const std::string& nameDia);
     void setinfoDownload(const std::string& info, const std::string& link);
-    void setinfoItem(const std::string& info, const mVector<std::shared_ptr<MainItem>>& vecitem,
+    // The item kind: the first item is the title row, the others are listed under the text.
+    void setinfoItem(const std::string& info, const mVector<std::shared_ptr<ItemView>>& vecitem,
                      const CommandList& vecCmd, bool isCmdClose);
-    void setinfoQuest(const std::shared_ptr<MainQuest>& quest, bool isNew);
-    void setinfoSkillInfo(const std::shared_ptr<Skill_Info>& skill);
+    // The same for a list of a feature's items (the element type converts to ItemView where
+    // the caller sees it).
+    template <class Item>
+        requires(!std::is_same_v<Item, ItemView>)
+    void setinfoItem(const std::string& info, const mVector<std::shared_ptr<Item>>& vecitem,
+                     const CommandList& vecCmd, bool isCmdClose) {
+        mVector<std::shared_ptr<ItemView>> views;
+        for (const auto& item : vecitem) views.addElement(item);
+        setinfoItem(info, views, vecCmd, isCmdClose);
+    }
+    void setinfoQuest(const std::shared_ptr<QuestView>& quest, bool isNew);
+    void setinfoSkillInfo(const std::shared_ptr<SkillView>& skill);
+    // Party attributes, one line each; lines the item texts cannot format are left out.
     void setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att);
-    void setinfoClan(const std::shared_ptr<MainClan>& clan);
+    void setinfoClan(const std::shared_ptr<ClanView>& clan);
 
     // A set-up filled the dialog (the normal set-up without any command does not).
     bool isFilled() const { return wDia > 0; }
@@ -163,7 +176,7 @@ public:
     // Takes this dialog off the canvas, wherever it is shown; key states are left alone.
     void closeDialog();
 
-    static void addEff(const std::shared_ptr<MainEffect>& effect);
+    static void addEff(const std::shared_ptr<EffectView>& effect);
 
     void setInfoHelp(const std::string& text);
     void updateInfoHelp();

@@ -8,9 +8,9 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "scene/LoadMapScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -55,7 +55,7 @@ void MsgSound::stopMusic() {
         mSound::stopAll();
     } else if (!isMusicCur) {
         mSound::idCurent = -1;
-        LoadMapScreen::PlayMusicLang();
+        if (FeatureHooks::scene.playMapMusic) FeatureHooks::scene.playMapMusic();
     }
 }
 

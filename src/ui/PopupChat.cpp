@@ -9,9 +9,10 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "items/MainItem.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
+#include "ui/ItemView.h"
 
 std::vector<std::shared_ptr<mImage>> PopupChat::mPopup{nullptr, nullptr};
 
@@ -63,8 +64,10 @@ void PopupChat::setChatItem(int id, int category, int count) {
     isEmotion = E_ITEM;
     w = h = kIconBox;
     dy = kSlideIn;
-    item = std::make_shared<MainItem>(static_cast<int8_t>(category), static_cast<int16_t>(id), static_cast<int16_t>(id));
-    item->numPotion = static_cast<int16_t>(count);
+    const auto& makeItem = FeatureHooks::items.makeItem;
+    const auto shortId = static_cast<int16_t>(id);
+    item = makeItem ? makeItem(static_cast<int8_t>(category), shortId, shortId) : nullptr;
+    if (item) item->numPotion = static_cast<int16_t>(count);
     timeOff = 100;
 }
 

@@ -7,7 +7,7 @@
 
 #include "ui/AvMain.h"
 
-class MainItem;
+class ItemView;
 class mGraphics;
 class mImage;
 
@@ -36,7 +36,7 @@ public:
     // The bubble expires; otherwise its owner replaces or drops it.
     bool isStop = true;
     int8_t isEmotion = E_NONE;
-    std::shared_ptr<MainItem> item;
+    std::shared_ptr<ItemView> item;
     // Outline and body.
     std::vector<int> color{0x331C34, 0xFFBE6C};
 

@@ -7,12 +7,11 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/Player.h"
 
 namespace {
 
@@ -28,6 +27,14 @@ constexpr int kPartyCommand = 6;
 std::string captionOf(int id) {
     if (id >= 0 && id < static_cast<int>(T::mQuickMenu.size())) return T::mQuickMenu[static_cast<size_t>(id)];
     return T::select;
+}
+
+using Cmd = FeatureHooks::GameCommand;
+
+// The game screen's command; none without a game screen.
+std::shared_ptr<iCommand> gameCommand(Cmd which) {
+    const auto& command = FeatureHooks::scene.gameCommand;
+    return command ? command(which) : nullptr;
 }
 
 void performCommand(const std::shared_ptr<iCommand>& cmd) {
@@ -55,9 +62,10 @@ void QuickMenu::startAt() {
     cmdClose = std::make_shared<iCommand>("", -1, this);
     menuSelectedItem = GameCanvas::isTouchNoOrPC() ? 0 : -1;
     menuItems = std::make_shared<CommandList>();
+    const auto& inParty = FeatureHooks::world.inParty;
     for (const auto& row : mValueCmd) {
         const int id = row[0];
-        if (id == kPartyCommand && Player::vecParty.size() == 0) continue;
+        if (id == kPartyCommand && !(inParty && inParty())) continue;
         auto cmd = std::make_shared<iCommand>(captionOf(id), id, this);
         const int sheet = row[1];
         if (sheet >= 0 && sheet < static_cast<int>(fraQuickMenu.size()) && fraQuickMenu[static_cast<size_t>(sheet)]) {
@@ -91,21 +99,21 @@ void QuickMenu::commandPointer(int index, int subIndex) {
     (void)subIndex;
     switch (index) {
         case -1: isClose = true; break;
-        case 0: openPair(T::danhsach, GameScreen::cmdFriendList, GameScreen::cmdBlackList); break;
-        case 3: openPair(T::chonco, GameScreen::cmdSetPk, GameScreen::cmdSetDosat); break;
-        case 5: performCommand(GameScreen::cmdChangeTouch); break;
-        case 6: performCommand(GameScreen::cmdParty); break;
-        case 7: performCommand(GameScreen::cmdQuickChat); break;
-        case 8: performCommand(GameScreen::cmdLogOut); break;
-        case 9: performCommand(GameScreen::cmdShowWC); break;
+        case 0: openPair(T::danhsach, gameCommand(Cmd::FriendList), gameCommand(Cmd::BlackList)); break;
+        case 3: openPair(T::chonco, gameCommand(Cmd::SetPk), gameCommand(Cmd::SetDosat)); break;
+        case 5: performCommand(gameCommand(Cmd::ChangeTouch)); break;
+        case 6: performCommand(gameCommand(Cmd::Party)); break;
+        case 7: performCommand(gameCommand(Cmd::QuickChat)); break;
+        case 8: performCommand(gameCommand(Cmd::LogOut)); break;
+        case 9: performCommand(gameCommand(Cmd::ShowWC)); break;
         case 11:
             // No top-up from inside the client on iOS.
-            if (!GameCanvas::isIos()) performCommand(GameScreen::cmdBuyGem);
+            if (!GameCanvas::isIos()) performCommand(gameCommand(Cmd::BuyGem));
             break;
-        case 12: performCommand(GameScreen::cmdUniform); break;
-        case 13: performCommand(GameScreen::cmdDauGia); break;
-        case 14: performCommand(GameScreen::cmdSudo); break;
-        case 15: performCommand(GameScreen::cmdPet); break;
+        case 12: performCommand(gameCommand(Cmd::Uniform)); break;
+        case 13: performCommand(gameCommand(Cmd::DauGia)); break;
+        case 14: performCommand(gameCommand(Cmd::Sudo)); break;
+        case 15: performCommand(gameCommand(Cmd::Pet)); break;
         default: break;
     }
 }

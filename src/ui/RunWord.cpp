@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/mFont.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/SubScreen.h"
 
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/iCommand.h"
 
 SubScreen::SubScreen(int t) : type(static_cast<int8_t>(t)) {}

@@ -9,18 +9,14 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "platform/TextInput.h"
-#include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/MotherCanvas.h"
-#include "social/ChatDetail.h"
-#include "social/ChatTabScreen.h"
-#include "social/Clan_Screen.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "engine/MotherCanvas.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
+#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 
 TField* TField::currentTField = nullptr;
 bool TField::isQwerty = true;
@@ -366,16 +362,8 @@ bool TField::closeInput() {
         GameCanvas::isSendChatpopup = true;
         return true;
     }
-    const auto screen = GameCanvas::currentScreen;
-    if (screen && GameCanvas::chatTabScr && screen == GameCanvas::chatTabScr) {
-        auto tab = GameCanvas::chatTabScr->tabCur;
-        if (tab && tab->tfchat) tab->addStartChat(GameScreen::player ? GameScreen::player->name : "");
-        return true;
-    }
-    if (screen && GameCanvas::ClanScr && screen == GameCanvas::ClanScr) {
-        auto tab = GameCanvas::ClanScr->tabCur;
-        if (tab && tab->tfchat) tab->sendChat();
-    }
+    const auto& chatWindow = FeatureHooks::social.closeChatInput;
+    if (const auto taken = chatWindow ? chatWindow() : std::nullopt) return *taken;
     return false;
 }
 

@@ -2,25 +2,23 @@
 
 #include <utility>
 
-#include "effects/EffectNum.h"
-#include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
+#include "ui/EffectView.h"
+#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 bool TabScreen::isRefresh = false;
-mVector<std::shared_ptr<MainEffect>> TabScreen::vecEff;
+mVector<std::shared_ptr<EffectView>> TabScreen::vecEff;
 
 namespace {
 
 // The tutorial step at which closing a tab screen shows the next hint.
 constexpr int kHelpCloseTab = 16;
 
-bool running(const std::shared_ptr<MainEffect>& e) { return e && !e->isRemove && !e->isStop; }
+bool running(const std::shared_ptr<EffectView>& e) { return e && !e->isRemove && !e->isStop; }
 
 }  // namespace
 
@@ -66,11 +64,12 @@ void TabScreen::commandPointer(int index, int subIndex) {
     if (index != 0) return;
     if (auto last = lastScreen) {
         last->Show(last->lastScreen);
-    } else if (auto game = GameCanvas::gameScr) {
+    } else if (FeatureHooks::scene.showGameScreen) {
         // Opened without a return target: the game screen is the one to go back to.
-        game->Show();
+        FeatureHooks::scene.showGameScreen();
     }
-    if (GameScreen::indexHelp == kHelpCloseTab) GameScreen::addHelp(kHelpCloseTab, 1);
+    const auto& scene = FeatureHooks::scene;
+    if (scene.helpStep && scene.addHelp && scene.helpStep() == kHelpCloseTab) scene.addHelp(kHelpCloseTab, 1);
 }
 
 void TabScreen::paint(mGraphics& g) {
@@ -83,7 +82,7 @@ void TabScreen::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket);
     MainTab::paintListTab(g, xbeginPaintTab, vecTabs, idSelect);
-    Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 0);
+    if (FeatureHooks::scene.paintMessageCount) FeatureHooks::scene.paintMessageCount(g);
     MainScreen::paint(g);
     if (auto page = tabCurrent) {
         page->paint(g);
@@ -172,7 +171,10 @@ void TabScreen::updatePointer() {
 
 void TabScreen::addEffectNumImage(const std::string& text, int x, int y, int colorKind,
                                   std::shared_ptr<FrameImage> strip, int frame) {
-    auto effect = std::make_shared<EffectNum>(text, x, y, colorKind, std::move(strip), frame);
+    const auto& makeNumber = FeatureHooks::effects.makeNumber;
+    if (!makeNumber) return;
+    auto effect = makeNumber(text, x, y, colorKind, std::move(strip), frame);
+    if (!effect) return;
     const int n = vecEff.size();
     for (int i = 0; i < n; ++i) {
         const auto old = vecEff.elementAt(i);

@@ -8,8 +8,8 @@
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
 
+class EffectView;
 class FrameImage;
-class MainEffect;
 class iCommand;
 class mGraphics;
 
@@ -40,7 +40,7 @@ public:
     // The data under the pages changed; the next update refreshes the current page once.
     static bool isRefresh;
     // Floating numbers and images painted over tab screens; stopped slots are reused.
-    static mVector<std::shared_ptr<MainEffect>> vecEff;
+    static mVector<std::shared_ptr<EffectView>> vecEff;
 
     TabScreen(int xbegin, int type);
 

@@ -9,13 +9,11 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
-#include "items/MainItem.h"
-#include "items/Potion.h"
-#include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
-#include "social/MainEvent.h"
+#include "ui/GameCanvas.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
+#include "ui/FeatureHooks.h"
+#include "ui/ItemView.h"
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
 
@@ -79,7 +77,7 @@ int iCommand::captionWidth() const {
     return font ? font->getWidth(caption) : 0;
 }
 
-void iCommand::setItem(std::shared_ptr<MainItem> it) {
+void iCommand::setItem(std::shared_ptr<ItemView> it) {
     item = std::move(it);
     wimgCaption = himgCaption = 20;
     lechHfra = 4;
@@ -255,7 +253,7 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
             wimgCaption = pw == 20 ? 21 : pw;
         }
     } else if (idIconClan > 0) {
-        picture = pictureOf(Potion::getIconClan(idIconClan));
+        if (FeatureHooks::items.crewIcon) picture = pictureOf(FeatureHooks::items.crewIcon(idIconClan));
     }
     hasIcon = hasIcon || picture != nullptr;
     int tx = x;
@@ -277,10 +275,12 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
         font = fontCmd ? fontCmd : mFont::tahoma_7b_black;
     }
     if (font) font->drawString(g, caption, tx, y - 1, anchor);
-    if (hardcodeEvent && GameScreen::numMess > 0 && GameCanvas::gameTick % 10 <= 7 && !GameCanvas::isSmallScreen &&
-        !selected) {
+    const auto& unread = FeatureHooks::scene.unreadMessages;
+    const auto& newMark = FeatureHooks::social.newMark;
+    if (hardcodeEvent && unread && newMark && unread() > 0 && GameCanvas::gameTick % 10 <= 7 &&
+        !GameCanvas::isSmallScreen && !selected) {
         const int cw = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(caption) : 0;
-        g.drawImage(MainEvent::imgNew, x + cw / 2 + 4, y, kCentre);
+        g.drawImage(newMark(), x + cw / 2 + 4, y, kCentre);
     }
 }
 

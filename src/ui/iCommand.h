@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 
 class AvMain;
 class FrameImage;
-class MainItem;
+class ItemView;
 class mFont;
 class mGraphics;
 class mImage;
@@ -77,7 +77,7 @@ public:
     // Caption font inside a menu; bold black when null.
     std::shared_ptr<mFont> fontCmd;
     // An item whose picture is shown before the caption.
-    std::shared_ptr<MainItem> item;
+    std::shared_ptr<ItemView> item;
     // A crew icon shown before the caption; -1 none.
     int16_t idIconClan = -1;
     // While running, its time is shown in place of the caption.
@@ -102,7 +102,7 @@ public:
     void setTypeGreen();
     // An invisible region with that hit rectangle; its caption is still painted.
     void setTypeNone(int x, int y, int w, int h);
-    void setItem(std::shared_ptr<MainItem> item);
+    void setItem(std::shared_ptr<ItemView> item);
     void setIdIconClan(int16_t id);
     // An animated icon using all the sheet's frames from frame 0.
     void setFraCaption(std::shared_ptr<FrameImage> sheet);

@@ -8,7 +8,7 @@
 #include "effects/MainEffectAuto.h"
 #include "engine/mImage.h"
 #include "platform/EngineLog.h"
-#include "shell/GameMidlet.h"
+#include "ui/GameMidlet.h"
 
 std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, bool isSave) {
     try {

@@ -11,16 +11,17 @@
 #include "account/LocalCredentialProtector.h"
 #include "account/SaveRms.h"
 #include "base/ArrayCast.h"
+#include "base/ServerList.h"
 #include "base/myWriter.h"
 #include "engine/mGraphics.h"
 #include "platform/Crypto.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/InstanceConfig.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "base/InstanceConfig.h"
+#include "base/ServerInfo.h"
 #include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -102,7 +103,7 @@ protected:
         ClientConfig::reload();
         mGraphics::zoomLevel = 2;
         setSecret(kSecretA);
-        GameCanvas::serverInfos = {
+        ServerList::serverInfos = {
             {std::make_shared<ServerInfo>("a", "h", 1), std::make_shared<ServerInfo>("b", "h", 2),
              std::make_shared<ServerInfo>("c", "h", 3)},
             {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};

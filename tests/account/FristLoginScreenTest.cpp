@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoginTestSupport.h"
+#include "base/ServerList.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 
@@ -21,14 +22,14 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         std::function<void()> release;
     };
     const Case cases[] = {
-        {"the list arrives", [] { GameCanvas::serverListLoaded = true; }},
+        {"the list arrives", [] { ServerList::serverListLoaded = true; }},
         {"8001 ms pass", [this] { clock += 8001; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetState();
         setServers({"Alpha"}, kClosedPort);
-        GameCanvas::serverListLoaded = false;
+        ServerList::serverListLoaded = false;
         RequestCapture capture;
         start();
         ASSERT_EQ(GameCanvas::currentScreen, first());
@@ -42,7 +43,7 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         ticks(1);
         EXPECT_FALSE(first()->pendingBeginGame);
         EXPECT_EQ(captions(first()->vecCmd), kNewPlayerButtons);
-        EXPECT_EQ(GameCanvas::IndexServer, 2) << "a new player starts on the newest server";
+        EXPECT_EQ(ServerList::IndexServer, 2) << "a new player starts on the newest server";
         EXPECT_EQ(GameCanvas::currentScreen, first());
         EXPECT_FALSE(GameCanvas::currentDialog);
         EXPECT_TRUE(loginRequests(capture).empty());
@@ -88,7 +89,7 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
             EXPECT_EQ(login()->tfUser.text, "captain");
             EXPECT_EQ(login()->tfPass.text, "secret1");
         }
-        EXPECT_EQ(GameCanvas::IndexServer, 1) << "the stored server stays chosen";
+        EXPECT_EQ(ServerList::IndexServer, 1) << "the stored server stays chosen";
         EXPECT_EQ(LoginScreen::IsAttemptInFlight(), c.sends);
         EXPECT_EQ(LoginScreen::autoLoginAttempt, c.automatic);
         // The first login of a run checks the data versions first and logs in after.
@@ -132,7 +133,7 @@ TEST_F(FristLoginScreenTest, WithTheVersionsComparedAQuickPlayRecordLogsInAtOnce
     EXPECT_EQ(logins[0].user, "tok-9");
     EXPECT_EQ(logins[0].character, -1);
     EXPECT_EQ(countOf(loginRequests(capture), Cmd_Message::CHECK_DATA_VERSION), 0);
-    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_EQ(dialogText(), T::doingLogin);
     EXPECT_EQ(Player::StepAutoRe, 3);
 }
@@ -205,20 +206,20 @@ TEST_F(FristLoginScreenTest, ServerButtonOffersTheGroupOnlyWhenItHoldsMoreThanOn
             EXPECT_EQ(cmd->typeButton, iCommand::BTT_SPEC);
         }
         tap(*first()->vecCmd.elementAt(0));
-        EXPECT_EQ(GameCanvas::IndexServer, 0);
+        EXPECT_EQ(ServerList::IndexServer, 0);
         EXPECT_EQ(captions(first()->vecCmd), (Lines{"Chơi mới", "Đăng nhập\ntài khoản", "Sv\nAlpha"}));
     }
 }
 
 TEST_F(FristLoginScreenTest, AnyButtonPressedWhileWaitingForTheListCancelsTheDecision) {
     storeQuickPlay("tok-1", 0);
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     RequestCapture capture;
     start();
     ASSERT_TRUE(first()->pendingBeginGame);
     tap(*first()->cmdServer);
     EXPECT_FALSE(first()->pendingBeginGame);
-    GameCanvas::serverListLoaded = true;
+    ServerList::serverListLoaded = true;
     clock += 9000;
     ticks(5);
     EXPECT_TRUE(loginRequests(capture).empty()) << "the quick-play login must not start behind the player's back";
@@ -247,7 +248,7 @@ TEST_F(FristLoginScreenTest, KeysMoveTheFocusWithoutWrappingAndFireTheFocusedBut
     EXPECT_EQ(captions(first()->vecCmd), (Lines{"Sv\nAlpha", "Sv\nBravo", "Sv\nCharlie"}));
     press(kLeft);
     press(kFire);
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     EXPECT_EQ(captions(first()->vecCmd), (Lines{"Chơi mới", "Đăng nhập\ntài khoản", "Sv\nBravo"}));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoginTestSupport.h"
+#include "base/ServerList.h"
 #include "platform/Application.h"
 #include "support/PngFile.h"
 #include "ui/AvMain.h"
@@ -212,21 +213,21 @@ TEST_F(LoginScreenTest, ChoosingAServerClosesAConnectedSessionAndIndexesOutsideT
     Server server;
     setServers({"Alpha", "Bravo", "Charlie"}, server.port());
     showLogin();
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
     GameCanvas::connect();
     ASSERT_TRUE(pumpUntil([] { return Session_ME::connected.load() && Session_ME::getKeyComplete.load(); }));
     for (const int outside : {-1, 3, 99}) {
         login()->setIndexServer(outside);
-        EXPECT_EQ(GameCanvas::IndexServer, 0) << outside;
+        EXPECT_EQ(ServerList::IndexServer, 0) << outside;
         EXPECT_TRUE(Session_ME::connected.load()) << outside;
     }
     login()->setIndexServer(2);
-    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_FALSE(Session_ME::connected.load());
     EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }));
     // Not connected: only the choice.
     login()->setIndexServer(1);
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     EXPECT_EQ(server.connections(), 1);
 }
 
@@ -256,17 +257,17 @@ TEST_F(LoginScreenTest, TheOpenListStartsAtTheChooserRowUpToTwoServersAndAboveIt
 
         // A tap on the last row chooses it and closes the list.
         tap(pass.x + 10, rowY(count - 1) + pass.height / 2);
-        EXPECT_EQ(GameCanvas::IndexServer, count - 1);
+        EXPECT_EQ(ServerList::IndexServer, count - 1);
         EXPECT_EQ(login()->idSelect, LoginScreen::SELECT_NONE);
         if (count == 3) {
             // The first row lies 45 pixels above the chooser.
             tap(pass.x + 10, chooserY() + 5);
             tap(pass.x + 10, chooserY() - 45 + 5);
-            EXPECT_EQ(GameCanvas::IndexServer, 0);
+            EXPECT_EQ(ServerList::IndexServer, 0);
             // A tap outside the list only closes it.
             tap(pass.x + 10, chooserY() + 5);
             tap(5, 5);
-            EXPECT_EQ(GameCanvas::IndexServer, 0);
+            EXPECT_EQ(ServerList::IndexServer, 0);
             EXPECT_EQ(login()->idSelect, LoginScreen::SELECT_NONE);
         }
     }
@@ -274,11 +275,11 @@ TEST_F(LoginScreenTest, TheOpenListStartsAtTheChooserRowUpToTwoServersAndAboveIt
 
 TEST_F(LoginScreenTest, KeysWalkTheFieldsAndTheServerChooser) {
     showLogin();
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
     auto& s = *login();
     auto state = [&s] {
         return std::to_string(s.idSelect) + (s.tfUser.isFocused() ? " user" : "") +
-               (s.tfPass.isFocused() ? " pass" : "") + " sv" + std::to_string(GameCanvas::IndexServer);
+               (s.tfPass.isFocused() ? " pass" : "") + " sv" + std::to_string(ServerList::IndexServer);
     };
     EXPECT_EQ(state(), "0 user sv0");
     const std::pair<int, const char*> steps[] = {
@@ -295,7 +296,7 @@ TEST_F(LoginScreenTest, KeysWalkTheFieldsAndTheServerChooser) {
 
 TEST_F(LoginScreenTest, OutcomeMarksWithoutAnAttemptInFlightChangeNothing) {
     storeAccount("captain", "secret1", true, 1, 2);
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     start();
     login()->tfUser.setText("captain");
     login()->tfPass.setText("secret1");
@@ -493,7 +494,7 @@ TEST_F(LoginScreenTest, TheReconnectCommandLogsInAgainWithWhatTheClientHolds) {
         resetState();
         storeQuickPlay("tok-77", 0);
         storeLastCharacter("Usopp");
-        GameCanvas::serverListLoaded = false;
+        ServerList::serverListLoaded = false;
         start();
         login()->tfUser.setText(c.user);
         login()->tfPass.setText(c.pass);

@@ -15,6 +15,7 @@
 #include "account/UpdateImageScreen.h"
 #include "base/ArrayCast.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
@@ -30,13 +31,13 @@
 #include "platform/DeviceIdentity.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
+#include "base/ServerInfo.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
@@ -171,7 +172,7 @@ protected:
         ScaleGUI::WIDTH = kW;
         ScaleGUI::HEIGHT = kH;
         T::loadT();
-        GameCanvas::serverListLoaded = true;
+        ServerList::serverListLoaded = true;
         GameCanvas::lv = 1;
         Session_ME::connectTimeoutMs = 1000;
         ReconnectController::Stop("");
@@ -184,27 +185,27 @@ protected:
     static void setServers(const std::vector<std::string>& vietnamese, int port) {
         std::vector<std::shared_ptr<ServerInfo>> group;
         for (const auto& name : vietnamese) group.push_back(std::make_shared<ServerInfo>(name, "127.0.0.1", port));
-        GameCanvas::serverInfos = {group, {std::make_shared<ServerInfo>("Global", "127.0.0.1", port)}};
-        GameCanvas::strListServer = {vietnamese, {"Global"}};
+        ServerList::serverInfos = {group, {std::make_shared<ServerInfo>("Global", "127.0.0.1", port)}};
+        ServerList::strListServer = {vietnamese, {"Global"}};
     }
 
     // Records as the client writes them.
     static void storeAccount(const std::string& user, const std::string& pass, bool autoLogin, int server = 0,
                              int character = -1) {
-        const int keptServer = GameCanvas::IndexServer;
+        const int keptServer = ServerList::IndexServer;
         const int keptCharacter = ListChar_Screen::IndexCharSelected;
-        GameCanvas::IndexServer = server;
+        ServerList::IndexServer = server;
         ListChar_Screen::IndexCharSelected = static_cast<int8_t>(character);
         SaveRms().saveUserPassInternal(user, pass, autoLogin);
-        GameCanvas::IndexServer = keptServer;
+        ServerList::IndexServer = keptServer;
         ListChar_Screen::IndexCharSelected = static_cast<int8_t>(keptCharacter);
         SaveRms::autoLoginEnabled = true;
     }
     static void storeQuickPlay(const std::string& token, int server) {
-        const int kept = GameCanvas::IndexServer;
-        GameCanvas::IndexServer = server;
+        const int kept = ServerList::IndexServer;
+        ServerList::IndexServer = server;
         SaveRms().saveFristLogin(token);
-        GameCanvas::IndexServer = kept;
+        ServerList::IndexServer = kept;
     }
     // A protected quick-play record that no key opens.
     void storeUnreadableQuickPlay() const {

@@ -4,8 +4,9 @@
 
 #include "AccountTestSupport.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "platform/FileSystem.h"
-#include "shell/GameMidlet.h"
+#include "ui/GameMidlet.h"
 
 namespace accounttest {
 namespace {
@@ -27,14 +28,14 @@ protected:
         login->user.clear();
         login->pass.clear();
         ListChar_Screen::IndexCharSelected = -1;
-        GameCanvas::IndexServer = 0;
+        ServerList::IndexServer = 0;
         SaveRms::autoLoginEnabled = false;
     }
 };
 
 TEST_F(SaveRmsTest, AccountRecordIsSavedProtectedAndReadBack) {
     ListChar_Screen::IndexCharSelected = 2;
-    GameCanvas::IndexServer = 1;
+    ServerList::IndexServer = 1;
     saveRms.saveUserPass(kUser, kPass);
 
     const std::string stored = record(SaveRms::USER_PASS_RMS);
@@ -48,7 +49,7 @@ TEST_F(SaveRmsTest, AccountRecordIsSavedProtectedAndReadBack) {
     EXPECT_EQ(login->user, kUser);
     EXPECT_EQ(login->pass, kPass);
     EXPECT_EQ(ListChar_Screen::IndexCharSelected, 2);
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
     // A protected record is not written again by reading it.
     EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
@@ -78,7 +79,7 @@ TEST_F(SaveRmsTest, AccountRecordFieldsAsRead) {
         EXPECT_TRUE(saveRms.loadUserPass()) << c.name;
         EXPECT_EQ(login->user, kUser) << c.name;
         EXPECT_EQ(ListChar_Screen::IndexCharSelected, c.character) << c.name;
-        EXPECT_EQ(GameCanvas::IndexServer, c.server) << c.name;
+        EXPECT_EQ(ServerList::IndexServer, c.server) << c.name;
         EXPECT_EQ(SaveRms::autoLoginEnabled, c.autoLogin) << c.name;
     }
 }
@@ -87,11 +88,11 @@ TEST_F(SaveRmsTest, TheServerGroupIsTheCurrentLanguages) {
     GameCanvas::language = 1;
     writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(0).str());
     EXPECT_TRUE(saveRms.loadUserPass());
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     // Server 2 exists in group 0 but not in the English group.
     writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(0).byte(2).str());
     EXPECT_TRUE(saveRms.loadUserPass());
-    EXPECT_EQ(GameCanvas::IndexServer, 0);
+    EXPECT_EQ(ServerList::IndexServer, 0);
 }
 
 TEST_F(SaveRmsTest, LegacyPlainAccountRecordIsReadThenStoredProtected) {
@@ -100,7 +101,7 @@ TEST_F(SaveRmsTest, LegacyPlainAccountRecordIsReadThenStoredProtected) {
     EXPECT_EQ(login->user, kUser);
     EXPECT_EQ(login->pass, kPass);
     EXPECT_EQ(ListChar_Screen::IndexCharSelected, 4);
-    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
 
     EXPECT_EQ(record(SaveRms::USER_PASS_RMS).substr(0, 4), "QVC1");
@@ -111,7 +112,7 @@ TEST_F(SaveRmsTest, LegacyPlainAccountRecordIsReadThenStoredProtected) {
     EXPECT_TRUE(saveRms.loadUserPass());
     EXPECT_EQ(login->pass, kPass);
     EXPECT_EQ(ListChar_Screen::IndexCharSelected, 4);
-    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
 }
 
@@ -160,9 +161,9 @@ TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff)
 
 TEST_F(SaveRmsTest, MissingAccountRecordKeepsAServerOfTheGroup) {
     for (int server : {-1, 0, 2, 3, 50}) {
-        GameCanvas::IndexServer = server;
+        ServerList::IndexServer = server;
         EXPECT_FALSE(saveRms.loadUserPass());
-        EXPECT_EQ(GameCanvas::IndexServer, server >= 0 && server < 3 ? server : 0) << server;
+        EXPECT_EQ(ServerList::IndexServer, server >= 0 && server < 3 ? server : 0) << server;
         EXPECT_TRUE(SaveRms::autoLoginEnabled);
     }
 }
@@ -210,7 +211,7 @@ TEST_F(SaveRmsTest, AFailedSaveKeepsTheOldRecordAndTheSwitch) {
 TEST_F(SaveRmsTest, ARejectedLoginForgetsTheCharacterAndTurnsAutomaticLoginOff) {
     ListChar_Screen::IndexCharSelected = 2;
     ListChar_Screen::IDChar = 77;
-    GameCanvas::IndexServer = 1;
+    ServerList::IndexServer = 1;
     saveRms.saveUserPass(kUser, kPass);
     login->user = kUser;
     login->pass = kPass;
@@ -231,17 +232,17 @@ TEST_F(SaveRmsTest, ARejectedLoginForgetsTheCharacterAndTurnsAutomaticLoginOff) 
 }
 
 TEST_F(SaveRmsTest, QuickPlayRecordIsSavedProtectedAndReadBack) {
-    GameCanvas::IndexServer = 2;
+    ServerList::IndexServer = 2;
     saveRms.saveFristLogin(kToken);
     const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
     EXPECT_EQ(stored.substr(0, 4), "QVC1");
     EXPECT_EQ(plainOf(stored, keyA()), Body().text(kToken).byte(2).str());
 
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
     std::string token = "left over";
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
     EXPECT_EQ(token, kToken);
-    EXPECT_EQ(GameCanvas::IndexServer, 2);
+    EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_FALSE(SaveRms::fristLoginUnreadable);
     EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
 }
@@ -259,11 +260,11 @@ TEST_F(SaveRmsTest, LegacyQuickPlayRecordIsStoredProtectedWithTheSameContent) {
     };
     for (const auto& c : cases) {
         writeRecord(SaveRms::FRIST_LOGIN_RMS, c.plain);
-        GameCanvas::IndexServer = 2;
+        ServerList::IndexServer = 2;
         std::string token;
         EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read) << c.name;
         EXPECT_EQ(token, kToken) << c.name;
-        EXPECT_EQ(GameCanvas::IndexServer, c.server) << c.name;
+        EXPECT_EQ(ServerList::IndexServer, c.server) << c.name;
         const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
         EXPECT_EQ(stored.substr(0, 4), "QVC1") << c.name;
         EXPECT_EQ(plainOf(stored, keyA()), c.plain) << c.name;
@@ -278,13 +279,13 @@ TEST_F(SaveRmsTest, UnreadableQuickPlayRecordIsKeptAndFlagged) {
     for (const std::string& stored : {underOtherDevice, truncated, endsEarly}) {
         writeRecord(SaveRms::FRIST_LOGIN_RMS, stored);
         SaveRms::fristLoginUnreadable = false;
-        GameCanvas::IndexServer = 1;
+        ServerList::IndexServer = 1;
         std::string token = "left over";
         ClientDiagnostics::ResetForTests();
         EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
         EXPECT_TRUE(token.empty());
         EXPECT_TRUE(SaveRms::fristLoginUnreadable);
-        EXPECT_EQ(GameCanvas::IndexServer, 1);
+        EXPECT_EQ(ServerList::IndexServer, 1);
         EXPECT_TRUE(logHas("EXCEPTION SaveRms.loadFristLogin"));
         // Kept as it was: the account it names is not given up behind the player's back.
         EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);

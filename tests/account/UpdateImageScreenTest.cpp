@@ -10,6 +10,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -21,12 +22,12 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
+#include "base/ServerInfo.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/ImagePackFrames.h"
@@ -78,9 +79,9 @@ protected:
         canvasfake::resetCanvas();
         platform::DataFolder::setOverride(dir.path());
         T::loadT();
-        GameCanvas::serverListLoaded = true;
+        ServerList::serverListLoaded = true;
         auto entry = std::make_shared<ServerInfo>("Test", "127.0.0.1", server.port());
-        GameCanvas::serverInfos = {{entry}, {entry}};
+        ServerList::serverInfos = {{entry}, {entry}};
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
         nowMs = kStartMs;
@@ -357,7 +358,7 @@ TEST_F(UpdateImageScreenTest, ConnectTimeOutRetriesOnceInTheRunThenEveryTapRetri
 }
 
 TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds) {
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     startCanvas();
     EXPECT_TRUE(screen->pendingLoadImage);
     advanceTo(kStartMs + UpdateImageScreen::WAIT_SERVER_LIST_MS);
@@ -376,11 +377,11 @@ TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds
 }
 
 TEST_F(UpdateImageScreenTest, TheDownloadStartsOnceTheServerListArrives) {
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     startCanvas();
     advanceTo(kStartMs + 100);
     EXPECT_TRUE(screen->pendingLoadImage);
-    GameCanvas::serverListLoaded = true;
+    ServerList::serverListLoaded = true;
     step();
     EXPECT_FALSE(screen->pendingLoadImage);
     ASSERT_TRUE(pumpUntil([&] { return sent(server, 0, kRequest); }));
@@ -419,7 +420,7 @@ TEST_F(UpdateImageScreenTest, PaintTilesSkyAndSeaAndFillsTheBarToTheProgress) {
     Rms::saveRMS("Main_Image_up1.png", testsupport::pngArray(100, 20, 0xFFFF00FF));
     // The bar's fill from the stored pack.
     Rms::saveRMS("Main_Image_new_load.png", testsupport::pngArray(122, 16, 0xFFFF0000));
-    GameCanvas::serverListLoaded = false;
+    ServerList::serverListLoaded = false;
     auto s = std::make_shared<UpdateImageScreen>();
     EXPECT_EQ(s->wSky, 100);
     EXPECT_EQ(s->hSky, 20);

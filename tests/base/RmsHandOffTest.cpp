@@ -12,7 +12,7 @@
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
 #include "platform/ThreadName.h"
-#include "shell/InstanceConfig.h"
+#include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

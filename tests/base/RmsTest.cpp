@@ -8,7 +8,7 @@
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
-#include "shell/InstanceConfig.h"
+#include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -18,12 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Headers whose classes are being rewritten on other branches, which bring their own resets.
-// Empty this list once those branches are in.
+// Headers whose statics are start-up wiring, not state: set once before the first case, as the
+// client sets them before its first frame, and kept across cases.
 const std::vector<std::string> kNotYetCovered = {
-    "world/",               // the world classes
-    "net/ReadMessenge.h",   // the dispatcher being split up
-    "net/GlobalService.h",  // the request side being split up
+    "ui/FeatureHooks.h",  // the toolkit's hooks into the features
+    "world/",             // the world classes, merged next with their own resets
 };
 
 std::string readFile(const fs::path& p) {

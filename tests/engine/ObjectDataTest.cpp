@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 #include "engine/ImageTestSupport.h"
 #include "platform/ThreadName.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ScaleGUI.h"
 #include "platform/Screen.h"
-#include "shell/MotherCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "support/HeadlessFrame.h"
 
 namespace {

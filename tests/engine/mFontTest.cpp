@@ -11,7 +11,7 @@
 #include "platform/EngineLog.h"
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
-#include "shell/MotherCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "support/HeadlessFrame.h"
 #include "support/TempDir.h"
 

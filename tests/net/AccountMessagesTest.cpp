@@ -13,6 +13,7 @@
 #include "account/LoginScreen.h"
 #include "account/SaveRms.h"
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "base/myReader.h"
 #include "base/myWriter.h"
 #include "engine/mGraphics.h"
@@ -23,11 +24,11 @@
 #include "net/ReconnectController.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/InstanceConfig.h"
-#include "shell/MotherCanvas.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "base/InstanceConfig.h"
+#include "engine/MotherCanvas.h"
+#include "base/ServerInfo.h"
 #include "support/DialogTestSupport.h"
 #include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
@@ -51,13 +52,13 @@ constexpr const char* kPass = "Mk!9zq-Lw";
 
 // Three servers in group 0 and two in group 1, the second server of group 0 chosen.
 void chooseServers() {
-    GameCanvas::serverInfos = {
+    ServerList::serverInfos = {
         {std::make_shared<ServerInfo>("a", "h", 1), std::make_shared<ServerInfo>("b", "h", 2),
          std::make_shared<ServerInfo>("c", "h", 3)},
         {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};
-    GameCanvas::strListServer = {{"a", "b", "c"}, {"e1", "e2"}};
+    ServerList::strListServer = {{"a", "b", "c"}, {"e1", "e2"}};
     GameCanvas::language = 0;
-    GameCanvas::IndexServer = 1;
+    ServerList::IndexServer = 1;
 }
 
 // The plain content of a stored protected record, or "<missing>" / "<plain>".
@@ -116,7 +117,7 @@ protected:
         GameCanvas::loginScr = std::make_shared<LoginScreen>();
         GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
         // A new player's first screen starts on the newest server; these tests play on the second.
-        GameCanvas::IndexServer = 1;
+        ServerList::IndexServer = 1;
         fields_->user = "old_user";
         fields_->pass = "old_pass";
         ILoginFields::set(fields_);
@@ -211,13 +212,13 @@ TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
     EXPECT_EQ(rawRecord(SaveRms::FRIST_LOGIN_RMS).find(kToken), std::string::npos);
 
     // The next start: no account to log in with, the token logs in on the same server.
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
     SaveRms next;
     EXPECT_FALSE(next.loadUserPass());
     std::string token;
     EXPECT_EQ(next.loadFristLogin(token), SaveRms::FristLogin::Read);
     EXPECT_EQ(token, kToken);
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     expectNoSecretLogged();
 }
 
@@ -253,7 +254,7 @@ TEST_F(AccountMessagesTest, CreatedAccountIsStoredForAutomaticLoginAndTheQuickPl
 
     // The next start logs in with the account, automatically; no quick-play token is left.
     ListChar_Screen::IndexCharSelected = -1;
-    GameCanvas::IndexServer = 0;
+    ServerList::IndexServer = 0;
     auto restarted = std::make_shared<FakeLoginFields>();
     ILoginFields::set(restarted);
     SaveRms next;
@@ -262,7 +263,7 @@ TEST_F(AccountMessagesTest, CreatedAccountIsStoredForAutomaticLoginAndTheQuickPl
     EXPECT_EQ(restarted->pass, kPass);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
     EXPECT_EQ(ListChar_Screen::IndexCharSelected, 2);
-    EXPECT_EQ(GameCanvas::IndexServer, 1);
+    EXPECT_EQ(ServerList::IndexServer, 1);
     std::string token;
     EXPECT_EQ(next.loadFristLogin(token), SaveRms::FristLogin::Missing);
     expectNoSecretLogged();

@@ -6,14 +6,14 @@
 #include "account/ListChar_Screen.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "account/AccountRequests.h"
 #include "net/Session_ME.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientConfig.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "support/CanvasFakes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -23,7 +23,7 @@ namespace {
 
 using namespace requests;
 using Level = platform::EngineLog::Level;
-using GS = GlobalService;
+using GS = AccountRequests;
 
 // The device, zoom and preselection that the login and image-pack requests read.
 class AccountRequestTest : public ::testing::Test {
@@ -299,7 +299,7 @@ TEST_F(AccountRequestTest, TheBuilderIsOneObjectOnTheSession) {
     EXPECT_EQ(GS::gI().session, static_cast<ISession*>(&Session_ME::gI()));
     // Calls through the singleton reach the same requests.
     RequestCapture capture;
-    GS::gI().CheckVersion();
+    GS::CheckVersion();
     GS::gI().load_image(1, 2000);
     auto sent = capture.sent();
     ASSERT_EQ(sent.size(), 2u);

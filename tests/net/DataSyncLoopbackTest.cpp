@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "account/AccountRequests.h"
 #include "account/SaveRms.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
@@ -12,7 +13,7 @@
 #include "net/GlobalService.h"
 #include "net/ReadMessenge.h"
 #include "platform/FileSystem.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/TempDir.h"
 
 namespace sessiontest {
@@ -59,7 +60,7 @@ TEST_F(DataSyncLoopbackTest, StaleTablesAreAskedForAndTheirRepliesStored) {
     session().connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([] { return Session_ME::getKeyComplete.load(); }));
 
-    GlobalService::CheckVersion();
+    AccountRequests::CheckVersion();
     ASSERT_TRUE(Server::waitFor([&] { return server.received(0).size() == 2; }, 3000));
     EXPECT_EQ(server.received(0)[1].command, Cmd_Message::CHECK_DATA_VERSION);
 

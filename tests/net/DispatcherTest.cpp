@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/LogCapture.h"
+#include "support/MessageModules.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -48,22 +50,20 @@ protected:
         calls().clear();
     }
     void TearDown() override {
-        // The reader's own handlers go back, newest first, so that later cases in this program
-        // reach them.
-        for (auto it = used_.rbegin(); it != used_.rend(); ++it) GlobalMessageHandler::gI().setHandler(it->first, it->second);
+        testsupport::installMessageModules();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
+    // Every command of that handler reaches the recording handler instead.
     void use(const char* name) {
-        ReadMessenge::Handler before = nullptr;
+        auto& d = GlobalMessageHandler::gI();
         for (const auto& r : GlobalMessageHandler::commandTable) {
-            if (std::string(r.handler) == name) before = GlobalMessageHandler::gI().handlerOf(r.command);
+            if (std::string(r.handler) != name) continue;
+            d.unroute(r.command);
+            d.route(r.command, name, &recordingHandler);
         }
-        ASSERT_TRUE(GlobalMessageHandler::gI().setHandler(name, &recordingHandler)) << name;
-        used_.emplace_back(name, before);
     }
     testsupport::TempDir dir_;
-    std::vector<std::pair<const char*, ReadMessenge::Handler>> used_;
 };
 
 TEST_F(DispatcherTest, TableCoversEachNumberOnceWithinTheRange) {
@@ -100,21 +100,85 @@ TEST_F(DispatcherTest, TwinCommandsReachOneHandler) {
         d.onMessage(received(t.ordinary, utfBody(2, "b")));
     }
     EXPECT_EQ(calls(), (std::vector<std::pair<int8_t, int>>{{-101, 1}, {-51, 2}, {-93, 1}, {-92, 2}, {76, 1}, {74, 2}}));
-    EXPECT_FALSE(GlobalMessageHandler::gI().setHandler("noSuchHandler", &recordingHandler));
     EXPECT_EQ(GlobalMessageHandler::gI().handlerOf(8), nullptr);
 }
 
-TEST_F(DispatcherTest, CommandWithoutHandlerIsLoggedOnceAndDropped) {
+// The client's own registration: every route names its command's handler, no command is
+// routed without a row, and each row's handler that the client has is routed for every
+// number of that row.
+TEST_F(DispatcherTest, EveryRegisteredRouteMatchesTheCommandTable) {
+    const auto routes = GlobalMessageHandler::gI().routes();
+    ASSERT_FALSE(routes.empty());
+    std::set<std::string> labels;
+    for (const auto& r : routes) {
+        const char* named = GlobalMessageHandler::tableHandler(r.command);
+        ASSERT_NE(named, nullptr) << "command " << int(r.command) << " has no row";
+        EXPECT_EQ(r.label, named) << "command " << int(r.command);
+        EXPECT_NE(r.handler, nullptr) << r.label;
+        labels.insert(r.label);
+    }
+    for (const auto& row : GlobalMessageHandler::commandTable) {
+        if (!labels.count(row.handler)) continue;
+        EXPECT_NE(GlobalMessageHandler::gI().handlerOf(row.command), nullptr)
+            << row.handler << " is not routed for " << int(row.command);
+    }
+    // Each family of the client registers: one command of each.
+    for (int8_t c : {Cmd_Message::LOGIN, Cmd_Message::DIALOG_SERVER, Cmd_Message::HELP_SERVER,
+                     Cmd_Message::NOTIFY_SERVER, Cmd_Message::LOAD_IMAGE_BIG}) {
+        EXPECT_NE(GlobalMessageHandler::gI().handlerOf(c), nullptr) << int(c);
+    }
+}
+
+TEST_F(DispatcherTest, WrongRegistrationFailsLoudlyAndChangesNothing) {
+    auto& d = GlobalMessageHandler::gI();
+    struct Case {
+        const char* what;
+        int8_t command;
+        const char* label;
+        ReadMessenge::Handler fn;
+    };
+    const Case cases[] = {
+        {"misspelt name", Cmd_Message::LOGIN, "login_OK", &recordingHandler},
+        {"another command's name", Cmd_Message::LOGIN, "Register", &recordingHandler},
+        {"registered twice", Cmd_Message::LOGIN, "login_Ok", &recordingHandler},
+        {"named command without a handler row", Cmd_Message::GET_SESSION_ID, "getKey", &recordingHandler},
+        {"unnamed number", 8, "anything", &recordingHandler},
+        {"no handler", Cmd_Message::CHAT_TAB, "ChatTab", nullptr},
+    };
+    const auto before = d.handlerOf(Cmd_Message::LOGIN);
+    ASSERT_NE(before, nullptr);
+    for (const Case& c : cases) {
+        EXPECT_THROW(d.route(c.command, c.label, c.fn), std::logic_error) << c.what;
+    }
+    EXPECT_EQ(d.handlerOf(Cmd_Message::LOGIN), before);
+    EXPECT_EQ(d.handlerOf(Cmd_Message::CHAT_TAB), nullptr);
+    EXPECT_EQ(d.handlerOf(8), nullptr);
+    // A family that fails to register stops the installation with its reason.
+    const GlobalMessageHandler::Registrar misspelt = [](GlobalMessageHandler& h) {
+        h.route(Cmd_Message::TRADE, "trade", &recordingHandler);
+    };
+    EXPECT_THROW(d.install({misspelt}), std::logic_error);
+}
+
+TEST_F(DispatcherTest, CommandWithoutHandlerIsWarnedOncePerNumberAndDropped) {
     testsupport::LogCapture log;
     // No handler: unnamed numbers, request-only names, the key message once keyed, numbers
     // beyond the table, and a named handler not registered.
     const int8_t numbers[] = {8, 34, 102, 103, -106, -27, 90, -128, 127};
     for (int round = 0; round < 3; ++round) {
-        for (int8_t n : numbers) GlobalMessageHandler::gI().onMessage(received(n, {1, 2, 3}));
+        for (int8_t n : numbers) GlobalMessageHandler::gI().onMessage(received(n, {'p', 'w', 0x7f}));
     }
     for (int8_t n : numbers) {
-        EXPECT_EQ(log.count(">>>>>>>>client k co cmd=" + std::to_string(n) + "\n"), 1) << int(n);
+        const std::string line = ">>>>>>>>client k co cmd=" + std::to_string(n) + ", body 3 bytes";
+        EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, line), 1) << int(n);
+        EXPECT_EQ(log.count(">>>>>>>>client k co cmd=" + std::to_string(n) + ","), 1) << int(n);
     }
+    // Never the body's bytes.
+    EXPECT_FALSE(log.contains("pw"));
+    EXPECT_FALSE(log.contains("70 77"));
+    // An empty body is counted too.
+    GlobalMessageHandler::gI().onMessage(received(56, {}));
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, ">>>>>>>>client k co cmd=56, body 0 bytes"), 1);
     EXPECT_TRUE(calls().empty());
 }
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "events/EventRequests.h"
 #include "RequestCapture.h"
 
 namespace {
 
 using namespace requests;
 using Level = testsupport::LogCapture::Level;
-using GS = GlobalService;
+using GS = EventRequests;
 
 TEST(EventRequestTest, EveryEventRewardAndMiniGameRequest) {
     const RequestCase cases[] = {

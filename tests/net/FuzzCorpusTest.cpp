@@ -8,7 +8,7 @@
 
 #include "../../fuzz/FrameFuzzInput.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/SaveImageRMS.h"
-#include "shell/GameMidlet.h"
+#include "ui/GameMidlet.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
 

@@ -8,18 +8,19 @@
 
 #include "RequestCapture.h"
 #include "effects/DataSkillEff.h"
-#include "effects/EffectData.h"
+#include "engine/EffectData.h"
 #include "effects/MainEffectAuto.h"
 #include "engine/ImageTestSupport.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
+#include "account/AccountMessages.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/GameMidlet.h"
+#include "base/ClientDiagnostics.h"
+#include "ui/GameMidlet.h"
 #include "world/CharPartInfo.h"
 #include "world/MainObject.h"
 #include "world/mPart.h"
@@ -326,12 +327,12 @@ TEST_F(ImageSyncTest, ACharacterPartPictureIsStoredWhereThePartCacheReadsItBack)
 
 TEST_F(ImageSyncTest, SetImageRefusesIdsOfNoCategoryAndMissingPictures) {
     const auto picture = mImage::createImage(testsupport::pngArray(2, 2, RED), 0, 0);
-    EXPECT_FALSE(ReadMessenge::SetImage(picture, static_cast<int16_t>(-3)));
-    EXPECT_FALSE(ReadMessenge::SetImage(mImage::createImage(nullptr, 0, 0), static_cast<int16_t>(3000)));
-    EXPECT_FALSE(ReadMessenge::SetImage(nullptr, static_cast<int16_t>(3000)));
-    EXPECT_FALSE(ReadMessenge::SetImage(picture, static_cast<int8_t>(3), static_cast<int16_t>(5)));
+    EXPECT_FALSE(AccountMessages::SetImage(picture, static_cast<int16_t>(-3)));
+    EXPECT_FALSE(AccountMessages::SetImage(mImage::createImage(nullptr, 0, 0), static_cast<int16_t>(3000)));
+    EXPECT_FALSE(AccountMessages::SetImage(nullptr, static_cast<int16_t>(3000)));
+    EXPECT_FALSE(AccountMessages::SetImage(picture, static_cast<int8_t>(3), static_cast<int16_t>(5)));
     EXPECT_TRUE(filledTables().empty());
-    EXPECT_TRUE(ReadMessenge::SetImage(picture, static_cast<int8_t>(OD::T_CHAR_PART), static_cast<int16_t>(5)));
+    EXPECT_TRUE(AccountMessages::SetImage(picture, static_cast<int8_t>(OD::T_CHAR_PART), static_cast<int16_t>(5)));
     EXPECT_TRUE(OD::HashImageCharPart.get("5"));
 }
 

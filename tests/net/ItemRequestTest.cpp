@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "items/ItemRequests.h"
 #include "RequestCapture.h"
 
 namespace {
 
 using namespace requests;
 using Level = testsupport::LogCapture::Level;
-using GS = GlobalService;
+using GS = ItemRequests;
 
 TEST(ItemRequestTest, EveryItemShopQuestAndNpcRequest) {
     const RequestCase cases[] = {

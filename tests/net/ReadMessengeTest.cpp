@@ -7,7 +7,7 @@
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/CanvasFakes.h"
 #include "support/LogCapture.h"
 #include "ui/MsgDialog.h"
@@ -91,8 +91,9 @@ TEST_F(SessionMessagesTest, TestMessageAndUnknownCommandsChangeNothing) {
     ASSERT_TRUE(server.send(Cmd_Message::NAP_THE, {}));
     ASSERT_TRUE(server.send(Cmd_Message::GPS_GIFTCODE, {}));
     ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
-    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=8\n"), 1);
-    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=102\n"), 1);
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=8, body 1 bytes\n"), 1);
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=8,"), 1);
+    EXPECT_EQ(log.count(">>>>>>>>client k co cmd=102, body 0 bytes\n"), 1);
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=-100"), 0);
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ReconnectTestSupport.h"
+#include "account/AccountRequests.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
 #include "net/IMessageHandler.h"
@@ -66,7 +67,7 @@ TEST_F(ReconnectLoopbackTest, ALostLoginIsRetriedOverANewConnectionUntilTheServe
         }
         Session_ME::gI().setHandler(&outcome);
         Session_ME::gI().connect("127.0.0.1", server.port());
-        GlobalService::Login(login->user, login->pass, 0);
+        AccountRequests::Login(login->user, login->pass, 0);
     };
 
     RC::Begin("unexpected-disconnect");

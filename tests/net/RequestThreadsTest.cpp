@@ -15,9 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "account/AccountRequests.h"
+#include "items/ItemRequests.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
 #include "net/Session_ME.h"
+#include "world/WorldRequests.h"
 #include "RequestCapture.h"
 
 namespace {
@@ -44,9 +47,9 @@ int roundOf(const std::string& text) {
 // lengths vary, and a list.
 void sendRound(int thread, int round) {
     GS::Use_Potion(thread * 1000 + round);
-    GS::Chest(1, thread, 4, round);
+    ItemRequests::Chest(1, thread, 4, round);
     GS::InputServer(thread, std::vector<std::string>{textOf(thread, round), textOf(thread, round + 1)});
-    GS::Player_Fire(thread, 1, std::vector<int>{round, round + 1, round + 2});
+    WorldRequests::Player_Fire(thread, 1, std::vector<int>{round, round + 1, round + 2});
 }
 
 // Reads a body back field by field; any mismatch fails the test.
@@ -241,8 +244,8 @@ TEST(RequestThreadsTest, TheSessionCarriesEveryRequestWholeOverTcp) {
     LoopbackPeer peer;
     ASSERT_NE(peer.port(), 0);
     // Queued before the connection: these wait for the key and go out first, in order.
-    GS::CheckVersion();
-    GS::Login("abc", "passwd", 0);
+    AccountRequests::CheckVersion();
+    AccountRequests::Login("abc", "passwd", 0);
 
     Session_ME::gI().connect("127.0.0.1", peer.port());
     ASSERT_TRUE(peer.accept());

@@ -19,12 +19,13 @@
 #include "platform/UrlOpener.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/Menu.h"
+#include "ui/ReaderListener.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -87,7 +88,7 @@ protected:
     static std::shared_ptr<iCommand> nextCommand(const Menu& menu) {
         if (!menu.menuItems) return nullptr;
         for (const auto& c : *menu.menuItems) {
-            if (c && c->caption == T::next && c->Pointer == &ReadMessenge::gI()) return c;
+            if (c && c->caption == T::next && c->Pointer == &ReaderListener::gI()) return c;
         }
         return nullptr;
     }

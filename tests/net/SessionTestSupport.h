@@ -14,7 +14,7 @@
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"
 

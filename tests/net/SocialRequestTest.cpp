@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "social/SocialRequests.h"
 #include "RequestCapture.h"
 
 namespace {
 
 using namespace requests;
-using GS = GlobalService;
+using GS = SocialRequests;
 using Ids = std::vector<int>;
 
 TEST(SocialRequestTest, EverySocialRequest) {

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "workshop/WorkshopRequests.h"
 #include "RequestCapture.h"
 
 namespace {
 
 using namespace requests;
-using GS = GlobalService;
+using GS = WorkshopRequests;
 using Ids = std::vector<int>;
 using Items = std::vector<GS::ObjectKey>;
 

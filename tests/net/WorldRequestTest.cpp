@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
+#include "world/WorldRequests.h"
 #include "net/ReadMessenge.h"
 #include "RequestCapture.h"
 
 namespace {
 
 using namespace requests;
-using GS = GlobalService;
+using GS = WorldRequests;
 using Ids = std::vector<int>;
 
 TEST(WorldRequestTest, EveryWorldMovementCombatAndCharacterRequest) {

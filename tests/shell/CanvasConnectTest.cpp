@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "account/UpdateImageScreen.h"
+#include "base/ServerList.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Session_ME.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
-#include "shell/ServerInfo.h"
+#include "base/ClientDiagnostics.h"
+#include "base/ServerInfo.h"
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackGameServer.h"
@@ -69,13 +70,13 @@ TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
     Server server;
     // English with no English servers: group 0; an index past the group: entry 0.
     GameCanvas::language = 1;
-    GameCanvas::IndexServer = 7;
-    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    ServerList::IndexServer = 7;
+    ServerList::serverInfos = {{entry(server.port())}, {}};
     GameCanvas::infoDisConnect = "an old notice from before";
     GameCanvas::isLoadImage = true;
     GameCanvas::connect();
     GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
-    EXPECT_EQ(GameCanvas::IndexServer, 0);
+    EXPECT_EQ(ServerList::IndexServer, 0);
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
     EXPECT_FALSE(GameCanvas::isLoadImage);
     const auto waiting = current();
@@ -115,7 +116,7 @@ TEST_F(CanvasConnectTest, AFailedConnectionShowsWhyInACloseOnlyDialog) {
         Server gone;
         closedPort = gone.port();
     }
-    GameCanvas::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
+    ServerList::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
     GameCanvas::connect();
     GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
     ASSERT_TRUE(Server::waitFor(eventPending, 5000));
@@ -175,7 +176,7 @@ TEST_F(CanvasConnectTest, ConnectionFailureTexts) {
 
 TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
     Server server;
-    GameCanvas::serverInfos = {{entry(server.port())}, {}};
+    ServerList::serverInfos = {{entry(server.port())}, {}};
     GameCanvas::connectDownload();
     EXPECT_TRUE(GameCanvas::isLoadImage);
     ASSERT_TRUE(Server::waitFor([&] { return server.connections() == 1 && eventPending(); }));
@@ -188,7 +189,7 @@ TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
 
 TEST_F(CanvasConnectTest, AnEmptyServerListFailsAsAConnection) {
     platform::Clock::setSourceForTests([] { return 5LL * 3600 * 1000 * 10000; });
-    GameCanvas::serverInfos = {{}, {}};
+    ServerList::serverInfos = {{}, {}};
     GameCanvas::connect();
     ASSERT_TRUE(Server::waitFor(eventPending));
     guiEventAndFixedStep();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/CanvasFakes.h"
 #include "ui/ChatTextField.h"
 #include "ui/TField.h"

@@ -8,7 +8,7 @@
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "support/DialogTestSupport.h"
 #include "support/TempDir.h"
 #include "ui/text/T_E.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/FristLoginScreen.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
 #include "support/ImagePackFrames.h"
 #include "support/LoopbackGameServer.h"

@@ -14,7 +14,7 @@
 #include "net/Cmd_Message.h"
 #include "net/ReadMessenge.h"
 #include "platform/DataFolder.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
 #include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"

@@ -6,14 +6,15 @@
 #include <thread>
 #include <vector>
 
+#include "base/ServerList.h"
 #include "net/Net.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientDiagnostics.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/HttpRequest.h"
-#include "shell/ClientConfig.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "base/ClientConfig.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -41,7 +42,7 @@ protected:
         ClientConfig::reload();
         GameMidlet::readNoticeLinks();
         GameCanvas::language = 0;
-        GameCanvas::IndexServer = 0;
+        ServerList::IndexServer = 0;
         GameCanvas::infoDisConnect = "";
     }
     void TearDown() override {
@@ -50,7 +51,7 @@ protected:
         ClientConfig::reload();
         platform::DataFolder::clearOverride();
         GameCanvas::language = 0;
-        GameCanvas::IndexServer = 0;
+        ServerList::IndexServer = 0;
     }
     static bool tickUntil(const std::function<bool()>& pred, int limitMs = 4000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
@@ -75,13 +76,13 @@ TEST_F(NoticeFetchTest, AddressFollowsLanguageThenServer) {
                  {1, 0, "/en"},  {1, 3, "/en"},  {2, 0, "/vi1"}, {-1, 2, "/vi2"}};
     for (const auto& c : cases) {
         GameCanvas::language = c.language;
-        GameCanvas::IndexServer = c.index;
+        ServerList::IndexServer = c.index;
         EXPECT_EQ(GameMidlet::getThongBao(), server_.url(c.path)) << int(c.language) << " " << c.index;
     }
 }
 
 TEST_F(NoticeFetchTest, AnswerBecomesTheDisconnectNotice) {
-    GameCanvas::IndexServer = 2;
+    ServerList::IndexServer = 2;
     testsupport::LogCapture log(dir_.path());
     EXPECT_EQ(GameMidlet::connectHTTP(GameMidlet::getThongBao()), "");
     EXPECT_TRUE(log.contains("connect HTTP URL = " + server_.url("/vi2")));

@@ -1,8 +1,8 @@
 #include "support/CanvasFakes.h"
 
 #include "base/StaticState.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/TField.h"
 #include "world/Player.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/mGraphics.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "ui/AvMain.h"

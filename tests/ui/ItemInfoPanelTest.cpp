@@ -11,7 +11,7 @@
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/infoShow.h"
 #include "world/MainObject.h"

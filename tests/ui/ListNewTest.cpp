@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/CanvasFakes.h"
 #include "ui/ListNew.h"
 

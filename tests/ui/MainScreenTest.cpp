@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/mVector.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "support/CanvasFakes.h"
 #include "ui/MainScreen.h"
 #include "ui/SubScreen.h"

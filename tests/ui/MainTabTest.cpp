@@ -7,9 +7,9 @@
 #include "TabTestSupport.h"
 #include "engine/FrameImage.h"
 #include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
-#include "ui/MainTabShop.h"
+#include "items/MainTabShop.h"
 #include "ui/TabScreen.h"
 
 namespace {

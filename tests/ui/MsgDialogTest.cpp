@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 #include "effects/MainEffect.h"
 #include "platform/Clock.h"
 #include "platform/UrlOpener.h"

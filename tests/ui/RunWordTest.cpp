@@ -6,8 +6,8 @@
 
 #include "WidgetTestSupport.h"
 #include "engine/mFont.h"
-#include "shell/GameCanvas.h"
-#include "shell/MotherCanvas.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/RunWord.h"
 
 namespace {

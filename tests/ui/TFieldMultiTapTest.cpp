@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/GameMidlet.h"
+#include "ui/GameMidlet.h"
 #include "ui/TField.h"
 #include "ui/TextFieldTestSupport.h"
 

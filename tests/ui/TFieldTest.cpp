@@ -5,8 +5,8 @@
 
 #include "engine/mFont.h"
 #include "platform/TextInput.h"
-#include "shell/GameCanvas.h"
-#include "shell/GameMidlet.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/TField.h"
 #include "ui/TextFieldTestSupport.h"
 #include "ui/iCommand.h"

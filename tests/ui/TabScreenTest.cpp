@@ -7,7 +7,7 @@
 #include "TabTestSupport.h"
 #include "effects/EffectNum.h"
 #include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "social/MainEvent.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"

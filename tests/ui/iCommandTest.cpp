@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "base/CountDownTicket.h"
+#include "engine/CountDownTicket.h"
 #include "engine/DrawingTestSupport.h"
 #include "engine/FrameImage.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
-#include "shell/GameCanvas.h"
+#include "ui/GameCanvas.h"
 #include "social/MainEvent.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"

@@ -1,8 +1,9 @@
 #include "ui/text/T.h"
 
 #include "base/Rms.h"
-#include "shell/ClientConfig.h"
-#include "shell/GameCanvas.h"
+#include "base/ClientConfig.h"
+#include "base/ServerList.h"
+#include "engine/MotherCanvas.h"
 #include "ui/text/T_E.h"
 
 #define T_DEFINE_TEXT(name) std::string T::name;
@@ -27,17 +28,17 @@ std::string T::forumAddress() {
 }
 
 int8_t T::storedLanguage() {
-    int language = GameCanvas::language;
+    int language = MotherCanvas::language;
     sbyteArray record = Rms::loadRMS(kLanguageRecord);
     if (record) language = record->empty() ? 0 : (*record)[0];
-    const size_t groups = GameCanvas::strListServer.size();
+    const size_t groups = ServerList::strListServer.size();
     if (language < 0 || static_cast<size_t>(language) >= groups) language = 0;
     return static_cast<int8_t>(language);
 }
 
 void T::chooseLanguage() {
-    GameCanvas::language = storedLanguage();
-    if (GameCanvas::language == 1)
+    MotherCanvas::language = storedLanguage();
+    if (MotherCanvas::language == 1)
         T_E::loadT_E();
     else
         T::loadT();

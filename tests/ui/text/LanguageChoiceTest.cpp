@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "base/Rms.h"
+#include "base/ServerList.h"
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
-#include "shell/GameCanvas.h"
-#include "shell/InstanceConfig.h"
+#include "ui/GameCanvas.h"
+#include "base/InstanceConfig.h"
 #include "support/TempDir.h"
 #include "ui/text/T.h"
 
@@ -71,7 +72,7 @@ TEST_F(LanguageChoice, RecordIsTheOneOfTheCurrentZoomLevel) {
 
 TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
     // A third server group makes 2 a valid choice; it is not English, so the Vietnamese table loads.
-    GameCanvas::strListServer = {{"Corvessa"}, {"Global"}, {"Third"}};
+    ServerList::strListServer = {{"Corvessa"}, {"Global"}, {"Third"}};
     store({2});
     T::chooseLanguage();
     EXPECT_EQ(GameCanvas::language, 2);
@@ -79,7 +80,7 @@ TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
 
     // Without a record the value the canvas already holds is checked the same way.
     Rms::DeleteStorage("x2Main_IPWORLD");
-    GameCanvas::strListServer = {{"Corvessa"}};
+    ServerList::strListServer = {{"Corvessa"}};
     GameCanvas::language = 1;
     EXPECT_EQ(T::storedLanguage(), 0);
 }

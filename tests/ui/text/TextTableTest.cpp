@@ -11,7 +11,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "shell/ClientConfig.h"
+#include "base/ClientConfig.h"
 #include "support/TempDir.h"
 #include "ui/text/T.h"
 #include "ui/text/T_E.h"

@@ -1,0 +1,948 @@
+#include "account/AccountMessages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "account/AccountRequests.h"
+#include "account/FristLoginScreen.h"
+#include "account/ILoginFields.h"
+#include "account/ListChar_Screen.h"
+#include "account/LoginScreen.h"
+#include "account/SaveRms.h"
+#include "account/UpdateImageScreen.h"
+#include "base/ByteArrayInputStream.h"
+#include "base/DataInputStream.h"
+#include "base/mSystem.h"
+#include "effects/DataSkillEff.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mImage.h"
+#include "items/ItemQuickOpen.h"
+#include "items/MainItem.h"
+#include "items/MainQuest.h"
+#include "items/Potion.h"
+#include "items/TabInventory.h"
+#include "net/FrameDecoder.h"
+#include "net/ReconnectController.h"
+#include "net/SaveImageRMS.h"
+#include "platform/Crypto.h"
+#include "platform/EngineLog.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "ui/InputDialog.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/ReaderListener.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "workshop/MainDataUpgrade.h"
+#include "world/CatalogyMonster.h"
+#include "world/CharPartInfo.h"
+#include "world/EffectAuto.h"
+#include "world/MainObject.h"
+#include "world/mPart.h"
+
+void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    // A reason that cannot be read leaves the notice alone and is not acknowledged.
+    std::string reason = msg->dis->readUTF();
+    GameCanvas::infoDisConnect = reason;
+    LoginScreen::MarkLoginFailed(reason);
+    AccountRequests::reDisconectWhy();
+}
+
+void AccountMessages::gps(ReadMessenge&, const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
+
+void AccountMessages::CMD_test(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    msg->dis->posRead = msg->bodyLength();
+}
+
+namespace {
+
+using TableReader = void (*)(DataInputStream* dis, bool isSave);
+
+// A table the version check compares: where it is stored, the kind that asks for it, its
+// reader and the held version.
+struct StoredTable {
+    const char* verName;
+    const char* blobName;
+    int8_t kind;
+    TableReader read;
+    int16_t* held;
+};
+
+void readPotion(DataInputStream* dis, bool isSave) { Potion::UpdateDataPotion(dis, isSave, Potion::POTION_KIND); }
+void readPotionClan(DataInputStream* dis, bool isSave) {
+    Potion::UpdateDataPotion(dis, isSave, Potion::POTION_CLAN_KIND);
+}
+
+// A matching table is read from the store; a stored copy that does not read is dropped with
+// its version and asked for again, so nothing waits for a table that never comes.
+void checkTable(int16_t serverVersion, const StoredTable& t) {
+    if (serverVersion != *t.held) {
+        AccountRequests::get_DATA(t.kind);
+        return;
+    }
+    std::unique_ptr<DataInputStream> stored = SaveRms::loadData(t.blobName);
+    try {
+        t.read(stored.get(), false);
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning(std::string("Stored table ") + t.blobName + " unreadable (" + e.what() +
+                                     "); dropped and asked again");
+        SaveRms::deleteTable(t.verName, t.blobName);
+        *t.held = -1;
+        AccountRequests::get_DATA(t.kind);
+    }
+}
+
+// Parses a server blob and keeps it; one that does not read is logged and not kept (the
+// held version and the stored copy stay as they were).
+void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(DataInputStream*)>& read,
+              const char* blobName, const char* what) {
+    sbyteArray data = msg->dis->readRest();
+    DataInputStream dis{ByteArrayInputStream(data)};
+    try {
+        read(&dis);
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning(std::string("Table ") + what + " from the server unreadable (" + e.what() +
+                                     "); not kept");
+        return;
+    }
+    if (blobName) SaveRms::saveData(data, blobName);
+}
+
+const char* potionBlob(int typePotion) {
+    if (typePotion == Potion::POTION_KIND) return AccountRequests::STRING_POTION;
+    if (typePotion == Potion::POTION_CLAN_KIND) return AccountRequests::STRING_POTION_CLAN;
+    return nullptr;
+}
+
+}  // namespace
+
+void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    // All ten first: a cut reply changes nothing and continues nothing.
+    std::array<int16_t, 10> v{};
+    for (auto& x : v) x = msg->dis->readShort();
+    using G = GlobalService;
+    if (!GameCanvas::lowGraphic) {
+        checkTable(v[0], {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon,
+                          &G::VerMonster});
+        checkTable(v[1], {"VerdataPotion", G::STRING_POTION, G::UPDATE_DATA_POTION, &readPotion, &G::VerPotion});
+    }
+    checkTable(v[2], {"VerdataAttri", G::STRING_ATTRI, G::DATA_NAME_ATTRIBUTES, &MainItem::LoadNameAttribute,
+                      &G::VerNameAtribute});
+    checkTable(v[4], {"VerdataNameMap", G::STRING_NAMEMAP, G::DATA_NAME_MAP, &LoadMap::LoadNameMap, &G::VerNameMap});
+    checkTable(v[5], {"VerdataNamePotionquest", G::STRING_NAMEPOTIONQUEST, G::DATA_NAME_POTION_QUEST,
+                      &MainQuest::LoadNamePotionQuest, &G::VerNamePotionQuest});
+    if (v[7] != G::VerImageSave) {
+        if (G::VerImageSave != -1) GameMidlet::delRMS();
+        // Pictures of another image set would be shown for ever: drop them, they are fetched
+        // again on first use. With no held version their set is unknown, so they go too.
+        const int dropped = SaveRms::deleteStoredImages();
+        if (dropped > 0) {
+            platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " + std::to_string(dropped) +
+                                      " stored pictures");
+        }
+        G::VerImageSave = v[7];
+        SaveRms::saveVer(v[7], "VerdataImageSave");
+    }
+    checkTable(v[8], {"VerdataUpgradeSave", G::STRING_DATA_UPGRADE, G::DATA_UPGRADE, &MainDataUpgrade::LoadDataUpgrade,
+                      &G::VerDataUpgrade});
+    checkTable(v[9], {"VerdataPotionClan", G::STRING_POTION_CLAN, G::UP_DATE_DATA_POTION_CLAN, &readPotionClan,
+                      &G::verPotionClan});
+    GameCanvas::end_Dialog();
+    if (ReadMessenge::continueLogin) ReadMessenge::continueLogin();
+}
+
+void AccountMessages::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, AccountRequests::STRING_MONSTER,
+             "monsters");
+}
+
+void AccountMessages::Get_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
+    takeBlob(msg, [typePotion](DataInputStream* d) { Potion::UpdateDataPotion(d, true, typePotion); },
+             potionBlob(typePotion), "potions");
+}
+
+void AccountMessages::Update_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
+    Get_Potion_Tem(msg, typePotion);
+}
+
+void AccountMessages::Get_Name_Attributes(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, AccountRequests::STRING_ATTRI,
+             "attribute names");
+}
+
+void AccountMessages::Get_Data_Char_Part(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, true); }, AccountRequests::STRING_CHARPART,
+             "character parts");
+}
+
+void AccountMessages::Get_Data_Name_Map(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, AccountRequests::STRING_NAMEMAP,
+             "map names");
+}
+
+void AccountMessages::Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainQuest::LoadNamePotionQuest(d, true); },
+             AccountRequests::STRING_NAMEPOTIONQUEST, "quest-item names");
+}
+
+void AccountMessages::Get_Data_Item_Map(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, AccountRequests::STRING_ITEMMAP,
+             "map items");
+}
+
+void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
+    takeBlob(msg, [](DataInputStream* d) { MainDataUpgrade::LoadDataUpgrade(d, true); },
+             AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
+}
+
+void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    using G = GlobalService;
+    switch (kind) {
+        case G::DATA_NAME_ATTRIBUTES: Get_Name_Attributes(msg); break;
+        case G::DATA_CHAR_PART:
+        case G::DATA_PART_IMAGE_NEW: Get_Data_Char_Part(msg); break;
+        case G::DATA_NAME_MAP: Get_Data_Name_Map(msg); break;
+        case G::DATA_NAME_POTION_QUEST: Get_Data_Name_Potion_Quest(msg); break;
+        case G::DATA_ITEM_MAP: Get_Data_Item_Map(msg); break;
+        case G::DATA_UPGRADE: Get_Data_Upgrade(msg); break;
+        case G::DATA_MONSTER: Get_Monster_Tem(msg); break;
+        case G::DATA_POTION_CLAN: Get_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
+        case G::DATA_POTION: Get_Potion_Tem(msg, Potion::POTION_KIND); break;
+        case G::UPDATE_DATA_POTION: Update_Potion_Tem(msg, Potion::POTION_KIND); break;
+        case G::UP_DATE_DATA_POTION_CLAN: Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
+        case G::DATA_LOCK_MAP: {
+            const int n = dis.checkCount(dis.readByte(), 1, "locked maps");
+            std::vector<int8_t> locks(static_cast<size_t>(n));
+            for (auto& x : locks) x = dis.readByte();
+            LoadMap::mLockMap = std::move(locks);
+            break;
+        }
+        case G::DATA_MAP_LANG: {
+            const int n = dis.checkCount(dis.readByte(), 2, "map languages");
+            std::vector<int16_t> maps(static_cast<size_t>(n));
+            for (auto& x : maps) x = dis.readShort();
+            LoadMap::mMapLang = std::move(maps);
+            break;
+        }
+        case G::DATA_SEA: {
+            const int n = dis.checkCount(dis.readByte(), 12, "sea rows");
+            std::vector<std::array<int16_t, 6>> rows(static_cast<size_t>(n));
+            for (auto& row : rows) {
+                for (auto& x : row) x = dis.readShort();
+            }
+            LoadMap::mSea = std::move(rows);
+            break;
+        }
+        case G::DATA_END_TT:
+            // The HUD's own re-layout follows h12plus when the game screen is built.
+            GameScreen::h12plus = dis.readByte() != 0 ? 12 : 0;
+            break;
+        case G::DATA_OFF_NAME: {
+            const int8_t v = dis.readByte();
+            if (v == 0) GameScreen::isShowNameSUPER_BOSS = false;
+            if (v == 1) GameScreen::isShowNameXpArena = true;
+            if (v == 2) GameScreen::isShowNameWW = true;
+            break;
+        }
+        case G::IS_CHIEM_DAO: GameScreen::isOpenDao = dis.readByte() == 1; break;
+        case G::UP_DATE_DATA_SKILL: {
+            const int n = dis.checkCount(dis.readByte(), 2, "effect texts");
+            std::vector<std::string> texts(static_cast<size_t>(n));
+            for (auto& t : texts) t = dis.readUTF();
+            T::mEffSpec = std::move(texts);
+            break;
+        }
+        case G::DATA_CLOCK_SERVER: GameCanvas::clockServer = dis.readLong() - GameCanvas::timeNow; break;
+        case G::DATA_ATTRI_KICH_AN: {
+            G::isGetKichAn = true;
+            const int n = dis.readByte();
+            // Each text takes at least its two length bytes.
+            if (n > 0) dis.checkCount(n, 2, "special-attack texts");
+            for (int i = 0; i < n; ++i) MainItem::hashAttriKichAn.put(std::to_string(i), dis.readUTF());
+            break;
+        }
+        default:
+            // Kinds whose tables belong to screens not built here, and unknown kinds.
+            break;
+    }
+}
+
+void AccountMessages::dataListServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t list = dis.readByte();
+    const int16_t n = dis.readShort();
+    if (n <= 0) return;
+    if (list != AccountRequests::DATA_LIST_POTION_OPEN && list != AccountRequests::DATA_LIST_MONSTER_CRITTER) return;
+    dis.checkCount(n, 2, "data list");
+    std::vector<int16_t> ids(static_cast<size_t>(n));
+    for (auto& id : ids) id = dis.readShort();
+    if (list == AccountRequests::DATA_LIST_POTION_OPEN) {
+        for (int16_t id : ids) GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(id));
+    } else {
+        GameScreen::listMonsterCritter.insert(GameScreen::listMonsterCritter.end(), ids.begin(), ids.end());
+    }
+}
+
+void AccountMessages::getTemplate(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int8_t kind = msg->dis->readByte();
+    sbyteArray data = msg->dis->readRest();
+    DataInputStream dis{ByteArrayInputStream(data)};
+    switch (kind) {
+        case 1: CatalogyMonster::LoadDataMonTemplate(dis); break;
+        case 4:
+            Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
+            Potion::CheckAddDataTemplate();
+            break;
+        case 96: {
+            const int8_t key = dis.readByte();
+            MainItem::hashAttriKichAn.put(std::to_string(key), dis.readUTF());
+            break;
+        }
+        default: break;
+    }
+}
+
+namespace {
+
+// The form of -58 and -81; null when the caption count is negative.
+std::shared_ptr<InputDialog> readInputForm(const std::shared_ptr<Message>& msg, const char* what) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const std::string title = dis.readUTF();
+    const int n = dis.readByte();
+    if (n < 0) {
+        platform::EngineLog::warning(std::string(what) + ": negative caption count " + std::to_string(n) +
+                                     ", form dropped");
+        return nullptr;
+    }
+    std::vector<std::string> captions(static_cast<size_t>(n));
+    for (auto& c : captions) c = dis.readUTF();
+    return GameCanvas::Start_Input_Dialog_Server(captions, title, id);
+}
+
+using CommandList = mVector<std::shared_ptr<iCommand>>;
+
+// The spare menu of the canvas, made when nothing made it yet.
+std::shared_ptr<Menu> spareMenu() {
+    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
+    return GameCanvas::menu;
+}
+
+// An item of that kind with that icon, shown before a command's caption.
+void showItemIcon(iCommand& cmd, int8_t kind, int16_t icon, int16_t id) {
+    cmd.setItem(std::make_shared<MainItem>(kind, icon, id));
+}
+
+}  // namespace
+
+void AccountMessages::Input_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    if (auto form = readInputForm(msg, "Input_server")) GameCanvas::subDialog = form;
+}
+
+void AccountMessages::Input_password(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    auto form = readInputForm(msg, "Input_password");
+    if (!form) return;
+    // A password form never shows what is typed.
+    form->setPasswordFields();
+    GameCanvas::currentDialog = form;
+}
+void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    mSystem::outz("Dialog server tra kq");
+    const auto download = GameCanvas::updateImageAndroidScr;
+    if (download && GameCanvas::currentScreen == download) {
+        GameCanvas::currentDialog.reset();
+        GameCanvas::subDialog.reset();
+        return;
+    }
+    // The whole message is read before anything changes: a cut one leaves the dialog shown
+    // and the id its choices send as they were.
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const std::string textA = dis.readUTF();
+    const std::string textB = dis.readUTF();
+    const int n = dis.checkCount(dis.readByte(), 4, "server dialog choices");
+    CommandList cmds;
+    for (int i = 0; i < n; ++i) {
+        const std::string caption = dis.readUTF();
+        const int8_t value = dis.readByte();
+        const int8_t icon = dis.readByte();
+        auto cmd = std::make_shared<iCommand>(caption, ReadMessenge::CMD_DIALOG_SERVER, value, &ReaderListener::gI());
+        if (icon >= 0) showItemIcon(*cmd, 100, icon, static_cast<int16_t>(i));
+        cmds.addElement(cmd);
+    }
+    int seconds = 0;
+    if (kind == ReadMessenge::DIALOG_TIME) seconds = std::max(0, dis.readInt());
+    if (kind == ReadMessenge::DIALOG_RUBY) {
+        // The gift dialog is not part of this client: the items are checked and dropped.
+        const int items = dis.checkCount(dis.readByte(), 10, "server dialog gifts");
+        for (int i = 0; i < items; ++i) {
+            dis.readByte();
+            dis.readUTF();
+            dis.readShort();
+            dis.readInt();
+            dis.readByte();
+        }
+        mSystem::outz("Dialog server: gift dialog not shown");
+        LoginScreen::MarkLoginFailed(textB);
+        return;
+    }
+    LoginScreen::MarkLoginFailed(textB);
+    if (kind < ReadMessenge::DIALOG_CLOSE || kind > ReadMessenge::DIALOG_TIME) return;
+    ReadMessenge::IdDialog = id;
+    switch (kind) {
+        case ReadMessenge::DIALOG_CLOSE: GameCanvas::Start_Normal_DiaLog(textB, cmds, true); break;
+        case ReadMessenge::DIALOG_DOWNLOAD: {
+            // The link opens only when the player takes the download command.
+            auto dialog = std::make_shared<MsgDialog>();
+            dialog->setinfoDownload(textB, textA);
+            GameCanvas::currentDialog = dialog;
+            break;
+        }
+        case ReadMessenge::DIALOG_NORMAL: GameCanvas::Start_Normal_DiaLog(textB, cmds, false); break;
+        case ReadMessenge::DIALOG_TIME: GameCanvas::Start_Time_DiaLog(textB, false, seconds, cmds); break;
+        default: break;
+    }
+}
+
+void AccountMessages::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    const int16_t idNpc = dis.readShort();
+    const int8_t idMenu = dis.readByte();
+    const std::string title = dis.readUTF();
+    const int n = dis.checkCount(dis.readByte(), 2, "dynamic menu entries");
+    auto entries = std::make_shared<CommandList>();
+    for (int i = 0; i < n; ++i) {
+        auto cmd = std::make_shared<iCommand>(dis.readUTF());
+        switch (kind) {
+            case 1: {
+                const int8_t frame = dis.readByte();
+                const int8_t color = dis.readByte();
+                const auto strip = AvMain::fraCheck;
+                if (frame >= 0 && strip && frame < strip->nFrame) cmd->setFraCaption(strip, 1, frame, 0);
+                cmd->fontCmd = AvMain::setTextColorName(color);
+                break;
+            }
+            case 3: {
+                const int16_t templateId = dis.readShort();
+                const int8_t itemKind = dis.readByte();
+                if (itemKind == Potion::POTION_KIND) {
+                    const auto potion = Potion::getTemplatePotion(templateId);
+                    if (potion && potion->isUpdateTem) showItemIcon(*cmd, itemKind, potion->idIcon, templateId);
+                }
+                // Material templates are not kept by this client: their entries show the caption.
+                break;
+            }
+            case 4: showItemIcon(*cmd, 104, dis.readShort(), static_cast<int16_t>(i)); break;
+            case 5: showItemIcon(*cmd, 100, dis.readShort(), static_cast<int16_t>(i)); break;
+            case 6: {
+                const int16_t icon = dis.readShort();
+                const int8_t color = dis.readByte();
+                showItemIcon(*cmd, 100, icon, static_cast<int16_t>(i));
+                cmd->fontCmd = AvMain::setTextColorName(color);
+                break;
+            }
+            default: break;
+        }
+        entries->addElement(cmd);
+    }
+    auto menu = spareMenu();
+    if (kind == 1) {
+        menu->setinfoDynamic(entries, 4, idMenu, idNpc, title);
+    } else if (kind == 2) {
+        menu->startAt_NPC(entries, "", idNpc, 2, false, 0, true);
+        menu->IdMenu = idMenu;
+    } else {
+        menu->setinfoDynamic(entries, 2, idMenu, idNpc, title);
+    }
+}
+
+void AccountMessages::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    const std::string text = dis.readUTF();
+    switch (kind) {
+        case 0: {
+            CommandList cmds;
+            if (TabInventory::cmdSellWhite) cmds.addElement(TabInventory::cmdSellWhite);
+            if (TabInventory::cmdSell_W_G) cmds.addElement(TabInventory::cmdSell_W_G);
+            GameCanvas::Start_Normal_DiaLog(text, cmds, true);
+            break;
+        }
+        case 1: {
+            const int n = dis.checkCount(dis.readByte(), 5, "dialog items");
+            mVector<std::shared_ptr<MainItem>> items;
+            for (int i = 0; i < n; ++i) {
+                const int8_t itemKind = dis.readByte();
+                const std::string name = dis.readUTF();
+                const int16_t icon = dis.readShort();
+                auto item = std::make_shared<MainItem>(itemKind, icon, static_cast<int16_t>(i));
+                item->name = name;
+                items.addElement(item);
+            }
+            auto dialog = std::make_shared<MsgDialog>();
+            dialog->setinfoItem(text, items, CommandList(), true);
+            GameCanvas::currentDialog = dialog;
+            break;
+        }
+        case 2: {
+            const auto game = GameCanvas::gameScr;
+            if (game && GameCanvas::currentScreen != game) game->Show();
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            break;
+        }
+        default: break;
+    }
+}
+
+void AccountMessages::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const std::string text = dis.readUTF();
+    const int seconds = std::max<int>(0, dis.readShort());
+    LoginScreen::MarkLoginAborted("login-after-time");
+    ReconnectController::ExtendNextAttempt(seconds);
+    GameCanvas::Start_Time_DiaLog(text, true, seconds, CommandList());
+}
+
+
+// Account messages.
+
+void AccountMessages::login_Ok(ReadMessenge&, const std::shared_ptr<Message>&) {
+    LoginScreen::MarkLoginSucceeded();
+    if (ListChar_Screen::IndexCharSelected >= 0) AccountRequests::get_DATA(AccountRequests::DATA_SKILL);
+    MsgDialog::isAuroReconect = false;
+}
+
+void AccountMessages::Register(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    if (dis.readByte() != 0) return;
+    const std::string text = dis.readUTF();
+    if (const auto login = GameCanvas::loginScr) {
+        login->type = LoginScreen::LOGIN;
+        login->setCmd();
+    }
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+}
+
+void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    std::string token = msg->dis->readUTF();
+    platform::Crypto::Wipe wipeToken(token);
+    // Without the new record the old account is the only way back in: it stays.
+    if (!SaveRms::current().saveFristLogin(token)) return;
+    GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
+    if (const auto fields = ILoginFields::get()) {
+        fields->setUserText("");
+        fields->setPassText("");
+    }
+    GameMidlet::delRMS(SaveRms::USER_LAST_RMS);
+    SaveRms::userLast.clear();
+}
+
+void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    std::string user = dis.readUTF();
+    platform::Crypto::Wipe wipeUser(user);
+    std::string pass = dis.readUTF();
+    platform::Crypto::Wipe wipePass(pass);
+    // The quick-play record goes only once the named account is stored in its place.
+    if (SaveRms::current().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
+}
+
+void AccountMessages::registerNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int8_t kind = msg->dis->readByte();
+    FristLoginScreen::cmdRegister = std::make_shared<iCommand>(T::register_, 3, GameCanvas::fristLoginScr.get());
+    auto input = std::make_shared<InputDialog>();
+    input->setinfo(T::registerNew, T::info, 0, FristLoginScreen::cmdRegister, T::registerCaution);
+    if (kind == 1) input->setNameDefaul(T::registerDefaul);
+    FristLoginScreen::input = input;
+    GameCanvas::subDialog = input;
+}
+
+void AccountMessages::Thanh_Toan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    GameMidlet::CheckThanhToan(msg->dis->readUTF());
+}
+
+// Server-kept settings.
+
+void AccountMessages::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int id = dis.readUnsignedByte();
+    const int length = dis.readShort();
+    sbyteArray blob;
+    if (length > 0) {
+        if (length > dis.available()) {
+            platform::EngineLog::warning("Server setting " + std::to_string(id) + ": length " + std::to_string(length) +
+                                         " beyond the " + std::to_string(dis.available()) +
+                                         " bytes left; dropped");
+            return;
+        }
+        blob = newSbyteArray(static_cast<size_t>(length));
+        dis.read(blob);
+    }
+    SaveRms::current().setLoadRMSServer(id, blob);
+}
+
+// Image and effect data.
+
+namespace imagesync {
+
+// One category of the global image ids: the ids first..last go into table under the decimal
+// text of id - keyOffset.
+struct ImageRow {
+    int first;
+    int last;
+    ObjectData::ImageTable* table;
+    int keyOffset;
+};
+
+using OD = ObjectData;
+
+const std::array<ImageRow, 20> kImageRows{{
+    {OD::ITEMMAP, OD::MONSTER - 1, &OD::HashImageItemMap, OD::ITEMMAP},
+    {OD::MONSTER, OD::POTION - 1, &OD::HashImageMonster, OD::MONSTER},
+    {OD::POTION, OD::ITEM - 1, &OD::hashImagePotion, OD::POTION},
+    {OD::ITEM, OD::SKILL - 1, &OD::hashImageItem, OD::ITEM},
+    {OD::SKILL, OD::SKILL_SMALL - 1, &OD::hashImageSkill, OD::SKILL},
+    {OD::SKILL_SMALL, OD::NPC - 1, &OD::hashImageSkillSmall, OD::SKILL_SMALL},
+    {OD::NPC, OD::QUEST_POTION - 1, &OD::hashImageNPC, OD::NPC},
+    {OD::QUEST_POTION, OD::MATERIAL_POTION - 1, &OD::hashImageQuestPotion, OD::QUEST_POTION},
+    {OD::MATERIAL_POTION, OD::ICON_CLAN - 1, &OD::hashImageMaterialPotion, OD::MATERIAL_POTION},
+    {OD::ICON_CLAN, OD::BOAT - 1, &OD::hashImageIconClan, OD::ICON_CLAN},
+    {OD::BOAT, OD::ITEM_OTHER - 1, &OD::hashImageBoat, OD::BOAT},
+    {OD::ITEM_OTHER, OD::CHAR_PART - 1, &OD::hashImageItemOther, OD::ITEM_OTHER},
+    {OD::CHAR_PART, OD::FASHION - 1, &OD::HashImageCharPart, OD::CHAR_PART},
+    {OD::FASHION, OD::SKILL_COMBO - 1, &OD::HashImageFashion, OD::FASHION},
+    // Combo icons keep their whole id, beside the plain skill icons 0..499.
+    {OD::SKILL_COMBO, OD::ICON_CLAN_BIG - 1, &OD::hashImageSkill, 0},
+    {OD::ICON_CLAN_BIG, OD::IMAGE_OTHER_NEW - 1, &OD::hashImageIconClanBig, OD::ICON_CLAN_BIG},
+    {OD::IMAGE_OTHER_NEW, OD::IMAGE_EFF_CLIENT - 1, &OD::HashImageOtherNew, OD::IMAGE_OTHER_NEW},
+    {OD::IMAGE_EFF_CLIENT, OD::IMAGE_EFF_CLIENT_LOW - 1, &OD::HashImageEffClient, OD::IMAGE_EFF_CLIENT},
+    {OD::IMAGE_EFF_CLIENT_LOW, OD::CHAR_PART_VER2 - 1, &OD::HashImageEffClientLow, OD::IMAGE_EFF_CLIENT_LOW},
+    // The second run of character parts: 26000 is part 10000.
+    {OD::CHAR_PART_VER2, INT16_MAX, &OD::HashImageCharPart, OD::CHAR_PART_VER2 - OD::CHAR_PART},
+}};
+
+const ImageRow* rowOf(int id) {
+    for (const ImageRow& row : kImageRows) {
+        if (id >= row.first && id <= row.last) return &row;
+    }
+    return nullptr;
+}
+
+// The global id under which the character-part cache asks for and reads back the picture of
+// part number n; none when n has no place among the ids.
+std::optional<int16_t> charPartGlobalId(int n) {
+    if (n < 0) return std::nullopt;
+    const int global = n < OD::FASHION - OD::CHAR_PART ? OD::CHAR_PART + n : OD::CHAR_PART_VER2 - OD::CHAR_PART + n;
+    if (global > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(global);
+}
+
+// A picture body is never larger than the largest frame the session takes.
+constexpr size_t kMaxPictureBytes = FrameDecoder::MAX_LARGE_PACKET_SIZE;
+
+// The picture of the bytes; null, with a log line, when they are refused or do not decode
+// (the decoder bounds the picture's sides). Bodies that are no PNG at all never reach it.
+std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string& what) {
+    if (bytes->empty() || bytes->size() > kMaxPictureBytes) {
+        platform::EngineLog::warning(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
+        return nullptr;
+    }
+    if (!mImage::isPng(bytes)) {
+        platform::EngineLog::warning(what + ": not a PNG picture; dropped");
+        return nullptr;
+    }
+    std::shared_ptr<mImage> picture = mImage::createImage(bytes, 0, 0);
+    if (!picture->image) {
+        platform::EngineLog::warning(what + ": picture does not decode; dropped");
+        return nullptr;
+    }
+    return picture;
+}
+
+// Stored pictures are read back by their global id alone, so only pictures that decoded and
+// belong to that id are queued.
+void queueForStore(int16_t globalId, const sbyteArray& bytes) {
+    if (!ObjectData::setIdOK(globalId)) return;
+    SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(globalId, bytes));
+}
+
+// One list of message 72: a count, then that many shorts; none for a negative count. A count
+// the body cannot hold drops the message.
+std::optional<std::vector<int16_t>> readIdList(myReader& dis) {
+    const int16_t n = dis.readShort();
+    if (n < 0) return std::nullopt;
+    dis.checkCount(n, 2, "appearance list");
+    std::vector<int16_t> ids(static_cast<size_t>(n));
+    for (auto& id : ids) id = dis.readShort();
+    return ids;
+}
+
+// Every list of one sub-command, read before any is applied; false, with a log line, when
+// one has a negative count.
+template <size_t N>
+bool readAllLists(myReader& dis, std::array<std::vector<int16_t>, N>& lists, int sub) {
+    for (auto& list : lists) {
+        auto read = readIdList(dis);
+        if (!read) {
+            platform::EngineLog::warning("Appearance lists " + std::to_string(sub) +
+                                         ": negative count; nothing applied");
+            return false;
+        }
+        list = std::move(*read);
+    }
+    return true;
+}
+
+// Sub-commands 0 and 3: an empty or negative list keeps the old one.
+void replaceUnlessEmpty(myReader& dis, std::vector<int16_t>& target) {
+    auto read = readIdList(dis);
+    if (read && !read->empty()) target = std::move(*read);
+}
+
+}  // namespace imagesync
+
+bool AccountMessages::SetImage(const std::shared_ptr<mImage>& picture, int16_t id) {
+    const imagesync::ImageRow* row = imagesync::rowOf(id);
+    if (!row || !picture || !picture->image) return false;
+    row->table->put(std::to_string(id - row->keyOffset), std::make_shared<MainImage>(picture));
+    return true;
+}
+
+bool AccountMessages::SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id) {
+    if (type != ObjectData::T_CHAR_PART || !imagesync::charPartGlobalId(id)) return false;
+    if (!picture || !picture->image) return false;
+    ObjectData::HashImageCharPart.put(std::to_string(id), std::make_shared<MainImage>(picture));
+    return true;
+}
+
+void AccountMessages::loadImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const std::string what = "Image " + std::to_string(id);
+    // A negative id is never asked for; taking it would fill another category's key.
+    if (!imagesync::rowOf(id)) {
+        platform::EngineLog::warning(what + ": id of no image category; dropped");
+        return;
+    }
+    const sbyteArray bytes = dis.readRest();
+    const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
+    if (!picture) return;
+    imagesync::queueForStore(id, bytes);
+    SetImage(picture, id);
+}
+
+void AccountMessages::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t type = dis.readByte();
+    const int16_t id = dis.readShort();
+    const std::string what = "Image of kind " + std::to_string(type) + " number " + std::to_string(id);
+    // Under its bare number a picture of another kind would replace the stored picture of
+    // whatever category owns that global id.
+    if (type != ObjectData::T_CHAR_PART) {
+        platform::EngineLog::warning(what + ": kind not shown; dropped");
+        return;
+    }
+    const std::optional<int16_t> global = imagesync::charPartGlobalId(id);
+    if (!global) {
+        platform::EngineLog::warning(what + ": number outside the character parts; dropped");
+        return;
+    }
+    const sbyteArray bytes = dis.readRest();
+    const std::shared_ptr<mImage> picture = imagesync::decodePicture(bytes, what);
+    if (!picture) return;
+    imagesync::queueForStore(*global, bytes);
+    SetImage(picture, type, id);
+}
+
+void AccountMessages::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t idPart = dis.readShort();
+    const int8_t type = dis.readByte();
+    const int n = mPart::imageCount(type);
+    if (n < 0) {
+        platform::EngineLog::warning("Character part " + std::to_string(idPart) + ": kind " + std::to_string(type) +
+                                     " has no pictures; dropped");
+        return;
+    }
+    dis.checkCount(n, 4, "character part pictures");
+    auto part = std::make_shared<mPart>(type);
+    for (PartImage& p : *part->pi) {
+        p.id = dis.readShort();
+        p.dx = dis.readByte();
+        p.dy = dis.readByte();
+    }
+    CharPartInfo::hashMyPart.put(std::to_string(idPart), part);
+}
+
+void AccountMessages::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t sub = dis.readByte();
+    switch (sub) {
+        case 0: DataSkillEff::readData(dis.readRest(), true); break;
+        case 1: {
+            const int16_t idObj = dis.readShort();
+            const int16_t idEff = dis.readShort();
+            const int32_t time = dis.readInt();
+            const int8_t typeMove = dis.readByte();
+            const int8_t loop = dis.readByte();
+            if (auto obj = GameScreen::findObjByID(idObj)) obj->addDataEff(idEff, time, typeMove, loop);
+            break;
+        }
+        case 2: {
+            const int16_t idObj = dis.readShort();
+            const int16_t idEff = dis.readShort();
+            if (auto obj = GameScreen::findObjByID(idObj)) obj->removeDataEff(idEff);
+            break;
+        }
+        default: break;
+    }
+}
+
+void AccountMessages::loadDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    EffectAuto::readData(msg->dis->readRest(), true);
+}
+
+void AccountMessages::getDataInfoPotion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t index = dis.readShort();
+    const std::string text = dis.readUTF();
+    Potion::hashInfoPotion.put(std::to_string(index), text);
+    Potion::checkVecNonInfo(index, text);
+}
+
+void AccountMessages::infoFashion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t sub = dis.readByte();
+    switch (sub) {
+        case 0: imagesync::replaceUnlessEmpty(dis, MainObject::ListLechHEAD); break;
+        case 1: {
+            std::array<std::vector<int16_t>, 2> lists;
+            if (!imagesync::readAllLists(dis, lists, sub)) return;
+            MainItem::ID_POTION_CAN_SELL = std::move(lists[0]);
+            MainItem::ID_MATERIAL_CAN_SELL = std::move(lists[1]);
+            break;
+        }
+        case 2: {
+            std::array<std::vector<int16_t>, 3> lists;
+            if (!imagesync::readAllLists(dis, lists, sub)) return;
+            MainObject::idEffBody = std::move(lists[0]);
+            MainObject::idPlayFrameHead = std::move(lists[1]);
+            MainObject::idWeaponF = std::move(lists[2]);
+            break;
+        }
+        case 3: imagesync::replaceUnlessEmpty(dis, MainObject::ListKoLechHEAD); break;
+        default: break;
+    }
+}
+
+// Image-pack download.
+
+namespace {
+
+// A game server has no say over the stored pack.
+void requireDownloadConnection(int8_t command) {
+    if (!GameCanvas::isLoadImage) {
+        throw std::runtime_error("image pack command " + std::to_string(command) + " outside the download");
+    }
+}
+
+}  // namespace
+
+void AccountMessages::resetValueUpdateImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    myReader& dis = *msg->dis;
+    const std::string key = dis.readUTF();
+    const std::vector<std::string>& names = T::mStringDownload;
+    std::string shown = key;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != key) continue;
+        // The last string has no name after it: the message is dropped as it stands.
+        if (i + 1 >= names.size()) throw std::runtime_error("download folder key without a shown name");
+        shown = names[i + 1];
+        break;
+    }
+    UpdateImageScreen::strPaint = T::dangtai + shown;
+    UpdateImageScreen::setValueUpdate(0, dis.readShort());
+}
+
+void AccountMessages::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    UpdateImageScreen::curNum++;
+    myReader& dis = *msg->dis;
+    const std::string name = dis.readUTF();
+    SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(name, dis.readRest()));
+    if (GameCanvas::saveImage) GameCanvas::saveImage->saveAndroid();
+}
+
+void AccountMessages::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    requireDownloadConnection(msg->command);
+    UpdateImageScreen::strPaint = T::dangcai;
+    UpdateImageScreen::statusUpdate = UpdateImageScreen::LOADING_OK;
+    // The pictures were stored as they came: the pack is what was stored, refused or is
+    // still queued.
+    UpdateImageScreen::maxNum =
+        SaveImageRMS::storedAndroid + SaveImageRMS::failedAndroid + SaveImageRMS::vecSaveImageAndroid.size();
+    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
+    UpdateImageScreen::curNum = UpdateImageScreen::maxNum;
+}
+
+
+void AccountMessages::registerRoutes(GlobalMessageHandler& d) {
+    using C = Cmd_Message;
+    using A = AccountMessages;
+    // Session messages.
+    d.route(C::DISCONNECT_WHY, "disconnect_Why", &A::disconnect_Why);
+    d.route(C::GPS_GIFTCODE, "gps", &A::gps);
+    d.route(C::TEST_CMD, "CMD_test", &A::CMD_test);
+    d.route(C::DIALOG_TIME, "Diaolog_time", &A::Diaolog_time);
+    // Server dialogs, menus and forms.
+    d.route(C::DIALOG_SERVER, "Dialog_More_server", &A::Dialog_More_server);
+    d.route(C::DYNAMIC_MENU, "Dynamic_Menu", &A::Dynamic_Menu);
+    d.route(C::NEW_DIALOG, "NewDialog", &A::NewDialog);
+    d.route(C::INPUT_SERVER, "Input_server", &A::Input_server);
+    d.route(C::INPUT_PASSWORD, "Input_password", &A::Input_password);
+    // Data tables.
+    d.route(C::CHECK_DATA_VERSION, "Check_Data_Ver", &A::Check_Data_Ver);
+    d.route(C::GET_DATA, "getData", &A::getData);
+    d.route(C::CMD_GET_TEMPLATE, "getTemplate", &A::getTemplate);
+    d.route(C::DATA_LIST_SERVER, "dataListServer", &A::dataListServer);
+    // Account answers.
+    d.route(C::LOGIN, "login_Ok", &A::login_Ok);
+    d.route(C::REGISTER, "Register", &A::Register);
+    d.route(C::FRIST_LOGIN, "Frist_Login", &A::Frist_Login);
+    d.route(C::UPDATE_CREATE_USER_OK, "Update_User_Ok", &A::Update_User_Ok);
+    d.route(C::REGISTER_NEW, "registerNew", &A::registerNew);
+    d.route(C::STORE_CMD, "Thanh_Toan", &A::Thanh_Toan);
+    // Server-kept settings.
+    d.route(C::SAVE_RMS, "Save_RMS_Server", &A::Save_RMS_Server);
+    // Pictures and effect data; three handlers take a large-payload twin as well.
+    d.route(C::LOAD_IMAGE, "loadImage", &A::loadImage);
+    d.route(C::LOAD_IMAGE_BIG, "loadImage", &A::loadImage);
+    d.route(C::LOAD_IMAGE_NEW, "LoadImageNew", &A::LoadImageNew);
+    d.route(C::LOAD_IMAGE_BIG_NEW, "LoadImageNew", &A::LoadImageNew);
+    d.route(C::GET_DATA_PART, "ReadPartNew", &A::ReadPartNew);
+    d.route(C::GET_BYTE_DATA_EFF, "getDataEff", &A::getDataEff);
+    d.route(C::GET_BYTE_DATA_EFF_BIG, "getDataEff", &A::getDataEff);
+    d.route(C::EFF_AUTO, "loadDataEff", &A::loadDataEff);
+    d.route(C::GET_DATA_INFO_POTION, "getDataInfoPotion", &A::getDataInfoPotion);
+    d.route(C::INFO_BODY_FASHION, "infoFashion", &A::infoFashion);
+    // Image-pack download.
+    d.route(C::SET_SHOW_IMAGE_ANDROID, "resetValueUpdateImage", &A::resetValueUpdateImage);
+    d.route(C::SAVE_IMAGE_ANDROID, "SaveImageAndroid", &A::SaveImageAndroid);
+    d.route(C::OK_IMAGE_ANDROID, "LoadImageAndroidOk", &A::LoadImageAndroidOk);
+}

@@ -1,0 +1,149 @@
+#include "base/ClientDiagnostics.h"
+
+#include <ctime>
+#include <cstdio>
+
+#include "base/Out.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/EngineInfo.h"
+#include "platform/FileSystem.h"
+
+std::string ClientDiagnostics::logPath;
+std::atomic<bool> ClientDiagnostics::initialized{false};
+std::mutex ClientDiagnostics::FileLock;
+std::map<std::string, int64_t> ClientDiagnostics::LastReportTicks;
+
+namespace {
+std::mutex& initLock() {
+    static std::mutex m;
+    return m;
+}
+int listenerId = 0;
+
+constexpr int64_t kTicksPerSecond = 10000000;
+}  // namespace
+
+std::string ClientDiagnostics::FormatTimestamp(int64_t ticks) {
+    int64_t secs = ticks / kTicksPerSecond;
+    int64_t frac = ticks % kTicksPerSecond;
+    if (frac < 0) {
+        frac += kTicksPerSecond;
+        --secs;
+    }
+    std::time_t t = static_cast<std::time_t>(secs);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lldZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<long long>(frac));
+    return buf;
+}
+
+void ClientDiagnostics::Initialize() {
+    if (initialized.load()) return;
+    std::lock_guard<std::mutex> g(initLock());
+    if (initialized.load()) return;
+    initialized.store(true);
+    try {
+        std::string path = platform::FileSystem::join(platform::DataFolder::path(), LogFileName);
+        {
+            std::lock_guard<std::mutex> f(FileLock);
+            logPath = path;
+        }
+        RotateIfNeeded();
+        Append(std::string("START version=") + CORVESSA_VERSION + " platform=" +
+               platform::EngineInfo::platformName() + " " + platform::EngineInfo::engineKey() + "=" +
+               platform::EngineInfo::engineVersion());
+        listenerId = platform::EngineLog::addListener(&ClientDiagnostics::OnEngineLog);
+        platform::EngineLog::setUnhandledListener(&ClientDiagnostics::OnUnhandledException);
+    } catch (...) {
+        // Diagnostics must never stop the client.
+    }
+}
+
+void ClientDiagnostics::Log(const std::string& message) {
+    Initialize();
+    Append("INFO " + message);
+}
+
+void ClientDiagnostics::Report(std::exception_ptr exception, const std::string& context) {
+    Initialize();
+    reportText(Out::exceptionText(exception), context);
+}
+
+void ClientDiagnostics::Report(const std::exception& exception, const std::string& context) {
+    Initialize();
+    reportText(Out::exceptionText(exception), context);
+}
+
+void ClientDiagnostics::reportText(const std::string& exceptionText, const std::string& context) {
+    const std::string key = context.empty() ? "unknown" : context;
+    {
+        std::lock_guard<std::mutex> g(FileLock);
+        int64_t now = platform::Clock::nowTicks();
+        auto it = LastReportTicks.find(key);
+        if (it != LastReportTicks.end() && now - it->second < ReportThrottleTicks) return;
+        LastReportTicks[key] = now;
+    }
+    const std::string text = "EXCEPTION " + key + "\n" + exceptionText;
+    Append(text);
+    // The engine-log listener writes it once more as an "Error" record.
+    platform::EngineLog::error(text);
+}
+
+void ClientDiagnostics::OnEngineLog(const std::string& message, const std::string& stack,
+                                    platform::EngineLog::Level level) {
+    using L = platform::EngineLog::Level;
+    if (level != L::Error && level != L::Assert && level != L::Exception) return;
+    Append(std::string(platform::EngineLog::levelName(level)) + " " + message + "\n" + stack);
+}
+
+void ClientDiagnostics::OnUnhandledException(bool terminating, const std::string& text) {
+    Append(std::string("UNHANDLED terminating=") + (terminating ? "True" : "False") + "\n" +
+           (text.empty() ? "null" : text));
+}
+
+void ClientDiagnostics::Append(const std::string& text) {
+    try {
+        std::lock_guard<std::mutex> g(FileLock);
+        if (logPath.empty()) return;
+        // One write per record, file not kept open: records of different threads never mix.
+        platform::FileSystem::appendText(logPath,
+                                         FormatTimestamp(platform::Clock::nowTicks()) + " " + text + "\n");
+    } catch (...) {
+    }
+}
+
+void ClientDiagnostics::RotateIfNeeded() {
+    try {
+        std::lock_guard<std::mutex> g(FileLock);
+        if (logPath.empty()) return;
+        if (platform::FileSystem::fileSize(logPath) <= MaxLogBytes) return;
+        const std::string previous = logPath + PreviousSuffix;
+        if (platform::FileSystem::exists(previous)) platform::FileSystem::remove(previous);
+        platform::FileSystem::replace(logPath, previous);
+    } catch (...) {
+    }
+}
+
+void ClientDiagnostics::ResetForTests() {
+    std::lock_guard<std::mutex> g(initLock());
+    if (listenerId != 0) platform::EngineLog::removeListener(listenerId);
+    listenerId = 0;
+    platform::EngineLog::setUnhandledListener(nullptr);
+    {
+        std::lock_guard<std::mutex> f(FileLock);
+        logPath.clear();
+        LastReportTicks.clear();
+    }
+    initialized.store(false);
+}
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+// Also takes the engine log listener away, as before the first Init.
+void ClientDiagnostics::resetStatics() { ResetForTests(); }
+
+CORVESSA_STATIC_RESET(ClientDiagnostics);

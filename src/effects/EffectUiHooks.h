@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills the toolkit's effect entries (FeatureHooks::effects). Called once at start-up.
+void installEffectUiHooks();

@@ -1,0 +1,179 @@
+#include "shell/ClientGame.h"
+
+#include <memory>
+
+#include "account/FristLoginScreen.h"
+#include "account/ILoginFields.h"
+#include "account/LoadImageStatic.h"
+#include "account/LoginScreen.h"
+#include "account/SaveRms.h"
+#include "account/UpdateImageScreen.h"
+#include "base/ByteArrayInputStream.h"
+#include "base/CRes.h"
+#include "base/DataInputStream.h"
+#include "base/Rms.h"
+#include "engine/mGraphics.h"
+#include "engine/mSound.h"
+#include "items/TabEquip.h"
+#include "items/TabInfo.h"
+#include "items/TabInventory.h"
+#include "items/TabQuest.h"
+#include "items/TabSkill.h"
+#include "net/ReconnectController.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/MsgDialog.h"
+#include "ui/TabScreen.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/Camera.h"
+#include "world/Hotkey.h"
+#include "world/Player.h"
+
+void ClientGame::showImagePackScreen(GameCanvas&) {
+    GameCanvas::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
+    GameCanvas::updateImageAndroidScr->Show();
+}
+
+void ClientGame::beginGame(GameCanvas& canvas) {
+    CRes::loadSinCos();
+    mSound::init(7, 54);
+    Player::hotkeyPlayer.assign(2, {});
+    for (auto& row : Player::hotkeyPlayer) {
+        row.clear();
+        for (int i = 0; i < 5; ++i) row.push_back(std::make_shared<Hotkey>());
+    }
+    GameCanvas::loadRMSGAME();
+    LoadImageStatic::LoadAllImage();
+    MsgDialog::hPlus = 15;
+    MainScreen::cameraMain = std::make_shared<Camera>();
+    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
+    auto gameScr = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = gameScr;
+    GameScreen::cmdReConnect = std::make_shared<iCommand>(T::again, GameScreen::CMD_RECONNECT, gameScr.get());
+    GameCanvas::loginScr = std::make_shared<LoginScreen>();
+    // The account records and the reconnect loop reach the fields through it.
+    ILoginFields::set(GameCanvas::loginScr);
+    GameCanvas::loadmap = std::make_shared<LoadMap>();
+    GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
+    GameCanvas::isShortH = MotherCanvas::h <= 219 && GameCanvas::isTouch;
+    GameCanvas::addTabStart();
+    GameCanvas::saveRms = std::make_shared<SaveRms>();
+    GameCanvas::saveRms->loadBeginGame();
+    GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
+    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    GameCanvas::fristLoginScr->Show();
+    GameCanvas::fristLoginScr->setBeginGame();
+    (void)canvas;
+}
+
+void ClientGame::loadStoredSettings() {
+    sbyteArray data = Rms::loadRMS("SUB_TYPETOUCH");
+    if (!data) return;
+    try {
+        DataInputStream dis{ByteArrayInputStream(data)};
+        Interface_Game::typeTouch = dis.readByte();
+    } catch (...) {
+    }
+}
+
+void ClientGame::addTabStart() {
+    MainTab().createValue();
+    GameCanvas::tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> tabs;
+    GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
+    GameCanvas::tabInven->initCmd();
+    tabs.addElement(GameCanvas::tabInven);
+    tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
+    tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
+    tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
+    tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
+    GameCanvas::tabAllScr->addVecTab(tabs);
+}
+
+void ClientGame::updateBeforeInput() {
+    const int hudSteps = GameScreen::isPvPNew ? 2 : 1;
+    for (int i = 0; i < hudSteps; ++i) {
+        Interface_Game::updateShowEvent();
+        Interface_Game::updateInfoServer();
+    }
+}
+
+void ClientGame::updateWithoutDialog(mGraphics& g) { Interface_Game::UpdateShowHelp(g); }
+
+void ClientGame::updateAfterScreen() {
+    if (GameScreen::timeResetCam > 0) {
+        GameScreen::timeResetCam--;
+        if (GameScreen::timeResetCam == 0) GameScreen::isMoveCamera = false;
+    }
+}
+
+int ClientGame::ageBandHeight() { return GameScreen::h12plus; }
+
+void ClientGame::paintWithoutDialog(mGraphics& g) { Interface_Game::paintShowHelp(g, 0); }
+
+void ClientGame::paintOverlays(mGraphics& g) {
+    if (GameScreen::getIsOffAdmin(2)) return;
+    GameCanvas::resetTrans(g);
+    Interface_Game::paintShowEvent(g);
+    if (GameScreen::player) Interface_Game::paintInfoServer(g);
+}
+
+void ClientGame::onPlayerActivity() {
+    Player::isAFK = false;
+    if (Player::StepAutoRe == 5) Player::StepAutoRe = 4;
+}
+
+bool ClientGame::showsFocusKeys() { return GameScreen::isShowFocusTK; }
+
+int ClientGame::mapKind() { return LoadMap::specMap; }
+
+bool ClientGame::loginAttemptInFlight() { return LoginScreen::IsAttemptInFlight(); }
+
+void ClientGame::showLoginScreen() {
+    if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
+}
+
+namespace {
+
+bool onLoginOrLoadingScreen() {
+    const auto screen = GameCanvas::currentScreen;
+    if (!screen) return false;
+    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
+           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
+}
+
+}  // namespace
+
+void ClientGame::showDisconnectDialog() {
+    std::string text = T::disconnect;
+    const bool serverText = GameCanvas::hasNotice(GameCanvas::infoDisConnect);
+    if (serverText) {
+        text = GameCanvas::infoDisConnect;
+        GameCanvas::infoDisConnect = "";
+    }
+    const auto reconnect = GameScreen::cmdReConnect;
+    GameCanvas::CommandList cmds;
+    if (!onLoginOrLoadingScreen()) {
+        if (reconnect) cmds.addElement(reconnect);
+        if (!serverText) ReconnectController::Begin("unexpected-disconnect");
+    } else if (ReconnectController::active && reconnect) {
+        cmds.addElement(reconnect);
+    }
+    if (const auto gameScr = GameCanvas::gameScr; gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
+    // Neither command exists before the game screen is made; a close command still lets the
+    // player dismiss the dialog.
+    const bool withClose = cmds.size() == 0;
+    if (reconnect && cmds.contains(reconnect)) {
+        // The standard text means the connection itself was lost: back to the login screen.
+        GameCanvas::Start_ReConect_DiaLog(text, cmds, withClose, !serverText);
+    } else {
+        GameCanvas::Start_Normal_DiaLog(text, cmds, withClose);
+    }
+}

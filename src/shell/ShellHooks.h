@@ -1,0 +1,10 @@
+#pragma once
+
+// Wires the upward calls: every layer under the game defines the small hooks it needs from
+// above (the canvas's game, the map size the drawing dims, the server's picture request, the
+// unit words of durations), and this fills them in. Called once at start-up, before anything
+// runs; calling it again changes nothing.
+class ShellHooks {
+public:
+    static void install();
+};

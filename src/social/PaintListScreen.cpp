@@ -1,0 +1,281 @@
+#include "social/PaintListScreen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "net/GlobalService.h"
+#include "scene/GameScreen.h"
+#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
+#include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
+#include "ui/MainDialog.h"
+#include "ui/MainTab.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+
+namespace {
+
+constexpr int kTitleBand = 0xF3B74E;
+constexpr int kSelectBar = 0xC0B5B3;
+
+enum Index {
+    CMD_MOVE = -1,
+    CMD_MENU = 0,
+    CMD_MENU_PLAYER_OLD = 1,
+    CMD_CLOSE = 2,
+    CMD_INFO = 4,
+    CMD_CHAT = 5,
+    CMD_ADD_FRIEND = 6,
+    CMD_MENU_PLAYER = 100,
+};
+
+}  // namespace
+
+PaintListScreen::PaintListScreen(int8_t type_, std::shared_ptr<Rows> vec, const std::string& name, int maxWSub, int H)
+    : SubScreen(type_), vecPlayer(vec ? std::move(vec) : std::make_shared<Rows>()), nameList(name),
+      textrong(T::textrong) {
+    hItem = 34;
+    wSub = std::min(maxWSub, MotherCanvas::w - 30);
+    hSub = std::min(H, MotherCanvas::h - GameCanvas::hCommand);
+    xSub = MotherCanvas::hw - wSub / 2;
+    ySub = MotherCanvas::hh - hSub / 2;
+    hContent = hSub - GameCanvas::hCommand - iCommand::hButtonCmdNor - 10;
+
+    cmdMenu = std::make_shared<iCommand>(T::cmdChucNang, CMD_MENU, 0, this);
+    cmdMenuTouchPlayer = std::make_shared<iCommand>(T::menu, CMD_MENU_PLAYER, 0, this);
+    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, 0, this);
+    cmdInfoPlayer = std::make_shared<iCommand>(T::info, CMD_INFO, 0, this);
+    cmdChat = std::make_shared<iCommand>(T::chat, CMD_CHAT, 0, this);
+    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, 0, this);
+    cmdMove = std::make_shared<iCommand>(T::dichchuyen, CMD_MOVE, 0, this);
+    vecMenu.addElement(cmdMenu);
+    if (GameCanvas::isTouch) {
+        cmdClose->setPos(xSub + wSub - 20, ySub + GameCanvas::hCommand / 2 + 6, MainTab::fraCloseTab, "");
+        right = cmdClose;
+    } else {
+        vecMenu.addElement(cmdClose);
+    }
+    idCommand = 0;
+    list = ListNew();
+    setPosCmdNew(0, vecMenu);
+    backCMD = cmdClose;
+    okCMD = cmdMenuTouchPlayer;
+    menuCMD = cmdMenu;
+}
+
+int PaintListScreen::rowCount() const { return vecPlayer ? vecPlayer->size() : 0; }
+
+void PaintListScreen::Show(std::shared_ptr<MainScreen> screen) {
+    if (screen.get() == this) screen.reset();
+    MainScreen::Show(std::move(screen));
+    beginShow();
+    updateInfo();
+}
+
+void PaintListScreen::updateInfo() {
+    setCamera();
+    if (!GameCanvas::isTouch) {
+        const int n = rowCount();
+        if (n == 0) {
+            idSelect = -1;
+        } else if (idSelect >= n) {
+            idSelect = 0;
+        }
+    }
+}
+
+void PaintListScreen::setCamera() {
+    const int limit = std::max(0, rowCount() * hItem + 2 * miniItem - hContent);
+    list = ListNew(xSub, ySub + GameCanvas::hCommand, wSub, hContent, 0, 0, limit, true);
+}
+
+void PaintListScreen::setClip(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    g.setClip(xSub, ySub + hBegin - 1, wSub, hContent - miniItem);
+    g.translate(0, -list.cmx);
+}
+
+void PaintListScreen::update() {
+    if (inBehind) return;
+    list.moveCamera();
+    if (auto last = lastScreen) {
+        inBehind = true;
+        last->update();
+        inBehind = false;
+    }
+    const bool menuShown = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
+    if (!menuShown && !GameCanvas::currentDialog && timeShowFocus > 0) timeShowFocus--;
+}
+
+void PaintListScreen::paint(mGraphics& g) {
+    if (inBehind) return;
+    if (auto last = lastScreen) {
+        inBehind = true;
+        last->paint(g);
+        inBehind = false;
+    }
+    // Behind the chat window the list is only a background.
+    if (GameCanvas::chatTabScr && std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr) ==
+                                      GameCanvas::currentScreen) {
+        return;
+    }
+    GameCanvas::resetTrans(g);
+    paintBg(g);
+    g.setClip(xSub, ySub + GameCanvas::hCommand + miniItem, wSub - 30, hContent - miniItem);
+    g.translate(0, -list.cmx);
+    const int top = ySub + GameCanvas::hCommand;
+    const int y = top + ROW_TOP;
+    const int n = rowCount();
+    if (!isLoad && n > 0) {
+        if (idSelect >= 0 && (GameCanvas::isTouchNoOrPC() || timeShowFocus > 0)) {
+            paintSelect(g, xSub + 30, top + 8, wSub - 40);
+        }
+        for (int i = 0; i < n; ++i) paintInfo(g, vecPlayer->elementAt(i), xSub + 30, y + i * hItem, i, wSub - 60);
+        yPaintFirst = y;
+    } else if (!isLoad && mFont::tahoma_7_black) {
+        mFont::tahoma_7_black->drawString(g, textrong, xSub + wSub / 2, ySub + hSub / 2, mFont::CENTER);
+    }
+    GameCanvas::resetTrans(g);
+    for (const auto& cmd : vecMenu) {
+        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+    }
+    if (auto cmd = right) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+}
+
+void PaintListScreen::paintBg(mGraphics& g) {
+    paintPaper_UpDown(g, xSub, ySub, wSub, hSub, hSub);
+    g.setColor(kTitleBand);
+    g.fillRoundRect(xSub + 20, ySub + GameCanvas::hCommand / 2 - 2, wSub - 40, 16, 4, 4);
+    if (mFont::tahoma_7b_red) {
+        mFont::tahoma_7b_red->drawString(g, nameList, xSub + wSub / 2, ySub + GameCanvas::hCommand / 2, mFont::CENTER);
+    }
+}
+
+void PaintListScreen::paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus) {
+    g.setColor(kSelectBar);
+    g.fillRect(xbegin + miniItem / 2 - 10, ybegin + idSelect * hItem, wFocus - miniItem / 2, hItem);
+}
+
+void PaintListScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int xpaint, int ypaint, int i,
+                                int wsub) {
+    (void)g;
+    (void)mem;
+    (void)xpaint;
+    (void)ypaint;
+    (void)i;
+    (void)wsub;
+}
+
+void PaintListScreen::delMem(const std::shared_ptr<InfoMemList>& mem) { (void)mem; }
+
+void PaintListScreen::updatekey() {
+    const int buttons = vecMenu.size();
+    if (buttons > 0 && GameCanvas::isTouchNoOrPC()) {
+        const int before = idCommand;
+        if (GameCanvas::keyMove(0)) {
+            GameCanvas::ClearkeyMove(0);
+            idCommand--;
+        } else if (GameCanvas::keyMove(2)) {
+            GameCanvas::ClearkeyMove(2);
+            idCommand++;
+        }
+        idCommand = resetSelect(idCommand, buttons - 1, false);
+        if (idCommand != before) {
+            for (int i = 0; i < buttons; ++i) {
+                if (auto cmd = vecMenu.elementAt(i)) cmd->isSelect = i == idCommand;
+            }
+        }
+    }
+    bool moved = false;
+    if (GameCanvas::keyMove(1)) {
+        GameCanvas::ClearkeyMove(1);
+        idSelect--;
+        moved = true;
+    } else if (GameCanvas::keyMove(3)) {
+        GameCanvas::ClearkeyMove(3);
+        idSelect++;
+        moved = true;
+    }
+    if (moved) {
+        idSelect = resetSelect(idSelect, rowCount() - 1, false);
+        list.setToX(hItem * (idSelect + 1) - hContent / 2);
+    }
+    if (GameCanvas::keyMyHold[5]) {
+        GameCanvas::clearKeyHold(5);
+        GameCanvas::clearKeyPressed(5);
+        if (auto cmd = vecMenu.elementAt(idCommand)) cmd->perform();
+    }
+    updatekeyPC();
+}
+
+void PaintListScreen::updatePointer() {
+    list.update_Pos_UP_DOWN();
+    AvMain::updatePointer();
+    const auto buttons = vecMenu;
+    for (const auto& cmd : buttons) {
+        if (cmd) cmd->updatePointer();
+    }
+    const int n = rowCount();
+    if (!GameCanvas::isPointerSelect || n == 0 ||
+        !GameCanvas::isPoint(xSub, ySub + GameCanvas::hCommand, wSub, hContent)) {
+        return;
+    }
+    GameCanvas::isPointerSelect = false;
+    // Taps map from the first painted row, which stands ROW_TOP below the list's top.
+    const int down = GameCanvas::py + list.cmx - GameCanvas::hCommand - ySub - ROW_TOP;
+    if (down < 0) return;
+    const int row = down / hItem;
+    if (row >= n) return;
+    const int px = GameCanvas::px;
+    if (isDelEvent && row != 0 && xSub + wSub - 45 < px && px < xSub + wSub - 15) {
+        delMem(vecPlayer->elementAt(row));
+        return;
+    }
+    idSelect = row;
+    doMenuTouchPlayer();
+    timeShowFocus = 5;
+}
+
+void PaintListScreen::commandPointer(int index, int subIndex) {
+    (void)subIndex;
+    switch (index) {
+        case CMD_MENU: doMenu(); break;
+        case CMD_MENU_PLAYER_OLD:
+        case CMD_MENU_PLAYER: doMenuTouchPlayer(); break;
+        case CMD_CLOSE: close(); break;
+        case CMD_INFO:
+            if (memCur) GameScreen::ShowInfoOtherPlayer(memCur->name);
+            break;
+        case CMD_CHAT:
+            if (memCur && GameCanvas::chatTabScr) {
+                auto chat = GameCanvas::chatTabScr;
+                chat->addNewChat(memCur->name, "", "", 0, true);
+                chat->Show(GameCanvas::gameScr);
+            }
+            break;
+        case CMD_ADD_FRIEND:
+            if (memCur) GlobalService::Friend(0, memCur->id);
+            break;
+        case CMD_MOVE:
+            if (memCur) GlobalService::Move_To_Player(0, memCur->id);
+            break;
+        default: break;
+    }
+}
+
+void PaintListScreen::close() {
+    if (auto last = lastScreen) {
+        last->Show(last->lastScreen);
+    } else if (auto game = GameCanvas::gameScr) {
+        game->Show();
+    }
+}
+
+bool PaintListScreen::keyBack() {
+    if (!MainScreen::keyBack()) cmdClose->perform();
+    return false;
+}

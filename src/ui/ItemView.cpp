@@ -1,0 +1,31 @@
+#include "ui/ItemView.h"
+
+#include "engine/MainImage.h"
+
+ItemView::ItemView(int8_t category, int16_t iconId, int16_t id)
+    : typeObject(category), ID(id), idIcon(iconId), numPotion(0) {}
+
+void ItemView::paint(mGraphics& g, int x, int y, int w) {
+    (void)g;
+    (void)x;
+    (void)y;
+    (void)w;
+}
+
+void ItemView::paintColor(mGraphics& g, int x, int y, int w) {
+    (void)g;
+    (void)x;
+    (void)y;
+    (void)w;
+}
+
+void ItemView::paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color) {
+    (void)g;
+    (void)x;
+    (void)y;
+    (void)w;
+    (void)lech;
+    (void)color;
+}
+
+std::shared_ptr<MainImage> ItemView::getImageAll() { return nullptr; }

@@ -1,0 +1,5 @@
+#include "ui/connectOk.h"
+
+#include "ui/GameCanvas.h"
+
+void connectOk::perform(const std::string& text) { GameCanvas::infoDisConnect = text; }

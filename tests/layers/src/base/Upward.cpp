@@ -1,0 +1,3 @@
+#include "base/Upward.h"
+#include "platform/Clock.h"
+#include "ui/Menu.h"

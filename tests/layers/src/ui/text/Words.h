@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/mFont.h"
+
+#include "ui/GameCanvas.h"

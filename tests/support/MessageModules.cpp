@@ -1,0 +1,9 @@
+#include "support/MessageModules.h"
+
+#include "shell/MessageModules.h"
+
+namespace testsupport {
+
+void installMessageModules() { ::installMessageModules(); }
+
+}  // namespace testsupport
