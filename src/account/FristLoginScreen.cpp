@@ -278,6 +278,7 @@ void FristLoginScreen::paint(mGraphics& g) {
 #include "base/StaticState.h"
 
 void FristLoginScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     input = {};
     cmdRegister = {};
     userNew = {};

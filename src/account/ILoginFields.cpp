@@ -10,6 +10,7 @@ void ILoginFields::set(const std::shared_ptr<ILoginFields>& fields) { current = 
 #include "base/StaticState.h"
 
 void ILoginFields::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     current = {};
 }
 

@@ -14,6 +14,7 @@ const int8_t startIndexCharSelected = ListChar_Screen::IndexCharSelected;
 }  // namespace
 
 void ListChar_Screen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     IndexCharSelected = startIndexCharSelected;
     IDChar = {};
 }

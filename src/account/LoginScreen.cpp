@@ -777,6 +777,7 @@ const int startHLogo = LoginScreen::hLogo;
 }  // namespace
 
 void LoginScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     loginInProgress = {};
     autoLoginAttempt = {};
     isCheckData = {};

@@ -622,6 +622,7 @@ const bool startAutoLoginEnabled = SaveRms::autoLoginEnabled;
 }  // namespace
 
 void SaveRms::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     autoLoginEnabled = startAutoLoginEnabled;
     userLast = {};
     fristLoginUnreadable = {};

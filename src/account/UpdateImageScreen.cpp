@@ -245,6 +245,7 @@ const int8_t startStatusUpdate = UpdateImageScreen::statusUpdate;
 }  // namespace
 
 void UpdateImageScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     maxNum = {};
     curNum = {};
     statusUpdate = startStatusUpdate;

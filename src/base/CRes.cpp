@@ -161,6 +161,7 @@ sbyteArray CRes::loadRMS(const std::string& name) { return Rms::loadRMS(name); }
 #include "base/StaticState.h"
 
 void CRes::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     cos = {};
     tan = {};
     r = MyRandom();

@@ -57,6 +57,7 @@ private:
     static void reportText(const std::string& text, const std::string& context);
 
 public:
-    // Puts every static field back to its start value; the tests call it before each case.
+    // Puts every static field back to its start value (the file lock stays as it is); the
+    // tests call it before each case.
     static void resetStatics();
 };

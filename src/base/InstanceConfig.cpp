@@ -42,6 +42,7 @@ void InstanceConfig::InitFromCommandLineOnce() {
 #include "base/StaticState.h"
 
 void InstanceConfig::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     storageSubfolder = {};
     _initialized = {};
 }

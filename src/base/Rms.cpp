@@ -264,6 +264,7 @@ void Rms::clearRMS() {
 #include "base/StaticState.h"
 
 void Rms::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     status.store({});
 }
 

@@ -72,6 +72,7 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
 #include "base/StaticState.h"
 
 void DataSkillEff::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     ALL_EFF_DATA.clear();
 }
 

@@ -10,6 +10,7 @@ MainEffectAuto::MainEffectAuto(const sbyteArray& png) : img(mImage::createImage(
 #include "base/StaticState.h"
 
 void MainEffectAuto::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     hashTemEffAuto.clear();
 }
 

@@ -90,6 +90,7 @@ void GPS::storeFix() {
 #include "base/StaticState.h"
 
 void GPS::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     Latitude = {};
     Longitude = {};
 }

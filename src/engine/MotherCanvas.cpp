@@ -101,6 +101,7 @@ bool MotherCanvas::keyReleasedPc(int code) {
 #include "base/StaticState.h"
 
 void MotherCanvas::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     instance = {};
     w = {};
     h = {};

@@ -172,6 +172,7 @@ void ObjectData::checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue)
 #include "base/StaticState.h"
 
 void ObjectData::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     HashImageItemMap.clear();
     HashImageMonster.clear();
     hashImagePotion.clear();

@@ -14,6 +14,7 @@ void ScaleGUI::initScaleGUI() {
 #include "base/StaticState.h"
 
 void ScaleGUI::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     WIDTH = {};
     HEIGHT = {};
 }

@@ -54,6 +54,7 @@ void SmallImage::loadBigRMS() {}
 #include "base/StaticState.h"
 
 void SmallImage::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     smallImg = {};
 }
 

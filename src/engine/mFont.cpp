@@ -263,6 +263,7 @@ const int startYAddFont = mFont::yAddFont;
 }  // namespace
 
 void mFont::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     yAddFont = startYAddFont;
     gI = {};
     tahoma_7b_red = {};

@@ -386,6 +386,7 @@ const int startZoomLevel = mGraphics::zoomLevel;
 }  // namespace
 
 void mGraphics::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     zoomLevel = startZoomLevel;
     cachedTextures = {};
 }

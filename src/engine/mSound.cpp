@@ -191,6 +191,7 @@ const float startVolumeMusic = mSound::volumeMusic;
 }  // namespace
 
 void mSound::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     music = {};
     player = {};
     l1 = {};

@@ -8,6 +8,7 @@ std::shared_ptr<MainItem> MsgShowGift::gift;
 #include "base/StaticState.h"
 
 void MsgShowGift::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     gift = {};
 }
 

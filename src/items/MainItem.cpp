@@ -113,6 +113,7 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
 #include "base/StaticState.h"
 
 void MainItem::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     ID_POTION_CAN_SELL = {};
     ID_MATERIAL_CAN_SELL = {};
     mNameAttributes = {};

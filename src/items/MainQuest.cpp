@@ -54,6 +54,7 @@ void MainQuest::LoadNamePotionQuest(DataInputStream* dis, bool isSave) {
 #include "base/StaticState.h"
 
 void MainQuest::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     dataNamePotionQuest = {};
 }
 

@@ -348,6 +348,7 @@ const int startMaxNumItemW = MainTabShop::maxNumItemW;
 }  // namespace
 
 void MainTabShop::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     itemShipCur = {};
     isUpdateItemShip = {};
     maxNumItemW = startMaxNumItemW;

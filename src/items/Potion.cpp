@@ -74,6 +74,7 @@ void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
 #include "base/StaticState.h"
 
 void Potion::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     dataPotion = {};
     dataPotionClan = {};
     dataPotionTemplate = {};

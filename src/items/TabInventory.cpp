@@ -12,6 +12,7 @@ void TabInventory::initCmd() {}
 #include "base/StaticState.h"
 
 void TabInventory::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     LvUpgradeSS = {};
     cmdSellWhite = {};
     cmdSell_W_G = {};

@@ -8,6 +8,7 @@ TabQuest::TabQuest(const std::string& name) { nameTab = name; }
 #include "base/StaticState.h"
 
 void TabQuest::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     isNewQuest = {};
 }
 

@@ -28,6 +28,7 @@ void Net::cancel() {
 #include "base/StaticState.h"
 
 void Net::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     www = {};
     h = {};
 }

@@ -125,4 +125,3 @@ void SaveImageRMS::writeFirstAndroid() {
         ++failedAndroid;
     }
 }
-

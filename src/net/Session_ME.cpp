@@ -390,6 +390,7 @@ const int startPendingConnectionEvent = Session_ME::pendingConnectionEvent.load(
 }  // namespace
 
 void Session_ME::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     connected.store({});
     connecting.store({});
     getKeyComplete.store({});

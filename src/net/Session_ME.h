@@ -160,6 +160,7 @@ private:
     std::vector<std::shared_ptr<Worker>> workers_;
 
 public:
-    // Puts every static field back to its start value; the tests call it before each case.
+    // Puts every static field but the connection generation back to its start value; the
+    // tests call it before each case.
     static void resetStatics();
 };

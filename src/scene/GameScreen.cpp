@@ -96,6 +96,7 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 }  // namespace
 
 void GameScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     player = {};
     interfaceGame = std::make_shared<Interface_Game>();
     vecHelp = {};

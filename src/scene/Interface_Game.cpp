@@ -61,6 +61,7 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 #include "base/StaticState.h"
 
 void Interface_Game::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     imgInfoNew = {};
     imgInfoServer = {};
     imgIconMPHP = {};

@@ -63,6 +63,7 @@ const int startWTile = LoadMap::wTile;
 }  // namespace
 
 void LoadMap::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};
     wTile = startWTile;

@@ -261,6 +261,7 @@ const std::string startMainThreadName = Main::mainThreadName;
 }  // namespace
 
 void Main::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     main = {};
     g = {};
     midlet = {};

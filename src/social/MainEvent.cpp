@@ -12,6 +12,7 @@ MainEvent::MainEvent(int type, const mVector<std::shared_ptr<MainEvent>>& entrie
 #include "base/StaticState.h"
 
 void MainEvent::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     imgNew = {};
     fraEvent = {};
 }

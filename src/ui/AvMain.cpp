@@ -927,9 +927,11 @@ const size_t startButtonSheets = AvMain::imgButton.size();
 }  // namespace
 
 void AvMain::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     imgPlus12_2 = {};
     imgButton = ImageArray(startButtonSheets);
     imgNenfocus = {};
+    imgInfoNew = {};
     fratf = {};
     fratf1 = {};
     mimgBgA = {};

@@ -87,6 +87,7 @@ void ChatTextField::updatePointer() {
 #include "base/StaticState.h"
 
 void ChatTextField::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     isShow = {};
     instance = {};
 }

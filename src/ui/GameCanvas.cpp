@@ -834,6 +834,8 @@ const bool startIsTouch = GameCanvas::isTouch;
 }  // namespace
 
 void GameCanvas::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements. The game
+    // behind the canvas (game) is start-up wiring and stays.
     instance = {};
     currentScreen = {};
     currentDialog = {};

@@ -178,6 +178,7 @@ const bool startIsPC = GameMidlet::isPC;
 }  // namespace
 
 void GameMidlet::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     DEVICE = startDEVICE;
     ZOOM_IOS = startZOOM_IOS;
     gameCanvas = {};

@@ -299,6 +299,7 @@ const int startIstouchMore = InputDialog::istouchMore;
 }  // namespace
 
 void InputDialog::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     hTouch = {};
     istouchMore = startIstouchMore;
     cmdInputServer = {};

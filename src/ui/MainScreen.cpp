@@ -81,6 +81,7 @@ bool MainScreen::setCurTypetab(int type) {
 #include "base/StaticState.h"
 
 void MainScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     cameraMain = {};
 }
 

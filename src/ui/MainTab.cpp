@@ -512,6 +512,7 @@ const size_t startTabPictures = MainTab::mImgTab.size();
 }  // namespace
 
 void MainTab::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     wTab = startWTab;
     hTab = startHTab;
     xTab = {};

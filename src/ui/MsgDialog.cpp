@@ -771,6 +771,7 @@ void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
 #include "base/StaticState.h"
 
 void MsgDialog::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     vecEff = {};
     fraImgWaiting = {};
     fraAutoMpHp = {};

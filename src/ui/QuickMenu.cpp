@@ -209,6 +209,7 @@ void QuickMenu::paintMenu(mGraphics& g) {
 #include "base/StaticState.h"
 
 void QuickMenu::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     instance = {};
     fraQuickMenu = {};
     imgNenMenu = {};

@@ -450,6 +450,7 @@ const int startTypeXpeed = TField::typeXpeed;
 }  // namespace
 
 void TField::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     currentTField = {};
     isQwerty = startIsQwerty;
     lastKey = startLastKey;

@@ -201,6 +201,7 @@ void TabScreen::updateVecDataMarket(int index, const MainTab::Items& vec) {
 #include "base/StaticState.h"
 
 void TabScreen::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     isRefresh = {};
     vecEff = {};
 }

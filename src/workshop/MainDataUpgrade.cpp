@@ -18,6 +18,7 @@ void MainDataUpgrade::LoadDataUpgrade(DataInputStream* dis, bool isSave) {
 #include "base/StaticState.h"
 
 void MainDataUpgrade::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
     dataUpgrade = {};
 }
 

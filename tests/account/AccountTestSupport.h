@@ -100,33 +100,16 @@ protected:
 
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
         ClientConfig::reload();
-        ClientDiagnostics::ResetForTests();
         mGraphics::zoomLevel = 2;
         setSecret(kSecretA);
         ServerList::serverInfos = {
             {std::make_shared<ServerInfo>("a", "h", 1), std::make_shared<ServerInfo>("b", "h", 2),
              std::make_shared<ServerInfo>("c", "h", 3)},
             {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};
-        GameCanvas::language = 0;
-        ServerList::IndexServer = 0;
-        GameCanvas::strIP.clear();
-        ListChar_Screen::IndexCharSelected = -1;
-        ListChar_Screen::IDChar = 0;
-        SaveRms::autoLoginEnabled = true;
-        SaveRms::userLast.clear();
-        SaveRms::fristLoginUnreadable = false;
         ILoginFields::set(login);
     }
-    void TearDown() override {
-        ILoginFields::set(nullptr);
-        ServerList::serverInfos.clear();
-        ClientDiagnostics::ResetForTests();
-        InstanceConfig::storageSubfolder.clear();
-        mGraphics::zoomLevel = 1;
-        platform::DataFolder::clearOverride();
-    }
+    void TearDown() override { platform::DataFolder::clearOverride(); }
 
     void setSecret(const std::string& secret) {
         writeFile(dir.file(platform::DeviceIdentity::SECRET_FILE_NAME), secret);

@@ -305,21 +305,14 @@ const std::vector<std::string> kOnDemandFiles = {
 class LoadImageStaticTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = {GameCanvas::lowGraphic, GameCanvas::isTouch, GameMidlet::DEVICE};
-        savedLanguage_ = GameCanvas::language;
         platform::Resources::setRootForTests(res.path());
         platform::DataFolder::setOverride(data.path());
-        InstanceConfig::storageSubfolder.clear();
-        mGraphics::zoomLevel = 1;
         emptyFields();
     }
     void TearDown() override {
         emptyFields();
         platform::Resources::setRootForTests("");
         platform::DataFolder::clearOverride();
-        mGraphics::zoomLevel = 1;
-        setMode(saved_);
-        GameCanvas::language = savedLanguage_;
     }
 
     static void setMode(const Mode& m) {
@@ -445,8 +438,6 @@ protected:
     testsupport::HeadlessFrame frame{64, 64};
     std::vector<Row> rows = startUpRows();
     std::map<std::string, int> width;
-    Mode saved_;
-    int8_t savedLanguage_ = 0;
 };
 
 std::vector<Mode> allModes() {

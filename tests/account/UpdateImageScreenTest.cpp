@@ -79,26 +79,12 @@ protected:
     void SetUp() override {
         canvasfake::resetCanvas();
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
-        ClientDiagnostics::ResetForTests();
         T::loadT();
-        GameCanvas::language = 0;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        GameMidlet::ZOOM_IOS = 4;
-        GameCanvas::indexdownload = 0;
-        GameCanvas::isLoadImage = false;
-        GameCanvas::isDisConnect = false;
         ServerList::serverListLoaded = true;
-        savedServers = ServerList::serverInfos;
         auto entry = std::make_shared<ServerInfo>("Test", "127.0.0.1", server.port());
         ServerList::serverInfos = {{entry}, {entry}};
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
-        SaveImageRMS::vecSaveImage.removeAllElements();
-        SaveImageRMS::vecSaveImageAndroid.removeAllElements();
-        SaveImageRMS::resetAndroidCounts();
-        UpdateImageScreen::maxNum = 0;
-        UpdateImageScreen::curNum = 0;
         nowMs = kStartMs;
         platform::Clock::setSourceForTests([this] { return nowMs.load() * 10000; });
         server.setScript(pack({}));
@@ -107,15 +93,9 @@ protected:
         Session_ME::gI().close();
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
         canvas.reset();
-        GameCanvas::updateImageAndroidScr.reset();
-        GameCanvas::fristLoginScr.reset();
-        ServerList::serverInfos = savedServers;
-        GameCanvas::isLoadImage = false;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        GameMidlet::ZOOM_IOS = 4;
         platform::Resources::setRootForTests("");
+        // What the case left in the statics goes while its data folder is still in place.
         canvasfake::resetCanvas();
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
         EXPECT_TRUE(server.failures().empty()) << server.failures().front();
     }
@@ -182,7 +162,6 @@ protected:
     HeadlessFrame frame{240, 160};
     Server server;
     std::atomic<int64_t> nowMs{kStartMs};
-    std::vector<std::vector<std::shared_ptr<ServerInfo>>> savedServers;
     std::unique_ptr<GameCanvas> canvas;
     std::shared_ptr<UpdateImageScreen> screen;
 };

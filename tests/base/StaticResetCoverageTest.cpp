@@ -148,13 +148,34 @@ struct Finding {
     std::string member;
 };
 
-// The last identifier before any initialiser: the member's name (the first of a list is enough).
-std::string memberName(const std::string& stmt) {
-    const auto w = words(dropAngles(stmt.substr(0, stmt.find('['))));
-    for (auto it = w.rbegin(); it != w.rend(); ++it) {
-        if (*it != "*" && *it != "&" && !std::isdigit(static_cast<unsigned char>((*it)[0]))) return *it;
+// The names a member statement declares (text up to any initialiser): the last identifier of
+// each declarator, "a, b" giving both.
+std::vector<std::string> memberNames(const std::string& stmt) {
+    std::vector<std::string> names;
+    const std::string flat = dropAngles(stmt);
+    std::string part;
+    int parens = 0;
+    auto finish = [&] {
+        const auto w = words(part.substr(0, part.find('[')));
+        for (auto it = w.rbegin(); it != w.rend(); ++it) {
+            if (*it != "*" && *it != "&" && !std::isdigit(static_cast<unsigned char>((*it)[0]))) {
+                names.push_back(*it);
+                break;
+            }
+        }
+        part.clear();
+    };
+    for (char c : flat) {
+        if (c == '(') ++parens;
+        if (c == ')') --parens;
+        if (c == ',' && parens == 0) {
+            finish();
+        } else {
+            part += c;
+        }
     }
-    return "?";
+    finish();
+    return names;
 }
 
 // Walks the header's class bodies and reports the mutable static data members of each class.
@@ -187,7 +208,7 @@ std::vector<Finding> scanHeader(const std::string& rel, const std::string& text)
             std::string name;
             if (std::regex_search(stmt, m, classHead) && stmt.find('=') == std::string::npos) name = m[2];
             if (!cls.empty() && name.empty() && isMutableStaticData(stmt)) {
-                found.push_back({rel, cls, memberName(stmt)});
+                for (const auto& n : memberNames(stmt)) found.push_back({rel, cls, n});
             }
             ++depth;
             scopes.push_back({name, depth});
@@ -198,8 +219,9 @@ std::vector<Finding> scanHeader(const std::string& rel, const std::string& text)
             stmt.clear();
         } else if (c == ';') {
             const std::string cls = currentClass();
-            if (!cls.empty() && isMutableStaticData(stmt.substr(0, stmt.find('=')))) {
-                found.push_back({rel, cls, memberName(stmt.substr(0, stmt.find('=')))});
+            const std::string decl = stmt.substr(0, stmt.find('='));
+            if (!cls.empty() && isMutableStaticData(decl)) {
+                for (const auto& n : memberNames(decl)) found.push_back({rel, cls, n});
             }
             stmt.clear();
         } else {
@@ -225,6 +247,70 @@ std::set<std::string> registeredOwners(const fs::path& root) {
         }
     }
     return owners;
+}
+
+// The body, without its braces, of the first definition in text whose head starts with head
+// (as "Scroll::resetStatics(") and runs to an opening brace; empty when there is none.
+std::string bodyOf(const std::string& text, const std::string& head) {
+    for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+        // Only a definition: the name stands at a word start and a brace follows its parameters.
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+        const size_t close = text.find(')', at);
+        if (close == std::string::npos) return {};
+        size_t i = close + 1;
+        while (i < text.size() && (std::isspace(static_cast<unsigned char>(text[i])) || text.compare(i, 5, "const") == 0)) {
+            i += text.compare(i, 5, "const") == 0 ? 5 : 1;
+        }
+        if (i >= text.size() || text[i] != '{') continue;
+        const size_t start = ++i;
+        for (int depth = 1; i < text.size() && depth > 0; ++i) {
+            if (text[i] == '{') ++depth;
+            if (text[i] == '}') --depth;
+        }
+        return text.substr(start, i - start - 1);
+    }
+    return {};
+}
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool namesWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool startOk = at == 0 || !isWordChar(text[at - 1]);
+        const size_t end = at + word.size();
+        if (startOk && (end >= text.size() || !isWordChar(text[end]))) return true;
+    }
+    return false;
+}
+
+// What a class's reset covers: its resetStatics body in the sources, with the bodies of the
+// class's own functions it calls, a few calls deep. Comments are kept: a field the reset
+// leaves alone on purpose is named in the comment that says why.
+std::string resetText(const std::vector<std::string>& sources, const std::string& cls) {
+    for (const auto& text : sources) {
+        std::string covered = bodyOf(text, cls + "::resetStatics(");
+        if (covered.empty()) continue;
+        std::set<std::string> seen;
+        std::string frontier = covered;
+        for (int level = 0; level < 3 && !frontier.empty(); ++level) {
+            std::string next;
+            // Every identifier followed by a parenthesis may be a call of the class's own.
+            for (size_t i = 0; i < frontier.size(); ++i) {
+                if (frontier[i] != '(') continue;
+                size_t b = i;
+                while (b > 0 && std::isspace(static_cast<unsigned char>(frontier[b - 1]))) --b;
+                size_t a = b;
+                while (a > 0 && isWordChar(frontier[a - 1])) --a;
+                const std::string fn = frontier.substr(a, b - a);
+                if (fn.empty() || !seen.insert(fn).second) continue;
+                next += bodyOf(text, cls + "::" + fn + "(");
+            }
+            covered += next;
+            frontier = next;
+        }
+        return covered;
+    }
+    return {};
 }
 
 bool excepted(const std::string& rel) {
@@ -260,7 +346,7 @@ TEST(StaticResetCoverage, ScannerSeesWhatADeclarationChanges) {
     )";
     std::vector<std::string> got;
     for (const auto& f : scanHeader("x.h", header)) got.push_back(f.cls + "::" + f.member);
-    EXPECT_EQ(got, (std::vector<std::string>{"Outer::count", "Outer::b", "Outer::hook", "Outer::name",
+    EXPECT_EQ(got, (std::vector<std::string>{"Outer::count", "Outer::a", "Outer::b", "Outer::hook", "Outer::name",
                                              "Outer::braced", "Outer::Inner::flag"}));
 }
 
@@ -289,6 +375,30 @@ TEST(StaticResetCoverage, EveryClassWithMutableStaticsRegistersAReset) {
     for (const auto& m : missing) list += "\n  " + m;
     EXPECT_TRUE(missing.empty())
         << "these classes declare mutable statics but register no CORVESSA_STATIC_RESET:" << list;
+}
+
+TEST(StaticResetCoverage, EveryResetNamesEveryStaticOfItsClass) {
+    const fs::path root = CORVESSA_SOURCE_DIR;
+    std::vector<std::string> sources;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.path().extension() == ".cpp") sources.push_back(readFile(e.path()));
+    }
+    std::map<std::string, std::string> covered;
+    std::vector<std::string> missing;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.path().extension() != ".h") continue;
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        if (excepted(rel)) continue;
+        for (const auto& f : scanHeader(rel, readFile(e.path()))) {
+            if (!covered.count(f.cls)) covered[f.cls] = resetText(sources, f.cls);
+            // A class without a reset of its own is the other test's finding.
+            if (covered[f.cls].empty()) continue;
+            if (!namesWord(covered[f.cls], f.member)) missing.push_back(f.header + ": " + f.cls + "::" + f.member);
+        }
+    }
+    std::string list;
+    for (const auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "these statics are not put back by their class's resetStatics:" << list;
 }
 
 }  // namespace

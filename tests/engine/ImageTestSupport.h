@@ -44,19 +44,11 @@ protected:
     void SetUp() override {
         platform::Resources::setRootForTests(res.path());
         platform::DataFolder::setOverride(data.path());
-        InstanceConfig::storageSubfolder.clear();
-        mGraphics::zoomLevel = 1;
-        GameCanvas::lowGraphic = false;
         setSecond(kStartSecond);
-        clearCaches();
     }
     void TearDown() override {
-        clearCaches();
         platform::Resources::setRootForTests("");
         platform::DataFolder::clearOverride();
-        mGraphics::zoomLevel = 1;
-        GameCanvas::lowGraphic = false;
-        GameCanvas::timeNow = 0;
     }
 
     static void clearCaches() {

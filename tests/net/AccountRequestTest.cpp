@@ -28,32 +28,9 @@ using GS = AccountRequests;
 // The device, zoom and preselection that the login and image-pack requests read.
 class AccountRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        device_ = GameMidlet::DEVICE;
-        zoom_ = mGraphics::zoomLevel;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        mGraphics::zoomLevel = 2;
-        GameCanvas::isSuperLowGraphic = false;
-        GameCanvas::tickSelectChar = 0;
-        ListChar_Screen::IndexCharSelected = -1;
-        GameMidlet::LONG.clear();
-        GameMidlet::LAT.clear();
-    }
-    void TearDown() override {
-        GameMidlet::DEVICE = device_;
-        mGraphics::zoomLevel = zoom_;
-        GameCanvas::isSuperLowGraphic = false;
-        GameCanvas::tickSelectChar = 0;
-        ListChar_Screen::IndexCharSelected = -1;
-        GameMidlet::LONG.clear();
-        GameMidlet::LAT.clear();
-    }
+    void SetUp() override { mGraphics::zoomLevel = 2; }
 
     static Bytes loginTail() { return Wire().t("1.2.9"); }
-
-private:
-    int8_t device_ = 0;
-    int zoom_ = 1;
 };
 
 TEST_F(AccountRequestTest, LoginCarriesTheFieldsInTheServersOrder) {

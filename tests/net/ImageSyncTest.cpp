@@ -44,10 +44,8 @@ class ImageSyncTest : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        ClientDiagnostics::ResetForTests();
         GlobalMessageHandler::gI().resetReportsForTests();
-        device_ = GameMidlet::DEVICE;
-        GameMidlet::DEVICE = GameMidlet::PC;
+        // MainObject does not reset its own statics yet.
         lech_ = MainObject::ListLechHEAD;
         koLech_ = MainObject::ListKoLechHEAD;
         effBody_ = MainObject::idEffBody;
@@ -57,13 +55,11 @@ protected:
     }
     void TearDown() override {
         resetShared();
-        GameMidlet::DEVICE = device_;
         MainObject::ListLechHEAD = lech_;
         MainObject::ListKoLechHEAD = koLech_;
         MainObject::idEffBody = effBody_;
         MainObject::idPlayFrameHead = frameHead_;
         MainObject::idWeaponF = weaponF_;
-        ClientDiagnostics::ResetForTests();
         ImageFixture::TearDown();
     }
     static void resetShared() {
@@ -105,7 +101,6 @@ protected:
     }
     int warnings(const std::string& prefix) const { return log.count(imagetest::Level::Warning, prefix); }
 
-    int8_t device_ = GameMidlet::PC;
     std::vector<int16_t> lech_, koLech_, effBody_, frameHead_, weaponF_;
 };
 

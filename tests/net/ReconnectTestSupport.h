@@ -49,12 +49,9 @@ protected:
 
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        ClientDiagnostics::ResetForTests();
         platform::Clock::setSourceForTests([this] { return nowMs * 10000; });
-        ReconnectController::Stop("");
-        MsgDialog::isAuroReconect = false;
+        // Player does not reset its own statics yet.
         Player::StepAutoRe = 0;
-        GameCanvas::currentDialog = nullptr;
         // Dialogs are laid out on the logical screen; give them one.
         MotherCanvas::w = 320;
         MotherCanvas::h = 240;
@@ -69,14 +66,10 @@ protected:
         listener.onReconnect = nullptr;
     }
     void TearDown() override {
+        // What the case left in the statics goes while its data folder is still in place.
         ReconnectController::Stop("");
-        ILoginFields::set(nullptr);
-        GameScreen::cmdReConnect = nullptr;
         GameCanvas::gameScr = nullptr;
         GameCanvas::currentDialog = nullptr;
-        MsgDialog::isAuroReconect = false;
-        platform::Clock::setSourceForTests(nullptr);
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
 

@@ -50,6 +50,7 @@ constexpr int16_t kPotionB = 13;
 constexpr int16_t kArmour = 300;
 constexpr int16_t kBlade = 301;
 
+// The world classes' settings, which do not reset their own statics yet.
 void resetSettings() {
     Player::isMPHP = true;
     Player::isGetItem = true;
@@ -64,13 +65,6 @@ void resetSettings() {
     MsgAutoMPHP::typeUu = 0;
     MsgAutoGetItem::mValue = {0, 0, 0};
     MsgAutoFire::value.reset();
-    GameScreen::indexHelp = -1;
-    GameScreen::indexHDVaoLang = 0;
-    GameScreen::isShowSkillBuff = true;
-    GameScreen::isShowSkillPlayer = true;
-    GameScreen::isShowNhanVat = true;
-    SaveRms::datahotKeySkill.reset();
-    Interface_Game::infoPlayer.reset();
 }
 
 std::shared_ptr<Skill_Info> learned(int16_t id, int8_t type, int16_t icon, int16_t effect, int16_t index) {

@@ -39,12 +39,9 @@ class CanvasConnectTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
-        savedServers = ServerList::serverInfos;
-        ServerList::IndexServer = 0;
         GameCanvas::loginScr = std::make_shared<LoginScreen>();
         GameCanvas::loginScr->Show();
         LoginScreen::loginInProgress = true;
@@ -52,11 +49,8 @@ protected:
     void TearDown() override {
         Session_ME::gI().close();
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
-        ServerList::serverInfos = savedServers;
-        ServerList::IndexServer = 0;
-        platform::Clock::setSourceForTests(nullptr);
+        // What the case left in the statics goes while its data folder is still in place.
         DialogTest::TearDown();
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
 
@@ -70,7 +64,6 @@ protected:
     testsupport::TempDir dir;
     // The session's connection errors are expected here.
     testsupport::LogCapture quiet;
-    std::vector<std::vector<std::shared_ptr<ServerInfo>>> savedServers;
 };
 
 TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {

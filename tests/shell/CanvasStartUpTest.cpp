@@ -9,6 +9,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/Rms.h"
+#include "base/StaticState.h"
 #include "engine/mSound.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -56,22 +57,8 @@ class StoredSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
-        saved_ = {GameCanvas::isOffBg, GameCanvas::isTaiTho, GameCanvas::isSSItem, GameCanvas::isTypeSpam,
-                  Interface_Game::typeTouch, TField::isQwerty, mSound::isMusic.load(), mSound::isSound.load(),
-                  GameCanvas::lv};
     }
-    void TearDown() override {
-        GameCanvas::isOffBg = saved_.offBg;
-        GameCanvas::isTaiTho = saved_.taiTho;
-        GameCanvas::isSSItem = saved_.ssItem;
-        GameCanvas::isTypeSpam = saved_.spam;
-        Interface_Game::typeTouch = saved_.typeTouch;
-        TField::isQwerty = saved_.qwerty;
-        mSound::isMusic = saved_.music;
-        mSound::isSound = saved_.sound;
-        GameCanvas::lv = saved_.lv;
-        platform::DataFolder::clearOverride();
-    }
+    void TearDown() override { platform::DataFolder::clearOverride(); }
     // Values no record below would produce, so an untouched value is recognised.
     void presetOdd() {
         GameCanvas::isOffBg = true;
@@ -94,12 +81,6 @@ protected:
         EXPECT_TRUE(mSound::isSound);
     }
 
-    struct Saved {
-        bool offBg, taiTho;
-        int8_t ssItem, spam, typeTouch;
-        bool qwerty, music, sound;
-        int lv;
-    } saved_{};
     testsupport::TempDir dir_;
 };
 
@@ -190,34 +171,16 @@ class CanvasStartUpTest : public StoredSettingsTest {
 protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
-        w_ = MotherCanvas::w;
-        h_ = MotherCanvas::h;
-        buttons_ = {iCommand::wButtonCmd, iCommand::hButtonCmdNor, iCommand::hButtonCmdSpec};
-        scroll_ = {Scroll::hRectScroll, Scroll::maxRectScroll};
-        small_ = GameCanvas::isSmallScreen;
-        GameCanvas::currentScreen.reset();
     }
     void TearDown() override {
         canvas_.reset();
-        GameCanvas::currentScreen.reset();
-        GameCanvas::language = 0;
-        T::loadT();
-        MotherCanvas::w = w_;
-        MotherCanvas::h = h_;
-        iCommand::wButtonCmd = buttons_[0];
-        iCommand::hButtonCmdNor = buttons_[1];
-        iCommand::hButtonCmdSpec = buttons_[2];
-        Scroll::hRectScroll = scroll_[0];
-        Scroll::maxRectScroll = scroll_[1];
-        GameCanvas::isSmallScreen = small_;
+        // What the start-up left in the statics goes while its data folder is still in place.
+        StaticState::resetAll();
         StoredSettingsTest::TearDown();
     }
     void storeCurrentPack() { Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(utfRecord(GameCanvas::VERSION))); }
 
     std::unique_ptr<GameCanvas> canvas_;
-    int w_ = 0, h_ = 0;
-    std::vector<int> buttons_, scroll_;
-    bool small_ = false;
 };
 
 TEST_F(CanvasStartUpTest, FirstStartShowsTheImagePackScreenInVietnamese) {

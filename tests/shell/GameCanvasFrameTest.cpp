@@ -70,12 +70,11 @@ class GameCanvasFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         canvasfake::resetCanvas();
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
     }
     void TearDown() override {
+        // What the case left in the statics goes while its data folder is still in place.
         canvasfake::resetCanvas();
-        ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
 

@@ -102,16 +102,12 @@ protected:
     }
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
         platform::Application::reset();
         platform::Application::setRealtimeSourceForTests([this] { return now; });
         platform::Screen::setForTests(1024, 550, 0);
         Input::setFrame(Input::Frame{});
         mGraphics::zoomLevel = 2;
         MotherCanvas::h = 275;
-        GameCanvas::isDisConnect = false;
-        Main::g.reset();
-        Main::started = false;
     }
     void TearDown() override {
         platform::Application::setRealtimeSourceForTests(nullptr);
@@ -119,10 +115,6 @@ protected:
         platform::Screen::clearForTests();
         platform::DataFolder::clearOverride();
         Input::setFrame(Input::Frame{});
-        GameCanvas::isDisConnect = false;
-        Main::g.reset();
-        Main::started = false;
-        mGraphics::zoomLevel = 1;
     }
     // Runs steps until the warm-up is over, then forgets the calls so far.
     void warmUp() {

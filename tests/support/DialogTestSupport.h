@@ -10,11 +10,13 @@
 #include "account/LoginScreen.h"
 #include "engine/mGraphics.h"
 #include "net/Session_ME.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
+#include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/MsgDialog.h"
 #include "ui/iCommand.h"
@@ -47,15 +49,20 @@ public:
 };
 
 // The canvas with a plain screen on a 240 × 160 logical screen, a headless frame of that
-// size, the Vietnamese texts, no server, no login in flight.
+// size, the Vietnamese texts, no server, no login in flight, and records and diagnostics in a
+// temporary folder (a subclass may put its own folder in its place).
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::DataFolder::setOverride(dialogData.path());
         reset();
         screen = std::make_shared<canvasfake::Screen>(log, "screen");
         screen->Show();
     }
-    void TearDown() override { reset(); }
+    void TearDown() override {
+        reset();
+        platform::DataFolder::clearOverride();
+    }
 
     // Every static at its start value, then the texts these dialogs show.
     static void reset() {
@@ -100,6 +107,7 @@ protected:
         return frame.box([rgb](uint32_t p) { return near(p, rgb); });
     }
 
+    testsupport::TempDir dialogData;
     canvasfake::CallLog log;
     Recorder recorder;
     std::shared_ptr<canvasfake::Screen> screen;

@@ -186,13 +186,9 @@ class GameMidletRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
         mGraphics::zoomLevel = 2;
     }
-    void TearDown() override {
-        platform::DataFolder::clearOverride();
-        mGraphics::zoomLevel = 1;
-    }
+    void TearDown() override { platform::DataFolder::clearOverride(); }
     testsupport::TempDir dir;
     testsupport::LogCapture log;
 };

@@ -90,11 +90,8 @@ protected:
     void SetUp() override {
         canvasfake::resetCanvas();
         platform::DataFolder::setOverride(dir.path());
-        GameMidlet::isPC = true;
-        GameMidlet::DEVICE = GameMidlet::PC;
+        // Keys typed as they are, as on the desktop.
         TField::isQwerty = true;
-        TField::lastKey = TField::NO_KEY;
-        TField::typeXpeed = 2;
         platform::TextInput::clear();
         ScaleGUI::initScaleGUI();
         mFont::loadmFont();
@@ -113,16 +110,9 @@ protected:
     void TearDown() override {
         GlobalService::setRequestSink(nullptr);
         screen.reset();
-        GameCanvas::chatTabScr.reset();
-        GameCanvas::ClanScr.reset();
+        // What the case left in the statics goes while its data folder is still in place.
         canvasfake::resetCanvas();
         platform::TextInput::clear();
-        GameMidlet::isPC = true;
-        GameMidlet::DEVICE = GameMidlet::PC;
-        TField::currentTField = nullptr;
-        TField::lastKey = TField::NO_KEY;
-        ScaleGUI::WIDTH = 0;
-        ScaleGUI::HEIGHT = 0;
         platform::DataFolder::clearOverride();
     }
 

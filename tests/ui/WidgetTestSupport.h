@@ -33,11 +33,6 @@ protected:
             mFont::loadmFont();
         }
     }
-    void TearDown() override {
-        ScaleGUI::WIDTH = 0;
-        ScaleGUI::HEIGHT = 0;
-        canvasfake::resetCanvas();
-    }
     // The colour of the last grab at (x, y) is the given one.
     bool shows(int x, int y, int rgb) const { return near(frame->at(x, y), rgb); }
     Box boxOf(int rgb) const {

@@ -40,10 +40,6 @@ protected:
         screen = std::make_shared<canvasfake::Screen>(log, "screen");
         screen->Show();
     }
-    void TearDown() override {
-        MainEvent::imgNew.reset();
-        canvasfake::resetCanvas();
-    }
     void tap(int x, int y) {
         canvas.onPointerPressed(x, y);
         canvas.onPointerReleased(x, y);

@@ -900,6 +900,7 @@ void T::loadT() {
 #include "base/StaticState.h"
 
 void T::resetStatics() {
+    // Fields defined without a value start empty: zero, false, null, no elements.
 #define T_RESET_FIELD(name) name = {};
     T_FIELDS(T_RESET_FIELD, T_RESET_FIELD, T_RESET_FIELD)
 #undef T_RESET_FIELD

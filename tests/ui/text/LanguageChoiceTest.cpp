@@ -20,25 +20,14 @@ class LanguageChoice : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        InstanceConfig::storageSubfolder.clear();
         mGraphics::zoomLevel = 2;
-        GameCanvas::language = 0;
-        savedGroups = ServerList::strListServer;
-        ServerList::strListServer = {{"Corvessa"}, {"Global"}};
-        T::close.clear();
     }
-    void TearDown() override {
-        ServerList::strListServer = savedGroups;
-        GameCanvas::language = 0;
-        mGraphics::zoomLevel = 1;
-        platform::DataFolder::clearOverride();
-    }
+    void TearDown() override { platform::DataFolder::clearOverride(); }
     static void store(const std::vector<int8_t>& bytes) {
         Rms::saveRMS("Main_IPWORLD", std::make_shared<std::vector<int8_t>>(bytes));
     }
 
     testsupport::TempDir dir;
-    std::vector<std::vector<std::string>> savedGroups;
 };
 
 struct Case {
