@@ -45,21 +45,10 @@ protected:
     void SetUp() override {
         ImageFixture::SetUp();
         GlobalMessageHandler::gI().resetReportsForTests();
-        // MainObject does not reset its own statics yet.
-        lech_ = MainObject::ListLechHEAD;
-        koLech_ = MainObject::ListKoLechHEAD;
-        effBody_ = MainObject::idEffBody;
-        frameHead_ = MainObject::idPlayFrameHead;
-        weaponF_ = MainObject::idWeaponF;
         resetShared();
     }
     void TearDown() override {
         resetShared();
-        MainObject::ListLechHEAD = lech_;
-        MainObject::ListKoLechHEAD = koLech_;
-        MainObject::idEffBody = effBody_;
-        MainObject::idPlayFrameHead = frameHead_;
-        MainObject::idWeaponF = weaponF_;
         ImageFixture::TearDown();
     }
     static void resetShared() {
@@ -101,7 +90,6 @@ protected:
     }
     int warnings(const std::string& prefix) const { return log.count(imagetest::Level::Warning, prefix); }
 
-    std::vector<int16_t> lech_, koLech_, effBody_, frameHead_, weaponF_;
 };
 
 // ---- pictures by global id ----

@@ -50,8 +50,6 @@ protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
         platform::Clock::setSourceForTests([this] { return nowMs * 10000; });
-        // Player does not reset its own statics yet.
-        Player::StepAutoRe = 0;
         // Dialogs are laid out on the logical screen; give them one.
         MotherCanvas::w = 320;
         MotherCanvas::h = 240;

@@ -4,7 +4,6 @@
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
 #include "ui/TField.h"
-#include "world/Player.h"
 
 namespace canvasfake {
 
@@ -15,9 +14,6 @@ void resetCanvas() {
     GameCanvas::wCommand = 40;
     TField::isQwerty = false;
     setScreen(240, 160);
-    // Player keeps statics of its own that it does not reset yet.
-    Player::isAFK = false;
-    Player::StepAutoRe = 0;
 }
 
 void setScreen(int w, int h) {
