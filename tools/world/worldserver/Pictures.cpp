@@ -136,7 +136,8 @@ Pictures::Pictures(const std::string& folder) {
                 if (!f.pictures.empty()) pack_.push_back(std::move(f));
             }
         }
-        const fs::path imageDir = root / "image";
+        // Pictures by id sit in image/, or beside pack/ as the art generator lays them out.
+        const fs::path imageDir = fs::is_directory(root / "image", ec) ? root / "image" : root;
         if (fs::is_directory(imageDir, ec)) {
             for (const auto& e : fs::directory_iterator(imageDir, ec)) {
                 const int id = idOf(e.path().stem().string());
