@@ -3,19 +3,15 @@
 #include <charconv>
 #include <cmath>
 
-#include "account/AccountUiHooks.h"
 #include "base/Platform.h"
 #include "base/Rms.h"
 #include "base/ServerList.h"
 #include "base/mSystem.h"
-#include "effects/EffectUiHooks.h"
 #include "engine/Image.h"
 #include "engine/ScaleGUI.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "events/EventUiHooks.h"
-#include "items/ItemUiHooks.h"
 #include "net/Net.h"
 #include "net/Session_ME.h"
 #include "platform/Application.h"
@@ -33,9 +29,6 @@
 #include "engine/MotherCanvas.h"
 #include "shell/MyKeyMap.h"
 #include "shell/ShellHooks.h"
-#include "scene/SceneUiHooks.h"
-#include "social/SocialUiHooks.h"
-#include "world/WorldUiHooks.h"
 
 Main* Main::main = nullptr;
 std::shared_ptr<mGraphics> Main::g;
@@ -67,14 +60,6 @@ void Main::onWake() {
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
     main = this;
-    // The toolkit's calls up into the features, before anything is shown.
-    installAccountUiHooks();
-    installWorldUiHooks();
-    installSceneUiHooks();
-    installEffectUiHooks();
-    installItemUiHooks();
-    installSocialUiHooks();
-    installEventUiHooks();
 }
 
 void Main::onFirstStart() {

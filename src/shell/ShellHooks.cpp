@@ -2,7 +2,14 @@
 
 #include <memory>
 
+#include "account/AccountUiHooks.h"
 #include "base/CRes.h"
+#include "effects/EffectUiHooks.h"
+#include "events/EventUiHooks.h"
+#include "items/ItemUiHooks.h"
+#include "scene/SceneUiHooks.h"
+#include "social/SocialUiHooks.h"
+#include "world/WorldUiHooks.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
@@ -33,4 +40,16 @@ void ShellHooks::install() {
     mGraphics::worldSize = &mapSize;
     ObjectData::requestImage = &GlobalService::load_image;
     CRes::unitWord = &durationUnit;
+    // The toolkit's calls up into the features, before anything is shown.
+    installUiHooks();
+}
+
+void ShellHooks::installUiHooks() {
+    installAccountUiHooks();
+    installWorldUiHooks();
+    installSceneUiHooks();
+    installEffectUiHooks();
+    installItemUiHooks();
+    installSocialUiHooks();
+    installEventUiHooks();
 }

@@ -7,4 +7,6 @@
 class ShellHooks {
 public:
     static void install();
+    // The toolkit's hooks into the feature folders alone (part of install).
+    static void installUiHooks();
 };

@@ -7,7 +7,6 @@
 #include "platform/ThreadName.h"
 #include "shell/ShellHooks.h"
 #include "support/MessageModules.h"
-#include "support/UiHooks.h"
 
 namespace {
 
@@ -35,8 +34,6 @@ int main(int argc, char** argv) {
     ShellHooks::install();
     // Messages reach their handlers as in the client.
     testsupport::installMessageModules();
-    // The toolkit reaches the features through hooks the client installs at start-up.
-    installUiHooks();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StaticStateReset);
     return RUN_ALL_TESTS();

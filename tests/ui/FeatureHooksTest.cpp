@@ -14,7 +14,7 @@
 #include "net/Message.h"
 #include "social/MainClan.h"
 #include "support/DialogTestSupport.h"
-#include "support/UiHooks.h"
+#include "shell/ShellHooks.h"
 #include "ui/ChatTextField.h"
 #include "ui/FeatureHooks.h"
 #include "ui/InfoShowNotify.h"
@@ -40,7 +40,7 @@ protected:
         FeatureHooks::clearAll();
     }
     void TearDown() override {
-        installUiHooks();
+        ShellHooks::installUiHooks();
         DialogTest::TearDown();
     }
 };
