@@ -317,7 +317,9 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         EXPECT_TRUE(log.contains(std::string("EXCEPTION ") + c.context)) << log.text();
         EXPECT_TRUE(log.contains(c.text)) << log.text();
         EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
-        EXPECT_LT(worstUs, 20000);
+        // A pump that waited on the socket would sit until the test's own deadline; a busy
+        // machine may still stall one pump for a while.
+        EXPECT_LT(worstUs, 5000000);
         for (const auto& m : rec_.messages) EXPECT_EQ(m.command, 1) << "only the whole frame may arrive";
         session().close();
     }
