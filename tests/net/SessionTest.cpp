@@ -300,9 +300,7 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         ClientDiagnostics::ResetForTests();
         testsupport::LogCapture log(dir_.path());
         Server server;
-        server.setScript(c.script);
-        rec_ = Recorder();
-        connect(server);
+        connectTo(server, c.script);
         long long worstUs = 0;
         ASSERT_TRUE(pumpUntil([&] {
             const auto t = Clock::now();
@@ -338,9 +336,7 @@ TEST_F(SessionTest, ABadKeyMessageEndsTheConnectionQuietly) {
         ClientDiagnostics::ResetForTests();
         testsupport::LogCapture log(dir_.path());
         Server server;
-        server.setScript(c.script);
-        rec_ = Recorder();
-        connect(server);
+        connectTo(server, c.script);
         ASSERT_TRUE(pumpUntil([&] { return log.contains(c.text); }, 30000)) << log.text();
         ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }, 30000));
         Session_ME::update();

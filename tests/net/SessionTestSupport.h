@@ -82,6 +82,12 @@ protected:
         session().setHandler(&rec_);
         session().connect("127.0.0.1", server.port());
     }
+    // A fresh recorder, connected to the server, which plays the script.
+    void connectTo(Server& server, std::vector<Server::Step> script) {
+        server.setScript(std::move(script));
+        rec_ = Recorder();
+        connect(server);
+    }
     // Pumps as the GUI events do until pred holds.
     static bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 30000) {
         return Server::waitFor(

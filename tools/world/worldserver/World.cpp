@@ -90,6 +90,10 @@ Character* World::characterById(int16_t id) {
     return nullptr;
 }
 
+Character* World::playing(const Session& s) { return s.inGame ? characterById(s.character) : nullptr; }
+
+MapDef* World::mapOf(const Character* c) { return c ? mapById(c->mapId) : nullptr; }
+
 MapDef* World::mapById(int16_t id) {
     for (auto& m : content_.maps) {
         if (m.id == id) return &m;
@@ -397,8 +401,8 @@ void World::changeMap(int connection, Character& c, int16_t mapId, int16_t x, in
 
 void World::onMapConfirmed(int connection, std::vector<Outgoing>& out) {
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!m) return;
     s.mapLoaded = true;
     add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs));
@@ -442,8 +446,8 @@ void World::onMove(int connection, const Bytes& body, std::vector<Outgoing>& out
     const int16_t x = r.shortv();
     const int16_t y = r.shortv();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m || !s.mapLoaded) return;
     c->x = clampTo(x, 0, m->width * 24);
     c->y = clampTo(y, 0, m->height * 24);
@@ -464,8 +468,8 @@ void World::onFire(int connection, const Bytes& body, std::vector<Outgoing>& out
     std::vector<int16_t> ids;
     for (int i = 0; i < n && r.ok(); ++i) ids.push_back(r.shortv());
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     // Only monsters can be fought here.
     if (!r.ok() || !m || !s.mapLoaded || c->hp <= 0 || targetKind != kind::MONSTER) return;
     std::vector<msg::Hit> hits;
@@ -515,7 +519,7 @@ void World::killMonster(MapDef& m, Monster& mon, const MonsterTemplate& t, Chara
 
 void World::onRevive(int connection, int8_t type, std::vector<Outgoing>& out) {
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
+    Character* c = playing(s);
     if (!c || c->hp > 0) return;
     c->hp = c->maxHp;
     c->mp = c->maxMp;
@@ -534,8 +538,8 @@ void World::onPick(int connection, const Bytes& body, std::vector<Outgoing>& out
     const int16_t id = r.shortv();
     const int8_t category = r.byte();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m) return;
     auto it = m->drops.find(id);
     if (it == m->drops.end() || it->second.category != category) return;
@@ -549,8 +553,8 @@ void World::onChat(int connection, const Bytes& body, std::vector<Outgoing>& out
     BodyReader r(body);
     std::string text = r.utf();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m || text.empty()) return;
     if (text.size() > static_cast<size_t>(kMaxChat)) {
         // Cut at a character boundary.
@@ -571,8 +575,8 @@ void World::onNpcTalk(int connection, const Bytes& body, std::vector<Outgoing>& 
     BodyReader r(body);
     const int16_t id = r.shortv();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id) add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
@@ -585,8 +589,8 @@ void World::onNpcChoice(int connection, const Bytes& body, std::vector<Outgoing>
     r.byte();  // menu id
     const int8_t choice = r.byte();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
@@ -599,8 +603,8 @@ void World::onObjectInfo(int connection, int8_t command, const Bytes& body, std:
     BodyReader r(body);
     const int16_t id = r.shortv();
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
-    MapDef* m = c ? mapById(c->mapId) : nullptr;
+    Character* c = playing(s);
+    MapDef* m = mapOf(c);
     if (!r.ok() || !m) return;
     if (command == cmd::MONSTER_INFO) {
         for (const auto& mon : m->monsters) {
@@ -627,7 +631,7 @@ void World::onSetting(int connection, const Bytes& body, std::vector<Outgoing>& 
     const int8_t type = r.byte();
     const int id = static_cast<uint8_t>(r.byte());
     Session& s = session(connection);
-    Character* c = s.inGame ? characterById(s.character) : nullptr;
+    Character* c = playing(s);
     if (!r.ok() || !c || id > 10) return;
     if (type == 1) {
         const int16_t n = r.shortv();
@@ -684,7 +688,7 @@ void World::onGetData(int connection, const Bytes& body, std::vector<Outgoing>& 
             break;
         case data::SKILL: {
             Session& s = session(connection);
-            const Character* c = s.inGame ? characterById(s.character) : nullptr;
+            const Character* c = playing(s);
             if (!c) return;
             w.bytes(msg::skillList({{static_cast<int16_t>(c->clazz * 10 + 1), 1, "Chém Gió", 1, 60, 12, 2, 1000,
                                      "Một nhát chém nhanh như gió biển."},

@@ -54,6 +54,9 @@ private:
     Session& session(int connection);
     Character* characterById(int16_t id);
     MapDef* mapById(int16_t id);
+    // The character a session plays in the game, and the map it stands on; null when none.
+    Character* playing(const Session& s);
+    MapDef* mapOf(const Character* c);
     const MonsterTemplate* templateOf(int16_t id) const;
     Account* accountOf(const Session& s);
 
