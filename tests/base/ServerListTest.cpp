@@ -14,6 +14,7 @@
 #include "platform/HttpRequest.h"
 #include "base/ClientConfig.h"
 #include "ui/GameCanvas.h"
+#include "support/HttpTimeouts.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -80,17 +81,11 @@ protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
         ClientDiagnostics::ResetForTests();
-        saved_ = platform::HttpRequest::defaultOptions();
-        auto o = saved_;
-        o.connectTimeoutMs = 2000;
-        o.totalTimeoutMs = 2000;
-        platform::HttpRequest::setDefaultOptions(o);
         ServerList::IndexServer = 0;
         GameCanvas::language = 0;
         configure({});
     }
     void TearDown() override {
-        platform::HttpRequest::setDefaultOptions(saved_);
         configure({});
         platform::DataFolder::clearOverride();
     }
@@ -139,7 +134,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    platform::HttpRequest::Options saved_;
+    testsupport::HttpTimeouts timeouts_{2000, 2000};
     LoopbackHttpServer server_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "net/Net.h"
 #include "platform/HttpRequest.h"
+#include "support/HttpTimeouts.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -28,16 +29,6 @@ public:
 
 class NetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = platform::HttpRequest::defaultOptions();
-        auto o = saved_;
-        o.connectTimeoutMs = 5000;
-        o.totalTimeoutMs = 10000;
-        platform::HttpRequest::setDefaultOptions(o);
-    }
-    void TearDown() override {
-        platform::HttpRequest::setDefaultOptions(saved_);
-    }
     // Runs the poller as the tick does until pred holds or time runs out.
     static bool tickUntil(const std::function<bool()>& pred, int limitMs = 30000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
@@ -48,7 +39,7 @@ protected:
         }
         return pred();
     }
-    platform::HttpRequest::Options saved_;
+    testsupport::HttpTimeouts timeouts_{5000, 10000};
     LoopbackHttpServer server_;
 };
 

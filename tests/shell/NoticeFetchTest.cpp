@@ -15,6 +15,7 @@
 #include "base/ClientConfig.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "support/HttpTimeouts.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -28,11 +29,6 @@ protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir_.path());
         ClientDiagnostics::ResetForTests();
-        saved_ = platform::HttpRequest::defaultOptions();
-        auto o = saved_;
-        o.connectTimeoutMs = 5000;
-        o.totalTimeoutMs = 10000;
-        platform::HttpRequest::setDefaultOptions(o);
         server_.serve("/vi1", LoopbackHttpServer::text("Máy chủ 1 đang bảo trì"));
         server_.serve("/vi2", LoopbackHttpServer::text("Máy chủ 2 đang bảo trì"));
         server_.serve("/en", LoopbackHttpServer::text("Servers are under maintenance"));
@@ -46,7 +42,6 @@ protected:
         GameCanvas::infoDisConnect = "";
     }
     void TearDown() override {
-        platform::HttpRequest::setDefaultOptions(saved_);
         platform::CommandLine::set(std::vector<std::string>{"corvessa"});
         ClientConfig::reload();
         platform::DataFolder::clearOverride();
@@ -63,7 +58,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    platform::HttpRequest::Options saved_;
+    testsupport::HttpTimeouts timeouts_{5000, 10000};
     LoopbackHttpServer server_;
 };
 
