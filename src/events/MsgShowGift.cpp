@@ -150,7 +150,7 @@ void MsgShowGift::update() {
         return;
     }
     updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
+    updatekey();
     updatePointer();
     if (revealsOneByOne() && indexShowItemBox < static_cast<int>(mItemgift.size())) {
         // Ten updates a reward at the normal speed; a speed-up shortens the pace.
@@ -164,7 +164,8 @@ void MsgShowGift::update() {
 void MsgShowGift::updatekey() {
     if (isClose) return;
     const int n = cmdList.size();
-    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+    const bool keys = GameCanvas::isTouchNoOrPC();
+    if (n > 0 && keys) {
         const int before = idCommand;
         if (GameCanvas::keyMove(0)) {
             --idCommand;
@@ -179,14 +180,14 @@ void MsgShowGift::updatekey() {
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
         }
     }
-    if (GameCanvas::keyMyHold[5] && idCommand < n) {
+    if (keys && GameCanvas::keyMyHold[5] && idCommand < n) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
         return;
     }
     // The back key closes through the dialog's own close, also when the server's commands
-    // replaced it on screen.
+    // replaced it on screen, and on touch screens too.
     updatekeyPC();
 }
 

@@ -303,14 +303,19 @@ TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheS
 TEST_F(ServerDialogTest, GiftDialogWithoutChoicesShowsNoCommandAndTheBackKeyClosesIt) {
     Wire w = serverDialog(56, ReadMessenge::DIALOG_RUBY, "Quà", "", {});
     w.b(0);
-    deliver(Cmd_Message::DIALOG_SERVER, w);
-    auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
-    ASSERT_TRUE(gift);
-    EXPECT_EQ(gift->cmdList.size(), 0);
-    EXPECT_TRUE(gift->strinfo.empty());
-    ticks(6);
-    press(dialogtest::kBack);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    for (bool touchOnly : {false, true}) {
+        SCOPED_TRACE(touchOnly ? "touch only" : "with keys");
+        GameMidlet::isPC = !touchOnly;
+        ASSERT_EQ(GameCanvas::isTouchNoOrPC(), !touchOnly);
+        deliver(Cmd_Message::DIALOG_SERVER, w);
+        auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->cmdList.size(), 0);
+        EXPECT_TRUE(gift->strinfo.empty());
+        ticks(6);
+        press(dialogtest::kBack);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
 }
 
 TEST_F(ServerDialogTest, RefusalInADialogEndsTheLoginAttempt) {
