@@ -406,6 +406,40 @@ TEST_F(MsgDialogKindsTest, ItemDialogGrowsByItsListedItems) {
     EXPECT_FALSE(GameCanvas::subDialog);
 }
 
+TEST_F(MsgDialogKindsTest, AnOpenedChestOffersOpenNextWhileTheBagHoldsMoreOfIt) {
+    struct Case {
+        const char* name;
+        bool used;
+        int16_t inBag;
+        std::vector<std::string> captions;
+    };
+    const std::vector<Case> cases = {
+        {"two left", true, 2, {T::openNext, T::close}},
+        {"the last one", true, 1, {T::close}},
+        {"no chest used", false, 2, {T::close}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chest = std::make_shared<MainItem>(4, 10, 9);
+        chest->numPotion = c.inBag;
+        Player::vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+        Player::vecInventory->addElement(chest);
+        MsgShowGift::gift = c.used ? std::make_shared<MainItem>(4, 10, 9) : nullptr;
+        MsgShowGift d;
+        d.setinfoShow_Gift(MsgShowGift::OPEN_BOX, "Rương", "", {}, -1);
+        std::vector<std::string> captions;
+        for (const auto& cmd : d.cmdList) captions.push_back(cmd->caption);
+        EXPECT_EQ(captions, c.captions);
+        // A gift of quest rewards shows them all at once.
+        MsgShowGift quest;
+        quest.setinfoShow_Gift(MsgShowGift::GIFT_QUEST, "Quà", "", {{nullptr, 1}, {nullptr, 2}}, -1);
+        EXPECT_EQ(quest.indexShowItemBox, 2);
+        EXPECT_EQ(quest.strphanthuong, T::phanthuong);
+    }
+    Player::vecInventory.reset();
+    MsgShowGift::gift.reset();
+}
+
 TEST_F(MsgDialogKindsTest, GiftCommands) {
     Sent sent;
     auto d = show([&](MsgDialog& m) {
