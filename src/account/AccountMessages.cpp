@@ -24,7 +24,9 @@
 #include "engine/ObjectData.h"
 #include "engine/mImage.h"
 #include "items/ItemQuickOpen.h"
+#include "events/MsgShowGift.h"
 #include "items/MainItem.h"
+#include "items/MainMaterial.h"
 #include "items/MainQuest.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
@@ -342,6 +344,9 @@ std::shared_ptr<Menu> spareMenu() {
     return GameCanvas::menu;
 }
 
+// The item kind of materials.
+constexpr int8_t kMaterialKind = 7;
+
 // An item of that kind with that icon, shown before a command's caption.
 void showItemIcon(iCommand& cmd, int8_t kind, int16_t icon, int16_t id) {
     cmd.setItem(std::make_shared<MainItem>(kind, icon, id));
@@ -387,23 +392,11 @@ void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Me
     }
     int seconds = 0;
     if (kind == ReadMessenge::DIALOG_TIME) seconds = std::max(0, dis.readInt());
-    if (kind == ReadMessenge::DIALOG_RUBY) {
-        // The gift dialog is not part of this client: the items are checked and dropped.
-        const int items = dis.checkCount(dis.readByte(), 10, "server dialog gifts");
-        for (int i = 0; i < items; ++i) {
-            dis.readByte();
-            dis.readUTF();
-            dis.readShort();
-            dis.readInt();
-            dis.readByte();
-        }
-        mSystem::outz("Dialog server: gift dialog not shown");
-        LoginScreen::MarkLoginFailed(textB);
-        return;
-    }
-    LoginScreen::MarkLoginFailed(textB);
-    if (kind < ReadMessenge::DIALOG_CLOSE || kind > ReadMessenge::DIALOG_TIME) return;
+    std::vector<MsgShowGift::Reward> rewards;
+    if (kind == ReadMessenge::DIALOG_RUBY) rewards = MsgShowGift::readRewards(dis);
+    // Read in full: from here the dialog id is the one the choices answer, whatever the kind.
     ReadMessenge::IdDialog = id;
+    LoginScreen::MarkLoginFailed(textB);
     switch (kind) {
         case ReadMessenge::DIALOG_CLOSE: GameCanvas::Start_Normal_DiaLog(textB, cmds, true); break;
         case ReadMessenge::DIALOG_DOWNLOAD: {
@@ -415,6 +408,14 @@ void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Me
         }
         case ReadMessenge::DIALOG_NORMAL: GameCanvas::Start_Normal_DiaLog(textB, cmds, false); break;
         case ReadMessenge::DIALOG_TIME: GameCanvas::Start_Time_DiaLog(textB, false, seconds, cmds); break;
+        case ReadMessenge::DIALOG_RUBY: {
+            auto dialog = std::make_shared<MsgShowGift>();
+            dialog->setinfoShow_Gift(MsgShowGift::OPEN_BOX, textA, textB, rewards, -1);
+            dialog->setCmdList(cmds);
+            GameCanvas::currentDialog = dialog;
+            break;
+        }
+        // Other kinds show nothing.
         default: break;
     }
 }
@@ -444,8 +445,10 @@ void AccountMessages::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>
                 if (itemKind == Potion::POTION_KIND) {
                     const auto potion = Potion::getTemplatePotion(templateId);
                     if (potion && potion->isUpdateTem) showItemIcon(*cmd, itemKind, potion->idIcon, templateId);
+                } else if (itemKind == kMaterialKind) {
+                    const auto material = MainItem::hashMaterialTem.get(std::to_string(templateId));
+                    if (material) showItemIcon(*cmd, itemKind, material->idIcon, templateId);
                 }
-                // Material templates are not kept by this client: their entries show the caption.
                 break;
             }
             case 4: showItemIcon(*cmd, 104, dis.readShort(), static_cast<int16_t>(i)); break;

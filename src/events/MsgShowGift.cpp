@@ -1,8 +1,256 @@
 #include "events/MsgShowGift.h"
 
+#include <algorithm>
+
+#include "base/myReader.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "engine/mSound.h"
 #include "items/MainItem.h"
+#include "ui/EffectView.h"
+#include "ui/GameCanvas.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/Item_Drop.h"
+#include "world/Player.h"
 
 std::shared_ptr<MainItem> MsgShowGift::gift;
+
+namespace {
+
+// The smallest reward entry: category, an empty name, icon, count, colour.
+constexpr int kRewardBytes = 1 + 2 + 2 + 4 + 1;
+constexpr int kSoundReveal = 26;
+constexpr int kTitleColor = 6;
+constexpr int kTitleBorder = 5;
+
+int textWidth(const std::shared_ptr<mFont>& font, const std::string& text) { return font ? font->getWidth(text) : 0; }
+
+}  // namespace
+
+std::vector<MsgShowGift::Reward> MsgShowGift::readRewards(myReader& dis) {
+    const int n = dis.checkCount(dis.readByte(), kRewardBytes, "gift rewards");
+    std::vector<Reward> rewards;
+    rewards.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        auto item = std::make_shared<Item_Drop>();
+        item->ID = static_cast<int16_t>(i);
+        item->typeObject = dis.readByte();
+        item->name = dis.readUTF();
+        item->IdIcon = dis.readShort();
+        const int num = dis.readInt();
+        item->colorName = dis.readByte();
+        rewards.push_back({item, num});
+    }
+    return rewards;
+}
+
+std::string MsgShowGift::label(const Reward& reward) {
+    if (!reward.item) return "";
+    if (reward.item->typeObject == CAT_ITEM) return reward.item->name;
+    if (reward.item->typeObject == CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
+    return std::to_string(reward.num) + " " + reward.item->name;
+}
+
+bool MsgShowGift::checkRuongInInventory() {
+    if (!gift || !Player::vecInventory) return false;
+    for (const auto& item : *Player::vecInventory) {
+        if (item && item->ID == gift->ID && item->typeObject == gift->typeObject) return item->numPotion > 1;
+    }
+    return false;
+}
+
+bool MsgShowGift::revealsOneByOne() const {
+    return type == OPEN_BOX || type == OPEN_BOX_WANTED || (type >= 10 && type <= 19) || type == OPEN_BOX_QUAY_SO;
+}
+
+void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,
+                                   const std::vector<Reward>& mitem, int16_t IdChest) {
+    type = kind;
+    mItemgift = mitem;
+    nameDialog = name;
+    idChest = IdChest;
+    wItem = 22;
+    vecEffUni.removeAllElements();
+    fontDia = mFont::tahoma_7_black;
+    timeShowEff = 0;
+    beginDia();
+    cmdList.removeAllElements();
+    const int n = static_cast<int>(mItemgift.size());
+    if (kind == GIFT_QUEST || kind == GIFT_CHEST_WANTED) {
+        strphanthuong = T::phanthuong;
+        indexShowItemBox = n;
+    } else if (kind < 0 || (kind >= 4 && kind <= 9)) {
+        // The title and the text over an empty reward frame.
+    } else {
+        wItem = 26;
+        strphanthuong = T::nhanduoc;
+        indexShowItemBox = kind == OPEN_BOX_VIP ? n : 0;
+        if (kind >= 10 && kind <= 19) typeBanner = kind - 10;
+        if (kind == OPEN_BOX && checkRuongInInventory()) {
+            cmdList.addElement(std::make_shared<iCommand>(T::openNext, CMD_OPEN_NEXT, this));
+        }
+    }
+    auto close = std::make_shared<iCommand>(T::close, CMD_CLOSE_GIFT, this);
+    cmdClose = close;
+    backCMD = close;
+    cmdList.addElement(close);
+
+    if (kind == OPEN_BOX_QUAY_SO) {
+        wDia = 190;
+        wItem = 44;
+    } else {
+        wDia = 160;
+        for (const auto& reward : mItemgift) wDia = std::max(wDia, textWidth(mFont::tahoma_7b_black, label(reward)) + 60);
+        wDia = std::min(wDia, MotherCanvas::w);
+    }
+    strinfo.clear();
+    if (!info.empty()) strinfo = wrap(info, wDia - 20);
+    const int lines = static_cast<int>(strinfo.size());
+    const int base = hPlus + lines * GameCanvas::hText + iCommand::hButtonCmdNor + wItem + GameCanvas::hCommand;
+    if (n == 0) {
+        hDia = base;
+    } else if (kind == GIFT_CHEST_WANTED) {
+        hDia = base + 50 * n;
+        const auto& last = mItemgift.back().item;
+        typeBanner = ((last ? last->IdIcon : 0) + 12) & 0xFF;
+    } else if (kind == OPEN_BOX_QUAY_SO) {
+        hDia = iCommand::hButtonCmdNor + 44 * (n / 3 + 1);
+    } else {
+        hDia = base + wItem * n;
+    }
+    wShowPaper = 5;
+    maxWShow = wDia;
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::hh - hDia / 2 - 5;
+    setPosCmdNew(-2, false);
+}
+
+void MsgShowGift::setCmdList(const CommandList& vecCmd) {
+    cmdList.removeAllElements();
+    for (const auto& cmd : vecCmd) {
+        if (cmd) cmdList.addElement(cmd);
+    }
+    setPosCmdNew(-2, false);
+}
+
+void MsgShowGift::update() {
+    for (int i = 0; i < vecEffUni.size(); ++i) {
+        const auto eff = vecEffUni.elementAt(i);
+        if (!eff) continue;
+        eff->update();
+        if (eff->isStop) {
+            vecEffUni.removeElementAt(i);
+            --i;
+        }
+    }
+    if (isClose) {
+        updateClose();
+        return;
+    }
+    updateOpen();
+    updatekey();
+    updatePointer();
+    if (revealsOneByOne() && indexShowItemBox < static_cast<int>(mItemgift.size())) {
+        // Ten updates a reward at the normal speed; a speed-up shortens the pace.
+        const int pace = std::max(1, static_cast<int>(10.0 / (GameCanvas::percent / 100.0 + 1)));
+        ++timeShowEff;
+        if (timeShowEff % pace == 2) mSound::playSound(kSoundReveal, mSound::volumeSound);
+        if (timeShowEff % pace == 0) ++indexShowItemBox;
+    }
+}
+
+void MsgShowGift::updatekey() {
+    if (isClose) return;
+    const int n = cmdList.size();
+    const bool keys = GameCanvas::isTouchNoOrPC();
+    if (n > 0 && keys) {
+        const int before = idCommand;
+        if (GameCanvas::keyMove(0)) {
+            --idCommand;
+            GameCanvas::ClearkeyMove(0);
+        } else if (GameCanvas::keyMove(2)) {
+            ++idCommand;
+            GameCanvas::ClearkeyMove(2);
+        }
+        idCommand = resetSelect(idCommand, n - 1, false);
+        if (idCommand != before) {
+            if (cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
+            for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
+        }
+    }
+    if (keys && GameCanvas::keyMyHold[5] && idCommand < n) {
+        GameCanvas::clearKeyHold(5);
+        GameCanvas::clearKeyPressed(5);
+        if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
+        return;
+    }
+    // The back key closes through the dialog's own close, also when the server's commands
+    // replaced it on screen, and on touch screens too.
+    updatekeyPC();
+}
+
+void MsgShowGift::paint(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    const bool bounty = type == OPEN_BOX_WANTED || type == GIFT_CHEST_WANTED || (type >= 10 && type <= 19);
+    if (bounty) {
+        paintThongThao(g, MotherCanvas::hw - maxWShow / 2, yDia, maxWShow, hDia);
+    } else {
+        paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
+        clipPaper(g);
+    }
+    g.setColor(LOR_NEN_TIEU_DE);
+    g.fillRoundRect(xDia + 10, yDia + 12, wDia - 20, 16, 4, 4);
+    FontBorderColor(g, nameDialog, xDia + wDia / 2, yDia + 15, mFont::CENTER, kTitleColor, kTitleBorder);
+    const int top = yDia + GameCanvas::hCommand + 10;
+    const int lines = static_cast<int>(strinfo.size());
+    for (int i = 0; i < lines; ++i) {
+        const std::string& line = strinfo[static_cast<size_t>(i)];
+        if (i == 0 && type == GIFT_QUEST) {
+            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, line, xDia + wDia / 2, top, mFont::CENTER);
+        } else if (fontDia) {
+            fontDia->drawString(g, line, xDia + 15, top + i * GameCanvas::hText, mFont::LEFT);
+        }
+    }
+    paintRewards(g, top + lines * GameCanvas::hText);
+    for (const auto& eff : vecEffUni) {
+        if (eff) eff->paint(g);
+    }
+    for (const auto& cmd : cmdList) {
+        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+    }
+}
+
+void MsgShowGift::paintRewards(mGraphics& g, int y0) {
+    const int n = static_cast<int>(mItemgift.size());
+    if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, strphanthuong, xDia + 15, y0, mFont::LEFT);
+    if (type != GIFT_CHEST_WANTED) paintRect(g, xDia + 10, y0 + wItem / 2 + 5, wDia - 20, wItem * n, 0, 4);
+    int y = y0 + wItem;
+    yShowEff = y;
+    const int shown = std::min(indexShowItemBox, n);
+    for (int i = 0; i < shown; ++i) {
+        const auto& reward = mItemgift[static_cast<size_t>(i)];
+        if (!reward.item) continue;
+        // The icon through the item view of the reward's category and icon.
+        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
+        if (type == GIFT_CHEST_WANTED) {
+            if (reward.item->IdIcon >= 0) icon.paintAllItem(g, xDia + wDia / 2, y + 16, wItem, 0, 0);
+            y += 50;
+            continue;
+        }
+        if (reward.item->IdIcon >= 0 && reward.item->typeObject != CAT_XP) {
+            icon.paintAllItem(g, xDia + 28, y + wItem / 4, wItem, 0, 0);
+        }
+        if (reward.item->typeObject == CAT_XP) {
+            const auto font = setTextColor(reward.item->colorName);
+            if (font) font->drawString(g, label(reward), xDia + 42, y, mFont::LEFT);
+        } else {
+            Font3dColor(g, label(reward), xDia + 43, y, mFont::LEFT, reward.item->colorName);
+        }
+        y += wItem;
+    }
+}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"

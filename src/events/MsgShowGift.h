@@ -1,16 +1,77 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/MsgDialog.h"
 
+class Item_Drop;
 class MainItem;
+class myReader;
 
-// The dialog that shows a gift.
+// The dialog that shows what the player has just received: a list of rewards under a title
+// and a text, revealed at once or one by one, with a close command (and, for an opened chest,
+// one that opens the next chest of the same kind).
 class MsgShowGift : public MsgDialog {
 public:
+    // Kinds.
+    static constexpr int8_t GIFT_QUEST = 0;
+    static constexpr int8_t OPEN_BOX = 1;
+    static constexpr int8_t OPEN_BOX_WANTED = 2;
+    static constexpr int8_t GIFT_CHEST_WANTED = 3;
+    static constexpr int8_t OPEN_BOX_QUAY_SO = 20;
+    static constexpr int8_t OPEN_BOX_VIP = 21;
+
+    // Categories with a label of their own.
+    static constexpr int8_t CAT_ITEM = 3;
+    static constexpr int8_t CAT_XP = 99;
+
+    // One reward as the server sends it, and its count.
+    struct Reward {
+        std::shared_ptr<Item_Drop> item;
+        int num = 0;
+    };
+
     // The gift shown; the open-next command asks the server to open it.
     static std::shared_ptr<MainItem> gift;
+
+    std::vector<Reward> mItemgift;
+    // Label text above the rewards.
+    std::string strphanthuong;
+    // Rewards revealed so far, and the update counter of the reveal.
+    int indexShowItemBox = 0;
+    int timeShowEff = 0;
+    // y of the first reward row, recorded by the painter.
+    int yShowEff = 0;
+    // Chest picture id; -1 none.
+    int16_t idChest = -1;
+    // Banner index; -1 the plain banner.
+    int typeBanner = -1;
+
+    // Reads a byte count and that many reward entries {category, name, icon, count, colour};
+    // entry i gets id i. Throws on a body that ends early or a count it cannot hold.
+    static std::vector<Reward> readRewards(myReader& dis);
+    // "count name", the name alone for an item, " count" + name for experience.
+    static std::string label(const Reward& reward);
+
+    // Lays the dialog out for a kind; the caller then shows it.
+    void setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,
+                          const std::vector<Reward>& mitem, int16_t IdChest);
+    // Only the caller's commands, laid out again.
+    void setCmdList(const CommandList& vecCmd);
+    // The chest last opened from the bag still counts more than one there.
+    static bool checkRuongInInventory();
+
+    void update() override;
+    void paint(mGraphics& g) override;
+    void updatekey() override;
+
+private:
+    // The kinds whose rewards are revealed one by one.
+    bool revealsOneByOne() const;
+    void paintRewards(mGraphics& g, int y0);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

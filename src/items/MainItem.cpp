@@ -1,5 +1,7 @@
 #include "items/MainItem.h"
 
+#include "items/MainMaterial.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -100,6 +102,7 @@ std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
 sbyteArray MainItem::dataAttri;
 std::shared_ptr<mImage> MainItem::imgColorItem;
 MyHashTable<std::string> MainItem::hashAttriKichAn;
+MyHashTable<std::shared_ptr<MainMaterial>> MainItem::hashMaterialTem;
 
 void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
     if (!dis) {
@@ -120,6 +123,7 @@ void MainItem::resetStatics() {
     dataAttri = {};
     imgColorItem = {};
     hashAttriKichAn.clear();
+    hashMaterialTem.clear();
 }
 
 CORVESSA_STATIC_RESET(MainItem);

@@ -14,6 +14,7 @@
 class DataInputStream;
 class MainImage;
 class MainInfoItem;
+class MainMaterial;
 class infoShow;
 class mGraphics;
 class mImage;
@@ -41,6 +42,8 @@ public:
     static std::shared_ptr<mImage> imgColorItem;
     // Special-attack texts by the decimal text of their key.
     static MyHashTable<std::string> hashAttriKichAn;
+    // Material templates by the decimal text of their id.
+    static MyHashTable<std::shared_ptr<MainMaterial>> hashMaterialTem;
 
     // dis null (no stored copy): asks the server for the table. isSave: a server blob, whose
     // version becomes the held one. A blob that cannot be read throws.

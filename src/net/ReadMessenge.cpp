@@ -24,6 +24,7 @@ ReadMessenge& ReadMessenge::gI() {
 
 std::function<void()> ReadMessenge::closeDialogs;
 std::function<int()> ReadMessenge::marketSelection;
+std::function<void(bool, int8_t)> ReadMessenge::upgradePaymentChosen;
 std::function<void(int)> ReadMessenge::nextHelpPage;
 std::function<void()> ReadMessenge::continueLogin;
 
@@ -53,6 +54,10 @@ void closeDialog() {
     if (ReadMessenge::closeDialogs) ReadMessenge::closeDialogs();
 }
 
+void paid(bool superItem, int subIndex) {
+    if (ReadMessenge::upgradePaymentChosen) ReadMessenge::upgradePaymentChosen(superItem, static_cast<int8_t>(subIndex));
+}
+
 }  // namespace
 
 void ReadMessenge::commandPointer(int index, int subIndex) {
@@ -63,7 +68,10 @@ void ReadMessenge::commandPointer(int index, int subIndex) {
             closeDialog();
             break;
         case CMD_UPGRADE_PAY:
-            if (subIndex != 0) G::Upgrade_Item(2, idItemUpgrade, subIndex);
+            if (subIndex != 0) {
+                paid(false, subIndex);
+                G::Upgrade_Item(2, idItemUpgrade, subIndex);
+            }
             closeDialog();
             break;
         case CMD_HELP_NEXT:
@@ -78,7 +86,10 @@ void ReadMessenge::commandPointer(int index, int subIndex) {
             break;
         case CMD_CLAN_FIGHT: G::Clan_Fight(5, subIndex, 0); break;
         case CMD_UPGRADE_SUPER_PAY:
-            if (subIndex != 0) G::Upgrade_Super_Item(2, idItemUpgrade, subIndex, 0);
+            if (subIndex != 0) {
+                paid(true, subIndex);
+                G::Upgrade_Super_Item(2, idItemUpgrade, subIndex, 0);
+            }
             closeDialog();
             break;
         case CMD_UPGRADE_SUPER:

@@ -69,6 +69,9 @@ public:
     static std::function<void()> closeDialogs;
     // The market tab's selected entry while the market tab is the current screen, else -1.
     static std::function<int()> marketSelection;
+    // The player paid in an upgrade cost confirmation (false: an item, true: a super item);
+    // the workshop keeps the payment for its follow-up request.
+    static std::function<void(bool superItem, int8_t payment)> upgradePaymentChosen;
     // Shows the next help page of the NPC (command index 3, sub-index = the NPC id).
     static std::function<void(int idNpc)> nextHelpPage;
     // The login flow's continuation once the data versions are compared: it marks them

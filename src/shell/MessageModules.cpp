@@ -19,6 +19,7 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "workshop/ScreenUpgrade.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -27,6 +28,9 @@ namespace {
 // connection reactions, its reconnect loop and its picture queue need of them is wired here.
 void wireNetHooks() {
     ReadMessenge::closeDialogs = [] { GameCanvas::end_Dialog(); };
+    ReadMessenge::upgradePaymentChosen = [](bool superItem, int8_t payment) {
+        ScreenUpgrade::paymentChosen(superItem, payment);
+    };
     ReadMessenge::marketSelection = [] {
         const auto market = GameCanvas::tabMarketScr;
         return market && GameCanvas::currentScreen == market ? static_cast<int>(market->idSelect) : -1;

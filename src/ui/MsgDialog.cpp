@@ -17,6 +17,7 @@
 #include "ui/EffectView.h"
 #include "ui/FeatureHooks.h"
 #include "ui/ItemView.h"
+#include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/QuestView.h"
 #include "ui/SkillView.h"
@@ -202,7 +203,8 @@ void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, b
         // Without any command the close icon is the only way out, so such a dialog gets it.
         if (isCmdClose || n == 0) {
             auto close = makeClose(CMD_CLOSE_QUEST);
-            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - GameCanvas::hCommand / 2 + 7, nullptr, "");
+            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - GameCanvas::hCommand / 2 + 7, MainTab::fraCloseTab,
+                          "");
             cmdList.addElement(close);
         } else {
             isBack = false;
@@ -295,9 +297,13 @@ void MsgDialog::setinfoSkillInfo(const std::shared_ptr<SkillView>& s) {
     const int full = GameCanvas::hCommand + hPlus + GameCanvas::hText * lines +
                      rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5);
     const int limit = MotherCanvas::h - 2 * GameCanvas::hCommand;
-    hDia = std::min(full, limit);
+    const int overflow = full - limit;
+    hDia = overflow > 0 ? limit : full;
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - hDia / 2;
+    // Text taller than the screen scrolls by the overflow. A dialog set up again for a shorter
+    // text must not keep the old camera.
+    list = overflow > 0 ? ListNew(xDia, yDia, wDia, hDia, 0, 0, overflow, true) : ListNew();
     wShowPaper = maxWShow;
     setPosCmdNew(0, false);
     okCMD = close;
@@ -326,7 +332,7 @@ void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) 
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - hDia / 2;
     if (GameCanvas::isTouch) {
-        close->setPos(xDia + wDia - 25, yDia + 12, nullptr, "");
+        close->setPos(xDia + wDia - 25, yDia + 12, MainTab::fraCloseTab, "");
     } else {
         setPosCmdNew(0, false);
     }
@@ -351,7 +357,7 @@ void MsgDialog::setinfoClan(const std::shared_ptr<ClanView>& clan) {
     yDia = MotherCanvas::h / 2 - 65;
     auto close = makeClose(CMD_CLOSE_QUEST);
     if (GameCanvas::isTouch) {
-        close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia + 11, nullptr, "");
+        close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia + 11, MainTab::fraCloseTab, "");
     } else {
         right = setPosCMD(close, POS_RIGHT);
     }
@@ -440,7 +446,11 @@ void MsgDialog::update() {
         case RE_CONNECT: ++fWait; break;
         default: break;
     }
-    if (type != SKILL_INFO) updateOpen();
+    if (type == SKILL_INFO) {
+        list.moveCamera();
+    } else {
+        updateOpen();
+    }
     updatekey();
     updatePointer();
     for (int i = 0; i < vecEff.size(); ++i) {
@@ -456,6 +466,17 @@ void MsgDialog::update() {
 
 void MsgDialog::updatekey() {
     if (isClose) return;
+    // A skill text that fits leaves up and down to the buttons.
+    if (type == SKILL_INFO && list.cmxLim > 0) {
+        // Up and down scroll the text by a line; the list's own limit keeps the target in range.
+        if (GameCanvas::keyMove(1)) {
+            list.setToX(list.cmtoX - GameCanvas::hText);
+            GameCanvas::ClearkeyMove(1);
+        } else if (GameCanvas::keyMove(3)) {
+            list.setToX(list.cmtoX + GameCanvas::hText);
+            GameCanvas::ClearkeyMove(3);
+        }
+    }
     const int n = cmdList.size();
     if (n > 0 && GameCanvas::isTouchNoOrPC()) {
         const int before = idCommand;
@@ -466,13 +487,15 @@ void MsgDialog::updatekey() {
             ++idCommand;
             GameCanvas::ClearkeyMove(2);
         }
-        // Up and down move by a row; a scrolling body would take them instead.
-        if (GameCanvas::keyMove(1)) {
-            idCommand -= 2;
-            GameCanvas::ClearkeyMove(1);
-        } else if (GameCanvas::keyMove(3)) {
-            idCommand += 2;
-            GameCanvas::ClearkeyMove(3);
+        // Up and down move by a row unless the body scrolls.
+        if (list.cmxLim <= 0) {
+            if (GameCanvas::keyMove(1)) {
+                idCommand -= 2;
+                GameCanvas::ClearkeyMove(1);
+            } else if (GameCanvas::keyMove(3)) {
+                idCommand += 2;
+                GameCanvas::ClearkeyMove(3);
+            }
         }
         idCommand = resetSelect(idCommand, n - 1, false);
         if (idCommand != before) {
@@ -504,6 +527,8 @@ void MsgDialog::updatekeyCMD() { AvMain::updatekey(); }
 
 void MsgDialog::updatePointer() {
     if (isClose) return;
+    // Drags scroll the text; the list leaves a tap for the buttons.
+    if (type == SKILL_INFO) list.update_Pos_UP_DOWN();
     // A copy: a performed command may refill or end this dialog.
     const CommandList cmds = cmdList;
     for (const auto& cmd : cmds) {
@@ -653,6 +678,7 @@ void MsgDialog::paint(mGraphics& g) {
             }
             g.setClip(xDia, yDia + GameCanvas::hCommand + 10, wDia,
                       hDia - GameCanvas::hCommand - iCommand::hButtonCmdNor - 20);
+            g.translate(0, -list.cmx);
             if (skill) {
                 const auto info = skill->infoLines();
                 for (size_t i = 0; i < info.size(); ++i) {

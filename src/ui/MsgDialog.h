@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/mVector.h"
+#include "ui/ListNew.h"
 #include "ui/MainDialog.h"
 
 class ClanView;
@@ -83,6 +84,8 @@ public:
     bool isClose = false;
     // A title band above the box.
     bool isNewShop = false;
+    // Scroll camera of the skill-information kind; the default one cannot scroll.
+    ListNew list;
     std::string nameDialog;
     // A help line painted under the dialog for a while.
     std::string infoHelp;

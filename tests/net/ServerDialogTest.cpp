@@ -9,6 +9,9 @@
 #include "account/UpdateImageScreen.h"
 #include "base/mSystem.h"
 #include "engine/mFont.h"
+#include "events/MsgShowGift.h"
+#include "items/MainItem.h"
+#include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
 #include "net/Cmd_Message.h"
@@ -26,6 +29,8 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/Menu.h"
 #include "ui/ReaderListener.h"
+#include "workshop/ScreenUpgrade.h"
+#include "world/Item_Drop.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -216,7 +221,6 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
     Wire cutChoice;
     cutChoice.s(22).b(0).t("").t("x").b(1).t("A");
     Wire timedWithoutSeconds = serverDialog(23, ReadMessenge::DIALOG_TIME, "", "x", {{"A", 1, -1}});
-    Wire unknownKind = serverDialog(24, 9, "", "x", {{"A", 1, -1}});
     Wire giftCut = serverDialog(25, ReadMessenge::DIALOG_RUBY, "", "x", {{"A", 1, -1}});
     giftCut.b(3).b(0);
     const std::vector<Case> cases = {
@@ -226,7 +230,6 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
         {"negative count", negativeCount},
         {"choice cut short", cutChoice},
         {"timed without seconds", timedWithoutSeconds},
-        {"unknown kind", unknownKind},
         {"gift list cut short", giftCut},
     };
     testsupport::LogCapture log(dir_.path());
@@ -238,6 +241,81 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
         EXPECT_EQ(ReadMessenge::IdDialog, 10);
     }
     EXPECT_TRUE(log.contains("Dropped server command -11"));
+}
+
+TEST_F(ServerDialogTest, AnUnknownKindShowsNothingButItsIdIsTheOneChoicesAnswer) {
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(10, ReadMessenge::DIALOG_NORMAL, "", "cũ", {{"A", 1, -1}}));
+    auto shown = current();
+    ASSERT_TRUE(shown);
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(24, 9, "", "x", {{"B", 1, -1}}));
+    EXPECT_EQ(GameCanvas::currentDialog, shown);
+    EXPECT_EQ(ReadMessenge::IdDialog, 24);
+}
+
+// A -11 body of kind 4: the choices, then the rewards {category, name, icon, count, colour}.
+TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheServer) {
+    Wire w = serverDialog(55, ReadMessenge::DIALOG_RUBY, "Quà của Mira", "Chúc mừng", {{"Nhận", 3, -1}});
+    w.b(3);
+    w.b(4).t("Bình máu").s(12).i(5).b(1);
+    w.b(3).t("Kiếm gỗ").s(40).i(1).b(2);
+    w.b(99).t(" kinh nghiệm").s(-1).i(250).b(5);
+    deliver(Cmd_Message::DIALOG_SERVER, w);
+    auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(ReadMessenge::IdDialog, 55);
+    EXPECT_EQ(gift->type, MsgShowGift::OPEN_BOX);
+    EXPECT_EQ(gift->nameDialog, "Quà của Mira");
+    EXPECT_EQ(gift->strinfo, (std::vector<std::string>{"Chúc mừng"}));
+    EXPECT_EQ(gift->strphanthuong, T::nhanduoc);
+    ASSERT_EQ(gift->mItemgift.size(), 3u);
+    std::vector<std::string> labels;
+    for (const auto& r : gift->mItemgift) labels.push_back(MsgShowGift::label(r));
+    EXPECT_EQ(labels, (std::vector<std::string>{"5 Bình máu", "Kiếm gỗ", " 250 kinh nghiệm"}));
+    const auto& first = *gift->mItemgift[1].item;
+    EXPECT_EQ(first.ID, 1);
+    EXPECT_EQ(first.typeObject, 3);
+    EXPECT_EQ(first.IdIcon, 40);
+    EXPECT_EQ(first.colorName, 2);
+    // Only the server's choices are shown, laid out again.
+    EXPECT_EQ(captions(*gift), (std::vector<std::string>{"Nhận"}));
+    EXPECT_EQ(gift->cmdList.elementAt(0)->xCmd, gift->xDia + gift->wDia / 2);
+    // 26-pixel rows: 0 + 15 + 30 + 26 + 25 + 3 x 26.
+    EXPECT_EQ(gift->hDia, 15 + 30 + 26 + 25 + 3 * 26);
+
+    // One more reward every 10 updates.
+    const std::vector<std::pair<int, int>> pace = {{9, 0}, {1, 1}, {10, 2}, {10, 3}, {10, 3}};
+    for (const auto& [updates, shown] : pace) {
+        ticks(updates);
+        EXPECT_EQ(gift->indexShowItemBox, shown);
+    }
+    paintFrame();
+    EXPECT_FALSE(boxOf(AvMain::LOR_NEN_TIEU_DE).empty());
+
+    RequestCapture cap;
+    tap(*gift->cmdList.elementAt(0));
+    const auto sent = cap.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, Cmd_Message::DIALOG_SERVER);
+    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(55).b(3)));
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(ServerDialogTest, GiftDialogWithoutChoicesShowsNoCommandAndTheBackKeyClosesIt) {
+    Wire w = serverDialog(56, ReadMessenge::DIALOG_RUBY, "Quà", "", {});
+    w.b(0);
+    for (bool touchOnly : {false, true}) {
+        SCOPED_TRACE(touchOnly ? "touch only" : "with keys");
+        GameMidlet::isPC = !touchOnly;
+        ASSERT_EQ(GameCanvas::isTouchNoOrPC(), !touchOnly);
+        deliver(Cmd_Message::DIALOG_SERVER, w);
+        auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->cmdList.size(), 0);
+        EXPECT_TRUE(gift->strinfo.empty());
+        ticks(6);
+        press(dialogtest::kBack);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
 }
 
 TEST_F(ServerDialogTest, RefusalInADialogEndsTheLoginAttempt) {
@@ -296,6 +374,51 @@ TEST_F(ServerDialogTest, UpgradeChoiceCarriesThePayment) {
     ReadMessenge::gI().commandPointer(ReadMessenge::CMD_UPGRADE_PAY, 2);
     ASSERT_EQ(cap.sent().size(), 1u);
     EXPECT_EQ(requests::hexOf(cap.sent()[0].body), requests::hexOf(Wire().b(2).s(300).b(2)));
+}
+
+TEST_F(ServerDialogTest, PaidUpgradeChoicesKeepThePaymentOnlyForAnUpgradeToSuccess) {
+    struct Case {
+        const char* name;
+        int index;
+        bool itemFlag, superFlag;
+        int8_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"item, to success", ReadMessenge::CMD_UPGRADE_PAY, true, false, 2},
+        {"item, plain", ReadMessenge::CMD_UPGRADE_PAY, false, true, 0},
+        {"super item, to success", ReadMessenge::CMD_UPGRADE_SUPER_PAY, false, true, 2},
+        {"super item, plain", ReadMessenge::CMD_UPGRADE_SUPER_PAY, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenUpgrade::resetStatics();
+        ScreenUpgrade::isClickUpgradeItemToSucess = c.itemFlag;
+        ScreenUpgrade::isClickUpgradeSuperItemToSucess = c.superFlag;
+        RequestCapture cap;
+        ReadMessenge::gI().commandPointer(c.index, 2);
+        EXPECT_EQ(ScreenUpgrade::goldOrRuby, c.kept);
+        EXPECT_EQ(cap.sent().size(), 1u);
+        // Closing the confirmation keeps nothing.
+        ReadMessenge::gI().commandPointer(c.index, 0);
+        EXPECT_EQ(ScreenUpgrade::goldOrRuby, c.kept);
+    }
+}
+
+TEST_F(ServerDialogTest, DynamicMenuMaterialEntriesShowTheTemplatesIcon) {
+    auto material = std::make_shared<MainMaterial>();
+    material->id = 40;
+    material->idIcon = 77;
+    MainItem::hashMaterialTem.put("40", material);
+    Wire w;
+    w.b(3).s(1).b(2).t("T").b(2).t("Gỗ").s(40).b(7).t("Đá").s(41).b(7);
+    deliver(Cmd_Message::DYNAMIC_MENU, w);
+    ASSERT_TRUE(GameCanvas::menu->isShowMenu);
+    const auto wood = GameCanvas::menu->menuItems->elementAt(0);
+    ASSERT_TRUE(wood->item);
+    EXPECT_EQ(wood->item->typeObject, 7);
+    EXPECT_EQ(wood->item->idIcon, 77);
+    // No template for 41: the caption alone.
+    EXPECT_FALSE(GameCanvas::menu->menuItems->elementAt(1)->item);
 }
 
 TEST_F(ServerDialogTest, DynamicMenuEntriesSendTheirPosition) {
@@ -441,6 +564,13 @@ TEST_F(ServerDialogTest, HelpFromAnNpcNotInTheWorldShowsNothing) {
     // A stray "next" with no pages does nothing.
     ReadMessenge::gI().commandPointer(ReadMessenge::CMD_HELP_NEXT, 72);
     EXPECT_FALSE(GameCanvas::menu->isShowMenu);
+}
+
+TEST_F(ServerDialogTest, HelpFromAnNpcBeingRemovedShowsNothing) {
+    addNpc(74)->isRemove = true;
+    deliver(Cmd_Message::HELP_SERVER, Wire().s(74).t("một\bhai"));
+    EXPECT_FALSE(GameCanvas::menu->isShowMenu);
+    EXPECT_TRUE(MainObject::strHelp.empty());
 }
 
 TEST_F(ServerDialogTest, NewDialogKinds) {

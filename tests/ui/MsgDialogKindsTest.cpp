@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawingTestSupport.h"
+#include "engine/FrameImage.h"
+#include "engine/mFont.h"
 #include "events/MsgShowGift.h"
 #include "items/DataQuest.h"
 #include "items/MainInfoItem.h"
@@ -15,15 +18,18 @@
 #include "net/Message.h"
 #include "social/MainClan.h"
 #include "support/DialogTestSupport.h"
+#include "ui/MainTab.h"
 #include "ui/infoShow.h"
 #include "world/Player.h"
 
 namespace {
 
 using dialogtest::DialogTest;
+using testsupport::HeadlessFrame;
 using dialogtest::kDown;
 using dialogtest::kFire;
 using dialogtest::kRight;
+using dialogtest::kUp;
 using dialogtest::Lines;
 
 // The wrapped lines as one text again (a wrap drops the blank it breaks at).
@@ -174,6 +180,162 @@ TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
     EXPECT_FALSE(GameCanvas::currentDialog);
 }
 
+// A skill whose information has these lines.
+std::shared_ptr<Skill_Info> skillWith(const std::vector<std::string>& lines) {
+    auto skill = std::make_shared<Skill_Info>();
+    skill->indexSkillInServer = 12;
+    for (const auto& l : lines) skill->vecInfo.push_back(std::make_shared<infoShow>(-1, 0, l, 0, -1));
+    return skill;
+}
+
+// 13 lines on the 240 x 160 screen: 25 + 13 x 15 + 35 = 255 high, cut to 110, so the text
+// scrolls by 145. The text's clip runs from y 60 to 94; line i stands at 60 + 15 i - cmx.
+TEST_F(MsgDialogKindsTest, TallSkillInformationScrollsByKeysAndStaysInItsLimits) {
+    std::vector<std::string> lines(13, "");
+    auto d = show([&](MsgDialog& m) { m.setinfoSkillInfo(skillWith(lines)); });
+    EXPECT_EQ(d->hDia, 110);
+    EXPECT_EQ(d->yDia, 25);
+    EXPECT_EQ(d->list.cmxLim, 145);
+    EXPECT_EQ(d->list.x, d->xDia);
+    EXPECT_EQ(d->list.y, d->yDia);
+    EXPECT_EQ(d->list.maxW, d->wDia);
+    EXPECT_EQ(d->list.maxH, d->hDia);
+
+    // Down scrolls by a text line and leaves the button focus alone.
+    press(kDown);
+    EXPECT_EQ(d->list.cmtoX, 15);
+    EXPECT_EQ(d->idCommand, 0);
+    EXPECT_TRUE(d->cmdList.elementAt(0)->isSelect);
+    press(kUp);
+    press(kUp);
+    EXPECT_EQ(d->list.cmtoX, 0) << "held at the start";
+    for (int i = 0; i < 12; ++i) press(kDown);
+    EXPECT_EQ(d->list.cmtoX, 145) << "held at the overflow";
+    // The camera eases there while the dialog is updated.
+    ticks(40);
+    EXPECT_EQ(d->list.cmx, 145);
+    EXPECT_EQ(d->wShowPaper, 160);
+
+    // Set up again for a text that fits, the same dialog no longer scrolls.
+    d->setinfoSkillInfo(skillWith({"one"}));
+    EXPECT_EQ(d->list.cmxLim, 0);
+    EXPECT_EQ(d->list.cmx, 0);
+    press(kDown);
+    EXPECT_EQ(d->idCommand, 1);
+}
+
+TEST_F(MsgDialogKindsTest, TallSkillInformationScrollsByDragAndItsButtonsStillTakeTaps) {
+    Sent sent;
+    std::vector<std::string> lines(13, "");
+    auto d = show([&](MsgDialog& m) { m.setinfoSkillInfo(skillWith(lines)); });
+    // A slow drag upwards by 40 pixels inside the box moves the text with the finger.
+    canvas.onPointerPressed(120, 90);
+    canvas.update();
+    for (int y = 85; y >= 50; y -= 5) {
+        canvas.onPointerDragged(120, y);
+        canvas.update();
+    }
+    canvas.onPointerReleased(120, 50);
+    canvas.update();
+    EXPECT_EQ(d->list.cmx, 40);
+    EXPECT_EQ(d->list.cmRun, 0) << "a slow drag stops where it is released";
+    EXPECT_TRUE(sent.commands.empty());
+    // Dragging past the start pulls at half speed and springs back.
+    canvas.onPointerPressed(120, 60);
+    canvas.update();
+    canvas.onPointerDragged(120, 120);
+    canvas.update();
+    canvas.onPointerDragged(120, 130);
+    canvas.update();
+    EXPECT_LT(d->list.cmx, 0);
+    canvas.onPointerReleased(120, 130);
+    canvas.update();
+    ticks(40);
+    EXPECT_EQ(d->list.cmx, 0);
+
+    // A tap on the learn button inside the list's box still reaches the button.
+    tap(*d->cmdList.elementAt(0));
+    EXPECT_EQ(sent.commands, (std::vector<int8_t>{-28}));
+}
+
+TEST_F(MsgDialogKindsTest, TallSkillInformationPaintsItsLinesMovedByTheListAndClipped) {
+    mFont::loadmFont();
+    std::vector<std::string> lines(13, "");
+    lines[0] = "I";
+    lines[1] = "Mira";
+    lines[10] = "WWWWWWWWWW";
+    auto d = show([&](MsgDialog& m) { m.setinfoSkillInfo(skillWith(lines)); });
+    // Dark text pixels in rows y0..y1 across the box.
+    auto darkBox = [&](int y0, int y1) {
+        dialogtest::Box b{1000, 1000, -1, -1};
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = d->xDia; x < d->xDia + d->wDia; ++x) {
+                const uint32_t p = frame.at(x, y);
+                if (HeadlessFrame::red(p) + HeadlessFrame::green(p) + HeadlessFrame::blue(p) > 240) continue;
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+        }
+        return b;
+    };
+    paintFrame();
+    const auto top = darkBox(60, 94);
+    ASSERT_FALSE(top.empty());
+    EXPECT_GE(top.y0, 60);
+    // The long line is still below the clip.
+    EXPECT_LT(top.x1, d->xDia + 12 + 40);
+
+    // Scrolled so that line 10 stands at 60 + 150 - 140 = 70: only it shows, lines 0 and 1
+    // are above the clip and are cut away.
+    d->list.cmx = d->list.cmtoX = 140;
+    paintFrame();
+    const auto end = darkBox(60, 94);
+    ASSERT_FALSE(end.empty());
+    EXPECT_GT(end.x1, d->xDia + 12 + 40);
+    EXPECT_GE(end.y0, 66);
+    EXPECT_TRUE(darkBox(d->yDia + 30, 59).empty());
+}
+
+// The titled, party and crew dialogs close with the tab pages' small close picture, hit
+// within its own size (at least 28, and 5 around it), not within a 70 x 30 button.
+TEST_F(MsgDialogKindsTest, CloseIconsUseTheSmallClosePictureAndItsHitBox) {
+    constexpr uint32_t kRed = 0xFFE01010;
+    MainTab::fraCloseTab = std::make_shared<FrameImage>(
+        drawtest::makeImage(frame.renderer(), 18, 36, [](int, int) { return kRed; }), 18, 18);
+    mVector<std::shared_ptr<MainInfoItem>> att;
+    att.addElement(std::make_shared<MainInfoItem>());
+    auto clan = std::make_shared<MainClan>();
+    clan->name = "Bến Sỏi";
+    const std::vector<std::pair<const char*, std::function<void(MsgDialog&)>>> cases = {
+        {"titled", [](MsgDialog& m) { m.setinfoNew("Body", GameCanvas::CommandList(), true, "Title"); }},
+        {"party", [&](MsgDialog& m) { m.setinfoParty(att); }},
+        {"crew", [&](MsgDialog& m) { m.setinfoClan(clan); }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        auto d = show(setUp);
+        ASSERT_TRUE(d->cmdClose);
+        const auto& close = *d->cmdClose;
+        EXPECT_EQ(close.fraImageCmd, MainTab::fraCloseTab);
+        EXPECT_EQ(close.caption, "");
+        EXPECT_EQ(close.wimgCmd, 28);
+        EXPECT_EQ(close.himgCmd, 28);
+        ticks(6);
+        paintFrame();
+        EXPECT_TRUE(dialogtest::near(frame.at(close.xCmd, close.yCmd), 0xE01010, 8));
+        // 25 pixels left of its centre was inside the old button, and is outside the picture.
+        tap(close.xCmd - 25, close.yCmd);
+        ticks(8);
+        EXPECT_EQ(GameCanvas::currentDialog, d);
+        tap(close);
+        ticks(8);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
+}
+
+
 TEST_F(MsgDialogKindsTest, PartyBonusLinesAndItsCloseIcon) {
     MsgDialog none;
     none.setinfoParty({});
@@ -242,6 +404,40 @@ TEST_F(MsgDialogKindsTest, ItemDialogGrowsByItsListedItems) {
     EXPECT_FALSE(empty.isFilled());
     EXPECT_FALSE(GameCanvas::currentDialog);
     EXPECT_FALSE(GameCanvas::subDialog);
+}
+
+TEST_F(MsgDialogKindsTest, AnOpenedChestOffersOpenNextWhileTheBagHoldsMoreOfIt) {
+    struct Case {
+        const char* name;
+        bool used;
+        int16_t inBag;
+        std::vector<std::string> captions;
+    };
+    const std::vector<Case> cases = {
+        {"two left", true, 2, {T::openNext, T::close}},
+        {"the last one", true, 1, {T::close}},
+        {"no chest used", false, 2, {T::close}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chest = std::make_shared<MainItem>(4, 10, 9);
+        chest->numPotion = c.inBag;
+        Player::vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+        Player::vecInventory->addElement(chest);
+        MsgShowGift::gift = c.used ? std::make_shared<MainItem>(4, 10, 9) : nullptr;
+        MsgShowGift d;
+        d.setinfoShow_Gift(MsgShowGift::OPEN_BOX, "Rương", "", {}, -1);
+        std::vector<std::string> captions;
+        for (const auto& cmd : d.cmdList) captions.push_back(cmd->caption);
+        EXPECT_EQ(captions, c.captions);
+        // A gift of quest rewards shows them all at once.
+        MsgShowGift quest;
+        quest.setinfoShow_Gift(MsgShowGift::GIFT_QUEST, "Quà", "", {{nullptr, 1}, {nullptr, 2}}, -1);
+        EXPECT_EQ(quest.indexShowItemBox, 2);
+        EXPECT_EQ(quest.strphanthuong, T::phanthuong);
+    }
+    Player::vecInventory.reset();
+    MsgShowGift::gift.reset();
 }
 
 TEST_F(MsgDialogKindsTest, GiftCommands) {

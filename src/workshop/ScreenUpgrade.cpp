@@ -1,0 +1,19 @@
+#include "workshop/ScreenUpgrade.h"
+
+#include "base/StaticState.h"
+
+int8_t ScreenUpgrade::goldOrRuby = 0;
+bool ScreenUpgrade::isClickUpgradeItemToSucess = false;
+bool ScreenUpgrade::isClickUpgradeSuperItemToSucess = false;
+
+void ScreenUpgrade::paymentChosen(bool superItem, int8_t payment) {
+    if (superItem ? isClickUpgradeSuperItemToSucess : isClickUpgradeItemToSucess) goldOrRuby = payment;
+}
+
+void ScreenUpgrade::resetStatics() {
+    goldOrRuby = 0;
+    isClickUpgradeItemToSucess = false;
+    isClickUpgradeSuperItemToSucess = false;
+}
+
+CORVESSA_STATIC_RESET(ScreenUpgrade);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The equipment workshop. Only what the cost confirmations need is here yet: the payment the
+// player chose, kept for the workshop's follow-up request.
+class ScreenUpgrade {
+public:
+    // The payment chosen in a cost confirmation: 1 gold, 2 gems; 0 none yet.
+    static int8_t goldOrRuby;
+    // Set by the workshop while an upgrade to success (of an item, of a super item) is paid for.
+    static bool isClickUpgradeItemToSucess;
+    static bool isClickUpgradeSuperItemToSucess;
+
+    // The player paid in a cost confirmation of an item or of a super item; only an upgrade to
+    // success keeps the payment.
+    static void paymentChosen(bool superItem, int8_t payment);
+
+    static void resetStatics();
+};
