@@ -44,8 +44,8 @@ void ReadMessenge::resetStatics() {
     numCuonghoa = 0;
     ID_GiaoTiep_Server = -1;
     Str_GiaoTiep_Server.clear();
-    // The hooks (closeDialogs, marketSelection, nextHelpPage, continueLogin) are start-up
-    // wiring, not game state: they stay.
+    // The hooks (closeDialogs, marketSelection, nextHelpPage, continueLogin,
+    // upgradePaymentChosen) are start-up wiring, not game state: they stay.
 }
 
 namespace {
