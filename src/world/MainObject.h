@@ -14,6 +14,7 @@ class BigBossPrimeval;
 class Boat;
 class CatalogyMonster;
 class DataHairServer;
+class mPart;
 class DataSkillEff;
 class Effect_Spec;
 class FrameImage;
@@ -357,6 +358,22 @@ public:
     bool isKoLechHead = false;
     // The transformation look of a buff is applied.
     bool isBuffDevil = false;
+    // Paints the one-off frame has been shown.
+    int ntickFrameOneStep = 0;
+    // Animated strips of hair, head, body, leg and weapon, fetched on first use; their frame
+    // counts and frame sizes, 0 until measured.
+    std::shared_ptr<MainImage> imgEffHair, imgEffHead, imgEffPlayBody, imgEffPlayLeg, imgEffPlayWeapon;
+    int nFrameEffHair = 0, nFrameEffHead = 0, nFrameEffBody = 0, nFrameEffLeg = 0, nFrameEffWeapon = 0;
+    int wEffHair = 0, hEffHair = 0, wEffHead = 0, hEffHead = 0, wEffBody = 0, hEffBody = 0;
+    int wEffLeg = 0, hEffLeg = 0, wEffWeapon = 0, hEffWeapon = 0;
+    // Current row and position in mPlayframeBody of the body and leg strips and of the weapon strip.
+    int indexPlayMBody = 0, tickPlayframeBody = 0, indexPlayWeapon = 0, tickPlayframeWeapon = 0;
+    // State of the animated head: 0 rest, 1 and 2 the two strip rows.
+    int framePlayHead = 0;
+    // The body effect of a few bodies.
+    std::shared_ptr<FrameImage> fraEffBody;
+    int xEffBody = 0, yEffBody = 0, frameEffBody = 0, framePlayEB = 0;
+    int8_t typeActionEffBody = 0;
     // Finished cast poses of the own player since its last position report.
     int demFire = 0;
     // Frames of the running cast pose.
@@ -376,6 +393,34 @@ public:
     static std::vector<int16_t> idWeaponF;
     // Bodies with the body effect.
     static std::vector<int16_t> idEffBody;
+    // Head, hair, hat: the order of the head painters.
+    static constexpr int mSortPaintHead[3] = {0, 5, 4};
+    static constexpr int EBODY_RANDOM_NORMAL = 0;
+    static constexpr int NUM_BODY_FRAMES = 62;
+    // Per body frame and part column: picture index in the part, dx, dy from the ground point.
+    static const int CharInfo[NUM_BODY_FRAMES][7][3];
+    // Extra weapon offset of a big body per class 2 to 5: dx, dy for each body frame.
+    static const int8_t fLechWeaponBigBody[4][2 * NUM_BODY_FRAMES];
+
+    // ---- parts and body compositing ----
+    // The part slot s shows: the plain stand-in of low-graphics play, else getpaint; null for none.
+    std::shared_ptr<mPart> partLow(int s);
+    std::shared_ptr<mPart> getpaint(int s);
+    bool ischeckWeaponF() const;
+    int checkEffHair() const;
+    int checkPlayFrameHead();
+    bool checkCFBody(int fr);
+    bool checkCFWeapon(int fr);
+    int checkEffBody();
+    static std::shared_ptr<mPart> getOnePart(int value);
+    // The parts of body frame fr facing dirr (2: right, mirrored), with eyes when isEye.
+    void paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool isEye);
+    void paintCharShow(mGraphics& g, int x, int y, int Dirr, bool isNhip);
+    void paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr);
+    virtual void paintHead(mGraphics& g, int x, int y, int trans);
+    static void paintHeadEveryWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
+    static void paintHeadListWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
+    static void paintOnePart(mGraphics& g, int value, int index, int x, int y, int valueDy);
 
     static void resetStatics();
 
