@@ -35,6 +35,7 @@
 #include "world/CharPartInfo.h"
 #include "world/DataHairServer.h"
 #include "world/PartImage.h"
+#include "world/Player.h"
 #include "world/mPart.h"
 #include "world/MainBuff.h"
 #include "world/ObjMove.h"
@@ -673,6 +674,7 @@ void MainObject::update() {
         }
     }
     updateBuff();
+    updateEye();
     updateEffSpec();
     if (checkBoatSea() && boatSea && boatSea->ID == ID) {
         boatSea->updateBoat();
@@ -969,6 +971,7 @@ void MainObject::setResetWearing() {
     leg = legMain;
     sethair(hairMain);
     isBuffDevil = false;
+    setHeadBigBody();
 }
 
 void MainObject::checkBuffDevil() {
@@ -978,8 +981,10 @@ void MainObject::checkBuffDevil() {
             sethead(buff->head);
             body = buff->body;
             leg = buff->leg;
-            if (buff->hair != -1) sethair(buff->hair);
+            // A transformation wears no hair of its own.
+            sethair(buff->hair);
             isBuffDevil = true;
+            setHeadBigBody();
             return;
         }
     }
@@ -1425,12 +1430,16 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
 }
 
 void MainObject::paintCharShow(mGraphics& g, int x, int y, int /*Dirr*/, bool isNhip) {
+    updateEye();
     const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(GameCanvas::gameTick) % feStand.size()]
                                               : feStand.empty() ? 0 : feStand[0];
     paintBody(g, x, y, fr, 0, isNhip);
 }
 
-void MainObject::paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr) { paintBody(g, x, y, fr, Dirr, true); }
+void MainObject::paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr) {
+    updateEye();
+    paintBody(g, x, y, fr, Dirr, true);
+}
 
 void MainObject::paintHead(mGraphics& g, int x, int y, int trans) {
     paintHeadEveryWhere(g, head, hair, isDonotShowHat != 0 ? -1 : hat, x, y + 38, trans);
@@ -1476,4 +1485,227 @@ void MainObject::paintOnePart(mGraphics& g, int value, int index, int x, int y, 
     const PartImage& pim = (*part->pi)[img];
     const int a = valueDy == 0 ? cell[2] : valueDy == 2 ? cell[1] : 0;
     SmallImage::drawSmallImage(g, pim.id, x + cell[1] + pim.dx, y + a + pim.dy, 0, 0, 0);
+}
+
+// ---------------------------------------------------------------- look setters
+
+namespace {
+
+int16_t wearAt(const std::vector<int16_t>& mWear, int i) {
+    return i >= 0 && static_cast<size_t>(i) < mWear.size() ? mWear[static_cast<size_t>(i)] : int16_t{-1};
+}
+
+std::shared_ptr<MainImage> fetchStrip(int id) {
+    if (id < 0) return nullptr;
+    return ObjectData::getImageAll(static_cast<int16_t>(id), ObjectData::HashImageOtherNew,
+                                   ObjectData::IMAGE_OTHER_NEW);
+}
+
+int bodyStripId(int body, int idBodybay) {
+    return body == 719 ? kBodyStrip719 : body == 748 ? kBodyStrip748 : body == 756 ? kBodyStrip756 : idBodybay;
+}
+
+}  // namespace
+
+void MainObject::sethead(int headset) {
+    head = static_cast<int16_t>(headset);
+    nFrameEffHead = 0;
+    const int strip = checkPlayFrameHead();
+    if (strip >= 0) imgEffHead = fetchStrip(strip);
+    setEye();
+}
+
+void MainObject::sethair(int hairset) {
+    nFrameEffHair = 0;
+    hair = static_cast<int16_t>(hairset);
+    imgEffHair = fetchStrip(checkEffHair());
+}
+
+void MainObject::setbody() {
+    nFrameEffBody = 0;
+    const int strip = bodyStripId(body, idBodybay);
+    if (strip != -1) imgEffPlayBody = fetchStrip(strip);
+}
+
+void MainObject::setLeg() {
+    nFrameEffLeg = 0;
+    if (idLegBay != -1) imgEffPlayLeg = fetchStrip(idLegBay);
+}
+
+void MainObject::setWeapon() {
+    nFrameEffWeapon = 0;
+    if (idWeaponBay != -1) imgEffPlayWeapon = fetchStrip(idWeaponBay);
+}
+
+void MainObject::setWearing(const std::vector<int16_t>& mWear) {
+    weapon = wearAt(mWear, WEAR_WEAPON);
+    const int16_t h = wearAt(mWear, WEAR_HAT);
+    hat = h == 0 ? int16_t{-1} : h;
+    body = wearAt(mWear, WEAR_BODY);
+    leg = wearAt(mWear, WEAR_LEG);
+    bodyMain = body;
+    legMain = leg;
+    headMain = head;
+    hairMain = hair;
+    checkBuffDevil();
+    checkEffWeapon();
+    setHeadBigBody();
+}
+
+void MainObject::setWearingIsNull(const std::vector<int16_t>& mWear) {
+    if (wearAt(mWear, WEAR_WEAPON) >= 0) weapon = wearAt(mWear, WEAR_WEAPON);
+    if (wearAt(mWear, WEAR_BODY) >= 0) body = wearAt(mWear, WEAR_BODY);
+    if (wearAt(mWear, WEAR_LEG) >= 0) leg = wearAt(mWear, WEAR_LEG);
+    const int16_t h = wearAt(mWear, WEAR_HAT);
+    if (h == -2) {
+        hat = -1;
+        sethair(-1);
+    } else if (h >= 0) {
+        hat = h == 0 ? int16_t{-1} : h;
+    }
+    if (h != -2 && wearAt(mWear, WEAR_HAIR) >= 0) sethair(wearAt(mWear, WEAR_HAIR));
+    if (wearAt(mWear, WEAR_HEAD) >= 0) sethead(wearAt(mWear, WEAR_HEAD));
+}
+
+void MainObject::setWearingMon(const std::vector<int16_t>& mWear) {
+    sethead(wearAt(mWear, 0));
+    body = wearAt(mWear, 1);
+    leg = wearAt(mWear, 2);
+    weapon = wearAt(mWear, 3);
+}
+
+void MainObject::setBodyBay(int id) {
+    const auto v = static_cast<int16_t>(id);
+    if (v == -1 || v >= 300) idBodybay = v;
+    setbody();
+}
+
+void MainObject::setLegBay(int id) {
+    const auto v = static_cast<int16_t>(id);
+    if (v == -1 || v >= 300) idLegBay = v;
+    setLeg();
+}
+
+void MainObject::setWeaponBay(int id) {
+    const auto v = static_cast<int16_t>(id);
+    if (v == -1 || v >= 300) idWeaponBay = v;
+    setWeapon();
+}
+
+void MainObject::setHairBay(int id) {
+    idHairbay = static_cast<int16_t>(id);
+    imgEffHair = fetchStrip(checkEffHair());
+}
+
+void MainObject::setHeadBigBody() {
+    fraEffBody = nullptr;
+    nFrameEffBody = 0;
+    typeEfffashion = -1;
+    imgEffPlayBody = nullptr;
+    const bool big = listHas(ListLechHEAD, body);
+    isKoLechHead = listHas(ListKoLechHEAD, head);
+    if (typeObject != 0) return;
+    isDragon = false;
+    if (isBuffDevil) {
+        lechYHead = 0;
+        hOne = 52;
+    } else if (isTallBody(body)) {
+        hOne = 72;
+    } else if (big) {
+        lechYHead = -6;
+        hOne = 62;
+        if (body == 798) {
+            const int idEff = checkEffBody();
+            fraEffBody = std::make_shared<FrameImage>(idEff, frameEffBody);
+        }
+        if (body == 748) isDragon = true;
+    } else {
+        lechYHead = 0;
+        hOne = 52;
+    }
+    if (body == 810 || body == 813) typeEfffashion = 1;
+    const int strip = bodyStripId(body, idBodybay);
+    if (strip != -1) imgEffPlayBody = fetchStrip(strip);
+}
+
+void MainObject::resetPart() {
+    const auto& own = GameScreen::player;
+    if (!own) return;
+    head = own->head;
+    body = own->body;
+    leg = own->leg;
+    weapon = own->weapon;
+    hat = own->hat;
+    hair = own->hair;
+    weaponFashion = own->weaponFashion;
+    clazz = own->clazz;
+    nFrameEffHair = 0;
+    nFrameEffHead = 0;
+    setHeadBigBody();
+}
+
+void MainObject::checkEffWeapon() {
+    if (clazz == 2) {
+        switch (weapon) {
+            case 5: case 225: case 244: case 260: case 461: indexEff_1 = 0; break;
+            case 183: indexEff_1 = 1; break;
+            case 465: indexEff_1 = 2; break;
+            default: break;
+        }
+    } else if (clazz == 4) {
+        switch (weapon) {
+            case 177: case 246: indexEff_1 = 2; break;
+            case 182: indexEff_1 = 1; break;
+            case 262: indexEff_1 = 3; break;
+            case 467: indexEff_1 = 4; break;
+            default: indexEff_1 = 0; break;
+        }
+    }
+}
+
+void MainObject::setEye() {
+    struct EyeRow {
+        int8_t index, dx1, dy1, dx2, dy2;
+    };
+    auto rowOf = [](int h, EyeRow& r) {
+        switch (h) {
+            case 0: case 487: case 488: case 489: r = {0, 0, 0, 0, 0}; return true;
+            case 573: r = {0, 3, 0, 2, 0}; return true;
+            case 574: r = {1, 1, -1, 0, 0}; return true;
+            case 575: r = {0, 1, 0, 0, -1}; return true;
+            case 614: case 731: r = {2, 2, -1, 0, -1}; return true;
+            case 768: r = {3, 5, -2, 4, -2}; return true;
+            case 769: r = {4, 1, -1, 1, -1}; return true;
+            case 770: r = {0, 1, 0, 1, -1}; return true;
+            default: return false;
+        }
+    };
+    EyeRow r{};
+    if (hat == 460 || !rowOf(head, r)) {
+        indexEye = -1;
+        return;
+    }
+    indexEye = r.index;
+    const bool small = mGraphics::zoomLevel <= 1;
+    dxEye = small ? r.dx1 : r.dx2;
+    dyEye = small ? r.dy1 : r.dy2;
+}
+
+void MainObject::updateEye() {
+    if (this == GameScreen::player.get() && Player::isGhost) {
+        eye = 1;
+        return;
+    }
+    const int t = timeEye++;
+    if (eye <= 1) {
+        eye = t >= 1 && t <= 4 ? 1 : 0;
+        if (t + 1 >= 8) {
+            eye = 2;
+            timeEye = 0;
+            endEye = clazz == 4 ? CRes::random(20, 70) : CRes::random(50, 100);
+        }
+    } else if (eye == 2 && t + 1 >= endEye) {
+        eye = 0;
+        timeEye = 0;
+    }
 }

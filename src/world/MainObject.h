@@ -532,8 +532,29 @@ public:
     void paintBuffs(mGraphics& g, int xp, int yp, bool behind);
 
     // ---- look (the composer sets the rest) ----
-    void sethead(int16_t id) { head = id; }
-    void sethair(int16_t id) { hair = id; }
+    // ---- look setters ----
+    void sethead(int headset);
+    void sethair(int hairset);
+    void setbody();
+    void setLeg();
+    void setWeapon();
+    // The worn equipment (indexed by WEAR_*); a missing entry counts as none.
+    virtual void setWearing(const std::vector<int16_t>& mWear);
+    // A shop try-on: only the entries given (>= 0) change the look.
+    void setWearingIsNull(const std::vector<int16_t>& mWear);
+    virtual void setWearingMon(const std::vector<int16_t>& mWear);
+    void setBodyBay(int id);
+    void setLegBay(int id);
+    void setWeaponBay(int id);
+    void setHairBay(int id);
+    // Head shift, height and dragon flag of the body; run after every change of body.
+    void setHeadBigBody();
+    // Copies the own player's look for a try-on preview.
+    void resetPart();
+    void checkEffWeapon();
+    void setEye();
+    // The blink cycle, one step per update.
+    void updateEye();
 
     // Server-driven sprite effects: replaces the carried effect of that id by a new one.
     void addDataEff(int id, int time);

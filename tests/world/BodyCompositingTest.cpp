@@ -14,6 +14,7 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "world/CharPartInfo.h"
+#include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/mPart.h"
 #include "../engine/DrawingTestSupport.h"
@@ -294,6 +295,143 @@ TEST_F(BodyCompositingTest, ComposedCharacterOnTheHeadlessRenderer) {
     EXPECT_EQ(frame.box(isColour(0xFF0000)), (F::Box{36, 17, 39, 20}));  // head
     EXPECT_EQ(frame.box(isColour(0x00FF00)), (F::Box{32, 30, 35, 33}));  // body
     EXPECT_EQ(frame.box(isColour(0x0000FF)), (F::Box{25, 21, 28, 24}));  // weapon
+}
+
+// ---------------------------------------------------------------- look setters
+
+using LookSettersTest = BodyCompositingTest;
+
+TEST_F(LookSettersTest, EyesFollowTheHeadAndTheHat) {
+    struct Case {
+        int head;
+        int hat;
+        int zoom;
+        int indexEye, dxEye, dyEye;
+    };
+    const std::vector<Case> cases = {
+        {0, HAT, 1, 0, 0, 0},    {573, HAT, 1, 0, 3, 0}, {573, HAT, 2, 0, 2, 0},   {768, HAT, 3, 3, 4, -2},
+        {574, HAT, 1, 1, 1, -1}, {573, 460, 1, -1, 3, 0}, {HEAD, HAT, 1, -1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        mGraphics::zoomLevel = c.zoom;
+        ch->hat = static_cast<int16_t>(c.hat);
+        ch->sethead(c.head);
+        EXPECT_EQ(ch->indexEye, c.indexEye) << "head " << c.head << " hat " << c.hat;
+        if (c.indexEye >= 0) {
+            EXPECT_EQ(ch->dxEye, c.dxEye) << "head " << c.head;
+            EXPECT_EQ(ch->dyEye, c.dyEye) << "head " << c.head;
+        }
+    }
+    mGraphics::zoomLevel = 1;
+    // Head 573 draws its eyes 3 pixels further out than head 0, on the side it faces.
+    addPart(573, 0);
+    addPart(0, 0);
+    ch->eye = 0;
+    auto eyeX = [&](int headId, int dirr) {
+        ch->sethead(headId);
+        for (const auto& c : paint(0, dirr, true)) {
+            if (c.image == "eye") return c.x;
+        }
+        return -1000;
+    };
+    EXPECT_EQ(eyeX(573, 0) - eyeX(0, 0), 3);
+    EXPECT_EQ(eyeX(573, 2) - eyeX(0, 2), -3);
+}
+
+TEST_F(LookSettersTest, WearingAndTryOn) {
+    using W = std::vector<int16_t>;
+    ch->setWearing(W{41, 0, -1, 31, -1, 21});
+    EXPECT_EQ(ch->weapon, 41);
+    EXPECT_EQ(ch->hat, -1);
+    EXPECT_EQ(ch->body, 31);
+    EXPECT_EQ(ch->leg, 21);
+    EXPECT_EQ(ch->headMain, HEAD);
+    EXPECT_EQ(ch->hairMain, HAIR);
+    EXPECT_EQ(ch->bodyMain, 31);
+    // A short list counts as none for the missing slots.
+    ch->setWearing(W{42});
+    EXPECT_EQ(ch->body, -1);
+    EXPECT_EQ(ch->leg, -1);
+    // Try-on: -1 everywhere changes nothing, hat -2 takes hat and hair off.
+    ch->setWearing(W{41, HAT, -1, 31, -1, 21});
+    ch->setWearingIsNull(W(8, -1));
+    EXPECT_EQ(std::vector<int>({ch->weapon, ch->hat, ch->body, ch->leg, ch->head, ch->hair}),
+              std::vector<int>({41, HAT, 31, 21, HEAD, HAIR}));
+    ch->setWearingIsNull(W{-1, -2, -1, -1, -1, -1, -1, 66});
+    EXPECT_EQ(ch->hat, -1);
+    EXPECT_EQ(ch->hair, -1);
+    ch->setWearingIsNull(W{-1, 0, -1, 33, -1, -1, 12, 66});
+    EXPECT_EQ(std::vector<int>({ch->hat, ch->body, ch->head, ch->hair}), std::vector<int>({-1, 33, 12, 66}));
+    EXPECT_EQ(ch->bodyMain, 31);
+}
+
+TEST_F(LookSettersTest, BigBodiesDragonsAndStripIds) {
+    struct Case {
+        int8_t typeObject;
+        int16_t body;
+        int lechYHead, hOne;
+        bool isDragon;
+    };
+    for (const Case c : {Case{0, 748, -6, 62, true}, Case{1, 748, 0, 0, false}, Case{0, 719, -6, 62, false},
+                         Case{0, 31, 0, 52, false}}) {
+        auto o = object(2, c.typeObject);
+        o->body = c.body;
+        o->setHeadBigBody();
+        EXPECT_EQ(o->lechYHead, c.lechYHead) << "kind " << int(c.typeObject) << " body " << c.body;
+        EXPECT_EQ(o->hOne, c.hOne) << "kind " << int(c.typeObject) << " body " << c.body;
+        EXPECT_EQ(o->isDragon, c.isDragon) << "kind " << int(c.typeObject) << " body " << c.body;
+    }
+    ch->setBodyBay(350);
+    EXPECT_EQ(ch->idBodybay, 350);
+    ch->nFrameEffBody = 3;
+    ch->setBodyBay(120);
+    EXPECT_EQ(ch->idBodybay, 350);
+    EXPECT_EQ(ch->nFrameEffBody, 0);
+    ch->setBodyBay(-1);
+    EXPECT_EQ(ch->idBodybay, -1);
+}
+
+TEST_F(LookSettersTest, TransformingBuffKeepsTheWornLookForItsEnd) {
+    auto buff = std::make_shared<MainBuff>(int16_t{0});
+    buff->setDevilBuff(12, 748, 22);
+    ch->vecBuffCur.addElement(buff);
+    ch->setWearing(std::vector<int16_t>{WEAPON, HAT, -1, BODY, -1, LEG});
+    EXPECT_EQ(std::vector<int>({ch->head, ch->body, ch->leg, ch->hair}), std::vector<int>({12, 748, 22, -1}));
+    EXPECT_TRUE(ch->isBuffDevil);
+    EXPECT_EQ(ch->lechYHead, 0);
+    EXPECT_EQ(ch->hOne, 52);
+    EXPECT_EQ(std::vector<int>({ch->headMain, ch->bodyMain, ch->legMain, ch->hairMain}),
+              std::vector<int>({HEAD, BODY, LEG, HAIR}));
+    ch->setResetWearing();
+    EXPECT_EQ(std::vector<int>({ch->head, ch->body, ch->leg, ch->hair}), std::vector<int>({HEAD, BODY, LEG, HAIR}));
+}
+
+TEST_F(LookSettersTest, BlinkShowsSevenOverlayStepsThenOpenEyes) {
+    struct Case {
+        int8_t clazz;
+        int lo, hi;
+    };
+    for (const Case c : {Case{4, 20, 70}, Case{2, 50, 100}}) {
+        ch->clazz = c.clazz;
+        ch->eye = 0;
+        ch->timeEye = 0;
+        std::vector<int> rows;
+        for (int i = 0; i < 7; ++i) {
+            ch->updateEye();
+            rows.push_back(ch->eye);
+        }
+        EXPECT_EQ(rows, (std::vector<int>{0, 1, 1, 1, 1, 0, 0}));
+        ch->updateEye();
+        EXPECT_EQ(ch->eye, 2);
+        EXPECT_GE(ch->endEye, c.lo);
+        EXPECT_LT(ch->endEye, c.hi);
+        int open = 0;
+        while (ch->eye == 2 && open < 200) {
+            ch->updateEye();
+            ++open;
+        }
+        EXPECT_EQ(open, ch->endEye) << "class " << int(c.clazz);
+    }
 }
 
 }  // namespace
