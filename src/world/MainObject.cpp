@@ -1709,3 +1709,96 @@ void MainObject::updateEye() {
         timeEye = 0;
     }
 }
+
+// ---------------------------------------------------------------- layers around the body
+
+void MainObject::paintShadow(mGraphics& g, int xpaint, int ypaint) {
+    if (!imgShadow) return;
+    g.drawImage(imgShadow, type_left_right == 2 ? xpaint - 2 : xpaint + 2, ypaint, 3);
+}
+
+void MainObject::paintShadowMonster(mGraphics& g, int xpaint, int dyS, int type) {
+    const int yp = y + dyS;
+    switch (type) {
+        case 0:
+            if (imgShadow) g.drawImage(imgShadow, xpaint, yp, 3);
+            break;
+        case 1:
+            if (AvMain::imgShadowSmall) g.drawImage(AvMain::imgShadowSmall, xpaint, yp, 3);
+            break;
+        case 2:
+            if (imgShadow2) g.drawImage(imgShadow2, xpaint, yp, 3);
+            break;
+        case 3:
+            if (imgShadow3) g.drawImage(imgShadow3, xpaint, yp, 3);
+            break;
+        case 4:
+            if (!imgShadow) break;
+            g.drawRegion(imgShadow, 0, 0, 18, 10, mGraphics::TRANS_NONE, static_cast<float>(xpaint - 9),
+                         static_cast<float>(yp), 3);
+            g.drawRegion(imgShadow, 0, 0, 18, 10, mGraphics::TRANS_MIRROR, static_cast<float>(xpaint + 9),
+                         static_cast<float>(yp), 3);
+            break;
+        default: break;
+    }
+}
+
+void MainObject::paintBuffFirst(mGraphics& g, int xp, int yp) {
+    for (const auto& buff : vecBuffCur) {
+        if (buff && buff->levelPaint == -1) buff->paint(g, xp, yp, this);
+    }
+}
+
+void MainObject::paintBuffLast(mGraphics& g, int xp, int yp) {
+    for (const auto& buff : vecBuffCur) {
+        if (buff && buff->levelPaint != -1) buff->paint(g, xp, yp, this);
+    }
+    for (const auto& buff : vecBuffCur) {
+        if (buff) buff->paintLastSpec(g, xp, yp, this);
+    }
+}
+
+void MainObject::paintBuffLastNew(mGraphics& g, int xp, int yp) {
+    for (const auto& buff : vecBuffCurNew) {
+        if (buff && buff->levelPaint != -1) buff->paint(g, xp, yp, this);
+    }
+    for (const auto& buff : vecBuffCurNew) {
+        if (buff) buff->paintLastSpec(g, xp, yp, this);
+    }
+}
+
+bool MainObject::checPaintByDataEff() const {
+    for (const auto& e : vecDataEff) {
+        if (e && e->typeMove == 2) return true;
+    }
+    return false;
+}
+
+void MainObject::paintChar(mGraphics& g, int xp, int yp) {
+    if (!checPaintByDataEff()) paintBody(g, xp, yp, frame, type_left_right, true);
+}
+
+void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {
+    if (checkBoatSea() && boatSea && boatSea->ID == ID) return;
+    if (isTanHinh) return;
+    if (typeObject == CAT_MONSTER) {
+        paintShadowMonster(g, x - dx, dyShadow, typeSha);
+    } else {
+        paintShadow(g, x - dx);
+    }
+}
+
+void MainObject::paintCharAllPart(mGraphics& g, int typeSha) {
+    int ya = y - dy;
+    const bool onBoat = checkBoatSea() && boatSea && boatSea->ID == ID;
+    if (onBoat) {
+        if (dy == 0) ya = y - dySea / 10;
+    } else if (!isTanHinh) {
+        paintCharNoPart(g, typeSha);
+    }
+    if (isTanHinh) return;
+    paintBuffFirst(g, x - dx, ya);
+    paintBuffLastNew(g, x - dx, ya);
+    paintChar(g, x - dx, ya);
+    paintBuffLast(g, x - dx, ya);
+}

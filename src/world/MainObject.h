@@ -418,6 +418,22 @@ public:
     void paintCharShow(mGraphics& g, int x, int y, int Dirr, bool isNhip);
     void paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr);
     virtual void paintHead(mGraphics& g, int x, int y, int trans);
+    // The whole character at its map position: shadow or boat, buff layers, body; typeSha is a
+    // monster's shadow kind.
+    void paintCharAllPart(mGraphics& g, int typeSha);
+    // The shadow (or the boat) alone, without the body.
+    void paintCharNoPart(mGraphics& g, int typeSha);
+    void paintChar(mGraphics& g, int x, int y);
+    void paintWhenBoatOther(mGraphics& g, int x, int y) { paintChar(g, x, y); }
+    virtual void paintShadow(mGraphics& g, int xpaint) { paintShadow(g, xpaint, y); }
+    virtual void paintShadow(mGraphics& g, int xpaint, int ypaint);
+    // Shadow kinds: 0 plain, 1 small, 2 and 3 the larger ones, 4 wide (two mirrored halves).
+    virtual void paintShadowMonster(mGraphics& g, int xpaint, int dyS, int type);
+    void paintBuffFirst(mGraphics& g, int xp, int yp);
+    void paintBuffLast(mGraphics& g, int xp, int yp);
+    void paintBuffLastNew(mGraphics& g, int xp, int yp);
+    // An attached data effect of move kind 2 takes the place of the body.
+    bool checPaintByDataEff() const;
     static void paintHeadEveryWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
     static void paintHeadListWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
     static void paintOnePart(mGraphics& g, int value, int index, int x, int y, int valueDy);

@@ -13,6 +13,7 @@
 #include "support/RecordingGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "effects/DataSkillEff.h"
 #include "world/CharPartInfo.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
@@ -432,6 +433,68 @@ TEST_F(LookSettersTest, BlinkShowsSevenOverlayStepsThenOpenEyes) {
         }
         EXPECT_EQ(open, ch->endEye) << "class " << int(c.clazz);
     }
+}
+
+// ---------------------------------------------------------------- layers around the body
+
+using CharacterLayersTest = BodyCompositingTest;
+
+TEST_F(CharacterLayersTest, ShadowUnderTheBodyAndNothingWhenInvisible) {
+    MainObject::imgShadow = picture("shadow", 20, 8);
+    ch->x = 100;
+    ch->y = 200;
+    g.calls.clear();
+    ch->paintCharAllPart(g, 0);
+    ASSERT_EQ(g.calls.size(), 7u);
+    EXPECT_EQ(g.calls[0], (DrawCall{"shadow", 0, 0, 20, 8, 102, 200, 0, 3}));
+    EXPECT_EQ(g.calls[1], left("p200", 89, 182));
+    // A hop lifts the body, not the shadow; facing right moves the shadow the other way.
+    ch->dy = 5;
+    ch->type_left_right = 2;
+    g.calls.clear();
+    ch->paintCharAllPart(g, 0);
+    EXPECT_EQ(g.calls[0], (DrawCall{"shadow", 0, 0, 20, 8, 98, 200, 0, 3}));
+    EXPECT_EQ(g.calls[1], right("p200", 111, 177));
+    ch->isTanHinh = true;
+    g.calls.clear();
+    ch->paintCharAllPart(g, 0);
+    EXPECT_TRUE(g.calls.empty());
+}
+
+TEST_F(CharacterLayersTest, DataEffectOfMoveKindTwoHidesTheBody) {
+    MainObject::imgShadow = picture("shadow", 20, 8);
+    ch->addDataEff(12, 100, 2, 0);
+    ch->addDataEff(12, 100, 2, 0);
+    EXPECT_EQ(ch->vecDataEff.size(), 1);
+    g.calls.clear();
+    ch->paintCharAllPart(g, 0);
+    EXPECT_EQ(names(g.calls), (std::vector<std::string>{"shadow"}));
+    ch->removeDataEff(12);
+    g.calls.clear();
+    ch->paintCharAllPart(g, 0);
+    EXPECT_EQ(g.calls.size(), 7u);
+}
+
+TEST_F(CharacterLayersTest, MonsterShadowKinds) {
+    MainObject::imgShadow = picture("shadow", 20, 10);
+    AvMain::imgShadowSmall = picture("small", 10, 4);
+    ch->y = 200;
+    struct Case {
+        int kind;
+        std::vector<DrawCall> want;
+    };
+    const std::vector<Case> cases = {
+        {0, {{"shadow", 0, 0, 20, 10, 50, 203, 0, 3}}},
+        {1, {{"small", 0, 0, 10, 4, 50, 203, 0, 3}}},
+        {4, {{"shadow", 0, 0, 18, 10, 41, 203, 0, 3}, {"shadow", 0, 0, 18, 10, 59, 203, 2, 3}}},
+        {9, {}},
+    };
+    for (const Case& c : cases) {
+        g.calls.clear();
+        ch->paintShadowMonster(g, 50, 3, c.kind);
+        EXPECT_EQ(g.calls, c.want) << "kind " << c.kind;
+    }
+    AvMain::imgShadowSmall = nullptr;
 }
 
 }  // namespace
