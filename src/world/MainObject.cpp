@@ -1779,7 +1779,12 @@ void MainObject::paintChar(mGraphics& g, int xp, int yp) {
 }
 
 void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {
-    if (checkBoatSea() && boatSea && boatSea->ID == ID) return;
+    if (checkBoatSea() && boatSea && boatSea->ID == ID) {
+        boatSea->paintFrist(g);
+        boatSea->paintBuom(g);
+        boatSea->paintLastInMap(g);
+        return;
+    }
     if (isTanHinh) return;
     if (typeObject == CAT_MONSTER) {
         paintShadowMonster(g, x - dx, dyShadow, typeSha);
@@ -1792,13 +1797,21 @@ void MainObject::paintCharAllPart(mGraphics& g, int typeSha) {
     int ya = y - dy;
     const bool onBoat = checkBoatSea() && boatSea && boatSea->ID == ID;
     if (onBoat) {
+        boatSea->paintFrist(g);
         if (dy == 0) ya = y - dySea / 10;
+        boatSea->paintBuom(g);
     } else if (!isTanHinh) {
-        paintCharNoPart(g, typeSha);
+        if (typeObject == CAT_MONSTER) {
+            paintShadowMonster(g, x - dx, dyShadow, typeSha);
+        } else {
+            paintShadow(g, x - dx);
+        }
     }
-    if (isTanHinh) return;
-    paintBuffFirst(g, x - dx, ya);
-    paintBuffLastNew(g, x - dx, ya);
-    paintChar(g, x - dx, ya);
-    paintBuffLast(g, x - dx, ya);
+    if (!isTanHinh) {
+        paintBuffFirst(g, x - dx, ya);
+        paintBuffLastNew(g, x - dx, ya);
+        paintChar(g, x - dx, ya);
+    }
+    if (onBoat) boatSea->paintLastInMap(g);
+    if (!isTanHinh) paintBuffLast(g, x - dx, ya);
 }
