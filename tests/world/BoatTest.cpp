@@ -11,7 +11,12 @@
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "scene/LoadMap.h"
 #include "world/Boat.h"
+#include "world/CharPartInfo.h"
+#include "world/mPart.h"
 #include "../engine/DrawingTestSupport.h"
 #include "WorldFixture.h"
 
@@ -142,6 +147,39 @@ TEST_F(BoatTest, WakeKindsLiveTheirFramesAndLowGraphicsMakesNone) {
     g.calls.clear();
     b.paintLast(g, GameCanvas::DAY);
     EXPECT_TRUE(g.calls.empty());
+}
+
+TEST_F(BoatTest, SailingCharacterStandsBetweenTheBoatsLayers) {
+    // One body part, so that the body is one call between the boat's layers.
+    auto part = std::make_shared<mPart>(1);
+    for (auto& p : *part->pi) p.id = 777;
+    CharPartInfo::hashMyPart.put("30", part);
+    ObjectData::HashImageCharPart.put("777", std::make_shared<MainImage>(picture("body", 4, 4)));
+    LoadMap::specMap = LoadMap::MAP_SEA;
+    MainObject::imgShadow = picture("shadow", 20, 8);
+    auto sailor = object(1, 0, 60, 100);
+    sailor->body = 30;
+    sailor->dySea = -25;
+    auto boat = std::make_shared<LoggedBoat>(g, 60, MainObject::DIR_LEFT);
+    sailor->boatSea = boat;
+    g.calls.clear();
+    sailor->paintCharAllPart(g, 0);
+    // No ground shadow at sea; the bobbing lifts the body by dySea / 10.
+    const std::vector<std::string> want = {"part 0:0", "part 1:1", "part 2:2", "part 102:0", "body", "part 3:3",
+                                           "foam day"};
+    std::vector<std::string> got;
+    for (const auto& c : g.calls) got.push_back(c.image);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(g.calls[4].y, 100 + 2 - 30);
+    // Another object's boat is not drawn with this one.
+    boat->ID = 2;
+    g.calls.clear();
+    sailor->paintCharAllPart(g, 0);
+    ASSERT_EQ(g.calls.size(), 2u);
+    EXPECT_EQ(g.calls[0].image, "shadow");
+    CharPartInfo::hashMyPart.clear();
+    ObjectData::HashImageCharPart.clear();
+    LoadMap::specMap = 0;
 }
 
 }  // namespace
