@@ -432,6 +432,14 @@ public:
     void paintBuffFirst(mGraphics& g, int xp, int yp);
     void paintBuffLast(mGraphics& g, int xp, int yp);
     void paintBuffLastNew(mGraphics& g, int xp, int yp);
+    // ---- marks above the head ----
+    // The row of pirate, fighting-mode and shield marks with the title ribbons above it.
+    void paintIconPk_ThanhTich(mGraphics& g);
+    void paintThanhTich(mGraphics& g, int yBegin, int xBegin);
+    void paintIconWanted(mGraphics& g, int xp, int yp);
+    void paintIconPerfect(mGraphics& g, int xp, int yp);
+    void paintIconQuest(mGraphics& g, int xp);
+    void paintIconNPC(mGraphics& g, int xp);
     // An attached data effect of move kind 2 takes the place of the body.
     bool checPaintByDataEff() const;
     static void paintHeadEveryWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
