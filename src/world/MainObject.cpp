@@ -51,6 +51,7 @@ std::vector<std::shared_ptr<DataHairServer>> MainObject::dataEffHair;
 std::vector<std::shared_ptr<DataHairServer>> MainObject::dataInfoHair;
 std::vector<std::vector<int>> MainObject::mPosMapTrain;
 std::set<std::string> MainObject::loggedOnce;
+std::vector<std::shared_ptr<FrameImage>> MainObject::mfraImgFullSet(10);
 
 namespace {
 
@@ -83,6 +84,7 @@ void MainObject::resetStatics() {
     dataInfoHair.clear();
     mPosMapTrain.clear();
     loggedOnce.clear();
+    mfraImgFullSet.assign(10, nullptr);
     ListLechHEAD = kListLechHEAD;
     ListKoLechHEAD = kListKoLechHEAD;
     idPlayFrameHead = kIdPlayFrameHead;
@@ -1431,10 +1433,12 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
 }
 
 void MainObject::paintCharShow(mGraphics& g, int x, int y, int /*Dirr*/, bool isNhip) {
+    paintEffFullSet(g, x + 1, y, 0);
     updateEye();
     const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(GameCanvas::gameTick) % feStand.size()]
                                               : feStand.empty() ? 0 : feStand[0];
     paintBody(g, x, y, fr, 0, isNhip);
+    paintEffFullSet_Last(g, x + 1, y + 1, 0);
 }
 
 void MainObject::paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr) {
@@ -1776,7 +1780,56 @@ bool MainObject::checPaintByDataEff() const {
 }
 
 void MainObject::paintChar(mGraphics& g, int xp, int yp) {
+    // The glow flickers in while the player stands still.
+    const bool glow = timeFullSet > 39 || (timeFullSet >= 35 && timeFullSet % 3 != 2) || indexFullSet >= 4;
+    const int b = type_left_right == 2 ? -1 : 1;
+    if (glow) paintEffFullSet(g, xp + b, yp, type_left_right);
     if (!checPaintByDataEff()) paintBody(g, xp, yp, frame, type_left_right, true);
+    if (glow) paintEffFullSet_Last(g, xp + b, yp + 1, type_left_right);
+}
+
+namespace {
+
+// One glow slot: filled (and not drawn) while its picture is missing; with a head shift an
+// 8-pixel band of the frame's foot first, then the frame lifted by lift.
+void paintGlow(mGraphics& g, std::shared_ptr<FrameImage>& slot, int imageId, int f, int xp, int yp, int trans,
+               bool shifted, int lift) {
+    if (!slot || !slot->imgFrame) {
+        slot = std::make_shared<FrameImage>(imageId, 3);
+        return;
+    }
+    if (shifted) {
+        g.drawRegion(slot->imgFrame, 0, (f + 1) * slot->frameHeight - 8, slot->frameWidth, 8, trans,
+                     static_cast<float>(xp), static_cast<float>(yp), 33);
+        slot->drawFrame(f, xp, yp - lift, trans, 33, g);
+    } else {
+        slot->drawFrame(f, xp, yp, trans, 33, g);
+    }
+}
+
+}  // namespace
+
+void MainObject::paintEffFullSet(mGraphics& g, int xp, int yp, int /*typeLeftRight*/) {
+    if (indexFullSet < 1 || indexFullSet > 10 || mfraImgFullSet.size() < 10) return;
+    const int f = (GameCanvas::gameTick / 5) % 3;
+    const bool shifted = lechYHead != 0;
+    if (indexFullSet == 5) {
+        for (const int lv : {5, 4, 3}) {
+            auto& slot = mfraImgFullSet[static_cast<size_t>(lv - 1)];
+            if (slot && slot->imgFrame && CRes::random(10) == 2) continue;
+            paintGlow(g, slot, 370 + lv, f, xp, yp, type_left_right, shifted, 6);
+        }
+        return;
+    }
+    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet - 1)], 370 + indexFullSet, f, xp, yp,
+              type_left_right, shifted, 6);
+}
+
+void MainObject::paintEffFullSet_Last(mGraphics& g, int xp, int yp, int /*typeLeftRight*/) {
+    if (indexFullSet < 1 || indexFullSet > 5 || mfraImgFullSet.size() < 10) return;
+    const int f = GameCanvas::gameTickChia4 % 3;
+    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet + 4)], 375 + indexFullSet, f, xp, yp,
+              type_left_right, lechYHead != 0, 0);
 }
 
 void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {

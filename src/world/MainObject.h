@@ -432,6 +432,13 @@ public:
     void paintBuffFirst(mGraphics& g, int xp, int yp);
     void paintBuffLast(mGraphics& g, int xp, int yp);
     void paintBuffLastNew(mGraphics& g, int xp, int yp);
+    // Glows of a complete equipment set: slots 0 to 4 the back glows of levels 1 to 5, 5 to 9
+    // the front ones; each filled on first use.
+    static std::vector<std::shared_ptr<FrameImage>> mfraImgFullSet;
+    // Back and front glow of the set level; the last argument is not used.
+    void paintEffFullSet(mGraphics& g, int xp, int yp, int typeLeftRight);
+    void paintEffFullSet_Last(mGraphics& g, int xp, int yp, int typeLeftRight);
+
     // ---- marks above the head ----
     // The row of pirate, fighting-mode and shield marks with the title ribbons above it.
     void paintIconPk_ThanhTich(mGraphics& g);

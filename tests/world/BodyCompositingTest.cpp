@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
@@ -495,6 +496,66 @@ TEST_F(CharacterLayersTest, MonsterShadowKinds) {
         EXPECT_EQ(g.calls, c.want) << "kind " << c.kind;
     }
     AvMain::imgShadowSmall = nullptr;
+}
+
+TEST_F(CharacterLayersTest, FullSetGlowBehindAndInFront) {
+    ch->leg = ch->hat = ch->hair = ch->weapon = ch->head = -1;  // the body alone between the glows
+    for (int i = 0; i < 10; ++i) {
+        MainObject::mfraImgFullSet[static_cast<size_t>(i)] =
+            std::make_shared<FrameImage>(picture("glow " + std::to_string(i), 10, 30), 10, 10);
+    }
+    ch->indexFullSet = 2;
+    ch->timeFullSet = 40;
+    GameCanvas::gameTick = 5;       // back frame 1
+    GameCanvas::gameTickChia4 = 2;  // front frame 2
+    g.calls.clear();
+    ch->paintChar(g, 100, 200);
+    const std::vector<DrawCall> want = {
+        {"glow 1", 0, 10, 10, 10, 101, 200, 0, 33},
+        left("p300", 92, 170),
+        {"glow 6", 0, 20, 10, 10, 101, 201, 0, 33},
+    };
+    EXPECT_EQ(g.calls, want);
+    // A big body adds the 8-pixel foot band and lifts the back glow by 6.
+    ch->lechYHead = -6;
+    ch->type_left_right = 2;
+    g.calls.clear();
+    ch->paintChar(g, 100, 200);
+    ASSERT_EQ(g.calls.size(), 5u);
+    EXPECT_EQ(g.calls[0], (DrawCall{"glow 1", 0, 12, 10, 8, 99, 200, 2, 33}));
+    EXPECT_EQ(g.calls[1], (DrawCall{"glow 1", 0, 10, 10, 10, 99, 194, 2, 33}));
+    EXPECT_EQ(g.calls[4], (DrawCall{"glow 6", 0, 20, 10, 10, 99, 201, 2, 33}));
+    // Below the build-up no glow shows for levels under 4.
+    ch->timeFullSet = 20;
+    g.calls.clear();
+    ch->paintChar(g, 100, 200);
+    EXPECT_EQ(g.calls.size(), 1u);
+}
+
+TEST_F(CharacterLayersTest, LevelFiveDrawsThreeFlickeringBackGlows) {
+    for (int i = 0; i < 10; ++i) {
+        MainObject::mfraImgFullSet[static_cast<size_t>(i)] =
+            std::make_shared<FrameImage>(picture("glow " + std::to_string(i), 10, 30), 10, 10);
+    }
+    ch->indexFullSet = 5;
+    int drawn = 0;
+    std::vector<std::string> order;
+    for (int i = 0; i < 300; ++i) {
+        g.calls.clear();
+        ch->paintEffFullSet(g, 100, 200, 0);
+        drawn += static_cast<int>(g.calls.size());
+        if (g.calls.size() == 3) order = names(g.calls);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"glow 4", "glow 3", "glow 2"}));
+    EXPECT_GT(drawn, 900 * 8 / 10);
+    EXPECT_LT(drawn, 900);
+    // An empty slot is filled on that paint and not drawn.
+    MainObject::mfraImgFullSet[1] = nullptr;
+    ch->indexFullSet = 2;
+    g.calls.clear();
+    ch->paintEffFullSet(g, 100, 200, 0);
+    EXPECT_TRUE(g.calls.empty());
+    EXPECT_TRUE(MainObject::mfraImgFullSet[1]);
 }
 
 }  // namespace
