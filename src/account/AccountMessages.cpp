@@ -185,7 +185,7 @@ void AccountMessages::Get_Name_Attributes(const std::shared_ptr<Message>& msg) {
 }
 
 void AccountMessages::Get_Data_Char_Part(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, true); }, AccountRequests::STRING_CHARPART,
+    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, 1); }, AccountRequests::STRING_CHARPART,
              "character parts");
 }
 

@@ -71,6 +71,9 @@ public:
     static std::unordered_map<ColorKey, std::shared_ptr<platform::Texture>, ColorKeyHash> cachedTextures;
 
     mGraphics() = default;
+    virtual ~mGraphics() = default;
+    mGraphics(const mGraphics&) = default;
+    mGraphics& operator=(const mGraphics&) = default;
 
     void setColor(int rgb);
     // Sets r, g and b only.
@@ -91,10 +94,11 @@ public:
     static void (*worldSize)(int& w, int& h);
     void drawLine(int x1, int y1, int x2, int y2);
 
-    void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor);
-    void drawRegion(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x, float y,
+    // Virtual so that a test can log the pictures drawn instead of reading pixels back.
+    virtual void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor);
+    virtual void drawRegion(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x, float y,
                     int anchor);
-    void drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, float x, float y, bool flipX,
+    virtual void drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, float x, float y, bool flipX,
                        float rotateDeg, int anchor, float scaleW, float scaleH);
 
     // In mFont::tahoma_7_white at (x, y − 8), the anchor as the font's alignment.

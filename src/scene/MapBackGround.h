@@ -11,6 +11,8 @@ public:
 
     // The backdrop shows the login scene.
     bool isLogin = false;
+    // The current map is shown at night.
+    bool isNight = false;
 
     void setBGLogin();
     // One step of the login scene's clouds.

@@ -14,6 +14,7 @@ class BigBossPrimeval;
 class Boat;
 class CatalogyMonster;
 class DataHairServer;
+class mPart;
 class DataSkillEff;
 class Effect_Spec;
 class FrameImage;
@@ -357,6 +358,22 @@ public:
     bool isKoLechHead = false;
     // The transformation look of a buff is applied.
     bool isBuffDevil = false;
+    // Paints the one-off frame has been shown.
+    int ntickFrameOneStep = 0;
+    // Animated strips of hair, head, body, leg and weapon, fetched on first use; their frame
+    // counts and frame sizes, 0 until measured.
+    std::shared_ptr<MainImage> imgEffHair, imgEffHead, imgEffPlayBody, imgEffPlayLeg, imgEffPlayWeapon;
+    int nFrameEffHair = 0, nFrameEffHead = 0, nFrameEffBody = 0, nFrameEffLeg = 0, nFrameEffWeapon = 0;
+    int wEffHair = 0, hEffHair = 0, wEffHead = 0, hEffHead = 0, wEffBody = 0, hEffBody = 0;
+    int wEffLeg = 0, hEffLeg = 0, wEffWeapon = 0, hEffWeapon = 0;
+    // Current row and position in mPlayframeBody of the body and leg strips and of the weapon strip.
+    int indexPlayMBody = 0, tickPlayframeBody = 0, indexPlayWeapon = 0, tickPlayframeWeapon = 0;
+    // State of the animated head: 0 rest, 1 and 2 the two strip rows.
+    int framePlayHead = 0;
+    // The body effect of a few bodies.
+    std::shared_ptr<FrameImage> fraEffBody;
+    int xEffBody = 0, yEffBody = 0, frameEffBody = 0, framePlayEB = 0;
+    int8_t typeActionEffBody = 0;
     // Finished cast poses of the own player since its last position report.
     int demFire = 0;
     // Frames of the running cast pose.
@@ -376,6 +393,65 @@ public:
     static std::vector<int16_t> idWeaponF;
     // Bodies with the body effect.
     static std::vector<int16_t> idEffBody;
+    // Head, hair, hat: the order of the head painters.
+    static constexpr int mSortPaintHead[3] = {0, 5, 4};
+    static constexpr int EBODY_RANDOM_NORMAL = 0;
+    static constexpr int NUM_BODY_FRAMES = 62;
+    // Per body frame and part column: picture index in the part, dx, dy from the ground point.
+    static const int CharInfo[NUM_BODY_FRAMES][7][3];
+    // Extra weapon offset of a big body per class 2 to 5: dx, dy for each body frame.
+    static const int8_t fLechWeaponBigBody[4][2 * NUM_BODY_FRAMES];
+
+    // ---- parts and body compositing ----
+    // The part slot s shows: the plain stand-in of low-graphics play, else getpaint; null for none.
+    std::shared_ptr<mPart> partLow(int s);
+    std::shared_ptr<mPart> getpaint(int s);
+    bool ischeckWeaponF() const;
+    int checkEffHair() const;
+    int checkPlayFrameHead();
+    bool checkCFBody(int fr);
+    bool checkCFWeapon(int fr);
+    int checkEffBody();
+    static std::shared_ptr<mPart> getOnePart(int value);
+    // The parts of body frame fr facing dirr (2: right, mirrored), with eyes when isEye.
+    void paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool isEye);
+    void paintCharShow(mGraphics& g, int x, int y, int Dirr, bool isNhip);
+    void paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr);
+    virtual void paintHead(mGraphics& g, int x, int y, int trans);
+    // The whole character at its map position: shadow or boat, buff layers, body; typeSha is a
+    // monster's shadow kind.
+    void paintCharAllPart(mGraphics& g, int typeSha);
+    // The shadow (or the boat) alone, without the body.
+    void paintCharNoPart(mGraphics& g, int typeSha);
+    void paintChar(mGraphics& g, int x, int y);
+    void paintWhenBoatOther(mGraphics& g, int x, int y) { paintChar(g, x, y); }
+    virtual void paintShadow(mGraphics& g, int xpaint) { paintShadow(g, xpaint, y); }
+    virtual void paintShadow(mGraphics& g, int xpaint, int ypaint);
+    // Shadow kinds: 0 plain, 1 small, 2 and 3 the larger ones, 4 wide (two mirrored halves).
+    virtual void paintShadowMonster(mGraphics& g, int xpaint, int dyS, int type);
+    void paintBuffFirst(mGraphics& g, int xp, int yp);
+    void paintBuffLast(mGraphics& g, int xp, int yp);
+    void paintBuffLastNew(mGraphics& g, int xp, int yp);
+    // Glows of a complete equipment set: slots 0 to 4 the back glows of levels 1 to 5, 5 to 9
+    // the front ones; each filled on first use.
+    static std::vector<std::shared_ptr<FrameImage>> mfraImgFullSet;
+    // Back and front glow of the set level; the last argument is not used.
+    void paintEffFullSet(mGraphics& g, int xp, int yp, int typeLeftRight);
+    void paintEffFullSet_Last(mGraphics& g, int xp, int yp, int typeLeftRight);
+
+    // ---- marks above the head ----
+    // The row of pirate, fighting-mode and shield marks with the title ribbons above it.
+    void paintIconPk_ThanhTich(mGraphics& g);
+    void paintThanhTich(mGraphics& g, int yBegin, int xBegin);
+    void paintIconWanted(mGraphics& g, int xp, int yp);
+    void paintIconPerfect(mGraphics& g, int xp, int yp);
+    void paintIconQuest(mGraphics& g, int xp);
+    void paintIconNPC(mGraphics& g, int xp);
+    // An attached data effect of move kind 2 takes the place of the body.
+    bool checPaintByDataEff() const;
+    static void paintHeadEveryWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
+    static void paintHeadListWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
+    static void paintOnePart(mGraphics& g, int value, int index, int x, int y, int valueDy);
 
     static void resetStatics();
 
@@ -487,8 +563,29 @@ public:
     void paintBuffs(mGraphics& g, int xp, int yp, bool behind);
 
     // ---- look (the composer sets the rest) ----
-    void sethead(int16_t id) { head = id; }
-    void sethair(int16_t id) { hair = id; }
+    // ---- look setters ----
+    void sethead(int headset);
+    void sethair(int hairset);
+    void setbody();
+    void setLeg();
+    void setWeapon();
+    // The worn equipment (indexed by WEAR_*); a missing entry counts as none.
+    virtual void setWearing(const std::vector<int16_t>& mWear);
+    // A shop try-on: only the entries given (>= 0) change the look.
+    void setWearingIsNull(const std::vector<int16_t>& mWear);
+    virtual void setWearingMon(const std::vector<int16_t>& mWear);
+    void setBodyBay(int id);
+    void setLegBay(int id);
+    void setWeaponBay(int id);
+    void setHairBay(int id);
+    // Head shift, height and dragon flag of the body; run after every change of body.
+    void setHeadBigBody();
+    // Copies the own player's look for a try-on preview.
+    void resetPart();
+    void checkEffWeapon();
+    void setEye();
+    // The blink cycle, one step per update.
+    void updateEye();
 
     // Server-driven sprite effects: replaces the carried effect of that id by a new one.
     void addDataEff(int id, int time);

@@ -11,6 +11,7 @@
 #include "world/Uniform.h"
 
 bool Player::isAFK = false;
+bool Player::isGhost = false;
 int8_t Player::StepAutoRe = 0;
 std::shared_ptr<MainQuest> Player::questMainNew;
 int16_t Player::idNPCQuestCur = -1;
@@ -36,6 +37,7 @@ CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
     isAFK = false;
+    isGhost = false;
     StepAutoRe = 0;
     questMainNew = nullptr;
     idNPCQuestCur = -1;

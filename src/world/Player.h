@@ -22,6 +22,8 @@ public:
 
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
+    // The own player is a ghost; its eyes stay half shut.
+    static bool isGhost;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
     static int8_t StepAutoRe;
     // The new main quest, and the NPC of the current quest talk (-1 none).

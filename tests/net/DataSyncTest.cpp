@@ -148,10 +148,10 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
 }
 
 TEST_F(DataSyncTest, CharacterPartsCarryTheirVersionFirst) {
-    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_CHAR_PART).s(7).b(9).b(9));
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_CHAR_PART).s(7).i(2).b(9).b(9));
     EXPECT_EQ(G::VerCharPar, 7);
     EXPECT_EQ(SaveRms::loadVer("VerdataCharPart"), 7);
-    EXPECT_EQ(testsupport::readFile(record("MAIN_dataCharPart")), std::string("\0\7\t\t", 4));
+    EXPECT_EQ(testsupport::readFile(record("MAIN_dataCharPart")), std::string("\0\7\0\0\0\2\t\t", 8));
 }
 
 TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
