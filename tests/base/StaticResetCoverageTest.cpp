@@ -133,8 +133,10 @@ bool isMutableStaticData(std::string stmt) {
         if (q >= flat.size() || (flat[q] != '*' && flat[q] != '&')) return false;
     }
     // "const T x" is fixed, "const T* x" is a pointer that can be moved, "T* const x" is fixed.
+    // Array bounds ("[2 * N]") hold no pointers.
+    static const std::regex bounds(R"(\[[^\]]*\])");
     int lastConst = -1, lastPointer = -1;
-    const auto fw = words(flat);
+    const auto fw = words(std::regex_replace(flat, bounds, "[]"));
     for (int i = 0; i < static_cast<int>(fw.size()); ++i) {
         if (fw[static_cast<size_t>(i)] == "const") lastConst = i;
         if (fw[static_cast<size_t>(i)] == "*") lastPointer = i;
@@ -333,6 +335,7 @@ TEST(StaticResetCoverage, ScannerSeesWhatADeclarationChanges) {
             static const int fixed;
             static const char* const alsoFixed;
             static const long big = 1'000'000;
+            static const signed char table[4][2 * 62];
             static constexpr int kMax = 3;
             static void work(int x);
             static int helper() { static int local = 0; return local; }
