@@ -5,6 +5,13 @@
 #include "engine/mImage.h"
 
 std::shared_ptr<FrameImage> Boat::fraPirateFlag;
+
+void Boat::boatSetTouch() {
+    wset = 90;
+    hset = 12;
+    xset = x - wset / 2;
+    yset = y - hset / 2;
+}
 std::shared_ptr<mImage> Boat::imgShip;
 std::shared_ptr<mImage> Boat::imgEffSea;
 std::shared_ptr<mImage> Boat::imgEffSea2;

@@ -36,4 +36,7 @@ public:
     void addEffSea(int /*x*/, int /*y*/, int /*type*/, int /*dis*/, int /*vx*/) {}
     // Moves every wake point behind the hull.
     void setLevelPaint() {}
+    // The touch rectangle: 90 x 12 pixels along the hull at its position.
+    int xset = 0, yset = 0, wset = 0, hset = 0;
+    void boatSetTouch();
 };
