@@ -13,6 +13,11 @@
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
+#include "world/Camera.h"
+#include "world/WorldRequests.h"
+#include "net/ReadMessenge.h"
+#include "scene/LoadMap.h"
+#include "engine/MotherCanvas.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
@@ -96,6 +101,9 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 }  // namespace
 
 void GameScreen::resetStatics() {
+    typeViewPlayer = VIEW_NORMAL;
+    pendingViewMode = VIEW_NORMAL;
+    tickPvP = 0;
     player = {};
     interfaceGame = std::make_shared<Interface_Game>();
     vecHelp = {};
@@ -201,4 +209,92 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
     buff->obj = obj;
     buff->setTimeBuff(time);
     obj->AddBuffNew2(buff);
+}
+
+// ---- Map change and frame update ----
+
+int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
+int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
+int GameScreen::tickPvP = 0;
+
+bool GameScreen::isOwnOrPet(const MainObject& obj) {
+    if (!player) return false;
+    if (&obj == player.get()) return true;
+    return obj.typeObject == MainObject::CAT_PET && obj.IDMainShiper == player->ID;
+}
+
+void GameScreen::RemoveLoadMap() {
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (o && !isOwnOrPet(*o)) o->isRemove = true;
+    }
+}
+
+void GameScreen::Show() {
+    MainScreen::Show();
+    GameCanvas::mapLogin = nullptr;
+    vecEffOnMap.removeAllElements();
+}
+
+void GameScreen::update() {
+    // Objects: updated, depth-keyed, and other players dropped after a long time off screen.
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (!o) {
+            vecPlayers.removeElementAt(i--);
+            continue;
+        }
+        if (!o->isRemove) {
+            o->update();
+            o->ySort = o->y + o->ysai;
+            if (o->typeObject != MainObject::CAT_PLAYER || isOwnOrPet(*o)) continue;
+            if (MainObject::isInScreen(*o)) {
+                o->timeOutScreen = 0;
+            } else if (++o->timeOutScreen >= MAX_TIME_OUT_SCREEN) {
+                o->isRemove = true;
+            }
+        } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
+            vecPlayers.removeElementAt(i--);
+        } else {
+            --o->timeEffRemoveChar;
+            o->update();
+            o->ySort = o->y + o->ysai;
+        }
+    }
+    for (int i = 0; i < vecEffect.size(); ++i) {
+        const auto e = vecEffect.elementAt(i);
+        if (!e || e->isRemove) {
+            vecEffect.removeElementAt(i--);
+            continue;
+        }
+        if (!e->isStop) e->update();
+    }
+    if (tickPvP > 0) --tickPvP;
+    if (const auto cam = MainScreen::cameraMain; cam && player && !isMoveCamera) {
+        const int w = MotherCanvas::w;
+        const int h = MotherCanvas::h;
+        const int yAt = LoadMap::specMap == LoadMap::MAP_PHO_BANG_PRIMEVAL ? (h / 5) * 4 : (h / 3) * 2;
+        cam->moveCamera(player->x - w / 2, player->y - yAt);
+        cam->UpdateCameraGameScreen();
+    }
+    if (GameCanvas::gameTick % 4000 == 2100) {
+        std::vector<Request::ObjectKey> players;
+        for (int i = 0; i < vecPlayers.size(); ++i) {
+            const auto o = vecPlayers.elementAt(i);
+            if (o && o->typeObject == MainObject::CAT_PLAYER) players.push_back({o->ID, o->typeObject});
+        }
+        WorldRequests::checkPlayInMap(players);
+    }
+    // Map items waiting for their templates.
+    LoadMap::sendTemplateRequests();
+    if (ReadMessenge::timeLoadItemMap > 0) {
+        if (LoadMap::demSendTem == 1000) {
+            LoadMap::demSendTem = 0;
+            LoadMap::checkSetItemMap();
+        }
+        if (--ReadMessenge::timeLoadItemMap == 10) {
+            LoadMap::checkSetItemMap();
+            LoadMap::sortItemLayers();
+        }
+    }
 }

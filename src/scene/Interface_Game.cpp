@@ -60,7 +60,10 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 
+std::string Interface_Game::nameMap;
+
 void Interface_Game::resetStatics() {
+    nameMap = {};
     imgInfoNew = {};
     imgInfoServer = {};
     imgIconMPHP = {};

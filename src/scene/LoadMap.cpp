@@ -60,7 +60,8 @@ std::array<mVector<std::shared_ptr<MainItemMap>>, 6> LoadMap::mItemMap;
 mVector<std::shared_ptr<MainItemMap>> LoadMap::mItemMapNonData;
 int LoadMap::demSendTem = 0;
 std::vector<int16_t> LoadMap::pendingTemplateRequests;
-std::vector<std::string> LoadMap::mNameMap = {"aa", "bb", "cc", "dd", "ee", "ff"};
+// Empty until the name table arrives: a map without a name shows none.
+std::vector<std::string> LoadMap::mNameMap;
 std::vector<std::string> LoadMap::mStrNameMapNPC;
 std::vector<int8_t> LoadMap::mLockMap;
 std::vector<int16_t> LoadMap::mMapLang;
