@@ -14,6 +14,10 @@
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
+#include "effects/DataSkillEff.h"
+#include "engine/ObjectData.h"
+#include "base/mSystem.h"
+#include "ui/GameMidlet.h"
 #include "world/WorldRequests.h"
 #include "net/ReadMessenge.h"
 #include "scene/LoadMap.h"
@@ -236,7 +240,67 @@ void GameScreen::Show() {
     vecEffOnMap.removeAllElements();
 }
 
+void GameScreen::updateMoveObj(const ObjMove& move) {
+    const auto o = MainObject::get_Object(move.id, move.typeObj);
+    if (!o) return;
+    if (MainObject::getDistance(o->toX, o->toY, move.x, move.y) < o->vMax) return;
+    if (o == player) {
+        o->toX = move.x;
+        o->toY = move.y;
+        o->isMoveNor = true;
+        return;
+    }
+    if (o->Action == MainObject::AC_FIRE || o->Action == MainObject::AC_DIE || o->skillCurrent) return;
+    if (o->timeBeginUpdateMove < 0) o->timeBeginUpdateMove = GameCanvas::gameTick % 10 + 1;
+    o->toXNew = move.x;
+    o->toYNew = move.y;
+}
+
+void GameScreen::checkRemoveImage(int type) {
+    constexpr int idle = 120;
+    const bool images = GameMidlet::DEVICE != GameMidlet::WP;
+    const auto trim = [&](ObjectData::ImageTable& t) {
+        if (images) ObjectData::checkDelHash(t, idle, false);
+    };
+    switch (type) {
+        case 0:
+        case 1:
+            ObjectData::checkDelHash_Data(DataSkillEff::ALL_EFF_DATA, idle, false);
+            trim(ObjectData::HashImageItemMap);
+            trim(ObjectData::hashImageIconClan);
+            trim(ObjectData::hashImageIconClanBig);
+            for (int i = 0; i < vecEffect.size(); ++i)
+                if (const auto e = vecEffect.elementAt(i); e && e->isStop) e->isRemove = true;
+            break;
+        case 2:
+            trim(ObjectData::hashImagePotion);
+            trim(ObjectData::HashImageMonster);
+            trim(ObjectData::hashImageItemOther);
+            break;
+        case 3:
+            trim(ObjectData::hashImageNPC);
+            trim(ObjectData::HashImageCharPart);
+            trim(ObjectData::hashImageItem);
+            trim(ObjectData::hashImageMaterialPotion);
+            break;
+        case 4:
+            trim(ObjectData::HashImageEffClient);
+            trim(ObjectData::HashImageOtherNew);
+            trim(ObjectData::hashImageBoat);
+            trim(ObjectData::HashImageFashion);
+            break;
+        default: return;
+    }
+    mSystem::gc();
+}
+
 void GameScreen::update() {
+    // Moves queued by the messages since the last frame, all applied now.
+    while (vecObjMove.size() > 0) {
+        const auto move = vecObjMove.elementAt(0);
+        vecObjMove.removeElementAt(0);
+        if (move && !move->isRemove) updateMoveObj(*move);
+    }
     // Objects: updated, depth-keyed, and other players dropped after a long time off screen.
     for (int i = 0; i < vecPlayers.size(); ++i) {
         const auto o = vecPlayers.elementAt(i);
@@ -276,6 +340,13 @@ void GameScreen::update() {
         const int yAt = LoadMap::specMap == LoadMap::MAP_PHO_BANG_PRIMEVAL ? (h / 5) * 4 : (h / 3) * 2;
         cam->moveCamera(player->x - w / 2, player->y - yAt);
         cam->UpdateCameraGameScreen();
+    }
+    switch (GameCanvas::gameTick % 4000) {
+        case 1000: checkRemoveImage(2); break;
+        case 2000: checkRemoveImage(3); break;
+        case 3000: checkRemoveImage(4); break;
+        case 3999: checkRemoveImage(1); break;
+        default: break;
     }
     if (GameCanvas::gameTick % 4000 == 2100) {
         std::vector<Request::ObjectKey> players;

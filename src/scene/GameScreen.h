@@ -116,6 +116,11 @@ public:
     // screen.
     static bool isOwnOrPet(const MainObject& obj);
     void Show() override;
+    // Applies one queued move: a server correction of the own player, or the next walk
+    // target of another object. Objects not yet on the map are left to their info messages.
+    static void updateMoveObj(const ObjMove& move);
+    // One group (1 to 4) of the periodic image-cache purge.
+    static void checkRemoveImage(int type);
     // One frame of the world.
     void update() override;
 
