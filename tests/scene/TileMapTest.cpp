@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "support/HeadlessFrame.h"
+#include "support/PngFile.h"
+#include "ui/MainScreen.h"
+#include "world/Camera.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "world/Boat.h"
@@ -98,6 +106,50 @@ TEST_F(TileMapTest, SkyTilesetsSetTheSkyFlag) {
     EXPECT_EQ(LoadMapScreen::isMapSky, 1);
     ASSERT_TRUE(LoadMap::loadmap(blob(1, 1, 2, {1})));
     EXPECT_EQ(LoadMapScreen::isMapSky, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sheet pixel colour of tile index i: columns of ten tiles, 24 pixels each.
+uint32_t tileColour(int i) { return 0xFF000000u | static_cast<uint32_t>(0x101010 * (i % 10 + 1) + 0x400000 * (i / 10)); }
+
+TEST_F(TileMapTest, PaintDrawsEachCellsTileOrTheSandFillWhileTheSheetIsMissing) {
+    testsupport::HeadlessFrame screen(200, 120, 0xFF000000);
+    mGraphics g;
+    mGraphics::zoomLevel = 1;
+    MainScreen::cameraMain = std::make_shared<Camera>();
+    LoadMap::maxX = 200 / 24 + 1;
+    LoadMap::maxY = 120 / 24 + 1;
+    MotherCanvas::lowGraphic = true;
+    ASSERT_TRUE(LoadMap::loadmap(blob(3, 1, 0, {1, 12, 0})));
+
+    LoadMap::imgTile = nullptr;
+    screen.clear();
+    LoadMap::paint(g);
+    screen.grab();
+    // The drawing context keeps colours at 8 bits less a rounding step.
+    const auto sand = [](uint32_t p) {
+        return std::abs(static_cast<int>((p >> 16) & 255) - 0xEB) <= 2 && std::abs(static_cast<int>((p >> 8) & 255) - 0xAD) <= 2 &&
+               std::abs(static_cast<int>(p & 255) - 0x54) <= 2;
+    };
+    EXPECT_TRUE(sand(screen.at(5, 5)));
+    EXPECT_TRUE(sand(screen.at(190, 110)));
+
+    const auto png = testsupport::encodePng(48, 240, [](int x, int y) { return tileColour((x / 24) * 10 + y / 24); });
+    auto bytes = std::make_shared<std::vector<int8_t>>(png.begin(), png.end());
+    LoadMap::imgTile = std::make_shared<MainImage>();
+    LoadMap::imgTile->img = mImage::createImage(bytes, 0, 0);
+    ASSERT_TRUE(LoadMap::imgTile->img && LoadMap::imgTile->img->image);
+    screen.clear();
+    LoadMap::paint(g);
+    screen.grab();
+    // Cell 0 holds tile 1 (sheet index 0), cell 1 tile 12 (index 11), cell 2 no tile.
+    EXPECT_EQ(screen.at(12, 12), tileColour(0));
+    EXPECT_EQ(screen.at(36, 12), tileColour(11));
+    EXPECT_EQ(screen.at(60, 12), 0xFF000000u);
+    MotherCanvas::lowGraphic = false;
 }
 
 }  // namespace
