@@ -16,6 +16,8 @@
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/text/T.h"
+#include "account/AccountRequests.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "world/WorldRequests.h"
@@ -43,6 +45,43 @@ void LoadMapScreen::PlayMusicLang() {
     }
 }
 
+void LoadMapScreen::CheckHuongDanVaoLang() {
+    const auto p = GameScreen::player;
+    int& index = GameScreen::indexHDVaoLang;
+    if (!p || p->Lv >= 50 || index >= 6) return;
+    struct Row {
+        int map;
+        bool due;
+        int next;
+    };
+    const int lv = p->Lv;
+    const Row rows[] = {
+        {9, lv < 20 && index <= 0, 1}, {17, lv < 30 && index <= 1, 2}, {25, lv < 40 && index <= 2, 3},
+        {33, index < 4, 4},           {41, index < 5, 5},             {49, index <= 5, 6},
+    };
+    for (const auto& r : rows) {
+        if (r.map != LoadMap::idMap || !r.due) continue;
+        index = r.next;
+        if (static_cast<size_t>(index - 1) < T::mHuongdanVaoLang.size())
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::mHuongdanVaoLang[static_cast<size_t>(index - 1)]);
+        auto data = newSbyteArray(1);
+        (*data)[0] = static_cast<int8_t>(index);
+        AccountRequests::Save_RMS_Server(1, 8, data);
+        return;
+    }
+}
+
+void LoadMapScreen::setMapSea() {
+    if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL) return;
+    const auto p = GameScreen::player;
+    if (!p) return;
+    for (const auto& row : LoadMap::mSea) {
+        if (row[0] != LoadMap::idMap || row[1] != LoadMap::idLastMap) continue;
+        p->setActionSea(static_cast<int8_t>(row[2]), row[3], row[4]);
+        return;
+    }
+}
+
 void LoadMapScreen::setxyPlus12() {
     GameCanvas::xPlus12 = 2;
     GameCanvas::yPlus12 = 2;
@@ -56,6 +95,7 @@ void LoadMapScreen::Show() {
     GameScreen::isShowNameSUPER_BOSS = true;
     GameScreen::isShowNameXpArena = false;
     GameScreen::isShowNameWW = false;
+    GameScreen::checkRemoveImage(1);
     MainScreen::Show();
     time = MotherCanvas::timeNow;
     GameScreen::vecEffect.removeAllElements();
@@ -66,6 +106,7 @@ void LoadMapScreen::Show() {
     isAskedAgain = false;
     isGivenUp = false;
     isSuperBoss = false;
+    GameScreen::checkRemoveImage(2);
 }
 
 void LoadMapScreen::paint(mGraphics& g) {
@@ -97,6 +138,7 @@ void LoadMapScreen::update() {
         if (!isGivenUp && waited >= WAIT_MAP_MS) waitRanOut();
         return;
     }
+    GameScreen::checkRemoveImage(3);
     if (isPaintBack) {
         if (++tickPaintMap >= 11) {
             isPaintBack = false;
@@ -123,6 +165,7 @@ void LoadMapScreen::switchIntoMap() {
             p->typeActionBoat = 0;
             p->toX = p->x;
             p->toY = p->y;
+            GameScreen::checkRemoveImage(4);
             if (auto pet = MainObject::getPet(p->ID)) pet->setXYPet(p->x, p->y);
             const int w = LoadMap::wTile;
             if (LoadMap::specMap == LoadMap::MAP_TRAIN && !MainObject::mPosMapTrain.empty()) {
@@ -142,16 +185,23 @@ void LoadMapScreen::switchIntoMap() {
                 } else {
                     p->posTransRoad = std::move(road);
                 }
+            } else if (LoadMap::specMap != LoadMap::MAP_SEA && LoadMap::isOnlineMap && typeChangeMap == 1 &&
+                       LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161) {
+                GameScreen::addEffectEnd_ObjTo(32, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
             }
         }
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
+        setMapSea();
         // A map whose data could not be read is not confirmed: the server would put the
         // character on a map the client does not have.
         if (!isMapFault) WorldRequests::changeMapOk(LoadMap::idMap, ReadMessenge::actionChangeMap);
         PlayMusicLang();
         WorldRequests::Update_Num_Player_Map();
+        if (p && LoadMap::idMap == 130) p->Dir = 0;
+        if (p && LoadMap::idMap == 129) p->Dir = 2;
+        CheckHuongDanVaoLang();
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("map change: switch failed: ") + e.what());
     }

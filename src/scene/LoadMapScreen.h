@@ -50,6 +50,11 @@ public:
     void paint(mGraphics& g) override;
     void setxyPlus12() override;
 
+    // The village hint for the own character's arrival, if one is due: shown and saved.
+    static void CheckHuongDanVaoLang();
+    // Starts the own ship's arrival from the sea route of the map just left.
+    static void setMapSea();
+
 private:
     // Places the map and hands over to the game screen.
     void switchIntoMap();

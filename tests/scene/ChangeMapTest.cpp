@@ -7,6 +7,8 @@
 #include "base/Point.h"
 #include "engine/MotherCanvas.h"
 #include "net/ReadMessenge.h"
+#include "net/SaveImageRMS.h"
+#include "net/idSaveImage.h"
 #include "net/RequestCapture.h"
 #include "scene/DataMap.h"
 #include "scene/GameScreen.h"
@@ -14,6 +16,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "ui/GameCanvas.h"
+#include "ui/text/T.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
 #include "world/MainItemMap.h"
@@ -353,6 +356,100 @@ TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
     EXPECT_TRUE(monster->isRemove);
     EXPECT_FALSE(pet->isRemove);
     EXPECT_FALSE(GameScreen::player->isRemove);
+}
+
+
+TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    // 15.98 s of waiting, then the twelve frames of the hand-over.
+    frames(799);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    frames(13);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    frames(20);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    while (SaveImageRMS::vecSaveImage.size() > 20) SaveImageRMS::vecSaveImage.removeElementAt(0);
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    SaveImageRMS::vecSaveImage.removeAllElements();
+}
+
+TEST_F(ChangeMapTest, WalkingInFromTheSideStartsAtTheMapEdge) {
+    struct Case {
+        int x;
+        int startX;
+        int routeLength;
+    };
+    // A map 50 cells (1200 px) wide.
+    const std::vector<Case> cases = {{50, 0, 3}, {1200 - 60, 1200 - 24, 3}, {500, 500, 0}};
+    for (const auto& c : cases) {
+        MapSpec m;
+        m.w = 50;
+        Bytes body = changeMap(m, c.x, 120);
+        // Entry kind 2: the third byte before the name.
+        body[body.size() - (2 + m.name.size()) - 1] = 2;
+        requests::deliver(kChangeMap, body);
+        frames(12);
+        EXPECT_EQ(GameScreen::player->x, c.startX) << c.x;
+        EXPECT_EQ(GameScreen::player->posTransRoad.size(), static_cast<size_t>(c.routeLength)) << c.x;
+        if (c.routeLength > 0) {
+            EXPECT_EQ(GameScreen::player->posTransRoad.front(), (c.startX / 24) * 256 + 5) << c.x;
+            EXPECT_EQ(GameScreen::player->posTransRoad.back(), (c.x / 24) * 256 + 5) << c.x;
+        }
+    }
+}
+
+TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
+    RequestCapture capture;
+    T::loadT();
+    struct Case {
+        int map, level, index;
+        int newIndex;
+        bool shown;
+    };
+    const std::vector<Case> cases = {{49, 45, 5, 6, true}, {9, 20, 0, 0, false}, {9, 19, 0, 1, true},
+                                     {33, 10, 4, 4, false}, {33, 60, 0, 0, false}};
+    for (const auto& c : cases) {
+        GameScreen::player->Lv = c.level;
+        GameScreen::indexHDVaoLang = c.index;
+        GameCanvas::currentDialog = nullptr;
+        MapSpec m;
+        m.id = c.map;
+        const size_t before = capture.sent().size();
+        requests::deliver(kChangeMap, changeMap(m));
+        frames(12);
+        EXPECT_EQ(GameScreen::indexHDVaoLang, c.newIndex) << c.map;
+        EXPECT_EQ(static_cast<bool>(GameCanvas::currentDialog), c.shown) << c.map;
+        const auto all = capture.sent();
+        int saves = 0;
+        for (size_t i = before; i < all.size(); ++i) saves += all[i].command == -33;
+        EXPECT_EQ(saves, c.shown ? 1 : 0) << c.map;
+    }
+}
+
+TEST_F(ChangeMapTest, MapMusicFollowsTheTable) {
+    for (auto [map, music] : std::vector<std::pair<int, int>>{{200, 4}, {7, 6}, {0, 5}, {69, 1}, {-3, 4}, {10, 4}})
+        EXPECT_EQ(LoadMapScreen::musicOfMap(map), music) << map;
+}
+
+TEST_F(ChangeMapTest, ASeaRouteParksTheMessageUntilTheShipHasSailed) {
+    LoadMap::idMap = 12;
+    LoadMap::mSea = {{12, 13, 3, 400, 300, 1}};
+    MapSpec m;
+    m.id = 13;
+    requests::deliver(kChangeMap, changeMap(m));
+    EXPECT_EQ(LoadMap::idMap, 12);
+    EXPECT_NE(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    // Message 30 while the character walks is ignored.
+    RequestCapture capture;
+    GameScreen::player->Action = MainObject::AC_MOVE;
+    requests::deliver(30, {});
+    GameScreen::player->Action = MainObject::AC_STAND;
+    requests::deliver(30, {});
+    EXPECT_EQ(countOf(capture.sent(), 30), 1);
 }
 
 }  // namespace
