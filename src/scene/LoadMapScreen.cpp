@@ -8,6 +8,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
+#include "engine/mFont.h"
 #include "engine/mSound.h"
 #include "net/ReadMessenge.h"
 #include "net/SaveImageRMS.h"
@@ -198,6 +199,9 @@ void LoadMapScreen::switchIntoMap() {
         // character on a map the client does not have.
         if (!isMapFault) WorldRequests::changeMapOk(LoadMap::idMap, ReadMessenge::actionChangeMap);
         PlayMusicLang();
+        // The map's name on the area signs, in lines of at most 70 pixels.
+        if (const auto font = mFont::tahoma_7_white)
+            LoadMap::mStrNameMapNPC = font->splitFontArray(LoadMap::getNameMap(LoadMap::idMap), 70);
         WorldRequests::Update_Num_Player_Map();
         if (p && LoadMap::idMap == 130) p->Dir = 0;
         if (p && LoadMap::idMap == 129) p->Dir = 2;
