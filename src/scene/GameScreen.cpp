@@ -108,6 +108,7 @@ void GameScreen::resetStatics() {
     typeViewPlayer = VIEW_NORMAL;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;
+    numEff = 0;
     player = {};
     interfaceGame = std::make_shared<Interface_Game>();
     vecHelp = {};
@@ -220,6 +221,25 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
 int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
 int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
 int GameScreen::tickPvP = 0;
+int GameScreen::numEff = 0;
+
+void GameScreen::updateEffOnMap() {
+    for (int i = 0; i < vecEffOnMap.size(); ++i) {
+        const auto p = vecEffOnMap.elementAt(i);
+        if (!p) {
+            vecEffOnMap.removeElementAt(i--);
+            continue;
+        }
+        ++p->f;
+        // A small mark only ages; its owner removes it.
+        if (p->fSmall != 0) continue;
+        if (p->f == (p->fRe / 6) * 4) p->frame = 1;
+        if (p->f == (p->fRe / 6) * 5) p->frame = 2;
+        bool stays = p->f <= 99 && p->f <= p->fRe + p->fRe / 2;
+        if (p->f >= p->fRe) stays = stays && vecEffOnMap.size() <= 20;
+        if (!stays) vecEffOnMap.removeElementAt(i--);
+    }
+}
 
 bool GameScreen::isOwnOrPet(const MainObject& obj) {
     if (!player) return false;
@@ -325,13 +345,17 @@ void GameScreen::update() {
             o->ySort = o->y + o->ysai;
         }
     }
+    numEff = 0;
     for (int i = 0; i < vecEffect.size(); ++i) {
         const auto e = vecEffect.elementAt(i);
         if (!e || e->isRemove) {
             vecEffect.removeElementAt(i--);
             continue;
         }
-        if (!e->isStop) e->update();
+        // A stopped effect keeps its place for the next one.
+        if (e->isStop) continue;
+        ++numEff;
+        e->update();
     }
     if (tickPvP > 0) --tickPvP;
     if (const auto cam = MainScreen::cameraMain; cam && player && !isMoveCamera) {
@@ -341,6 +365,7 @@ void GameScreen::update() {
         cam->moveCamera(player->x - w / 2, player->y - yAt);
         cam->UpdateCameraGameScreen();
     }
+    updateEffOnMap();
     switch (GameCanvas::gameTick % 4000) {
         case 1000: checkRemoveImage(2); break;
         case 2000: checkRemoveImage(3); break;

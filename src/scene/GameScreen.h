@@ -106,6 +106,10 @@ public:
     static constexpr int8_t VIEW_KHANGIA = 1;
     static int8_t typeViewPlayer;
     static int8_t pendingViewMode;
+    // Live effects that ran this frame.
+    static int numEff;
+    // Ages the ground marks and drops the spent ones.
+    static void updateEffOnMap();
     // Duel-camera countdown in ticks.
     static int tickPvP;
     // Ticks an off-screen player stays before it is dropped.

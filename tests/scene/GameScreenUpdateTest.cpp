@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include "base/Point.h"
 
 #include "effects/Effect_End.h"
 #include "engine/MotherCanvas.h"
@@ -94,6 +97,32 @@ TEST_F(GameScreenUpdateTest, ARemovedObjectFadesForItsTicksUnlessGraphicsAreLow)
         EXPECT_FALSE(GameScreen::vecPlayers.contains(o)) << low;
     }
     GameCanvas::lowGraphic = false;
+}
+
+
+TEST_F(GameScreenUpdateTest, GroundMarksAgeAndGoExceptSmallOnes) {
+    auto mark = std::make_shared<Point>();
+    mark->fRe = 12;
+    auto small = std::make_shared<Point>();
+    small->fRe = 1;
+    small->fSmall = 1;
+    GameScreen::vecEffOnMap.addElement(mark);
+    GameScreen::vecEffOnMap.addElement(small);
+    std::vector<int> frames;
+    for (int i = 0; i < 18; ++i) {
+        screen->update();
+        frames.push_back(mark->frame);
+    }
+    // Frame 1 at tick 8, frame 2 at tick 10; gone after 12 + 6 ticks.
+    EXPECT_EQ(frames[6], 0);
+    EXPECT_EQ(frames[7], 1);
+    EXPECT_EQ(frames[9], 2);
+    EXPECT_TRUE(GameScreen::vecEffOnMap.contains(mark));
+    screen->update();
+    EXPECT_FALSE(GameScreen::vecEffOnMap.contains(mark));
+    for (int i = 0; i < 200; ++i) screen->update();
+    EXPECT_TRUE(GameScreen::vecEffOnMap.contains(small));
+    GameScreen::vecEffOnMap.removeAllElements();
 }
 
 }  // namespace
