@@ -309,6 +309,12 @@ void AccountMessages::getTemplate(ReadMessenge&, const std::shared_ptr<Message>&
             Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
             Potion::CheckAddDataTemplate();
             break;
+        case 98:
+            // One map-item template asked for by the map; the frame update places its items.
+            LoadMap::load_Table_Map(dis);
+            ReadMessenge::timeLoadItemMap = 30;
+            if (LoadMap::demSendTem > 1000) --LoadMap::demSendTem;
+            break;
         case 96: {
             const int8_t key = dis.readByte();
             MainItem::hashAttriKichAn.put(std::to_string(key), dis.readUTF());

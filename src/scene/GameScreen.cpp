@@ -13,6 +13,15 @@
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
+#include "world/Camera.h"
+#include "effects/DataSkillEff.h"
+#include "engine/ObjectData.h"
+#include "base/mSystem.h"
+#include "ui/GameMidlet.h"
+#include "world/WorldRequests.h"
+#include "net/ReadMessenge.h"
+#include "scene/LoadMap.h"
+#include "engine/MotherCanvas.h"
 
 std::shared_ptr<MainObject> GameScreen::player;
 std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
@@ -97,6 +106,10 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 
 void GameScreen::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
+    typeViewPlayer = VIEW_NORMAL;
+    pendingViewMode = VIEW_NORMAL;
+    tickPvP = 0;
+    numEff = 0;
     player = {};
     interfaceGame = std::make_shared<Interface_Game>();
     vecHelp = {};
@@ -202,4 +215,183 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
     buff->obj = obj;
     buff->setTimeBuff(time);
     obj->AddBuffNew2(buff);
+}
+
+// ---- Map change and frame update ----
+
+int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
+int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
+int GameScreen::tickPvP = 0;
+int GameScreen::numEff = 0;
+
+void GameScreen::updateEffOnMap() {
+    for (int i = 0; i < vecEffOnMap.size(); ++i) {
+        const auto p = vecEffOnMap.elementAt(i);
+        if (!p) {
+            vecEffOnMap.removeElementAt(i--);
+            continue;
+        }
+        ++p->f;
+        // A small mark only ages; its owner removes it.
+        if (p->fSmall != 0) continue;
+        if (p->f == (p->fRe / 6) * 4) p->frame = 1;
+        if (p->f == (p->fRe / 6) * 5) p->frame = 2;
+        bool stays = p->f <= 99 && p->f <= p->fRe + p->fRe / 2;
+        if (p->f >= p->fRe) stays = stays && vecEffOnMap.size() <= 20;
+        if (!stays) vecEffOnMap.removeElementAt(i--);
+    }
+}
+
+bool GameScreen::isOwnOrPet(const MainObject& obj) {
+    if (!player) return false;
+    if (&obj == player.get()) return true;
+    return obj.typeObject == MainObject::CAT_PET && obj.IDMainShiper == player->ID;
+}
+
+void GameScreen::RemoveLoadMap() {
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (o && !isOwnOrPet(*o)) o->isRemove = true;
+    }
+}
+
+void GameScreen::Show() {
+    MainScreen::Show();
+    GameCanvas::mapLogin = nullptr;
+    vecEffOnMap.removeAllElements();
+}
+
+void GameScreen::updateMoveObj(const ObjMove& move) {
+    const auto o = MainObject::get_Object(move.id, move.typeObj);
+    if (!o) return;
+    if (MainObject::getDistance(o->toX, o->toY, move.x, move.y) < o->vMax) return;
+    if (o == player) {
+        o->toX = move.x;
+        o->toY = move.y;
+        o->isMoveNor = true;
+        return;
+    }
+    if (o->Action == MainObject::AC_FIRE || o->Action == MainObject::AC_DIE || o->skillCurrent) return;
+    if (o->timeBeginUpdateMove < 0) o->timeBeginUpdateMove = GameCanvas::gameTick % 10 + 1;
+    o->toXNew = move.x;
+    o->toYNew = move.y;
+}
+
+void GameScreen::checkRemoveImage(int type) {
+    constexpr int idle = 120;
+    const bool images = GameMidlet::DEVICE != GameMidlet::WP;
+    const auto trim = [&](ObjectData::ImageTable& t) {
+        if (images) ObjectData::checkDelHash(t, idle, false);
+    };
+    switch (type) {
+        case 0:
+        case 1:
+            ObjectData::checkDelHash_Data(DataSkillEff::ALL_EFF_DATA, idle, false);
+            trim(ObjectData::HashImageItemMap);
+            trim(ObjectData::hashImageIconClan);
+            trim(ObjectData::hashImageIconClanBig);
+            for (int i = 0; i < vecEffect.size(); ++i)
+                if (const auto e = vecEffect.elementAt(i); e && e->isStop) e->isRemove = true;
+            break;
+        case 2:
+            trim(ObjectData::hashImagePotion);
+            trim(ObjectData::HashImageMonster);
+            trim(ObjectData::hashImageItemOther);
+            break;
+        case 3:
+            trim(ObjectData::hashImageNPC);
+            trim(ObjectData::HashImageCharPart);
+            trim(ObjectData::hashImageItem);
+            trim(ObjectData::hashImageMaterialPotion);
+            break;
+        case 4:
+            trim(ObjectData::HashImageEffClient);
+            trim(ObjectData::HashImageOtherNew);
+            trim(ObjectData::hashImageBoat);
+            trim(ObjectData::HashImageFashion);
+            break;
+        default: return;
+    }
+    mSystem::gc();
+}
+
+void GameScreen::update() {
+    // Moves queued by the messages since the last frame, all applied now.
+    while (vecObjMove.size() > 0) {
+        const auto move = vecObjMove.elementAt(0);
+        vecObjMove.removeElementAt(0);
+        if (move && !move->isRemove) updateMoveObj(*move);
+    }
+    // Objects: updated, depth-keyed, and other players dropped after a long time off screen.
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (!o) {
+            vecPlayers.removeElementAt(i--);
+            continue;
+        }
+        if (!o->isRemove) {
+            o->update();
+            o->ySort = o->y + o->ysai;
+            if (o->typeObject != MainObject::CAT_PLAYER || isOwnOrPet(*o)) continue;
+            if (MainObject::isInScreen(*o)) {
+                o->timeOutScreen = 0;
+            } else if (++o->timeOutScreen >= MAX_TIME_OUT_SCREEN) {
+                o->isRemove = true;
+            }
+        } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
+            vecPlayers.removeElementAt(i--);
+        } else {
+            --o->timeEffRemoveChar;
+            o->update();
+            o->ySort = o->y + o->ysai;
+        }
+    }
+    numEff = 0;
+    for (int i = 0; i < vecEffect.size(); ++i) {
+        const auto e = vecEffect.elementAt(i);
+        if (!e || e->isRemove) {
+            vecEffect.removeElementAt(i--);
+            continue;
+        }
+        // A stopped effect keeps its place for the next one.
+        if (e->isStop) continue;
+        ++numEff;
+        e->update();
+    }
+    if (tickPvP > 0) --tickPvP;
+    if (const auto cam = MainScreen::cameraMain; cam && player && !isMoveCamera) {
+        const int w = MotherCanvas::w;
+        const int h = MotherCanvas::h;
+        const int yAt = LoadMap::specMap == LoadMap::MAP_PHO_BANG_PRIMEVAL ? (h / 5) * 4 : (h / 3) * 2;
+        cam->moveCamera(player->x - w / 2, player->y - yAt);
+        cam->UpdateCameraGameScreen();
+    }
+    updateEffOnMap();
+    switch (GameCanvas::gameTick % 4000) {
+        case 1000: checkRemoveImage(2); break;
+        case 2000: checkRemoveImage(3); break;
+        case 3000: checkRemoveImage(4); break;
+        case 3999: checkRemoveImage(1); break;
+        default: break;
+    }
+    if (GameCanvas::gameTick % 4000 == 2100) {
+        std::vector<Request::ObjectKey> players;
+        for (int i = 0; i < vecPlayers.size(); ++i) {
+            const auto o = vecPlayers.elementAt(i);
+            if (o && o->typeObject == MainObject::CAT_PLAYER) players.push_back({o->ID, o->typeObject});
+        }
+        WorldRequests::checkPlayInMap(players);
+    }
+    // Map items waiting for their templates.
+    LoadMap::sendTemplateRequests();
+    if (ReadMessenge::timeLoadItemMap > 0) {
+        if (LoadMap::demSendTem == 1000) {
+            LoadMap::demSendTem = 0;
+            LoadMap::checkSetItemMap();
+        }
+        if (--ReadMessenge::timeLoadItemMap == 10) {
+            LoadMap::checkSetItemMap();
+            LoadMap::sortItemLayers();
+        }
+    }
 }

@@ -100,6 +100,34 @@ public:
     static std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
         cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
 
+    // View mode: VIEW_NORMAL, or VIEW_KHANGIA (a spectator); the map change's value waits in
+    // pendingViewMode until the map is read.
+    static constexpr int8_t VIEW_NORMAL = 0;
+    static constexpr int8_t VIEW_KHANGIA = 1;
+    static int8_t typeViewPlayer;
+    static int8_t pendingViewMode;
+    // Live effects that ran this frame.
+    static int numEff;
+    // Ages the ground marks and drops the spent ones.
+    static void updateEffOnMap();
+    // Duel-camera countdown in ticks.
+    static int tickPvP;
+    // Ticks an off-screen player stays before it is dropped.
+    static constexpr int MAX_TIME_OUT_SCREEN = 1000;
+    // Marks every object but the own player and its pets removed, for a change of map.
+    static void RemoveLoadMap();
+    // The own player or one of its pets: never dropped by the map change or for being off
+    // screen.
+    static bool isOwnOrPet(const MainObject& obj);
+    void Show() override;
+    // Applies one queued move: a server correction of the own player, or the next walk
+    // target of another object. Objects not yet on the map are left to their info messages.
+    static void updateMoveObj(const ObjMove& move);
+    // One group (1 to 4) of the periodic image-cache purge.
+    static void checkRemoveImage(int type);
+    // One frame of the world.
+    void update() override;
+
     // The reconnect command: the login screen, then the login with its account, or the quick-play
     // login of the first screen when it holds no account name.
     void commandPointer(int index, int subIndex) override;

@@ -60,8 +60,11 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 
+std::string Interface_Game::nameMap;
+
 void Interface_Game::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
+    nameMap = {};
     imgInfoNew = {};
     imgInfoServer = {};
     imgIconMPHP = {};

@@ -29,6 +29,8 @@ public:
     static std::vector<std::shared_ptr<mImage>> mImgPvPType;
     // Width of the notice bar in which notices scroll.
     static int wInfoServer;
+    // Name of the current map.
+    static std::string nameMap;
     // Where the unread-message badge stands across.
     static int xNumMess;
     // The touch-control layout, stored by the game screen's control option.

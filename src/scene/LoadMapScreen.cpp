@@ -1,16 +1,213 @@
 #include "scene/LoadMapScreen.h"
 
+#include <algorithm>
+
+#include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
+#include "engine/MotherCanvas.h"
 #include "engine/Sound_Key.h"
+#include "engine/mGraphics.h"
+#include "engine/mFont.h"
 #include "engine/mSound.h"
+#include "net/ReadMessenge.h"
+#include "net/SaveImageRMS.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "ui/text/T.h"
+#include "account/AccountRequests.h"
+#include "world/MainObject.h"
+#include "world/ObjMove.h"
+#include "world/WorldRequests.h"
+
+int LoadMapScreen::musicOfMap(int idMap) {
+    static const std::vector<std::pair<int, std::vector<int>>> table = {
+        {0, {33, 41, 49, 66, 83, 113}},
+        {1, {69}},
+        {2, {1, 9, 17, 25, 79, 107}},
+        {5, {0, 3, 4, 5, 6, 8, 14, 16, 22, 24, 30, 34, 35, 36, 37, 38, 40, 46, 48, 54, 70, 71, 72, 73, 74, 75, 76, 80,
+             81}},
+        {6, {7, 15, 23, 31, 39, 47, 63, 64, 68, 78, 84, 85, 86, 87, 88, 89, 90}},
+    };
+    for (const auto& [music, maps] : table)
+        if (std::find(maps.begin(), maps.end(), idMap) != maps.end()) return music;
+    return Sound_Key::MUSIC_THIEN_NHIEN;
+}
 
 void LoadMapScreen::PlayMusicLang() {
     try {
         mSound::stopSoundAll();
-        // The piece of maps beyond the per-map table.
-        mSound::playMus(Sound_Key::MUSIC_THIEN_NHIEN, mSound::volumeMusic, true);
+        mSound::playMus(musicOfMap(LoadMap::idMap), mSound::volumeMusic, true);
     } catch (...) {
-        mSystem::outz("load bat am thanh");
+        mSystem::outloi("load bat am thanh");
+    }
+}
+
+void LoadMapScreen::CheckHuongDanVaoLang() {
+    const auto p = GameScreen::player;
+    int& index = GameScreen::indexHDVaoLang;
+    if (!p || p->Lv >= 50 || index >= 6) return;
+    struct Row {
+        int map;
+        bool due;
+        int next;
+    };
+    const int lv = p->Lv;
+    const Row rows[] = {
+        {9, lv < 20 && index <= 0, 1}, {17, lv < 30 && index <= 1, 2}, {25, lv < 40 && index <= 2, 3},
+        {33, index < 4, 4},           {41, index < 5, 5},             {49, index <= 5, 6},
+    };
+    for (const auto& r : rows) {
+        if (r.map != LoadMap::idMap || !r.due) continue;
+        index = r.next;
+        if (static_cast<size_t>(index - 1) < T::mHuongdanVaoLang.size())
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::mHuongdanVaoLang[static_cast<size_t>(index - 1)]);
+        auto data = newSbyteArray(1);
+        (*data)[0] = static_cast<int8_t>(index);
+        AccountRequests::Save_RMS_Server(1, 8, data);
+        return;
+    }
+}
+
+void LoadMapScreen::setMapSea() {
+    if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL) return;
+    const auto p = GameScreen::player;
+    if (!p) return;
+    for (const auto& row : LoadMap::mSea) {
+        if (row[0] != LoadMap::idMap || row[1] != LoadMap::idLastMap) continue;
+        p->setActionSea(static_cast<int8_t>(row[2]), row[3], row[4]);
+        return;
+    }
+}
+
+void LoadMapScreen::setxyPlus12() {
+    GameCanvas::xPlus12 = 2;
+    GameCanvas::yPlus12 = 2;
+}
+
+void LoadMapScreen::Show() {
+    isNextMap = false;
+    isMapFault = false;
+    if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+    isPaintBack = true;
+    GameScreen::isShowNameSUPER_BOSS = true;
+    GameScreen::isShowNameXpArena = false;
+    GameScreen::isShowNameWW = false;
+    GameScreen::checkRemoveImage(1);
+    MainScreen::Show();
+    time = MotherCanvas::timeNow;
+    GameScreen::vecEffect.removeAllElements();
+    GameScreen::vecObjMove.removeAllElements();
+    GameScreen::isPvPNew = false;
+    tick = 0;
+    tickPaintMap = 0;
+    isAskedAgain = false;
+    isGivenUp = false;
+    isSuperBoss = false;
+    GameScreen::checkRemoveImage(2);
+}
+
+void LoadMapScreen::paint(mGraphics& g) {
+    g.setColor(0x000000);
+    g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
+}
+
+void LoadMapScreen::waitRanOut() {
+    if (!isAskedAgain) {
+        ClientDiagnostics::Log("map change: map " + std::to_string(LoadMap::idMap) + " not ready after " +
+                               std::to_string(WAIT_MAP_MS) + " ms, asking again");
+        isAskedAgain = true;
+        time = MotherCanvas::timeNow;
+        WorldRequests::NextMap(LoadMap::idMap);
+        return;
+    }
+    ClientDiagnostics::Log("map change: map " + std::to_string(LoadMap::idMap) + " still not ready, giving up");
+    isGivenUp = true;
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(MotherCanvas::language == 1
+                                                      ? "The map could not be entered. Please try again later."
+                                                      : "Không vào được bản đồ. Vui lòng thử lại sau.");
+}
+
+void LoadMapScreen::update() {
+    ++tick;
+    const int64_t waited = MotherCanvas::timeNow - time;
+    const bool imagesReady = SaveImageRMS::vecSaveImage.size() <= 20 || waited >= WAIT_IMAGES_MS;
+    if (!(isNextMap && isLoadDataMon && imagesReady)) {
+        if (!isGivenUp && waited >= WAIT_MAP_MS) waitRanOut();
+        return;
+    }
+    GameScreen::checkRemoveImage(3);
+    if (isPaintBack) {
+        if (++tickPaintMap >= 11) {
+            isPaintBack = false;
+            tickPaintMap = 0;
+        }
+        return;
+    }
+    switchIntoMap();
+}
+
+void LoadMapScreen::switchIntoMap() {
+    try {
+        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreen::vecPlayers.elementAt(i);
+            if (!o || o->isRemove) GameScreen::vecPlayers.removeElementAt(i);
+        }
+        if (mItemMap) LoadMap::load_ItemMap(mItemMap);
+        const auto p = GameScreen::player;
+        if (p) {
+            p->posTransRoad.clear();
+            p->skillCurrent = nullptr;
+            p->plashNow = nullptr;
+            p->Action = MainObject::AC_STAND;
+            p->typeActionBoat = 0;
+            p->toX = p->x;
+            p->toY = p->y;
+            GameScreen::checkRemoveImage(4);
+            if (auto pet = MainObject::getPet(p->ID)) pet->setXYPet(p->x, p->y);
+            const int w = LoadMap::wTile;
+            if (LoadMap::specMap == LoadMap::MAP_TRAIN && !MainObject::mPosMapTrain.empty()) {
+                const auto& spot = MainObject::mPosMapTrain[static_cast<size_t>(
+                    CRes::random(static_cast<int>(MainObject::mPosMapTrain.size())))];
+                if (spot.size() >= 2)
+                    p->posTransRoad = LoadMap::updateFindRoad(spot[0], spot[1], p->x / w, p->y / w, 200, p.get());
+            } else if (LoadMap::specMap != LoadMap::MAP_SEA && LoadMap::isOnlineMap && LoadMap::idMap != 157 &&
+                       LoadMap::idMap != 159 && LoadMap::idMap != 161 && typeChangeMap == 2 &&
+                       (p->x < 100 || p->x > LoadMap::maxWMap - 100)) {
+                const int x0 = (p->x / w) * w;
+                p->x = p->x < 100 ? 0 : LoadMap::maxWMap - w;
+                p->toX = p->x;
+                auto road = LoadMap::updateFindRoad(x0 / w, p->y / w, p->x / w, p->y / w, 20, p.get());
+                if (road.empty() || road.size() > 20) {
+                    p->x = p->toX = x0;
+                } else {
+                    p->posTransRoad = std::move(road);
+                }
+            } else if (LoadMap::specMap != LoadMap::MAP_SEA && LoadMap::isOnlineMap && typeChangeMap == 1 &&
+                       LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161) {
+                GameScreen::addEffectEnd_ObjTo(32, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
+            }
+        }
+        LoadMap::Area = area;
+        if (auto game = GameCanvas::gameScr) game->Show();
+        GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
+        setMapSea();
+        // A map whose data could not be read is not confirmed: the server would put the
+        // character on a map the client does not have.
+        if (!isMapFault) WorldRequests::changeMapOk(LoadMap::idMap, ReadMessenge::actionChangeMap);
+        PlayMusicLang();
+        // The map's name on the area signs, in lines of at most 70 pixels.
+        if (const auto font = mFont::tahoma_7_white)
+            LoadMap::mStrNameMapNPC = font->splitFontArray(LoadMap::getNameMap(LoadMap::idMap), 70);
+        WorldRequests::Update_Num_Player_Map();
+        if (p && LoadMap::idMap == 130) p->Dir = 0;
+        if (p && LoadMap::idMap == 129) p->Dir = 2;
+        CheckHuongDanVaoLang();
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("map change: switch failed: ") + e.what());
     }
 }
 
@@ -27,6 +224,13 @@ const int8_t startIsMapSky = LoadMapScreen::isMapSky;
 void LoadMapScreen::resetStatics() {
     isMapSky = startIsMapSky;
     isLoadDataMon = false;
+    isNextMap = false;
+    isMapFault = false;
+    isPaintBack = true;
+    isSuperBoss = false;
+    IDBack = 0;
+    HBack = 0;
+    typeChangeMap = 0;
 }
 
 CORVESSA_STATIC_RESET(LoadMapScreen);

@@ -1,10 +1,22 @@
 #include "scene/SceneMessages.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
+#include "base/ClientDiagnostics.h"
+#include "base/Point.h"
+#include "engine/MotherCanvas.h"
+#include "scene/DataMap.h"
+#include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
+#include "world/MainObject.h"
+#include "world/WorldRequests.h"
 
 void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
@@ -19,6 +31,252 @@ void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>&
     Interface_Game::addInfoServer(notice);
 }
 
+// ---- Map change ----
+
+namespace {
+
+// A blob: an int length, then that many bytes. The length is checked against what the body
+// still holds and against the largest blob of its kind before anything is allocated.
+sbyteArray readBlob(myReader& r, int maxLen, const char* what) {
+    const int len = r.readInt();
+    if (len < 0 || len > maxLen || len > r.available())
+        throw std::length_error(std::string(what) + " of " + std::to_string(len) + " bytes with " +
+                                std::to_string(r.available()) + " left (at most " + std::to_string(maxLen) + ")");
+    auto blob = newSbyteArray(static_cast<size_t>(len));
+    if (len > 0) r.read(blob);
+    return blob;
+}
+
+bool hiddenGateMap(int id) { return id == 157 || id == 159 || id == 161 || id == 163 || id == 165; }
+
+// The fields both messages share after the map id, up to the map kind.
+void readArrival(myReader& r) {
+    const auto screen = GameCanvas::loadMapScr;
+    const int8_t zone = r.readByte();
+    if (screen) screen->area = zone;
+    GameScreen::pendingViewMode = r.readByte();
+    const auto p = GameScreen::player;
+    if (p) p->posTransRoad.clear();
+    const int x = r.readShort();
+    const int y = r.readShort();
+    const int maxHp = r.readInt();
+    const int hp = r.readInt();
+    const int maxMp = r.readInt();
+    const int mp = r.readInt();
+    if (p) {
+        p->x = p->toX = x;
+        p->y = p->toY = y;
+        p->maxHp = maxHp;
+        p->Hp = hp;
+        p->maxMp = maxMp;
+        p->Mp = mp;
+    }
+}
+
+void readKind(myReader& r) {
+    LoadMap::specMap = r.readByte();
+    if (LoadMap::specMap == LoadMap::MAP_THACH_DAU && SceneMessages::check_IDMap_PVP()) GameScreen::tickPvP = 60;
+}
+
+// Weather, entry kind and the training map's spots.
+void readTail(myReader& r) {
+    r.readByte();  // weather kind: the weather layer is not built yet
+    r.readByte();  // weather level
+    LoadMapScreen::typeChangeMap = r.readByte();
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
+        WorldRequests::Get_Xp_Map_Train(0);
+        const int n = r.checkCount(r.readByte(), 2, "training spots");
+        std::vector<std::vector<int>> spots;
+        for (int i = 0; i < n; ++i) {
+            const int cx = r.readByte();
+            const int cy = r.readByte();
+            spots.push_back({cx, cy});
+        }
+        MainObject::mPosMapTrain = std::move(spots);
+        r.readUTF();  // the time text of the training map
+    }
+}
+
+void beginArrival(int16_t idMap) {
+    if (auto screen = GameCanvas::loadMapScr) screen->Show();
+    GameScreen::RemoveLoadMap();
+    (void)idMap;
+}
+
+}  // namespace
+
+bool SceneMessages::check_IDMap_PVP() {
+    static const int ids[] = {58, 59, 109, 119, 120, 121, 123};
+    return std::find(std::begin(ids), std::end(ids), LoadMap::idMap) != std::end(ids);
+}
+
+bool SceneMessages::setMapSea(int16_t idMap) {
+    for (const auto& row : LoadMap::mSea) {
+        if (row[1] != idMap || row[0] != LoadMap::idLastMap) continue;
+        if (auto p = GameScreen::player) p->setActionSea(static_cast<int8_t>(row[2] - 1), row[3], row[4]);
+        return true;
+    }
+    return false;
+}
+
+bool SceneMessages::classifyGate(Point& g) {
+    const int id = LoadMap::idMap;
+    const int wPx = LoadMap::mapW * LoadMap::wTile;
+    const int hPx = LoadMap::mapH * LoadMap::wTile;
+    int side = -1;
+    if (id == 158 || id == 160 || id == 162 || id == 164 || id == 166) {
+        if (g.y < hPx - 115) side = 2;
+    } else if (hiddenGateMap(id)) {
+        return false;
+    } else if (((id >= 167 && id <= 176) || id == 190) && g.y < 73) {
+        return false;
+    }
+    if (side < 0) {
+        if (g.x <= 114) side = 0;
+        else if (g.x > wPx - 115) side = 1;
+        else if (g.y > hPx - 115 || id == 191) side = 3;
+        else side = 2;
+    }
+    g.dis = side;
+    switch (side) {
+        case 0: g.f = 0; g.vx = -1; g.vy = 0; g.x2 = g.x - 8; g.y2 = g.y - 18; break;
+        case 1: g.f = 1; g.vx = 1; g.vy = 0; g.x2 = g.x + 8; g.y2 = g.y - 18; break;
+        case 2: g.f = 2; g.vx = 0; g.vy = -1; g.x2 = g.x; g.y2 = g.y; g.y -= 10; break;
+        default: g.f = 2; g.vx = 0; g.vy = 1; g.x2 = g.x; g.y2 = g.y - 20; break;
+    }
+    return true;
+}
+
+void SceneMessages::ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    ReadMessenge::actionChangeMap = 0;
+    LoadMap::idLastMap = LoadMap::idMap;
+    const int16_t id = msg->dis->readShort();
+    if (setMapSea(id)) {
+        reader.msgLuu = msg;
+        reader.idMapLuu = id;
+        ReadMessenge::isNondata = false;
+        return;
+    }
+    readChangeMapNew(msg, id);
+}
+
+void SceneMessages::ChangeMapNonData(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    ReadMessenge::actionChangeMap = 0;
+    LoadMap::idLastMap = LoadMap::idMap;
+    const int16_t id = msg->dis->readShort();
+    if (setMapSea(id)) {
+        reader.msgLuu = msg;
+        reader.idMapLuu = id;
+        ReadMessenge::isNondata = true;
+        return;
+    }
+    readChangeMapNonData(msg, id);
+}
+
+void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_t idMap) {
+    myReader& r = *msg->dis;
+    beginArrival(idMap);
+    auto record = std::make_shared<DataMap>();
+    try {
+        LoadMap::idMap = idMap;
+        Interface_Game::nameMap.clear();
+        readArrival(r);
+        const int online = r.readByte();
+        readKind(r);
+        if (online == 1) {
+            LoadMap::isOnlineMap = true;
+            record->dataMap = readBlob(r, LoadMap::MAX_TILE_BLOB, "tile blob");
+            if (!LoadMap::loadmap(record->dataMap)) throw std::runtime_error("tile blob refused");
+            record->dataItemMap = readBlob(r, MAX_ITEM_BLOB, "item blob");
+            if (auto screen = GameCanvas::loadMapScr) screen->mItemMap = record->dataItemMap;
+            LoadMap::vecPointChange.removeAllElements();
+            const int n = r.checkCount(r.readByte(), 6, "gates");
+            for (int i = 0; i < n; ++i) {
+                auto gate = std::make_shared<Point>();
+                gate->name = r.readUTF();
+                gate->x = r.readShort();
+                gate->y = r.readShort();
+                record->vecPointMap.addElement(gate);
+                if (classifyGate(*gate)) LoadMap::vecPointChange.addElement(gate);
+            }
+        } else {
+            // The passage maps are built here; they are not part of this client yet.
+            LoadMap::isOnlineMap = false;
+        }
+        record->IdBack = LoadMapScreen::IDBack = r.readByte();
+        record->hBack = LoadMapScreen::HBack = r.readShort();
+        LoadMapScreen::isNextMap = true;
+        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        readTail(r);
+        record->nameMap = Interface_Game::nameMap = r.readUTF();
+        DataMap::hashDataMap.put(std::to_string(idMap), record);
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log("CHANGE_MAP " + std::to_string(idMap) + ": " + e.what() + " (body " +
+                               std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +
+                               std::to_string(r.posRead) + ")");
+        // A map the client could not read is neither entered nor confirmed: the loading
+        // screen asks again and then gives up.
+        LoadMapScreen::isMapFault = true;
+        LoadMapScreen::isNextMap = false;
+    }
+}
+
+void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, int16_t idMap) {
+    myReader& r = *msg->dis;
+    beginArrival(idMap);
+    const auto record = DataMap::hashDataMap.get(std::to_string(idMap));
+    if (!record) {
+        WorldRequests::NextMap(idMap);
+        return;
+    }
+    try {
+        LoadMap::idMap = idMap;
+        Interface_Game::nameMap.clear();
+        readArrival(r);
+        const int online = r.readByte();
+        readKind(r);
+        if (online == 1) {
+            LoadMap::isOnlineMap = true;
+            if (!LoadMap::loadmap(record->dataMap)) throw std::runtime_error("cached tile blob refused");
+            if (auto screen = GameCanvas::loadMapScr) screen->mItemMap = record->dataItemMap;
+            LoadMap::vecPointChange.removeAllElements();
+            if (!hiddenGateMap(idMap))
+                for (int i = 0; i < record->vecPointMap.size(); ++i)
+                    LoadMap::vecPointChange.addElement(record->vecPointMap.elementAt(i));
+        } else {
+            LoadMap::isOnlineMap = false;
+        }
+        LoadMapScreen::IDBack = record->IdBack;
+        LoadMapScreen::HBack = record->hBack;
+        LoadMapScreen::isNextMap = true;
+        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        readTail(r);
+        Interface_Game::nameMap = record->nameMap;
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log("CHANGE_MAP_NON_DATA " + std::to_string(idMap) + ": " + e.what());
+        LoadMapScreen::isMapFault = true;
+        LoadMapScreen::isNextMap = false;
+    }
+}
+
+void SceneMessages::Get_Xp_Map_Train(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int current = msg->dis->readInt();
+    const int maximum = msg->dis->readInt();
+    LoadMap::currentXp = current;
+    LoadMap::maxXp = maximum;
+}
+
+void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Message>&) {
+    const auto p = GameScreen::player;
+    if (!p || p->Action != MainObject::AC_STAND) return;
+    WorldRequests::OkChangeMapLink();
+}
+
 void SceneMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::NOTIFY_SERVER, "Notify_Server", &SceneMessages::Notify_Server);
+    using C = Cmd_Message;
+    d.route(C::NOTIFY_SERVER, "Notify_Server", &SceneMessages::Notify_Server);
+    d.route(C::CHANGE_MAP, "ChangeMap", &SceneMessages::ChangeMap);
+    d.route(C::CHANGE_MAP_NON_DATA, "ChangeMapNonData", &SceneMessages::ChangeMapNonData);
+    d.route(C::GET_XP_MAP_TRAIN, "Get_Xp_Map_Train", &SceneMessages::Get_Xp_Map_Train);
+    d.route(C::OK_CHANGE_MAP_LINK, "Ok_Change_Map_Link", &SceneMessages::Ok_Change_Map_Link);
 }

@@ -20,6 +20,7 @@
 
 int Boat::hlech = 12;
 std::shared_ptr<FrameImage> Boat::fraPirateFlag;
+
 std::shared_ptr<mImage> Boat::imgShip;
 std::shared_ptr<mImage> Boat::imgEffSea;
 std::shared_ptr<mImage> Boat::imgEffSea2;

@@ -9,6 +9,7 @@
 #include "engine/mSound.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
+#include "scene/LoadMap.h"
 #include "support/TempDir.h"
 #include "support/WavFile.h"
 #include "support/DialogTestSupport.h"
@@ -41,6 +42,8 @@ protected:
         DialogTest::SetUp();
         platform::DataFolder::setOverride(data.path());
         mSound::init(7, 2);
+        // A map beyond the music table, which plays the one clip the fixture ships.
+        LoadMap::idMap = 200;
     }
     void TearDown() override {
         platform::DataFolder::clearOverride();

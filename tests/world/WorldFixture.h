@@ -37,9 +37,9 @@ protected:
         LoadMap::isOnlineMap = true;
         LoadMap::idMap = 7;
         LoadMap::mSea.clear();
-        LoadMap::mTypeTile.assign(60, LoadMap::T_MAP_NORMAL);
-        LoadMap::mTypeTile[2 * 10 + 4] = LoadMap::T_MAP_STAND;
-        for (int c = 0; c < 10; ++c) LoadMap::mTypeTile[static_cast<size_t>(5 * 10 + c)] = LoadMap::T_MAP_SLOW;
+        LoadMap::mapType.assign(60, LoadMap::T_MAP_NORMAL);
+        LoadMap::mapType[2 * 10 + 4] = LoadMap::T_MAP_STAND;
+        for (int c = 0; c < 10; ++c) LoadMap::mapType[static_cast<size_t>(5 * 10 + c)] = LoadMap::T_MAP_SLOW;
         MotherCanvas::w = kScreenW;
         MotherCanvas::h = kScreenH;
         MainScreen::cameraMain = std::make_shared<Camera>();
@@ -64,7 +64,7 @@ protected:
         GameScreen::vecEffOnMap.removeAllElements();
         GameScreen::vecObjMove.removeAllElements();
         MainScreen::cameraMain = nullptr;
-        LoadMap::mTypeTile.clear();
+        LoadMap::mapType.clear();
         LoadMap::mapW = 0;
         LoadMap::mapH = 0;
         LoadMap::maxWMap = 0;

@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Point.h"
+#include "engine/MotherCanvas.h"
+#include "net/ReadMessenge.h"
+#include "net/SaveImageRMS.h"
+#include "net/idSaveImage.h"
+#include "net/RequestCapture.h"
+#include "scene/DataMap.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "ui/GameCanvas.h"
+#include "ui/text/T.h"
+#include "ui/MainScreen.h"
+#include "world/Camera.h"
+#include "world/MainItemMap.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using requests::Bytes;
+using requests::RequestCapture;
+using requests::Wire;
+
+constexpr int8_t kChangeMap = 0;
+constexpr int8_t kChangeMapNonData = 35;
+constexpr int8_t kTemplate = 48;
+constexpr int8_t kNextMap = 34;
+constexpr int8_t kNumPlayerMap = -70;
+
+struct Gate {
+    std::string name;
+    int x, y;
+};
+
+// A map of w x h walkable cells (tile 1 of tileset 0), with its item records and gates.
+struct MapSpec {
+    int id = 12;
+    int w = 20, h = 10;
+    std::vector<std::array<int, 3>> items;  // template id, cx, cy
+    std::vector<Gate> gates;
+    std::string name = "Bến Sỏi";
+};
+
+Bytes tileBlob(const MapSpec& m) {
+    Wire t;
+    t.b(m.w).b(m.h).b(0);
+    for (int i = 0; i < m.w * m.h; ++i) t.b(1);
+    return t;
+}
+
+Bytes itemBlob(const MapSpec& m) {
+    Wire t;
+    t.s(static_cast<int>(m.items.size()));
+    for (const auto& it : m.items) t.s(it[0]).s(it[1]).s(it[2]);
+    t.s(0);
+    return t;
+}
+
+// The head both messages share: id, zone, view mode, position, HP and MP, online, kind.
+Wire head(int id, int x, int y) {
+    Wire w;
+    w.s(id).b(0).b(0).s(x).s(y).i(500).i(400).i(300).i(200).b(1).b(0);
+    return w;
+}
+
+Bytes changeMap(const MapSpec& m, int x = 240, int y = 120, const Bytes* tilesOverride = nullptr) {
+    Wire w = head(m.id, x, y);
+    const Bytes tiles = tilesOverride ? *tilesOverride : tileBlob(m);
+    w.i(static_cast<int>(tiles.size()));
+    w.bytes.insert(w.bytes.end(), tiles.begin(), tiles.end());
+    const Bytes items = itemBlob(m);
+    w.i(static_cast<int>(items.size()));
+    w.bytes.insert(w.bytes.end(), items.begin(), items.end());
+    w.b(static_cast<int>(m.gates.size()));
+    for (const auto& g : m.gates) w.t(g.name).s(g.x).s(g.y);
+    // Backdrop 3 of height 90, no weather, no entry effect, the name.
+    w.b(3).s(90).b(-1).b(0).b(0).t(m.name);
+    return w;
+}
+
+Bytes changeMapNonData(int id, int x = 240, int y = 120) {
+    Wire w = head(id, x, y);
+    w.b(-1).b(0).b(0);
+    return w;
+}
+
+// A single template reply: kind 98, id, image, layer, offsets, blocked cells.
+Bytes templateReply(int id, int layer, std::vector<std::pair<int, int>> blocks = {}) {
+    Wire w;
+    w.b(98).s(id).s(id + 100).b(layer).s(0).s(-10).b(static_cast<int>(blocks.size()));
+    for (auto [bx, by] : blocks) w.b(bx).b(by);
+    return w;
+}
+
+int countOf(const std::vector<requests::Sent>& sent, int8_t command) {
+    int n = 0;
+    for (const auto& s : sent) n += s.command == command;
+    return n;
+}
+
+class ChangeMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MotherCanvas::w = 200;
+        MotherCanvas::h = 120;
+        MotherCanvas::timeNow = 1'000'000;
+        MotherCanvas::lowGraphic = false;
+        MainScreen::cameraMain = std::make_shared<Camera>();
+        LoadMap::mLockMap = {10, 20};
+        LoadMapScreen::isLoadDataMon = true;
+        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player->ID = 77;
+        GameScreen::player->isInfo = true;
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(GameScreen::player);
+    }
+    void TearDown() override {
+        GameCanvas::gameScr = nullptr;
+        GameCanvas::loadMapScr = nullptr;
+        GameScreen::player = nullptr;
+        GameScreen::vecPlayers.removeAllElements();
+    }
+    // n frames of whatever screen is current, the clock moving 20 ms a frame.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            MotherCanvas::timeNow += 20;
+            ++MotherCanvas::gameTick;
+            if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+        }
+    }
+};
+
+TEST_F(ChangeMapTest, AFullChangeLoadsTheMapHandsOverAndConfirms) {
+    RequestCapture capture;
+    MapSpec m;
+    m.items = {{7, 2, 2}, {7, 5, 2}, {9, 8, 3}};
+    m.gates = {{"Rừng Tre Gió", 20 * 24 - 100, 100}, {"Mũi Đá Xám", 50, 100}};
+    auto monster = std::make_shared<MainObject>();
+    monster->typeObject = MainObject::CAT_MONSTER;
+    GameScreen::vecPlayers.addElement(monster);
+
+    requests::deliver(kChangeMap, changeMap(m));
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(LoadMap::idMap, 12);
+    EXPECT_EQ(LoadMap::mapW, 20);
+    EXPECT_EQ(LoadMap::mapH, 10);
+    EXPECT_EQ(GameScreen::player->x, 240);
+    EXPECT_EQ(GameScreen::player->Hp, 400);
+    EXPECT_TRUE(monster->isRemove);
+    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_EQ(Interface_Game::nameMap, "Bến Sỏi");
+    ASSERT_EQ(LoadMap::vecPointChange.size(), 2);
+    const auto right = LoadMap::vecPointChange.elementAt(0);
+    EXPECT_EQ(right->dis, 1);
+    EXPECT_EQ(LoadMap::mTranPointChangeMap[static_cast<size_t>(right->dis)], 4);
+    EXPECT_EQ(right->x2, right->x + 8);
+    EXPECT_EQ(right->y2, 100 - 18);
+    EXPECT_EQ(LoadMap::vecPointChange.elementAt(1)->dis, 0);
+    EXPECT_TRUE(LoadMapScreen::isNextMap);
+
+    // Eleven ready frames with the backdrop, one without, then the switch: the items are
+    // placed and their two unknown templates asked for once each.
+    frames(11);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    frames(1);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_FALSE(monster == GameScreen::vecPlayers.elementAt(1));
+    auto sent = capture.sent();
+    ASSERT_EQ(countOf(sent, kChangeMap), 1);
+    for (const auto& s : sent) {
+        if (s.command == kChangeMap) {
+            EXPECT_EQ(requests::hexOf(s.body), "00 0C 00");
+        }
+    }
+    EXPECT_EQ(countOf(sent, kNumPlayerMap), 1);
+    EXPECT_EQ(LoadMap::mItemMapNonData.size(), 3);
+    EXPECT_EQ(LoadMap::demSendTem, 1002);
+    frames(1);
+    sent = capture.sent();
+    EXPECT_EQ(countOf(sent, kTemplate), 2);
+
+    // The replies: template 7 paints in layer 1 and blocks its cell, template 9 in no layer.
+    requests::deliver(kTemplate, templateReply(7, 1, {{0, 0}}));
+    requests::deliver(kTemplate, templateReply(9, 6, {{1, 0}}));
+    EXPECT_EQ(LoadMap::demSendTem, 1000);
+    frames(1);
+    EXPECT_EQ(LoadMap::demSendTem, 0);
+    EXPECT_EQ(LoadMap::mItemMapNonData.size(), 0);
+    EXPECT_EQ(LoadMap::mItemMap[1].size(), 2);
+    for (const auto& layer : {0, 2, 3, 4, 5}) EXPECT_EQ(LoadMap::mItemMap[static_cast<size_t>(layer)].size(), 0);
+    EXPECT_EQ(LoadMap::getTile(2 * 24, 2 * 24), LoadMap::T_MAP_STAND);
+    EXPECT_EQ(LoadMap::getTile(9 * 24, 3 * 24), LoadMap::T_MAP_STAND);
+    EXPECT_EQ(LoadMap::getTile(8 * 24, 3 * 24), LoadMap::T_MAP_NORMAL);
+
+    // A short message for the same map reuses the cache: no request, the same gates, name
+    // and backdrop.
+    LoadMapScreen::IDBack = 0;
+    requests::deliver(kChangeMapNonData, changeMapNonData(12, 300, 150));
+    EXPECT_EQ(countOf(capture.sent(), kNextMap), 0);
+    EXPECT_EQ(LoadMap::vecPointChange.size(), 2);
+    EXPECT_EQ(LoadMap::vecPointChange.elementAt(0), right);
+    EXPECT_EQ(LoadMapScreen::IDBack, 3);
+    EXPECT_EQ(Interface_Game::nameMap, "Bến Sỏi");
+    EXPECT_EQ(GameScreen::player->x, 300);
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(countOf(capture.sent(), kChangeMap), 2);
+
+    // A short message for a map never received asks for it.
+    requests::deliver(kChangeMapNonData, changeMapNonData(44));
+    sent = capture.sent();
+    ASSERT_EQ(countOf(sent, kNextMap), 1);
+    EXPECT_EQ(requests::hexOf(sent.back().body), "00 2C");
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+}
+
+TEST_F(ChangeMapTest, GatesOfSpecialMapsAreHiddenOrTurnedUp) {
+    struct Case {
+        int id, x, y;
+        bool shown;
+        int dis;
+    };
+    // Map height 20 cells (480 px).
+    const std::vector<Case> cases = {
+        {160, 50, 50, true, 2}, {157, 50, 50, false, 0}, {163, 300, 300, false, 0},
+        {170, 300, 72, false, 0}, {170, 300, 73, true, 2}, {191, 300, 100, true, 3},
+        {12, 300, 480 - 100, true, 3},
+    };
+    for (const auto& c : cases) {
+        MapSpec m;
+        m.id = c.id;
+        m.h = 20;
+        m.gates = {{"Cổng", c.x, c.y}};
+        requests::deliver(kChangeMap, changeMap(m));
+        ASSERT_EQ(LoadMap::vecPointChange.size(), c.shown ? 1 : 0) << c.id << " " << c.y;
+        if (c.shown) {
+            EXPECT_EQ(LoadMap::vecPointChange.elementAt(0)->dis, c.dis) << c.id;
+        }
+        EXPECT_EQ(DataMap::hashDataMap.get(std::to_string(c.id))->vecPointMap.size(), 1) << c.id;
+    }
+    // The cache keeps a hidden gate, and the short message hides it again.
+    requests::deliver(kChangeMapNonData, changeMapNonData(157));
+    EXPECT_EQ(LoadMap::vecPointChange.size(), 0);
+}
+
+TEST_F(ChangeMapTest, AnUnreadableMapIsNotConfirmedAsksAgainOnceThenGivesUp) {
+    RequestCapture capture;
+    MapSpec m;
+    struct Case {
+        const char* what;
+        Bytes body;
+    };
+    // A tile blob that names more bytes than the message holds, and one beyond the largest map.
+    Bytes longTiles = changeMap(m);
+    Wire big = head(12, 10, 10);
+    big.i(LoadMap::MAX_TILE_BLOB + 1);
+    big.bytes.resize(big.bytes.size() + static_cast<size_t>(LoadMap::MAX_TILE_BLOB + 1), 1);
+    Wire cut = head(12, 10, 10);
+    cut.i(5000).b(20).b(10).b(0);
+    const Bytes shortCells = Wire().b(20).b(10).b(0).b(1).b(1);
+    const std::vector<Case> cases = {
+        {"tile blob longer than the message", cut},
+        {"tile blob beyond the largest map", big},
+        {"tile blob with fewer cells than its size", changeMap(m, 240, 120, &shortCells)},
+    };
+    for (const auto& c : cases) {
+        LoadMap::mapW = 3;
+        const size_t before = capture.sent().size();
+        requests::deliver(kChangeMap, c.body);
+        EXPECT_EQ(LoadMap::mapW, 3) << c.what;
+        EXPECT_FALSE(LoadMapScreen::isNextMap) << c.what;
+        GameCanvas::currentDialog = nullptr;
+        // 30 s of waiting: one NEXT_MAP; 30 s more: the error dialog, and nothing is confirmed.
+        frames(LoadMapScreen::WAIT_MAP_MS / 20);
+        auto all = capture.sent();
+        auto sent = std::vector<requests::Sent>(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(countOf(sent, kNextMap), 1) << c.what;
+        EXPECT_FALSE(GameCanvas::currentDialog) << c.what;
+        frames(LoadMapScreen::WAIT_MAP_MS / 20 + 5);
+        all = capture.sent();
+        sent = std::vector<requests::Sent>(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(countOf(sent, kNextMap), 1) << c.what;
+        EXPECT_EQ(countOf(sent, kChangeMap), 0) << c.what;
+        EXPECT_TRUE(GameCanvas::currentDialog) << c.what;
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr) << c.what;
+    }
+}
+
+TEST_F(ChangeMapTest, ThousandsOfUnknownItemsAskForTheirTemplatesInBatches) {
+    RequestCapture capture;
+    MapSpec m;
+    for (int i = 0; i < 3000; ++i) m.items.push_back({1000 + i, i % 20, (i / 20) % 10});
+    requests::deliver(kChangeMap, changeMap(m));
+    frames(12);
+    EXPECT_EQ(LoadMap::mItemMapNonData.size(), 3000);
+    EXPECT_EQ(LoadMap::demSendTem, 4000);
+    frames(1);
+    EXPECT_EQ(static_cast<size_t>(countOf(capture.sent(), kTemplate)), LoadMap::TEMPLATE_REQUESTS_PER_FRAME);
+    frames(200);
+    EXPECT_EQ(countOf(capture.sent(), kTemplate), 3000);
+}
+
+TEST_F(ChangeMapTest, ATemplateLayerBeyondTheLayersOnlyBlocks) {
+    MapSpec m;
+    m.items = {{5, 4, 4}, {6, 6, 4}};
+    requests::deliver(kChangeMap, changeMap(m));
+    frames(12);
+    requests::deliver(kTemplate, templateReply(5, 100, {{0, 0}}));
+    requests::deliver(kTemplate, templateReply(6, -7, {{0, 0}}));
+    frames(1);
+    EXPECT_EQ(LoadMap::get_Item(5)->layer, 6);
+    EXPECT_EQ(LoadMap::get_Item(6)->layer, 6);
+    for (const auto& layer : LoadMap::mItemMap) EXPECT_EQ(layer.size(), 0);
+    EXPECT_EQ(LoadMap::getTile(4 * 24, 4 * 24), LoadMap::T_MAP_STAND);
+    EXPECT_EQ(LoadMap::getTile(6 * 24, 4 * 24), LoadMap::T_MAP_STAND);
+}
+
+TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
+    MapSpec m;
+    m.w = 120;
+    requests::deliver(kChangeMap, changeMap(m, 100, 100));
+    frames(12);
+    auto pet = std::make_shared<MainObject>();
+    pet->typeObject = MainObject::CAT_PET;
+    pet->IDMainShiper = 77;
+    pet->isInfo = true;
+    auto other = std::make_shared<MainObject>();
+    other->typeObject = MainObject::CAT_PLAYER;
+    other->ID = 5;
+    other->x = 2000;
+    other->y = 100;
+    other->isInfo = true;
+    GameScreen::vecPlayers.addElement(pet);
+    GameScreen::vecPlayers.addElement(other);
+    // The camera sits elsewhere: the own player is off screen all the time.
+    GameScreen::isMoveCamera = true;
+    MainScreen::cameraMain->xCam = 2500;
+    frames(1000);
+    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_FALSE(pet->isRemove);
+    EXPECT_TRUE(other->isRemove || GameScreen::vecPlayers.indexOf(other) < 0);
+    // A new map drops everything but the own player and its pets.
+    auto monster = std::make_shared<MainObject>();
+    monster->typeObject = MainObject::CAT_MONSTER;
+    GameScreen::vecPlayers.addElement(monster);
+    requests::deliver(kChangeMap, changeMap(m, 100, 100));
+    EXPECT_TRUE(monster->isRemove);
+    EXPECT_FALSE(pet->isRemove);
+    EXPECT_FALSE(GameScreen::player->isRemove);
+}
+
+
+TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    // 15.98 s of waiting, then the twelve frames of the hand-over.
+    frames(799);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    frames(13);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    frames(20);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    while (SaveImageRMS::vecSaveImage.size() > 20) SaveImageRMS::vecSaveImage.removeElementAt(0);
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    SaveImageRMS::vecSaveImage.removeAllElements();
+}
+
+TEST_F(ChangeMapTest, WalkingInFromTheSideStartsAtTheMapEdge) {
+    struct Case {
+        int x;
+        int startX;
+        int routeLength;
+    };
+    // A map 50 cells (1200 px) wide.
+    const std::vector<Case> cases = {{50, 0, 3}, {1200 - 60, 1200 - 24, 3}, {500, 500, 0}};
+    for (const auto& c : cases) {
+        MapSpec m;
+        m.w = 50;
+        Bytes body = changeMap(m, c.x, 120);
+        // Entry kind 2: the third byte before the name.
+        body[body.size() - (2 + m.name.size()) - 1] = 2;
+        requests::deliver(kChangeMap, body);
+        frames(12);
+        EXPECT_EQ(GameScreen::player->x, c.startX) << c.x;
+        EXPECT_EQ(GameScreen::player->posTransRoad.size(), static_cast<size_t>(c.routeLength)) << c.x;
+        if (c.routeLength > 0) {
+            EXPECT_EQ(GameScreen::player->posTransRoad.front(), (c.startX / 24) * 256 + 5) << c.x;
+            EXPECT_EQ(GameScreen::player->posTransRoad.back(), (c.x / 24) * 256 + 5) << c.x;
+        }
+    }
+}
+
+TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
+    RequestCapture capture;
+    T::loadT();
+    struct Case {
+        int map, level, index;
+        int newIndex;
+        bool shown;
+    };
+    const std::vector<Case> cases = {{49, 45, 5, 6, true}, {9, 20, 0, 0, false}, {9, 19, 0, 1, true},
+                                     {33, 10, 4, 4, false}, {33, 60, 0, 0, false}};
+    for (const auto& c : cases) {
+        GameScreen::player->Lv = c.level;
+        GameScreen::indexHDVaoLang = c.index;
+        GameCanvas::currentDialog = nullptr;
+        MapSpec m;
+        m.id = c.map;
+        const size_t before = capture.sent().size();
+        requests::deliver(kChangeMap, changeMap(m));
+        frames(12);
+        EXPECT_EQ(GameScreen::indexHDVaoLang, c.newIndex) << c.map;
+        EXPECT_EQ(static_cast<bool>(GameCanvas::currentDialog), c.shown) << c.map;
+        const auto all = capture.sent();
+        int saves = 0;
+        for (size_t i = before; i < all.size(); ++i) saves += all[i].command == -33;
+        EXPECT_EQ(saves, c.shown ? 1 : 0) << c.map;
+    }
+}
+
+TEST_F(ChangeMapTest, MapMusicFollowsTheTable) {
+    for (auto [map, music] : std::vector<std::pair<int, int>>{{200, 4}, {7, 6}, {0, 5}, {69, 1}, {-3, 4}, {10, 4}})
+        EXPECT_EQ(LoadMapScreen::musicOfMap(map), music) << map;
+}
+
+TEST_F(ChangeMapTest, ASeaRouteParksTheMessageUntilTheShipHasSailed) {
+    LoadMap::idMap = 12;
+    LoadMap::mSea = {{12, 13, 3, 400, 300, 1}};
+    MapSpec m;
+    m.id = 13;
+    requests::deliver(kChangeMap, changeMap(m));
+    EXPECT_EQ(LoadMap::idMap, 12);
+    EXPECT_NE(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    // Message 30 while the character walks is ignored.
+    RequestCapture capture;
+    GameScreen::player->Action = MainObject::AC_MOVE;
+    requests::deliver(30, {});
+    GameScreen::player->Action = MainObject::AC_STAND;
+    requests::deliver(30, {});
+    EXPECT_EQ(countOf(capture.sent(), 30), 1);
+}
+
+}  // namespace
