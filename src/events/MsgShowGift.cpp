@@ -136,15 +136,7 @@ void MsgShowGift::setCmdList(const CommandList& vecCmd) {
 }
 
 void MsgShowGift::update() {
-    for (int i = 0; i < vecEffUni.size(); ++i) {
-        const auto eff = vecEffUni.elementAt(i);
-        if (!eff) continue;
-        eff->update();
-        if (eff->isStop) {
-            vecEffUni.removeElementAt(i);
-            --i;
-        }
-    }
+    updateEffects(vecEffUni);
     if (isClose) {
         updateClose();
         return;

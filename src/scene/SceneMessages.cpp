@@ -147,30 +147,31 @@ bool SceneMessages::classifyGate(Point& g) {
     return true;
 }
 
-void SceneMessages::ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+// Both change-map messages start alike: the map id, then either the map now or, on a sea
+// route, the message parked until the ship arrives.
+void SceneMessages::changeMapWith(ReadMessenge& reader, const std::shared_ptr<Message>& msg, bool nonData) {
     ReadMessenge::actionChangeMap = 0;
     LoadMap::idLastMap = LoadMap::idMap;
     const int16_t id = msg->dis->readShort();
     if (setMapSea(id)) {
         reader.msgLuu = msg;
         reader.idMapLuu = id;
-        ReadMessenge::isNondata = false;
+        ReadMessenge::isNondata = nonData;
         return;
     }
-    readChangeMapNew(msg, id);
+    if (nonData) {
+        readChangeMapNonData(msg, id);
+    } else {
+        readChangeMapNew(msg, id);
+    }
+}
+
+void SceneMessages::ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    changeMapWith(reader, msg, false);
 }
 
 void SceneMessages::ChangeMapNonData(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
-    ReadMessenge::actionChangeMap = 0;
-    LoadMap::idLastMap = LoadMap::idMap;
-    const int16_t id = msg->dis->readShort();
-    if (setMapSea(id)) {
-        reader.msgLuu = msg;
-        reader.idMapLuu = id;
-        ReadMessenge::isNondata = true;
-        return;
-    }
-    readChangeMapNonData(msg, id);
+    changeMapWith(reader, msg, true);
 }
 
 void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_t idMap) {

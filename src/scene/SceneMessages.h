@@ -22,6 +22,7 @@ public:
     // 0 and 35: the own character enters a map, with the map's data or from the map cache.
     static void ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     static void ChangeMapNonData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void changeMapWith(ReadMessenge& reader, const std::shared_ptr<Message>& msg, bool nonData);
     // The rest of a 0 or 35 after its map id; also run when a parked message is released.
     static void readChangeMapNew(const std::shared_ptr<Message>& msg, int16_t idMap);
     static void readChangeMapNonData(const std::shared_ptr<Message>& msg, int16_t idMap);

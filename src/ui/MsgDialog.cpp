@@ -453,12 +453,16 @@ void MsgDialog::update() {
     }
     updatekey();
     updatePointer();
-    for (int i = 0; i < vecEff.size(); ++i) {
-        const auto eff = vecEff.elementAt(i);
+    updateEffects(vecEff);
+}
+
+void MsgDialog::updateEffects(mVector<std::shared_ptr<EffectView>>& effects) {
+    for (int i = 0; i < effects.size(); ++i) {
+        const auto eff = effects.elementAt(i);
         if (!eff) continue;
         eff->update();
         if (eff->isStop) {
-            vecEff.removeElementAt(i);
+            effects.removeElementAt(i);
             --i;
         }
     }

@@ -115,6 +115,8 @@ public:
 
     // Effects painted over the dialogs; every set-up empties it.
     static mVector<std::shared_ptr<EffectView>> vecEff;
+    // Steps each effect once and drops the finished ones.
+    static void updateEffects(mVector<std::shared_ptr<EffectView>>& effects);
     // The waiting animation and the art of a feature dialog.
     static std::shared_ptr<FrameImage> fraImgWaiting;
     static std::shared_ptr<FrameImage> fraAutoMpHp;
