@@ -8,6 +8,9 @@
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "scene/GameScreen.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -61,7 +64,111 @@ void WorldMessages::nextHelpPage(int idNpc) {
 
 void WorldMessages::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
 
+void WorldMessages::remove_Obj(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    auto obj = MainObject::get_Object(id, kind);
+    if (!obj || obj == GameScreen::player || obj->isRemove) return;
+    obj->isRemove = true;
+    obj->timeEffRemoveChar = 2;
+}
+
+void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    auto obj = MainObject::get_Object(id, kind);
+    if (!obj) return;
+    // The whole body is read before anything changes, so that a cut one leaves the object as it was.
+    const int16_t head = dis.readShort();
+    const int16_t hair = dis.readShort();
+    const int count = dis.readByte();
+    if (count < 0) throw std::runtime_error("worn slot count " + std::to_string(count));
+    std::vector<int16_t> wear(kWornSlots, -1);
+    for (int i = 0; i < count; ++i) {
+        const int8_t hasItem = dis.readByte();
+        if (hasItem == 1 && obj == GameScreen::player) {
+            // No reader of the own player's worn item records here yet: refuse rather than
+            // misread the rest of the body.
+            throw std::runtime_error("own worn item record in slot " + std::to_string(i));
+        }
+        const int16_t part = dis.readShort();
+        // Slots past the known ones are read and dropped.
+        if (i < kWornSlots) wear[static_cast<size_t>(i)] = part;
+    }
+    const std::array<int16_t, 4> parts = readParts(dis);
+    obj->sethead(head);
+    obj->sethair(hair);
+    if (kind == MainObject::CAT_MONSTER) {
+        obj->setWearingMon(wear);
+    } else {
+        obj->setWearing(wear);
+    }
+    applyParts(*obj, parts);
+}
+
+std::array<int16_t, 4> WorldMessages::readParts(myReader& dis) {
+    std::array<int16_t, 4> parts{-1, -1, -1, -1};
+    for (auto& p : parts) {
+        if (dis.available() < 2) break;
+        p = dis.readShort();
+    }
+    return parts;
+}
+
+void WorldMessages::applyParts(MainObject& obj, const std::array<int16_t, 4>& parts) {
+    obj.setBodyBay(parts[0]);
+    obj.setLegBay(parts[1]);
+    obj.setWeaponBay(parts[2]);
+    obj.setHairBay(parts[3]);
+}
+
+void WorldMessages::Weapon_fashion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    auto obj = MainObject::get_Object(id, kind);
+    if (!obj) return;
+    const int8_t slot = dis.readByte();
+    const int16_t value = dis.readShort();
+    if (slot == 0) {
+        if (GameScreen::player && obj->name == GameScreen::player->name) obj->weaponFashion = value;
+    } else if (slot == MainObject::WEAR_HEAD) {
+        obj->sethead(value);
+    }
+}
+
+void WorldMessages::MonsterNoneFocus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    auto mon = MainObject::get_Object(id, MainObject::CAT_MONSTER);
+    if (!mon || mon->returnAction()) return;
+    if (mon->Action == MainObject::AC_DIE) {
+        if (mon->timeRevice < 0) return;
+        mon->Reveive();
+    }
+    mon->objMainFocus = nullptr;
+    mon->posTransRoad.clear();
+}
+
+void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const int16_t x = dis.readShort();
+    const int16_t y = dis.readShort();
+    auto obj = MainObject::get_Object(id, kind);
+    if (!obj || obj->returnAction()) return;
+    GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, x, y, id, kind, obj->Dir, obj);
+}
+
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::REMOVE_OBJ, "remove_Obj", &WorldMessages::remove_Obj);
+    d.route(Cmd_Message::CHAR_WEARING, "charWearing", &WorldMessages::charWearing);
+    d.route(Cmd_Message::WEAPON_FASHION, "Weapon_fashion", &WorldMessages::Weapon_fashion);
+    d.route(Cmd_Message::MONSTER_NONE_FOCUS, "MonsterNoneFocus", &WorldMessages::MonsterNoneFocus);
+    d.route(Cmd_Message::TELEPORT_BOSS, "Teleport_Boss", &WorldMessages::Teleport_Boss);
     d.route(Cmd_Message::HELP_SERVER, "Help_From_Server", &WorldMessages::Help_From_Server);
     d.route(Cmd_Message::DONOT_AUTO_RE, "DonotAutoReconnect", &WorldMessages::DonotAutoReconnect);
     ReadMessenge::nextHelpPage = &WorldMessages::nextHelpPage;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
+
+class MainObject;
+class myReader;
 
 // The handlers of the messages that set world-object state: an NPC's help pages and the
 // server's ban on the automatic re-entry.
@@ -20,9 +25,28 @@ public:
     // -88: the server forbids the automatic re-entry after a reconnect.
     static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // 13: an object leaves the map after a short fade.
+    static void remove_Obj(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 19: head, hair, the worn slots and the animated parts of a character or monster.
+    static void charWearing(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -104: the own weapon's fashion look, or another head.
+    static void Weapon_fashion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 5: a monster gives up its chase.
+    static void MonsterNoneFocus(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 26: a boss jumps to a new point.
+    static void Teleport_Boss(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // "next" on a help page (the reader's command 3): the following page, the last one
     // without a command.
     static void nextHelpPage(int idNpc);
     // A help text's pages, split at the backspace character.
     static std::vector<std::string> splitPages(const std::string& text);
+
+private:
+    static constexpr int kWornSlots = 8;
+    static constexpr int kEndTeleportBoss = 56;
+    // The four optional animated parts (body, leg, weapon, hair); a missing one and every later
+    // one read as -1.
+    static std::array<int16_t, 4> readParts(myReader& dis);
+    static void applyParts(MainObject& obj, const std::array<int16_t, 4>& parts);
 };

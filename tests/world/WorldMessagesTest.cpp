@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "scene/GameScreen.h"
+#include "support/MessageModules.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using worldtest::WorldFixture;
+
+// A body written field by field, big-endian as the server sends it.
+class Body {
+public:
+    Body& b(int v) {
+        bytes.push_back(static_cast<int8_t>(v));
+        return *this;
+    }
+    Body& s(int v) { return b(v >> 8).b(v); }
+    Body cut(size_t keep) const {
+        Body c;
+        c.bytes.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(keep, bytes.size())));
+        return c;
+    }
+    std::vector<int8_t> bytes;
+};
+
+void deliver(int8_t command, const Body& body) {
+    auto data = std::make_shared<std::vector<int8_t>>(body.bytes);
+    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
+}
+
+class WorldMessagesTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        testsupport::installMessageModules();
+        GlobalMessageHandler::gI().resetReportsForTests();
+    }
+    struct Look {
+        int head, hair, weapon, body, leg, bodyBay, legBay, weaponBay, hairBay;
+        bool operator==(const Look&) const = default;
+    };
+    static Look look(const MainObject& o) {
+        return {o.head, o.hair, o.weapon, o.body, o.leg, o.idBodybay, o.idLegBay, o.idWeaponBay, o.idHairbay};
+    }
+    // Head 12, hair 13 and the given worn slots (no item records), then the given parts.
+    static Body wearing(int id, int kind, const std::vector<int>& slots, const std::vector<int>& parts) {
+        Body w;
+        w.s(id).b(kind).s(12).s(13).b(static_cast<int>(slots.size()));
+        for (int part : slots) w.b(0).s(part);
+        for (int p : parts) w.s(p);
+        return w;
+    }
+};
+
+TEST_F(WorldMessagesTest, RemoveObjMarksAFoundObjectOnly) {
+    auto own = placed(1, MainObject::CAT_PLAYER);
+    GameScreen::player = own;
+    auto drop = placed(40, MainObject::CAT_ITEM);
+    auto other = placed(41, MainObject::CAT_MONSTER);
+
+    struct Case {
+        const char* what;
+        Body body;
+    };
+    const Case ignored[] = {
+        {"own player", Body().s(1).b(MainObject::CAT_PLAYER)},
+        {"unknown id", Body().s(99).b(MainObject::CAT_ITEM)},
+        {"id of another kind", Body().s(40).b(MainObject::CAT_MONEY)},
+        {"cut after the id", Body().s(40)},
+        {"empty", Body()},
+    };
+    for (const auto& c : ignored) {
+        deliver(Cmd_Message::REMOVE_OBJ, c.body);
+        EXPECT_FALSE(own->isRemove || drop->isRemove || other->isRemove) << c.what;
+    }
+
+    deliver(Cmd_Message::REMOVE_OBJ, Body().s(40).b(MainObject::CAT_ITEM));
+    EXPECT_TRUE(drop->isRemove);
+    EXPECT_EQ(drop->timeEffRemoveChar, 2);
+    EXPECT_FALSE(other->isRemove);
+    // Removed objects are out of sight at once: a second removal changes nothing.
+    drop->timeEffRemoveChar = 7;
+    deliver(Cmd_Message::REMOVE_OBJ, Body().s(40).b(MainObject::CAT_ITEM));
+    EXPECT_EQ(drop->timeEffRemoveChar, 7);
+}
+
+TEST_F(WorldMessagesTest, CharWearingDressesAPlayerAndAMonster) {
+    auto mira = placed(5, MainObject::CAT_PLAYER);
+    auto crab = placed(6, MainObject::CAT_MONSTER);
+
+    // Weapon 21, hat 22, day 23, body 24, ring 25, leg 26; body and weapon parts as bought looks.
+    deliver(Cmd_Message::CHAR_WEARING, wearing(5, 0, {21, 22, 23, 24, 25, 26, 27, 28}, {300, -1, 305, -1}));
+    EXPECT_EQ(look(*mira), (Look{12, 13, 21, 24, 26, 300, -1, 305, -1}));
+    EXPECT_EQ(mira->hat, 22);
+
+    // A monster's slots are head, body, leg, weapon.
+    deliver(Cmd_Message::CHAR_WEARING, wearing(6, 1, {31, 32, 33, 34}, {}));
+    EXPECT_EQ(crab->head, 31);
+    EXPECT_EQ(crab->body, 32);
+    EXPECT_EQ(crab->leg, 33);
+    EXPECT_EQ(crab->weapon, 34);
+}
+
+TEST_F(WorldMessagesTest, CharWearingOptionalPartsAndExtraSlots) {
+    struct Case {
+        const char* what;
+        std::vector<int> slots, parts;
+        Look want;
+    };
+    const Case cases[] = {
+        {"no parts: all four -1", {21, 0, 0, 24, 0, 26}, {}, {12, 13, 21, 24, 26, -1, -1, -1, -1}},
+        {"two parts, the rest -1", {21}, {301, 302}, {12, 13, 21, -1, -1, 301, 302, -1, -1}},
+        {"no slots: all -1", {}, {-1, -1, -1, 309}, {12, 13, -1, -1, -1, -1, -1, -1, 309}},
+        // Slots past the eighth are read and dropped; the parts after them still count.
+        {"eleven slots", {21, 0, 0, 24, 0, 26, 0, 0, 91, 92, 93}, {303, 304, 305, 306},
+         {12, 13, 21, 24, 26, 303, 304, 305, 306}},
+    };
+    for (const auto& c : cases) {
+        auto p = placed(5, MainObject::CAT_PLAYER);
+        deliver(Cmd_Message::CHAR_WEARING, wearing(5, 0, c.slots, c.parts));
+        EXPECT_EQ(look(*p), c.want) << c.what;
+        GameScreen::vecPlayers.removeAllElements();
+    }
+}
+
+TEST_F(WorldMessagesTest, CharWearingItemByteOfAnotherPlayerCarriesNoRecord) {
+    auto tomas = placed(8, MainObject::CAT_PLAYER);
+    GameScreen::player = placed(1, MainObject::CAT_PLAYER);
+    Body w;
+    w.s(8).b(0).s(12).s(13).b(2).b(1).s(41).b(1).s(42);
+    deliver(Cmd_Message::CHAR_WEARING, w);
+    EXPECT_EQ(tomas->weapon, 41);
+    EXPECT_EQ(tomas->hat, 42);
+}
+
+TEST_F(WorldMessagesTest, BadCharWearingBodiesChangeNothing) {
+    const Body full = wearing(5, 0, {21, 22, 23}, {300, 301, 302, 303});
+    struct Case {
+        const char* what;
+        Body body;
+    };
+    const Case cases[] = {
+        {"cut inside the head", full.cut(4)},
+        {"cut before the count", full.cut(7)},
+        {"cut inside a slot", full.cut(11)},
+        {"cut before the last slot", full.cut(14)},
+        {"negative count", Body().s(5).b(0).s(12).s(13).b(-3)},
+        {"count above the slots sent", Body().s(5).b(0).s(12).s(13).b(40).b(0).s(21)},
+    };
+    for (const auto& c : cases) {
+        auto p = placed(5, MainObject::CAT_PLAYER);
+        p->weapon = 77;
+        const Look before = look(*p);
+        deliver(Cmd_Message::CHAR_WEARING, c.body);
+        EXPECT_EQ(look(*p), before) << c.what;
+        GameScreen::vecPlayers.removeAllElements();
+    }
+    // Unknown ids ignore the rest of the body.
+    auto p = placed(5, MainObject::CAT_PLAYER);
+    const Look before = look(*p);
+    deliver(Cmd_Message::CHAR_WEARING, wearing(6, 0, {21}, {}));
+    deliver(Cmd_Message::CHAR_WEARING, wearing(5, 1, {21}, {}));
+    EXPECT_EQ(look(*p), before);
+}
+
+TEST_F(WorldMessagesTest, WeaponFashionOwnNameOrHead) {
+    auto own = placed(1, MainObject::CAT_PLAYER);
+    own->name = "Mira";
+    GameScreen::player = own;
+    auto other = placed(2, MainObject::CAT_PLAYER);
+    other->name = "Tomas";
+
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(1).b(0).b(0).s(412));
+    EXPECT_EQ(own->weaponFashion, 412);
+    // Slot 0 for another player changes nothing.
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(2).b(0).b(0).s(413));
+    EXPECT_EQ(other->weaponFashion, -1);
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(2).b(0).b(6).s(15));
+    EXPECT_EQ(other->head, 15);
+    // Other slots, cut bodies and unknown ids do nothing.
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(2).b(0).b(3).s(16));
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(2).b(0).b(6).b(1));
+    deliver(Cmd_Message::WEAPON_FASHION, Body().s(9).b(0).b(6).s(17));
+    EXPECT_EQ(other->head, 15);
+    EXPECT_EQ(own->weaponFashion, 412);
+}
+
+TEST_F(WorldMessagesTest, MonsterNoneFocusStopsTheChase) {
+    auto crab = placed(6, MainObject::CAT_MONSTER);
+    crab->objMainFocus = placed(1, MainObject::CAT_PLAYER);
+    crab->posTransRoad = {3, 4};
+    deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().b(0));
+    deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().s(7));
+    EXPECT_TRUE(crab->objMainFocus);
+    deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().s(6));
+    EXPECT_FALSE(crab->objMainFocus);
+    EXPECT_TRUE(crab->posTransRoad.empty());
+}
+
+TEST_F(WorldMessagesTest, TeleportBossPostsItsJump) {
+    placed(9, MainObject::CAT_MONSTER);
+    deliver(Cmd_Message::TELEPORT_BOSS, Body().s(9).b(1).s(120));
+    deliver(Cmd_Message::TELEPORT_BOSS, Body().s(3).b(1).s(120).s(80));
+    EXPECT_TRUE(postedKinds().empty());
+    deliver(Cmd_Message::TELEPORT_BOSS, Body().s(9).b(1).s(120).s(80));
+    EXPECT_EQ(postedKinds(), std::vector<int>{56});
+}
+
+}  // namespace
