@@ -9,6 +9,8 @@
 #include "world/MainObject.h"
 #include "world/Player.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "world/Boat.h"
 
 #include <stdexcept>
 
@@ -63,6 +65,72 @@ void WorldMessages::nextHelpPage(int idNpc) {
 }
 
 void WorldMessages::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
+
+void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    if (dis.available() < 1) return;
+    const int8_t way = dis.readByte();
+    auto obj = MainObject::get_Object(id, MainObject::CAT_PLAYER);
+    if (!obj || obj == GameScreen::player || obj->isRemove) return;
+    obj->isRemove = true;
+    if (GameCanvas::lowGraphic) {
+        GameScreen::checkObjRemoveInVecMove(id, MainObject::CAT_PLAYER);
+        return;
+    }
+    auto vanish = [&obj] {
+        GameScreen::addEffectEnd(kEndTeleport, 0, obj->x, obj->y - obj->hOne / 2, obj->type_left_right, obj);
+    };
+    switch (way) {
+        case kRemoveMapSea: {
+            if (obj->typePlayer == MainObject::PLAYER_SHIPER || obj->typePlayer == MainObject::PLAYER_NPC_EVENT) {
+                obj->timeEffRemoveChar = 80;
+                break;
+            }
+            std::shared_ptr<Boat> boat;
+            for (const auto& b : GameScreen::vecBoat) {
+                if (b && b->ID == id) {
+                    boat = b;
+                    break;
+                }
+            }
+            const std::array<int16_t, 6>* route = nullptr;
+            for (const auto& entry : LoadMap::mSea) {
+                if (entry[0] == LoadMap::idMap) {
+                    route = &entry;
+                    break;
+                }
+            }
+            if (boat && route) {
+                obj->timeEffRemoveChar = 80;
+                obj->setActionSea(static_cast<int8_t>((*route)[2] - 1), boat->x, (*route)[4]);
+            } else {
+                vanish();
+            }
+            break;
+        }
+        case kRemoveLinkMap:
+            if (obj->x < 100) {
+                obj->timeEffRemoveChar = 10;
+                obj->toX = 0;
+            } else if (obj->x > LoadMap::maxWMap - 100) {
+                obj->timeEffRemoveChar = 10;
+                obj->toX = LoadMap::maxWMap;
+            } else {
+                vanish();
+            }
+            break;
+        case kRemoveTeleport:
+            obj->timeEffRemoveChar = 8;
+            if (GameScreen::isShowNameSUPER_BOSS) {
+                GameScreen::addEffectEnd(kEndCharTeleportRemove, 0, obj->x, obj->y, obj->type_left_right, obj);
+            }
+            break;
+        default:
+            vanish();
+            break;
+    }
+}
 
 void WorldMessages::remove_Obj(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
@@ -164,6 +232,7 @@ void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>&
 }
 
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::REMOVE_CHAR, "remove_Char", &WorldMessages::remove_Char);
     d.route(Cmd_Message::REMOVE_OBJ, "remove_Obj", &WorldMessages::remove_Obj);
     d.route(Cmd_Message::CHAR_WEARING, "charWearing", &WorldMessages::charWearing);
     d.route(Cmd_Message::WEAPON_FASHION, "Weapon_fashion", &WorldMessages::Weapon_fashion);

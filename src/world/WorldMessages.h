@@ -25,6 +25,8 @@ public:
     // -88: the server forbids the automatic re-entry after a reconnect.
     static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // 3: a player leaves the map by teleport, the map edge, the sea route or plainly.
+    static void remove_Char(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 13: an object leaves the map after a short fade.
     static void remove_Obj(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 19: head, hair, the worn slots and the animated parts of a character or monster.
@@ -45,6 +47,11 @@ public:
 private:
     static constexpr int kWornSlots = 8;
     static constexpr int kEndTeleportBoss = 56;
+    static constexpr int kEndTeleport = 80;
+    static constexpr int kEndCharTeleportRemove = 31;
+    static constexpr int8_t kRemoveTeleport = 1;
+    static constexpr int8_t kRemoveLinkMap = 2;
+    static constexpr int8_t kRemoveMapSea = 3;
     // The four optional animated parts (body, leg, weapon, hair); a missing one and every later
     // one read as -1.
     static std::array<int16_t, 4> readParts(myReader& dis);

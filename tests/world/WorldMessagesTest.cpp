@@ -11,6 +11,7 @@
 #include "net/Message.h"
 #include "scene/GameScreen.h"
 #include "support/MessageModules.h"
+#include "world/Boat.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -214,6 +215,69 @@ TEST_F(WorldMessagesTest, TeleportBossPostsItsJump) {
     EXPECT_TRUE(postedKinds().empty());
     deliver(Cmd_Message::TELEPORT_BOSS, Body().s(9).b(1).s(120).s(80));
     EXPECT_EQ(postedKinds(), std::vector<int>{56});
+}
+
+TEST_F(WorldMessagesTest, RemoveCharIgnoresWhatItMustNotTouch) {
+    auto own = placed(1, MainObject::CAT_PLAYER);
+    GameScreen::player = own;
+    auto tomas = placed(2, MainObject::CAT_PLAYER);
+    auto crab = placed(3, MainObject::CAT_MONSTER);
+    const Body ignored[] = {
+        Body().s(2),                        // only the id
+        Body().s(1).b(1),                   // own player
+        Body().s(3).b(1),                   // no player with that id
+        Body().s(44).b(1),                  // unknown id
+        Body().b(2),                        // cut id
+    };
+    for (const auto& b : ignored) deliver(Cmd_Message::REMOVE_CHAR, b);
+    EXPECT_FALSE(own->isRemove || tomas->isRemove || crab->isRemove);
+    EXPECT_TRUE(postedKinds().empty());
+}
+
+TEST_F(WorldMessagesTest, RemoveCharWaysOfLeaving) {
+    // The fixture map is 240 px wide.
+    struct Case {
+        const char* what;
+        int way, x, typePlayer;
+        bool seaRoute;
+        int wantFade, wantToX;
+        std::vector<int> wantEffects;
+    };
+    const Case cases[] = {
+        {"edge, 99 px from the left", 2, 99, 0, false, 10, 0, {}},
+        {"edge, 100 px from the left", 2, 100, 0, false, 0, 100, {80}},
+        {"edge, near the right", 2, 141, 0, false, 10, 240, {}},
+        {"edge, 100 px from the right", 2, 140, 0, false, 0, 140, {80}},
+        {"teleport", 1, 120, 0, false, 8, 120, {31}},
+        {"plain", 0, 120, 0, false, 0, 120, {80}},
+        {"sea, monster-shaped", 3, 120, 2, false, 80, 120, {}},
+        {"sea, no route from this map", 3, 120, 0, false, 0, 120, {80}},
+        {"sea, boat and route", 3, 120, 0, true, 80, 120, {}},
+    };
+    for (const auto& c : cases) {
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecBoat.removeAllElements();
+        LoadMap::mSea.clear();
+        auto p = placed(2, MainObject::CAT_PLAYER, c.x, 100);
+        p->typePlayer = static_cast<int8_t>(c.typePlayer);
+        GameScreen::vecBoat.addElement(std::make_shared<Boat>(2, c.x, 100, 0, 0));
+        if (c.seaRoute) LoadMap::mSea.push_back({LoadMap::idMap, 0, 3, 0, 50, 0});
+        deliver(Cmd_Message::REMOVE_CHAR, Body().s(2).b(c.way));
+        EXPECT_TRUE(p->isRemove) << c.what;
+        EXPECT_EQ(p->timeEffRemoveChar, c.wantFade) << c.what;
+        EXPECT_EQ(p->toX, c.wantToX) << c.what;
+        EXPECT_EQ(postedKinds(), c.wantEffects) << c.what;
+    }
+}
+
+TEST_F(WorldMessagesTest, RemoveCharInLowGraphicsOnlyMarksQueuedMoves) {
+    GameCanvas::lowGraphic = true;
+    auto p = placed(2, MainObject::CAT_PLAYER, 99, 100);
+    deliver(Cmd_Message::REMOVE_CHAR, Body().s(2).b(2));
+    EXPECT_TRUE(p->isRemove);
+    EXPECT_EQ(p->timeEffRemoveChar, 0);
+    EXPECT_TRUE(postedKinds().empty());
 }
 
 }  // namespace
