@@ -10,6 +10,8 @@
 #include "world/Player.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "world/ObjMove.h"
 #include "world/Boat.h"
 
 #include <stdexcept>
@@ -65,6 +67,19 @@ void WorldMessages::nextHelpPage(int idNpc) {
 }
 
 void WorldMessages::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
+
+void WorldMessages::ObjectMove(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    if (!LoadMapScreen::isNextMap) return;
+    myReader& dis = *msg->dis;
+    // Whole entries only; a short tail ends the list. A full queue drops the rest.
+    while (dis.available() >= kMoveEntryBytes) {
+        const int8_t kind = dis.readByte();
+        const int16_t id = dis.readShort();
+        const int16_t x = dis.readShort();
+        const int16_t y = dis.readShort();
+        ObjMove::addToQueue(kind, id, x, y);
+    }
+}
 
 void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
@@ -232,6 +247,7 @@ void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>&
 }
 
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::OBJ_MOVE, "ObjectMove", &WorldMessages::ObjectMove);
     d.route(Cmd_Message::REMOVE_CHAR, "remove_Char", &WorldMessages::remove_Char);
     d.route(Cmd_Message::REMOVE_OBJ, "remove_Obj", &WorldMessages::remove_Obj);
     d.route(Cmd_Message::CHAR_WEARING, "charWearing", &WorldMessages::charWearing);

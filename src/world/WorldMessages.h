@@ -25,6 +25,8 @@ public:
     // -88: the server forbids the automatic re-entry after a reconnect.
     static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // 1: queued moves of the objects on the map, applied by the next frame.
+    static void ObjectMove(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 3: a player leaves the map by teleport, the map edge, the sea route or plainly.
     static void remove_Char(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 13: an object leaves the map after a short fade.
@@ -48,6 +50,7 @@ private:
     static constexpr int kWornSlots = 8;
     static constexpr int kEndTeleportBoss = 56;
     static constexpr int kEndTeleport = 80;
+    static constexpr int kMoveEntryBytes = 7;
     static constexpr int kEndCharTeleportRemove = 31;
     static constexpr int8_t kRemoveTeleport = 1;
     static constexpr int8_t kRemoveLinkMap = 2;

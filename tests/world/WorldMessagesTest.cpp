@@ -10,6 +10,9 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMapScreen.h"
+#include "world/ObjMove.h"
+#include "worldserver/WorldMessages.h"
 #include "support/MessageModules.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
@@ -278,6 +281,66 @@ TEST_F(WorldMessagesTest, RemoveCharInLowGraphicsOnlyMarksQueuedMoves) {
     EXPECT_TRUE(p->isRemove);
     EXPECT_EQ(p->timeEffRemoveChar, 0);
     EXPECT_TRUE(postedKinds().empty());
+}
+
+Body fromServer(const std::vector<uint8_t>& bytes) {
+    Body b;
+    for (uint8_t v : bytes) b.b(v);
+    return b;
+}
+
+TEST_F(WorldMessagesTest, ObjectMoveQueuesWholeEntriesUpToTheCap) {
+    LoadMapScreen::isNextMap = true;
+    struct Case {
+        const char* what;
+        int queued;
+        Body body;
+        size_t wantSize;
+    };
+    const Body two = Body().b(0).s(5).s(30).s(40).b(1).s(6).s(50).s(60);
+    const Case cases[] = {
+        {"two entries", 0, two, 2},
+        {"a short tail is dropped", 0, two.cut(12), 1},
+        {"fifty queued take one more", 50, two.cut(7), 51},
+        {"fifty-one queued take none", 51, two, 51},
+        {"empty", 0, Body(), 0},
+    };
+    for (const auto& c : cases) {
+        GameScreen::vecObjMove.removeAllElements();
+        for (int i = 0; i < c.queued; ++i) GameScreen::vecObjMove.addElement(std::make_shared<ObjMove>(0, i, 0, 0));
+        deliver(Cmd_Message::OBJ_MOVE, c.body);
+        EXPECT_EQ(GameScreen::vecObjMove.size(), c.wantSize) << c.what;
+    }
+    GameScreen::vecObjMove.removeAllElements();
+    deliver(Cmd_Message::OBJ_MOVE, two);
+    const auto& second = *GameScreen::vecObjMove.elementAt(1);
+    EXPECT_EQ((std::vector<int>{second.typeObj, second.id, second.x, second.y}), (std::vector<int>{1, 6, 50, 60}));
+
+    // Before the map is loaded the message is dropped whole.
+    GameScreen::vecObjMove.removeAllElements();
+    LoadMapScreen::isNextMap = false;
+    deliver(Cmd_Message::OBJ_MOVE, two);
+    EXPECT_EQ(GameScreen::vecObjMove.size(), 0u);
+}
+
+// The local test world's bodies read as it means them.
+TEST_F(WorldMessagesTest, TestWorldBodiesReadAsSent) {
+    namespace msg = worldserver::msg;
+    LoadMapScreen::isNextMap = true;
+    auto p = placed(5, MainObject::CAT_PLAYER, 60, 100);
+    p->weapon = 70;
+    auto drop = placed(40, MainObject::CAT_ITEM);
+
+    deliver(Cmd_Message::CHAR_WEARING, fromServer(msg::charWearing(5, 0, 14, 15)));
+    EXPECT_EQ(look(*p), (Look{14, 15, -1, -1, -1, -1, -1, -1, -1}));
+    deliver(Cmd_Message::OBJ_MOVE, fromServer(msg::objMove({{0, 5, 70, 90}, {1, 6, 20, 30}})));
+    EXPECT_EQ(GameScreen::vecObjMove.size(), 2u);
+    deliver(Cmd_Message::REMOVE_OBJ, fromServer(msg::removeObj(40, MainObject::CAT_ITEM)));
+    EXPECT_TRUE(drop->isRemove);
+    deliver(Cmd_Message::REMOVE_CHAR, fromServer(msg::removeChar(5, 2)));
+    EXPECT_EQ(p->timeEffRemoveChar, 10);
+    EXPECT_EQ(p->toX, 0);
+    LoadMapScreen::isNextMap = false;
 }
 
 }  // namespace
