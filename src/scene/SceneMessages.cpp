@@ -12,6 +12,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "scene/MsgArea.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
@@ -273,6 +274,61 @@ void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Mess
     WorldRequests::OkChangeMapLink();
 }
 
+// A zone change keeps the map: the loading screen places the same items again and confirms.
+void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& r = *msg->dis;
+    try {
+        // Zone, view mode, position, four values, backdrop id and height: a cut body must not
+        // leave the world half reset.
+        constexpr int kBody = 1 + 1 + 2 + 2 + 4 * 4 + 1 + 2;
+        if (r.available() < kBody)
+            throw std::length_error(std::to_string(r.available()) + " bytes, " + std::to_string(kBody) + " needed");
+        LoadMapScreen::typeChangeMap = 0;
+        if (auto screen = GameCanvas::loadMapScr) screen->Show();
+        LoadMap::idLastMap = LoadMap::idMap;
+        GameScreen::RemoveLoadMap();
+        readArrival(r);
+        const int8_t back = r.readByte();
+        const int16_t hBack = r.readShort();
+        LoadMapScreen::IDBack = back;
+        LoadMapScreen::HBack = hBack;
+        LoadMapScreen::isNextMap = true;
+        GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("CHANGE_AREA: ") + e.what() + " (body " +
+                               std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +
+                               std::to_string(r.posRead) + ")");
+    }
+}
+
+void SceneMessages::AreaStatus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& r = *msg->dis;
+    try {
+        const int n = r.checkCount(r.readByte(), 1, "zones");
+        std::vector<int8_t> status;
+        for (int i = 0; i < n; ++i) status.push_back(r.readByte());
+        auto chooser = std::make_shared<MsgArea>();
+        chooser->setinfoChangeArea(status, MsgArea::TYPE_AREA);
+        GameCanvas::currentDialog = chooser;
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("STATUS_AREA dropped: ") + e.what() + " (body " +
+                               std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +
+                               std::to_string(r.posRead) + ")");
+    }
+}
+
+void SceneMessages::updateNumPlayerMap(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& r = *msg->dis;
+    try {
+        const int8_t players = r.readByte();
+        const int8_t capacity = r.readByte();
+        LoadMap::numPlayerMap = players;
+        LoadMap::maxnumPlayerMap = capacity;
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("NUM_PLAYER_MAP dropped: ") + e.what());
+    }
+}
+
 void SceneMessages::registerRoutes(GlobalMessageHandler& d) {
     using C = Cmd_Message;
     d.route(C::NOTIFY_SERVER, "Notify_Server", &SceneMessages::Notify_Server);
@@ -280,4 +336,7 @@ void SceneMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::CHANGE_MAP_NON_DATA, "ChangeMapNonData", &SceneMessages::ChangeMapNonData);
     d.route(C::GET_XP_MAP_TRAIN, "Get_Xp_Map_Train", &SceneMessages::Get_Xp_Map_Train);
     d.route(C::OK_CHANGE_MAP_LINK, "Ok_Change_Map_Link", &SceneMessages::Ok_Change_Map_Link);
+    d.route(C::CHANGE_AREA, "ChangeArea", &SceneMessages::ChangeArea);
+    d.route(C::STATUS_AREA, "AreaStatus", &SceneMessages::AreaStatus);
+    d.route(C::NUM_PLAYER_MAP, "updateNumPlayerMap", &SceneMessages::updateNumPlayerMap);
 }

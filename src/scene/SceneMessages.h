@@ -37,6 +37,13 @@ public:
     // 30: the server offers a linked map change.
     static void Ok_Change_Map_Link(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // 21: the own character moves into another zone of the same map.
+    static void ChangeArea(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 23: the status of every zone of the map; opens the zone chooser.
+    static void AreaStatus(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // -70: the number of players in the map and its capacity.
+    static void updateNumPlayerMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // The largest blob a change-map message may carry besides the tiles.
     static constexpr int MAX_ITEM_BLOB = 1 << 20;
 };

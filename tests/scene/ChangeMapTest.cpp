@@ -453,3 +453,42 @@ TEST_F(ChangeMapTest, ASeaRouteParksTheMessageUntilTheShipHasSailed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChangeMapTest, AZoneChangeKeepsTheMapAndEntersTheZone) {
+    MapSpec m;
+    m.gates = {{"Rừng Tre Gió", 20 * 24 - 100, 100}};
+    requests::deliver(kChangeMap, changeMap(m));
+    frames(12);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    const int gates = LoadMap::vecPointChange.size();
+
+    RequestCapture capture;
+    requests::deliver(21, Wire().b(2).b(0).s(100).s(50).i(500).i(450).i(90).i(80).b(3).s(40));
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(LoadMap::idMap, 12);
+    EXPECT_EQ(LoadMap::idLastMap, 12);
+    EXPECT_EQ(LoadMap::mapW, 20);
+    EXPECT_EQ(LoadMap::mapH, 10);
+    EXPECT_EQ(LoadMap::vecPointChange.size(), gates);
+    EXPECT_EQ(GameCanvas::loadMapScr->area, 2);
+    EXPECT_EQ(GameScreen::player->x, 100);
+    EXPECT_EQ(GameScreen::player->y, 50);
+    EXPECT_EQ(GameScreen::player->Hp, 450);
+    EXPECT_EQ(GameScreen::player->Mp, 80);
+    EXPECT_EQ(LoadMapScreen::IDBack, 3);
+    EXPECT_EQ(LoadMapScreen::HBack, 40);
+    EXPECT_TRUE(LoadMapScreen::isNextMap);
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(LoadMap::Area, 2);
+
+    // A cut body changes nothing: no loading screen, same zone and character.
+    requests::deliver(21, Wire().b(1).b(0).s(7).s(8).i(1).i(1));
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(GameCanvas::loadMapScr->area, 2);
+    EXPECT_EQ(GameScreen::player->x, 100);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "scene/MsgArea.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "net/GlobalService.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/WorldRequests.h"
+
+namespace {
+
+constexpr int kMaxListH = 140;
+constexpr int kFocusFrames = 10;
+
+}  // namespace
+
+int MsgArea::colorOfStatus(int8_t status) {
+    switch (status) {
+        case 1: return 3;
+        case 2: return 6;
+        case 3: return 2;
+        default: return 1;
+    }
+}
+
+void MsgArea::setinfoChangeArea(const std::vector<int8_t>& status, int8_t type) {
+    beginDia();
+    mStatus = status;
+    typePaintArea = type;
+    nameDialog = type == TYPE_PAGE_MARKET ? T::page : T::Area;
+    fontDia = mFont::tahoma_7_black;
+    wItem = hItem;
+    wShowPaper = 5;
+    const int n = entryCount();
+    maxItemW = n <= 4 ? n : 5;
+    const int rows = n == 0 ? 1 : (n - 1) / std::max(maxItemW, 1) + 1;
+    wDia = std::max(120, hItem * maxItemW);
+    maxWShow = wDia;
+    sizeBanner = std::min(120, wDia - 20);
+    xDia = MotherCanvas::hw - wDia / 2;
+    const int fullH = hItem * rows;
+    if (fullH > kMaxListH) {
+        hDia = kMaxListH;
+        yDia = MotherCanvas::hh - 75;
+    } else {
+        hDia = fullH;
+        yDia = MotherCanvas::hh - hDia / 2 - 5;
+    }
+    list = ListNew(xDia, yDia, wDia, hDia, hItem, n, std::max(0, fullH - kMaxListH), true);
+
+    cmdSelect = std::make_shared<iCommand>(T::select, CMD_SELECT, this);
+    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE_AREA, this);
+    if (GameCanvas::isTouch) {
+        idSelect = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+        cmdClose->setPos(xDia + wDia / 2 + sizeBanner / 2, yDia - 12, MainTab::fraCloseTab, "");
+    } else {
+        idSelect = 0;
+        left = cmdSelect;
+        right = cmdClose;
+    }
+    okCMD = cmdSelect;
+    backCMD = cmdClose;
+    GameCanvas::isPointerSelect = false;
+    timePaintfocus = 0;
+}
+
+void MsgArea::scrollToSelection() {
+    if (maxItemW <= 0) return;
+    list.setToX(hItem * (idSelect / maxItemW) - hDia / 2);
+}
+
+void MsgArea::update() {
+    if (isClose) {
+        updateClose();
+        return;
+    }
+    updateOpen();
+    list.moveCamera();
+    if (timePaintfocus > 0 && --timePaintfocus == 0 && GameCanvas::isTouch) idSelect = -1;
+    updatekey();
+    updatePointer();
+}
+
+void MsgArea::updatekey() {
+    if (isClose) return;
+    const int n = entryCount();
+    int step = 0;
+    int dir = -1;
+    if (GameCanvas::keyMove(2)) {
+        step = 1;
+        dir = 2;
+    } else if (GameCanvas::keyMove(0)) {
+        step = -1;
+        dir = 0;
+    } else if (GameCanvas::keyMove(3)) {
+        step = maxItemW;
+        dir = 3;
+    } else if (GameCanvas::keyMove(1)) {
+        step = -maxItemW;
+        dir = 1;
+    }
+    if (dir >= 0) {
+        GameCanvas::ClearkeyMove(dir);
+        if (n > 0) {
+            int next = idSelect + step;
+            if (next < 0) next = n - 1;
+            else if (next >= n) next = 0;
+            idSelect = next;
+            scrollToSelection();
+        }
+    } else if (GameCanvas::keyMyHold[5]) {
+        GameCanvas::clearKeyHold(5);
+        GameCanvas::clearKeyPressed(5);
+        commandPointer(CMD_SELECT, 0);
+        return;
+    }
+    updatekeyPC();
+}
+
+bool MsgArea::pointerInEntries() const { return GameCanvas::isPointer(xDia, yDia, wDia, hDia); }
+
+int MsgArea::entryAtPointer() const {
+    if (maxItemW <= 0) return -1;
+    const int col = (GameCanvas::px - xDia) / hItem;
+    const int row = (GameCanvas::py + list.cmx - yDia) / hItem;
+    if (col < 0 || col >= maxItemW || row < 0) return -1;
+    const int i = row * maxItemW + col;
+    return i < entryCount() ? i : -1;
+}
+
+void MsgArea::updatePointer() {
+    if (isClose) return;
+    if (GameCanvas::isPointerDown && !GameCanvas::isPointerMove && pointerInEntries()) {
+        const int i = entryAtPointer();
+        if (i >= 0) {
+            idSelect = i;
+            timePaintfocus = kFocusFrames;
+        }
+    }
+    if (GameCanvas::isPointerMove && GameCanvas::isPointerDown) {
+        timePaintfocus = 0;
+        idSelect = -1;
+    }
+    if (GameCanvas::isPointerSelect && pointerInEntries()) {
+        const int i = entryAtPointer();
+        if (i >= 0) {
+            GameCanvas::isPointerSelect = false;
+            idSelect = i;
+            commandPointer(CMD_SELECT, 0);
+            return;
+        }
+    }
+    if (GameCanvas::isTouch && cmdClose) cmdClose->updatePointer();
+    list.update_Pos_UP_DOWN();
+    MsgDialog::updatePointer();
+}
+
+void MsgArea::commandPointer(int index, int subIndex) {
+    (void)subIndex;
+    if (index == CMD_SELECT) {
+        if (idSelect >= 0 && idSelect < entryCount()) {
+            if (typePaintArea == TYPE_AREA) {
+                WorldRequests::Select_Area(0, idSelect);
+                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+            } else {
+                // The market screen does not pass its tab yet: -1 is the server's "no tab".
+                GlobalService::Market(GlobalService::MARKET_PAGE, -1, idSelect, 0, 1);
+            }
+        }
+        if (GameCanvas::currentDialog.get() == this) closeDialog();
+    } else if (index == CMD_CLOSE_AREA) {
+        closeDialog();
+    }
+    GameCanvas::clearAll();
+}
+
+void MsgArea::paint(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, wDia + 10, PAPER_NORMAL);
+    g.setColor(0xF3B74E);
+    g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
+    Font3dColor(g, nameDialog, xDia + wDia / 2, yDia - 18, mFont::CENTER, 5, 6);
+
+    g.setClip(xDia, yDia, wDia, hDia);
+    g.translate(0, -list.cmx);
+    const int hText = fontDia ? fontDia->getHeight() : 0;
+    for (int i = 0; i < entryCount(); ++i) {
+        const int r = i / maxItemW;
+        const int c = i % maxItemW;
+        const int bx = xDia + 4 + hItem * c;
+        const int by = yDia + 4 + hItem * r;
+        paintRectButton(g, bx, by, sizeButton, sizeButton, i == idSelect ? 1 : 0);
+        Font3dColor(g, std::to_string(i + 1), bx + sizeButton / 2, by + hText / 2, mFont::CENTER, 7,
+                    colorOfStatus(mStatus[static_cast<size_t>(i)]));
+    }
+    GameCanvas::resetTrans(g);
+    if (GameCanvas::isTouch) {
+        if (cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
+    } else {
+        paintCmd(g);
+    }
+}
