@@ -50,6 +50,24 @@ Monster monsterAt(int16_t id, int16_t templateId, int cx, int cy) {
 
 }  // namespace
 
+// A scripted player that starts at the first point of its walk.
+Bot botOn(int16_t id, const std::string& name, int8_t clazz, int16_t level, int16_t head, int16_t hair,
+          std::vector<std::pair<int16_t, int16_t>> route, std::vector<std::string> lines, int chatIn) {
+    Bot b;
+    b.id = id;
+    b.name = name;
+    b.clazz = clazz;
+    b.level = level;
+    b.head = head;
+    b.hair = hair;
+    b.route = std::move(route);
+    b.x = b.route[0].first;
+    b.y = b.route[0].second;
+    b.lines = std::move(lines);
+    b.chatIn = chatIn;
+    return b;
+}
+
 WorldContent makeContent() {
     WorldContent c;
     c.monsterTemplates = {
@@ -72,32 +90,12 @@ WorldContent makeContent() {
          {"Hỏi về lũ cua", "Tạm biệt"},
          {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
     };
-    Bot tomas;
-    tomas.id = 901;
-    tomas.name = "Tomas";
-    tomas.clazz = 1;
-    tomas.level = 7;
-    tomas.head = 1;
-    tomas.hair = 2;
-    tomas.route = {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}};
-    tomas.x = tomas.route[0].first;
-    tomas.y = tomas.route[0].second;
-    tomas.lines = {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"};
-    tomas.chatIn = 150;
-    harbour.bots.push_back(tomas);
-    Bot bao;
-    bao.id = 902;
-    bao.name = "Bảo Ngư";
-    bao.clazz = 2;
-    bao.level = 3;
-    bao.head = 2;
-    bao.hair = 1;
-    bao.route = {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}};
-    bao.x = bao.route[0].first;
-    bao.y = bao.route[0].second;
-    bao.lines = {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"};
-    bao.chatIn = 260;
-    harbour.bots.push_back(bao);
+    harbour.bots.push_back(botOn(
+        901, "Tomas", 1, 7, 1, 2,
+        {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
+        {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"}, 150));
+    harbour.bots.push_back(botOn(902, "Bảo Ngư", 2, 3, 2, 1, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
+                                 {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"}, 260));
     for (int i = 0; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
 
     MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
@@ -107,19 +105,8 @@ WorldContent makeContent() {
                      static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
     for (int i = 0; i < 4; ++i)
         forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
-    Bot mira;
-    mira.id = 903;
-    mira.name = "Mira";
-    mira.clazz = 3;
-    mira.level = 12;
-    mira.head = 3;
-    mira.hair = 3;
-    mira.route = {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}};
-    mira.x = mira.route[0].first;
-    mira.y = mira.route[0].second;
-    mira.lines = {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"};
-    mira.chatIn = 200;
-    forest.bots.push_back(mira);
+    forest.bots.push_back(botOn(903, "Mira", 3, 12, 3, 3, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
+                                {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"}, 200));
 
     MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
     cape.gates = {{"Rừng Tre Gió", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 2,
