@@ -44,6 +44,8 @@ namespace {
 constexpr int kAttributeRowBytes = 2 + 2 + 2 + 1;
 // Smallest wire size of one skill record (every text empty, no lines, no special effect).
 constexpr int kSkillRecordBytes = 38;
+// Widest skill name that fits the information box as it is.
+constexpr int kSkillNameWidth = 120;
 // Info lines of the full record that are not shown in the information list.
 bool hiddenInfoLine(int id) { return id >= 5 && id <= 9; }
 // The picture a ghost sees.
@@ -313,6 +315,11 @@ std::shared_ptr<Skill_Info> CharMessages::readSkillInfo(myReader& dis) {
     const int16_t effect = dis.readShort();
     const int16_t range = dis.readShort();
     auto skill = std::make_shared<Skill_Info>(indexInServer, id, icon, type, buff, name, effect, range, -1);
+    // A long name widens the skill's information box.
+    if (mFont::tahoma_7b_white) {
+        const int width = mFont::tahoma_7b_white->getWidth(name);
+        if (width > kSkillNameWidth) skill->wInfo = width + 8;
+    }
     skill->nTarget = dis.readByte();
     skill->rangeLan = dis.readShort();
     skill->damage = dis.readInt();

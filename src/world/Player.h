@@ -85,6 +85,7 @@ public:
     static int16_t idFashion;
     // Row 0: the info-line ids of the short equipment summary; row 1: their values.
     static constexpr int SHORT_INFO = 7;
+    static constexpr std::array<int, SHORT_INFO> SHORT_INFO_IDS{0, 2, 3, 4, 10, 11, 14};
     static std::array<std::array<int, SHORT_INFO>, 2> hardCodeShortInfo;
     // The short equipment summary of the equipment tab.
     static std::array<std::string, 6> InfoShortEquip;

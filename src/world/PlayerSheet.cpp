@@ -3,7 +3,6 @@
 #include "account/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
-#include "base/StaticState.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr std::array<int, Player::SHORT_INFO> kShortInfoIds{0, 2, 3, 4, 10, 11, 14};
 // Sea maps keep no hotkey changes.
 constexpr int8_t kMapSea = 4;
 
@@ -28,36 +26,13 @@ std::shared_ptr<std::vector<int16_t>> Player::mComboSkill;
 int Player::indexCombo = -1;
 int8_t Player::numPassive = 0;
 int16_t Player::idFashion = -1;
-std::array<std::array<int, Player::SHORT_INFO>, 2> Player::hardCodeShortInfo{kShortInfoIds, {}};
+std::array<std::array<int, Player::SHORT_INFO>, 2> Player::hardCodeShortInfo{Player::SHORT_INFO_IDS, {}};
 std::array<std::string, 6> Player::InfoShortEquip;
 int16_t Player::giamCountDownAtt = 0;
 int16_t Player::giamCountDownParty = 0;
 int16_t Player::GiamCountDownCur = 0;
 int16_t Player::TangManaUseSkill = 0;
 int8_t Player::currentTab = 0;
-
-// Registered beside Player's own reset: these fields live in this file.
-[[maybe_unused]] static const bool sheetReset = StaticState::add("Player.sheet", &Player::resetSheetStatics);
-
-void Player::resetSheetStatics() {
-    pointSkill = 0;
-    pointMaxLevelAttri = 0;
-    vecMaxLevelAttri.removeAllElements();
-    mLvSkill.assign(4, 0);
-    mLvSkillPlus.assign(4, 0);
-    mAttribute.assign(5, nullptr);
-    mComboSkill = nullptr;
-    indexCombo = -1;
-    numPassive = 0;
-    idFashion = -1;
-    hardCodeShortInfo = {kShortInfoIds, {}};
-    InfoShortEquip = {};
-    giamCountDownAtt = 0;
-    giamCountDownParty = 0;
-    GiamCountDownCur = 0;
-    TangManaUseSkill = 0;
-    currentTab = 0;
-}
 
 void Player::SetGiamCountDown() {
     if (vecParty.size() == 0) giamCountDownParty = 0;
