@@ -33,6 +33,7 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
+#include "ui/TabScreen.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
 #include "world/MsgAutoFire.h"
@@ -270,6 +271,11 @@ void CharMessages::resetPlayer() {
     }
     if (GameScreen::player) GameScreen::vecPlayers.addElement(GameScreen::player);
     Player::vecParty.removeAllElements();
+    if (const auto panel = GameCanvas::tabAllScr; panel && panel->vecTabs.size() > 0) {
+        panel->idSelect = 0;
+        panel->setTabSelect();
+        if (panel->tabCurrent) panel->tabCurrent->beginFocus();
+    }
     Interface_Game::vecInfoServer.removeAllElements();
     LoadMap::hashMapItem.clear();
     LoadMap::demSendTem = 0;
