@@ -246,6 +246,24 @@ TEST_F(CharMessagesTest, CutOrImpossibleRecordChangesNothing) {
     EXPECT_EQ(sheet(), filled);
 }
 
+// Every length short of the optional parts is dropped whole; from there on the record applies
+// and the parts it lacks stay unset.
+TEST_F(CharMessagesTest, EveryCutOfTheRecordIsAllOrNothing) {
+    const Bytes whole = charInfo();
+    const size_t partsAt = whole.size() - 8;
+    for (size_t keep = 0; keep < whole.size(); ++keep) {
+        SCOPED_TRACE(keep);
+        GameScreen::player = nullptr;
+        GameScreen::vecPlayers.removeAllElements();
+        deliver(Cmd_Message::MAIN_CHAR_INFO, cut(whole, keep));
+        ASSERT_EQ(GameScreen::player != nullptr, keep >= partsAt);
+        if (keep < partsAt) continue;
+        const size_t partsRead = (keep - partsAt) / 2;
+        EXPECT_EQ(me()->idBodybay, partsRead >= 1 ? 301 : -1);
+        EXPECT_EQ(me()->idHairbay, partsRead >= 4 ? 304 : -1);
+    }
+}
+
 TEST_F(CharMessagesTest, LoginFieldsAreKeptOnlyAfterAnAcceptedLoginAndNeverEmpty) {
     auto fields = std::make_shared<testsupport::FakeLoginFields>();
     ILoginFields::set(fields);
