@@ -15,6 +15,8 @@
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 #include "world/Uniform.h"
@@ -190,6 +192,28 @@ TEST_F(UniformTest, DeletingEmptiesSavesAndClearsTheMarks) {
     EXPECT_EQ(item->indexUniform, -1);
     ASSERT_EQ(capture.sent().size(), 1u);
     EXPECT_EQ(hexOf(capture.sent()[0].body), "01 06 00 01 00");
+}
+
+TEST_F(UniformTest, SetMenuStoresAndDeletesTheSets) {
+    wear(0, 301);
+    auto tab = std::make_shared<TabEquip>("Trang bị");
+    tab->openMenuUniform();
+    ASSERT_TRUE(GameCanvas::menu);
+    const auto entries = GameCanvas::menu->menuItems;
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 3);
+    EXPECT_EQ(entries->elementAt(0)->caption, T::mColorUniform[0]);
+    EXPECT_EQ(entries->elementAt(1)->caption, T::mColorUniform[1]);
+    EXPECT_EQ(entries->elementAt(2)->caption, T::del);
+    RequestCapture capture;
+    entries->elementAt(1)->perform();
+    ASSERT_EQ(Player::vecUniform.size(), 1);
+    EXPECT_EQ(Player::vecUniform.elementAt(0)->index, 1);
+    EXPECT_EQ(Player::vecUniform.elementAt(0)->mIdUniform[0], 301);
+    entries->elementAt(2)->perform();
+    EXPECT_EQ(Player::vecUniform.size(), 0);
+    ASSERT_EQ(capture.sent().size(), 2u);
+    EXPECT_EQ(hexOf(capture.sent()[1].body), "01 06 00 01 00");
 }
 
 }  // namespace
