@@ -446,6 +446,19 @@ TEST_F(CharMessagesTest, DeletedSkillLeavesBothBarsAndTheList) {
     EXPECT_EQ(Skill_Info::getSkillFromID(30)->percentLv, 77);
 }
 
+TEST_F(CharMessagesTest, SkillOnOfferShowsItsDetailsAndMarksASkillReady) {
+    deliver(Cmd_Message::GET_DATA, skillList({{{30, 1, 1}}}));
+    ASSERT_FALSE(Player::isSkillready);
+    Wire learn;
+    learn.b(CharMessages::SKILL_LEARN);
+    skill(learn, 5, 34, 1, -1);
+    deliver(Cmd_Message::LEARN_SKILL, learn);
+    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(Player::isSkillready);
+    // Shown, not learned: the list is unchanged.
+    EXPECT_EQ(skillOrder(), "30/0 ");
+}
+
 TEST_F(CharMessagesTest, CutLearnedSkillChangesNothing) {
     deliver(Cmd_Message::GET_DATA, skillList({{{30, 1, 1}}}));
     Wire add;
