@@ -123,6 +123,10 @@ public:
     // A walk in direction Dir at about that speed, with a sideways wobble.
     void setSpeed8Huong(int speed);
 
+    // The server's monster-without-focus message: a dead monster that waits for no timer is
+    // revived, a pending use fires, and the chase ends.
+    void setNoneFocus();
+
     // The own player may start an attack on this monster.
     bool isTargetForPlayer();
 

@@ -401,6 +401,16 @@ void MainMonster::ReveiceMonster() {
     y = yAnchor;
 }
 
+void MainMonster::setNoneFocus() {
+    if (Action == AC_DIE) {
+        if (timeRevice < 0) return;
+        Reveive();
+    }
+    beginFire();
+    isRunAttack = false;
+    objMainFocus = nullptr;
+}
+
 // ---------------------------------------------------------------- marks
 
 void MainMonster::paintEffBoss(mGraphics& g, int dyPaint) {

@@ -10,6 +10,11 @@
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "items/MainSkill.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "scene/LoadMapScreen.h"
+#include "support/MessageModules.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Start_Skill.h"
@@ -445,6 +450,86 @@ TEST_F(MonsterTest, AThousandsOfTicksRunKeepsEveryMonsterInItsPlace) {
     EXPECT_TRUE(GameScreen::vecPlayers.contains(mons[0]));
     EXPECT_LE(MainObject::getDistance(mons[0]->x, mons[0]->y, 60, 60), 60 + 30 + 10);
     EXPECT_GT(skillEffects(skill), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using worldtest::WorldFixture;
+
+std::vector<int8_t> moveBody(int kind, int id, int x, int y) {
+    std::vector<int8_t> b;
+    const auto s = [&b](int v) {
+        b.push_back(static_cast<int8_t>(v >> 8));
+        b.push_back(static_cast<int8_t>(v));
+    };
+    b.push_back(static_cast<int8_t>(kind));
+    s(id);
+    s(x);
+    s(y);
+    return b;
+}
+
+class MonsterScreenTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        MainMonster::resetStatics();
+        testsupport::installMessageModules();
+        GlobalMessageHandler::gI().resetReportsForTests();
+        LoadMapScreen::isNextMap = true;
+    }
+    void TearDown() override {
+        LoadMapScreen::isNextMap = false;
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(MonsterScreenTest, AServerMoveWalksAHumanoidMonsterToItsNewPoint) {
+    auto t = std::make_shared<CatalogyMonster>(77, 20, 900, 0, "Hải Tặc Mù", 1, 48, 0);
+    t->mWearing.assign(8, -1);
+    MainMonster::hashMonsterTemplate.put("77", t);
+    auto m = MainMonster::createMonster(4, 60, 60, 77);
+    m->isInfo = true;
+    GameScreen::vecPlayers.addElement(m);
+    auto screen = std::make_shared<GameScreen>();
+    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(
+        Cmd_Message::OBJ_MOVE, std::make_shared<std::vector<int8_t>>(moveBody(1, 4, 150, 90))));
+    for (int i = 0; i < 80; ++i) {
+        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+        GameCanvas::timeNow += 16;
+        screen->update();
+    }
+    EXPECT_LE(std::abs(m->x - 150), m->vMax);
+    EXPECT_LE(std::abs(m->y - 90), m->vMax);
+    EXPECT_EQ(m->Action, MainObject::AC_STAND);
+}
+
+TEST_F(MonsterScreenTest, WithoutFocusADeadMonsterRevivesAndAPendingUseFires) {
+    auto target = placed(9, MainObject::CAT_PLAYER, 150, 60);
+    auto t = std::make_shared<CatalogyMonster>(12, 3, 100, 0, "Cua Nhỏ", 0, 20, 0);
+    MainMonster::hashMonsterTemplate.put("12", t);
+    auto m = MainMonster::createMonster(4, 60, 60, 12);
+    GameScreen::vecPlayers.addElement(m);
+    auto skill = std::make_shared<MainSkill>(3, 12);
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    targets.addElement(std::make_shared<Object_Effect_Skill>(9, MainObject::CAT_PLAYER));
+    m->addSkillFire(skill, targets);
+    m->setNextSkill();
+    m->setNoneFocus();
+    EXPECT_FALSE(m->isRunAttack);
+    EXPECT_FALSE(m->skillCurrent);
+    EXPECT_EQ(m->Action, MainObject::AC_FIRE);
+    m->timeRevice = 5;
+    m->beginDie(nullptr);
+    m->setNoneFocus();
+    EXPECT_EQ(m->Action, MainObject::AC_STAND);
+    EXPECT_EQ(m->Hp, m->maxHp);
+    m->timeRevice = -2;
+    m->beginDie(nullptr);
+    m->setNoneFocus();
+    EXPECT_EQ(m->Action, MainObject::AC_DIE);
 }
 
 }  // namespace
