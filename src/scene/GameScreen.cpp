@@ -148,6 +148,7 @@ void GameScreen::resetStatics() {
     cmdPet = {};
     vecBoat = {};
     vecBigBossPrimeval = {};
+    ClanDao = {};
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};

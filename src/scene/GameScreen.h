@@ -12,6 +12,7 @@ class BigBossPrimeval;
 class Boat;
 class Effect_End;
 class MainEffect;
+class MainClan;
 class MainObject;
 class MainSkill;
 class Object_Effect_Skill;
@@ -146,6 +147,8 @@ public:
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.
     static mVector<std::shared_ptr<BigBossPrimeval>> vecBigBossPrimeval;
+    // The crew that owns the current island; null when none.
+    static std::shared_ptr<MainClan> ClanDao;
     // Steps every giant of vecBigBossPrimeval.
     static void updateBigBossPrimeval();
     // Posts the skill effect of a skill use by attacker at the targets.

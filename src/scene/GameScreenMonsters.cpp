@@ -3,9 +3,11 @@
 
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "social/MainClan.h"
 #include "world/BigBossPrimeval.h"
 
 mVector<std::shared_ptr<BigBossPrimeval>> GameScreen::vecBigBossPrimeval;
+std::shared_ptr<MainClan> GameScreen::ClanDao;
 
 void GameScreen::updateBigBossPrimeval() {
     for (int i = 0; i < vecBigBossPrimeval.size(); ++i) {

@@ -13,9 +13,11 @@
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Start_Skill.h"
+#include "social/MainClan.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/CatalogyMonster.h"
@@ -338,7 +340,30 @@ void MonsterWalk::paint(mGraphics& g) {
     }
     if (isFly) dy = 30;
     paintShadowAndFrame(g, img, *row);
+    if (isTru() && IdIcon == 58 && GameScreen::ClanDao) paintIconClanDao(g);
     paintIconPk_ThanhTich(g);
+}
+
+void MonsterWalk::paintIconClanDao(mGraphics& g) {
+    const auto icon = Potion::getIconClan(GameScreen::ClanDao->idIcon);
+    if (!icon || !icon->img || !icon->img->image) return;
+    icon->set_W_H();
+    const int w = icon->w;
+    const int frames = w > 0 ? icon->h / w : 0;
+    if (frames < 2) {
+        g.drawImage(icon->img, x, y - 30, 3);
+        return;
+    }
+    if (framepaint < 0 || framepaint >= frames) framepaint = 0;
+    g.drawRegion(icon->img, 0, framepaint * w, w, w, mGraphics::TRANS_NONE, static_cast<float>(x),
+                 static_cast<float>(y - 30), 3);
+    // The last frame holds longer.
+    const int hold = framepaint == frames - 1 ? 15 : 3;
+    // The tick wraps: a stamp ahead of it is an old one.
+    if (GameCanvas::gameTick - lastTick > hold || GameCanvas::gameTick < lastTick) {
+        framepaint = (framepaint + 1) % frames;
+        lastTick = GameCanvas::gameTick;
+    }
 }
 
 void MonsterWalk::paintFrame(mGraphics& g, const std::shared_ptr<MainImage>& img, const Row& row) {

@@ -41,6 +41,8 @@ public:
     // One strip frame of the current row at the monster's position.
     void paintFrame(mGraphics& g, const std::shared_ptr<MainImage>& img, const std::vector<int>& row);
     void addEff();
+    // The icon of the crew that owns the island, over its tower.
+    void paintIconClanDao(mGraphics& g);
     // The kind fires where it stands and is held on its spawn point.
     bool isFireInPlace() const;
     // The row the current action shows.

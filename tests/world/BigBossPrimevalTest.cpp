@@ -11,6 +11,11 @@
 #include "net/Message.h"
 #include "scene/GameScreen.h"
 #include "support/MessageModules.h"
+#include "../engine/DrawingTestSupport.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "support/HeadlessFrame.h"
+#include "support/RecordingGraphics.h"
 #include "world/BigBossPrimeval.h"
 #include "world/MonsterMessages.h"
 
@@ -126,6 +131,29 @@ TEST_F(BigBossPrimevalTest, AnyTypeButOneIsTheFirstGiantWithTheStartBars) {
     EXPECT_EQ(red.name, "Redgiant");
     EXPECT_EQ(red.indexAction, 4);
     EXPECT_EQ(red.x, 300);
+}
+
+TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) {
+    testsupport::HeadlessFrame frame(kScreenW, kScreenH);
+    mGraphics::zoomLevel = 1;
+    testsupport::RecordingGraphics g;
+    for (int id = 0; id < 14; ++id) {
+        auto img = std::make_shared<MainImage>(drawtest::makeImage(frame.renderer(), 8, 8, [](int, int) {
+            return 0xFF2040A0u;
+        }));
+        ObjectData::HashImageOtherNew.put(std::to_string(id), img);
+        g.name(img->img, "part" + std::to_string(id));
+    }
+    Boss red(1);
+    red.setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
+    red.paint(g, 500);
+    ASSERT_EQ(g.calls.size(), 4u);
+    EXPECT_EQ(g.calls[2].image, "part10");
+    EXPECT_EQ(g.calls[2].x, 500 + 300 - 77);
+    EXPECT_EQ(g.calls[2].y, -40 + 65);
+    // The panel paints headless without its pictures.
+    red.paintINFO(g);
+    ObjectData::HashImageOtherNew = ObjectData::ImageTable();
 }
 
 TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) {

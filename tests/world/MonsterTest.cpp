@@ -145,6 +145,35 @@ TEST_F(MonsterTest, KindTableSetsFramesTablesAndShadows) {
     }
 }
 
+TEST_F(MonsterTest, PicturesAndTemplatesWithSettingsOfTheirOwn) {
+    struct Case {
+        int idTemplate, kind, icon;
+        int shadow, dyShadow, ysai, addEff;
+    };
+    const Case cases[] = {
+        {601, 4, 35, 2, -5, 0, 1},    // ice golem
+        {602, 14, 34, 2, -5, 0, 2},   // snowy bingo
+        {603, 14, 59, 1, -1, -4, 0},  // other bingo picture
+        {75, 0, 40, 2, -12, -4, 0},   // fixed template settings, kept by a plain kind
+        {114, 18, 40, 0, -1, 0, 0},   // overridden by the kind
+        {98, 17, 40, 0, -1, 0, 2},
+        {121, 18, 40, 2, -6, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idTemplate);
+        stripTemplate(c.idTemplate, c.kind, c.icon);
+        auto m = std::dynamic_pointer_cast<MonsterWalk>(
+            MainMonster::createMonster(1, 60, 60, static_cast<int16_t>(c.idTemplate)));
+        EXPECT_EQ(m->typeShadow, c.shadow);
+        EXPECT_EQ(m->dyShadow, c.dyShadow);
+        EXPECT_EQ(m->ysai, c.ysai);
+        EXPECT_EQ(m->isAddEff, c.addEff);
+    }
+    GameScreen::listMonsterCritter = {130};
+    stripTemplate(130, 0);
+    EXPECT_EQ(MainMonster::createMonster(1, 60, 60, 130)->isCritter, 1);
+}
+
 TEST_F(MonsterTest, AMonsterLeftAtNoHitPointsStartsDyingOnItsTwentyFirstFrame) {
     auto m = walker(1, 0);
     m->Hp = 0;
