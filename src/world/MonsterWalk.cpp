@@ -281,10 +281,7 @@ void MonsterWalk::update() {
         }
     }
     if (isFireInPlace()) {
-        // Exact, not the coarse game distance: a step past 50 px always counts.
-        const int64_t ax = x - xAnchor;
-        const int64_t ay = y - yAnchor;
-        if (ax * ax + ay * ay > 50 * 50) putOnAnchor();
+        if (getDistance(xAnchor, yAnchor) > 50) putOnAnchor();
     } else if (isTru() && (x != xAnchor || y != yAnchor)) {
         putOnAnchor();
     }

@@ -205,12 +205,55 @@ TEST_F(MonsterTest, BeyondOneAndAHalfWanderRadiiItWalksStraightBackOrSnapsWhenOf
     EXPECT_EQ(m->toX, 60);
 }
 
+// Distances are the game's coarse ones: 50 px measure 49, 51 px measure 50.
+TEST_F(MonsterTest, APlayerAtDistanceFortyNineIsNearAndFiftyIsFar) {
+    ASSERT_EQ(MainObject::getDistance(0, 0, 50, 0), 49);
+    ASSERT_EQ(MainObject::getDistance(0, 0, 51, 0), 50);
+    for (const int gap : {50, 51}) {
+        SCOPED_TRACE(gap);
+        auto m = walker(1, 0, 60, 60);
+        GameScreen::player = placed(9, MO::CAT_PLAYER, 60 + gap, 60);
+        m->timeAutoAction = 100;
+        m->timeMove = 51;
+        m->auto_Move();
+        // Far: half the wander period has passed, so it sets off. Near: it waits the whole
+        // period, facing the player.
+        if (gap == 51) {
+            EXPECT_TRUE(m->Action == MO::AC_MOVE || (m->Action == MO::AC_STAND && m->vx == 0));
+            EXPECT_EQ(m->timeMove, 0);
+        } else {
+            EXPECT_EQ(m->Action, MO::AC_STAND);
+            EXPECT_EQ(m->timeMove, 52);
+            EXPECT_EQ(m->Dir, MO::DIR_RIGHT);
+        }
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::player = nullptr;
+    }
+}
+
+TEST_F(MonsterTest, ASpeedOfNothingSidewaysStopsAThirdOfTheTime) {
+    auto m = walker(1, 0);
+    int still = 0, stopped = 0;
+    for (int i = 0; i < 900; ++i) {
+        m->Action = MO::AC_MOVE;
+        m->Dir = i % 2 == 0 ? MO::DIR_LEFT : MO::DIR_RIGHT;
+        m->setSpeed8Huong(0);
+        if (m->vx != 0) continue;
+        ++still;
+        EXPECT_EQ(m->Dir, MO::DIR_LEFT);
+        if (m->Action == MO::AC_STAND) ++stopped;
+    }
+    ASSERT_GT(still, 300);
+    EXPECT_NEAR(static_cast<double>(stopped) / still, 1.0 / 3, 0.08);
+}
+
 TEST_F(MonsterTest, FireInPlaceKindsAndTowersAreHeldOnTheirSpot) {
+    // At distance 50 (51 px) it stays; beyond (52 px) it is put back at once.
     auto post = walker(1, MainMonster::MONSTER_MOVE_0MOVE);
-    post->x = 60 + 50;
-    post->update();
-    EXPECT_EQ(post->x, 110);
     post->x = 60 + 51;
+    post->update();
+    EXPECT_EQ(post->x, 111);
+    post->x = 60 + 52;
     post->update();
     EXPECT_EQ(post->x, 60);
     auto tower = walker(2, MainMonster::MONSTER_MOVE_TRU);
