@@ -398,6 +398,18 @@ TEST_F(MonsterTest, AnAttackThatCannotReachItsTargetFiresTheDefaultSkillAfterTwo
     EXPECT_EQ(skillEffects(skill), 0);
 }
 
+TEST_F(MonsterTest, AUseLeftWithoutAnySkillIsDroppedRatherThanHoldingTheMonster) {
+    auto m = walker(1, 0, 60, 60);
+    auto target = placed(9, MO::CAT_PLAYER, 200, 60);
+    m->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(target));
+    m->update();
+    ASSERT_TRUE(m->skillCurrent);
+    GameCanvas::timeNow += 2001;
+    m->update();
+    EXPECT_FALSE(m->skillCurrent);
+    EXPECT_NE(m->Action, MO::AC_FIRE);
+}
+
 TEST_F(MonsterTest, ADeathDuringQueuedAttacksShowsTheDefaultSkillOncePerUse) {
     auto m = walker(1, 0, 60, 60);
     auto target = placed(9, MO::CAT_PLAYER, 150, 60);
