@@ -46,10 +46,10 @@ BigBossPrimeval::BigBossPrimeval(int8_t typeNew) : type(typeNew) {
     } else {
         name = "Bluegiant";
     }
-    x = homeX();
+    x = homeColumn();
 }
 
-int BigBossPrimeval::homeX() const { return type == 1 ? MotherCanvas::hw : MotherCanvas::hw - 200; }
+int BigBossPrimeval::homeColumn() const { return type == 1 ? MotherCanvas::hw : MotherCanvas::hw - 200; }
 
 void BigBossPrimeval::update() {
     for (int i = 0; i < vecEff.size(); ++i) {
@@ -74,7 +74,7 @@ void BigBossPrimeval::update() {
     }
     switch (action) {
         case ACTION_BIG_BOSS_STAND:
-            if (GameCanvas::gameTick % 100 == 0) x = homeX();
+            if (GameCanvas::gameTick % 100 == 0) x = homeColumn();
             break;
         case ACTION_BIG_BOSS_FIRE:
             if (f < 5) {
@@ -83,7 +83,7 @@ void BigBossPrimeval::update() {
                 x -= vxFire;
             } else if (f > 11) {
                 action = ACTION_BIG_BOSS_STAND;
-                x = homeX();
+                x = homeColumn();
             }
             if (f == 2) {
                 for (int i = 0; i < GameScreen::vecBigBossPrimeval.size(); ++i) {
@@ -101,7 +101,7 @@ void BigBossPrimeval::update() {
                 x -= vxAva;
             } else {
                 action = ACTION_BIG_BOSS_STAND;
-                x = homeX();
+                x = homeColumn();
             }
             break;
         case ACTION_BIG_BOSS_DIE:
@@ -126,7 +126,7 @@ void BigBossPrimeval::setActionBigBoss(int8_t newAction) {
     if (newAction < ACTION_BIG_BOSS_STAND || newAction > ACTION_BIG_BOSS_DIE) return;
     if (action == ACTION_BIG_BOSS_AVA) {
         action = newAction;
-        x = homeX();
+        x = homeColumn();
     } else if (action == ACTION_BIG_BOSS_STAND) {
         action = newAction;
     } else {

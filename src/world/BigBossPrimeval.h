@@ -55,7 +55,7 @@ public:
     int mPlayFrame[ROWS][PARTS][3] = {};
 
     // The column the giant stands on when at rest.
-    int homeX() const;
+    int homeColumn() const;
     void update();
     void paint(mGraphics& g, int xCamera);
     void paintINFO(mGraphics& g);

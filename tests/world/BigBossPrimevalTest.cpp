@@ -63,7 +63,7 @@ protected:
         for (int k = 0; k < n; ++k) {
             GameCanvas::gameTick = 1 + k;
             b.update();
-            xs.push_back(b.x - b.homeX());
+            xs.push_back(b.x - b.homeColumn());
         }
         return xs;
     }
@@ -100,7 +100,7 @@ TEST_F(BigBossPrimevalTest, ActionChangesFollowTheGiantsState) {
     // While hurt an attack starts at once from home.
     b->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
     EXPECT_EQ(b->action, Boss::ACTION_BIG_BOSS_FIRE);
-    EXPECT_EQ(b->x, b->homeX());
+    EXPECT_EQ(b->x, b->homeColumn());
     EXPECT_EQ(b->f, 0);
     // Dead for good: it falls to its resting height and ignores everything.
     b->setActionBigBoss(Boss::ACTION_BIG_BOSS_DIE);
