@@ -49,6 +49,8 @@ public:
         int x = 0, y = 0, f = 0, dis = 0;
     };
 
+    // A bare base: a pet sets itself up from its own constructor.
+    MainMonster() = default;
     // The placeholder a move message makes until the monster's data arrives.
     MainMonster(int16_t id, int x, int y);
     // The base of a pet.
