@@ -21,6 +21,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "world/CharMessages.h"
+#include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -86,6 +87,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
         &CharMessages::registerRoutes,
+        &MonsterMessages::registerRoutes,
     };
     return modules;
 }
