@@ -8,6 +8,7 @@
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 
+class BigBossPrimeval;
 class Boat;
 class Effect_End;
 class MainEffect;
@@ -139,6 +140,21 @@ public:
     static void addHelp(int type, int typeSub);
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
+
+    // ---- boats, NPCs, pets and garden bosses placed by the server ----
+    // The current target, and the game screen's talk command; null when none.
+    static std::shared_ptr<MainObject> objFocus;
+    static std::shared_ptr<iCommand> cmdGiaoTiep;
+    // The two giants of the little-garden event.
+    static mVector<std::shared_ptr<BigBossPrimeval>> vecBigBossPrimeval;
+    // A parked boat joins the boat list and map-item layer 3 (sorted by depth when isSort).
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool isSort);
+    // Takes that boat out of both lists.
+    static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // Every NPC leaves the world list.
+    static void RemoveAllNPC();
+    // Appends an object to the world list.
+    static void addPlayer(const std::shared_ptr<MainObject>& obj);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -20,6 +20,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
+#include "world/ActorMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -84,6 +85,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &ActorMessages::registerRoutes,
     };
     return modules;
 }

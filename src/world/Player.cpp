@@ -32,6 +32,7 @@ int8_t Player::typeAutoFireMain = 1;
 int8_t Player::AutoFireCur = 0;
 int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
+std::vector<int16_t> Player::mSatnhan;
 
 CORVESSA_STATIC_RESET(Player);
 
@@ -57,4 +58,12 @@ void Player::resetStatics() {
     AutoFireCur = 0;
     typeAutoBuff = 0;
     AutoRevice = 0;
+    mSatnhan.clear();
 }
+
+// Until the attack rules arrive no other object may be attacked, so a tap talks instead.
+bool Player::setFightPk(const std::shared_ptr<MainObject>& /*obj*/) { return false; }
+
+void Player::beginPlayerFirePoint() {}
+
+void Player::beginPlayerFire(int /*index*/) {}
