@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "base/CRes.h"
-#include "base/StaticState.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "ui/iCommand.h"
@@ -14,17 +13,6 @@ std::shared_ptr<iCommand> GameScreen::cmdGiaoTiep;
 mVector<std::shared_ptr<BigBossPrimeval>> GameScreen::vecBigBossPrimeval{"GameScreen.vecBigBossPrimeval"};
 
 namespace {
-
-// The world lists of the server-placed actors, reset with the game screen's other statics.
-struct GameScreenActors {
-    static void resetStatics() {
-        GameScreen::objFocus = nullptr;
-        GameScreen::cmdGiaoTiep = nullptr;
-        GameScreen::vecBigBossPrimeval.removeAllElements();
-    }
-};
-
-CORVESSA_STATIC_RESET(GameScreenActors);
 
 constexpr size_t kBoatLayer = 3;
 
