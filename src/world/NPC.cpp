@@ -112,6 +112,46 @@ void NPC::paint(mGraphics& g) {
     } else {
         paintCharAllPart(g, 0);
     }
+    if (isPerson != NPC_CLAN_DAO && isPerson != NPC_AREA) paintName(g, colorName, 0);
+}
+
+void NPC::paintName(mGraphics& g, int8_t colour, int focusFlag) {
+    if (GameScreen::getIsOffAdmin(0) || isPerson == NPC_CLAN_DAO || isPerson == NPC_AREA) return;
+    if (focusFlag == 0 && GameScreen::objFocus.get() == this) return;
+    const int a = y - dy - hOne + (Action == AC_DIE ? 5 : 0);
+    const int yc = a - 12;
+    const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
+    const int w = wNameNPC;
+    if (imgCombo) {
+        if (w > 51) {
+            g.drawRegion(imgCombo, 0, 2, 4, 13, 0, static_cast<float>(x - w / 2 + 2), static_cast<float>(yc), anchor);
+            g.drawRegion(imgCombo, 47, 2, 4, 13, 0, static_cast<float>(x + w / 2 - 2), static_cast<float>(yc), anchor);
+            const int pieces = (w - 8) / 40;
+            for (int i = 0; i < pieces; ++i) {
+                g.drawRegion(imgCombo, 4, 2, 40, 13, 0, static_cast<float>(x - w / 2 + 24 + 40 * i),
+                             static_cast<float>(yc), anchor);
+            }
+            const int rest = (w - 8) % 40;
+            if (rest > 0) {
+                g.drawRegion(imgCombo, 4, 2, rest, 13, 0, static_cast<float>(x - w / 2 + 4 + 40 * pieces + rest / 2),
+                             static_cast<float>(yc), anchor);
+            }
+        } else {
+            g.drawRegion(imgCombo, 0, 2, 51, 13, 0, static_cast<float>(x), static_cast<float>(yc), anchor);
+        }
+    }
+    int xi = x;
+    if (typeIconNPC >= 0) {
+        paintIconNPC(g, typeQuest > 0 ? xi - 10 : xi);
+        xi += 20;
+    }
+    if (typeQuest > 0 && GameCanvas::gameTick % 14 <= 11) paintIconQuest(g, xi - (typeIconNPC >= 0 ? 10 : 0));
+    if (focusFlag == 1) {
+        FontBorderColor(g, name, x, a - 18, mFont::CENTER, colour, COLOR_BLACK);
+    } else {
+        Font3dColor(g, name, x, a - 18, mFont::CENTER, colour);
+    }
+    paintIconPk_ThanhTich(g);
 }
 
 void NPC::paintNpcEvent(mGraphics& g) {

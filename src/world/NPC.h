@@ -46,6 +46,8 @@ public:
     void setFireObject(int index) override;
     int isNPC_Area() override { return isPerson; }
     void setPosEvent() override;
+    // The name plate with the function and quest icons; focusFlag 1 when the focus panel draws it.
+    void paintName(mGraphics& g, int8_t colour, int focusFlag);
     // The strip frame shown at this tick.
     int stripFrame() const;
 

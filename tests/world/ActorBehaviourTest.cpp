@@ -16,7 +16,9 @@
 #include "skills/Start_Skill.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
+#include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
+#include "../engine/DrawingTestSupport.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
@@ -34,6 +36,7 @@ namespace {
 using actortest::ActorFixture;
 using requests::RequestCapture;
 using requests::Wire;
+using testsupport::DrawCall;
 using testsupport::RecordingGraphics;
 
 class ActorBehaviourTest : public ActorFixture {
@@ -419,6 +422,61 @@ TEST_F(ActorBehaviourTest, LongRunWithEveryKindOfActor) {
         EXPECT_LE(p->x, LoadMap::maxWMap);
         EXPECT_LE(p->vecSkillFires.size(), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using actortest::ActorFixture;
+using testsupport::DrawCall;
+using testsupport::RecordingGraphics;
+
+class NpcPlateTest : public ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        AvMain::imgCombo = drawtest::makeImage(frame.renderer(), 51, 16, [](int, int) { return 0xFF204060u; });
+        g.name(AvMain::imgCombo, "plate");
+    }
+    void TearDown() override {
+        AvMain::imgCombo = nullptr;
+        ActorFixture::TearDown();
+    }
+    std::vector<DrawCall> plates(NPC& n) {
+        g.calls.clear();
+        n.paintName(g, 5, 0);
+        std::vector<DrawCall> out;
+        for (const auto& c : g.calls) {
+            if (c.image == "plate") out.push_back(c);
+        }
+        return out;
+    }
+    testsupport::HeadlessFrame frame{32, 32};
+    RecordingGraphics g;
+};
+
+TEST_F(NpcPlateTest, WidePlatesAreBuiltFromCapsAndPieces) {
+    NPC n("Bà Lựu", "Nói chuyện", 40, 100, 80, 0, 0, 0);
+    n.isPerson = NPC::NPC_PERSON;
+    n.hOne = 30;
+    n.wNameNPC = 52;
+    const int yc = 80 - 30 - 12;
+    const std::vector<DrawCall> wide{
+        {"plate", 0, 2, 4, 13, 76, yc, 0, 3},
+        {"plate", 47, 2, 4, 13, 124, yc, 0, 3},
+        {"plate", 4, 2, 40, 13, 98, yc, 0, 3},
+        {"plate", 4, 2, 4, 13, 120, yc, 0, 3},
+    };
+    EXPECT_EQ(plates(n), wide);
+    n.wNameNPC = 51;
+    EXPECT_EQ(plates(n), (std::vector<DrawCall>{{"plate", 0, 2, 51, 13, 100, yc, 0, 3}}));
+    // The focus panel draws the focused NPC's plate; zone signs and keepers have none.
+    GameScreen::objFocus = std::shared_ptr<MainObject>(&n, [](MainObject*) {});
+    EXPECT_TRUE(plates(n).empty());
+    GameScreen::objFocus = nullptr;
+    n.isPerson = NPC::NPC_AREA;
+    EXPECT_TRUE(plates(n).empty());
 }
 
 }  // namespace

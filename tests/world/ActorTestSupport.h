@@ -56,16 +56,16 @@ protected:
         }
         return out;
     }
-    // One frame of the canvas: the tick and the clock move on, then the world updates.
-    static void tick(int n = 1) {
+    // One frame of the canvas: the tick and the clock move on, then the game screen updates
+    // its world.
+    void tick(int n = 1) {
         for (int k = 0; k < n; ++k) {
             GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
             GameCanvas::timeNow += 16;
-            for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-                if (auto o = GameScreen::vecPlayers.elementAt(i); o && !o->isRemove) o->update();
-            }
+            screen->update();
         }
     }
+    std::shared_ptr<GameScreen> screen = std::make_shared<GameScreen>();
 };
 
 }  // namespace actortest
