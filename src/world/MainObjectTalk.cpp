@@ -27,6 +27,21 @@ constexpr int kCmdMoiVaoClan = 41;
 constexpr int kCmdXinVaoClan = 42;
 constexpr int kCmdBaisu = 64;
 
+// The talk box's entries report here rather than to the NPC itself: the map may drop the NPC
+// while its box is still open, and an entry chosen then must find nothing instead of a freed
+// object.
+class TalkListener : public AvMain {
+public:
+    static TalkListener& gI() {
+        static TalkListener listener;
+        return listener;
+    }
+    std::weak_ptr<MainObject> target;
+    void commandPointer(int index, int subIndex) override {
+        if (auto obj = target.lock()) obj->commandPointer(index, subIndex);
+    }
+};
+
 std::shared_ptr<Menu> spareMenu() {
     if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
     return GameCanvas::menu;
@@ -35,8 +50,10 @@ std::shared_ptr<Menu> spareMenu() {
 }  // namespace
 
 void MainObject::GiaotiepNPC() {
+    auto& listener = TalkListener::gI();
+    listener.target = std::static_pointer_cast<MainObject>(shared_from_this());
     auto cmds = std::make_shared<CommandList>();
-    cmds->addElement(std::make_shared<iCommand>(nameGiaotiep, 2, this));
+    cmds->addElement(std::make_shared<iCommand>(nameGiaotiep, 2, &listener));
     spareMenu()->startAt_NPC(cmds, chatNPC, ID, typeObject, false, 0, false);
 }
 

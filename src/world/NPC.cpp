@@ -98,7 +98,7 @@ void NPC::paint(mGraphics& g) {
                 hOne = strip->h / nFrame;
                 wOne = strip->w;
             }
-            if (hOne > 0) {
+            if (hOne > 0 && hOne + dySea / 10 > 0) {
                 g.drawRegion(strip->img, 0, stripFrame() * hOne, wOne, hOne + dySea / 10, 0, static_cast<float>(x),
                              static_cast<float>(y), mGraphics::BOTTOM | mGraphics::HCENTER);
             }

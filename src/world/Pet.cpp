@@ -150,6 +150,8 @@ void Pet::setPetActionFire() {
 bool Pet::ownerIsThere() const { return objMainFocus && !objMainFocus->isRemove; }
 
 void Pet::update() {
+    // An owner that left the map is looked for again like one never seen.
+    if (objMainFocus && objMainFocus->isRemove) objMainFocus = nullptr;
     if (!objMainFocus) {
         if (GameCanvas::gameTick % 100 == 0) {
             objMainFocus = get_Object(IDMainShiper, CAT_PLAYER);

@@ -270,6 +270,15 @@ TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(41)));
 
+    // An entry chosen after the map dropped its NPC finds nothing to ask for.
+    auto gone = npc(43, NPC::NPC_PERSON);
+    gone->setTouchPoint();
+    const auto entry = GameCanvas::menu->menuItems->elementAt(0);
+    GameScreen::vecPlayers.removeElement(gone);
+    gone = nullptr;
+    entry->perform();
+    EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
+
     // With several candidates in the near list the tap leaves the choice to the list.
     Interface_Game::vecfocus.addElement(luu);
     Interface_Game::vecfocus.addElement(placed(5, MainObject::CAT_PLAYER));
