@@ -164,6 +164,33 @@ TEST_F(ActorBehaviourTest, AnAttackOnAMissingTargetIsDropped) {
     EXPECT_NE(p->Action, MainObject::AC_FIRE);
 }
 
+TEST_F(ActorBehaviourTest, KilledCharacterLiesStillUntilRevived) {
+    auto crab = placed(50, MainObject::CAT_MONSTER, 100, 60);
+    auto p = other(21, 70, 60);
+    p->beginDie(crab);
+    EXPECT_EQ(p->Action, MainObject::AC_DIE);
+    // Attacks reported while it is dead wait and are dropped by the revive.
+    attack(p, crab);
+    p->toXNew = 150;
+    p->timeBeginUpdateMove = 0;
+    RecordingGraphics g;
+    for (int i = 0; i < 60; ++i) {
+        tick();
+        p->paint(g);
+    }
+    EXPECT_TRUE(p->isDie);
+    EXPECT_EQ(p->Action, MainObject::AC_DIE);
+    EXPECT_EQ(p->x, 70);
+    EXPECT_FALSE(p->plashNow);
+
+    p->Reveive();
+    EXPECT_EQ(p->vecSkillFires.size(), 0);
+    p->timeBeginUpdateMove = 0;
+    tick(30);
+    EXPECT_EQ(p->Action, MainObject::AC_STAND);
+    EXPECT_GT(p->x, 140);
+}
+
 TEST_F(ActorBehaviourTest, OffScreenCharacterJumpsToTheServerPointAndSkipsTheTail) {
     auto p = other(21, 235, 140);
     p->toXNew = 238;
