@@ -203,6 +203,10 @@ void Other_Player::paintBody(mGraphics& g, bool withParts) {
             if (typeShadow != -1) paintShadowMonster(g, x, 0, typeShadow);
             const int fr = getFrameMonster();
             const auto strip = ObjectData::getImageAll(IdIcon, ObjectData::HashImageMonster, 1000);
+            if (strip && strip->img && nFrame > 0 && (wOne <= 0 || hOne <= 0)) {
+                wOne = strip->w;
+                hOne = strip->h / nFrame;
+            }
             if (fr >= 0 && fr < nFrame && strip && strip->img && hOne > 0) {
                 g.drawRegion(strip->img, 0, fr * hOne, wOne, hOne, Dir == DIR_RIGHT ? mGraphics::TRANS_MIRROR : 0,
                              static_cast<float>(x), static_cast<float>(y - dy), mGraphics::BOTTOM | mGraphics::HCENTER);

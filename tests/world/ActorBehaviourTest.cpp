@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ActorTestSupport.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "items/MainSkill.h"
 #include "net/Cmd_Message.h"
 #include "scene/GameScreen.h"
@@ -513,6 +515,68 @@ TEST_F(NpcPlateTest, WidePlatesAreBuiltFromCapsAndPieces) {
     GameScreen::objFocus = nullptr;
     n.isPerson = NPC::NPC_AREA;
     EXPECT_TRUE(plates(n).empty());
+}
+
+}  // namespace
+
+namespace {
+
+using actortest::ActorFixture;
+using testsupport::DrawCall;
+using testsupport::RecordingGraphics;
+
+class ActorStripTest : public ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        // A 20 × 100 strip: five frames of 20 px.
+        auto img = drawtest::makeImage(frame.renderer(), 20, 100, [](int, int) { return 0xFF802040u; });
+        g.name(img, "strip");
+        ObjectData::HashImageMonster.put("41", std::make_shared<MainImage>(img));
+    }
+    void TearDown() override {
+        ObjectData::HashImageMonster = ObjectData::ImageTable();
+        ActorFixture::TearDown();
+    }
+    std::vector<DrawCall> strips(MainObject& o) {
+        g.calls.clear();
+        o.paint(g);
+        std::vector<DrawCall> out;
+        for (const auto& c : g.calls) {
+            if (c.image == "strip") out.push_back(c);
+        }
+        return out;
+    }
+    testsupport::HeadlessFrame frame{32, 32};
+    RecordingGraphics g;
+};
+
+TEST_F(ActorStripTest, PetOfAnUnknownTypeIsDrawnFromTheDefaultTable) {
+    placed(7, MainObject::CAT_PLAYER, 100, 60);
+    Pet pet(300, 7, 41, 66);
+    pet.Action = MainObject::AC_FIRE;
+    pet.f = 5;
+    // Fire row of the default table, step 5: strip frame 2, bottom centre on the pet.
+    EXPECT_EQ(strips(pet), (std::vector<DrawCall>{{"strip", 0, 40, 20, 20, 100, 60, 0, 33}}));
+    EXPECT_EQ(pet.hOne, 20);
+}
+
+TEST_F(ActorStripTest, MonsterFormDrawsItsRowFrameAndFacing) {
+    auto p = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "Tomas", 80, 70);
+    p->isInfo = true;
+    p->typePlayer = MainObject::PLAYER_SHIPER;
+    p->IdIcon = 41;
+    p->setImgMonSterforOtherPlayer(0);
+    p->Action = MainObject::AC_MOVE;
+    p->f = 4;
+    p->type_left_right = 2;
+    // Move row of the kind-0 table at step 4: frame 2, mirrored.
+    EXPECT_EQ(strips(*p), (std::vector<DrawCall>{{"strip", 0, 40, 20, 20, 80, 70, 2, 33}}));
+    // An action past the last row draws row 0; a step past the row's end starts it again.
+    p->Action = 9;
+    p->f = 50;
+    EXPECT_EQ(strips(*p), (std::vector<DrawCall>{{"strip", 0, 0, 20, 20, 80, 70, 2, 33}}));
+    EXPECT_EQ(p->f, 0);
 }
 
 }  // namespace
