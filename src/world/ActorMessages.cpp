@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "items/MainItem.h"
+#include "items/TabInventory.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "social/SocialRequests.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
+#include "ui/infoShow.h"
+#include "ui/text/T.h"
 #include "world/BigBossPrimeval.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
@@ -98,8 +105,49 @@ void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             if (auto pet = MainObject::getPet(idOwner)) pet->isRemove = true;
             break;
         }
+        case PET_INVEN: showPetBag(dis); break;
         default: break;
     }
+}
+
+void ActorMessages::showPetBag(myReader& dis) {
+    const int count = dis.readShort();
+    auto items = std::make_shared<MainTab::Items>();
+    for (int i = 0; i < count; ++i) {
+        const int16_t id = dis.readShort();
+        const std::string name = dis.readUTF();
+        const std::string info = dis.readUTF();
+        const int16_t icon = dis.readShort();
+        const int8_t category = dis.readByte();
+        const int8_t equipped = dis.readByte();
+        const int k = dis.readByte();
+        auto item = std::make_shared<MainItem>(category, icon, id);
+        item->name = name;
+        item->info = info;
+        if (equipped == 1) {
+            item->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, T::daTrangBi, 1, -1));
+            item->colorName = 1;
+        }
+        for (int a = 0; a < k; ++a) {
+            const int8_t attribute = dis.readByte();
+            const int16_t value = dis.readShort();
+            item->vecInfo.addElement(std::make_shared<infoShow>(attribute, value, 0, infoShow::HARDCODE_INFO_CO_BAN));
+        }
+        items->addElement(item);
+    }
+    auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    screen->isShopClan = false;
+    GameCanvas::tabShopScr = screen;
+    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab);
+    bag->initCmd();
+    GameCanvas::tabInvenClan = bag;
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(bag);
+    screen->addVecTab(tabs);
+    screen->Show(GameCanvas::gameScr);
+    screen->idSelect = 0;
+    screen->typeCurrent = TabScreen::INFO;
+    screen->setTabSelect();
 }
 
 void ActorMessages::primeval(ReadMessenge&, const std::shared_ptr<Message>& msg) {

@@ -6,6 +6,8 @@
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
 
+class myReader;
+
 // The handlers of the messages that place NPCs, pets, parked boats and the garden giants.
 class ActorMessages {
 public:
@@ -39,4 +41,8 @@ public:
     static void UpdateNameNPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 41: an NPC's event decoration.
     static void TypeNpcEvent(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
+private:
+    // The pet bag: a tab screen with one bag page over the listed pets.
+    static void showPetBag(myReader& dis);
 };

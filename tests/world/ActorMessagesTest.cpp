@@ -9,6 +9,11 @@
 #include "net/ReadMessenge.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "items/MainItem.h"
+#include "items/TabInventory.h"
+#include "ui/GameCanvas.h"
+#include "ui/TabScreen.h"
+#include "ui/infoShow.h"
 #include "world/ActorMessages.h"
 #include "world/BigBossPrimeval.h"
 #include "world/Boat.h"
@@ -26,6 +31,9 @@ using actortest::deliver;
 class ActorMessagesTest : public ActorFixture {
 protected:
     void TearDown() override {
+        GameCanvas::tabShopScr = nullptr;
+        GameCanvas::tabInvenClan = nullptr;
+        GameCanvas::currentScreen = nullptr;
         for (auto& layer : LoadMap::mItemMap) layer.removeAllElements();
         ActorFixture::TearDown();
     }
@@ -84,6 +92,42 @@ TEST_F(ActorMessagesTest, PetMessagesThatChangeNothing) {
     };
     for (const auto& b : ignored) deliver(Cmd_Message::PET, b);
     EXPECT_EQ(petCount(), 0);
+}
+
+TEST_F(ActorMessagesTest, PetBagOpensATabScreenOverThePets) {
+    Body bag;
+    bag.b(ActorMessages::PET_INVEN).s(2);
+    // An equipped pet with two attribute lines, then a plain one.
+    bag.s(31).t("Cún Vàng").t("Chạy nhanh").s(410).b(110).b(1).b(2).b(3).s(150).b(4).s(-20);
+    bag.s(32).t("Dơi Đêm").t("").s(411).b(110).b(0).b(0);
+    deliver(Cmd_Message::PET, bag);
+    auto screen = GameCanvas::tabShopScr;
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(screen->typeCurrent, TabScreen::INFO);
+    ASSERT_EQ(screen->vecTabs.size(), 1);
+    auto page = GameCanvas::tabInvenClan;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(screen->tabCurrent, page);
+    ASSERT_TRUE(page->vecShop);
+    ASSERT_EQ(page->vecShop->size(), 2);
+    auto dog = page->vecShop->elementAt(0);
+    EXPECT_EQ(dog->ID, 31);
+    EXPECT_EQ(dog->idIcon, 410);
+    EXPECT_EQ(dog->name, "Cún Vàng");
+    EXPECT_EQ(dog->info, "Chạy nhanh");
+    EXPECT_EQ(dog->colorName, 1);
+    ASSERT_EQ(dog->vecInfo.size(), 3);
+    EXPECT_EQ(dog->vecInfo.elementAt(0)->color, 1);
+    EXPECT_EQ(dog->vecInfo.elementAt(2)->id, 4);
+    EXPECT_EQ(dog->vecInfo.elementAt(2)->value, -20);
+    EXPECT_EQ(dog->vecInfo.elementAt(2)->colorMain, infoShow::HARDCODE_INFO_CO_BAN);
+    EXPECT_EQ(page->vecShop->elementAt(1)->vecInfo.size(), 0);
+
+    // A cut list opens nothing new.
+    GameCanvas::tabShopScr = nullptr;
+    deliver(Cmd_Message::PET, bag.cut(bag.bytes.size() - 3));
+    EXPECT_FALSE(GameCanvas::tabShopScr);
 }
 
 TEST_F(ActorMessagesTest, PetOfAnUnknownTypeUsesTheDefaultTable) {
