@@ -66,6 +66,7 @@ mVector<std::shared_ptr<MainObject>> Interface_Game::vecfocus;
 int Interface_Game::timeShowNear = 0;
 
 void Interface_Game::resetStatics() {
+    resetComboStatics();
     vecfocus.removeAllElements();
     timeShowNear = 0;
     // Fields defined without a value start empty: zero, false, null, no elements.
@@ -102,4 +103,11 @@ void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, 
     if (shown <= 0) return;
     g.setColor(type == 2 ? 0x2050E0 : 0xE02020);
     g.fillRect(x, y, static_cast<int>(shown), hrect);
+}
+
+// The combo display (its fields live in Interface_GameCombo.cpp).
+void Interface_Game::resetComboStatics() {
+    isCombo = false;
+    timeCombo = 0;
+    indexEffCombo = -1;
 }

@@ -21,6 +21,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "world/ActorMessages.h"
+#include "world/CharMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -85,6 +86,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &CharMessages::registerRoutes,
         &ActorMessages::registerRoutes,
     };
     return modules;

@@ -28,7 +28,4 @@ public:
     virtual void updateMapTrain() {}
     // Ends a boarding state that lasts too long off the sea.
     void checkRemoveBoat();
-
-    mVector<std::shared_ptr<MainObject>> vecAllInfo{"MainPlayer.vecAllInfo"};
-    mVector<std::shared_ptr<MainObject>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
 };
