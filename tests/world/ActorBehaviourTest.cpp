@@ -423,6 +423,14 @@ TEST_F(ActorBehaviourTest, PetWithoutOwnerWaitsAndFindsItLater) {
     auto owner = placed(7, MainObject::CAT_PLAYER, 100, 60);
     tick(100);
     EXPECT_EQ(pet->objMainFocus, owner);
+
+    // The owner leaves the map and comes back as a new object: the pet follows the new one.
+    owner->isRemove = true;
+    tick(5);
+    EXPECT_FALSE(pet->objMainFocus);
+    auto back = placed(7, MainObject::CAT_PLAYER, 40, 50);
+    tick(100);
+    EXPECT_EQ(pet->objMainFocus, back);
 }
 
 // Many frames of a map with NPCs, other players, pets and attacks, drawn every frame.
