@@ -1,5 +1,6 @@
 #include "world/MainPlayer.h"
 
+#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Plash.h"
 #include "skills/Start_Skill.h"
@@ -32,6 +33,8 @@ void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
     resetBeginFire();
     Action = AC_FIRE;
 }
+
+std::shared_ptr<iCommand> MainPlayer::getCenterCmd() { return LoadMap::mapLang() ? GameScreen::cmdGiaoTiep : nullptr; }
 
 void MainPlayer::checkRemoveBoat() {
     if (!boatSea || LoadMap::specMap == LoadMap::MAP_SEA || maxTimeUpsea <= 120) return;

@@ -24,6 +24,8 @@ public:
     // The cast pose of a use that reached its cast.
     void setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
                            const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;
+    // On a village map the game screen's talk command, else none.
+    std::shared_ptr<iCommand> getCenterCmd() override;
     void setNextSea() override { isRemove = true; }
     virtual void updateMapTrain() {}
     // Ends a boarding state that lasts too long off the sea.
