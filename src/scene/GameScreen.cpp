@@ -10,6 +10,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/Effect_End.h"
+#include "world/BigBossPrimeval.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
@@ -105,6 +106,8 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 }  // namespace
 
 void GameScreen::resetStatics() {
+    objFocus = nullptr;
+    cmdGiaoTiep = nullptr;
     // Fields defined without a value start empty: zero, false, null, no elements.
     typeViewPlayer = VIEW_NORMAL;
     pendingViewMode = VIEW_NORMAL;

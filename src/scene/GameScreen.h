@@ -154,6 +154,18 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+    // ---- boats, NPCs, pets and garden bosses placed by the server ----
+    // The current target, and the game screen's talk command; null when none.
+    static std::shared_ptr<MainObject> objFocus;
+    static std::shared_ptr<iCommand> cmdGiaoTiep;
+    // A parked boat joins the boat list and map-item layer 3 (sorted by depth when isSort).
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool isSort);
+    // Takes that boat out of both lists.
+    static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // Every NPC leaves the world list.
+    static void RemoveAllNPC();
+    // Appends an object to the world list.
+    static void addPlayer(const std::shared_ptr<MainObject>& obj);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -62,8 +62,13 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 
 std::string Interface_Game::nameMap;
 
+mVector<std::shared_ptr<MainObject>> Interface_Game::vecfocus;
+int Interface_Game::timeShowNear = 0;
+
 void Interface_Game::resetStatics() {
     resetComboStatics();
+    vecfocus.removeAllElements();
+    timeShowNear = 0;
     // Fields defined without a value start empty: zero, false, null, no elements.
     nameMap = {};
     imgInfoNew = {};

@@ -9,6 +9,7 @@
 
 class FrameImage;
 class InfoShowNotify;
+class MainObject;
 
 class mFont;
 class mGraphics;
@@ -83,4 +84,8 @@ public:
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
+    // ---- nearby focus candidates ----
+    // Objects offered in the near list, and the ticks it has been shown.
+    static mVector<std::shared_ptr<MainObject>> vecfocus;
+    static int timeShowNear;
 };

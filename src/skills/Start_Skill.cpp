@@ -1,39 +1,44 @@
 #include "skills/Start_Skill.h"
 
-#include <utility>
-
 #include "base/CRes.h"
+#include "scene/GameScreen.h"
 #include "skills/Object_Effect_Skill.h"
 #include "world/MainObject.h"
 
 Start_Skill::Start_Skill(std::shared_ptr<MainObject> attacker, mVector<std::shared_ptr<Object_Effect_Skill>> targets,
                          std::shared_ptr<MainSkill> skillUsed)
     : skill(std::move(skillUsed)), vecObjBeFire(std::move(targets)), objMain(attacker) {
-    if (vecObjBeFire.size() > 0) {
-        if (const auto first = vecObjBeFire.elementAt(0)) objBefire = MainObject::get_Object(first->ID, first->tem);
-    }
-    if (!attacker || attacker->returnAction() || vecObjBeFire.size() == 0 || !objBefire) {
+    if (!attacker || attacker->returnAction() || vecObjBeFire.size() == 0 || !vecObjBeFire.elementAt(0)) {
         isRemove = true;
         return;
     }
-    attacker->timeBeginUpdateMove = -1;
+    const auto& first = vecObjBeFire.elementAt(0);
+    objBefire = MainObject::get_Object(first->ID, first->tem);
+    if (!objBefire) {
+        isRemove = true;
+        return;
+    }
+    if (attacker != GameScreen::player) attacker->timeBeginUpdateMove = -1;
 }
 
 void Start_Skill::beginSkill() {
+    if (auto attacker = objMain.lock()) attacker->setDataBeginSkill(skill, vecObjBeFire);
     isRemove = true;
-    const auto attacker = objMain.lock();
-    if (!attacker) return;
-    attacker->setDataBeginSkill(skill, vecObjBeFire);
 }
 
 void Start_Skill::setMonsterMoveFire() {
-    const auto attacker = objMain.lock();
-    if (!attacker || !objBefire) {
+    auto attacker = objMain.lock();
+    if (!attacker || !objBefire || objBefire->returnAction()) {
         isRemove = true;
         return;
     }
-    const int d = MainObject::getDistance(attacker->x, attacker->y, objBefire->x, objBefire->y);
-    if (numMove >= 1 || attacker->vecSkillFires.size() > 0 || d <= range) {
+    if (numMove > 0 || attacker->vecSkillFires.size() > 0) {
+        attacker->toX = attacker->x;
+        attacker->toY = attacker->y;
+        beginSkill();
+        return;
+    }
+    if (attacker->getDistance(objBefire->x, objBefire->y) <= range) {
         attacker->toX = attacker->x;
         attacker->toY = attacker->y;
         beginSkill();

@@ -9,7 +9,7 @@ class MainSkill;
 class Object_Effect_Skill;
 
 // One skill use of an attacker, from its start to the cast: the attacker walks within reach of
-// its first target, then the cast begins.
+// its first target, then the cast pose begins.
 class Start_Skill {
 public:
     // Reach of a use whose skill data gives none.
@@ -28,7 +28,7 @@ public:
     int numMove = 0;
     bool isRemove = false;
 
-    // Launches the use at once: the attacker's cast through setDataBeginSkill, and the use is done.
+    // Launches the use at once: the attacker's cast pose, and the use is done.
     void beginSkill();
     // An attacker driven by the server: cast when within reach (or after one approach, or when
     // more uses wait), else step beside the target.

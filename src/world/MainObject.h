@@ -592,6 +592,14 @@ public:
     void addDataEff(int id, int time, int typemove, int loop);
     void removeDataEff(int id);
 
+    // ---- talk menus of NPCs and other players ----
+    // The NPC talk box: its talk caption (command 2), and the quest entry (0) when it holds quests.
+    void GiaotiepNPC();
+    // The other-player menu; its entries are the game screen's commands.
+    void GiaotiepOtherPlayer();
+    // Entries of the NPC talk box: 2 and 3 ask for the NPC's shop, 4 and 5 the moon-event gift.
+    void commandPointer(int index, int subIndex) override;
+
     // Writes "what" to the log the first time it is seen; later calls are silent. For
     // indexes from server data that fall outside their tables.
     static void logOnce(const std::string& what);

@@ -34,6 +34,7 @@ int8_t Player::typeAutoFireMain = 1;
 int8_t Player::AutoFireCur = 0;
 int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
+std::vector<int16_t> Player::mSatnhan;
 
 CORVESSA_STATIC_RESET(Player);
 
@@ -60,6 +61,7 @@ void Player::resetStatics() {
     typeAutoBuff = 0;
     AutoRevice = 0;
     resetSheetStatics();
+    mSatnhan.clear();
 }
 
 // The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
@@ -82,3 +84,10 @@ void Player::resetSheetStatics() {
     TangManaUseSkill = 0;
     currentTab = 0;
 }
+
+// Until the attack rules arrive no other object may be attacked, so a tap talks instead.
+bool Player::setFightPk(const std::shared_ptr<MainObject>& /*obj*/) { return false; }
+
+void Player::beginPlayerFirePoint() {}
+
+void Player::beginPlayerFire(int /*index*/) {}

@@ -109,4 +109,14 @@ public:
     // The own player's attribute lines and its party bonus lines.
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
+
+    // ---- attack rules and attack start used by taps on other characters ----
+    // Ids of the players who murdered the own player.
+    static std::vector<int16_t> mSatnhan;
+    // The own player may attack obj.
+    static bool setFightPk(const std::shared_ptr<MainObject>& obj);
+    // Starts the own player's attack on the tapped focus.
+    static void beginPlayerFirePoint();
+    // Starts the own player's attack with hotkey index.
+    static void beginPlayerFire(int index);
 };
