@@ -140,6 +140,13 @@ public:
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
 
+    // ---- what the HUD reads and sets (thin until the game screen's state is built) ----
+    // The target and its panel switch.
+    static std::shared_ptr<MainObject> objFocus;
+    static bool isPaintInfoFocus;
+    // Camera drag: offset from the press and the camera corner it started from.
+    static int xMoveCam, yMoveCam, xCur, yCur;
+
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

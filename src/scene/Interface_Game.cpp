@@ -29,10 +29,6 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
     }
 }
 
-void Interface_Game::load_Image_Pointer() {}
-
-// The HUD buttons are placed from GameCanvas::isTaiTho when they are laid out; none exist yet.
-void Interface_Game::setPosMenu_TaiTho() {}
 
 std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
 int Interface_Game::wShowInfoPlayer = 0;
@@ -54,8 +50,6 @@ void Interface_Game::paintShowEvent(mGraphics&) {}
 void Interface_Game::paintInfoServer(mGraphics&) {}
 void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}
 void Interface_Game::paintNumMess(mGraphics&, int, int) {}
-void Interface_Game::paintInfoPlayer(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
-void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
@@ -83,18 +77,7 @@ void Interface_Game::resetStatics() {
     infoPlayer = {};
     wShowInfoPlayer = {};
     yEffInfoPlayer = {};
+    resetHudStatics();
 }
 
 CORVESSA_STATIC_RESET(Interface_Game);
-
-void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int /*plusHFont*/, int hrect,
-                               int wRect, bool /*isNum*/, bool /*isflip*/, int /*hpEff*/, bool /*isUpdateEff*/,
-                               int /*LvHeart*/) {
-    if (max <= 0 || wRect <= 0 || hrect <= 0) return;
-    g.setColor(0x000000);
-    g.fillRect(x, y, wRect, hrect);
-    const int64_t shown = std::clamp<int64_t>(cur, 0, max) * wRect / max;
-    if (shown <= 0) return;
-    g.setColor(type == 2 ? 0x2050E0 : 0xE02020);
-    g.fillRect(x, y, static_cast<int>(shown), hrect);
-}

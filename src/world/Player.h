@@ -58,4 +58,28 @@ public:
     static int8_t AutoFireCur;
     static int8_t typeAutoBuff;
     static int8_t AutoRevice;
+
+    // ---- what the HUD reads and calls (thin until the own player's input is built) ----
+    // The hotkey bar in use (0 or 1) and the six buff slots of touch devices.
+    static int8_t currentTab;
+    static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
+    // The combo row of message 29 and the last combo skill used (-1 none).
+    static std::vector<int16_t> mComboSkill;
+    static int indexCombo;
+    // The hotkey slot last fired, and input blocked by the server.
+    static int IndexFire;
+    static bool isBlock;
+    // Range in which a tap picks and talks to a target.
+    static constexpr int wFocus = 140;
+    // Tickets, boss keys and duel tickets shown in the money strip.
+    static int ticket, keyBoss, PvPticket;
+    // The own player may attack obj.
+    static bool setFightPk(const MainObject& player, const std::shared_ptr<MainObject>& obj);
+    // Takes the nearest target.
+    static void setFocus(bool isNear);
+    // Uses hotkey slot i of the bar in use, or buff slot i.
+    static void setActionHotKey(int i);
+    static void setActionHotKeyBuff(int i);
+    // Starts or stops the automatic attack.
+    static void setStart_EndAutoFire(bool isStart);
 };
