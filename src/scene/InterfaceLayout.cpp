@@ -71,63 +71,6 @@ std::vector<std::shared_ptr<MainItem>> Interface_Game::mCountKichAn;
 void (*Interface_Game::performGameCommand)(int, int) = nullptr;
 void (*Interface_Game::showEventList)() = nullptr;
 
-void Interface_Game::resetHudStatics() {
-    auto zero = [](auto& table) {
-        for (auto& row : table) row[0] = row[1] = 0;
-    };
-    zero(mPosKillCur);
-    zero(mPosKillSub);
-    zero(mPosKillBuff);
-    zero(mVChangTab);
-    zero(mPosEffCurrent);
-    zero(mPosMove);
-    zero(mPosOther);
-    zero(mSizeImgOther);
-    xPointMove = yPointMove = 0;
-    wArrowMove = 30;
-    xBeginKill = yBeginKill = 0;
-    wSkill = 28;
-    lSkill = 50;
-    gocBegin = 285;
-    xFocus = yNumMess = xAutoFire = yAutoFire = xChat = yChat = 0;
-    xInfoServer = hInfoServer = 0;
-    yInfoServer = 50;
-    isSmallInfoServer = false;
-    xTower = yTower = xBeginCombo = yBeginCombo = yQuickChat = 0;
-    keyPoint = timePointer = 0;
-    isMove = true;
-    isAutoFireInterface = true;
-    vecfocus.removeAllElements();
-    timeShowNear = 0;
-    xMoveTo = yMoveto = timeMoveTo = 0;
-    imgMove.clear();
-    imgFire.clear();
-    imgOther.clear();
-    fraTower.clear();
-    imgbgTower = imgHoiSinhTower = nullptr;
-    mImgPvPNew.clear();
-    timePaintIconSkill = 0;
-    wComboSkill = 17;
-    indexEffCombo = -1;
-    timeCombo = frameCombo = timeEndCombo = 0;
-    isCombo = true;
-    isEffHP = isEffMP = false;
-    vEffHP = vEffMP = 0;
-    maxWin = -1;
-    wMoneyEff = 145;
-    mini = 5;
-    tickeffShowMoney = yEffShowMoney = typeShowMoney = 0;
-    frameIconfocus = 0;
-    isNextFrame = true;
-    vecEffCurrent.removeAllElements();
-    vecClanDam.removeAllElements();
-    numMess = std::make_shared<NumberMess>();
-    numClan = std::make_shared<NumberMess>();
-    watchMap = std::make_shared<CountDownTicket>();
-    mCountKichAn.clear();
-    // performGameCommand is wiring set at start-up, not state: it stays.
-}
-
 namespace {
 
 std::vector<std::shared_ptr<mImage>> numbered(const std::string& prefix, int n) {

@@ -27,8 +27,13 @@ int camY() { return MainScreen::cameraMain ? MainScreen::cameraMain->yCam : 0; }
 
 bool dead(const MainObject& o) { return o.Action == MainObject::AC_DIE; }
 
+// The game screen is the listener of its commands; a test may put its own recorder in between.
 void perform(int id, int sub) {
-    if (Interface_Game::performGameCommand) Interface_Game::performGameCommand(id, sub);
+    if (Interface_Game::performGameCommand) {
+        Interface_Game::performGameCommand(id, sub);
+    } else if (GameCanvas::gameScr) {
+        GameCanvas::gameScr->commandPointer(id, sub);
+    }
 }
 
 // A tap or a press on the rectangle: the press-highlight and tap tests share it.

@@ -205,7 +205,8 @@ public:
     std::shared_ptr<MainObject> setObjectNear(int x, int y);
     static void setMoveTo(int x, int y);
     void updateMoveCamera();
-    // Performs a game-screen command by id; the shell or the game screen fills it in.
+    // Performs a game-screen command by id in place of the game screen's commandPointer; null:
+    // the game screen itself.
     static void (*performGameCommand)(int id, int subIndex);
     // Shows the event list with the game screen to return to; filled in with the event screen.
     static void (*showEventList)();
