@@ -207,9 +207,9 @@ void Interface_Game::checkChangeMapPoint() {
         --tickCheckPoint;
         return;
     }
-    // A pointer left resting on a gate asks once; the next request needs a new tap or press.
-    if (GameCanvas::isPointerSelect || GameCanvas::isPointerDown) gateSent = false;
-    if (gateSent) return;
+    // Only a tap or a held press asks: a pointer lifted and left resting on a gate must not
+    // repeat the request every pause.
+    if (!GameCanvas::isPointerSelect && !GameCanvas::isPointerDown) return;
     const auto& me = GameScreen::player;
     if (!me) return;
     const int mx = camX() + GameCanvas::px, my = camY() + GameCanvas::py;
@@ -221,7 +221,6 @@ void Interface_Game::checkChangeMapPoint() {
         if (std::abs(me->x - gate->x) > 47 || std::abs(me->y - gate->y) > 71) continue;
         if (me->Hp <= 0 || me->typeActionBoat != 0 || me->Action != MainObject::AC_STAND) continue;
         tickCheckPoint = 20;
-        gateSent = true;
         WorldRequests::Obj_Move(gate->x, gate->y);
         return;
     }
@@ -353,11 +352,12 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
             best = o;
             bestDist = d;
         }
-        if (o->typeObject != MainObject::CAT_MONSTER && me && !Player::setFightPk(*me, o)) {
+        if (o->typeObject != MainObject::CAT_MONSTER && me && !Player::setFightPk(*me, o) &&
+            (o->typeObject == MainObject::CAT_PLAYER || (best && best->typeObject == MainObject::CAT_NPC))) {
             if (o->typeObject == MainObject::CAT_NPC) {
                 vecfocus.insertElementAt(o, 0);
-            } else if (o->typeObject == MainObject::CAT_PLAYER || (best && best->typeObject == MainObject::CAT_NPC)) {
-                if (o->typeObject == MainObject::CAT_PLAYER || vecfocus.size() <= 4) vecfocus.addElement(o);
+            } else if (vecfocus.size() <= 4) {
+                vecfocus.addElement(o);
             }
         }
         if (!GameScreen::isShowNameSUPER_BOSS && superBoss(o)) best = o;

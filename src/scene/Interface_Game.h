@@ -159,9 +159,6 @@ public:
     int8_t xShow = 75, speedShow = 0;
     bool beginShow = false;
     int lastTick = 0, framepaint = 0;
-    // The pointer position of the last gate request; a pointer left there asks again only
-    // after a new tap.
-    bool gateSent = false;
 
     // Layout.
     void setPosTouch();

@@ -323,6 +323,30 @@ TEST_F(HudTouchTest, TapTargetingPicksNearObjectsAndOpensTheNearList) {
     EXPECT_EQ(IG::timeShowNear, 0);
 }
 
+TEST_F(HudTouchTest, TheNearListPutsNpcsFirstAndASuperBossIsAlwaysTaken) {
+    auto player = add(MainObject::CAT_PLAYER, 100, 120);
+    auto npc = add(MainObject::CAT_NPC, 110, 120);
+    // The NPC is nearer and becomes the best, so it heads the list.
+    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    ASSERT_EQ(IG::vecfocus.size(), 2);
+    EXPECT_EQ(IG::vecfocus.elementAt(0), npc);
+    EXPECT_EQ(IG::vecfocus.elementAt(1), player);
+    // In a fighting mode the best candidate is taken even with a list.
+    me->typePK = MainObject::PK_DOSAT;
+    EXPECT_EQ(hud->setObjectNear(108, 100), npc);
+    me->typePK = -1;
+    auto boss = add(MainObject::CAT_MONSTER, 130, 120);
+    boss->typeSpecMonSter = MainObject::BOSS_SUPER_BOSS;
+    // While super bosses' names are off, one in range is taken over the list.
+    GameScreen::isShowNameSUPER_BOSS = false;
+    EXPECT_EQ(hud->setObjectNear(108, 100), boss);
+    GameScreen::isShowNameSUPER_BOSS = true;
+    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    // Nothing within 40 pixels: no target and no list.
+    EXPECT_EQ(hud->setObjectNear(105, 10), nullptr);
+    EXPECT_EQ(IG::vecfocus.size(), 0);
+}
+
 TEST_F(HudTouchTest, ThePadSteersByThePressPositionOnly) {
     layOut(IG::KEYPAD);
     const int cx = IG::xPointMove, cy = IG::yPointMove;
