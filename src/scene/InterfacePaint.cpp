@@ -392,6 +392,19 @@ void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>
     };
     side(objLeft, false);
     side(objRight, true);
+    const auto pip = at(mImgPvPNew, 3);
+    if (!objLeft || !objRight || maxWin <= 0 || !pip || !watchMap) return;
+    // The own pips sit on the side of the own colour: left in the fighting mode 4.
+    const bool ownLeft = objLeft->typePK == MainObject::PK_COLOR;
+    for (int i = 1; i <= maxWin; ++i) {
+        const int outward = 17 + (i - 1) * 8;
+        const int ownX = ownLeft ? hw - outward : hw + outward;
+        const int otherX = ownLeft ? hw + outward : hw - outward;
+        g.drawRegion(pip, 0, watchMap->valueLeft >= i ? 14 : 0, 7, 7, mGraphics::TRANS_NONE, static_cast<float>(ownX),
+                     30.0F, 3);
+        g.drawRegion(pip, 0, watchMap->valueright >= i ? 7 : 0, 7, 7, mGraphics::TRANS_NONE,
+                     static_cast<float>(otherX), 30.0F, 3);
+    }
 }
 
 void Interface_Game::paintViewGame(mGraphics& g) {
