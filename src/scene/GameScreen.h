@@ -166,6 +166,11 @@ public:
     static void RemoveAllNPC();
     // Appends an object to the world list.
     static void addPlayer(const std::shared_ptr<MainObject>& obj);
+    // ---- what the HUD reads and sets (thin until the game screen's state is built) ----
+    // The target's panel switch.
+    static bool isPaintInfoFocus;
+    // Camera drag: offset from the press and the camera corner it started from.
+    static int xMoveCam, yMoveCam, xCur, yCur;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

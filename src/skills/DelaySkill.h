@@ -16,4 +16,6 @@ public:
 
     // The cool-down shade over a w-pixel square at (x, y).
     virtual void paint(mGraphics& g, int x, int y, int w);
+    // Time left of the cool-down; 0 or less when it is over (thin: always over).
+    int value = 0;
 };

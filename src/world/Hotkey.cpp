@@ -1,5 +1,6 @@
 #include "world/Hotkey.h"
 
+#include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 
@@ -24,4 +25,13 @@ int8_t Hotkey::getTypeHotKey() const {
     if (itemcur) return TYPE_ITEM;
     if (skill) return TYPE_SKILL;
     return TYPE_EMPTY;
+}
+
+void Hotkey::paint(mGraphics& g, int x, int y, int w) {
+    if (itemcur) itemcur->paint(g, x, y, w);
+}
+
+int16_t Hotkey::getIndexDelay() const {
+    if (skill) return skill->indexHotKey;
+    return -1;
 }

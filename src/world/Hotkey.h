@@ -5,6 +5,7 @@
 
 class MainItem;
 class MainSkill;
+class mGraphics;
 
 // One hotkey slot of the player's hotkey bars; made empty at start. It holds an item or a
 // skill, never both.
@@ -27,4 +28,9 @@ public:
     void setSkill(const std::shared_ptr<MainSkill>& skill, int16_t IdIcon);
     // TYPE_ITEM, TYPE_SKILL or TYPE_EMPTY.
     int8_t getTypeHotKey() const;
+    // ---- what the HUD paints (thin until the own player's hotkeys are built) ----
+    // The slot's icon centred at (x, y) in a w-pixel cell.
+    void paint(mGraphics& g, int x, int y, int w);
+    // The cool-down record index of what the slot holds; -1 when empty.
+    int16_t getIndexDelay() const;
 };

@@ -496,6 +496,9 @@ public:
     virtual void setPosEvent() {}
     virtual void loadInfoAgain(const std::shared_ptr<CatalogyMonster>& /*monsterTemplate*/) {}
     virtual bool isTru() { return false; }
+    // ---- what the HUD calls (thin until the focus panel is built) ----
+    // The target panel with its top-left at (x, y).
+    virtual void paintInfoFocus(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
 
     // ---- lookup and culling ----
     // The live object of that kind and id, searched from the end of the world list; a pet is

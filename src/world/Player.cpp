@@ -1,6 +1,7 @@
 #include "world/Player.h"
 
 #include "base/StaticState.h"
+#include "ui/GameCanvas.h"
 
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
@@ -36,6 +37,14 @@ int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
 std::vector<int16_t> Player::mSatnhan;
 
+int8_t Player::currentTab = 0;
+std::vector<std::shared_ptr<Hotkey>> Player::hotkeyBuffPlayer;
+std::vector<int16_t> Player::mComboSkill;
+int Player::indexCombo = -1;
+int Player::IndexFire = 0;
+bool Player::isBlock = false;
+int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
+
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
@@ -60,6 +69,13 @@ void Player::resetStatics() {
     AutoFireCur = 0;
     typeAutoBuff = 0;
     AutoRevice = 0;
+    currentTab = 0;
+    hotkeyBuffPlayer.clear();
+    mComboSkill.clear();
+    indexCombo = -1;
+    IndexFire = 0;
+    isBlock = false;
+    ticket = keyBoss = PvPticket = 0;
     resetSheetStatics();
     mSatnhan.clear();
 }
@@ -72,8 +88,6 @@ void Player::resetSheetStatics() {
     mLvSkill.assign(4, 0);
     mLvSkillPlus.assign(4, 0);
     mAttribute.assign(5, nullptr);
-    mComboSkill = nullptr;
-    indexCombo = -1;
     numPassive = 0;
     idFashion = -1;
     hardCodeShortInfo = {SHORT_INFO_IDS, {}};
@@ -82,12 +96,28 @@ void Player::resetSheetStatics() {
     giamCountDownParty = 0;
     GiamCountDownCur = 0;
     TangManaUseSkill = 0;
-    currentTab = 0;
 }
-
-// Until the attack rules arrive no other object may be attacked, so a tap talks instead.
-bool Player::setFightPk(const std::shared_ptr<MainObject>& /*obj*/) { return false; }
 
 void Player::beginPlayerFirePoint() {}
 
 void Player::beginPlayerFire(int /*index*/) {}
+
+// Thin forms until the own player's targeting and hotkeys are built: monsters are fair game,
+// and a hotkey use takes the tap.
+bool Player::setFightPk(const std::shared_ptr<MainObject>& obj) {
+    return obj && obj->typeObject == CAT_MONSTER && obj->Action != AC_DIE;
+}
+
+void Player::setFocus(bool isNear) { (void)isNear; }
+
+void Player::setActionHotKey(int i) {
+    (void)i;
+    GameCanvas::isPointerSelect = false;
+}
+
+void Player::setActionHotKeyBuff(int i) {
+    (void)i;
+    GameCanvas::isPointerSelect = false;
+}
+
+void Player::setStart_EndAutoFire(bool isStart) { AutoFireCur = isStart ? typeAutoFireMain : 0; }

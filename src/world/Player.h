@@ -76,9 +76,6 @@ public:
     static std::vector<int8_t> mLvSkillPlus;
     // Attribute rows of the information tab.
     static std::vector<std::shared_ptr<Main_Attribute>> mAttribute;
-    // Skill ids of the current combo (null: none) and the position reached in it.
-    static std::shared_ptr<std::vector<int16_t>> mComboSkill;
-    static int indexCombo;
     // Passive-skill slots.
     static int8_t numPassive;
     // Worn fashion item.
@@ -102,8 +99,6 @@ public:
     static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
     // Rebuilds the buff bar from the learned skills.
     static void setHotKeyBuff();
-    // The hotkey bar in use.
-    static int8_t currentTab;
     // The fields of this block back to their start values.
     static void resetSheetStatics();
     // The own player's attribute lines and its party bonus lines.
@@ -113,10 +108,31 @@ public:
     // ---- attack rules and attack start used by taps on other characters ----
     // Ids of the players who murdered the own player.
     static std::vector<int16_t> mSatnhan;
-    // The own player may attack obj.
-    static bool setFightPk(const std::shared_ptr<MainObject>& obj);
     // Starts the own player's attack on the tapped focus.
     static void beginPlayerFirePoint();
     // Starts the own player's attack with hotkey index.
     static void beginPlayerFire(int index);
+    // ---- what the HUD reads and calls (thin until the own player's input is built) ----
+    // The hotkey bar in use (0 or 1) and the six buff slots of touch devices.
+    static int8_t currentTab;
+    static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
+    // The combo row of message 29 and the last combo skill used (-1 none).
+    static std::vector<int16_t> mComboSkill;
+    static int indexCombo;
+    // The hotkey slot last fired, and input blocked by the server.
+    static int IndexFire;
+    static bool isBlock;
+    // Range in which a tap picks and talks to a target.
+    static constexpr int wFocus = 140;
+    // Tickets, boss keys and duel tickets shown in the money strip.
+    static int ticket, keyBoss, PvPticket;
+    // The own player may attack obj.
+    static bool setFightPk(const std::shared_ptr<MainObject>& obj);
+    // Takes the nearest target.
+    static void setFocus(bool isNear);
+    // Uses hotkey slot i of the bar in use, or buff slot i.
+    static void setActionHotKey(int i);
+    static void setActionHotKeyBuff(int i);
+    // Starts or stops the automatic attack.
+    static void setStart_EndAutoFire(bool isStart);
 };
