@@ -72,8 +72,13 @@ void GameScreen::doReConnect() {
 }
 
 bool GameScreen::getIsOffAdmin(int type) {
-    (void)type;
-    return false;
+    if (isOffAll) return true;
+    switch (type) {
+        case ADMIN_OFF_NAME: return isShowName;
+        case ADMIN_OFF_INTERFACE: return isPaintInterface;
+        case ADMIN_OFF_CHAT: return isShowChat;
+        default: return false;
+    }
 }
 
 void GameScreen::addHelp(int type, int typeSub) {
@@ -150,6 +155,7 @@ void GameScreen::resetStatics() {
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};
+    resetPaintStatics();
 }
 
 CORVESSA_STATIC_RESET(GameScreen);

@@ -74,6 +74,17 @@ public:
                           bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
 public:
+    // ---- HUD pieces the world paint calls (thin until the HUD paints them) ----
+    void paintShowtime(mGraphics& g);
+    static void paintMoveTo(mGraphics& g);
+    static void paintIconFocus(mGraphics& g);
+    void paintInGame(mGraphics& g);
+    void paintVecEffKickAn(mGraphics& g);
+    void paintInfoFocus(mGraphics& g);
+    void paintShowNameMap(mGraphics& g);
+    static void paintShowNear(mGraphics& g);
+    void paintViewGame(mGraphics& g);
+
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
 };

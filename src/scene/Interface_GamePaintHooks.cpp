@@ -1,0 +1,12 @@
+// Thin HUD pieces the world paint calls; the HUD's own paint replaces them.
+#include "scene/Interface_Game.h"
+
+void Interface_Game::paintShowtime(mGraphics&) {}
+void Interface_Game::paintMoveTo(mGraphics&) {}
+void Interface_Game::paintIconFocus(mGraphics&) {}
+void Interface_Game::paintInGame(mGraphics&) {}
+void Interface_Game::paintVecEffKickAn(mGraphics&) {}
+void Interface_Game::paintInfoFocus(mGraphics&) {}
+void Interface_Game::paintShowNameMap(mGraphics&) {}
+void Interface_Game::paintShowNear(mGraphics&) {}
+void Interface_Game::paintViewGame(mGraphics&) {}
