@@ -155,6 +155,19 @@ void GameScreen::resetStatics() {
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};
+    // World paint.
+    effMap = {};
+    effSea = {};
+    dx = 0;
+    dy = 0;
+    typePaintGameScreen = 0;
+    vecEffSkillSpec = {};
+    size = 0;
+    objFocus = {};
+    isOffAll = false;
+    isShowName = false;
+    isPaintInterface = false;
+    isShowChat = false;
     resetPaintStatics();
 }
 

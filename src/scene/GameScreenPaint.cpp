@@ -63,15 +63,8 @@ void guarded(F&& f) {
 
 }  // namespace
 
+// The world paint's own file-level state; GameScreen::resetStatics resets the class's.
 void GameScreen::resetPaintStatics() {
-    effMap = {};
-    effSea = {};
-    dx = dy = 0;
-    typePaintGameScreen = 0;
-    vecEffSkillSpec = {};
-    size = 0;
-    objFocus = {};
-    isOffAll = isShowName = isPaintInterface = isShowChat = false;
     imgTowerBase = {};
     towerBaseLoaded = false;
     paintFaultLogged = false;

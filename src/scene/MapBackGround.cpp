@@ -1129,11 +1129,11 @@ void MapBackGround::setBGLogin() {
     addObj();
     PosCloud.clear();
     indexBg = 0;
-    color = 0x9DD2FF;
+    color = COLOR_LOGIN_SKY;
     const int w = sw(), h = sh();
     if (GameCanvas::Day_Night == GameCanvas::NIGHT) {
         indexBg = 2;
-        color = 0x467078;
+        color = COLOR_LOGIN_NIGHT;
         PosCloud.push_back(makeStars(w / 18, h - 230));
     } else if (h > 230) {
         const int base[3] = {-290, -255, -230};

@@ -28,8 +28,9 @@ public:
                             IDBACK_42 = 42, IDBACK_43 = 43, IDBACK_44 = 44, IDBACK_45 = 45, IDBACK_46 = 46,
                             IDBACK_47 = 47, IDBACK_51 = 51, IDBACK_53 = 53, IDBACK_55 = 55, IDBACK_60 = 60,
                             IDBACK_61 = 61, IDBACK_62 = 62, IDBACK_63 = 63;
-    // The first screen's sky behind its own art.
-    static constexpr int COLOR_LOGIN_SKY = 0x0B2A4A;
+    // The day sky of the login scene; the night one is COLOR_LOGIN_NIGHT.
+    static constexpr int COLOR_LOGIN_SKY = 0x9DD2FF;
+    static constexpr int COLOR_LOGIN_NIGHT = 0x467078;
     // Most thunder bolts a dragon sky keeps, however often the weather repeats it.
     static constexpr int MAX_THUNDER = 3;
 

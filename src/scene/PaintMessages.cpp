@@ -28,9 +28,13 @@ void PaintMessages::applyWeather(int8_t kind, int8_t level) {
 void PaintMessages::setWeather(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (GameCanvas::lowGraphic || LoadMapScreen::isSuperBoss) return;
     // Both fields are read before anything changes, so a cut message changes nothing.
-    const int8_t kind = msg->dis->readByte();
-    const int8_t level = msg->dis->readByte();
-    applyWeather(kind, level);
+    try {
+        const int8_t kind = msg->dis->readByte();
+        const int8_t level = msg->dis->readByte();
+        applyWeather(kind, level);
+    } catch (const std::exception&) {
+        // A cut message ends here, silently, as the other map messages do.
+    }
 }
 
 void PaintMessages::vongsinhtu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
