@@ -50,7 +50,7 @@ enum class Look {
     MapItem,       // a thing that stands on the map
     Item,          // an item icon in a slot frame
     SkyStrip,      // a sky gradient strip (tone: the colour at its foot; index 1 stormy, 2 dark)
-    Scenery,       // a seamless scenery band (index: 0 hills, 1 far ridge, 2 shore, 3 palms, 4 ice, 5 dunes, 6 night shore)
+    Scenery,       // a seamless scenery band (index: 0 hills, 1 far ridge, 2 shore, 3 palms, 4 ice, 5 dunes, 6 night shore, 7 login shore)
     Decor,         // one scenery object (index: 0 palm, 1 rock, 2 hut, 3 cactus, 4 moon, 5 whale, 6 island, 7 windmill)
     Cloud,         // a puffy cloud (tone: its colour)
     Particle,      // weather bits over the frames (index: 0 leaf, 1 snowflake, 2 petal, 3 splash, 4 star)

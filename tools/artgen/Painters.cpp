@@ -1130,6 +1130,10 @@ void scenery(Canvas& c, const Picture& p) {
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); }, shade(body, 0.7));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); }, shade(body, 0.55));
             break;
+        case 7:  // the login shore: under the sea's 24 px, grass then sand, full width
+            c.fill(0, 24, w, h - 24, tone(Grass));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= 60 + ridge(x, 6, 1, 0.0); }, body);
+            break;
         default:  // a night shore
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); }, shade(tone(Grass), 0.5));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); }, shade(body, 0.6));

@@ -27,9 +27,9 @@ std::vector<Picture> backdropPictures() {
     add("sky10", 20, 110, Look::SkyStrip, Grey, 1);
     add("sky11", 20, 110, Look::SkyStrip, Black, 2);
     // Login and loading strips: near shore 48 px, far shore 96 px; night copies in the dark.
-    add("login0", 48, 96, Look::Scenery, Sand, 2);
+    add("login0", 48, 200, Look::Scenery, Sand, 7);
     add("login1", 96, 96, Look::Scenery, Grass, 1);
-    add("login2", 48, 96, Look::Scenery, Blue, 6);
+    add("login2", 48, 200, Look::Scenery, Stone, 7);
     add("login3", 96, 96, Look::Scenery, Blue, 1);
     add("login4", 30, 50, Look::Decor, Grass, 0);
     add("login5", 24, 16, Look::Decor, Stone, 1);
@@ -37,8 +37,9 @@ std::vector<Picture> backdropPictures() {
     add("login7", 34, 30, Look::Decor, Wood, 2);
     add("login9", 24, 16, Look::Decor, Grey, 1);
     add("login10", 30, 20, Look::Decor, Grey, 1);
-    add("sea0", 24, 24, Look::Wave, Sea, 1, 2);
-    add("sea3", 24, 24, Look::Wave, Blue, 1, 2);
+    // The login sea: open water in two frames.
+    add("sea0", 24, 24, Look::Backdrop, 0, 0, 2);
+    add("sea3", 24, 24, Look::Backdrop, 0, 0, 2);
     // Map layers, each as wide as its tile.
     add("b00", 264, 70, Look::Scenery, Grass, 0);
     add("b01", 264, 60, Look::Scenery, Green, 1);
