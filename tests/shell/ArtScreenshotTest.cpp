@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,22 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
         server.setScript({});
+        // The login scene is a day or a night one by the local hour: the client runs at noon.
+        const char* tz = std::getenv("TZ");
+        savedTz = tz ? tz : "";
+        hadTz = tz != nullptr;
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        const int offset = 12 - utc.tm_hour;  // local = UTC + offset; POSIX writes it negated
+        setenv("TZ", ("CVT" + std::to_string(-offset)).c_str(), 1);
+    }
+    void TearDown() override {
+        if (hadTz) {
+            setenv("TZ", savedTz.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
     }
 
     // The image pack is in place, so the client starts on the first screen.
@@ -74,7 +91,9 @@ protected:
     void expectLooksLike(const std::string& name, int frames, const std::string& script = "",
                          std::vector<Rect> masked = {}) {
         masked.push_back(kRateBox);
-        auto r = client.run(frames, script, {"--set", "fallback_port=" + std::to_string(server.port())});
+        // A fixed seed: the login clouds drift from the same places every run.
+        auto r = client.run(frames, script,
+                            {"--set", "fallback_port=" + std::to_string(server.port()), "--set", "random_seed=2026"});
         ASSERT_EQ(r.exitStatus, 0) << r.err;
         ASSERT_FALSE(r.screenshot.empty());
         const std::string reference = std::string(CORVESSA_REFERENCE_DIR) + "/" + name + ".png";
@@ -94,6 +113,8 @@ protected:
 
     testsupport::LoopbackGameServer server;
     ClientRun client;
+    std::string savedTz;
+    bool hadTz = false;
 };
 
 TEST_F(ArtScreenshotTest, LoadingScreenShowsTheLogoOverSkyAndSea) { expectLooksLike("loading", 60); }
