@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
 #include "support/LoopbackGameServer.h"
+#include "support/NoonClock.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 
@@ -64,22 +64,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
         server.setScript({});
-        // The login scene is a day or a night one by the local hour: the client runs at noon.
-        const char* tz = std::getenv("TZ");
-        savedTz = tz ? tz : "";
-        hadTz = tz != nullptr;
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
-        const int offset = 12 - utc.tm_hour;  // local = UTC + offset; POSIX writes it negated
-        setenv("TZ", ("CVT" + std::to_string(-offset)).c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadTz) {
-            setenv("TZ", savedTz.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
     }
 
     // The image pack is in place, so the client starts on the first screen.
@@ -113,8 +97,8 @@ protected:
 
     testsupport::LoopbackGameServer server;
     ClientRun client;
-    std::string savedTz;
-    bool hadTz = false;
+    // The login scene is a day or a night one by the local hour: the client runs at noon.
+    testsupport::NoonClock noon;
 };
 
 TEST_F(ArtScreenshotTest, LoadingScreenShowsTheLogoOverSkyAndSea) { expectLooksLike("loading", 60); }
