@@ -118,6 +118,15 @@ TEST_F(BackdropScreenshotTest, TheArenaShowsItsSpectators) {
     });
 }
 
+TEST_F(BackdropScreenshotTest, TheWhaleBayShowsTheWhaleMidLeap) {
+    MainScreen::cameraMain->xCam = 40;
+    expectMap("whale", 17, [](MapBackGround& b) {
+        b.bigwhale->f = 15;
+        b.bigwhale->x = 110;
+        b.bigwhale->y = -24;
+    });
+}
+
 TEST_F(BackdropScreenshotTest, TheDesertNightShowsCactiAndTheMoon) { expectMap("desert", 18); }
 
 TEST_F(BackdropScreenshotTest, TheDragonSkyShowsStrikingBolts) {

@@ -169,6 +169,59 @@ TEST_F(BackdropTest, TypeTwoPaintsSkyCloudsLayersAndTheFrontSea) {
     EXPECT_EQ(g.calls[2], (DrawCall{"img3", 0, 12 * 3, 64, 12, 100 + 112 - 36, 352, 0, 0}));
 }
 
+// The tide strip of type 8 near the map bottom, at two ticks of the sea animation.
+TEST_F(BackdropTest, TheTideStripAnimatesItsFramesByTick) {
+    MapBackGround back;
+    back.setBackGround(8, 100);
+    back.hEff = 4;
+    cam(164, 250);  // within 40 px of the lowest camera position (280)
+    struct Case {
+        int tick;
+        std::vector<int> framesA;
+    };
+    for (const Case& c : std::vector<Case>{{0, {0, 1}}, {3, {3, 0}}}) {
+        GameCanvas::gameTickChia4 = c.tick;
+        RecordingGraphics g;
+        nameAll(g, back);
+        back.paintLast(g);
+        // Row A: 2 tiles from x = 164 + 100 - 36, y = 360 - 4 - 28; row B: 3 tiles 12 px right, 16 lower.
+        ASSERT_EQ(g.calls.size(), 5u) << c.tick;
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(g.calls[k], (DrawCall{"img3", 0, 12 * c.framesA[k], 64, 12, 228 - 64 * k, 328, 0, 0})) << c.tick;
+        EXPECT_EQ(g.calls[2], (DrawCall{"img3", 0, 12 * ((c.tick + 2) % 4), 64, 12, 240, 344, 0, 0})) << c.tick;
+    }
+}
+
+// The whale scene of type 17 at three steps of the leap.
+TEST_F(BackdropTest, TheWhaleSceneDrawsTheLeapByStep) {
+    MapBackGround back;
+    back.setBackGround(17, 100);
+    cam(0, 150);
+    const int T = back.mHBegin[0];
+    struct Case {
+        int f, x, y;
+        std::vector<std::string> whale;
+    };
+    for (const Case& c : std::vector<Case>{{0, 140, 0, {"img4", "img6"}}, {22, 80, -40, {"img4", "img6"}},
+                                           {130, 160, 8, {"img4"}}}) {
+        back.bigwhale->f = c.f;
+        back.bigwhale->x = c.x;
+        back.bigwhale->y = c.y;
+        RecordingGraphics g;
+        nameAll(g, back);
+        back.paint(g);
+        std::vector<std::string> seen;
+        for (const auto& call : g.calls) {
+            if (call.image == "img4") {
+                EXPECT_EQ(call.x, c.x);
+                EXPECT_EQ(call.y, T + c.y);
+            }
+            if (call.image == "img4" || call.image == "img6") seen.push_back(call.image);
+        }
+        EXPECT_EQ(seen, c.whale) << c.f;
+    }
+}
+
 TEST_F(BackdropTest, TypeFortyPeopleGestureAndTurnTowardThePlayer) {
     MapBackGround back;
     back.setBackGround(40, 100);

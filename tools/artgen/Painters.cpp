@@ -1165,6 +1165,11 @@ void decor(Canvas& c, const Picture& p, int f) {
             case 4:  // moon
                 k.disc(w / 2, h / 2, std::min(w, h) * 0.42, body);
                 break;
+            case 5:  // a whale, its tail up
+                k.ellipse(w * 0.45, h * 0.6, w * 0.4, h * 0.3, body);
+                k.polygon({{w * 0.8, h * 0.55}, {w - 1, h * 0.15}, {w * 0.92, h * 0.6}}, body);
+                k.disc(w * 0.25, h * 0.5, 1.2, tone(Black));
+                break;
             case 6:  // an island with a peak
                 k.polygon({{0, h - 1}, {w * 0.4, h * 0.15}, {w * 0.6, h * 0.3}, {w - 1, h - 1}}, body);
                 break;

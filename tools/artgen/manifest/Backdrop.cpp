@@ -53,6 +53,13 @@ std::vector<Picture> backdropPictures() {
     add("b70", 125, 57, Look::Scenery, Stone, 0);
     add("b71", 25, 15, Look::Figures, Red, 0, 12);
     add("b72", 17, 30, Look::Figures, Orange, 1, 3, 6);
+    // The whale bay: open sea, shore pieces, the whale and a far island.
+    add("b80", 48, 62, Look::Scenery, Teal, 1);
+    add("b81", 96, 40, Look::Decor, Grass, 6);
+    add("b82", 96, 40, Look::Scenery, Sand, 2);
+    add("b83", 96, 40, Look::Scenery, Grass, 3);
+    add("b84", 40, 24, Look::Decor, Grey, 5);
+    add("b85", 120, 90, Look::Decor, Stone, 6);
     add("b90", 247, 63, Look::Scenery, Sand, 5);
     add("b91", 91, 50, Look::Scenery, Orange, 1);
     add("b92", 22, 40, Look::Decor, Green, 3);
