@@ -205,6 +205,28 @@ TEST_F(WorldPaintTest, EffectsPaintAtTheirLevelsAndNeverWhenEnded) {
     EXPECT_EQ(painted, (std::vector<std::string>{"under", "over", "over2", "top"}));
 }
 
+TEST_F(WorldPaintTest, TheNormalWorldPaintsItsLayersInOrder) {
+    for (int layer : {0, 1, 2, 4, 5}) LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(item("L" + std::to_string(layer), 0));
+    items({item("L3", 40)});
+    objects({obj("near", 100), obj("far", 10)});
+    const auto effect = [](const std::string& n, int level) {
+        auto e = std::make_shared<NotedEffect>(n);
+        e->levelPaint = level;
+        GameScreen::vecEffect.addElement(e);
+    };
+    effect("fx+1", 1);
+    effect("fx-1", -1);
+    effect("fx0", 0);
+    testsupport::RecordingGraphics g;
+    screen.paintNormal(g);
+    EXPECT_EQ(painted, (std::vector<std::string>{"L0", "L1", "L2", "fx-1", "far", "L3", "near", "fx0", "L4", "L5", "fx+1"}));
+    // Other players' skills switched off: no effect passes.
+    painted.clear();
+    GameScreen::isShowSkillPlayer = false;
+    screen.paintNormal(g);
+    EXPECT_EQ(painted, (std::vector<std::string>{"L0", "L1", "L2", "far", "L3", "near", "L4", "L5"}));
+}
+
 TEST_F(WorldPaintTest, TheScreenShakesForItsCount) {
     struct Case {
         int start;
