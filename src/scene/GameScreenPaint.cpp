@@ -10,6 +10,7 @@
 #include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/Effect_Map.h"
@@ -274,7 +275,11 @@ void GameScreen::paintNormal(mGraphics& g) {
                 interfaceGame->paintVecEffKickAn(g);
             }
         }
-        if (LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && interfaceGame) interfaceGame->paintInfoFocus(g);
+        // The duel header of the new arena is the HUD's to paint; the panels are left out then.
+        if (LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !isPvPNew) {
+            if (interfaceGame) interfaceGame->paintInfoFocus(g);
+            Interface_Game::paintInfoPlayer(g, 3, h12plus + 3, GameCanvas::isSmallScreen ? 0 : 1, mFont::tahoma_7_black);
+        }
     }
     GameCanvas::resetTrans(g);
     if (!getIsOffAdmin(ADMIN_OFF_INTERFACE) && interfaceGame) interfaceGame->paintShowNameMap(g);
