@@ -44,6 +44,7 @@
 bool LoginScreen::loginInProgress = false;
 bool LoginScreen::autoLoginAttempt = false;
 bool LoginScreen::isCheckData = false;
+bool LoginScreen::loginAccepted = false;
 int LoginScreen::yBeginPaint = 0;
 int LoginScreen::yPaintLogo = 0;
 int LoginScreen::hLogo = 50;
@@ -197,6 +198,7 @@ void LoginScreen::forgetAskedLogin() {
 
 void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& user, const std::string& pass) {
     loginInProgress = true;
+    loginAccepted = false;
     GameCanvas::connect();
     if (isGetData) setData();
     if (isCheckData) {
@@ -269,6 +271,7 @@ void LoginScreen::endAttempt() {
 
 void LoginScreen::MarkLoginSucceeded() {
     endAttempt();
+    loginAccepted = true;
     ReconnectController::OnLoginSucceeded();
 }
 
@@ -781,6 +784,7 @@ void LoginScreen::resetStatics() {
     loginInProgress = {};
     autoLoginAttempt = {};
     isCheckData = {};
+    loginAccepted = {};
     yBeginPaint = {};
     yPaintLogo = {};
     hLogo = startHLogo;

@@ -23,6 +23,7 @@
 #include "ui/MainDialog.h"
 #include "ui/Menu.h"
 #include "ui/PopupChat.h"
+#include "world/BigBossPrimeval.h"
 #include "world/Camera.h"
 #include "world/MainItemMap.h"
 #include "world/MainObject.h"
@@ -185,6 +186,9 @@ void GameScreen::paintObjectsByDepth(mGraphics& g) {
 void GameScreen::paintNormal(mGraphics& g) {
     const auto back = GameCanvas::mapBack;
     if (back) back->paint(g);
+    const int xCam = MainScreen::cameraMain ? MainScreen::cameraMain->xCam : 0;
+    for (int i = 0; i < vecBigBossPrimeval.size(); ++i)
+        if (const auto boss = vecBigBossPrimeval.elementAt(i)) guarded([&] { boss->paint(g, xCam); });
     paintTree(g, 0);
     paintTree(g, 1);
     LoadMap::paint(g);
@@ -291,6 +295,9 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     Interface_Game::paintShowNear(g);
+    if (!getIsOffAdmin(ADMIN_OFF_INTERFACE))
+        for (int i = 0; i < vecBigBossPrimeval.size(); ++i)
+            if (const auto boss = vecBigBossPrimeval.elementAt(i)) guarded([&] { boss->paintINFO(g); });
 }
 
 // ---- special view ----

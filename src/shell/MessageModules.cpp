@@ -21,6 +21,8 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
+#include "world/CharMessages.h"
+#include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -86,6 +88,8 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
         &PaintMessages::registerRoutes,
+        &CharMessages::registerRoutes,
+        &MonsterMessages::registerRoutes,
     };
     return modules;
 }
