@@ -18,6 +18,9 @@ public:
     static constexpr const char* FALLBACK_HOST = "fallback_host";
     static constexpr const char* FALLBACK_PORT = "fallback_port";
     static constexpr const char* FORUM_ADDRESS = "forum_address";
+    // A fixed seed for the game's random source (0 or unset: seeded by the platform), so
+    // that a scripted run draws the same scenery every time.
+    static constexpr const char* RANDOM_SEED = "random_seed";
     // The identification text that ends the login request, agreed with the server.
     static constexpr const char* CLIENT_IDENTIFICATION = "client_identification";
     // The label mixed into the key of the protected credential records: 19 ASCII characters

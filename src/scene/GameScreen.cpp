@@ -73,8 +73,13 @@ void GameScreen::doReConnect() {
 }
 
 bool GameScreen::getIsOffAdmin(int type) {
-    (void)type;
-    return false;
+    if (isOffAll) return true;
+    switch (type) {
+        case ADMIN_OFF_NAME: return isShowName;
+        case ADMIN_OFF_INTERFACE: return isPaintInterface;
+        case ADMIN_OFF_CHAT: return isShowChat;
+        default: return false;
+    }
 }
 
 void GameScreen::addHelp(int type, int typeSub) {
@@ -161,6 +166,20 @@ void GameScreen::resetStatics() {
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};
+    // World paint.
+    effMap = {};
+    effSea = {};
+    dx = 0;
+    dy = 0;
+    typePaintGameScreen = 0;
+    vecEffSkillSpec = {};
+    size = 0;
+    objFocus = {};
+    isOffAll = false;
+    isShowName = false;
+    isPaintInterface = false;
+    isShowChat = false;
+    resetPaintStatics();
 }
 
 CORVESSA_STATIC_RESET(GameScreen);

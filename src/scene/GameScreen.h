@@ -10,6 +10,8 @@
 
 class BigBossPrimeval;
 class Boat;
+class Effect_Map;
+class mGraphics;
 class Effect_End;
 class MainEffect;
 class MainClan;
@@ -143,6 +145,44 @@ public:
     static void addHelp(int type, int typeSub);
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
+
+    // ---- world paint ----
+    // The weather layer and the sea-wave layer of the current map; null when none.
+    static std::shared_ptr<Effect_Map> effMap, effSea;
+    // This paint's screen-shake offsets.
+    static int dx, dy;
+    // 0 the normal world, 1 the special view of a few skills.
+    static int8_t typePaintGameScreen;
+    // The speed streaks of the special view, and the half height of its band.
+    static mVector<std::shared_ptr<Point>> vecEffSkillSpec;
+    static int size;
+    // Display groups the server may switch off: everything, names, the HUD, chat.
+    static bool isOffAll, isShowName, isPaintInterface, isShowChat;
+    static constexpr int8_t ADMIN_OFF_NAME = 0, ADMIN_OFF_INTERFACE = 1, ADMIN_OFF_CHAT = 2;
+    // Merge cursors of the depth merge.
+    int nump = 0, numo = 0;
+    // The world tint of message 73: the clear rectangle (map pixels), its colour, or the whole map.
+    int xRec = 0, yRec = 0, wRec = 0, hRec = 0, colorRec = 0;
+    bool isFullScreen = false;
+
+    void paint(mGraphics& g) override;
+    void paintNormal(mGraphics& g);
+    void paintSpec(mGraphics& g);
+    // Map objects merged with map-item layer 3 by depth.
+    void paintObjectsByDepth(mGraphics& g);
+    static void paintTree(mGraphics& g, int layer);
+    // The objects sorted by ySort; equal keys keep their order.
+    static void sortPlayersByDepth();
+    void beginPaintSpec();
+    void isPaintNormal();
+    static Point& createPoint(Point& p);
+    static bool checkPaintLow(const std::shared_ptr<MainObject>& obj);
+    static bool checkPaintOB(const std::shared_ptr<MainObject>& obj);
+    static bool disLowPaintOnlyShadow(const std::shared_ptr<MainObject>& obj);
+    void resetRecAlpha();
+    static void resetPaintStatics();
+    // Live effects of one paint level, in list order.
+    static void paintEffects(mGraphics& g, int level);
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.

@@ -228,6 +228,12 @@ public:
 
 
 public:
+    // ---- HUD pieces the world paint calls (thin until the HUD paints them) ----
+    void paintShowtime(mGraphics& g);
+    static void paintMoveTo(mGraphics& g);
+    void paintShowNameMap(mGraphics& g);
+    static void paintShowNear(mGraphics& g);
+
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
 };

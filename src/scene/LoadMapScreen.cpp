@@ -1,5 +1,7 @@
 #include "scene/LoadMapScreen.h"
 
+#include "scene/MapBackGround.h"
+
 #include <algorithm>
 
 #include "base/CRes.h"
@@ -15,6 +17,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/MapBackGround.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/text/T.h"
@@ -108,9 +111,16 @@ void LoadMapScreen::Show() {
     isGivenUp = false;
     isSuperBoss = false;
     GameScreen::checkRemoveImage(2);
+    if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
+    GameCanvas::mapLogin->setBGLoading();
 }
 
 void LoadMapScreen::paint(mGraphics& g) {
+    if (const auto back = GameCanvas::mapLogin) {
+        back->paintBgLoading(g);
+        back->paintObjLoading(g);
+        return;
+    }
     g.setColor(0x000000);
     g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
 }
@@ -133,6 +143,10 @@ void LoadMapScreen::waitRanOut() {
 
 void LoadMapScreen::update() {
     ++tick;
+    if (const auto back = GameCanvas::mapLogin) {
+        back->updateCloudLogin();
+        back->updateBoat();
+    }
     const int64_t waited = MotherCanvas::timeNow - time;
     const bool imagesReady = SaveImageRMS::vecSaveImage.size() <= 20 || waited >= WAIT_IMAGES_MS;
     if (!(isNextMap && isLoadDataMon && imagesReady)) {

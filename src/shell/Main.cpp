@@ -1,5 +1,8 @@
 #include "shell/Main.h"
 
+#include "base/CRes.h"
+#include "base/ClientConfig.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -59,6 +62,8 @@ void Main::onWake() {
     ClientDiagnostics::Initialize();
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
+    if (const int seed = ClientConfig::getInt(ClientConfig::RANDOM_SEED, 0, 0, 2147483647); seed != 0)
+        CRes::r.r.seed(static_cast<uint32_t>(seed));
     main = this;
 }
 

@@ -13,6 +13,7 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
+#include "scene/PaintMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -87,6 +88,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &PaintMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,

@@ -499,6 +499,15 @@ public:
     // ---- what the HUD calls (thin until the focus panel is built) ----
     // The target panel with its top-left at (x, y).
     virtual void paintInfoFocus(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
+    // ---- world paint hooks (thin until the characters paint them) ----
+    // The shadow alone, for far objects in low graphics.
+    virtual void paintOnlyShadown(mGraphics& g) { paintShadow(g, x); }
+    // The name plate in the colour of colorName; focus 1 marks the target.
+    virtual void paintName(mGraphics& g, int color, int focus) {
+        (void)g;
+        (void)color;
+        (void)focus;
+    }
 
     // ---- lookup and culling ----
     // The live object of that kind and id, searched from the end of the world list; a pet is

@@ -38,6 +38,7 @@
 #include "base/InstanceConfig.h"
 #include "engine/MotherCanvas.h"
 #include "base/ServerInfo.h"
+#include "support/NoonClock.h"
 #include "support/ArtlessResources.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
@@ -143,6 +144,8 @@ protected:
     static constexpr int kW = 320;
     static constexpr int kH = 320;
     static constexpr int kClosedPort = 1;
+    // The login scene's sky is the day one whatever the hour of the run.
+    testsupport::NoonClock noon;
 
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());

@@ -8,6 +8,7 @@
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
 #include "support/LoopbackGameServer.h"
+#include "support/NoonClock.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 
@@ -74,7 +75,9 @@ protected:
     void expectLooksLike(const std::string& name, int frames, const std::string& script = "",
                          std::vector<Rect> masked = {}) {
         masked.push_back(kRateBox);
-        auto r = client.run(frames, script, {"--set", "fallback_port=" + std::to_string(server.port())});
+        // A fixed seed: the login clouds drift from the same places every run.
+        auto r = client.run(frames, script,
+                            {"--set", "fallback_port=" + std::to_string(server.port()), "--set", "random_seed=2026"});
         ASSERT_EQ(r.exitStatus, 0) << r.err;
         ASSERT_FALSE(r.screenshot.empty());
         const std::string reference = std::string(CORVESSA_REFERENCE_DIR) + "/" + name + ".png";
@@ -94,6 +97,8 @@ protected:
 
     testsupport::LoopbackGameServer server;
     ClientRun client;
+    // The login scene is a day or a night one by the local hour: the client runs at noon.
+    testsupport::NoonClock noon;
 };
 
 TEST_F(ArtScreenshotTest, LoadingScreenShowsTheLogoOverSkyAndSea) { expectLooksLike("loading", 60); }

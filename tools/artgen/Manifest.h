@@ -50,6 +50,13 @@ enum class Look {
     MapItem,       // a thing that stands on the map
     Item,          // an item icon in a slot frame
     Pad,           // the touch direction pad: index 0 the pad, index 1 its four lit arrows
+    SkyStrip,      // a sky gradient strip (tone: the colour at its foot; index 1 stormy, 2 dark)
+    Scenery,       // a seamless scenery band (index: 0 hills, 1 far ridge, 2 shore, 3 palms, 4 ice, 5 dunes, 6 night shore, 7 login shore)
+    Decor,         // one scenery object (index: 0 palm, 1 rock, 2 hut, 3 cactus, 4 moon, 5 whale, 6 island, 7 windmill)
+    Cloud,         // a puffy cloud (tone: its colour)
+    Particle,      // weather bits over the frames (index: 0 leaf, 1 snowflake, 2 petal, 3 splash, 4 star)
+    Figures,       // little people: columns are kinds, frames their poses
+    Bolt,          // a lightning bolt
 };
 
 enum class Glyph {
@@ -106,6 +113,7 @@ std::vector<Picture> interfacePictures();  // the shared interface loaders
 std::vector<Picture> loginPictures();      // logo, loading screen, backdrops
 std::vector<Picture> seaPictures();        // the boat and its sea effects
 std::vector<Picture> effectPictures();     // packed effect images by id
+std::vector<Picture> backdropPictures();   // map and login backdrops, clouds and weather
 std::vector<Picture> serverPictures();     // the test server's set, by global id
 std::vector<Sound> sounds();
 

@@ -1118,6 +1118,169 @@ void pad(Canvas& c, const Picture& p) {
     padArrows(c, withAlpha(shade(tone(Stone), 1.5), 210));
 }
 
+
+void skyStrip(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    const Colour foot = tone(p.tone);
+    const Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    c.vgradient(0, 0, w, h, top, foot);
+}
+
+// A band of scenery whose right edge meets its left edge, so it tiles.
+void scenery(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    const Colour body = tone(p.tone);
+    const double k = 2 * kPi / w;
+    auto ridge = [&](double x, double amp, int waves, double phase) {
+        return amp * (0.5 + 0.5 * std::sin(k * waves * x + phase));
+    };
+    switch (p.index) {
+        case 0:  // rolling hills
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.25 + ridge(x, h * 0.35, 2, 0.3); }, body);
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.6 + ridge(x, h * 0.2, 3, 1.1); }, shade(body, 0.8));
+            break;
+        case 1:  // a far ridge, paler
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.45, 3, 0.7) + ridge(x, h * 0.1, 7, 0.2); },
+                    mix(body, tone(Sky), 0.35));
+            break;
+        case 2:  // shore: grass over sand
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.15 + ridge(x, h * 0.2, 2, 0.0); }, tone(Grass));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.5 + ridge(x, h * 0.15, 3, 0.9); }, body);
+            break;
+        case 3:  // palms on a green rise
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.2, 1, 0.0); }, body);
+            for (int i = 0; i < 3; ++i) {
+                const double x = w * (0.15 + 0.33 * i);
+                c.fill(x - 1.5, h * 0.3, 3, h * 0.45, tone(Wood));
+                c.ellipse(x, h * 0.28, 10, 5, tone(Green));
+            }
+            break;
+        case 4:  // ice
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 4, 0.0); }, tone(White));
+            break;
+        case 5:  // dunes under the night
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); }, shade(body, 0.7));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); }, shade(body, 0.55));
+            break;
+        case 7:  // the login shore: under the sea's 24 px, grass then sand, full width
+            c.fill(0, 24, w, h - 24, tone(Grass));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= 60 + ridge(x, 6, 1, 0.0); }, body);
+            break;
+        default:  // a night shore
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); }, shade(tone(Grass), 0.5));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); }, shade(body, 0.6));
+            break;
+    }
+}
+
+void decor(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    const Colour body = tone(p.tone);
+    outlined(c, [&](Canvas& k) {
+        switch (p.index) {
+            case 0:  // palm
+                k.line(w / 2, h - 1, w / 2 + 2, h * 0.3, 2.5, tone(Wood));
+                for (int i = -2; i <= 2; ++i) k.ellipse(w / 2 + 2 + i * 4, h * 0.28 + std::abs(i) * 2, 5, 2.5, body);
+                break;
+            case 1:  // rock
+                k.ellipse(w / 2, h * 0.65, w * 0.45, h * 0.33, body);
+                break;
+            case 2:  // hut
+                k.fill(w * 0.2, h * 0.45, w * 0.6, h * 0.55 - 1, body);
+                k.polygon({{w * 0.1, h * 0.5}, {w / 2, h * 0.1}, {w * 0.9, h * 0.5}}, tone(Sand));
+                break;
+            case 3:  // cactus
+                k.roundRect(w * 0.4, h * 0.1, w * 0.2, h * 0.9 - 1, w * 0.1, body);
+                k.roundRect(w * 0.1, h * 0.35, w * 0.15, h * 0.3, w * 0.07, body);
+                k.roundRect(w * 0.75, h * 0.25, w * 0.15, h * 0.3, w * 0.07, body);
+                break;
+            case 4:  // moon
+                k.disc(w / 2, h / 2, std::min(w, h) * 0.42, body);
+                break;
+            case 5:  // a whale, its tail up
+                k.ellipse(w * 0.45, h * 0.6, w * 0.4, h * 0.3, body);
+                k.polygon({{w * 0.8, h * 0.55}, {w - 1, h * 0.15}, {w * 0.92, h * 0.6}}, body);
+                k.disc(w * 0.25, h * 0.5, 1.2, tone(Black));
+                break;
+            case 6:  // an island with a peak
+                k.polygon({{0, h - 1}, {w * 0.4, h * 0.15}, {w * 0.6, h * 0.3}, {w - 1, h - 1}}, body);
+                break;
+            default: {  // a windmill, its sails turning over the frames
+                const double a = f * kPi / 8;
+                for (int i = 0; i < 4; ++i) {
+                    const double t = a + i * kPi / 2;
+                    k.line(w / 2, h / 2, w / 2 + std::cos(t) * w * 0.45, h / 2 + std::sin(t) * h * 0.45, std::max(1.5, w / 12), body);
+                }
+                k.disc(w / 2, h / 2, std::max(1.5, w / 10), tone(Wood));
+                break;
+            }
+        }
+    });
+}
+
+void cloud(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    const Colour body = withAlpha(tone(p.tone), 235);
+    c.ellipse(w / 2, h * 0.62, w * 0.46, h * 0.34, body);
+    c.ellipse(w * 0.35, h * 0.45, w * 0.2, h * 0.3, body);
+    c.ellipse(w * 0.62, h * 0.38, w * 0.24, h * 0.34, body);
+}
+
+void particle(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    const Colour body = tone(p.tone);
+    const double t = p.frames > 1 ? static_cast<double>(f) / p.frames : 0.0;
+    switch (p.index) {
+        case 0: {  // a leaf turning
+            const double squash = std::max(0.2, std::abs(std::cos(t * kPi)));
+            c.ellipse(w / 2, h / 2, w * 0.42 * squash, h * 0.25, body);
+            c.line(w / 2 - w * 0.35 * squash, h / 2, w / 2 + w * 0.35 * squash, h / 2, 0.6, shade(body, 0.7));
+            break;
+        }
+        case 1:  // a snowflake
+            c.disc(w / 2, h / 2, std::min(w, h) * (0.25 + 0.08 * f), withAlpha(body, 240));
+            break;
+        case 2:  // a petal
+            c.ellipse(w / 2, h / 2, w * (0.2 + 0.2 * std::abs(std::sin(t * kPi + 0.5))), h * 0.3, body);
+            break;
+        case 3:  // a splash
+            c.ring(w / 2, h * 0.7, 1.5 + f, 0.8, withAlpha(body, static_cast<uint32_t>(230 - 40 * f)));
+            break;
+        default: {  // a star, three twinkle steps per kind
+            const int step = f % 3;
+            const Colour kind = mix(body, tone(White + f / 3), 0.3);
+            c.disc(w / 2, h / 2, 0.6 + 0.5 * step, kind);
+            if (step == 2) {
+                c.fill(w / 2 - 0.3, 0, 0.6, h, withAlpha(kind, 160));
+                c.fill(0, h / 2 - 0.3, w, 0.6, withAlpha(kind, 160));
+            }
+            break;
+        }
+    }
+}
+
+// Frame f of a sheet of columns of frames: column = kind, frame = pose.
+void figures(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    const int kind = f / p.frames, pose = f % p.frames;
+    const Colour shirt = tone(Red + kind % 6);
+    outlined(c, [&](Canvas& k) {
+        k.disc(w / 2, h * 0.2, std::min(w, h) * 0.16, tone(Sand));
+        k.fill(w * 0.3, h * 0.32, w * 0.4, h * 0.35, shirt);
+        const double lift = p.frames == 12 ? (pose % 2) * h * 0.25 : (pose == 1 ? h * 0.15 : pose == 2 ? h * 0.25 : 0.0);
+        k.line(w * 0.3, h * 0.38, w * 0.12, h * 0.55 - lift, 1.2, tone(Sand));
+        k.line(w * 0.7, h * 0.38, w * 0.88, h * 0.55 - lift, 1.2, tone(Sand));
+        k.fill(w * 0.32, h * 0.67, w * 0.14, h * 0.3, tone(Blue));
+        k.fill(w * 0.54, h * 0.67, w * 0.14, h * 0.3, tone(Blue));
+    });
+}
+
+void bolt(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    const Pts pts = {{w * 0.55, 0}, {w * 0.2, h * 0.45}, {w * 0.48, h * 0.45}, {w * 0.3, h - 1}, {w * 0.85, h * 0.38}, {w * 0.58, h * 0.38}, {w * 0.8, 0}};
+    c.polygon(pts, withAlpha(tone(White), 250));
+    c.line(w * 0.55, h * 0.05, w * 0.35, h * 0.9, 1.0, withAlpha(tone(p.tone), 200));
+}
 }  // namespace
 
 void paintFrame(Canvas& c, const Picture& p, int f) {
@@ -1177,6 +1340,13 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::MapItem: mapItem(c, p); break;
         case Look::Item: item(c, p); break;
         case Look::Pad: pad(c, p); break;
+        case Look::SkyStrip: skyStrip(c, p); break;
+        case Look::Scenery: scenery(c, p); break;
+        case Look::Decor: decor(c, p, f); break;
+        case Look::Cloud: cloud(c, p); break;
+        case Look::Particle: particle(c, p, f); break;
+        case Look::Figures: figures(c, p, f); break;
+        case Look::Bolt: bolt(c, p); break;
     }
 }
 

@@ -1,0 +1,7 @@
+// Thin HUD pieces the world paint calls; the HUD's own paint replaces them.
+#include "scene/Interface_Game.h"
+
+void Interface_Game::paintShowtime(mGraphics&) {}
+void Interface_Game::paintMoveTo(mGraphics&) {}
+void Interface_Game::paintShowNameMap(mGraphics&) {}
+void Interface_Game::paintShowNear(mGraphics&) {}

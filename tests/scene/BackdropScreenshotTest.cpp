@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "scene/Effect_Map.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "scene/MapBackGround.h"
+#include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
+#include "support/PngFile.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainScreen.h"
+#include "world/Camera.h"
+
+// One headless picture of each backdrop family, drawn with the generated art, against a
+// stored picture. CORVESSA_UPDATE_REFERENCE=1 stores the new pictures instead.
+namespace {
+
+constexpr int kW = 240;
+constexpr int kH = 240;
+
+std::string referencePath(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "reference" / (name + ".png")).string();
+}
+
+class BackdropScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mGraphics::zoomLevel = 1;
+        MotherCanvas::w = kW;
+        MotherCanvas::h = kH;
+        LoadMap::mapW = 20;
+        LoadMap::mapH = 13;
+        LoadMap::maxWMap = 480;
+        LoadMap::maxHMap = 300;
+        LoadMap::limitW = 480 - kW;
+        LoadMap::limitH = 300 - kH;
+        LoadMap::idMap = 12;
+        LoadMap::idTile = 1;
+        MainScreen::cameraMain = std::make_shared<Camera>();
+        MainScreen::cameraMain->xCam = 120;
+        MainScreen::cameraMain->yCam = 60;
+        GameCanvas::gameTick = 40;
+        GameCanvas::gameTickChia4 = 10;
+        CRes::r.r.seed(20261228);
+    }
+    void TearDown() override { MainScreen::cameraMain = nullptr; }
+
+    // Paints twice (the first paint loads the clouds), in world coordinates under the camera.
+    void expectLooksLike(const std::string& name, const std::function<void(mGraphics&)>& paint, bool world = true) {
+        mGraphics g;
+        for (int i = 0; i < 2; ++i) {
+            frame.clear();
+            g.reset();
+            if (world) g.translate(-MainScreen::cameraMain->xCam, -MainScreen::cameraMain->yCam);
+            paint(g);
+        }
+        const auto& got = frame.grab();
+        const std::string path = referencePath(name);
+        const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
+        if (update && std::string(update) == "1") {
+            testsupport::writeBytes(path, testsupport::encodePng(kW, kH, [&](int x, int y) { return got[y * kW + x]; }));
+        }
+        const testsupport::PngImage want = testsupport::readPng(path);
+        ASSERT_EQ(want.width, kW) << path << " missing";
+        ASSERT_EQ(want.height, kH);
+        int differing = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t a = got[static_cast<size_t>(y * kW + x)], b = want.pixels[static_cast<size_t>(y * kW + x)];
+                for (int shift : {16, 8, 0})
+                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 6) {
+                        ++differing;
+                        break;
+                    }
+            }
+        EXPECT_LE(differing, kW * kH / 200) << name << ": " << differing << " pixels differ";
+    }
+    // A map backdrop of that type, its front strip after the tiles.
+    void expectMap(const std::string& name, int8_t type, const std::function<void(MapBackGround&)>& prepare = {}) {
+        auto back = std::make_shared<MapBackGround>();
+        back->setBackGround(type, 60);
+        if (prepare) prepare(*back);
+        expectLooksLike(name, [&](mGraphics& g) {
+            back->paint(g);
+            back->paintLast(g);
+        });
+    }
+
+    testsupport::HeadlessFrame frame{kW, kH};
+};
+
+TEST_F(BackdropScreenshotTest, HillsWithCloudsScrollSlowerThanTheWorld) { expectMap("hills", 1); }
+
+TEST_F(BackdropScreenshotTest, TheCoastShowsItsSwellingFrontSea) {
+    expectMap("coast", 2, [](MapBackGround& b) { b.hEff = 3; });
+}
+
+TEST_F(BackdropScreenshotTest, TheBeachShowsTheTideAndItsPeople) {
+    expectMap("beach", 40, [](MapBackGround& b) {
+        b.hEff = 6;
+        b.PosObj[1][3] = 2;
+    });
+}
+
+TEST_F(BackdropScreenshotTest, TheArenaShowsItsSpectators) {
+    expectMap("arena", 15, [](MapBackGround& b) {
+        for (size_t i = 0; i < b.mVecKhangia.size(); i += 2) b.mVecKhangia[i]->frame = 1;
+    });
+}
+
+TEST_F(BackdropScreenshotTest, TheWhaleBayShowsTheWhaleMidLeap) {
+    MainScreen::cameraMain->xCam = 40;
+    expectMap("whale", 17, [](MapBackGround& b) {
+        b.bigwhale->f = 15;
+        b.bigwhale->x = 110;
+        b.bigwhale->y = -24;
+    });
+}
+
+TEST_F(BackdropScreenshotTest, TheDesertNightShowsCactiAndTheMoon) { expectMap("desert", 18); }
+
+TEST_F(BackdropScreenshotTest, TheDragonSkyShowsStrikingBolts) {
+    GameScreen::effMap = std::make_shared<Effect_Map>(Effect_Map::RAIN_THUNDER, 2);
+    expectMap("dragon", 2, [](MapBackGround& b) {
+        b.setSkyDragon();
+        for (const auto& bolt : b.mVecThunder) {
+            bolt->x += 120;
+            bolt->y = 30;
+            bolt->f = bolt->fRe + 7;
+        }
+    });
+}
+
+TEST_F(BackdropScreenshotTest, PlainModeShowsOneLayerOverTheSky) {
+    GameCanvas::isOffBg = true;
+    expectMap("plain", 2);
+}
+
+TEST_F(BackdropScreenshotTest, TheLoginSceneByDay) {
+    MotherCanvas::h = kH;
+    GameCanvas::Day_Night = GameCanvas::DAY;
+    MapBackGround back;
+    back.setBGLogin();
+    expectLooksLike(
+        "login-day",
+        [&](mGraphics& g) {
+            back.paintBgLogin(g);
+            back.paintObjFristLogin(g);
+            back.paintObjLastLogin(g);
+        },
+        false);
+}
+
+TEST_F(BackdropScreenshotTest, TheLoadingSceneAtNight) {
+    GameCanvas::Day_Night = GameCanvas::NIGHT;
+    MapBackGround back;
+    back.setBGLoading();
+    for (int i = 0; i < 3; ++i) back.updateCloudLogin();
+    expectLooksLike(
+        "loading-night",
+        [&](mGraphics& g) {
+            back.paintBgLoading(g);
+            back.paintObjLoading(g);
+        },
+        false);
+}
+
+}  // namespace
