@@ -9,6 +9,11 @@
 #include "ui/MainScreen.h"
 
 class Boat;
+class DataSkillEff;
+class Effect_Map;
+class Message;
+class MainSkill;
+class Object_Effect_Skill;
 class Effect_End;
 class MainEffect;
 class MainObject;
@@ -139,6 +144,80 @@ public:
     static void addHelp(int type, int typeSub);
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
+
+    // ---- Frame update, effect queue and deferred fire ----
+    // Current target, the object whose talk menu is open, the duel opponent and the object
+    // the spectator camera follows.
+    static std::shared_ptr<MainObject> objFocus, objGiaotiep, objPvPNew, objView;
+    // Newly posted effects, started and moved into vecEffect by the next frame.
+    static mVector<std::shared_ptr<MainEffect>> vecEffTam;
+    // Floating numbers and texts; stopped entries stay as reusable places.
+    static mVector<std::shared_ptr<MainEffect>> VecNum;
+    // Server-described sprite effects placed on the map.
+    static mVector<std::shared_ptr<DataSkillEff>> vecHighDataEff;
+    // Speed streaks of the special view.
+    static mVector<std::shared_ptr<Point>> vecEffSkillSpec;
+    // Fire messages waiting for the next frame, read whole.
+    static mVector<std::shared_ptr<Message>> vecObjFire;
+    // Weather and sea waves of the map; null when none.
+    static std::shared_ptr<Effect_Map> effMap, effSea;
+    // Camera drag: distance from the press point and the camera at the press.
+    static int xMoveCam, yMoveCam, xCur, yCur;
+    // A skill effect drives the camera.
+    static bool isMoveCamEff;
+    // The spectator view wants a default object to follow.
+    static bool isSetObjdDefault;
+    // 0 normal paint, 1 the special view.
+    static int8_t typePaintGameScreen;
+    // Fire queue length from which the second entry is dropped before a new one is queued.
+    static constexpr int MAX_FIRE_QUEUE = 21;
+    static constexpr int MAX_MOVE_QUEUE = 50;
+
+    // Effect budget of other objects' end effects, against the last frame's count.
+    static bool checkAddEff();
+    // The first stopped and not removed entry, or the list's size when there is none.
+    template <class T>
+    static int find_Index_Stop(const mVector<std::shared_ptr<T>>& list) {
+        for (int i = 0; i < list.size(); ++i) {
+            const auto& e = list.elementAt(i);
+            if (e && e->isStop && !e->isRemove) return i;
+        }
+        return list.size();
+    }
+    // A floating number or text at the first reusable place.
+    static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
+    static void addNumber(const std::shared_ptr<MainEffect>& num);
+    // A server-described effect at (x, y).
+    static void addHightDataeff(int16_t id, int x, int y);
+    // Appends an object to the map's list.
+    static void addPlayer(const std::shared_ptr<MainObject>& obj);
+    // The current map is one of the two rooms.
+    static bool isRoom();
+    // Removes every NPC at once, before a new NPC list.
+    static void RemoveAllNPC();
+    // A boat on the map: in the boat list and depth-merged with map-item layer 3.
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool sort);
+    static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // Queues a fire message (2, or 100 the newer form) for the next frame.
+    static void addFire(const std::shared_ptr<Message>& msg, bool isOld);
+    // Reads every queued fire message once the map is loaded.
+    static void readVecFire();
+    // Makes a placeholder for an object a move names that is not on the map yet and asks for
+    // its data.
+    static void addPlaceholder(const ObjMove& move);
+    // The own player's ship and speeds for the new map's kind.
+    static void setShipForMap(bool removeShip);
+    // Weather of the new map; none for a negative kind or in low graphics.
+    static void setWeather(int8_t kind, int8_t level);
+
+    // The duel display's info command (centre soft key while the duel camera runs).
+    std::shared_ptr<iCommand> cmdInfoDoithu;
+    static constexpr int CMD_INFO_DOITHU = 47;
+    // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
+    void updateCamera();
+
+    // ---- Paint (thin until the world paint lands) ----
+    void paint(mGraphics& g) override;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

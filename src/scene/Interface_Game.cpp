@@ -63,6 +63,7 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 std::string Interface_Game::nameMap;
 
 void Interface_Game::resetStatics() {
+    timeShowNear = -5;
     // Fields defined without a value start empty: zero, false, null, no elements.
     nameMap = {};
     imgInfoNew = {};

@@ -75,5 +75,13 @@ public:
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.
+    // ---- HUD timers the game screen steps (thin until the HUD lands) ----
+    // Ticks the near list stays; below -4 it is hidden.
+    static inline int timeShowNear = -5;
+    static void updateNear() {}
+    static void updateNumMess() {}
+    static void updateMoveTo() {}
+    void updateShowNameMap() {}
+
     static void resetStatics();
 };

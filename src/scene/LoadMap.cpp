@@ -551,6 +551,8 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
+    updatePassage = {};
+    buildPassage = {};
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

@@ -21,4 +21,8 @@ public:
     void paintBgLogin(mGraphics& g);
     void paintObjFristLogin(mGraphics& g);
     void paintObjLastLogin(mGraphics& g);
+
+    // In-game steps of the backdrop's clouds and animation (thin until the backdrops land).
+    void updateCloud() {}
+    void update() {}
 };

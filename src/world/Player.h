@@ -20,6 +20,10 @@ class Player : public MainObject {
 public:
     static void resetStatics();
 
+    // ---- Sea route of a map change ----
+    // The boarding has ended: the change-map message that waited for it is read now.
+    void setNextSea() override;
+
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
     // The own player is a ghost; its eyes stay half shut.
