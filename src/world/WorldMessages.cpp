@@ -314,7 +314,8 @@ void WorldMessages::char_info(ReadMessenge&, const std::shared_ptr<Message>& msg
         }
         obj->clazz = dis.readByte();
         obj->DirNew = dis.readByte();
-        if (typePlayer == MainObject::PLAYER_NORMAL || typePlayer == MainObject::PLAYER_SUPPORT || kind == MainObject::CAT_NPC) {
+        // Only an NPC-shaped character carries its talk name and greeting.
+        if (kind == MainObject::CAT_NPC) {
             obj->nameGiaotiep = dis.readUTF();
             obj->chatNPC = dis.readUTF();
         }
@@ -378,7 +379,15 @@ void WorldMessages::monsterInfo(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
+void WorldMessages::Fire_Object(ReadMessenge&, const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, true); }
+
+void WorldMessages::Fire_Object_NEW(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    GameScreen::addFire(msg, false);
+}
+
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::PLAYER_FIRE, "Fire_Object", &WorldMessages::Fire_Object);
+    d.route(Cmd_Message::FIRE_NEW, "Fire_Object_NEW", &WorldMessages::Fire_Object_NEW);
     d.route(Cmd_Message::CHAR_INFO, "char_info", &WorldMessages::char_info);
     d.route(Cmd_Message::MONSTER_INFO, "monsterInfo", &WorldMessages::monsterInfo);
     d.route(Cmd_Message::OBJ_MOVE, "ObjectMove", &WorldMessages::ObjectMove);

@@ -47,6 +47,10 @@ public:
     // 4: a monster of a template, replacing any monster of the same id.
     static void monsterInfo(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // 2 and 100: an attack and its results, queued whole for the next frame.
+    static void Fire_Object(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Fire_Object_NEW(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // "next" on a help page (the reader's command 3): the following page, the last one
     // without a command.
     static void nextHelpPage(int idNpc);
