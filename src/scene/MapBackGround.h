@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class mGraphics;
 
 // The backdrop behind the maps and the login screens. So far only the login scene: a plain
@@ -25,4 +27,11 @@ public:
     // In-game steps of the backdrop's clouds and animation (thin until the backdrops land).
     void updateCloud() {}
     void update() {}
+    // The loading variant of the login scene, and the in-game backdrop of an id and height
+    // (thin until the backdrops land).
+    void setBGLoading() { isLogin = false; }
+    void setBackGround(int8_t idBack, int16_t hBack) {
+        (void)idBack;
+        (void)hBack;
+    }
 };

@@ -36,6 +36,8 @@ int8_t Player::AutoRevice = 0;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    isSendMove = false;
+    xBeginAuto = yBeginAuto = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;

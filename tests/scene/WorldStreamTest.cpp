@@ -23,6 +23,10 @@
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "world/Other_Player.h"
+#include "world/Player.h"
+#include "world/Hotkey.h"
+#include "items/MainSkill.h"
+#include "items/Skill_Info.h"
 
 // A map change and the object messages of the new map, delivered through the real
 // dispatcher, with the frames of the loading and the game screen in between.
@@ -373,6 +377,90 @@ TEST_F(WorldStreamTest, PoseRecordsAreKeptByNumberAndABadCountIsDropped) {
         requests::deliver(C::CMD_GET_TEMPLATE, bad);
         EXPECT_FALSE(Plash::hashPlash.get("13")) << n;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SeaMapTest : public WorldStreamTest {};
+
+TEST_F(SeaMapTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTakesThemBack) {
+    auto ship = std::make_shared<Skill_Info>();
+    ship->ID = 40;
+    ship->typeSkill = Skill_Info::SKILL_SEA;
+    ship->typeEffSkill = 400;
+    ship->idIcon = 9;
+    Player::vecListSkill.addElement(ship);
+    const auto slot = [](int16_t id, bool buff) {
+        auto h = std::make_shared<Hotkey>();
+        if (id >= 0) {
+            h->skill = std::make_shared<MainSkill>(id, 1);
+            h->skill->isBuff = buff;
+        }
+        return h;
+    };
+    // Slot 0 an attack, slot 1 a buff, slot 2 an attack, slot 3 empty, slot 4 an attack.
+    Player::hotkeyPlayer = {{slot(1, false), slot(2, true), slot(3, false), slot(-1, false), slot(5, false)}};
+
+    requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_SEA));
+    frames(12);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    const auto p = GameScreen::player;
+    ASSERT_TRUE(p->boatSea);
+    EXPECT_EQ(p->vMax, 4);
+    EXPECT_EQ(p->vMaxYSea, 3);
+    EXPECT_EQ(p->vySea, 4);
+    ASSERT_TRUE(GameScreen::effSea);
+    const auto& bar = Player::hotkeyPlayer[0];
+    ASSERT_TRUE(bar[2]->skill);
+    EXPECT_EQ(bar[2]->skill->ID, 40) << "the first land attack in the order 2, 1, 0 becomes the ship";
+    EXPECT_EQ(bar[1]->skill->ID, 2) << "a buff stays";
+    EXPECT_FALSE(bar[0]->skill);
+    EXPECT_FALSE(bar[3]->skill);
+    EXPECT_FALSE(bar[4]->skill);
+
+    // Back on land the ship and the waves go and the land speeds return.
+    requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_NORMAL));
+    EXPECT_FALSE(p->boatSea);
+    EXPECT_FALSE(GameScreen::effSea);
+    EXPECT_EQ(p->vMax, 7);
+    Player::hotkeyPlayer.clear();
+}
+
+TEST_F(SeaMapTest, InLowGraphicsAMapHasNeitherWeatherNorWaves) {
+    MotherCanvas::lowGraphic = true;
+    requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_SEA));
+    EXPECT_FALSE(GameScreen::effMap);
+    EXPECT_FALSE(GameScreen::effSea);
+    EXPECT_TRUE(GameScreen::player->boatSea) << "the ship itself is still there";
+}
+
+TEST_F(SeaMapTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
+    RequestCapture capture;
+    enterMap(capture);
+    // A route from map 12 to map 12's twin, 13: the message waits for the ship.
+    LoadMap::mSea.push_back({kMap, 13, 3, 400, 300, 1});
+    auto own = std::make_shared<Player>();
+    own->ID = 77;
+    own->isInfo = true;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::player = own;
+    GameScreen::vecPlayers.addElement(own);
+    Wire w;
+    const Bytes full = changeMap();
+    w.bytes = full;
+    w.bytes[0] = 0;
+    w.bytes[1] = 13;
+    requests::deliver(C::CHANGE_MAP, w);
+    EXPECT_EQ(LoadMap::idMap, kMap) << "parked";
+    own->setNextSea();
+    EXPECT_EQ(LoadMap::idMap, 13);
+    EXPECT_TRUE(LoadMapScreen::isNextMap);
+    LoadMap::idMap = kMap;
+    own->setNextSea();
+    EXPECT_EQ(LoadMap::idMap, kMap) << "released once";
+    LoadMap::mSea.clear();
 }
 
 }  // namespace
