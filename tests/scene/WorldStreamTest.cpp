@@ -43,7 +43,7 @@ constexpr int kTemplate = 5;
 
 // A 20 x 10 map of walkable cells with one item of template 7, a gate, backdrop 3, rain of
 // level 3, and the map name.
-Bytes changeMap(int8_t kind = 0, int x = 240, int y = 120) {
+Bytes changeMap(int8_t kind = 0, int x = 240, int y = 120, const std::vector<std::pair<int, int>>* spots = nullptr) {
     Wire tiles;
     tiles.b(20).b(10).b(0);
     for (int i = 0; i < 200; ++i) tiles.b(1);
@@ -56,7 +56,13 @@ Bytes changeMap(int8_t kind = 0, int x = 240, int y = 120) {
     w.i(static_cast<int>(items.bytes.size()));
     w.bytes.insert(w.bytes.end(), items.bytes.begin(), items.bytes.end());
     w.b(1).t("Rừng Tre Gió").s(50).s(100);
-    w.b(3).s(90).b(Effect_Map::RAIN).b(3).b(0).t("Bến Sỏi");
+    w.b(3).s(90).b(Effect_Map::RAIN).b(3).b(0);
+    if (spots) {
+        w.b(static_cast<int>(spots->size()));
+        for (auto [cx, cy] : *spots) w.b(cx).b(cy);
+        w.t("12:00");
+    }
+    w.t("Bến Sỏi");
     return w;
 }
 
@@ -461,6 +467,25 @@ TEST_F(SeaMapTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
     own->setNextSea();
     EXPECT_EQ(LoadMap::idMap, kMap) << "released once";
     LoadMap::mSea.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaMapTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
+    RequestCapture capture;
+    for (const bool withSpots : {true, false}) {
+        const std::vector<std::pair<int, int>> spots =
+            withSpots ? std::vector<std::pair<int, int>>{{12, 5}} : std::vector<std::pair<int, int>>{};
+        requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_TRAIN, 240, 120, &spots));
+        ASSERT_TRUE(LoadMapScreen::isNextMap) << withSpots;
+        frames(12);
+        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr)) << withSpots;
+        EXPECT_EQ(GameScreen::player->posTransRoad.empty(), !withSpots) << withSpots;
+    }
+    EXPECT_EQ(countOf(capture.sent(), C::GET_XP_MAP_TRAIN), 2);
+    EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 2);
 }
 
 }  // namespace
