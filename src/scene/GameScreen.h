@@ -13,6 +13,7 @@ class DataSkillEff;
 class Effect_Map;
 class Message;
 class MainSkill;
+class MainItemMap;
 class Object_Effect_Skill;
 class Effect_End;
 class MainEffect;
@@ -198,6 +199,9 @@ public:
     // A boat on the map: in the boat list and depth-merged with map-item layer 3.
     static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool sort);
     static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // An animated map decoration from its two texts (the first is not used); null when the
+    // description is not eight numbers.
+    static std::shared_ptr<MainItemMap> addEffectAuto(const std::string& key, const std::string& value);
     // Queues a fire message (2, or 100 the newer form) for the next frame.
     static void addFire(const std::shared_ptr<Message>& msg, bool isOld);
     // Reads every queued fire message once the map is loaded.

@@ -25,6 +25,8 @@
 #include "world/Other_Player.h"
 #include "world/Player.h"
 #include "world/Hotkey.h"
+#include "world/MainItemMap.h"
+#include "base/ArrayCast.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 
@@ -486,6 +488,49 @@ TEST_F(SeaMapTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
     }
     EXPECT_EQ(countOf(capture.sent(), C::GET_XP_MAP_TRAIN), 2);
     EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Five lamp posts of one template, then two decorations: a good description and a bad one.
+sbyteArray lampsAndDecorations() {
+    Wire w;
+    w.s(5);
+    for (int i = 0; i < 5; ++i) w.s(20).s(i).s(1);
+    const std::vector<std::string> descriptions = {"5;12;3;4;0;-10;1;0", "5;12;x;4"};
+    w.s(static_cast<int>(descriptions.size()));
+    for (const auto& d : descriptions) {
+        w.b(1).b('k').b(static_cast<int>(d.size()));
+        for (char c : d) w.b(c);
+    }
+    return std::make_shared<std::vector<int8_t>>(w.bytes.begin(), w.bytes.end());
+}
+
+TEST_F(SeaMapTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
+    LoadMap::mapW = 20;
+    LoadMap::mapH = 10;
+    LoadMap::mapType.assign(200, LoadMap::T_MAP_NORMAL);
+    LoadMap::hashMapItem.put("20", std::make_shared<MainItemMap>(20, 312, 0, -30, std::vector<std::pair<int, int>>{}, 2));
+    ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
+    ASSERT_EQ(LoadMap::mItemMap[2].size(), 5);
+    std::vector<int> lights;
+    for (const auto& item : LoadMap::mItemMap[2]) lights.push_back(item->typeEff);
+    EXPECT_EQ(lights, (std::vector<int>{1, 0, 0, 0, 1})) << "every fourth lamp blinks";
+    ASSERT_EQ(LoadMap::mItemMap[3].size(), 1) << "the bad description makes nothing";
+    const auto deco = LoadMap::mItemMap[3].elementAt(0);
+    EXPECT_EQ(deco->TypeItem, MainItemMap::EFF_MAP);
+    EXPECT_EQ(deco->IDItem, 5);
+    EXPECT_EQ(deco->x, 72);
+    EXPECT_EQ(deco->y, 96);
+    EXPECT_EQ(deco->dy, -10);
+
+    // Lean scenery leaves the decorations out.
+    MotherCanvas::lowGraphic = true;
+    ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
+    EXPECT_EQ(LoadMap::mItemMap[2].size(), 5) << "layer 2 stays even in lean mode";
+    EXPECT_EQ(LoadMap::mItemMap[3].size(), 0);
 }
 
 }  // namespace
