@@ -302,6 +302,7 @@ void GameScreen::Show() {
     MainScreen::Show();
     GameCanvas::mapLogin = nullptr;
     vecEffOnMap.removeAllElements();
+    cmdInfoDoithu = nullptr;
 }
 
 void GameScreen::updateMoveObj(const ObjMove& move) {
@@ -738,4 +739,15 @@ std::shared_ptr<MainItemMap> GameScreen::addEffectAuto(const std::string& key, c
     deco->wOne = deco->hOne = 70;
     deco->ySort = deco->y;
     return deco;
+}
+
+int16_t GameScreen::checkCritter() {
+    if (objFocus && objFocus->isCritter > 0) return objFocus->ID;
+    if (!player) return -1;
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (o && !o->isRemove && o->isCritter > 0 && MainObject::getDistance(o->x, o->y, player->x, player->y) <= 160)
+            return o->ID;
+    }
+    return -1;
 }

@@ -190,6 +190,9 @@ public:
     static void addNumber(const std::shared_ptr<MainEffect>& num);
     // A server-described effect at (x, y).
     static void addHightDataeff(int16_t id, int x, int y);
+    // The creature a catching item is used on: the target when it is one, else the first
+    // within 160 px of the own player; -1 when none.
+    static int16_t checkCritter();
     // Appends an object to the map's list.
     static void addPlayer(const std::shared_ptr<MainObject>& obj);
     // The current map is one of the two rooms.
