@@ -391,9 +391,9 @@ TEST_F(WorldStreamTest, PoseRecordsAreKeptByNumberAndABadCountIsDropped) {
 
 namespace {
 
-class SeaMapTest : public WorldStreamTest {};
+class MapEntryTest : public WorldStreamTest {};
 
-TEST_F(SeaMapTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTakesThemBack) {
+TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTakesThemBack) {
     auto ship = std::make_shared<Skill_Info>();
     ship->ID = 40;
     ship->typeSkill = Skill_Info::SKILL_SEA;
@@ -436,7 +436,7 @@ TEST_F(SeaMapTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTakesT
     Player::hotkeyPlayer.clear();
 }
 
-TEST_F(SeaMapTest, InLowGraphicsAMapHasNeitherWeatherNorWaves) {
+TEST_F(MapEntryTest, InLowGraphicsAMapHasNeitherWeatherNorWaves) {
     MotherCanvas::lowGraphic = true;
     requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_SEA));
     EXPECT_FALSE(GameScreen::effMap);
@@ -444,7 +444,7 @@ TEST_F(SeaMapTest, InLowGraphicsAMapHasNeitherWeatherNorWaves) {
     EXPECT_TRUE(GameScreen::player->boatSea) << "the ship itself is still there";
 }
 
-TEST_F(SeaMapTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
+TEST_F(MapEntryTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
     RequestCapture capture;
     enterMap(capture);
     // A route from map 12 to map 12's twin, 13: the message waits for the ship.
@@ -475,7 +475,7 @@ TEST_F(SeaMapTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
 
 namespace {
 
-TEST_F(SeaMapTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
+TEST_F(MapEntryTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
     RequestCapture capture;
     for (const bool withSpots : {true, false}) {
         const std::vector<std::pair<int, int>> spots =
@@ -508,7 +508,7 @@ sbyteArray lampsAndDecorations() {
     return std::make_shared<std::vector<int8_t>>(w.bytes.begin(), w.bytes.end());
 }
 
-TEST_F(SeaMapTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
+TEST_F(MapEntryTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
     LoadMap::mapW = 20;
     LoadMap::mapH = 10;
     LoadMap::mapType.assign(200, LoadMap::T_MAP_NORMAL);
@@ -531,6 +531,32 @@ TEST_F(SeaMapTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
     ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
     EXPECT_EQ(LoadMap::mItemMap[2].size(), 5) << "layer 2 stays even in lean mode";
     EXPECT_EQ(LoadMap::mItemMap[3].size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapEntryTest, InTheSpectatorViewEachTeamIsNumberedAndTheFirstInfoBecomesTheFollowedObject) {
+    RequestCapture capture;
+    enterMap(capture);
+    GameScreen::typeViewPlayer = GameScreen::VIEW_KHANGIA;
+    GameScreen::isSetObjdDefault = true;
+    Wire moves;
+    for (int id : {21, 22, 23, 24}) moves.b(0).s(id).s(100 + id).s(100);
+    requests::deliver(C::OBJ_MOVE, moves);
+    frames(1);
+    // Teams 2, 1, 2, 1 in list order.
+    for (int id : {21, 22, 23, 24}) {
+        Wire w;
+        w.s(id).b(MainObject::CAT_PLAYER).b(0).b(-1).b(0).b(0).b(id % 2 == 1 ? 2 : 1).t("Bến").s(5).i(90).i(90);
+        w.s(0).i(-1).b(0).b(1).b(0).b(0);
+        requests::deliver(C::CHAR_INFO, w);
+    }
+    std::vector<int> slots;
+    for (int id : {21, 22, 23, 24}) slots.push_back(find(id, MainObject::CAT_PLAYER)->indexPaintView);
+    EXPECT_EQ(slots, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(GameScreen::objView, find(21, MainObject::CAT_PLAYER));
 }
 
 }  // namespace
