@@ -560,3 +560,27 @@ TEST_F(MapEntryTest, InTheSpectatorViewEachTeamIsNumberedAndTheFirstInfoBecomesT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapEntryTest, AMapWhoseMonsterDataNeverArrivesAsksAgainOnceThenShowsAnError) {
+    RequestCapture capture;
+    LoadMapScreen::isLoadDataMon = false;
+    requests::deliver(C::CHANGE_MAP, changeMap());
+    ASSERT_TRUE(LoadMapScreen::isNextMap);
+    GameCanvas::currentDialog = nullptr;
+    frames(static_cast<int>(LoadMapScreen::WAIT_MAP_MS / 20) + 1);
+    EXPECT_EQ(bodiesOf(capture.sent(), C::NEXT_MAP), std::vector<std::string>{"00 0C"});
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    frames(static_cast<int>(LoadMapScreen::WAIT_MAP_MS / 20) + 1);
+    EXPECT_EQ(countOf(capture.sent(), C::NEXT_MAP), 1) << "asked again once only";
+    EXPECT_TRUE(GameCanvas::currentDialog) << "the player is told";
+    EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 0) << "never confirmed";
+    // The data arriving late still lets the map in.
+    LoadMapScreen::isLoadDataMon = true;
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 1);
+}
+
+}  // namespace
