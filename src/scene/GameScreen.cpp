@@ -491,8 +491,7 @@ void GameScreen::update() {
             if (p->x < -10) {
                 p->x = w + CRes::random(std::max(1, w / 4));
                 p->y = 5 + 10 * i + CRes::random_Am_0(4);
-                p->vx = -CRes::random(4, 9);
-                p->w = CRes::random(10, 30);
+                createPoint(*p);
             }
         }
     }

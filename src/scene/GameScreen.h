@@ -172,7 +172,6 @@ public:
     static int8_t typePaintGameScreen;
     // Fire queue length from which the second entry is dropped before a new one is queued.
     static constexpr int MAX_FIRE_QUEUE = 21;
-    static constexpr int MAX_MOVE_QUEUE = 50;
 
     // Effect budget of other objects' end effects, against the last frame's count.
     static bool checkAddEff();
@@ -225,6 +224,8 @@ public:
 
     // ---- Paint (thin until the world paint lands) ----
     void paint(mGraphics& g) override;
+    // New speed, size and colour of a speed streak of the special view.
+    static void createPoint(Point& p);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -1,3 +1,4 @@
+#include "base/Point.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -12,3 +13,5 @@ void GameScreen::paint(mGraphics& g) {
     LoadMap::paint(g);
     g.translate(cx, cy);
 }
+
+void GameScreen::createPoint(Point& p) { (void)p; }
