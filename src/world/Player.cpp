@@ -48,6 +48,8 @@ int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    isSendMove = false;
+    xBeginAuto = yBeginAuto = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;

@@ -26,6 +26,16 @@ class Player : public MainObject {
 public:
     static void resetStatics();
 
+    // ---- Map change (thin until the own player's movement lands) ----
+    // A position report is on its way.
+    static inline bool isSendMove = false;
+    // Where the automatic attack started.
+    static inline int xBeginAuto = 0, yBeginAuto = 0;
+
+    // ---- Sea route of a map change ----
+    // The boarding has ended: the change-map message that waited for it is read now.
+    void setNextSea() override;
+
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
     // The own player is a ghost; its eyes stay half shut.
