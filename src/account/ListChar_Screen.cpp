@@ -1,5 +1,7 @@
 #include "account/ListChar_Screen.h"
 
+#include "ui/GameCanvas.h"
+
 int8_t ListChar_Screen::IndexCharSelected = -1;
 int16_t ListChar_Screen::IDChar = 0;
 
@@ -20,3 +22,7 @@ void ListChar_Screen::resetStatics() {
 }
 
 CORVESSA_STATIC_RESET(ListChar_Screen);
+
+bool ListChar_Screen::isCurrent() {
+    return GameCanvas::listCharScr && GameCanvas::currentScreen.get() == GameCanvas::listCharScr.get();
+}

@@ -107,6 +107,9 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 void GameScreen::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
     typeViewPlayer = VIEW_NORMAL;
+    objFocus = {};
+    isShowNameSetting = true;
+    isShowIndex = false;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;
     numEff = 0;
@@ -220,6 +223,9 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
 // ---- Map change and frame update ----
 
 int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
+std::shared_ptr<MainObject> GameScreen::objFocus;
+bool GameScreen::isShowNameSetting = true;
+bool GameScreen::isShowIndex = false;
 int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
 int GameScreen::tickPvP = 0;
 int GameScreen::numEff = 0;

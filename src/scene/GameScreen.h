@@ -140,6 +140,13 @@ public:
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
 
+    // ---- focus and name switches read by the name and focus painters ----
+    // The focused object, none when nothing is focused.
+    static std::shared_ptr<MainObject> objFocus;
+    // The player's names switch (on by default) and the debug labels (name, id and frame).
+    static bool isShowNameSetting;
+    static bool isShowIndex;
+
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

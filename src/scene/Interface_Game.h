@@ -72,6 +72,9 @@ public:
     // backing and the part cur of max filled.
     static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
                           bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
+    // Hours, minutes and seconds as "hh:mm:ss"; the hours are not limited, a negative value
+    // gives "00:00:00".
+    static std::string ConvertTimeToStr(int seconds);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

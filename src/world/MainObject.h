@@ -453,6 +453,27 @@ public:
     static void paintHeadListWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
     static void paintOnePart(mGraphics& g, int value, int index, int x, int y, int valueDy);
 
+    // ---- names, crew emblem, level label and focus panel; layers around the body ----
+    // The name with its emblems and the mark row; color is the colour id to start from,
+    // isFocus 1 when the game screen paints the focused object's label.
+    virtual void paintName(mGraphics& g, int color, int isFocus);
+    // False on the island-siege map (kind 11) for another player outside the own crew.
+    bool checkMapChiemDao() const;
+    void paintIconClan(mGraphics& g, int xp, int yp);
+    void paintLV(mGraphics& g, int color);
+    // The panel of the focused object at the top right of the screen.
+    virtual void paintInfoFocus(mGraphics& g, int xp, int yp);
+    // The ring under the focused object.
+    void paintshadowFocus(mGraphics& g, int ylech);
+    // The stand-in silhouette, with the name when this object is focused.
+    virtual void paintOnlyShadown(mGraphics& g);
+    // Fashion effects of one layer: -1 behind the body, 0 in front.
+    void paintEffFashion(mGraphics& g, int levelpaint);
+    void paintEffSpecFirst(mGraphics& g);
+    void paintEffSpecLast(mGraphics& g);
+    // Attached data effects: type 1 behind the body, 0 in front.
+    void paintDataEff(mGraphics& g, int xp, int yp, int type);
+
     static void resetStatics();
 
     // ---- virtual operations ----
@@ -598,6 +619,8 @@ public:
 
 private:
     static std::set<std::string> loggedOnce;
+    // The larger shadows are loaded on first use, once.
+    static bool triedShadow2, triedShadow3;
     void setXlechEffectBongToi();
     void stepBuffList(mVector<std::shared_ptr<MainBuff>>& list);
 };

@@ -16,6 +16,7 @@ int8_t Player::StepAutoRe = 0;
 std::shared_ptr<MainQuest> Player::questMainNew;
 int16_t Player::idNPCQuestCur = -1;
 mVector<std::shared_ptr<InfoMemList>> Player::vecParty;
+std::vector<int16_t> Player::mSatnhan(5, 0);
 int64_t Player::coinTest = 0;
 int Player::pointAttribute = 0;
 bool Player::isSkillready = false;
@@ -42,6 +43,7 @@ void Player::resetStatics() {
     questMainNew = nullptr;
     idNPCQuestCur = -1;
     vecParty.removeAllElements();
+    mSatnhan.assign(5, 0);
     coinTest = 0;
     pointAttribute = 0;
     isSkillready = false;
@@ -57,4 +59,11 @@ void Player::resetStatics() {
     AutoFireCur = 0;
     typeAutoBuff = 0;
     AutoRevice = 0;
+}
+
+bool Player::isSatnhan(int id) {
+    for (const int16_t marked : mSatnhan) {
+        if (marked != 0 && marked == id) return true;
+    }
+    return false;
 }

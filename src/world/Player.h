@@ -31,6 +31,10 @@ public:
     static int16_t idNPCQuestCur;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
+    // ---- read by the name painter ----
+    // Ids of players marked as murderers (five slots, 0 empty).
+    static std::vector<int16_t> mSatnhan;
+    static bool isSatnhan(int id);
     // The own player's coin.
     static int64_t coinTest;
     // Unspent attribute points.
