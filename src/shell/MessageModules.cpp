@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AccountMessages.h"
+#include "account/CharListMessages.h"
 #include "account/ILoginFields.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
@@ -84,6 +85,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &CharListMessages::registerRoutes,
     };
     return modules;
 }

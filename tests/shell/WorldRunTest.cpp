@@ -59,6 +59,13 @@ bool dialogPaper(uint32_t p) {
     return r > 220 && g > 200 && b > 150 && b < r;
 }
 
+// The orange of the creation screen's name field.
+bool nameField(uint32_t p) {
+    const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+              b = static_cast<int>(p & 0xFF);
+    return r > 220 && g > 140 && g < 200 && b < 130;
+}
+
 // Waits for a condition with a generous deadline, returning as soon as it holds.
 bool waitUntil(const std::function<bool()>& pred, int seconds = 40) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -111,9 +118,12 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
     EXPECT_EQ(count(log, " LOGIN len="), 1);
     EXPECT_TRUE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
     EXPECT_TRUE(hasRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
-    // The first screen names the world's server; a login dialog stands over it.
+    // The fresh account has no character: the world's empty list opens the creation screen,
+    // its name field at the bottom centre.
     ASSERT_FALSE(r.screenshot.empty());
-    EXPECT_TRUE(dialogPaper(r.screenshot.at(400, 340))) << std::hex << r.screenshot.at(400, 340);
+    EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
+    EXPECT_FALSE(dialogPaper(r.screenshot.at(400, 340))) << std::hex << r.screenshot.at(400, 340);
+    EXPECT_TRUE(nameField(r.screenshot.at(512, 480))) << std::hex << r.screenshot.at(512, 480);
 }
 
 TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
