@@ -1,6 +1,7 @@
 #include "scene/GameScreen.h"
 
 #include "account/FristLoginScreen.h"
+#include "account/MainHelp.h"
 #include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
 #include "social/SocialRequests.h"
@@ -77,8 +78,10 @@ bool GameScreen::getIsOffAdmin(int type) {
 }
 
 void GameScreen::addHelp(int type, int typeSub) {
-    (void)type;
-    (void)typeSub;
+    if (!vecHelp) vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    auto step = std::make_shared<MainHelp>(type, typeSub);
+    vecHelp->addElement(step);
+    step->openDialog();
 }
 
 std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {

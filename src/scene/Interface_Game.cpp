@@ -18,6 +18,11 @@ std::vector<std::shared_ptr<mImage>> Interface_Game::mImgPvPType;
 int Interface_Game::wInfoServer = 0;
 int Interface_Game::xNumMess = 0;
 int8_t Interface_Game::typeTouch = 0;
+std::vector<std::vector<int>> Interface_Game::mPosKillCur;
+std::vector<std::vector<int>> Interface_Game::mPosOther;
+int Interface_Game::xPointMove = 0;
+int Interface_Game::yPointMove = 0;
+int Interface_Game::yNumMess = 0;
 mVector<std::shared_ptr<InfoShowNotify>> Interface_Game::vecInfoServer("Interface.vecInfoServer");
 
 void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice) {
@@ -79,6 +84,9 @@ void Interface_Game::resetStatics() {
     wInfoServer = {};
     xNumMess = {};
     typeTouch = {};
+    mPosKillCur = {};
+    mPosOther = {};
+    xPointMove = yPointMove = yNumMess = 0;
     vecInfoServer = {};
     infoPlayer = {};
     wShowInfoPlayer = {};

@@ -72,6 +72,13 @@ public:
     // backing and the part cur of max filled.
     static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
                           bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
+    // ---- control positions the tutorial points at (laid out with the HUD) ----
+    // The skill buttons and the other round buttons, one (x, y) each; the move pad's point;
+    // the unread-message badge's y.
+    static std::vector<std::vector<int>> mPosKillCur;
+    static std::vector<std::vector<int>> mPosOther;
+    static int xPointMove, yPointMove;
+    static int yNumMess;
     // Hours, minutes and seconds as "hh:mm:ss"; the hours are not limited, a negative value
     // gives "00:00:00".
     static std::string ConvertTimeToStr(int seconds);

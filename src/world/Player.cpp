@@ -17,6 +17,8 @@ std::shared_ptr<MainQuest> Player::questMainNew;
 int16_t Player::idNPCQuestCur = -1;
 mVector<std::shared_ptr<InfoMemList>> Player::vecParty;
 std::vector<int16_t> Player::mSatnhan(5, 0);
+std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> Player::vecQuest =
+    std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
 int64_t Player::coinTest = 0;
 int Player::pointAttribute = 0;
 bool Player::isSkillready = false;
@@ -44,6 +46,7 @@ void Player::resetStatics() {
     idNPCQuestCur = -1;
     vecParty.removeAllElements();
     mSatnhan.assign(5, 0);
+    vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
     coinTest = 0;
     pointAttribute = 0;
     isSkillready = false;

@@ -35,6 +35,8 @@ public:
     // Ids of players marked as murderers (five slots, 0 empty).
     static std::vector<int16_t> mSatnhan;
     static bool isSatnhan(int id);
+    // The character's quests (read by the tutorial).
+    static std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> vecQuest;
     // The own player's coin.
     static int64_t coinTest;
     // Unspent attribute points.
