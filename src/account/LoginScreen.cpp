@@ -46,6 +46,7 @@
 bool LoginScreen::loginInProgress = false;
 bool LoginScreen::autoLoginAttempt = false;
 bool LoginScreen::isCheckData = false;
+bool LoginScreen::loginAccepted = false;
 int LoginScreen::yBeginPaint = 0;
 int LoginScreen::yPaintLogo = 0;
 int LoginScreen::hLogo = 50;
@@ -199,6 +200,7 @@ void LoginScreen::forgetAskedLogin() {
 
 void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& user, const std::string& pass) {
     loginInProgress = true;
+    loginAccepted = false;
     GameCanvas::connect();
     if (isGetData) setData();
     if (isCheckData) {
@@ -271,6 +273,7 @@ void LoginScreen::endAttempt() {
 
 void LoginScreen::MarkLoginSucceeded() {
     endAttempt();
+    loginAccepted = true;
     ReconnectController::OnLoginSucceeded();
 }
 
@@ -802,6 +805,7 @@ void LoginScreen::resetStatics() {
     loginInProgress = {};
     autoLoginAttempt = {};
     isCheckData = {};
+    loginAccepted = {};
     yBeginPaint = {};
     yPaintLogo = {};
     hLogo = startHLogo;

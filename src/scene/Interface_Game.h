@@ -83,6 +83,13 @@ public:
     // gives "00:00:00".
     static std::string ConvertTimeToStr(int seconds);
 
+    // ---- Combo display (the combo skill message) ----
+    // A combo runs, its remaining time and the effect step shown (-1 none).
+    static bool isCombo;
+    static int timeCombo;
+    static int indexEffCombo;
+    static void resetComboStatics();
+
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

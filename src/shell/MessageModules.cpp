@@ -21,6 +21,8 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
+#include "world/CharMessages.h"
+#include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -85,6 +87,8 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &CharMessages::registerRoutes,
+        &MonsterMessages::registerRoutes,
         &CharListMessages::registerRoutes,
     };
     return modules;

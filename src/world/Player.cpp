@@ -9,6 +9,8 @@
 #include "world/Hotkey.h"
 #include "social/InfoMemList.h"
 #include "world/Uniform.h"
+#include "base/Main_Attribute.h"
+#include "base/MaxLevelAttribute.h"
 
 bool Player::isAFK = false;
 bool Player::isGhost = false;
@@ -62,6 +64,28 @@ void Player::resetStatics() {
     AutoFireCur = 0;
     typeAutoBuff = 0;
     AutoRevice = 0;
+    resetSheetStatics();
+}
+
+// The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
+void Player::resetSheetStatics() {
+    pointSkill = 0;
+    pointMaxLevelAttri = 0;
+    vecMaxLevelAttri.removeAllElements();
+    mLvSkill.assign(4, 0);
+    mLvSkillPlus.assign(4, 0);
+    mAttribute.assign(5, nullptr);
+    mComboSkill = nullptr;
+    indexCombo = -1;
+    numPassive = 0;
+    idFashion = -1;
+    hardCodeShortInfo = {SHORT_INFO_IDS, {}};
+    InfoShortEquip = {};
+    giamCountDownAtt = 0;
+    giamCountDownParty = 0;
+    GiamCountDownCur = 0;
+    TangManaUseSkill = 0;
+    currentTab = 0;
 }
 
 bool Player::isSatnhan(int id) {

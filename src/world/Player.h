@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/mVector.h"
@@ -11,9 +13,13 @@ class MainQuest;
 class InfoMemList;
 class Hotkey;
 class MainItem;
+class MainSkill;
 class MainEvent;
 class Skill_Info;
 class Uniform;
+class Main_Attribute;
+class MainInfoItem;
+class MaxLevelAttribute;
 
 // The own player.
 class Player : public MainObject {
@@ -64,4 +70,49 @@ public:
     static int8_t AutoFireCur;
     static int8_t typeAutoBuff;
     static int8_t AutoRevice;
+
+    // ---- Character sheet of the character-data messages and the equipment sets ----
+    // Free skill points and maximum-level points.
+    static int pointSkill;
+    static int pointMaxLevelAttri;
+    // Maximum-level attributes.
+    static mVector<std::shared_ptr<MaxLevelAttribute>> vecMaxLevelAttri;
+    // Skill levels and bonus levels.
+    static std::vector<int8_t> mLvSkill;
+    static std::vector<int8_t> mLvSkillPlus;
+    // Attribute rows of the information tab.
+    static std::vector<std::shared_ptr<Main_Attribute>> mAttribute;
+    // Skill ids of the current combo (null: none) and the position reached in it.
+    static std::shared_ptr<std::vector<int16_t>> mComboSkill;
+    static int indexCombo;
+    // Passive-skill slots.
+    static int8_t numPassive;
+    // Worn fashion item.
+    static int16_t idFashion;
+    // Row 0: the info-line ids of the short equipment summary; row 1: their values.
+    static constexpr int SHORT_INFO = 7;
+    static constexpr std::array<int, SHORT_INFO> SHORT_INFO_IDS{0, 2, 3, 4, 10, 11, 14};
+    static std::array<std::array<int, SHORT_INFO>, 2> hardCodeShortInfo;
+    // The short equipment summary of the equipment tab.
+    static std::array<std::string, 6> InfoShortEquip;
+    // Cool-down reductions (per mille) from the attributes, the party and their sum; the
+    // mana-cost increase (per mille).
+    static int16_t giamCountDownAtt;
+    static int16_t giamCountDownParty;
+    static int16_t GiamCountDownCur;
+    static int16_t TangManaUseSkill;
+    // GiamCountDownCur from the two reductions; no party means no party reduction.
+    static void SetGiamCountDown();
+    // Puts a skill (or, without one, an item) into slot index of the bar in use and saves
+    // the bars, except on a sea map.
+    static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
+    // Rebuilds the buff bar from the learned skills.
+    static void setHotKeyBuff();
+    // The hotkey bar in use.
+    static int8_t currentTab;
+    // The fields of this block back to their start values.
+    static void resetSheetStatics();
+    // The own player's attribute lines and its party bonus lines.
+    mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
+    mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
 };
