@@ -1,6 +1,7 @@
 #include "scene/GameScreen.h"
 
 #include "account/FristLoginScreen.h"
+#include "account/MainHelp.h"
 #include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
 #include "social/SocialRequests.h"
@@ -107,8 +108,10 @@ bool GameScreen::getIsOffAdmin(int type) {
 }
 
 void GameScreen::addHelp(int type, int typeSub) {
-    (void)type;
-    (void)typeSub;
+    if (!vecHelp) vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    auto step = std::make_shared<MainHelp>(type, typeSub);
+    vecHelp->addElement(step);
+    step->openDialog();
 }
 
 std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
@@ -144,6 +147,9 @@ void GameScreen::resetStatics() {
     isPaintInfoFocus = false;
     xMoveCam = yMoveCam = xCur = yCur = 0;
     typeViewPlayer = VIEW_NORMAL;
+    objFocus = {};
+    isShowNameSetting = true;
+    isShowIndex = false;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;
     numEff = 0;
@@ -283,6 +289,8 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
 // ---- Map change and frame update ----
 
 int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
+bool GameScreen::isShowNameSetting = true;
+bool GameScreen::isShowIndex = false;
 int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
 int GameScreen::tickPvP = 0;
 int GameScreen::numEff = 0;

@@ -188,6 +188,10 @@ public:
     static void resetPaintStatics();
     // Live effects of one paint level, in list order.
     static void paintEffects(mGraphics& g, int level);
+    // ---- focus and name switches read by the name and focus painters ----
+    // The player's names switch (on by default) and the debug labels (name, id and frame).
+    static bool isShowNameSetting;
+    static bool isShowIndex;
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.

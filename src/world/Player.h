@@ -47,6 +47,12 @@ public:
     static int16_t idNPCQuestCur;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
+    // ---- read by the name painter ----
+    // Ids of players marked as murderers (five slots, 0 empty).
+    static std::vector<int16_t> mSatnhan;
+    static bool isSatnhan(int id);
+    // The character's quests (read by the tutorial).
+    static std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> vecQuest;
     // The own player's coin.
     static int64_t coinTest;
     // Unspent attribute points.
@@ -116,8 +122,6 @@ public:
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
 
     // ---- attack rules and attack start used by taps on other characters ----
-    // Ids of the players who murdered the own player.
-    static std::vector<int16_t> mSatnhan;
     // Starts the own player's attack on the tapped focus.
     static void beginPlayerFirePoint();
     // Starts the own player's attack with hotkey index.
