@@ -20,6 +20,22 @@ public:
     static constexpr int8_t SKILL_SEA = 4;
 
     int8_t typeSkill = 0;
+    // Own-player skill start: more kinds, the buff kind, the devil kind, level (-1 not
+    // learned, ItemView::Lv_RQ), most targets, range, mana, cool-down (ms) and the devil level.
+    static constexpr int8_t SKILL_PASSIVE = 3;
+    static constexpr int8_t SKILL_ACTIVE_SEA = 4;
+    static constexpr int8_t SKILL_JOB = 6;
+    static constexpr int8_t BUFF_ME = 1;
+    static constexpr int8_t BUFF_ME_FRIEND = 2;
+    static constexpr int8_t BUFF_ENEMY = 3;
+    static constexpr int8_t BUFF_ME_DEVIL = 4;
+    int8_t typeBuff = 0;
+    int8_t typeDevil = 0;
+    int8_t nTarget = 1;
+    int16_t range = 0;
+    int16_t manaLost = 0;
+    int timeDelay = 0;
+    int8_t LvDevilSkill = 0;
     // Effect type of the skill's uses.
     int16_t typeEffSkill = 0;
     // The skill's index on the server.

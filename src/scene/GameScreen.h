@@ -140,6 +140,20 @@ public:
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
 
+    // ---- game-screen input and the own player's target ----
+    // The target of the own player; null for none.
+    static std::shared_ptr<MainObject> objFocus;
+    // The spectator camera's drag: its start and the offset moved by keys.
+    static int xCur, yCur, xMoveCam, yMoveCam;
+    void updatekey() override;
+    void updatePointer() override;
+    void setxyPlus12() override;
+    static void updateKeyView();
+    static void updatePointerMapOffLine();
+    // Hands a boat back to the map's boat list.
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int type);
+    static void resetInputStatics();
+
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

@@ -74,6 +74,16 @@ public:
                           bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
 public:
+    // ---- used by the own player (thin until the HUD's own parts are in) ----
+    // The target's info panel is shown; the money strip's countdown and kind.
+    static bool isPaintInfoFocus;
+    static int tickeffShowMoney;
+    static int8_t typeShowMoney;
+    // Touch handling of the in-game HUD and of the spectator HUD.
+    void updateInGame();
+    void updateViewKhanGia();
+    static void resetPlayerUseStatics();
+
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
 };

@@ -8,4 +8,6 @@ public:
     // The crew store's money.
     int goldcoinClan = 0;
     int rubiClan = 0;
+    // The crew's id; the fighting rules compare it.
+    int16_t ID = 0;
 };

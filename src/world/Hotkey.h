@@ -5,6 +5,7 @@
 
 class MainItem;
 class MainSkill;
+class mGraphics;
 
 // One hotkey slot of the player's hotkey bars; made empty at start. It holds an item or a
 // skill, never both.
@@ -27,4 +28,10 @@ public:
     void setSkill(const std::shared_ptr<MainSkill>& skill, int16_t IdIcon);
     // TYPE_ITEM, TYPE_SKILL or TYPE_EMPTY.
     int8_t getTypeHotKey() const;
+    // The slot's cool-down index: the skill's, else the item's, else -1.
+    int getIndexDelay() const;
+    // A skill's icon or an item's hotkey icon at (x, y); nothing for an empty slot.
+    void paint(mGraphics& g, int x, int y, int w);
+    // Every slot of both bars holding an item of the same kind and id now holds itemcheck.
+    static void checkUpdatePotion(const std::shared_ptr<MainItem>& itemcheck);
 };

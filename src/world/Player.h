@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/mVector.h"
-#include "world/MainObject.h"
+#include "base/MyHashTable.h"
+#include "world/MainPlayer.h"
 
 class MainQuest;
 class InfoMemList;
@@ -14,9 +15,11 @@ class MainItem;
 class MainEvent;
 class Skill_Info;
 class Uniform;
+class DelaySkill;
+class Start_Skill;
 
 // The own player.
-class Player : public MainObject {
+class Player : public MainPlayer {
 public:
     static void resetStatics();
 
@@ -58,4 +61,119 @@ public:
     static int8_t AutoFireCur;
     static int8_t typeAutoBuff;
     static int8_t AutoRevice;
+
+    // ---- own player: movement, input, targeting, skill start, cool-downs, PK, boats ----
+    Player();
+
+    static constexpr int HARDCODE_INDEXPOTION = 500;
+    static constexpr int HARDCODE_INDEXPASSIVE = 1000;
+    static constexpr int HARDCODE_INDEX_EFF_SPEC = 1500;
+    // Direction keys move the character and position reports go out.
+    static bool isSendMove;
+    // All key input of the character is ignored.
+    static bool isBlock;
+    // Focus range in pixels.
+    static int wFocus;
+    // Pending and live ids of the players that may be attacked in PK_SATNHAN.
+    static std::vector<int16_t> msattam;
+    static std::vector<int16_t> mSatnhan;
+    static int64_t valueTestCoin, timeTestCoin;
+    // The buff bar (touch devices) and the bar in use.
+    static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
+    static int8_t currentTab;
+    // Hotkey indexes pressed while a ghost (the last 4).
+    static std::vector<int> vecGhostInput;
+    // Cool-down records by the decimal text of their index.
+    static MyHashTable<std::shared_ptr<DelaySkill>> delaySkill;
+    // Cool-down reductions (own, party, their sum) and the mana-cost increase, per mille.
+    static int16_t giamCountDownAtt, giamCountDownParty, GiamCountDownCur, TangManaUseSkill;
+    // Start point and walk back of the automatic attack.
+    static int xBeginAuto, yBeginAuto, maxRangeAuto, distest;
+    static bool isBack;
+    // The target of the last attack skill started.
+    static std::shared_ptr<MainObject> objAutoFrist;
+    // Combo position reached.
+    static int indexCombo;
+
+    // Order in which the direction keys were pressed: per direction its stamp, -1 not held.
+    int indexkey = 0;
+    int mindexkey[4] = {-1, -1, -1, -1};
+    // List position at which the automatic target scan starts.
+    int indexFocus = 0;
+    // Automatic-attack rounds that found no monster.
+    int demUnFire = 0;
+    bool isNauBanh = false;
+    int tickNauBanh = 0;
+
+    void paint(mGraphics& g) override;
+    void update() override;
+    void updatePlayer();
+    void resetAction() override;
+    void actionStand() override;
+    void addSkillFire(const std::shared_ptr<MainSkill>& skill,
+                      const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;
+    bool check_Move_EffSpec() const;
+    bool checkEffSpec(int typeEff) const;
+    // A position report at the current point (when it may go out).
+    void sendPosition();
+    void setFocus(bool allFocus);
+    void setCmdGame();
+    void updateDelay();
+    void updateMoney();
+    void updatePosTrans();
+    void setMoveBoatOther();
+    int getManaNeedUse(int mana) const;
+    // Mp drops by the mana with its increase; never below 0.
+    void setUseMana(int manause);
+
+    // Keys and hotkeys.
+    void updateKey();
+    void setKeyMoveNew();
+    void setKeyMoveNew(int valuemax);
+    void setActionHotKey(int index);
+    void setActionHotKeyBuff(int index);
+    void actionPC(int8_t type);
+    static int setTypeFocus(int typeObj);
+    bool CheckSkipFocus(const MainObject* obj) const;
+    void nextFocus();
+    void nextMonster();
+    static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
+    static void setHotKeyBuff();
+
+    // Skill start, targets, cool-downs and the PK rules.
+    bool beginPlayerFire(const std::shared_ptr<Skill_Info>& skill);
+    void beginPlayerFire(int index, const std::shared_ptr<Hotkey>& hot);
+    void beginPlayerFire(int index);
+    void beginPlayerFirePoint();
+    bool setSkillBuff(int index, const std::shared_ptr<Hotkey>& hot);
+    bool check_Fire_EffSpec() const;
+    mVector<std::shared_ptr<Object_Effect_Skill>> setSkillLan(const Skill_Info& skill);
+    static std::shared_ptr<MainSkill> createSkill(const std::shared_ptr<Skill_Info>& info);
+    bool setFightPk(const std::shared_ptr<MainObject>& objset) const;
+    static bool checkShowHoiSinh();
+    void setDisAuto();
+    static void setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSkill);
+    static void SetGiamCountDown();
+    bool isClazz(int8_t type) const;
+    // The automatic attack put into its chosen mode (true) or off, with its start point.
+    void setStart_EndAutoFire(bool isStart);
+
+    // Boats, walking to a point, the protection timer and the chest moves.
+    void setPosUpBoat() override;
+    void setPosDownBoat() override;
+    void setNextSea() override;
+    void setXtoYto(int xto, int yto) override;
+    void updateTimeSafe() override;
+    static void SetMaterialToChest(int8_t type);
+    static void SetMaterialToInven(int8_t type);
+    static void SetDiamondToChest();
+    static void SetDiamondToInven();
+    // The chest's items.
+    static mVector<std::shared_ptr<MainItem>> vecChest;
+    // Completes the map change that waited for the boarding to end; set by the map-change reader.
+    static void (*continueChangeMap)();
+
+private:
+    // A route of at most maxLen entries from the own cell to (px, py); empty when none.
+    std::vector<int16_t> routeTo(int px, int py, int maxLen) const;
 };
