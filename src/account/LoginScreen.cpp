@@ -1,5 +1,7 @@
 #include "account/LoginScreen.h"
 
+#include "account/EnterGameRecord.h"
+
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -197,6 +199,7 @@ void LoginScreen::forgetAskedLogin() {
 
 void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& user, const std::string& pass) {
     loginInProgress = true;
+    EnterGameRecord::loginAccepted = false;
     GameCanvas::connect();
     if (isGetData) setData();
     if (isCheckData) {
@@ -269,6 +272,7 @@ void LoginScreen::endAttempt() {
 
 void LoginScreen::MarkLoginSucceeded() {
     endAttempt();
+    EnterGameRecord::loginAccepted = true;
     ReconnectController::OnLoginSucceeded();
 }
 
@@ -289,6 +293,7 @@ void LoginScreen::MarkLoginFailed(const std::string& reason) {
     }
     const std::string shown = reason.empty() ? std::string("unknown") : reason;
     endAttempt();
+    EnterGameRecord::loginAccepted = false;
     if (GameCanvas::saveRms) GameCanvas::saveRms->disableAutoLoginAndForgetCharacter();
     ReconnectController::Stop("login-rejected: " + shown);
     ClientDiagnostics::Log("Login failed; automatic retry disabled. Reason=" + shown);
