@@ -106,6 +106,9 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 
 void GameScreen::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
+    // The own player's target and the spectator camera's drag.
+    objFocus = {};
+    xCur = yCur = xMoveCam = yMoveCam = 0;
     typeViewPlayer = VIEW_NORMAL;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;

@@ -152,7 +152,6 @@ public:
     static void updatePointerMapOffLine();
     // Hands a boat back to the map's boat list.
     static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int type);
-    static void resetInputStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

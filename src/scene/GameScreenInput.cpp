@@ -2,7 +2,6 @@
 // keys and the HUD's touch handling.
 #include "scene/GameScreen.h"
 
-#include "base/StaticState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
@@ -99,12 +98,3 @@ void GameScreen::addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int /*t
     if (boat) vecBoat.addElement(boat);
 }
 
-void GameScreen::resetInputStatics() {
-    objFocus = nullptr;
-    xCur = 0;
-    yCur = 0;
-    xMoveCam = 0;
-    yMoveCam = 0;
-}
-
-[[maybe_unused]] static const bool registeredInput = StaticState::add("GameScreen (input)", &GameScreen::resetInputStatics);

@@ -64,6 +64,10 @@ std::string Interface_Game::nameMap;
 
 void Interface_Game::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
+    // What the own player sets.
+    isPaintInfoFocus = false;
+    tickeffShowMoney = 0;
+    typeShowMoney = 0;
     nameMap = {};
     imgInfoNew = {};
     imgInfoServer = {};

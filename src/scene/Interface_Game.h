@@ -82,7 +82,6 @@ public:
     // Touch handling of the in-game HUD and of the spectator HUD.
     void updateInGame();
     void updateViewKhanGia();
-    static void resetPlayerUseStatics();
 
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

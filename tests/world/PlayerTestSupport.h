@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Player::resetStatics();
-        GameScreen::resetInputStatics();
+        GameScreen::objFocus = nullptr;
         screen = std::make_shared<GameScreen>();
         GameCanvas::currentScreen = screen;
         me = std::make_shared<Player>();
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         GameCanvas::clearAll();
-        GameScreen::resetInputStatics();
+        GameScreen::objFocus = nullptr;
         Player::resetStatics();
         GameCanvas::currentScreen = nullptr;
         WorldFixture::TearDown();
