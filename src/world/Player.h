@@ -164,6 +164,9 @@ public:
     void setNextSea() override;
     void setXtoYto(int xto, int yto) override;
     void updateTimeSafe() override;
+    // A buff effect played on the own player at once; timed buffs with their cool-down sweep.
+    void addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) override;
+    void AddBuff(const std::shared_ptr<MainBuff>& buff) override;
     static void SetMaterialToChest(int8_t type);
     static void SetMaterialToInven(int8_t type);
     static void SetDiamondToChest();

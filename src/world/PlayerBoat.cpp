@@ -3,6 +3,10 @@
 
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
+#include "items/MainSkill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/Start_Skill.h"
+#include "world/MainBuff.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 
@@ -78,6 +82,24 @@ void Player::updateTimeSafe() {
         timeBeginSafe += 1000;
         --timeSafe;
     }
+}
+
+void Player::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
+    if (skillCurrent) skillCurrent->beginSkill();
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    auto hit = std::make_shared<Object_Effect_Skill>(ID, typeObject);
+    hit->setHP(0, Hp, 0);
+    targets.addElement(hit);
+    auto skill = std::make_shared<MainSkill>(-1, effBuff);
+    skill->setTypeBuff(typeBuff, effBuff, time);
+    setDataBeginSkill(skill, targets);
+}
+
+void Player::AddBuff(const std::shared_ptr<MainBuff>& buff) {
+    if (!buff) return;
+    MainObject::AddBuff(buff);
+    // The HUD's icon strip shows the buff while this sweep runs.
+    setDelaySkill(HARDCODE_INDEXPASSIVE + buff->IdBuff, buff->timeBuff, true, 0);
 }
 
 void Player::SetMaterialToChest(int8_t type) {

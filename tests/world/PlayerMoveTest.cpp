@@ -6,7 +6,11 @@
 #include "base/CRes.h"
 #include "effects/Effect_Spec.h"
 #include "net/Cmd_Message.h"
+#include "skills/DelaySkill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/Plash.h"
 #include "world/Boat.h"
+#include "world/MainBuff.h"
 
 namespace {
 
@@ -290,6 +294,116 @@ TEST_F(PlayerMoveTest, ArrivingByBoatStartsEightyPixelsOutAndTheJumpHopsAsItShou
     EXPECT_EQ(other.xAnchor, 380);
     const std::vector<int> hops = {5, 10, 12, 12, 7, 2};
     for (size_t f = 0; f < hops.size(); ++f) EXPECT_EQ(MainPlayer::hopHeight(static_cast<int>(f), true), hops[f]);
+}
+
+}  // namespace
+
+namespace {
+
+using playertest::PlayerFixture;
+using requests::RequestCapture;
+
+class PlayerSheetTest : public PlayerFixture {};
+
+TEST_F(PlayerSheetTest, TheShownCoinRunsDownAndJumpsUp) {
+    struct Case {
+        int64_t from, to;
+        std::vector<int64_t> shown;
+    };
+    const Case cases[] = {
+        {10000, 4000, {10000, 9400, 8800, 8200, 7600, 7000, 6400, 5800, 5200, 4600, 4000}},
+        {1050, 1000, {1050, 1000}},
+        {1000, 5000, {5000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Player::coinTest = c.from;
+        Player::valueTestCoin = 0;
+        me->coin = c.to;
+        std::vector<int64_t> shown;
+        for (int i = 0; i < 12 && (shown.empty() || shown.back() != c.to); ++i) {
+            me->updateMoney();
+            shown.push_back(Player::coinTest);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(PlayerSheetTest, TheProtectionTimerCountsAtMostOneSecondAFrame) {
+    me->timeSafe = 5;
+    me->timeBeginSafe = GameCanvas::timeNow;
+    GameCanvas::timeNow += 1000;
+    me->updateTimeSafe();
+    EXPECT_EQ(me->timeSafe, 5) << "exactly a second is not more than one";
+    GameCanvas::timeNow += 6000;
+    for (int frame = 1; frame <= 5; ++frame) {
+        me->updateTimeSafe();
+        EXPECT_EQ(me->timeSafe, 5 - frame);
+    }
+    me->updateTimeSafe();
+    EXPECT_EQ(me->timeSafe, 0);
+}
+
+TEST_F(PlayerSheetTest, GemsGoToTheChestByTheirIds) {
+    for (int16_t id : {43, 44, 79, 80, 361, 362, 367, 368}) {
+        Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION, 0, id));
+    }
+    Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, 0, 50));
+    RequestCapture cap;
+    Player::SetDiamondToChest();
+    std::vector<int> ids;
+    for (const auto& s : cap.sent()) {
+        EXPECT_EQ(s.command, Cmd_Message::CHEST);
+        EXPECT_EQ(s.body[0], 1) << "bag to chest";
+        ids.push_back(s.body[1] << 8 | s.body[2]);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{44, 79, 362, 367}));
+}
+
+TEST_F(PlayerSheetTest, ATimedBuffReplacesItsTwinAndRestartsItsSweep) {
+    auto first = std::make_shared<MainBuff>(int16_t{1});
+    first->IdBuff = 7;
+    first->timeBuff = 3000;
+    me->AddBuff(first);
+    GameCanvas::timeNow += 1000;
+    me->updateDelay();
+    auto second = std::make_shared<MainBuff>(int16_t{1});
+    second->IdBuff = 7;
+    second->timeBuff = 3000;
+    me->AddBuff(second);
+    ASSERT_EQ(me->vecBuffCur.size(), 1);
+    EXPECT_EQ(me->vecBuffCur.elementAt(0), second);
+    EXPECT_EQ(DelaySkill::getDelay(Player::HARDCODE_INDEXPASSIVE + 7)->value, 3200);
+}
+
+TEST_F(PlayerSheetTest, ABuffOnItselfPlaysAtOnce) {
+    me->addEffBuff(MainSkill::BUFF_NOR, 46, 10);
+    EXPECT_EQ(me->Action, MainObject::AC_FIRE);
+    ASSERT_TRUE(me->plashNow);
+    EXPECT_EQ(me->plashNow->skill->typeEffSkill, 46);
+    ASSERT_EQ(me->plashNow->vec.size(), 1);
+    EXPECT_EQ(me->plashNow->vec.elementAt(0)->ID, me->ID);
+}
+
+TEST_F(PlayerSheetTest, SpectatorKeysMoveTheViewAndNotThePlayer) {
+    GameScreen::typeViewPlayer = GameScreen::VIEW_KHANGIA;
+    MainScreen::cameraMain->xCam = 100;
+    MainScreen::cameraMain->yCam = 40;
+    MainScreen::cameraMain->xLimit = 400;
+    MainScreen::cameraMain->yLimit = 300;
+    GameCanvas canvas;
+    canvas.keyPressed('a');
+    canvas.keyPressed('w');
+    screen->updatekey();
+    EXPECT_TRUE(GameScreen::isMoveCamera);
+    EXPECT_EQ(GameScreen::xMoveCam, 0) << "the first tick only starts the drag";
+    screen->updatekey();
+    EXPECT_EQ(GameScreen::xMoveCam, 10) << "left only, up ignored";
+    EXPECT_EQ(GameScreen::yMoveCam, 0);
+    EXPECT_EQ(GameScreen::timeResetCam, 40);
+    EXPECT_EQ(me->vx, 0) << "the own player's keys are not read";
+    for (int i = 0; i < 20; ++i) screen->updatekey();
+    EXPECT_EQ(GameScreen::xMoveCam, 100) << "held inside the map";
 }
 
 }  // namespace
