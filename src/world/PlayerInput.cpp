@@ -106,7 +106,9 @@ void Player::setKeyMoveNew() {
     int best = -1, bestStamp = -1;
     bool any = false;
     for (int d = 0; d < 4; ++d) {
-        if (GC::keyMove(d)) {
+        // Taken for every direction each frame, so a tap counts once.
+        const bool tapped = GC::takeMoveTap(d);
+        if (GC::keyMove(d) || tapped) {
             any = true;
             if (mindexkey[d] == -1) mindexkey[d] = indexkey++;
             if (mindexkey[d] > bestStamp) {

@@ -407,3 +407,33 @@ TEST_F(PlayerSheetTest, SpectatorKeysMoveTheViewAndNotThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerTapTest : public playertest::PlayerFixture {};
+
+TEST_F(PlayerTapTest, AKeyPressedAndReleasedBetweenTwoFramesStillStepsOnce) {
+    GameCanvas canvas;
+    const int x0 = me->x;
+    canvas.keyPressed('d');
+    canvas.keyReleased('d');
+    frame();
+    EXPECT_EQ(me->x, x0 + me->vMax) << "one step for the tap";
+    frame();
+    frame();
+    EXPECT_EQ(me->x, x0 + me->vMax) << "and only one";
+    // The arrow keys of the keypad scheme as well.
+    canvas.keyPressed(-1);
+    canvas.keyReleased(-1);
+    const int y0 = me->y;
+    frame();
+    EXPECT_EQ(me->y, y0 - me->vMax);
+    // A tap that a clear of the keys dropped (a dialog, another screen) does not step.
+    canvas.keyPressed('a');
+    GameCanvas::clearAll();
+    frame();
+    EXPECT_EQ(me->y, y0 - me->vMax);
+    EXPECT_EQ(me->x, x0 + me->vMax);
+}
+
+}  // namespace
