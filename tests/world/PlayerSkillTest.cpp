@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "base/CRes.h"
 #include "effects/Effect_Spec.h"
+#include "skills/Start_Skill.h"
 #include "net/Cmd_Message.h"
 #include "scene/Interface_Game.h"
 #include "skills/DelaySkill.h"
@@ -269,6 +271,108 @@ TEST_F(PlayerSkillTest, WithoutManaTheSkillIsRefusedWithItsNotice) {
     EXPECT_EQ(Interface_Game::infoPlayer->strShow, T::manaLost);
     EXPECT_TRUE(cap.sent().empty());
     EXPECT_EQ(Player::AutoFireCur, Player::typeAutoFireMain) << "the automatic attack is on for every start";
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerLaunchTest : public playertest::PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        CRes::loadSinCos();
+    }
+    static int fires(const requests::RequestCapture& cap) {
+        int n = 0;
+        for (const auto& s : cap.sent()) n += s.command == Cmd_Message::PLAYER_FIRE;
+        return n;
+    }
+};
+
+TEST_F(PlayerLaunchTest, InRangeTheSkillGoesAtOnceOutOfRangeThePlayerWalksUpFirst) {
+    for (int dis : {40, 70}) {
+        SCOPED_TRACE(dis);
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(me);
+        Player::vecListSkill.removeAllElements();
+        Player::delaySkill.clear();
+        me->x = me->toX = 36;
+        me->y = me->toY = 36;
+        me->posTransRoad.clear();
+        me->isMoveNor = false;
+        me->Action = MainObject::AC_STAND;
+        const auto target = monster(21, 36 + dis, 36);
+        GameScreen::objFocus = target;
+        const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
+        requests::RequestCapture cap;
+        ASSERT_TRUE(me->beginPlayerFire(s));
+        const bool inRange = me->getDistance(target->x, target->y) < 60;
+        EXPECT_EQ(fires(cap), inRange ? 1 : 0);
+        for (int f = 0; f < 30 && fires(cap) == 0; ++f) frame();
+        ASSERT_EQ(fires(cap), 1) << "launched once the player stands in range";
+        EXPECT_LT(me->getDistance(target->x, target->y), 60);
+        const auto sent = cap.sent();
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent[sent.size() - 2].command, Cmd_Message::OBJ_MOVE) << "the position goes first";
+    }
+}
+
+TEST_F(PlayerLaunchTest, ARootedPlayersStartIsDroppedAndAStunnedOneCannotStart) {
+    const auto target = monster(21, 200, 36);
+    GameScreen::objFocus = target;
+    const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
+    me->vecEffspec.addElement(std::make_shared<Effect_Spec>(me, Effect_Spec::TROI_CHAN, 50));
+    ASSERT_TRUE(me->beginPlayerFire(s));
+    ASSERT_TRUE(me->skillCurrent);
+    EXPECT_TRUE(me->skillCurrent->isRemove);
+    me->vecEffspec.removeAllElements();
+    me->skillCurrent = nullptr;
+    me->vecEffspec.addElement(std::make_shared<Effect_Spec>(me, Effect_Spec::HOA_MAT, 50));
+    EXPECT_FALSE(me->beginPlayerFire(s));
+    EXPECT_FALSE(me->skillCurrent);
+}
+
+TEST_F(PlayerLaunchTest, TheWalkBackOfTheAutomaticAttack) {
+    struct Case {
+        const char* name;
+        int distance;
+        bool humanWorn;
+        bool back;
+    };
+    const Case cases[] = {
+        {"within the range", 150, false, false},
+        {"beyond it", 250, false, true},
+        {"beyond it with a worn human-shaped monster", 250, true, false},
+        {"beyond 300", 350, false, true},
+        {"beyond 300 with a worn human-shaped monster", 350, true, false},
+        {"beyond 400 whatever the target", 450, true, true},
+    };
+    LoadMap::mapW = 0;  // no route search: only the flag is looked at
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::isBack = false;
+        Player::objAutoFrist = nullptr;
+        Player::xBeginAuto = me->x - c.distance;
+        Player::yBeginAuto = me->y;
+        auto focus = add(30, MainObject::CAT_MONSTER, 60, 60);
+        focus->isHumanMonster = 1;
+        focus->maxHp = 1000;
+        focus->Hp = c.humanWorn ? 50 : 1000;
+        GameScreen::objFocus = focus;
+        me->setDisAuto();
+        EXPECT_EQ(Player::isBack, c.back);
+        EXPECT_EQ(Player::distest, me->getDistance(Player::xBeginAuto, Player::yBeginAuto));
+        GameScreen::vecPlayers.removeElement(focus);
+    }
+}
+
+TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
+    requests::RequestCapture cap;
+    me->actionPC(13);
+    ASSERT_EQ(cap.sent().size(), 1u);
+    EXPECT_EQ(cap.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
+    EXPECT_TRUE(cap.sent()[0].body.empty());
 }
 
 }  // namespace
