@@ -47,6 +47,7 @@
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
+#include "world/CharMessages.h"
 #include "world/CharPartInfo.h"
 #include "world/EffectAuto.h"
 #include "world/MainObject.h"
@@ -215,6 +216,7 @@ void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg
     using G = GlobalService;
     switch (kind) {
         case G::DATA_NAME_ATTRIBUTES: Get_Name_Attributes(msg); break;
+        case G::DATA_SKILL: CharMessages::Get_Skill_Player(msg); break;
         case G::DATA_CHAR_PART:
         case G::DATA_PART_IMAGE_NEW: Get_Data_Char_Part(msg); break;
         case G::DATA_NAME_MAP: Get_Data_Name_Map(msg); break;

@@ -1,7 +1,5 @@
 #include "account/LoginScreen.h"
 
-#include "account/EnterGameRecord.h"
-
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -46,6 +44,7 @@
 bool LoginScreen::loginInProgress = false;
 bool LoginScreen::autoLoginAttempt = false;
 bool LoginScreen::isCheckData = false;
+bool LoginScreen::loginAccepted = false;
 int LoginScreen::yBeginPaint = 0;
 int LoginScreen::yPaintLogo = 0;
 int LoginScreen::hLogo = 50;
@@ -199,7 +198,7 @@ void LoginScreen::forgetAskedLogin() {
 
 void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& user, const std::string& pass) {
     loginInProgress = true;
-    EnterGameRecord::loginAccepted = false;
+    loginAccepted = false;
     GameCanvas::connect();
     if (isGetData) setData();
     if (isCheckData) {
@@ -272,7 +271,7 @@ void LoginScreen::endAttempt() {
 
 void LoginScreen::MarkLoginSucceeded() {
     endAttempt();
-    EnterGameRecord::loginAccepted = true;
+    loginAccepted = true;
     ReconnectController::OnLoginSucceeded();
 }
 
@@ -293,7 +292,6 @@ void LoginScreen::MarkLoginFailed(const std::string& reason) {
     }
     const std::string shown = reason.empty() ? std::string("unknown") : reason;
     endAttempt();
-    EnterGameRecord::loginAccepted = false;
     if (GameCanvas::saveRms) GameCanvas::saveRms->disableAutoLoginAndForgetCharacter();
     ReconnectController::Stop("login-rejected: " + shown);
     ClientDiagnostics::Log("Login failed; automatic retry disabled. Reason=" + shown);
@@ -786,6 +784,7 @@ void LoginScreen::resetStatics() {
     loginInProgress = {};
     autoLoginAttempt = {};
     isCheckData = {};
+    loginAccepted = {};
     yBeginPaint = {};
     yPaintLogo = {};
     hLogo = startHLogo;

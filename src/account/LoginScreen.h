@@ -71,6 +71,9 @@ public:
     static bool autoLoginAttempt;
     // The data versions have been compared in this run.
     static bool isCheckData;
+    // The server took the last login; a new attempt or a refusal clears it. Only then are the
+    // login fields worth keeping as the account record.
+    static bool loginAccepted;
     // Top of the login panel; centre y of the title logo and the logo's half height.
     static int yBeginPaint;
     static int yPaintLogo;

@@ -1,5 +1,7 @@
 #include "items/MainItem.h"
 
+#include <algorithm>
+
 #include "items/MainMaterial.h"
 
 #include <cstddef>
@@ -96,6 +98,9 @@ std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
     const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec) {
     auto sorted = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
     if (vec) sorted->a = vec->a;
+    std::stable_sort(sorted->a.begin(), sorted->a.end(), [](const auto& l, const auto& r) {
+        return (l ? l->indexSort : 0) < (r ? r->indexSort : 0);
+    });
     return sorted;
 }
 

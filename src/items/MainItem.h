@@ -30,6 +30,9 @@ public:
     static std::vector<int16_t> ID_POTION_CAN_SELL;
     static std::vector<int16_t> ID_MATERIAL_CAN_SELL;
 
+    // Sort key of SortVecItem, ascending.
+    int indexSort = 0;
+
     // Equipment sets the item belongs to: -1 none, 0 or 1 that set, 2 both.
     int8_t indexUniform = -1;
 
@@ -69,7 +72,7 @@ public:
     static std::string getInfoAttriSS(int16_t id, int value, int level, int currentLevel);
     // The first item of that kind and id in the list; null when there is none.
     static std::shared_ptr<MainItem> getItemVec(int kind, int id, const mVector<std::shared_ptr<MainItem>>& list);
-    // The items in bag order, in a new vector.
+    // The items ordered by indexSort, ascending (equal keys keep their order), in a new vector.
     static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> SortVecItem(
         const std::shared_ptr<mVector<std::shared_ptr<MainItem>>>& vec);
 

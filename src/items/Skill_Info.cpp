@@ -14,6 +14,16 @@ std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
     }
 }
 
+Skill_Info::Skill_Info(int16_t indexInServer, int16_t id, int16_t icon, int8_t type, int8_t buff,
+                       const std::string& skillName, int16_t effect, int16_t skillRange, int8_t level)
+    : typeSkill(type), typeEffSkill(effect), indexSkillInServer(indexInServer), typeBuff(buff), range(skillRange) {
+    ID = id;
+    idIcon = icon;
+    name = skillName;
+    Lv_RQ = level;
+    indexSort = type == SKILL_SEA ? SKILL_ACTIVE : type;
+}
+
 void Skill_Info::setVecInfo(int width) { (void)width; }
 
 std::vector<std::string> Skill_Info::infoLines() const {

@@ -20,8 +20,7 @@ public:
     static constexpr int8_t SKILL_SEA = 4;
 
     int8_t typeSkill = 0;
-    // Own-player skill start: more kinds, the buff kind, the devil kind, level (-1 not
-    // learned, ItemView::Lv_RQ), most targets, range, mana, cool-down (ms) and the devil level.
+    // More kinds, and the buff kinds of typeBuff.
     static constexpr int8_t SKILL_PASSIVE = 3;
     static constexpr int8_t SKILL_ACTIVE_SEA = 4;
     static constexpr int8_t SKILL_JOB = 6;
@@ -29,17 +28,38 @@ public:
     static constexpr int8_t BUFF_ME_FRIEND = 2;
     static constexpr int8_t BUFF_ENEMY = 3;
     static constexpr int8_t BUFF_ME_DEVIL = 4;
-    int8_t typeBuff = 0;
-    int8_t typeDevil = 0;
-    int8_t nTarget = 1;
-    int16_t range = 0;
-    int16_t manaLost = 0;
-    int timeDelay = 0;
-    int8_t LvDevilSkill = 0;
     // Effect type of the skill's uses.
     int16_t typeEffSkill = 0;
     // The skill's index on the server.
     int16_t indexSkillInServer = 0;
+    // Buff kind (MainSkill::BUFF_*) and devil-fruit kind (0 an ordinary skill).
+    int8_t typeBuff = 0;
+    int8_t typeDevil = 0;
+    // Targets, range, splash range, damage, mana cost, cool-down (ms) and hit count.
+    int8_t nTarget = 0;
+    int16_t range = 0;
+    int16_t rangeLan = 0;
+    int damage = 0;
+    int16_t manaLost = 0;
+    int timeDelay = 0;
+    int8_t nKick = 0;
+    // Progress towards the next level.
+    int16_t percentLv = 0;
+    // Attribute lines of the skill.
+    std::vector<std::shared_ptr<MainInfoItem>> vecAtt;
+    // Special effect (0 none), its chance and its time.
+    int8_t idEffSpec = 0;
+    int16_t perEffSpec = 0;
+    int16_t timeEffSpec = 0;
+    // Devil-fruit level and progress.
+    int8_t LvDevilSkill = 0;
+    int8_t phanTramDevilSkill = 0;
+
+    Skill_Info() = default;
+    // A learned skill; its list sorts by type, a sea skill counting as an attack.
+    Skill_Info(int16_t indexInServer, int16_t id, int16_t icon, int8_t type, int8_t buff, const std::string& name,
+               int16_t effect, int16_t range, int8_t level);
+
     // The information lines for the last width given to setVecInfo.
     std::vector<std::shared_ptr<infoShow>> vecInfo;
 

@@ -8,4 +8,9 @@
 class TabSkill : public MainTab {
 public:
     explicit TabSkill(const std::string& name);
+
+    // Passive skills in use.
+    static int numPassiveSkill;
+
+    static void resetStatics();
 };

@@ -150,6 +150,8 @@ void GameScreen::resetStatics() {
     cmdSudo = {};
     cmdPet = {};
     vecBoat = {};
+    vecBigBossPrimeval = {};
+    ClanDao = {};
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};
@@ -325,6 +327,7 @@ void GameScreen::update() {
         vecObjMove.removeElementAt(0);
         if (move && !move->isRemove) updateMoveObj(*move);
     }
+    updateBigBossPrimeval();
     // Objects: updated, depth-keyed, and other players dropped after a long time off screen.
     for (int i = 0; i < vecPlayers.size(); ++i) {
         const auto o = vecPlayers.elementAt(i);

@@ -8,10 +8,14 @@
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 
+class BigBossPrimeval;
 class Boat;
 class Effect_End;
 class MainEffect;
+class MainClan;
 class MainObject;
+class MainSkill;
+class Object_Effect_Skill;
 class ObjMove;
 class Point;
 class iCommand;
@@ -152,6 +156,17 @@ public:
     static void updatePointerMapOffLine();
     // Hands a boat back to the map's boat list.
     static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int type);
+
+    // ---- Monsters and giant event bosses ----
+    // The giants of the garden event, drawn behind the map and updated before the objects.
+    static mVector<std::shared_ptr<BigBossPrimeval>> vecBigBossPrimeval;
+    // The crew that owns the current island; null when none.
+    static std::shared_ptr<MainClan> ClanDao;
+    // Steps every giant of vecBigBossPrimeval.
+    static void updateBigBossPrimeval();
+    // Posts the skill effect of a skill use by attacker at the targets.
+    static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
+                               const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

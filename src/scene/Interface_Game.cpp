@@ -63,6 +63,7 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 std::string Interface_Game::nameMap;
 
 void Interface_Game::resetStatics() {
+    resetComboStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     // What the own player sets.
     isPaintInfoFocus = false;
@@ -101,4 +102,11 @@ void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, 
     if (shown <= 0) return;
     g.setColor(type == 2 ? 0x2050E0 : 0xE02020);
     g.fillRect(x, y, static_cast<int>(shown), hrect);
+}
+
+// The combo display (its fields live in Interface_GameCombo.cpp).
+void Interface_Game::resetComboStatics() {
+    isCombo = false;
+    timeCombo = 0;
+    indexEffCombo = -1;
 }

@@ -73,6 +73,13 @@ public:
     static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
                           bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
+    // ---- Combo display (the combo skill message) ----
+    // A combo runs, its remaining time and the effect step shown (-1 none).
+    static bool isCombo;
+    static int timeCombo;
+    static int indexEffCombo;
+    static void resetComboStatics();
+
 public:
     // ---- used by the own player (thin until the HUD's own parts are in) ----
     // The target's info panel is shown; the money strip's countdown and kind.

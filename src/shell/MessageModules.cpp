@@ -20,6 +20,8 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
+#include "world/CharMessages.h"
+#include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
 namespace {
@@ -84,6 +86,8 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &AccountMessages::registerRoutes,
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
+        &CharMessages::registerRoutes,
+        &MonsterMessages::registerRoutes,
     };
     return modules;
 }

@@ -36,7 +36,12 @@ Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire, const mVector<
         isRemove = true;
         return;
     }
-    if (fire != GameScreen::player) fire->timeBeginUpdateMove = -1;
+    if (fire != GameScreen::player) {
+        // Another attacker's reach comes from the effect's range table; without an entry the
+        // default reach stands in.
+        if (skill->range <= 0) skill->range = DEFAULT_RANGE;
+        fire->timeBeginUpdateMove = -1;
+    }
 }
 
 bool Start_Skill::setGoc(int angle) {

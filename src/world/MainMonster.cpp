@@ -7,6 +7,8 @@
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
 #include "world/CatalogyMonster.h"
+#include "world/MonsterHuman.h"
+#include "world/MonsterWalk.h"
 
 MyHashTable<std::shared_ptr<CatalogyMonster>> MainMonster::hashMonsterTemplate;
 
@@ -30,4 +32,11 @@ std::shared_ptr<CatalogyMonster> MainMonster::getCatalogyMonster(int id) {
         AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
     }
     return entry;
+}
+
+std::shared_ptr<MainMonster> MainMonster::createMonster(int16_t id, int x, int y, int16_t idTemplate) {
+    const auto tem = getCatalogyMonster(idTemplate);
+    if (!tem->isTemplate) return nullptr;
+    if (tem->isHumanPart == CatalogyMonster::MON_HUMAN) return std::make_shared<MonsterHuman>(id, x, y, tem);
+    return std::make_shared<MonsterWalk>(id, x, y, tem);
 }

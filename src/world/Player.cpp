@@ -23,6 +23,8 @@
 #include "world/Hotkey.h"
 #include "social/InfoMemList.h"
 #include "world/Uniform.h"
+#include "base/Main_Attribute.h"
+#include "base/MaxLevelAttribute.h"
 
 bool Player::isAFK = false;
 bool Player::isGhost = false;
@@ -54,20 +56,14 @@ std::vector<int16_t> Player::mSatnhan(5, 0);
 int64_t Player::valueTestCoin = 0;
 int64_t Player::timeTestCoin = 0;
 std::vector<std::shared_ptr<Hotkey>> Player::hotkeyBuffPlayer;
-int8_t Player::currentTab = 0;
 std::vector<int> Player::vecGhostInput;
 MyHashTable<std::shared_ptr<DelaySkill>> Player::delaySkill;
-int16_t Player::giamCountDownAtt = 0;
-int16_t Player::giamCountDownParty = 0;
-int16_t Player::GiamCountDownCur = 0;
-int16_t Player::TangManaUseSkill = 0;
 int Player::xBeginAuto = 0;
 int Player::yBeginAuto = 0;
 int Player::maxRangeAuto = 200;
 int Player::distest = 0;
 bool Player::isBack = false;
 std::shared_ptr<MainObject> Player::objAutoFrist;
-int Player::indexCombo = -1;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 void (*Player::continueChangeMap)() = nullptr;
 
@@ -103,22 +99,38 @@ void Player::resetStatics() {
     valueTestCoin = 0;
     timeTestCoin = 0;
     hotkeyBuffPlayer.clear();
-    currentTab = 0;
     vecGhostInput.clear();
     delaySkill.clear();
-    giamCountDownAtt = 0;
-    giamCountDownParty = 0;
-    GiamCountDownCur = 0;
-    TangManaUseSkill = 0;
     xBeginAuto = 0;
     yBeginAuto = 0;
     maxRangeAuto = 200;
     distest = 0;
     isBack = false;
     objAutoFrist = nullptr;
-    indexCombo = -1;
     vecChest.removeAllElements();
     continueChangeMap = nullptr;
+    resetSheetStatics();
+}
+
+// The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
+void Player::resetSheetStatics() {
+    pointSkill = 0;
+    pointMaxLevelAttri = 0;
+    vecMaxLevelAttri.removeAllElements();
+    mLvSkill.assign(4, 0);
+    mLvSkillPlus.assign(4, 0);
+    mAttribute.assign(5, nullptr);
+    mComboSkill = nullptr;
+    indexCombo = -1;
+    numPassive = 0;
+    idFashion = -1;
+    hardCodeShortInfo = {SHORT_INFO_IDS, {}};
+    InfoShortEquip = {};
+    giamCountDownAtt = 0;
+    giamCountDownParty = 0;
+    GiamCountDownCur = 0;
+    TangManaUseSkill = 0;
+    currentTab = 0;
 }
 
 // ---------------------------------------------------------------- own player

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/mVector.h"
@@ -12,11 +14,15 @@ class MainQuest;
 class InfoMemList;
 class Hotkey;
 class MainItem;
+class MainSkill;
 class MainEvent;
 class Skill_Info;
 class Uniform;
 class DelaySkill;
 class Start_Skill;
+class Main_Attribute;
+class MainInfoItem;
+class MaxLevelAttribute;
 
 // The own player.
 class Player : public MainPlayer {
@@ -78,22 +84,17 @@ public:
     static std::vector<int16_t> msattam;
     static std::vector<int16_t> mSatnhan;
     static int64_t valueTestCoin, timeTestCoin;
-    // The buff bar (touch devices) and the bar in use.
+    // The buff bar (touch devices).
     static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
-    static int8_t currentTab;
     // Hotkey indexes pressed while a ghost (the last 4).
     static std::vector<int> vecGhostInput;
     // Cool-down records by the decimal text of their index.
     static MyHashTable<std::shared_ptr<DelaySkill>> delaySkill;
-    // Cool-down reductions (own, party, their sum) and the mana-cost increase, per mille.
-    static int16_t giamCountDownAtt, giamCountDownParty, GiamCountDownCur, TangManaUseSkill;
     // Start point and walk back of the automatic attack.
     static int xBeginAuto, yBeginAuto, maxRangeAuto, distest;
     static bool isBack;
     // The target of the last attack skill started.
     static std::shared_ptr<MainObject> objAutoFrist;
-    // Combo position reached.
-    static int indexCombo;
 
     // Order in which the direction keys were pressed: per direction its stamp, -1 not held.
     int indexkey = 0;
@@ -137,8 +138,6 @@ public:
     bool CheckSkipFocus(const MainObject* obj) const;
     void nextFocus();
     void nextMonster();
-    static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
-    static void setHotKeyBuff();
 
     // Skill start, targets, cool-downs and the PK rules.
     bool beginPlayerFire(const std::shared_ptr<Skill_Info>& skill);
@@ -153,7 +152,6 @@ public:
     static bool checkShowHoiSinh();
     void setDisAuto();
     static void setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSkill);
-    static void SetGiamCountDown();
     bool isClazz(int8_t type) const;
     // The automatic attack put into its chosen mode (true) or off, with its start point.
     void setStart_EndAutoFire(bool isStart);
@@ -179,4 +177,47 @@ public:
 private:
     // A route of at most maxLen entries from the own cell to (px, py); empty when none.
     std::vector<int16_t> routeTo(int px, int py, int maxLen) const;
+
+public:
+    // ---- Character sheet of the character-data messages and the equipment sets ----
+    // Free skill points and maximum-level points.
+    static int pointSkill;
+    static int pointMaxLevelAttri;
+    // Maximum-level attributes.
+    static mVector<std::shared_ptr<MaxLevelAttribute>> vecMaxLevelAttri;
+    // Skill levels and bonus levels.
+    static std::vector<int8_t> mLvSkill;
+    static std::vector<int8_t> mLvSkillPlus;
+    // Attribute rows of the information tab.
+    static std::vector<std::shared_ptr<Main_Attribute>> mAttribute;
+    // Skill ids of the current combo (null: none) and the position reached in it.
+    static std::shared_ptr<std::vector<int16_t>> mComboSkill;
+    static int indexCombo;
+    // Passive-skill slots.
+    static int8_t numPassive;
+    // Worn fashion item.
+    static int16_t idFashion;
+    // Row 0: the info-line ids of the short equipment summary; row 1: their values.
+    static constexpr int SHORT_INFO = 7;
+    static constexpr std::array<int, SHORT_INFO> SHORT_INFO_IDS{0, 2, 3, 4, 10, 11, 14};
+    static std::array<std::array<int, SHORT_INFO>, 2> hardCodeShortInfo;
+    // The short equipment summary of the equipment tab.
+    static std::array<std::string, 6> InfoShortEquip;
+    // Cool-down reductions (per mille) from the attributes, the party and their sum; the
+    // mana-cost increase (per mille).
+    static int16_t giamCountDownAtt;
+    static int16_t giamCountDownParty;
+    static int16_t GiamCountDownCur;
+    static int16_t TangManaUseSkill;
+    // GiamCountDownCur from the two reductions; no party means no party reduction.
+    static void SetGiamCountDown();
+    // Puts a skill (or, without one, an item) into slot index of the bar in use and saves
+    // the bars, except on a sea map.
+    static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
+    // Rebuilds the buff bar from the learned skills.
+    static void setHotKeyBuff();
+    // The hotkey bar in use.
+    static int8_t currentTab;
+    // The fields of this block back to their start values.
+    static void resetSheetStatics();
 };

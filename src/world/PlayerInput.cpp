@@ -284,17 +284,6 @@ void Player::nextMonster() {
     }
 }
 
-void Player::setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item) {
-    const auto hot = slotOf(currentTab, index);
-    if (!hot) return;
-    if (skill) {
-        hot->setSkill(skill, skill->idIcon);
-    } else {
-        hot->setPotion(item);
-    }
-    if (LoadMap::specMap != LoadMap::MAP_SEA) SaveRms::current().saveHotKey();
-}
-
 void Player::setHotKeyBuff() {
     if (!GC::isTouch) return;
     if (hotkeyBuffPlayer.size() != 6) hotkeyBuffPlayer.assign(6, nullptr);

@@ -247,11 +247,6 @@ void Player::setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSki
     d->timebegin = GameCanvas::timeNow;
 }
 
-void Player::SetGiamCountDown() {
-    if (vecParty.size() == 0) giamCountDownParty = 0;
-    GiamCountDownCur = static_cast<int16_t>(giamCountDownParty + giamCountDownAtt);
-}
-
 bool Player::isClazz(int8_t type) const { return type == 0 || type == clazz; }
 
 void Player::resetAction() {

@@ -1,12 +1,21 @@
 #include "world/Uniform.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/mFont.h"
+#include "items/ItemRequests.h"
 #include "items/MainItem.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "ui/text/T.h"
+#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {
 
 // Only worn items belong to sets.
-constexpr int8_t CAT_ITEM = 3;
+constexpr int8_t CAT_ITEM = MainObject::CAT_ITEM;
 
 void markItem(MainItem& item) {
     for (const auto& set : Player::vecUniform) {
@@ -18,14 +27,86 @@ void markItem(MainItem& item) {
     }
 }
 
+void remark(MainItem& item, bool isRemove) {
+    item.indexUniform = -1;
+    if (!isRemove && item.typeObject == CAT_ITEM) markItem(item);
+}
+
+// What the own character wears in slot i; null for an empty slot or no character.
+std::shared_ptr<MainItem> worn(int slot) {
+    if (!GameScreen::player) return nullptr;
+    return GameScreen::player->hashEquip.get(std::to_string(slot));
+}
+
+void notice(const std::string& text) { Interface_Game::addInfoPlayerNormal(text, mFont::tahoma_7_yellow); }
+
 }  // namespace
+
+std::string Uniform::nameOf() const {
+    if (index < 0 || static_cast<size_t>(index) >= T::mColorUniform.size()) return "";
+    return T::mColorUniform[static_cast<size_t>(index)];
+}
+
+void Uniform::setUniform(int8_t setIndex) {
+    index = setIndex;
+    mIdUniform.assign(SLOTS, -1);
+    for (int i = 0; i < SLOTS; ++i) {
+        if (const auto item = worn(i)) mIdUniform[static_cast<size_t>(i)] = item->ID;
+    }
+    for (const auto& set : Player::vecUniform) {
+        if (set) set->isSet = 0;
+    }
+    isSet = 1;
+    notice(nameOf() + T::settingEquipOk);
+}
+
+bool Uniform::getUniform() {
+    bool sent = false;
+    for (int16_t id : mIdUniform) {
+        if (id < 0 || !Player::vecInventory) continue;
+        if (const auto item = MainItem::getItemVec(CAT_ITEM, id, *Player::vecInventory)) {
+            ItemRequests::Use_Item(item->ID, CAT_ITEM);
+            sent = true;
+        }
+    }
+    // Nothing of the set is in the bag: nothing was put on, and saying so would be false.
+    if (!sent) {
+        notice(T::nullChangeItem);
+        return false;
+    }
+    isSet = 1;
+    notice(nameOf() + T::changeEquipOk);
+    return true;
+}
 
 void Uniform::checkIndexItem(bool isRemove) {
     if (Player::vecUniform.size() == 0 && !isRemove) return;
-    if (!Player::vecInventory) return;
-    for (const auto& item : *Player::vecInventory) {
-        if (!item) continue;
-        item->indexUniform = -1;
-        if (!isRemove && item->typeObject == CAT_ITEM) markItem(*item);
+    if (Player::vecInventory) {
+        for (const auto& item : *Player::vecInventory) {
+            if (item) remark(*item, isRemove);
+        }
+    }
+    for (int i = 0; i < SLOTS; ++i) {
+        if (const auto item = worn(i)) remark(*item, isRemove);
+    }
+}
+
+void Uniform::changeUniform() {
+    const int n = Player::vecUniform.size();
+    if (n == 0) {
+        notice(T::noneUniform);
+        return;
+    }
+    if (n == 1) {
+        if (const auto set = Player::vecUniform.elementAt(0)) set->getUniform();
+        return;
+    }
+    for (const auto& set : Player::vecUniform) {
+        if (!set) continue;
+        if (set->isSet == 1) {
+            set->isSet = 0;
+        } else {
+            set->getUniform();
+        }
     }
 }

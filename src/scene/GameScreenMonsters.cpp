@@ -1,0 +1,22 @@
+// The game screen's share of the monsters: the giants' list and the posting of skill effects.
+#include <memory>
+
+#include "scene/GameScreen.h"
+#include "skills/Effect_Skill.h"
+#include "social/MainClan.h"
+#include "world/BigBossPrimeval.h"
+
+mVector<std::shared_ptr<BigBossPrimeval>> GameScreen::vecBigBossPrimeval;
+std::shared_ptr<MainClan> GameScreen::ClanDao;
+
+void GameScreen::updateBigBossPrimeval() {
+    for (int i = 0; i < vecBigBossPrimeval.size(); ++i) {
+        if (const auto boss = vecBigBossPrimeval.elementAt(i)) boss->update();
+    }
+}
+
+void GameScreen::addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
+                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
+    if (!skill) return;
+    vecEffect.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
+}
