@@ -36,6 +36,7 @@
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -252,8 +253,12 @@ void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg
             break;
         }
         case G::DATA_END_TT:
-            // The HUD's own re-layout follows h12plus when the game screen is built.
             GameScreen::h12plus = dis.readByte() != 0 ? 12 : 0;
+            // The HUD's top row and the arena scoreboard sit under the banner strip.
+            if (GameScreen::interfaceGame) {
+                GameScreen::interfaceGame->setYTouch();
+                GameScreen::interfaceGame->loadPosTower();
+            }
             break;
         case G::DATA_OFF_NAME: {
             const int8_t v = dis.readByte();

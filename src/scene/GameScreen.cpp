@@ -10,6 +10,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/Effect_End.h"
+#include "world/BigBossPrimeval.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
@@ -104,11 +105,16 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 
 }  // namespace
 
+bool GameScreen::isPaintInfoFocus = false;
+int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, GameScreen::yCur = 0;
+
 void GameScreen::resetStatics() {
+    objFocus = nullptr;
+    cmdGiaoTiep = nullptr;
     // Fields defined without a value start empty: zero, false, null, no elements.
-    // The own player's target and the spectator camera's drag.
-    objFocus = {};
-    xCur = yCur = xMoveCam = yMoveCam = 0;
+    objFocus = nullptr;
+    isPaintInfoFocus = false;
+    xMoveCam = yMoveCam = xCur = yCur = 0;
     typeViewPlayer = VIEW_NORMAL;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;

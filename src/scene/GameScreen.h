@@ -144,18 +144,12 @@ public:
     // Asks the server for another player's profile.
     static void ShowInfoOtherPlayer(const std::string& name);
 
-    // ---- game-screen input and the own player's target ----
-    // The target of the own player; null for none.
-    static std::shared_ptr<MainObject> objFocus;
-    // The spectator camera's drag: its start and the offset moved by keys.
-    static int xCur, yCur, xMoveCam, yMoveCam;
+    // ---- game-screen input ----
     void updatekey() override;
     void updatePointer() override;
     void setxyPlus12() override;
     static void updateKeyView();
     static void updatePointerMapOffLine();
-    // Hands a boat back to the map's boat list.
-    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int type);
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.
@@ -167,6 +161,23 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+    // ---- boats, NPCs, pets and garden bosses placed by the server ----
+    // The current target, and the game screen's talk command; null when none.
+    static std::shared_ptr<MainObject> objFocus;
+    static std::shared_ptr<iCommand> cmdGiaoTiep;
+    // A parked boat joins the boat list and map-item layer 3 (sorted by depth when isSort).
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool isSort);
+    // Takes that boat out of both lists.
+    static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // Every NPC leaves the world list.
+    static void RemoveAllNPC();
+    // Appends an object to the world list.
+    static void addPlayer(const std::shared_ptr<MainObject>& obj);
+    // ---- what the HUD reads and sets (thin until the game screen's state is built) ----
+    // The target's panel switch.
+    static bool isPaintInfoFocus;
+    // Camera drag: offset from the press and the camera corner it started from.
+    static int xMoveCam, yMoveCam, xCur, yCur;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -10,12 +10,6 @@
 #include "world/Camera.h"
 #include "world/Player.h"
 
-std::shared_ptr<MainObject> GameScreen::objFocus;
-int GameScreen::xCur = 0;
-int GameScreen::yCur = 0;
-int GameScreen::xMoveCam = 0;
-int GameScreen::yMoveCam = 0;
-
 namespace {
 
 // The select key that takes the cake out.
@@ -93,8 +87,3 @@ void GameScreen::setxyPlus12() {
     GameCanvas::xPlus12 = 2;
     GameCanvas::yPlus12 = 2;
 }
-
-void GameScreen::addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, int /*type*/) {
-    if (boat) vecBoat.addElement(boat);
-}
-

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
+#include "items/MainItem.h"
+#include "social/MainClan.h"
 #include "ui/AvMain.h"
+#include "ui/NumberMess.h"
+#include "world/MainObject.h"
 #include "ui/InfoShowNotify.h"
 
 std::shared_ptr<mImage>& Interface_Game::imgInfoNew = AvMain::imgInfoNew;
@@ -29,10 +34,6 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
     }
 }
 
-void Interface_Game::load_Image_Pointer() {}
-
-// The HUD buttons are placed from GameCanvas::isTaiTho when they are laid out; none exist yet.
-void Interface_Game::setPosMenu_TaiTho() {}
 
 std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
 int Interface_Game::wShowInfoPlayer = 0;
@@ -54,8 +55,6 @@ void Interface_Game::paintShowEvent(mGraphics&) {}
 void Interface_Game::paintInfoServer(mGraphics&) {}
 void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}
 void Interface_Game::paintNumMess(mGraphics&, int, int) {}
-void Interface_Game::paintInfoPlayer(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
-void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std::shared_ptr<mFont>&) {}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
@@ -63,12 +62,7 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics&, int, int, int, const std:
 std::string Interface_Game::nameMap;
 
 void Interface_Game::resetStatics() {
-    resetComboStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
-    // What the own player sets.
-    isPaintInfoFocus = false;
-    tickeffShowMoney = 0;
-    typeShowMoney = 0;
     nameMap = {};
     imgInfoNew = {};
     imgInfoServer = {};
@@ -88,25 +82,65 @@ void Interface_Game::resetStatics() {
     infoPlayer = {};
     wShowInfoPlayer = {};
     yEffInfoPlayer = {};
+    resetHudStatics();
 }
 
 CORVESSA_STATIC_RESET(Interface_Game);
 
-void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int /*plusHFont*/, int hrect,
-                               int wRect, bool /*isNum*/, bool /*isflip*/, int /*hpEff*/, bool /*isUpdateEff*/,
-                               int /*LvHeart*/) {
-    if (max <= 0 || wRect <= 0 || hrect <= 0) return;
-    g.setColor(0x000000);
-    g.fillRect(x, y, wRect, hrect);
-    const int64_t shown = std::clamp<int64_t>(cur, 0, max) * wRect / max;
-    if (shown <= 0) return;
-    g.setColor(type == 2 ? 0x2050E0 : 0xE02020);
-    g.fillRect(x, y, static_cast<int>(shown), hrect);
+void Interface_Game::resetHudStatics() {
+    auto zero = [](auto& table) {
+        for (auto& row : table) row[0] = row[1] = 0;
+    };
+    zero(mPosKillCur);
+    zero(mPosKillSub);
+    zero(mPosKillBuff);
+    zero(mVChangTab);
+    zero(mPosEffCurrent);
+    zero(mPosMove);
+    zero(mPosOther);
+    zero(mSizeImgOther);
+    xPointMove = yPointMove = 0;
+    wArrowMove = 30;
+    xBeginKill = yBeginKill = 0;
+    wSkill = 28;
+    lSkill = 50;
+    gocBegin = 285;
+    xFocus = yNumMess = xAutoFire = yAutoFire = xChat = yChat = 0;
+    xInfoServer = hInfoServer = 0;
+    yInfoServer = 50;
+    isSmallInfoServer = false;
+    xTower = yTower = xBeginCombo = yBeginCombo = yQuickChat = 0;
+    keyPoint = timePointer = 0;
+    isMove = true;
+    isAutoFireInterface = true;
+    vecfocus.removeAllElements();
+    timeShowNear = 0;
+    xMoveTo = yMoveto = timeMoveTo = 0;
+    imgMove.clear();
+    imgFire.clear();
+    imgOther.clear();
+    fraTower.clear();
+    imgbgTower = imgHoiSinhTower = nullptr;
+    mImgPvPNew.clear();
+    timePaintIconSkill = 0;
+    wComboSkill = 17;
+    indexEffCombo = -1;
+    timeCombo = frameCombo = timeEndCombo = 0;
+    isCombo = true;
+    isEffHP = isEffMP = false;
+    vEffHP = vEffMP = 0;
+    maxWin = -1;
+    wMoneyEff = 145;
+    mini = 5;
+    tickeffShowMoney = yEffShowMoney = typeShowMoney = 0;
+    frameIconfocus = 0;
+    isNextFrame = true;
+    vecEffCurrent.removeAllElements();
+    vecClanDam.removeAllElements();
+    numMess = std::make_shared<NumberMess>();
+    numClan = std::make_shared<NumberMess>();
+    watchMap = std::make_shared<CountDownTicket>();
+    mCountKichAn.clear();
+    // performGameCommand is wiring set at start-up, not state: it stays.
 }
 
-// The combo display (its fields live in Interface_GameCombo.cpp).
-void Interface_Game::resetComboStatics() {
-    isCombo = false;
-    timeCombo = 0;
-    indexEffCombo = -1;
-}

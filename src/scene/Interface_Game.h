@@ -9,6 +9,12 @@
 
 class FrameImage;
 class InfoShowNotify;
+class Hotkey;
+class MainObject;
+class MainItem;
+class MainClan;
+class NumberMess;
+class CountDownTicket;
 
 class mFont;
 class mGraphics;
@@ -68,28 +74,160 @@ public:
     // The own player's panel, full or short, with its top-left at (x, y).
     static void paintInfoPlayer(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
     static void paintInfoPlayer_Short(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& font);
-    // One value bar (type 2 MP, any other HP) wRect x hrect with its top-left at (x, y): a dark
-    // backing and the part cur of max filled.
+    // One value bar wRect x hrect with its top-left at (x, y), of the kind `type` (1 HP, 2 MP,
+    // 3 experience, 96-98 duel strips, 99-106 other looks); isNum 0-4 picks the text, any
+    // other value none.
     static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
-                          bool isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
+                          int isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
-    // ---- Combo display (the combo skill message) ----
-    // A combo runs, its remaining time and the effect step shown (-1 none).
+
+    // ---- HUD layout, paint, touch input and value bars ----
+    // Control schemes: a virtual pad with the skill arc, or tap-to-move with the skill row.
+    static constexpr int8_t KEYPAD = 0;
+    static constexpr int8_t TOUCH = 1;
+    // Layout tables, one {x, y} point per row: hotkey centres, their off-screen twins for the
+    // tab slide, buff centres, slide speeds (hundredths of a pixel per frame), the effects
+    // strip, the pad arrows (left, right, up, down), HUD button corners and sizes.
+    static int mPosKillCur[6][2], mPosKillSub[6][2], mPosKillBuff[6][2], mVChangTab[6][2];
+    static int mPosEffCurrent[12][2];
+    static int mPosMove[4][2];
+    static int mPosOther[6][2], mSizeImgOther[6][2];
+    // The keypad digit of each hotkey slot, also its press-highlight id.
+    static const int mValueHotKey[6];
+    // Pad centre and the distance from it to each arrow.
+    static int xPointMove, yPointMove, wArrowMove;
+    // Working origin of the hotkey layout; hotkey pitch, arc radius and arc start angle.
+    static int xBeginKill, yBeginKill, wSkill, lSkill, gocBegin;
+    // Target panel x; message and auto-fire buttons; chat icon without touch.
+    static int xFocus, yNumMess, xAutoFire, yAutoFire, xChat, yChat;
+    // Server-notice strip.
+    static int xInfoServer, yInfoServer, hInfoServer;
+    static bool isSmallInfoServer;
+    // Arena scoreboard centre, combo row centre, quick-chat base line.
+    static int xTower, yTower, xBeginCombo, yBeginCombo, yQuickChat;
+    // Press highlight: the element id held while timePointer > 0.
+    static int keyPoint, timePointer;
+    // Cleared when a HUD button takes the frame's tap.
+    static bool isMove;
+    // The HUD switch of the automatic attack.
+    static bool isAutoFireInterface;
+    // The near-target list of the last tap, and how long it stays shown.
+    static mVector<std::shared_ptr<MainObject>> vecfocus;
+    static int timeShowNear;
+    // The destination marker of a tap-to-move.
+    static int xMoveTo, yMoveto, timeMoveTo;
+
+    // Control images.
+    static std::vector<std::shared_ptr<mImage>> imgMove, imgFire, imgOther;
+    static std::vector<std::shared_ptr<FrameImage>> fraTower;
+    static std::shared_ptr<mImage> imgbgTower, imgHoiSinhTower;
+    static std::vector<std::shared_ptr<mImage>> mImgPvPNew;
+
+    // Paint state.
+    static int timePaintIconSkill;
+    static int wComboSkill, indexEffCombo, timeCombo, frameCombo, timeEndCombo;
     static bool isCombo;
-    static int timeCombo;
-    static int indexEffCombo;
-    static void resetComboStatics();
+    static bool isEffHP, isEffMP;
+    static const int mcolorEffHp[4], mcolorEffMp[4];
+    static int vEffHP, vEffMP;
+    static const int colorHPHeart[10][3];
+    static int maxWin;
+    static int wMoneyEff, mini, tickeffShowMoney, yEffShowMoney, typeShowMoney;
+    static int frameIconfocus;
+    static bool isNextFrame;
+    // Active effects (items with a running cool-down) and the crew-damage rows.
+    static mVector<std::shared_ptr<MainItem>> vecEffCurrent;
+    static mVector<std::shared_ptr<MainClan>> vecClanDam;
+    static std::shared_ptr<NumberMess> numMess, numClan;
+    static std::shared_ptr<CountDownTicket> watchMap;
+    // The trigger counters of message 58; empty: none.
+    static std::vector<std::shared_ptr<MainItem>> mCountKichAn;
 
-public:
-    // ---- used by the own player (thin until the HUD's own parts are in) ----
-    // The target's info panel is shown; the money strip's countdown and kind.
-    static bool isPaintInfoFocus;
-    static int tickeffShowMoney;
-    static int8_t typeShowMoney;
-    // Touch handling of the in-game HUD and of the spectator HUD.
+    // Instance state.
+    int mKeyMove[4] = {4, 6, 2, 8};
+    int timeMove = 0;
+    int timeChangeTab = 0, maxTimeChange = 0;
+    std::vector<int16_t> posTam;
+    int dirTam = 0;
+    bool isFocusTime = false;
+    int timepointer = 0;
+    int valueSmallScreen = 0;
+    int tickCheckPoint = 0;
+    int xmovetam = 0, ymovetam = 0;
+    bool isFire = false;
+    int minDisFocus = 40;
+    int8_t xShow = 75, speedShow = 0;
+    bool beginShow = false;
+    int lastTick = 0, framepaint = 0;
+
+    // Layout.
+    void setPosTouch();
+    void loadPosTower();
+    void setPosSkill();
+    void setYTouch();
+    static void loadImageTOWER();
+
+    // Paint.
+    void paintInGame(mGraphics& g);
+    void paintVecEffKickAn(mGraphics& g);
+    void paintHotKey(mGraphics& g, const std::shared_ptr<Hotkey>& hot, int x, int y, int w, bool isPaintGiaotiep);
+    static bool isPaintIconGiaotiep();
+    void paintMoveTouch(mGraphics& g, int i);
+    void paintChangTab(mGraphics& g);
+    void paintComboSkill(mGraphics& g);
+    void paintVecBuffCurrent(mGraphics& g);
+    void paintInfoClanDam(mGraphics& g);
+    static void paintInfoFocus(mGraphics& g);
+    void paintIconFocus(mGraphics& g);
+    static void loadImgPvPNew();
+    void paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>& objLeft, const std::shared_ptr<MainObject>& objRight);
+    void paintViewGame(mGraphics& g);
+    static void paintEffShowMoney(mGraphics& g, int x, int y, bool isShow, int type);
+    static void updateEffShowMoney();
+    static bool checkPaintWatch();
+    // The hotkey slot i of the tab in use; null when the bars are not made.
+    static std::shared_ptr<Hotkey> hotkeyAt(int i);
+
+    // Touch input.
     void updateInGame();
     void updateViewKhanGia();
+    void TouchMoveIngame();
+    void updateTouchVecNear();
+    void updateShowTime();
+    void selectPointer(int select);
+    static void startQuickMenu();
+    void checkChangeMapPoint();
+    void moveTypeTouch();
+    void moveTypeKeypad();
+    std::shared_ptr<MainObject> setObjectNear(int x, int y);
+    static void setMoveTo(int x, int y);
+    void updateMoveCamera();
+    // Performs a game-screen command by id in place of the game screen's commandPointer; null:
+    // the game screen itself.
+    static void (*performGameCommand)(int id, int subIndex);
+    // Shows the event list with the game screen to return to; filled in with the event screen.
+    static void (*showEventList)();
+    // Ids of the game-screen commands the HUD buttons perform.
+    static constexpr int CMD_NEXT_FOCUS = 0;
+    static constexpr int CMD_INFO_ME = 6;
+    static constexpr int CMD_CHAT_POPUP = 17;
+    static constexpr int CMD_CLAN = 40;
 
+    // Value bars and number texts.
+    static void paintHP_Thong_Thao(mGraphics& g, int x, int y, int maxpaint, int cur, int max, bool isFocus);
+    static void PaintLoadData(mGraphics& g, int cur, int max, int xp, int yp, int w, int h, int hNum);
+    static std::string ConvertNumToStr(int num);
+    static std::string ConvertTimeToStr(int seconds);
+    // The bar's fill of value out of max over wRect pixels; 64-bit, clamped to [1, wRect].
+    static int barFill(int64_t value, int64_t max, int wRect);
+    // The short text of a bar's maximum and of its current value.
+    static std::string barMaxText(int max);
+    static std::string barCurText(int cur);
+    // Start values of the HUD block above; part of resetStatics.
+    static void resetHudStatics();
+
+
+public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
 };

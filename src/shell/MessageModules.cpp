@@ -20,6 +20,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
+#include "world/ActorMessages.h"
 #include "world/CharMessages.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
@@ -88,6 +89,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &SceneMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
+        &ActorMessages::registerRoutes,
     };
     return modules;
 }

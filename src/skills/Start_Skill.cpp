@@ -166,8 +166,9 @@ void Start_Skill::setMonsterMoveFire() {
                 return;
             }
             indexMove = 1;
-            const int side = CRes::random(2) == 0 ? 0 : 180;
-            attacker->toX = objBefire->x + (skill->range - 5) * CRes::getcos(side) / 1000;
+            // Straight right (angle 0) or left (180) of the target, cosine 1024 either way.
+            const int side = CRes::random(2) == 0 ? 1 : -1;
+            attacker->toX = objBefire->x + side * (1024 * (skill->range - 5) / 1000);
             attacker->toY = objBefire->y;
             return;
         }

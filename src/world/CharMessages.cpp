@@ -281,7 +281,7 @@ void CharMessages::resetPlayer() {
     LoadMap::demSendTem = 0;
     Player::vecEvent.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
-    Player::mComboSkill = nullptr;
+    Player::mComboSkill.clear();
     Player::isAutoMaterial = 0;
     Player::isGhost = false;
     Player::coinTest = 0;
@@ -442,7 +442,7 @@ void CharMessages::comboSkill(ReadMessenge&, const std::shared_ptr<Message>& msg
     for (auto& id : *ids) id = dis.readShort();
     Interface_Game::isCombo = true;
     Player::indexCombo = -1;
-    Player::mComboSkill = ids;
+    Player::mComboSkill = *ids;
     Interface_Game::timeCombo = 30;
     Interface_Game::indexEffCombo = -1;
 }

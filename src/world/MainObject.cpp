@@ -842,7 +842,7 @@ void MainObject::setHpEff() {
 void MainObject::paintHPFocus(mGraphics& g) {
     if (isTanHinh) return;
     const int top = y - dy - hOne - (levelPerfect > 0 ? 0 : 4);
-    Interface_Game::PaintHPMP(g, Lv < 100 ? 102 : 106, Hp, maxHp, x - 15, top, 0, 4, 30, false, false, 0, false,
+    Interface_Game::PaintHPMP(g, Lv < 100 ? 102 : 106, Hp, maxHp, x - 15, top, 0, 4, 30, -1, false, 0, false,
                               lvHeart);
 }
 

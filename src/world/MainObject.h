@@ -496,6 +496,9 @@ public:
     virtual void setPosEvent() {}
     virtual void loadInfoAgain(const std::shared_ptr<CatalogyMonster>& /*monsterTemplate*/) {}
     virtual bool isTru() { return false; }
+    // ---- what the HUD calls (thin until the focus panel is built) ----
+    // The target panel with its top-left at (x, y).
+    virtual void paintInfoFocus(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
 
     // ---- lookup and culling ----
     // The live object of that kind and id, searched from the end of the world list; a pet is
@@ -591,6 +594,14 @@ public:
     void addDataEff(int id, int time);
     void addDataEff(int id, int time, int typemove, int loop);
     void removeDataEff(int id);
+
+    // ---- talk menus of NPCs and other players ----
+    // The NPC talk box: its talk caption (command 2), and the quest entry (0) when it holds quests.
+    void GiaotiepNPC();
+    // The other-player menu; its entries are the game screen's commands.
+    void GiaotiepOtherPlayer();
+    // Entries of the NPC talk box: 2 and 3 ask for the NPC's shop, 4 and 5 the moon-event gift.
+    void commandPointer(int index, int subIndex) override;
 
     // Writes "what" to the log the first time it is seen; later calls are silent. For
     // indexes from server data that fall outside their tables.

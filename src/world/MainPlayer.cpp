@@ -40,7 +40,7 @@ void MainPlayer::resetAction() {
 
 void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                               const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    if (skillCurrent) skillCurrent->beginSkill();
+    if (skillCurrent && !skillCurrent->isRemove) skillCurrent->beginSkill();
     vecSkillFires.addElement(std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()),
                                                            targets, skill));
 }
@@ -52,10 +52,7 @@ void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
     Action = AC_FIRE;
 }
 
-std::shared_ptr<iCommand> MainPlayer::getCenterCmd() {
-    // The talk command of village maps belongs to the game screen's commands.
-    return nullptr;
-}
+std::shared_ptr<iCommand> MainPlayer::getCenterCmd() { return LoadMap::mapLang() ? GameScreen::cmdGiaoTiep : nullptr; }
 
 std::shared_ptr<Boat> MainPlayer::ownMapBoat() const {
     for (const auto& b : GameScreen::vecBoat) {
@@ -226,7 +223,7 @@ void MainPlayer::updateActionDown() {
                 Dir = DIR_RIGHT;
                 vx = 0;
                 vy = 6;
-                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, 1);
+                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
                 boatSea = nullptr;
             }
             return;
@@ -255,7 +252,7 @@ void MainPlayer::updateActionDown_2() {
                 Dir = DIR_RIGHT;
                 vx = 0;
                 vy = -12;
-                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, 1);
+                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
                 boatSea = nullptr;
             }
             return;

@@ -15,6 +15,7 @@
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/WorldRequests.h"
+#include "ui/GameCanvas.h"
 
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
@@ -48,14 +49,20 @@ int8_t Player::typeAutoFireMain = 1;
 int8_t Player::AutoFireCur = 0;
 int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
-bool Player::isSendMove = true;
-bool Player::isBlock = false;
-int Player::wFocus = 140;
-std::vector<int16_t> Player::msattam;
 std::vector<int16_t> Player::mSatnhan(5, 0);
+
+int8_t Player::currentTab = 0;
+std::vector<std::shared_ptr<Hotkey>> Player::hotkeyBuffPlayer;
+std::vector<int16_t> Player::mComboSkill;
+int Player::indexCombo = -1;
+int Player::IndexFire = 0;
+bool Player::isBlock = false;
+int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
+
+bool Player::isSendMove = true;
+std::vector<int16_t> Player::msattam;
 int64_t Player::valueTestCoin = 0;
 int64_t Player::timeTestCoin = 0;
-std::vector<std::shared_ptr<Hotkey>> Player::hotkeyBuffPlayer;
 std::vector<int> Player::vecGhostInput;
 MyHashTable<std::shared_ptr<DelaySkill>> Player::delaySkill;
 int Player::xBeginAuto = 0;
@@ -91,14 +98,19 @@ void Player::resetStatics() {
     AutoFireCur = 0;
     typeAutoBuff = 0;
     AutoRevice = 0;
-    isSendMove = true;
+    currentTab = 0;
+    hotkeyBuffPlayer.clear();
+    mComboSkill.clear();
+    indexCombo = -1;
+    IndexFire = 0;
     isBlock = false;
-    wFocus = 140;
-    msattam.clear();
+    ticket = keyBoss = PvPticket = 0;
+    resetSheetStatics();
     mSatnhan.assign(5, 0);
+    isSendMove = true;
+    msattam.clear();
     valueTestCoin = 0;
     timeTestCoin = 0;
-    hotkeyBuffPlayer.clear();
     vecGhostInput.clear();
     delaySkill.clear();
     xBeginAuto = 0;
@@ -109,7 +121,6 @@ void Player::resetStatics() {
     objAutoFrist = nullptr;
     vecChest.removeAllElements();
     continueChangeMap = nullptr;
-    resetSheetStatics();
 }
 
 // The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
@@ -120,8 +131,6 @@ void Player::resetSheetStatics() {
     mLvSkill.assign(4, 0);
     mLvSkillPlus.assign(4, 0);
     mAttribute.assign(5, nullptr);
-    mComboSkill = nullptr;
-    indexCombo = -1;
     numPassive = 0;
     idFashion = -1;
     hardCodeShortInfo = {SHORT_INFO_IDS, {}};
@@ -130,7 +139,6 @@ void Player::resetSheetStatics() {
     giamCountDownParty = 0;
     GiamCountDownCur = 0;
     TangManaUseSkill = 0;
-    currentTab = 0;
 }
 
 // ---------------------------------------------------------------- own player
@@ -209,7 +217,7 @@ void Player::update() {
     updateActionPerson();
     if (Action != AC_FIRE && !isMoveNor) setMove(true);
     updatePlayer();
-    setFocus(false);
+    setFocusOwn(false);
     setCmdGame();
     if (isMoveNor) {
         move_to_XY_Normal();
@@ -296,13 +304,19 @@ void Player::updatePosTrans() {
     ++countAutoMove;
 }
 
+std::shared_ptr<Player> Player::own() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+
 void Player::setFocus(bool allFocus) {
+    if (const auto me = own()) me->setFocusOwn(allFocus);
+}
+
+void Player::setFocusOwn(bool allFocus) {
     auto& focus = GameScreen::objFocus;
     if (focus && ((focus->typeObject == CAT_MONSTER && (focus->Action == AC_DIE || focus->isDie)) ||
                   getDistance(focus->x, focus->y) > wFocus + 60)) {
         focus = nullptr;
         if (GameCanvas::gameScr) GameCanvas::gameScr->center = nullptr;
-        Interface_Game::isPaintInfoFocus = false;
+        GameScreen::isPaintInfoFocus = false;
     }
     if (Action == AC_FIRE || Action == AC_DIE || focus) return;
     const int n = GameScreen::vecPlayers.size();

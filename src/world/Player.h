@@ -76,16 +76,11 @@ public:
     static constexpr int HARDCODE_INDEX_EFF_SPEC = 1500;
     // Direction keys move the character and position reports go out.
     static bool isSendMove;
-    // All key input of the character is ignored.
-    static bool isBlock;
-    // Focus range in pixels.
-    static int wFocus;
-    // Pending and live ids of the players that may be attacked in PK_SATNHAN.
+    // Kill-list ids just received, and the live kill list (the players that may be attacked
+    // in PK_SATNHAN); the update moves the first into the second.
     static std::vector<int16_t> msattam;
     static std::vector<int16_t> mSatnhan;
     static int64_t valueTestCoin, timeTestCoin;
-    // The buff bar (touch devices).
-    static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
     // Hotkey indexes pressed while a ghost (the last 4).
     static std::vector<int> vecGhostInput;
     // Cool-down records by the decimal text of their index.
@@ -117,7 +112,8 @@ public:
     bool checkEffSpec(int typeEff) const;
     // A position report at the current point (when it may go out).
     void sendPosition();
-    void setFocus(bool allFocus);
+    // Keeps or drops the own player's target and, without one, chooses one.
+    static void setFocus(bool allFocus);
     void setCmdGame();
     void updateDelay();
     void updateMoney();
@@ -131,8 +127,8 @@ public:
     void updateKey();
     void setKeyMoveNew();
     void setKeyMoveNew(int valuemax);
-    void setActionHotKey(int index);
-    void setActionHotKeyBuff(int index);
+    static void setActionHotKey(int index);
+    static void setActionHotKeyBuff(int index);
     void actionPC(int8_t type);
     static int setTypeFocus(int typeObj);
     bool CheckSkipFocus(const MainObject* obj) const;
@@ -142,19 +138,27 @@ public:
     // Skill start, targets, cool-downs and the PK rules.
     bool beginPlayerFire(const std::shared_ptr<Skill_Info>& skill);
     void beginPlayerFire(int index, const std::shared_ptr<Hotkey>& hot);
-    void beginPlayerFire(int index);
-    void beginPlayerFirePoint();
+    static void beginPlayerFire(int index);
+    static void beginPlayerFirePoint();
     bool setSkillBuff(int index, const std::shared_ptr<Hotkey>& hot);
     bool check_Fire_EffSpec() const;
     mVector<std::shared_ptr<Object_Effect_Skill>> setSkillLan(const Skill_Info& skill);
     static std::shared_ptr<MainSkill> createSkill(const std::shared_ptr<Skill_Info>& info);
-    bool setFightPk(const std::shared_ptr<MainObject>& objset) const;
+    static bool setFightPk(const std::shared_ptr<MainObject>& objset);
     static bool checkShowHoiSinh();
     void setDisAuto();
     static void setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSkill);
     bool isClazz(int8_t type) const;
     // The automatic attack put into its chosen mode (true) or off, with its start point.
-    void setStart_EndAutoFire(bool isStart);
+    static void setStart_EndAutoFire(bool isStart);
+    // The own player, when GameScreen::player is one. The static operations above run on it.
+    static std::shared_ptr<Player> own();
+    void setFocusOwn(bool allFocus);
+    void actionHotKey(int index);
+    void actionHotKeyBuff(int index);
+    void beginFireSlot(int index);
+    void beginFirePoint();
+    bool fightPk(const std::shared_ptr<MainObject>& objset) const;
 
     // Boats, walking to a point, the protection timer and the chest moves.
     void setPosUpBoat() override;
@@ -174,11 +178,7 @@ public:
     // Completes the map change that waited for the boarding to end; set by the map-change reader.
     static void (*continueChangeMap)();
 
-private:
-    // A route of at most maxLen entries from the own cell to (px, py); empty when none.
-    std::vector<int16_t> routeTo(int px, int py, int maxLen) const;
 
-public:
     // ---- Character sheet of the character-data messages and the equipment sets ----
     // Free skill points and maximum-level points.
     static int pointSkill;
@@ -190,9 +190,6 @@ public:
     static std::vector<int8_t> mLvSkillPlus;
     // Attribute rows of the information tab.
     static std::vector<std::shared_ptr<Main_Attribute>> mAttribute;
-    // Skill ids of the current combo (null: none) and the position reached in it.
-    static std::shared_ptr<std::vector<int16_t>> mComboSkill;
-    static int indexCombo;
     // Passive-skill slots.
     static int8_t numPassive;
     // Worn fashion item.
@@ -216,8 +213,24 @@ public:
     static void setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainItem>& item);
     // Rebuilds the buff bar from the learned skills.
     static void setHotKeyBuff();
-    // The hotkey bar in use.
-    static int8_t currentTab;
     // The fields of this block back to their start values.
     static void resetSheetStatics();
+    // ---- what the HUD reads and calls ----
+    // The hotkey bar in use (0 or 1) and the six buff slots of touch devices.
+    static int8_t currentTab;
+    static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
+    // The combo row of message 29 and the last combo skill used (-1 none).
+    static std::vector<int16_t> mComboSkill;
+    static int indexCombo;
+    // The hotkey slot last fired, and input blocked by the server.
+    static int IndexFire;
+    static bool isBlock;
+    // Range in which a tap picks and talks to a target.
+    static constexpr int wFocus = 140;
+    // Tickets, boss keys and duel tickets shown in the money strip.
+    static int ticket, keyBoss, PvPticket;
+
+private:
+    // A route of at most maxLen entries from the own cell to (px, py); empty when none.
+    std::vector<int16_t> routeTo(int px, int py, int maxLen) const;
 };

@@ -64,15 +64,15 @@ void Player::updateKey() {
         if (GC::keyActionUni(GC::ACTION_UNI_EVENT)) GC::ClearActionUni(GC::ACTION_UNI_EVENT);
     }
     if (GC::keyActionUni(1)) {
-        setActionHotKey(0);
+        actionHotKey(0);
     } else if (GC::keyActionUni(GC::ACTION_UNI_3)) {
-        setActionHotKey(1);
+        actionHotKey(1);
     } else if (GC::keyActionUni(GC::ACTION_UNI_5)) {
-        setActionHotKey(2);
+        actionHotKey(2);
     } else if (GC::keyActionUni(GC::ACTION_UNI_7)) {
-        setActionHotKey(3);
+        actionHotKey(3);
     } else if (GC::keyActionUni(GC::ACTION_UNI_9)) {
-        setActionHotKey(kNoSlot);
+        actionHotKey(kNoSlot);
     }
     if (GC::keyActionUni(GC::ACTION_UNI_CHAT)) GC::ClearActionUni(GC::ACTION_UNI_CHAT);
     if (held(kLeftSoft) || (GC::isTouch && held(kLeftSoftTouch))) {
@@ -155,7 +155,24 @@ void Player::setKeyMoveNew(int valuemax) {
     }
 }
 
+// A press clears the keys and the pointer even without an own player to act.
 void Player::setActionHotKey(int index) {
+    if (const auto me = own()) {
+        me->actionHotKey(index);
+    } else {
+        GC::clearAll();
+    }
+}
+
+void Player::setActionHotKeyBuff(int index) {
+    if (const auto me = own()) {
+        me->actionHotKeyBuff(index);
+    } else {
+        GC::clearAll();
+    }
+}
+
+void Player::actionHotKey(int index) {
     GC::clearAll();
     if (index == kNoSlot) return;
     if (isGhost) {
@@ -178,7 +195,7 @@ void Player::setActionHotKey(int index) {
     if (GameScreen::objFocus) GameScreen::objFocus->setFireObject(index);
 }
 
-void Player::setActionHotKeyBuff(int index) {
+void Player::actionHotKeyBuff(int index) {
     GC::clearAll();
     if (Action == AC_FIRE || Action == AC_DIE || Hp <= 0) return;
     if (index < 0 || index >= static_cast<int>(hotkeyBuffPlayer.size())) return;

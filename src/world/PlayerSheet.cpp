@@ -22,8 +22,6 @@ mVector<std::shared_ptr<MaxLevelAttribute>> Player::vecMaxLevelAttri("Player.vec
 std::vector<int8_t> Player::mLvSkill(4, 0);
 std::vector<int8_t> Player::mLvSkillPlus(4, 0);
 std::vector<std::shared_ptr<Main_Attribute>> Player::mAttribute(5);
-std::shared_ptr<std::vector<int16_t>> Player::mComboSkill;
-int Player::indexCombo = -1;
 int8_t Player::numPassive = 0;
 int16_t Player::idFashion = -1;
 std::array<std::array<int, Player::SHORT_INFO>, 2> Player::hardCodeShortInfo{Player::SHORT_INFO_IDS, {}};
@@ -32,7 +30,6 @@ int16_t Player::giamCountDownAtt = 0;
 int16_t Player::giamCountDownParty = 0;
 int16_t Player::GiamCountDownCur = 0;
 int16_t Player::TangManaUseSkill = 0;
-int8_t Player::currentTab = 0;
 
 void Player::SetGiamCountDown() {
     if (vecParty.size() == 0) giamCountDownParty = 0;

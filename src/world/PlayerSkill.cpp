@@ -37,8 +37,10 @@ void Player::setStart_EndAutoFire(bool isStart) {
         return;
     }
     AutoFireCur = typeAutoFireMain;
-    xBeginAuto = x;
-    yBeginAuto = y;
+    if (const auto me = own()) {
+        xBeginAuto = me->x;
+        yBeginAuto = me->y;
+    }
 }
 
 bool Player::beginPlayerFire(const std::shared_ptr<Skill_Info>& skill) {
@@ -81,6 +83,10 @@ void Player::beginPlayerFire(int /*index*/, const std::shared_ptr<Hotkey>& hot) 
 }
 
 void Player::beginPlayerFire(int index) {
+    if (const auto me = own()) me->beginFireSlot(index);
+}
+
+void Player::beginFireSlot(int index) {
     if (currentTab < 0 || currentTab >= static_cast<int>(hotkeyPlayer.size())) return;
     const auto& bar = hotkeyPlayer[static_cast<size_t>(currentTab)];
     if (index < 0 || index >= static_cast<int>(bar.size())) return;
@@ -88,6 +94,10 @@ void Player::beginPlayerFire(int index) {
 }
 
 void Player::beginPlayerFirePoint() {
+    if (const auto me = own()) me->beginFirePoint();
+}
+
+void Player::beginFirePoint() {
     if (Action == AC_DIE || Hp <= 0 || hotkeyPlayer.empty()) return;
     const int count = static_cast<int>(hotkeyPlayer[0].size());
     const auto& bar = hotkeyPlayer[static_cast<size_t>(std::clamp<int>(currentTab, 0, static_cast<int>(hotkeyPlayer.size()) - 1))];
@@ -109,7 +119,7 @@ bool Player::setSkillBuff(int /*index*/, const std::shared_ptr<Hotkey>& hot) {
     switch (learned->typeBuff) {
         case Skill_Info::BUFF_ME:
         case Skill_Info::BUFF_ME_FRIEND: return true;
-        case Skill_Info::BUFF_ENEMY: return setFightPk(GameScreen::objFocus);
+        case Skill_Info::BUFF_ENEMY: return fightPk(GameScreen::objFocus);
         default: return false;
     }
 }
@@ -142,7 +152,7 @@ mVector<std::shared_ptr<Object_Effect_Skill>> Player::setSkillLan(const Skill_In
     for (const auto& o : GameScreen::vecPlayers) {
         if (list.size() >= skill.nTarget) break;
         if (!o || o == focus || o->typeObject != focus->typeObject) continue;
-        if (!setFightPk(o)) continue;
+        if (!fightPk(o)) continue;
         if (focus->getDistance(o->x, o->y) > kSplashRadius) continue;
         list.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
     }
@@ -162,7 +172,12 @@ std::shared_ptr<MainSkill> Player::createSkill(const std::shared_ptr<Skill_Info>
     return ms;
 }
 
-bool Player::setFightPk(const std::shared_ptr<MainObject>& objset) const {
+bool Player::setFightPk(const std::shared_ptr<MainObject>& objset) {
+    const auto me = own();
+    return me && me->fightPk(objset);
+}
+
+bool Player::fightPk(const std::shared_ptr<MainObject>& objset) const {
     if (!objset || objset->returnAction() || objset->Action == AC_DIE || LoadMap::mapLang()) return false;
     if (objset->typeObject == CAT_NPC) return false;
     if (objset->typeObject == CAT_MONSTER) return !objset->isTru() || objset->typePK != typePK;

@@ -196,7 +196,12 @@ TEST_F(MainTabTest, OnAShortScreenOnlyTheShortPlayerPanelIsPainted) {
     frame->clear();
     MainTab::paintInfo_Money_Player(*canvas->g, false);
     frame->grab();
-    EXPECT_EQ(frame->litCount(), 0);
+    // Only the one-line strip at the top (15 high from y 3, and its outline); no money box
+    // under it.
+    const auto lit = frame->litBox();
+    EXPECT_FALSE(lit.empty());
+    EXPECT_LE(lit.y1, 3 + 15 + 1);
+    EXPECT_FALSE(shows(kW - 78 + 50, 4 + 20, AvMain::colorRect[2][0]));
 
     // Except while the last grid page built is the shop of kind 118.
     auto shop = std::make_shared<MainTabShop>("shop", nullptr, 10, MainTab::xTab);

@@ -475,8 +475,7 @@ TEST_F(CharMessagesTest, ComboStartsWithItsSkillsAndEndsKeepingItsTime) {
     deliver(Cmd_Message::COMBO_SKILL, combo);
     EXPECT_TRUE(Interface_Game::isCombo);
     EXPECT_EQ(Interface_Game::timeCombo, 30);
-    ASSERT_TRUE(Player::mComboSkill);
-    EXPECT_EQ(*Player::mComboSkill, (std::vector<int16_t>{30, 31, 30}));
+    EXPECT_EQ(Player::mComboSkill, (std::vector<int16_t>{30, 31, 30}));
     Interface_Game::timeCombo = 12;
     Player::indexCombo = 2;
     deliver(Cmd_Message::COMBO_SKILL, Wire().b(0));

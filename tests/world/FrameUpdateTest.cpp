@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scene/Interface_Game.h"
+
 #include <vector>
 
 #include "WorldFixture.h"
@@ -248,7 +250,8 @@ TEST_F(FrameUpdateTest, TheFocusBarStandsOverTheHeadUnlessTheObjectIsInvisible) 
         EXPECT_EQ(box, (testsupport::HeadlessFrame::Box{85, c.top, 114, c.top + 3}));
         // Half of the bar is filled.
         EXPECT_GT(testsupport::HeadlessFrame::red(screen.at(86, c.top + 1)), 150);
-        EXPECT_LT(testsupport::HeadlessFrame::red(screen.at(113, c.top + 1)), 20);
+        // The rest shows the heart tier's background.
+        EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(113, c.top + 1), Interface_Game::colorHPHeart[0][1], 3));
     }
 }
 

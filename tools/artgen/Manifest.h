@@ -49,6 +49,7 @@ enum class Look {
     Effect,        // a skill or hit effect strip (index picks the shape)
     MapItem,       // a thing that stands on the map
     Item,          // an item icon in a slot frame
+    Pad,           // the touch direction pad: index 0 the pad, index 1 its four lit arrows
 };
 
 enum class Glyph {

@@ -1086,6 +1086,38 @@ void item(Canvas& c, const Picture& p) {
     paintGlyph(c, g, w / 2, h / 2, std::min(w, h) * 0.7, tone(p.tone == Stone ? Teal : (p.tone == Teal ? Gold : Pink)));
 }
 
+// The four arrows sit in the cells the HUD cuts: left (0, 34), right (63, 34), up (34, 0),
+// down (34, 63), each 38 long and 34 across.
+void padArrows(Canvas& c, Colour body) {
+    const double m = 50.5;
+    auto arrow = [&](double tipX, double tipY, double baseX, double baseY) {
+        const double nx = -(tipY - baseY), ny = tipX - baseX;
+        const double len = std::hypot(nx, ny);
+        const double ox = nx / len * 13, oy = ny / len * 13;
+        c.polygon({{tipX, tipY}, {baseX + ox, baseY + oy}, {baseX - ox, baseY - oy}}, kInk);
+        c.polygon({{tipX + (baseX - tipX) * 0.12, tipY + (baseY - tipY) * 0.12},
+                   {baseX + ox * 0.75, baseY + oy * 0.75},
+                   {baseX - ox * 0.75, baseY - oy * 0.75}},
+                  body);
+    };
+    arrow(3, m, 33, m);
+    arrow(98, m, 68, m);
+    arrow(m, 3, m, 33);
+    arrow(m, 98, m, 68);
+}
+
+void pad(Canvas& c, const Picture& p) {
+    if (p.index == 1) {
+        padArrows(c, shade(tone(Gold), 1.2));
+        return;
+    }
+    c.disc(50.5, 50.5, 49, withAlpha(kInk, 150));
+    c.disc(50.5, 50.5, 47, withAlpha(tone(Stone), 150));
+    c.ring(50.5, 50.5, 30, 1.5, withAlpha(kHighlight, 110));
+    c.disc(50.5, 50.5, 12, withAlpha(shade(tone(Stone), 1.3), 200));
+    padArrows(c, withAlpha(shade(tone(Stone), 1.5), 210));
+}
+
 }  // namespace
 
 void paintFrame(Canvas& c, const Picture& p, int f) {
@@ -1144,6 +1176,7 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::Effect: effect(c, p, f); break;
         case Look::MapItem: mapItem(c, p); break;
         case Look::Item: item(c, p); break;
+        case Look::Pad: pad(c, p); break;
     }
 }
 

@@ -272,6 +272,45 @@ std::vector<Picture> interfacePictures() {
     add(out, pic("/interface/04.png", 52, 20, Look::Banner, {G::Gift}, Green));
     out.back().frames = 2;
     add(out, icons("/interface/pvpnew1.png", 30, 30, {G::Fire, G::Cup, G::Star}, Orange));
+    // The HUD's touch controls: the pad and its lit arrows, the hotkey, main-button and buff
+    // frames (normal above pressed), the HUD buttons (normal above pressed).
+    add(out, piece("/point/move_0.png", 101, 101, Look::Pad, 0));
+    add(out, piece("/point/move_1.png", 101, 101, Look::Pad, 1));
+    add(out, icon("/point/fire_0.png", 50, 50, G::None, Stone, 2));
+    add(out, icon("/point/fire_1.png", 50, 50, G::None, Gold, 2));
+    add(out, icon("/point/fire_2.png", 50, 50, G::None, Teal, 2));
+    {
+        const Glyph glyphs[6] = {G::Person, G::Bubble, G::Arrow, G::Target, G::Menu, G::Flag};
+        const int tones[6] = {Wood, Blue, Green, Red, Wood, Violet};
+        for (int i = 0; i < 6; ++i) {
+            add(out, icon("/point/other_" + std::to_string(i) + ".png", 26, 26, glyphs[i], tones[i], 2));
+        }
+    }
+    {
+        const Glyph glyphs[16] = {G::Person, G::Bag, G::Book, G::Star,  G::Swords, G::Heart, G::Flag,  G::Bubble,
+                                  G::Gift,   G::Cup, G::Key,  G::Clock, G::Wheel,  G::Anchor, G::Crown, G::Home};
+        for (int i = 0; i < 16; ++i) {
+            add(out, icon("/point/quick_" + std::to_string(i) + ".png", 30, 30, glyphs[i], i % 2 == 0 ? Wood : Sea));
+        }
+    }
+    add(out, pic("/point/nenmenu.png", 60, 60, Look::Panel, {}, Wood));
+    add(out, icon("/point/tamgiac.png", 13, 24, G::Arrow, Gold, 2));
+    // The arena scoreboard icons (two frames each), its background and revive icon.
+    {
+        const Glyph glyphs[6] = {G::Shield, G::Swords, G::Flag, G::Crown, G::Skull, G::Star};
+        for (int i = 0; i < 6; ++i) {
+            add(out, icon("/interface/tower" + std::to_string(i) + ".png", 20, 20, glyphs[i], i < 3 ? Blue : Red, 2));
+        }
+    }
+    add(out, pic("/interface/tower10.png", 120, 40, Look::Panel, {}, Stone));
+    add(out, icon("/interface/tower12.png", 16, 16, G::Heart, Green));
+    // The duel header: the side plate, the MP strip, the win pips and the top badge.
+    add(out, pic("/interface/pvpnew0.png", 129, 40, Look::Panel, {}, Red));
+    add(out, piece("/interface/pvpnew2.png", 50, 9, Look::Bar, 1));
+    add(out, anim("/interface/pvpnew3.png", 7, 7, Look::Swatch, 3, 0));
+    add(out, pic("/interface/pvpnew4.png", 40, 20, Look::Banner, {G::Swords}, Gold));
+    // The mastery bar's track and fill, plain and highlighted.
+    add(out, anim("/interface/thong_thao_2.png", 10, 12, Look::Swatch, 4, 3));
     add(out, icons("/interface/typecay.png", 30, 30, {G::Leaf, G::Leaf, G::Leaf}, Green));
     for (int i = 0; i <= 16; ++i) {
         const int size = i < 8 ? 25 : (i == 8 ? 36 : 40);

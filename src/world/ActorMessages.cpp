@@ -1,0 +1,240 @@
+#include "world/ActorMessages.h"
+
+#include <string>
+#include <vector>
+
+#include "base/CRes.h"
+#include "items/MainItem.h"
+#include "items/TabInventory.h"
+#include "net/Cmd_Message.h"
+#include "platform/EngineLog.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "social/SocialRequests.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
+#include "ui/infoShow.h"
+#include "ui/text/T.h"
+#include "world/Boat.h"
+#include "world/MainObject.h"
+#include "world/NPC.h"
+#include "world/Pet.h"
+
+namespace {
+
+// Worn slots an NPC can carry; a longer list is the server's error.
+constexpr int kMaxNpcSlots = 16;
+
+std::shared_ptr<NPC> npcOf(int id) { return std::dynamic_pointer_cast<NPC>(MainObject::get_Object(id, MainObject::CAT_NPC)); }
+
+}  // namespace
+
+void ActorMessages::Boat_In_Map(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.readByte();
+    for (int i = 0; i < n; ++i) {
+        const int16_t id = dis.readShort();
+        const int16_t bx = dis.readShort();
+        const int16_t by = dis.readShort();
+        const int m = dis.readByte();
+        auto boat = std::make_shared<Boat>(id, bx, by, 0, MainObject::DIR_RIGHT);
+        if (m > 0) {
+            std::vector<int16_t> parts;
+            for (int k = 0; k < m; ++k) parts.push_back(dis.readShort());
+            boat->mPartImage = parts;
+        }
+        ReadMessenge::yBoatMap = by;
+        GameScreen::addBoatVec_And_mItem(boat, false);
+    }
+    // The own ship under sail is not also parked.
+    const auto own = GameScreen::player;
+    if (own && own->boatSea) {
+        for (const auto& boat : GameScreen::vecBoat) {
+            if (boat && boat->ID == own->ID) {
+                GameScreen::removeBoatVec_And_mItem(boat);
+                break;
+            }
+        }
+    }
+    CRes::quickSort(LoadMap::mItemMap[3]);
+}
+
+void ActorMessages::update_Part_Boat(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto obj = MainObject::get_Object(id, kind);
+    if (!obj) return;
+    const int n = dis.readByte();
+    std::vector<int16_t> parts;
+    for (int i = 0; i < n; ++i) parts.push_back(dis.readShort());
+    obj->myBoat = parts;
+    if (obj->boatSea && obj->boatSea->ID == obj->ID) obj->boatSea->setPartImage(parts, obj->typePirate);
+}
+
+void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t sub = dis.readByte();
+    switch (sub) {
+        case PET_CREATE: {
+            const int16_t idPet = dis.readShort();
+            const int16_t idOwner = dis.readShort();
+            const int16_t idImage = dis.readShort();
+            const int8_t type = dis.readByte();
+            // A pet still fading out after its removal is not brought back; a new one comes.
+            auto pet = MainObject::getPet(idOwner);
+            if (pet && !pet->isRemove) {
+                pet->setDataPet(idPet, idImage, type);
+            } else {
+                GameScreen::vecPlayers.addElement(std::make_shared<::Pet>(idPet, idOwner, idImage, type));
+            }
+            break;
+        }
+        case PET_REMOVE: {
+            dis.readShort();
+            const int16_t idOwner = dis.readShort();
+            if (auto pet = MainObject::getPet(idOwner)) pet->isRemove = true;
+            break;
+        }
+        case PET_INVEN: showPetBag(dis); break;
+        default: break;
+    }
+}
+
+void ActorMessages::showPetBag(myReader& dis) {
+    const int count = dis.readShort();
+    auto items = std::make_shared<MainTab::Items>();
+    for (int i = 0; i < count; ++i) {
+        const int16_t id = dis.readShort();
+        const std::string name = dis.readUTF();
+        const std::string info = dis.readUTF();
+        const int16_t icon = dis.readShort();
+        const int8_t category = dis.readByte();
+        const int8_t equipped = dis.readByte();
+        const int k = dis.readByte();
+        auto item = std::make_shared<MainItem>(category, icon, id);
+        item->name = name;
+        item->info = info;
+        if (equipped == 1) {
+            item->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, T::daTrangBi, 1, -1));
+            item->colorName = 1;
+        }
+        for (int a = 0; a < k; ++a) {
+            const int8_t attribute = dis.readByte();
+            const int16_t value = dis.readShort();
+            item->vecInfo.addElement(std::make_shared<infoShow>(attribute, value, 0, infoShow::HARDCODE_INFO_CO_BAN));
+        }
+        items->addElement(item);
+    }
+    auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    screen->isShopClan = false;
+    GameCanvas::tabShopScr = screen;
+    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab);
+    bag->initCmd();
+    GameCanvas::tabInvenClan = bag;
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(bag);
+    screen->addVecTab(tabs);
+    screen->Show(GameCanvas::gameScr);
+    screen->idSelect = 0;
+    screen->typeCurrent = TabScreen::INFO;
+    screen->setTabSelect();
+}
+
+void ActorMessages::List_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    GameScreen::RemoveAllNPC();
+    myReader& dis = *msg->dis;
+    const int n = dis.readByte();
+    bool askedCrew = false;
+    for (int i = 0; i < n; ++i) {
+        const int16_t id = dis.readShort();
+        const std::string name = dis.readUTF();
+        const std::string talk = dis.readUTF();
+        const std::string chat = dis.readUTF();
+        const int16_t nx = dis.readShort();
+        const int16_t ny = dis.readShort();
+        const int8_t isPerson = dis.readByte();
+        const int8_t typeIcon = dis.readByte();
+        const int8_t wBlock = dis.readByte();
+        const int8_t hBlock = dis.readByte();
+        const int8_t typeNPC = dis.readByte();
+        auto npc = std::make_shared<NPC>(name, talk, id, nx, ny, wBlock, hBlock, typeNPC);
+        npc->chatNPC = chat;
+        npc->isPerson = isPerson;
+        npc->typeIconNPC = typeIcon;
+        if (typeNPC != 0) {
+            npc->sethead(dis.readShort());
+            npc->sethair(dis.readShort());
+            npc->wOne = LoadMap::specMap == LoadMap::MAP_SEA ? 100 : 26;
+            npc->hOne = 52;
+            const int m = dis.readByte();
+            if (m > kMaxNpcSlots) {
+                platform::EngineLog::warning("List_NPC: NPC " + std::to_string(id) + " with " + std::to_string(m) +
+                                             " worn slots; the rest of the list is dropped");
+                return;
+            }
+            std::vector<int16_t> wear(static_cast<size_t>(std::max(m, 0)), -1);
+            for (auto& part : wear) {
+                if (dis.readByte() == 1) part = dis.readShort();
+            }
+            npc->setWearing(wear);
+        } else {
+            const int8_t idImage = dis.readByte();
+            const int8_t frames = dis.readByte();
+            if (frames <= 0) {
+                platform::EngineLog::warning("List_NPC: NPC " + std::to_string(id) + " with " +
+                                             std::to_string(frames) + " strip frames; drawn as one frame");
+            }
+            npc->setDataFrame(idImage, frames > 0 ? frames : int8_t{1});
+        }
+        npc->isRemove = false;
+        npc->isInfo = true;
+        GameScreen::addPlayer(npc);
+        if (isPerson == NPC::NPC_CLAN_DAO && !askedCrew) {
+            askedCrew = true;
+            SocialRequests::get_Info_Clan_Dao();
+        }
+    }
+}
+
+void ActorMessages::get_Info_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int16_t idImage = dis.readShort();
+    const std::string talk = dis.readUTF();
+    const int8_t wBlock = dis.readByte();
+    const int8_t hBlock = dis.readByte();
+    auto npc = npcOf(id);
+    if (!npc) return;
+    npc->IdIcon = idImage;
+    npc->nameGiaotiep = talk;
+    LoadMap::setBlockNPC(npc->x, npc->y, wBlock, hBlock);
+}
+
+void ActorMessages::UpdateNameNPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const std::string talk = dis.readUTF();
+    if (auto npc = npcOf(id)) npc->nameGiaotiep = talk;
+}
+
+void ActorMessages::TypeNpcEvent(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    if (auto npc = npcOf(id)) {
+        npc->typeNpcEvent = kind;
+        npc->setPosEvent();
+    }
+}
+
+void ActorMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::BOAT_IN_MAP, "Boat_In_Map", &ActorMessages::Boat_In_Map);
+    d.route(Cmd_Message::UPDATE_PART_BOAT, "update_Part_Boat", &ActorMessages::update_Part_Boat);
+    d.route(Cmd_Message::PET, "Pet", &ActorMessages::Pet);
+    d.route(Cmd_Message::LIST_NPC, "List_NPC", &ActorMessages::List_NPC);
+    d.route(Cmd_Message::GET_INFO_NPC, "get_Info_NPC", &ActorMessages::get_Info_NPC);
+    d.route(Cmd_Message::UPDATE_NAME_NPC, "UpdateNameNPC", &ActorMessages::UpdateNameNPC);
+    d.route(Cmd_Message::TYPE_NPC_EVENT, "TypeNpcEvent", &ActorMessages::TypeNpcEvent);
+}

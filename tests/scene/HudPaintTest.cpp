@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/LoadImageStatic.h"
+#include "base/CRes.h"
+#include "base/InstanceConfig.h"
+#include "engine/CountDownTicket.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "items/MainItem.h"
+#include "items/MainSkill.h"
+#include "platform/DataFolder.h"
+#include "platform/Resources.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "social/MainClan.h"
+#include "support/HeadlessFrame.h"
+#include "support/RecordingGraphics.h"
+#include "support/TempDir.h"
+#include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/NumberMess.h"
+#include "ui/text/T.h"
+#include "world/Hotkey.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
+
+namespace {
+
+using IG = Interface_Game;
+
+void useScreen(int w, int h) {
+    MotherCanvas::w = w;
+    MotherCanvas::h = h;
+    MotherCanvas::hw = w / 2;
+    MotherCanvas::hh = h / 2;
+}
+
+// The HUD over the generated art, laid out for one screen, with an own player.
+class HudPaintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Resources::setRootForTests("");
+        platform::DataFolder::setOverride(data.path());
+        InstanceConfig::storageSubfolder.clear();
+        CRes::loadSinCos();
+        T::loadT();
+    }
+    void TearDown() override {
+        platform::DataFolder::clearOverride();
+        GameCanvas::isTouch = false;
+        GameCanvas::isSmallScreen = false;
+        GameCanvas::gameScr = nullptr;
+        GameCanvas::currentScreen = nullptr;
+        GameScreen::player = nullptr;
+        GameScreen::objFocus = nullptr;
+        GameScreen::vecPlayers.removeAllElements();
+    }
+    void start(int w, int h, bool touch, int8_t scheme) {
+        // Pictures become textures of the current renderer: the frame comes first.
+        frame = std::make_unique<testsupport::HeadlessFrame>(w, h);
+        useScreen(w, h);
+        GameCanvas::isTouch = touch;
+        GameCanvas::isSmallScreen = w < 200 || h < 200;
+        mFont::loadmFont();
+        IG::typeTouch = scheme;
+        hud = std::make_shared<Interface_Game>();
+        GameScreen::interfaceGame = hud;
+        LoadImageStatic::LoadAllImage();
+        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        GameCanvas::currentScreen = GameCanvas::gameScr;
+        me = std::make_shared<MainObject>();
+        me->isInfo = true;
+        me->Hp = 700;
+        me->maxHp = 1000;
+        me->HpEff = 800;
+        me->Mp = me->maxMp = 300;
+        me->Lv = 42;
+        me->percentLv = 555;
+        GameScreen::player = me;
+        GameScreen::vecPlayers.addElement(me);
+        Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(6));
+        for (auto& bar : Player::hotkeyPlayer)
+            for (auto& slot : bar) slot = std::make_shared<Hotkey>();
+        Player::hotkeyPlayer[0][1]->skill = std::make_shared<MainSkill>(int16_t{3}, int16_t{1});
+    }
+    // The game screen's order of the HUD's paints.
+    void paintAll(mGraphics& g) {
+        hud->paintIconFocus(g);
+        hud->paintInGame(g);
+        hud->paintVecEffKickAn(g);
+        if (GameScreen::isPvPNew) {
+            hud->paintPvPNew(g, me, GameScreen::objFocus);
+        } else {
+            IG::paintInfoFocus(g);
+            IG::paintInfoPlayer(g, 3, GameScreen::h12plus + 3, 1, mFont::tahoma_7_black);
+        }
+        if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) hud->paintViewGame(g);
+        IG::paintEffShowMoney(g, MotherCanvas::hw - IG::wMoneyEff / 2, GameScreen::h12plus, false, IG::typeShowMoney);
+    }
+public:
+    std::shared_ptr<MainObject> other(int8_t kind) {
+        auto o = std::make_shared<MainObject>();
+        o->typeObject = kind;
+        o->isInfo = true;
+        o->name = "Tomas";
+        o->x = 100;
+        o->y = 80;
+        o->Hp = 50;
+        o->maxHp = 2000000;
+        o->Mp = 10;
+        o->maxMp = 100;
+        GameScreen::vecPlayers.addElement(o);
+        return o;
+    }
+
+protected:
+    testsupport::TempDir data;
+    std::unique_ptr<testsupport::HeadlessFrame> frame;
+    std::shared_ptr<Interface_Game> hud;
+    std::shared_ptr<MainObject> me;
+};
+
+struct State {
+    const char* name;
+    bool touch;
+    int8_t scheme;
+    std::function<void(HudPaintTest&, Interface_Game&, MainObject&)> setUp;
+};
+
+TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
+    const std::vector<State> states = {
+        {"keypad arc, pad pressed", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+             IG::keyPoint = 6;
+             IG::timePointer = 3;
+         }},
+        {"touch row with buffs", true, IG::TOUCH, [](auto&, auto&, auto&) {
+             GameScreen::isShowSkillBuff = true;
+             Player::hotkeyBuffPlayer.assign(6, std::make_shared<Hotkey>());
+         }},
+        {"no touch", false, IG::KEYPAD, [](auto&, auto&, auto&) {}},
+        {"ghost", true, IG::KEYPAD, [](auto&, auto&, auto&) { Player::isGhost = true; }},
+        {"dead", true, IG::TOUCH, [](auto&, auto&, MainObject& p) { p.Action = MainObject::AC_DIE; }},
+        {"tab slide", true, IG::KEYPAD, [](auto&, Interface_Game& h, auto&) { h.selectPointer(2); }},
+        {"combo opening", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+             Player::mComboSkill = {1, 2, 3};
+             IG::timeCombo = 4;
+             IG::indexEffCombo = 0;
+         }},
+        {"combo running", true, IG::TOUCH, [](auto&, auto&, auto&) {
+             Player::mComboSkill = {1, 2, 3, 4};
+             Player::indexCombo = 1;
+             IG::indexEffCombo = 2;
+         }},
+        {"combo closing", true, IG::TOUCH, [](auto&, auto&, auto&) {
+             Player::mComboSkill = {1, 2};
+             IG::isCombo = false;
+         }},
+        {"crew damage shown", true, IG::KEYPAD, [](auto&, Interface_Game& h, auto&) {
+             auto clan = std::make_shared<MainClan>();
+             clan->name = "Bến Sỏi Crew Long Name";
+             IG::vecClanDam.addElement(clan);
+             h.xShow = 0;
+         }},
+        {"crew damage without touch", false, IG::KEYPAD, [](auto&, auto&, auto&) {
+             IG::vecClanDam.addElement(std::make_shared<MainClan>());
+         }},
+        {"crew button bouncing", true, IG::TOUCH, [](auto&, auto&, MainObject& p) {
+             p.clan = std::make_shared<MainClan>();
+             IG::numClan->yNum = 3;
+         }},
+        {"effects strip and trigger counters", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+             auto potion = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
+             IG::vecEffCurrent.addElement(potion);
+             IG::vecEffCurrent.addElement(nullptr);
+             IG::mCountKichAn = {potion, nullptr, potion};
+         }},
+        {"target NPC with marker", true, IG::TOUCH, [](HudPaintTest& t, auto&, auto&) {
+             GameScreen::objFocus = t.other(MainObject::CAT_NPC);
+         }},
+        {"duel header", true, IG::KEYPAD, [](HudPaintTest& t, auto&, auto&) {
+             GameScreen::isPvPNew = true;
+             GameScreen::objFocus = t.other(MainObject::CAT_PLAYER);
+             IG::watchMap->setCountDown(90);
+             IG::maxWin = 3;
+         }},
+        {"spectator lists", true, IG::KEYPAD, [](HudPaintTest& t, auto&, auto&) {
+             GameScreen::typeViewPlayer = GameScreen::VIEW_KHANGIA;
+             t.other(MainObject::CAT_PLAYER)->indexTeam = 1;
+             auto right = t.other(MainObject::CAT_PLAYER);
+             right->indexTeam = 2;
+             right->indexPaintView = 1;
+         }},
+        {"master level, low graphics, money strip kind 1", true, IG::KEYPAD, [](auto&, auto&, MainObject& p) {
+             p.Lv = 100;
+             p.LvThongThao = 3;
+             p.percentThongThao = 999;
+             GameCanvas::lowGraphic = true;
+             IG::tickeffShowMoney = 40;
+             IG::typeShowMoney = 1;
+         }},
+        {"banner strip, money strip kind 0", true, IG::TOUCH, [](auto&, auto&, auto&) {
+             GameScreen::h12plus = 12;
+             IG::tickeffShowMoney = 60;
+         }},
+    };
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{160, 120}, Size{800, 480}}) {
+        for (const State& s : states) {
+            SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            IG::resetStatics();
+            Player::resetStatics();
+            GameScreen::resetStatics();
+            GameCanvas::lowGraphic = false;
+            start(size.w, size.h, s.touch, s.scheme);
+            s.setUp(*this, *hud, *me);
+            mGraphics g;
+            // Several repaints, so the animations that step in paint run through their states.
+            for (int i = 0; i < 12; ++i) {
+                MotherCanvas::gameTick = i;
+                frame->clear();
+                paintAll(g);
+            }
+            frame->grab();
+            EXPECT_GT(frame->litCount(), 0);
+            GameCanvas::lowGraphic = false;
+        }
+    }
+}
+
+TEST_F(HudPaintTest, TheComboRowIsCentredAndTheDeadLoseTheRingAndTabButton) {
+    start(480, 320, true, IG::KEYPAD);
+    const int s = IG::wComboSkill;
+    for (const auto& [n, centres] : std::vector<std::pair<int, std::vector<int>>>{{3, {-17, 0, 17}},
+                                                                                  {4, {-26, -9, 8, 25}}}) {
+        SCOPED_TRACE(n);
+        Player::mComboSkill.assign(static_cast<size_t>(n), 1);
+        testsupport::RecordingGraphics g;
+        g.name(AvMain::imgCombo, "combo");
+        hud->paintComboSkill(g);
+        std::vector<int> xs;
+        for (const auto& call : g.calls) {
+            if (call.image == "combo") xs.push_back(call.x + s / 2 - IG::xBeginCombo);
+        }
+        EXPECT_EQ(xs, centres);
+    }
+    Player::mComboSkill.clear();
+
+    auto drawn = [&](bool dead) {
+        me->Action = dead ? MainObject::AC_DIE : MainObject::AC_STAND;
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgFire[0], "hotkey");
+        g.name(IG::imgOther[1], "chat");
+        g.name(IG::imgOther[2], "tab");
+        hud->paintInGame(g);
+        std::string seen;
+        for (const auto& call : g.calls) {
+            if (call.image != "?" && seen.find(call.image) == std::string::npos) seen += call.image + " ";
+        }
+        return seen;
+    };
+    EXPECT_EQ(drawn(false), "hotkey chat tab ");
+    EXPECT_EQ(drawn(true), "chat ");
+}
+
+TEST_F(HudPaintTest, TheTabSlideFlipsTheBarWhenItEnds) {
+    start(320, 240, true, IG::TOUCH);
+    hud->selectPointer(2);
+    // The row layouts slide down below the bottom edge.
+    EXPECT_EQ(IG::mVChangTab[0][0], 0);
+    EXPECT_EQ(IG::mVChangTab[0][1], (240 - IG::mPosKillCur[0][1]) * 200 / 5);
+    mGraphics g;
+    for (int i = 0; i < 3; ++i) hud->paintInGame(g);
+    EXPECT_EQ(Player::currentTab, 0);
+    hud->paintInGame(g);
+    EXPECT_EQ(hud->timeChangeTab, 0);
+    EXPECT_EQ(Player::currentTab, 1);
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "engine/MotherCanvas.h"
+#include "items/MainSkill.h"
+#include "net/Cmd_Message.h"
+#include "net/RequestCapture.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "social/MainClan.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainScreen.h"
+#include "world/Camera.h"
+#include "world/Hotkey.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
+
+namespace {
+
+using IG = Interface_Game;
+using requests::RequestCapture;
+using requests::Wire;
+
+std::vector<std::pair<int, int>> commands;
+int eventListShown = 0;
+
+class HudTouchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CRes::loadSinCos();
+        MotherCanvas::w = 320;
+        MotherCanvas::h = 240;
+        MotherCanvas::hw = 160;
+        MotherCanvas::hh = 120;
+        GameCanvas::isTouch = true;
+        GameCanvas::hText = 12;
+        openMap(20, 15);
+        MainScreen::cameraMain = std::make_shared<Camera>();
+        screen = std::make_shared<GameScreen>();
+        GameCanvas::gameScr = screen;
+        GameCanvas::currentScreen = screen;
+        me = std::make_shared<MainObject>();
+        me->ID = 1;
+        me->isInfo = true;
+        me->Hp = me->maxHp = 100;
+        me->x = me->toX = 200;
+        me->y = me->toY = 200;
+        GameScreen::player = me;
+        GameScreen::vecPlayers.addElement(me);
+        commands.clear();
+        eventListShown = 0;
+        IG::performGameCommand = [](int id, int sub) { commands.emplace_back(id, sub); };
+        IG::showEventList = [] { ++eventListShown; };
+        layOut(IG::TOUCH);
+    }
+    void TearDown() override {
+        IG::performGameCommand = nullptr;
+        IG::showEventList = nullptr;
+        GameCanvas::isTouch = false;
+        GameCanvas::gameScr = nullptr;
+        GameCanvas::currentScreen = nullptr;
+        GameScreen::player = nullptr;
+        GameScreen::vecPlayers.removeAllElements();
+        LoadMap::vecPointChange.removeAllElements();
+        release();
+    }
+    void layOut(int8_t scheme) {
+        IG::typeTouch = scheme;
+        hud = std::make_shared<Interface_Game>();
+        hud->load_Image_Pointer();
+        // The button pictures are 26 x 26 cells.
+        for (int i = 1; i < 6; ++i) IG::mSizeImgOther[i][0] = IG::mSizeImgOther[i][1] = 26;
+    }
+    static void openMap(int w, int h) {
+        LoadMap::mapW = w;
+        LoadMap::mapH = h;
+        LoadMap::maxWMap = w * 24;
+        LoadMap::maxHMap = h * 24;
+        LoadMap::mapType.assign(static_cast<size_t>(w * h), 0);
+        LoadMap::isOnlineMap = true;
+    }
+    static void block(int cx, int cy) { LoadMap::mapType[static_cast<size_t>(cx + cy * LoadMap::mapW)] = 1; }
+    // A completed tap at (x, y), as the canvas leaves it for the frame.
+    static void tap(int x, int y) {
+        GameCanvas::px = GameCanvas::pxLast = x;
+        GameCanvas::py = GameCanvas::pyLast = y;
+        GameCanvas::isPointerSelect = true;
+        GameCanvas::isPointerDown = false;
+        GameCanvas::isPointerMove = false;
+    }
+    static void press(int xLast, int yLast, int x, int y, bool drag) {
+        GameCanvas::pxLast = xLast;
+        GameCanvas::pyLast = yLast;
+        GameCanvas::px = x;
+        GameCanvas::py = y;
+        GameCanvas::isPointerDown = true;
+        GameCanvas::isPointerMove = drag;
+        GameCanvas::isPointerSelect = false;
+    }
+    static void release() {
+        GameCanvas::isPointerSelect = GameCanvas::isPointerDown = GameCanvas::isPointerMove = false;
+    }
+    // One frame of the HUD; an unconsumed tap is dropped at the end of the canvas update.
+    void frame() {
+        hud->updateInGame();
+        GameCanvas::isPointerSelect = false;
+    }
+    std::shared_ptr<MainObject> add(int8_t kind, int x, int y) {
+        auto o = std::make_shared<MainObject>();
+        o->ID = static_cast<int16_t>(GameScreen::vecPlayers.size() + 10);
+        o->typeObject = kind;
+        o->x = x;
+        o->y = y;
+        o->hOne = 40;
+        o->isInfo = true;
+        o->name = "Mira";
+        GameScreen::vecPlayers.addElement(o);
+        return o;
+    }
+    std::shared_ptr<GameScreen> screen;
+    std::shared_ptr<MainObject> me;
+    std::shared_ptr<Interface_Game> hud;
+};
+
+TEST_F(HudTouchTest, ButtonTapsPerformTheirCommandsAndNothingElseThatFrame) {
+    struct Case {
+        const char* name;
+        int x, y;
+        std::vector<std::pair<int, int>> commands;
+    };
+    const int w = MotherCanvas::w, h = MotherCanvas::h;
+    const Case cases[] = {
+        // Box edges count: the widened box starts 2 pixels left of and above the corner.
+        {"player panel, top-left edge", 1, 1, {{IG::CMD_INFO_ME, 0}}},
+        {"player panel, bottom-right edge", 3 + 92 + 2, 3 + 45 + 2, {{IG::CMD_INFO_ME, 0}}},
+        {"chat", 4 + 13, 46 + 13, {{IG::CMD_CHAT_POPUP, 0}}},
+        {"next target", w - 30 + 13, h - 67 + 13, {{IG::CMD_NEXT_FOCUS, -1}}},
+        // Without a crew the crew button is not there: the tap goes to the map.
+        {"crew without a crew", 66 + 13, 45 + 30, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands.clear();
+        me->posTransRoad.clear();
+        RequestCapture sent;
+        tap(c.x, c.y);
+        frame();
+        frame();
+        EXPECT_EQ(commands, c.commands);
+        EXPECT_TRUE(sent.sent().empty());
+        if (!c.commands.empty()) {
+            EXPECT_TRUE(me->posTransRoad.empty());
+        }
+    }
+    me->clan = std::make_shared<MainClan>();
+    commands.clear();
+    tap(66 + 13, 45 + 13);
+    frame();
+    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{IG::CMD_CLAN, -1}}));
+}
+
+TEST_F(HudTouchTest, MessageAutoFireAndTabSwitchButtons) {
+    // Below the player panel's box, which reaches down over the button's top.
+    tap(IG::xNumMess + 5, IG::yNumMess + 10);
+    frame();
+    EXPECT_EQ(eventListShown, 1);
+
+    ASSERT_TRUE(IG::isAutoFireInterface);
+    tap(IG::xAutoFire + 22, IG::yAutoFire - 3 + 22);
+    frame();
+    EXPECT_FALSE(IG::isAutoFireInterface);
+    // Off with no automatic attack set up: a notice instead of switching on.
+    Player::typeAutoFireMain = -1;
+    tap(IG::xAutoFire, IG::yAutoFire);
+    frame();
+    EXPECT_FALSE(IG::isAutoFireInterface);
+    ASSERT_TRUE(IG::infoPlayer);
+
+    tap(IG::mPosOther[2][0] + 5, IG::mPosOther[2][1] + 5);
+    frame();
+    EXPECT_EQ(hud->timeChangeTab, 1);
+    // A running slide cannot start again; a dead player cannot start one.
+    hud->selectPointer(2);
+    EXPECT_EQ(hud->timeChangeTab, 1);
+    hud->timeChangeTab = 0;
+    me->Action = MainObject::AC_DIE;
+    hud->selectPointer(2);
+    EXPECT_EQ(hud->timeChangeTab, 0);
+}
+
+TEST_F(HudTouchTest, HotkeyTapFiresTheSlotAndDoesNotWalk) {
+    Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(6));
+    for (auto& slot : Player::hotkeyPlayer[0]) slot = std::make_shared<Hotkey>();
+    Player::hotkeyPlayer[0][3]->skill = std::make_shared<MainSkill>(int16_t{5}, int16_t{1});
+    RequestCapture sent;
+    tap(IG::mPosKillCur[3][0] + IG::wSkill / 2, IG::mPosKillCur[3][1]);
+    frame();
+    frame();
+    EXPECT_EQ(Player::IndexFire, 3);
+    EXPECT_TRUE(me->posTransRoad.empty());
+    EXPECT_TRUE(sent.sent().empty());
+    // A press only lights the slot.
+    press(IG::mPosKillCur[1][0], IG::mPosKillCur[1][1], IG::mPosKillCur[1][0], IG::mPosKillCur[1][1], false);
+    frame();
+    EXPECT_EQ(IG::keyPoint, IG::mValueHotKey[1]);
+    EXPECT_EQ(IG::timePointer, 3);
+}
+
+TEST_F(HudTouchTest, AGateTapAsksToMoveThereOnceUntilTheNextTap) {
+    LoadMap::vecPointChange.addElement(std::make_shared<Point>(150, 150));
+    me->x = 140;
+    me->y = 190;
+    RequestCapture sent;
+    tap(160, 160);
+    frame();
+    ASSERT_EQ(sent.sent().size(), 1u);
+    EXPECT_EQ(sent.sent()[0].command, Cmd_Message::OBJ_MOVE);
+    EXPECT_EQ(requests::hexOf(sent.sent()[0].body), requests::hexOf(Wire().s(150).s(150)));
+    // The pointer stays where it was lifted: no new request however long it rests there.
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(sent.sent().size(), 1u);
+    tap(155, 155);
+    frame();
+    EXPECT_EQ(sent.sent().size(), 2u);
+    // Not while walking, sailing, or too far from the gate.
+    for (auto setUp : {+[](MainObject& o) { o.Action = MainObject::AC_MOVE; },
+                       +[](MainObject& o) { o.typeActionBoat = MainObject::ACTIONBOAT_UP; },
+                       +[](MainObject& o) { o.x = 150 + 48; }}) {
+        me->Action = MainObject::AC_STAND;
+        me->typeActionBoat = 0;
+        me->x = 140;
+        setUp(*me);
+        for (int i = 0; i < 25; ++i) frame();
+        const size_t before = sent.sent().size();
+        tap(150, 150);
+        frame();
+        EXPECT_EQ(sent.sent().size(), before);
+    }
+}
+
+TEST_F(HudTouchTest, AMapTapWalksAlongASearchedPathAfterTwoFrames) {
+    tap(400, 100);
+    frame();
+    EXPECT_TRUE(me->posTransRoad.empty());
+    frame();
+    ASSERT_FALSE(me->posTransRoad.empty());
+    // From the player's cell to the tapped one.
+    EXPECT_EQ(me->posTransRoad.front(), (200 / 24) * 256 + 200 / 24);
+    EXPECT_EQ(me->posTransRoad.back(), (400 / 24) * 256 + 100 / 24);
+    EXPECT_EQ(me->Dir, MainObject::DIR_RIGHT);
+    EXPECT_EQ(IG::xMoveTo, 400);
+    EXPECT_EQ(IG::yMoveto, 100);
+}
+
+TEST_F(HudTouchTest, AWallTapLooksForAFreeCellBelowOrNearTheBottomAbove) {
+    struct Case {
+        const char* name;
+        int x, y;
+        std::vector<std::pair<int, int>> walls;
+        int goalX, goalY;
+    };
+    const Case cases[] = {
+        {"below, left column first", 250, 100, {{10, 4}}, 226, 124},
+        {"below, middle when the left is blocked", 250, 100, {{10, 4}, {9, 5}}, 250, 124},
+        {"above near the bottom of the map", 250, 300, {{10, 12}}, 226, 276},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openMap(20, 15);
+        for (auto [cx, cy] : c.walls) block(cx, cy);
+        me->posTransRoad.clear();
+        hud->timeMove = 0;
+        tap(c.x, c.y);
+        frame();
+        frame();
+        EXPECT_EQ(IG::xMoveTo, c.goalX);
+        EXPECT_EQ(IG::yMoveto, c.goalY);
+        ASSERT_FALSE(me->posTransRoad.empty());
+        EXPECT_EQ(me->posTransRoad.back(), (c.goalX / 24) * 256 + c.goalY / 24);
+    }
+}
+
+TEST_F(HudTouchTest, TapTargetingPicksNearObjectsAndOpensTheNearList) {
+    me->x = 120;
+    me->y = 120;
+    auto near = add(MainObject::CAT_MONSTER, 200, 120);
+    tap(200, 100);
+    frame();
+    EXPECT_EQ(GameScreen::objFocus, near);
+    EXPECT_TRUE(GameScreen::isPaintInfoFocus);
+
+    // 130 px away: beyond the picking range, so the tap only walks.
+    GameScreen::objFocus = nullptr;
+    near->x = 250;
+    hud->timeMove = 0;
+    me->posTransRoad.clear();
+    tap(250, 100);
+    frame();
+    frame();
+    EXPECT_EQ(GameScreen::objFocus, nullptr);
+    EXPECT_FALSE(me->posTransRoad.empty());
+
+    // Two friendly players under the tap while in no fighting mode: the list chooses.
+    near->isRemove = true;
+    add(MainObject::CAT_PLAYER, 150, 170);
+    add(MainObject::CAT_PLAYER, 155, 170);
+    hud->timeMove = 0;
+    tap(152, 150);
+    frame();
+    EXPECT_EQ(GameScreen::objFocus, nullptr);
+    EXPECT_EQ(IG::vecfocus.size(), 2);
+    EXPECT_GT(IG::timeShowNear, 0);
+    // A row of the list takes that player.
+    tap(MotherCanvas::w - 30, 60 + (GameCanvas::hText + 8) + 2);
+    frame();
+    EXPECT_EQ(GameScreen::objFocus, IG::vecfocus.elementAt(1));
+    EXPECT_EQ(IG::timeShowNear, 0);
+}
+
+TEST_F(HudTouchTest, TheNearListPutsNpcsFirstAndASuperBossIsAlwaysTaken) {
+    auto player = add(MainObject::CAT_PLAYER, 100, 120);
+    auto npc = add(MainObject::CAT_NPC, 110, 120);
+    // The NPC is nearer and becomes the best, so it heads the list.
+    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    ASSERT_EQ(IG::vecfocus.size(), 2);
+    EXPECT_EQ(IG::vecfocus.elementAt(0), npc);
+    EXPECT_EQ(IG::vecfocus.elementAt(1), player);
+    // In a fighting mode the best candidate is taken even with a list.
+    me->typePK = MainObject::PK_DOSAT;
+    EXPECT_EQ(hud->setObjectNear(108, 100), npc);
+    me->typePK = -1;
+    auto boss = add(MainObject::CAT_MONSTER, 130, 120);
+    boss->typeSpecMonSter = MainObject::BOSS_SUPER_BOSS;
+    // While super bosses' names are off, one in range is taken over the list.
+    GameScreen::isShowNameSUPER_BOSS = false;
+    EXPECT_EQ(hud->setObjectNear(108, 100), boss);
+    GameScreen::isShowNameSUPER_BOSS = true;
+    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    // Nothing within 40 pixels: no target and no list.
+    EXPECT_EQ(hud->setObjectNear(105, 10), nullptr);
+    EXPECT_EQ(IG::vecfocus.size(), 0);
+}
+
+TEST_F(HudTouchTest, ThePadSteersByThePressPositionOnly) {
+    layOut(IG::KEYPAD);
+    const int cx = IG::xPointMove, cy = IG::yPointMove;
+    press(cx, cy, cx + 20, cy + 2, true);
+    frame();
+    EXPECT_TRUE(MotherCanvas::keyMyHold[6]);
+    EXPECT_EQ(IG::keyPoint, 6);
+    GameCanvas::clearKeyHold();
+    press(cx, cy, cx, cy - 25, true);
+    frame();
+    EXPECT_TRUE(MotherCanvas::keyMyHold[2]);
+    GameCanvas::clearKeyHold();
+    // Pressed outside the pad and slid onto it: no key.
+    press(cx + 100, cy - 100, cx + 20, cy, true);
+    frame();
+    for (int key : {2, 4, 6, 8}) EXPECT_FALSE(MotherCanvas::keyMyHold[key]) << key;
+}
+
+TEST_F(HudTouchTest, ACameraDragStartsPast48Pixels) {
+    press(100, 120, 100, 120, false);
+    frame();
+    press(100, 120, 148, 120, true);
+    frame();
+    EXPECT_FALSE(GameScreen::isMoveCamera);
+    press(100, 120, 149, 120, true);
+    frame();
+    EXPECT_TRUE(GameScreen::isMoveCamera);
+    EXPECT_EQ(GameScreen::xMoveCam, 49);
+    EXPECT_EQ(GameScreen::timeResetCam, 40);
+    GameScreen::isMoveCamera = false;
+}
+
+}  // namespace
