@@ -192,6 +192,12 @@ public:
     // The player's names switch (on by default) and the debug labels (name, id and frame).
     static bool isShowNameSetting;
     static bool isShowIndex;
+    // ---- game-screen input ----
+    void updatekey() override;
+    void updatePointer() override;
+    void setxyPlus12() override;
+    static void updateKeyView();
+    static void updatePointerMapOffLine();
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.
