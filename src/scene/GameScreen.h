@@ -18,6 +18,7 @@ class MainSkill;
 class Object_Effect_Skill;
 class ObjMove;
 class Point;
+class Message;
 class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
@@ -154,6 +155,17 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+
+    // ---- Combat: attack results, floating numbers, map decorations ----
+    // Attack results waiting for the next frame's parser, their readers unread.
+    static mVector<std::shared_ptr<Message>> vecObjFire;
+    // The floating numbers and texts of the world.
+    static mVector<std::shared_ptr<MainEffect>> VecNum;
+    // A floating text in colour kind color.
+    static void addEffectNum(const std::string& text, int x, int y, int color);
+    // A floating big number; type is not used.
+    static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
+    static void resetCombatStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

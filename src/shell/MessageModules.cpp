@@ -21,6 +21,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "world/CharMessages.h"
+#include "world/CombatMessages.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
@@ -88,6 +89,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &SceneMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
+        &CombatMessages::registerRoutes,
     };
     return modules;
 }

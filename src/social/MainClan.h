@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/ClanView.h"
 
 // A crew as the server describes it; what the crew dialog shows sits in ClanView.
@@ -8,4 +10,6 @@ public:
     // The crew store's money.
     int goldcoinClan = 0;
     int rubiClan = 0;
+    // ---- Combat: the crew's id, -1 unknown ----
+    int16_t ID = -1;
 };

@@ -106,6 +106,12 @@ public:
     static int8_t currentTab;
     // The fields of this block back to their start values.
     static void resetSheetStatics();
+    // ---- Combat: the player-killer lists ----
+    // The list just received, copied into mSatnhan by the own player's next update.
+    static std::vector<int16_t> msattam;
+    // The player killers the PK rules use.
+    static std::vector<int16_t> mSatnhan;
+    static void resetCombatStatics();
     // The own player's attribute lines and its party bonus lines.
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
