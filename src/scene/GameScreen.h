@@ -18,7 +18,6 @@ class MainSkill;
 class Object_Effect_Skill;
 class ObjMove;
 class Point;
-class Message;
 class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
@@ -156,13 +155,11 @@ public:
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
 
-    // ---- Combat: attack results, floating numbers, map decorations ----
-    // Attack results waiting for the next frame's parser, their readers unread.
-    static mVector<std::shared_ptr<Message>> vecObjFire;
+    // ---- Combat: floating numbers ----
     // The floating numbers and texts of the world.
     static mVector<std::shared_ptr<MainEffect>> VecNum;
     // A floating text in colour kind color.
-    static void addEffectNum(const std::string& text, int x, int y, int color);
+    static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
     // A floating big number; type is not used.
     static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
     static void resetCombatStatics();

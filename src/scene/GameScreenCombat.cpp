@@ -2,14 +2,12 @@
 
 #include "base/StaticState.h"
 #include "effects/EffectNum.h"
-#include "net/Message.h"
 #include "scene/GameScreen.h"
 
-mVector<std::shared_ptr<Message>> GameScreen::vecObjFire{"GameScreen.vecObjFire"};
 mVector<std::shared_ptr<MainEffect>> GameScreen::VecNum{"GameScreen.VecNum"};
 
-void GameScreen::addEffectNum(const std::string& text, int x, int y, int color) {
-    VecNum.addElement(std::make_shared<EffectNum>(text, x, y, color, nullptr, 0));
+void GameScreen::addEffectNum(const std::string& text, int x, int y, int8_t colorKind) {
+    VecNum.addElement(std::make_shared<EffectNum>(text, x, y, colorKind, nullptr, 0));
 }
 
 void GameScreen::addEffectNumBig_NEW_AP(int value, int /*type*/, int x, int y, int color) {
@@ -17,7 +15,6 @@ void GameScreen::addEffectNumBig_NEW_AP(int value, int /*type*/, int x, int y, i
 }
 
 void GameScreen::resetCombatStatics() {
-    vecObjFire.removeAllElements();
     VecNum.removeAllElements();
 }
 

@@ -10,6 +10,6 @@ public:
     // The crew store's money.
     int goldcoinClan = 0;
     int rubiClan = 0;
-    // ---- Combat: the crew's id, -1 unknown ----
-    int16_t ID = -1;
+    // ---- Combat: the crew's id ----
+    int16_t ID = 0;
 };

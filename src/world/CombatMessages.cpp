@@ -56,20 +56,6 @@ void CombatMessages::stepLechY(ReadMessenge& reader) {
     if (reader.lechYNum > 20) reader.lechYNum = 0;
 }
 
-// ---------------------------------------------------------------- attack results
-
-void CombatMessages::queueFire(const std::shared_ptr<Message>& msg, bool isOld) {
-    if (!LoadMapScreen::isNextMap) return;
-    auto& queue = GameScreen::vecObjFire;
-    if (GameCanvas::lowGraphic && queue.size() > MAX_FIRE_LOW) queue.removeElementAt(1);
-    if (isOld) msg->isOld = 1;
-    queue.addElement(msg);
-}
-
-void CombatMessages::Fire_Object(ReadMessenge&, const std::shared_ptr<Message>& msg) { queueFire(msg, true); }
-
-void CombatMessages::Fire_Object_NEW(ReadMessenge&, const std::shared_ptr<Message>& msg) { queueFire(msg, false); }
-
 // ---------------------------------------------------------------- deaths and revivals
 
 void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -196,7 +182,7 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
 
 namespace {
 
-void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int color) {
+void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color) {
     if (GameCanvas::lowGraphic && o != GameScreen::player) return;
     GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
 }
@@ -443,8 +429,6 @@ void CombatMessages::TimeItemDrop(ReadMessenge&, const std::shared_ptr<Message>&
 void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
     using C = Cmd_Message;
     using M = CombatMessages;
-    d.route(C::PLAYER_FIRE, "Fire_Object", &M::Fire_Object);
-    d.route(C::FIRE_NEW, "Fire_Object_NEW", &M::Fire_Object_NEW);
     d.route(C::PLAYER_DIE, "diePlayer", &M::diePlayer);
     d.route(C::PLAYER_REVICE, "Revice_Player", &M::Revice_Player);
     d.route(C::DIE_MONSTER, "MonsterDie", &M::MonsterDie);

@@ -9,7 +9,7 @@
 
 class MainObject;
 
-// The handlers of what the server decides in a fight and around it: attack results, deaths
+// The handlers of what the server decides in a fight and around it: deaths
 // and revivals, HP and MP, experience, PK state, scores and titles; the drops and their
 // pick-up; one-off effects on objects, buffs and positioned special skills.
 class CombatMessages {
@@ -23,15 +23,10 @@ public:
     static constexpr int COLOR_PLUS_MP = 4;
     static constexpr int COLOR_BIG_NUMBER_SMALL_G = 20;
     static constexpr int COLOR_XP_SKILL = 24;
-    // Attack results kept queued in low graphics before the second oldest is dropped.
-    static constexpr int MAX_FIRE_LOW = 20;
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // ---- combat and status ----
-    // 2 and 100: attack results, queued unread for the next frame.
-    static void Fire_Object(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Fire_Object_NEW(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 7: a death, with the killer's PK points.
     static void diePlayer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 6: a revival with new maximum HP and MP.
@@ -90,7 +85,6 @@ public:
 private:
     // The usable object of that id and kind; null when missing or not usable.
     static std::shared_ptr<MainObject> usable(int id, int8_t kind);
-    static void queueFire(const std::shared_ptr<Message>& msg, bool isOld);
     static void stepLechY(ReadMessenge& reader);
     static std::string signedText(int change);
 };

@@ -62,13 +62,11 @@ protected:
         ReadMessenge::gI().lechYNum = 0;
         LoadMapScreen::isNextMap = true;
         GameScreen::VecNum.removeAllElements();
-        GameScreen::vecObjFire.removeAllElements();
         Player::msattam.clear();
         CRes::loadSinCos();
     }
     void TearDown() override {
         GameScreen::VecNum.removeAllElements();
-        GameScreen::vecObjFire.removeAllElements();
         LoadMapScreen::isNextMap = false;
         GameCanvas::currentDialog = nullptr;
         WorldFixture::TearDown();
@@ -99,38 +97,6 @@ protected:
         }
     }
 };
-
-// ---------------------------------------------------------------- attack results
-
-TEST_F(CombatTest, AttackResultsQueueUnreadAndLowGraphicsDropsTheSecondOldest) {
-    deliver(Cmd_Message::PLAYER_FIRE, Body().s(1));
-    deliver(Cmd_Message::FIRE_NEW, Body().s(2));
-    ASSERT_EQ(GameScreen::vecObjFire.size(), 2);
-    EXPECT_EQ(GameScreen::vecObjFire.elementAt(0)->isOld, 1);
-    EXPECT_EQ(GameScreen::vecObjFire.elementAt(1)->isOld, 0);
-    EXPECT_EQ(GameScreen::vecObjFire.elementAt(0)->dis->posRead, 0);
-
-    struct Case {
-        int queued;
-        int after;
-    };
-    for (const Case c : {Case{20, 21}, Case{21, 21}}) {
-        GameScreen::vecObjFire.removeAllElements();
-        GameCanvas::lowGraphic = true;
-        for (int k = 0; k < c.queued; ++k) deliver(Cmd_Message::FIRE_NEW, Body().s(k));
-        const auto first = GameScreen::vecObjFire.elementAt(0);
-        const auto second = GameScreen::vecObjFire.elementAt(1);
-        deliver(Cmd_Message::FIRE_NEW, Body().s(99));
-        EXPECT_EQ(GameScreen::vecObjFire.size(), c.after) << c.queued;
-        EXPECT_EQ(GameScreen::vecObjFire.elementAt(0), first);
-        EXPECT_EQ(GameScreen::vecObjFire.elementAt(1) == second, c.queued == 20) << c.queued;
-    }
-    GameCanvas::lowGraphic = false;
-    GameScreen::vecObjFire.removeAllElements();
-    LoadMapScreen::isNextMap = false;
-    deliver(Cmd_Message::PLAYER_FIRE, Body().s(1));
-    EXPECT_EQ(GameScreen::vecObjFire.size(), 0);
-}
 
 // ---------------------------------------------------------------- deaths and HP
 
