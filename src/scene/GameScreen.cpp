@@ -152,6 +152,7 @@ void GameScreen::resetStatics() {
     vecObjMove = {};
     vecEffect = {};
     vecEffOnMap = {};
+    VecNum = {};
 }
 
 CORVESSA_STATIC_RESET(GameScreen);

@@ -162,7 +162,6 @@ public:
     static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
     // A floating big number; type is not used.
     static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
-    static void resetCombatStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

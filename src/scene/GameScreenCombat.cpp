@@ -1,6 +1,5 @@
 #include <string>
 
-#include "base/StaticState.h"
 #include "effects/EffectNum.h"
 #include "scene/GameScreen.h"
 
@@ -13,10 +12,3 @@ void GameScreen::addEffectNum(const std::string& text, int x, int y, int8_t colo
 void GameScreen::addEffectNumBig_NEW_AP(int value, int /*type*/, int x, int y, int color) {
     VecNum.addElement(std::make_shared<EffectNum>(std::to_string(value), x, y, color, nullptr, 0));
 }
-
-void GameScreen::resetCombatStatics() {
-    VecNum.removeAllElements();
-}
-
-[[maybe_unused]] static const bool combatStaticsRegistered =
-    StaticState::add("GameScreen", &GameScreen::resetCombatStatics);

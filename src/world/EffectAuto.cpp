@@ -1,6 +1,7 @@
 #include "world/EffectAuto.h"
 
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ std::optional<std::array<int, 8>> EffectAuto::parseDescription(const std::string
         const char* last = field.data() + field.size();
         if (*first == '+') ++first;
         const auto [ptr, ec] = std::from_chars(first, last, out[i]);
-        if (ec != std::errc() || ptr != last) return std::nullopt;
+        if (ec != std::errc() || ptr != last || out[i] < INT16_MIN || out[i] > INT16_MAX) return std::nullopt;
         start = end == std::string::npos ? value.size() : end + 1;
     }
     return out;

@@ -38,6 +38,8 @@ int8_t Player::AutoRevice = 0;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    msattam.clear();
+    mSatnhan.clear();
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;

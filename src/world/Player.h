@@ -111,7 +111,6 @@ public:
     static std::vector<int16_t> msattam;
     // The player killers the PK rules use.
     static std::vector<int16_t> mSatnhan;
-    static void resetCombatStatics();
     // The own player's attribute lines and its party bonus lines.
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};

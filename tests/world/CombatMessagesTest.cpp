@@ -27,6 +27,7 @@
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "world/WorldRequests.h"
 
 namespace {
 
@@ -468,6 +469,36 @@ TEST_F(CombatTest, SpecialSkillPointsArePlayedAndNoPointsPlayNothing) {
     EXPECT_EQ(lastPosted()->x, 50);
     deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10014).s(10).b(0));
     EXPECT_EQ(postedKinds().back(), 69);
+}
+
+// The whole fight at fixture level: the attack request goes out, the server answers with
+// hits, the kill and a drop, the drop lands, is touched, the pick request goes out, the
+// server names the picker and the drop flies into it.
+TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
+    requests::RequestCapture capture;
+    LoadMap::maxWMap = LoadMap::maxHMap = 1000;
+    auto me = own(1, 100, 100);
+    auto monster = placed(8, MainObject::CAT_MONSTER, 160, 100);
+    monster->Hp = monster->maxHp = 120;
+    WorldRequests::Player_Fire(3, MainObject::CAT_MONSTER, std::vector<int>{8});
+    for (int hp : {80, 30}) deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(8).b(1).i(120).i(hp).i(hp - 120));
+    EXPECT_EQ(monster->Hp, 30);
+    deliver(Cmd_Message::PLAYER_DIE, Body().s(1).b(0).s(8).b(1).s(0));
+    EXPECT_EQ(monster->Action, MainObject::AC_DIE);
+    deliver(Cmd_Message::ITEM_DROP, dropBody(1, 8, 1, 1));
+    ASSERT_EQ(drops().size(), 1u);
+    auto drop = drops()[0];
+    EXPECT_EQ(drop->x, 160);
+    ticks(12);
+    EXPECT_EQ(drop->timeDrop, 0);
+    drop->setTouchPoint();
+    deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(1));
+    ticks(1 + 60);
+    EXPECT_TRUE(drop->isRemove);
+    std::vector<int8_t> commands;
+    for (const auto& sent : capture.sent()) commands.push_back(sent.command);
+    EXPECT_EQ(commands, (std::vector<int8_t>{Cmd_Message::PLAYER_FIRE, Cmd_Message::GET_ITEM_MAP}));
+    EXPECT_EQ(capture.sent()[1].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
 }
 
 TEST_F(CombatTest, ShortBodiesEndSilentlyKeepingWhatChanged) {

@@ -19,6 +19,8 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "world/EffectAuto.h"
+#include "world/ItemMap.h"
+#include "scene/GameScreen.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST_F(EffectAutoTest, DescriptionIsEightWholeNumbers) {
 
     requests::RequestCapture capture;
     for (const char* bad : {"", "5;12;3", "5;12;3;4;0;-10;1", "5;x;3;4;0;0;1;0", "5;12;3;4;0;0;1;0.5",
-                            "5;12;3;4;;0;1;0", "5;12;99999999999;4;0;0;1;0", "5;12;3;4;0;0;1;7z"}) {
+                            "5;12;3;4;;0;1;0", "5;12;99999999999;4;0;0;1;0", "5;40000;3;4;0;0;1;0", "5;12;3;4;0;0;1;7z"}) {
         EffectAuto d("k", bad);
         EXPECT_TRUE(d.isBad) << bad;
         EXPECT_FALSE(d.isPaint) << bad;
@@ -265,6 +267,50 @@ TEST_F(EffectAutoTest, RecordsAndRequestsByDeviceKind) {
     EffectAuto::readData(pkg, true);
     for (int t = 0; t < 51; ++t) a.update();
     EXPECT_TRUE(a.eff && a.eff->img && a.eff->img->image);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemMapTest, BlinkingLampIsDarkFrom141To199ButFlashesAt190And195) {
+    ItemMap lamp(1, 40, 0, 0, {}, 3);
+    lamp.typeEff = ItemMap::LIGHT_1;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int t = 0; t < 200; ++t) {
+            const bool lit = t <= 140 || t == 190 || t == 195;
+            EXPECT_EQ(lamp.lightShows(cycle * 200 + t), lit) << cycle << " " << t;
+        }
+    }
+    ItemMap steady(1, 40, 0, 0, {}, 3);
+    steady.typeEff = ItemMap::LIGHT_0;
+    EXPECT_TRUE(steady.lightShows(150));
+    ItemMap none(1, 40, 0, 0, {}, 3);
+    EXPECT_FALSE(none.lightShows(0));
+}
+
+TEST(ItemMapTest, GatePictureWhileTheIslandGateIsClosed) {
+    ItemMap::resetStatics();
+    GameScreen::isOpenDao = false;
+    ItemMap gate(1, ItemMap::GATE_RIGHT, 2, 3, {}, 3);
+    gate.setInfoItem(10, 20);
+    ItemMap::imgGate = std::make_shared<mImage>();
+    testsupport::HeadlessFrame frame{32, 32};
+    ItemMap::imgGate = mImage::createImage(testsupport::pngArray(4, 4, 0xFFFF0000), 0, 0);
+    testsupport::RecordingGraphics g;
+    g.name(ItemMap::imgGate, "gate");
+    gate.paint(g);
+    ASSERT_EQ(g.calls.size(), 1u);
+    EXPECT_EQ(g.calls[0].image, "gate");
+    EXPECT_EQ(g.calls[0].x, 12);
+    EXPECT_EQ(g.calls[0].y, 23);
+    GameScreen::isOpenDao = true;
+    testsupport::RecordingGraphics open;
+    open.name(ItemMap::imgGate, "gate");
+    gate.paint(open);
+    for (const auto& c : open.calls) EXPECT_NE(c.image, "gate");
+    GameScreen::isOpenDao = false;
+    ItemMap::resetStatics();
 }
 
 }  // namespace
