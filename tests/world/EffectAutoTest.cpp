@@ -68,11 +68,12 @@ protected:
         WorldFixture::SetUp();
         platform::DataFolder::setOverride(data.path());
         MainEffectAuto::resetStatics();
+        savedDevice = GameMidlet::DEVICE;
         GameMidlet::DEVICE = 1;
     }
     void TearDown() override {
         MainEffectAuto::resetStatics();
-        GameMidlet::DEVICE = 0;
+        GameMidlet::DEVICE = savedDevice;
         platform::DataFolder::clearOverride();
         WorldFixture::TearDown();
     }
@@ -92,6 +93,7 @@ protected:
         return out;
     }
 
+    int8_t savedDevice = 0;
     testsupport::TempDir data;
     testsupport::HeadlessFrame frame{64, 64};
 };
@@ -294,7 +296,6 @@ TEST(ItemMapTest, GatePictureWhileTheIslandGateIsClosed) {
     GameScreen::isOpenDao = false;
     ItemMap gate(1, ItemMap::GATE_RIGHT, 2, 3, {}, 3);
     gate.setInfoItem(10, 20);
-    ItemMap::imgGate = std::make_shared<mImage>();
     testsupport::HeadlessFrame frame{32, 32};
     ItemMap::imgGate = mImage::createImage(testsupport::pngArray(4, 4, 0xFFFF0000), 0, 0);
     testsupport::RecordingGraphics g;
