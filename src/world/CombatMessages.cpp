@@ -18,6 +18,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "effects/EffectNum.h"
+#include "effects/Effect_Spec.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/BigBossPrimeval.h"
@@ -270,6 +271,50 @@ void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
     o->mSkillMapTrain = std::move(skills);
 }
 
+// ---------------------------------------------------------------- trigger skills
+
+void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    constexpr int kEndKichAn = 143;
+    constexpr int kMarkBatTu = 11;
+    constexpr int kMarkCriticalLt = 12;
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    dis.readShort();  // the cooldown, for the HUD's trigger icon
+    const int16_t id = dis.readShort();
+    const int8_t cat = dis.readByte();
+    dis.readByte();
+    const int valueA = dis.readInt();
+    const auto first = MainObject::get_Object(id, cat);
+    if (first && kind != 11) {
+        GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0, first);
+    }
+    const int16_t id2 = dis.readShort();
+    const int8_t cat2 = dis.readByte();
+    const int8_t mark = dis.readByte();
+    const int valueB = dis.readInt();
+    const auto second = MainObject::get_Object(id2, cat2);
+    const auto bigOver = [](const std::shared_ptr<MainObject>& o, int value, int colour) {
+        if (o) GameScreen::addEffectNumBig_NEW_AP(value, 0, o->x, o->y - o->hOne, colour);
+    };
+    const auto markDirect = [](const std::shared_ptr<MainObject>& o, int type, int time) {
+        if (o) o->vecEffspec.addElement(std::make_shared<Effect_Spec>(o, type, time));
+    };
+    switch (kind) {
+        case 0: markDirect(first, kMarkBatTu, valueA); break;
+        case 1:
+        case 6:
+        case 11: bigOver(first, valueA, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
+        case 2:
+        case 10:
+            if (second) second->addEffSpec(mark, clampShort(valueB));
+            break;
+        case 3: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_B); break;
+        case 4: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
+        case 5: markDirect(first, kMarkCriticalLt, valueA); break;
+        default: break;
+    }
+}
+
 // ---------------------------------------------------------------- scores, titles, gifts
 
 void CombatMessages::updatePoint_WorldWar(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -441,6 +486,7 @@ void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::PK, "update_PK", &M::update_PK);
     d.route(C::LIST_PK, "update_List_Pk", &M::update_List_Pk);
     d.route(C::SKILL_PLAYER_MAP_TRAIN, "Skill_Map_Train", &M::Skill_Map_Train);
+    d.route(C::EFF_KICH_AN, "Eff_Kich_An", &M::Eff_Kich_An);
     d.route(C::UPDATE_POINT_WW, "updatePoint_WorldWar", &M::updatePoint_WorldWar);
     d.route(C::GET_TOP_PLAYER, "getThanhTich", &M::getThanhTich);
     d.route(C::LIST_ITEM_GIFT_AREA, "listGiftArea", &M::listGiftArea);

@@ -22,6 +22,8 @@ public:
     static constexpr int COLOR_PLUS_HP = 3;
     static constexpr int COLOR_PLUS_MP = 4;
     static constexpr int COLOR_BIG_NUMBER_SMALL_G = 20;
+    static constexpr int COLOR_BIG_NUMBER_SMALL_EFF_R = 21;
+    static constexpr int COLOR_BIG_NUMBER_SMALL_EFF_B = 22;
     static constexpr int COLOR_XP_SKILL = 24;
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
@@ -47,6 +49,8 @@ public:
     static void update_List_Pk(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 22: training-map skills.
     static void Skill_Map_Train(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 57: a trigger skill fires: its effect, marks and numbers on the two objects.
+    static void Eff_Kich_An(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 53, 65, 64: world-war score, titles, area gift bubbles.
     static void updatePoint_WorldWar(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     static void getThanhTich(ReadMessenge& reader, const std::shared_ptr<Message>& msg);

@@ -246,6 +246,33 @@ TEST_F(CombatTest, PkStateListsAndScores) {
     EXPECT_EQ(other->indexFullSet, 5);
 }
 
+TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
+    auto a = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    auto b = placed(5, MainObject::CAT_MONSTER, 90, 60);
+    const auto fire = [](int kind, int mark, int valueA, int valueB) {
+        deliver(Cmd_Message::EFF_KICH_AN,
+                Body().b(kind).s(3).s(4).b(0).b(0).i(valueA).s(5).b(1).b(mark).i(valueB));
+    };
+    fire(0, 0, 30, 0);
+    EXPECT_EQ(postedKinds(), (std::vector<int>{143}));
+    EXPECT_EQ(lastPosted()->subType, 0);
+    EXPECT_EQ(lastPosted()->y, 10);
+    ASSERT_EQ(a->vecEffspec.size(), 1);
+    EXPECT_EQ(a->vecEffspec.elementAt(0)->typeEffect, 11);
+    fire(4, 0, 0, 250);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numbers()[0]->text, "-250");
+    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_BIG_NUMBER_SMALL_EFF_R);
+    fire(2, 8, 0, 40);
+    ASSERT_EQ(b->vecEffspec.size(), 1);
+    EXPECT_EQ(b->vecEffspec.elementAt(0)->typeEffect, 8);
+    // Kind 11 plays no trigger effect.
+    const size_t before = postedKinds().size();
+    fire(11, 0, 99, 0);
+    EXPECT_EQ(postedKinds().size(), before);
+    EXPECT_EQ(numbers().back()->text, "99");
+}
+
 // ---------------------------------------------------------------- drops
 
 Body dropBody(int n, int sourceId, int sourceKind, int ownerId) {
