@@ -20,6 +20,7 @@
 #include "scene/LoadMapScreen.h"
 #include "social/MainClan.h"
 #include "support/MessageModules.h"
+#include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/CombatMessages.h"
 #include "effects/DataSkillEff.h"
@@ -393,6 +394,16 @@ TEST_F(CombatTest, LifetimeAndEventCountdown) {
     GameCanvas::timeNow += 28'500;
     ticks(1);
     EXPECT_TRUE(drop->isRemove);
+}
+
+TEST_F(CombatTest, MoneyDropHasNoIconAndPaintsNothing) {
+    auto money = std::make_shared<Item_Drop>(202, MainObject::CAT_MONEY, "Bạc", 140, 80, 4, 0);
+    money->timeDrop = 0;
+    EXPECT_EQ(money->getImg(), nullptr);
+    testsupport::RecordingGraphics g;
+    money->paint(g);
+    EXPECT_TRUE(g.calls.empty());
+    EXPECT_EQ(money->wOne, -1);
 }
 
 TEST_F(CombatTest, GiftChestOpensTheRewardsAndSendsNothing) {
