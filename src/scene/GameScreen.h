@@ -287,6 +287,10 @@ public:
     // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
     void updateCamera();
 
+    // ---- Combat: floating numbers ----
+    // A floating big number; type is not used.
+    static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
+
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

@@ -79,8 +79,6 @@ void (*Player::continueChangeMap)() = nullptr;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
-    isSendMove = false;
-    xBeginAuto = yBeginAuto = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;
