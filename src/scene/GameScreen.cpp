@@ -12,6 +12,7 @@
 #include "effects/Effect_End.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "ui/InputDialog.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
 #include "effects/DataSkillEff.h"
@@ -56,7 +57,7 @@ std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, G
     GameScreen::cmdSudo, GameScreen::cmdPet;
 
 void GameScreen::commandPointer(int index, int subIndex) {
-    if (index == CMD_RECONNECT) doReConnect();
+    runCommand(index, subIndex);
     MainScreen::commandPointer(index, subIndex);
 }
 
@@ -105,6 +106,7 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 }  // namespace
 
 void GameScreen::resetStatics() {
+    resetCommandStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     typeViewPlayer = VIEW_NORMAL;
     pendingViewMode = VIEW_NORMAL;
@@ -397,4 +399,17 @@ void GameScreen::update() {
             LoadMap::sortItemLayers();
         }
     }
+}
+
+// The command table's fields (GameScreenCommands.cpp).
+void GameScreen::resetCommandStatics() {
+    objFocus = objGiaotiep = objView = nullptr;
+    isShowChat = true;
+    isShowNameSetting = true;
+    isModerator = false;
+    input = nullptr;
+    serverCheckGeneration = 0;
+    nextFocus = showCharacterSheet = showClan = nullptr;
+    clanIdOf = nullptr;
+    otherCommand = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
 class MainHelp;
+class InputDialog;
 
 // The in-game screen.
 class GameScreen : public MainScreen {
@@ -154,6 +156,42 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+
+    // ---- In-game commands and menus ----
+    // Thin forms of state other parts own (same names as theirs): the target, the partner
+    // whose interaction menu is open, the spectator's followed player, the chat display switch.
+    static std::shared_ptr<MainObject> objFocus, objGiaotiep, objView;
+    static bool isShowChat;
+    // Names are shown; the server marked the account as a moderator.
+    static bool isShowNameSetting;
+    static bool isModerator;
+    // The input dialog of world chat or card top-up; null until first made.
+    static std::shared_ptr<InputDialog> input;
+    // Counts server-check fetches: only the latest one's answer is shown.
+    static int serverCheckGeneration;
+    // Other parts' actions the commands reach (empty: skipped): next target, the character
+    // sheet, the crew screen, a crew's id, and ids this table does not know.
+    static std::function<void()> nextFocus, showCharacterSheet, showClan;
+    static std::function<int(const MainClan&)> clanIdOf;
+    static std::function<void(int, int)> otherCommand;
+    using CommandList = mVector<std::shared_ptr<iCommand>>;
+    // Runs command index with its sub-index (commandPointer's table).
+    static void runCommand(int index, int subIndex);
+    // The main menu.
+    static CommandList getMenu();
+    // The revive question; the card top-up form.
+    static void setRevice();
+    static void Open_Dialog_Nap();
+    // The moderation command, offered only to a moderator (null otherwise).
+    static std::shared_ptr<iCommand> getCmdLockChat();
+    // A partner name the moderation command may carry: one word, no control characters.
+    static bool isLockChatName(const std::string& name);
+    // The cake step's status for the cooking tick t.
+    static int cakeStatus(int t);
+    // The server check: fetch (waiting dialog, poll, time-out) and its answer.
+    static void startServerCheck();
+    static void showServerCheck(const std::string& text);
+    static void resetCommandStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -13,6 +13,7 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
+#include "scene/NoticeMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -88,6 +89,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &SceneMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
+        &NoticeMessages::registerRoutes,
     };
     return modules;
 }

@@ -38,6 +38,11 @@ int8_t Player::AutoRevice = 0;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
+    tickNauBanh = 0;
+    isNauBanh = false;
+    isGetDataClan = 0;
+    ChucInCLan = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;
