@@ -355,7 +355,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             SocialRequests::Quick_Chat_Tower(2, subIndex, kind, player->name);
             auto line = std::make_shared<InfoShowNotify>(
                 player->name + ": " + T::mChatInTower[static_cast<size_t>(subIndex)], kind);
-            Interface_Game::vecQuickChatTower.insertElementAt(line, 0);
+            Interface_Game::addQuickChatTower(line);
             break;
         }
         case 51:

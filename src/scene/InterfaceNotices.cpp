@@ -300,6 +300,12 @@ void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int
                  anchor);
 }
 
+void Interface_Game::addQuickChatTower(const std::shared_ptr<InfoShowNotify>& line) {
+    if (!line) return;
+    vecQuickChatTower.insertElementAt(line, 0);
+    while (vecQuickChatTower.size() > MAX_QUICK_CHAT_TOWER) vecQuickChatTower.removeElementAt(vecQuickChatTower.size() - 1);
+}
+
 // ---- Inbox pop-up ----
 
 void Interface_Game::addShowEvent(const std::shared_ptr<InfoMemList>& entry) {

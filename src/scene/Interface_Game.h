@@ -91,6 +91,7 @@ public:
     // plain notices rather than the client's memory.
     static constexpr int MAX_INFO_SERVER = 64;
     static constexpr int MAX_EVENT_SHOW = 32;
+    static constexpr int MAX_QUICK_CHAT_TOWER = 32;
     // The special, fight and normal lines now shown; null when the slot is free.
     static std::shared_ptr<InfoShowNotify> infoSpec, infoFight, infoNormal;
     // Frame change of an animated crew icon on the special line.
@@ -133,6 +134,8 @@ public:
     // One ticker strip with its badge kind at (x, y).
     static void paintBackInfoServerNew(mGraphics& g, int x, int y, int kind);
     static void addShowEvent(const std::shared_ptr<InfoMemList>& entry);
+    // Puts an arena quick-chat line in front; the oldest beyond the cap goes.
+    static void addQuickChatTower(const std::shared_ptr<InfoShowNotify>& line);
     static void updateNumMess();
     static void updateMoveTo();
     static void paintMoveTo(mGraphics& g);

@@ -108,7 +108,7 @@ void NoticeMessages::UpdateTower(ReadMessenge&, const std::shared_ptr<Message>& 
             if (phrase < 0 || phrase >= static_cast<int>(T::mChatInTower.size())) break;
             auto line = std::make_shared<InfoShowNotify>(sender + ": " + T::mChatInTower[static_cast<size_t>(phrase)],
                                                          lineKind);
-            Interface_Game::vecQuickChatTower.insertElementAt(line, 0);
+            Interface_Game::addQuickChatTower(line);
             break;
         }
         case 3:

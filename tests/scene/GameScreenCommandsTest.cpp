@@ -263,11 +263,17 @@ TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
         {"a notice", "Bảo trì\x01 lúc 9 giờ sáng", 200, "Bảo trì  lúc 9 giờ sáng"},
         {"too short", "ngắn", 200, T::connectfail},
         {"server error", "Bảo trì lúc 9 giờ sáng", 500, T::connectfail},
+        {"no answer in time", "", -1, T::connectfail},
     };
+    const auto saved = platform::HttpRequest::defaultOptions();
+    auto options = saved;
+    options.totalTimeoutMs = 500;
+    platform::HttpRequest::setDefaultOptions(options);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         worldserver::LoopbackHttpServer server;
-        server.serve("/notice", worldserver::LoopbackHttpServer::status(c.status, c.body));
+        server.serve("/notice", c.status < 0 ? worldserver::LoopbackHttpServer::slow(5000, "Bảo trì lúc 9 giờ sáng")
+                                             : worldserver::LoopbackHttpServer::status(c.status, c.body));
         GameMidlet::strLinkServerCheck = server.url("/notice");
         GameCanvas::currentDialog = nullptr;
         GameScreen::runCommand(46, -1);
@@ -276,6 +282,7 @@ TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
         while (dialogText() == squeeze(T::pleaseWaiting) && std::chrono::steady_clock::now() < deadline) Net::update();
         EXPECT_EQ(dialogText(), squeeze(c.shown));
     }
+    platform::HttpRequest::setDefaultOptions(saved);
 }
 
 }  // namespace

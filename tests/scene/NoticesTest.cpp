@@ -296,6 +296,10 @@ TEST_F(NoticesTest, UpdateTowerReadsNineRowsAtMostAndKnownPhrasesOnly) {
     ASSERT_EQ(Interface_Game::vecQuickChatTower.size(), 1);
     EXPECT_EQ(Interface_Game::vecQuickChatTower.elementAt(0)->strShow, "A: " + T::mChatInTower[0]);
 
+    for (int i = 0; i < 100; ++i)
+        NoticeMessages::UpdateTower(reader, body(Cmd_Message::UPDATE_TOWER, {2, 1, 3, 0, 1, 'B'}));
+    EXPECT_EQ(Interface_Game::vecQuickChatTower.size(), Interface_Game::MAX_QUICK_CHAT_TOWER);
+
     NoticeMessages::title_Map_Fight(reader, body(Cmd_Message::TITLE_ROOM_FIGHT, {3}));
     EXPECT_EQ(Interface_Game::typeTitleRoomFight, 3);
 }
