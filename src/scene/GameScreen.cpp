@@ -412,4 +412,6 @@ void GameScreen::resetCommandStatics() {
     nextFocus = showCharacterSheet = showClan = nullptr;
     clanIdOf = nullptr;
     otherCommand = nullptr;
+    openAutoDialog = nullptr;
+    layoutTouch = nullptr;
 }

@@ -174,6 +174,13 @@ public:
     static std::function<void()> nextFocus, showCharacterSheet, showClan;
     static std::function<int(const MainClan&)> clanIdOf;
     static std::function<void(int, int)> otherCommand;
+    // The automatic HP/MP (18) or pick-up (25) dialog; the touch layout after a mode switch.
+    static std::function<void(int)> openAutoDialog;
+    static std::function<void()> layoutTouch;
+    // A private chat tab with that name, shown over the game screen.
+    static void ShowChatTab(const std::string& name);
+    // The spectator's camera menu.
+    static void doMenuSettingView();
     using CommandList = mVector<std::shared_ptr<iCommand>>;
     // Runs command index with its sub-index (commandPointer's table).
     static void runCommand(int index, int subIndex);

@@ -32,6 +32,11 @@
 #include "workshop/WorkshopRequests.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "world/Uniform.h"
+#include "account/SaveRms.h"
+#include "base/ArrayCast.h"
+#include "base/CRes.h"
+#include "social/ChatTabScreen.h"
 #include "world/WorldRequests.h"
 
 std::shared_ptr<MainObject> GameScreen::objFocus, GameScreen::objGiaotiep, GameScreen::objView;
@@ -47,6 +52,8 @@ int8_t Player::ChucInCLan = 0;
 std::function<void()> GameScreen::nextFocus, GameScreen::showCharacterSheet, GameScreen::showClan;
 std::function<int(const MainClan&)> GameScreen::clanIdOf;
 std::function<void(int, int)> GameScreen::otherCommand;
+std::function<void(int)> GameScreen::openAutoDialog;
+std::function<void()> GameScreen::layoutTouch;
 
 namespace {
 
@@ -232,6 +239,63 @@ void GameScreen::runCommand(int index, int subIndex) {
             ListChar_Screen::IndexCharSelected = -1;
             if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
             break;
+        case 14:
+            if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
+            break;
+        case 15:
+            if (partner) ShowChatTab(partner->name);
+            break;
+        case 18:
+        case 25: {
+            // Turning a switch off is done here; turning it on goes through its settings dialog.
+            bool& on = index == 18 ? Player::isMPHP : Player::isGetItem;
+            if (on) {
+                on = false;
+                if (auto rms = GameCanvas::saveRms) index == 18 ? rms->SaveAutoMp_Hp() : rms->SaveAutoGetItem();
+            } else if (openAutoDialog) {
+                openAutoDialog(index);
+            }
+            break;
+        }
+        case 24: {
+            Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
+            const bool touch = Interface_Game::typeTouch == 1;
+            if (cmdChangeTouch) cmdChangeTouch->caption = touch ? T::keypad : T::touch;
+            Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
+            auto record = newSbyteArray(1);
+            (*record)[0] = Interface_Game::typeTouch;
+            try {
+                CRes::saveRMS("SUB_TYPETOUCH", record);
+            } catch (const std::exception& e) {
+                // The mode still changes; only the next start forgets it.
+                platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
+            }
+            if (layoutTouch) layoutTouch();
+            break;
+        }
+        case 29:
+            if (typeViewPlayer != 0) doMenuSettingView();
+            break;
+        case 48:
+            if (Player::vecUniform.size() == 0) {
+                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noneUniform);
+            } else if (Player::vecUniform.size() == 1) {
+                if (auto set = Player::vecUniform.elementAt(0)) set->getUniform();
+            } else {
+                for (const auto& set : Player::vecUniform) {
+                    if (!set) continue;
+                    if (set->isSet) {
+                        set->isSet = 0;
+                    } else {
+                        set->getUniform();
+                    }
+                }
+            }
+            break;
+        case 55:
+            isShowSkillBuff = !isShowSkillBuff;
+            if (auto rms = GameCanvas::saveRms) rms->SaveShowSkillBuff();
+            break;
         case 17:
             if (GameCanvas::currentScreen == GameCanvas::gameScr && !GameCanvas::isDialogOrMenuShow() &&
                 !Player::isGhost)
@@ -409,6 +473,22 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (otherCommand) otherCommand(index, subIndex);
             break;
     }
+}
+
+void GameScreen::ShowChatTab(const std::string& name) {
+    auto chat = GameCanvas::chatTabScr;
+    if (!chat) return;
+    chat->addNewChat(name, "", "", 0, true);
+    chat->Show(GameCanvas::gameScr);
+}
+
+void GameScreen::doMenuSettingView() {
+    auto items = std::make_shared<CommandList>();
+    items->addElement(cmd(T::free, 32));
+    for (const auto& obj : vecPlayers) {
+        if (obj && obj->indexTeam != 0) items->addElement(cmd(T::theo + obj->name, 31, obj->ID));
+    }
+    openMenu(items, T::camera);
 }
 
 GameScreen::CommandList GameScreen::getMenu() {

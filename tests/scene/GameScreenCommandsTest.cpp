@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/GameMidlet.h"
+#include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "social/InfoMemList.h"
 #include "ui/Menu.h"
@@ -127,6 +128,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {27, 2, {}, T::hoiThoatMapTrain, ""},
         {28, -1, {{C::SHOW_PLAYER_INFO, Wire().t("Tomas")}}, "", ""},
         {29, -1, {}, "", ""},
+        {29, -1, {}, "", T::camera, [] { GameScreen::typeViewPlayer = 1; }},
         {30, -1, {}, "", ""},
         {30, -1, {{C::EXIT_VIEW, Bytes{}}}, "", "", [] { GameScreen::typeViewPlayer = 1; }},
         {31, 7, {}, "", ""},
@@ -145,7 +147,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {44, 1, {{C::PAINT_CLIENT, Wire().b(0).b(1)}}, "", ""},
         {45, 0, {{C::PAINT_CLIENT, Wire().b(1).b(0)}}, "", ""},
         {47, -1, {{C::SHOW_PLAYER_INFO, Wire().t("Tomas")}}, "", ""},
-        {48, -1, {}, "", ""},
+        {48, -1, {}, T::noneUniform, ""},
         {49, -1, {}, "", T::quickChat},
         {50, 0, {{C::UPDATE_TOWER, Wire().b(2).b(0).b(4).t("Mira")}}, "", ""},
         {51, 0, {{C::CHAT_POPUP, Wire().t(T::mChatInGame.empty() ? "" : T::mChatInGame[0])}}, "", ""},
@@ -192,6 +194,27 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         }
         EXPECT_EQ(menuTitle(), c.menu);
     }
+}
+
+TEST_F(GameScreenCommandsTest, SwitchesFlipAndTellThePlayer) {
+    struct Case {
+        int8_t before;
+        int8_t after;
+        std::string notice;
+    } cases[] = {{0, 1, T::chuyentouch}, {1, 0, T::chuyenkeypad}};
+    for (const auto& c : cases) {
+        Interface_Game::typeTouch = c.before;
+        GameScreen::runCommand(24, -1);
+        EXPECT_EQ(Interface_Game::typeTouch, c.after);
+        ASSERT_TRUE(Interface_Game::infoPlayer);
+        EXPECT_EQ(Interface_Game::infoPlayer->strShow, c.notice);
+    }
+    const bool buff = GameScreen::isShowSkillBuff;
+    GameScreen::runCommand(55, -1);
+    EXPECT_NE(GameScreen::isShowSkillBuff, buff);
+    Player::isMPHP = true;
+    GameScreen::runCommand(18, -1);
+    EXPECT_FALSE(Player::isMPHP);
 }
 
 TEST_F(GameScreenCommandsTest, CommandsNeedingAPartnerDoNothingWithoutOne) {
