@@ -226,7 +226,9 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
     if (maxHPMap >= 0) {
         g.setColor(0xCBB79E);
         g.fillRect(w - 62, 77, 58, 12);
-        PaintHPMP(g, 1, HPMap, maxHPMap, w - 61, 78, 0, 10, 56, false, false, 0, false, 0);
+        // No text on the boss bar: the bar's text choice "none".
+        constexpr int kNoBarText = -1;
+        PaintHPMP(g, 1, HPMap, maxHPMap, w - 61, 78, 0, 10, 56, kNoBarText, false, 0, false, 0);
     }
     const bool arena = LoadMap::specMap == LoadMap::MAP_TOWER;
     if (!arena && checkPaintWatch()) paintWatchMap(g);
