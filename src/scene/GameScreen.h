@@ -184,8 +184,13 @@ public:
     using CommandList = mVector<std::shared_ptr<iCommand>>;
     // Runs command index with its sub-index (commandPointer's table).
     static void runCommand(int index, int subIndex);
-    // The main menu.
+    // The main menu; the settings menu, whose switch captions follow the switches.
     static CommandList getMenu();
+    static CommandList getMenuGameNew();
+    // Rebuilds the open menu's items from getMenuGameNew.
+    static void setCaptionCmdAutoGetItem();
+    // Cooking starts or ends: the cake command sits on the centre soft key while cooking.
+    static void setNauBanh(bool isNauBanh);
     // The revive question; the card top-up form.
     static void setRevice();
     static void Open_Dialog_Nap();

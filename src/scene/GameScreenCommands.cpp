@@ -252,6 +252,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (on) {
                 on = false;
                 if (auto rms = GameCanvas::saveRms) index == 18 ? rms->SaveAutoMp_Hp() : rms->SaveAutoGetItem();
+                setCaptionCmdAutoGetItem();
             } else if (openAutoDialog) {
                 openAutoDialog(index);
             }
@@ -460,8 +461,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             break;
         case 62:
             EventRequests::VotBanhChung(1, 1, cakeStatus(Player::tickNauBanh));
-            Player::isNauBanh = false;
-            Player::tickNauBanh = 0;
+            setNauBanh(false);
             break;
         case 64:
             if (partner) SocialRequests::Sudo_CMD(19, std::string(), partner->ID, 0);
@@ -489,6 +489,47 @@ void GameScreen::doMenuSettingView() {
         if (obj && obj->indexTeam != 0) items->addElement(cmd(T::theo + obj->name, 31, obj->ID));
     }
     openMenu(items, T::camera);
+}
+
+namespace {
+
+// A switch's caption names the action it takes: "Bật " while off, "Tắt " while on.
+std::string toggleCaption(bool on, const std::string& text) { return (on ? T::off : T::on) + text; }
+
+}  // namespace
+
+GameScreen::CommandList GameScreen::getMenuGameNew() {
+    CommandList items;
+    items.addElement(cmd(T::autoFire, 19));
+    auto mphp = cmd(toggleCaption(Player::isMPHP, T::autoMPHP), 18);
+    mphp->isDonotCloseMenu = Player::isMPHP;
+    items.addElement(mphp);
+    auto pick = cmd(toggleCaption(Player::isGetItem, T::autoGetItem), 25);
+    pick->isDonotCloseMenu = Player::isGetItem;
+    items.addElement(pick);
+    items.addElement(cmd(T::spamSetup, 57));
+    items.addElement(cmd(toggleCaption(isShowNameSetting, T::showname), 43));
+    const bool hatOff = player && player->isDonotShowHat;
+    const bool weaponOff = player && player->isDonotShowWeaponF;
+    if (Player::idFashion >= 0)
+        items.addElement(cmd((weaponOff ? T::on : T::off) + T::showWeaponF, 45, weaponOff ? 0 : 1));
+    items.addElement(cmd((hatOff ? T::on : T::off) + T::showHat, 44, hatOff ? 0 : 1));
+    items.addElement(cmd(toggleCaption(isShowSkillBuff, T::showSkillBuff), 55));
+    items.addElement(cmd(toggleCaption(isShowSkillPlayer, T::showSkillPlayer), 60));
+    items.addElement(cmd(toggleCaption(isShowNhanVat, T::showNhanVat), 61));
+    if (GameMidlet::DEVICE != 0 && LoginScreen::cmdSound) items.addElement(LoginScreen::cmdSound);
+    return items;
+}
+
+void GameScreen::setCaptionCmdAutoGetItem() {
+    const auto& menu = GameCanvas::menuCur;
+    if (menu && menu->menuItems) *menu->menuItems = getMenuGameNew();
+}
+
+void GameScreen::setNauBanh(bool cooking) {
+    Player::isNauBanh = cooking;
+    Player::tickNauBanh = 0;
+    if (auto screen = GameCanvas::gameScr) screen->center = cooking ? cmd(T::votBanh, 62) : nullptr;
 }
 
 GameScreen::CommandList GameScreen::getMenu() {

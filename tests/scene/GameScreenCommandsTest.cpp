@@ -274,6 +274,19 @@ TEST_F(GameScreenCommandsTest, MainMenuListsItsEntriesInOrder) {
     EXPECT_EQ(items.elementAt(9)->indexMenu, 10);
 }
 
+TEST_F(GameScreenCommandsTest, SettingsMenuCaptionsFollowTheSwitches) {
+    Player::isMPHP = true;
+    auto items = GameScreen::getMenuGameNew();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.elementAt(1)->caption, T::off + T::autoMPHP);
+    EXPECT_TRUE(items.elementAt(1)->isDonotCloseMenu);
+    EXPECT_EQ(items.elementAt(2)->caption, T::on + T::autoGetItem);
+    GameCanvas::menuCur = std::make_shared<Menu>();
+    GameCanvas::menuCur->menuItems = std::make_shared<GameCanvas::CommandList>(items);
+    GameScreen::runCommand(18, -1);
+    EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(1)->caption, T::on + T::autoMPHP);
+}
+
 // The server check waits on the tick's HTTP poll: the frame goes on, the waiting dialog stands,
 // and the answer comes as plain text; a failed or too short answer gives the failure notice.
 TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
