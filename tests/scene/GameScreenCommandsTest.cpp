@@ -276,6 +276,7 @@ TEST_F(GameScreenCommandsTest, MainMenuListsItsEntriesInOrder) {
 
 TEST_F(GameScreenCommandsTest, SettingsMenuCaptionsFollowTheSwitches) {
     Player::isMPHP = true;
+    Player::isGetItem = false;
     auto items = GameScreen::getMenuGameNew();
     ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items.elementAt(1)->caption, T::off + T::autoMPHP);
