@@ -183,6 +183,27 @@ TEST_F(NoticesTest, PopUpSlidesInStandsAndLeaves) {
     EXPECT_EQ(steps, 99 + 8 + 1);
 }
 
+TEST_F(NoticesTest, TappedPopUpOpensItsEntryAndTheNextSlidesInAtOnce) {
+    GameCanvas::isTouch = true;
+    std::vector<std::string> opened;
+    Interface_Game::openEvent = [&](const std::shared_ptr<InfoMemList>& e) { opened.push_back(e->name); };
+    for (const char* name : {"Mira", "Tomas"}) {
+        auto entry = std::make_shared<InfoMemList>();
+        entry->name = name;
+        Interface_Game::addShowEvent(entry);
+    }
+    for (int i = 0; i < 10; ++i) Interface_Game::updateShowEvent();
+    GameCanvas::px = MotherCanvas::hw;
+    GameCanvas::py = Interface_Game::hShowEvent - 20;
+    GameCanvas::isPointerSelect = true;
+    Interface_Game::updateShowEvent();
+    EXPECT_EQ(opened, std::vector<std::string>{"Mira"});
+    EXPECT_FALSE(GameCanvas::isPointerSelect);
+    ASSERT_TRUE(Interface_Game::eventcur);
+    EXPECT_EQ(Interface_Game::eventcur->name, "Tomas");
+    EXPECT_EQ(Interface_Game::hShowEvent, 0);
+}
+
 TEST_F(NoticesTest, CounterTextShowsNinePlusFromTen) {
     EXPECT_EQ(Interface_Game::numMessText(9), "9");
     EXPECT_EQ(Interface_Game::numMessText(10), "9+");
