@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "account/MainHelp.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
+#include "scene/GameScreen.h"
 #include "social/MainClan.h"
 #include "ui/AvMain.h"
 #include "ui/NumberMess.h"
@@ -42,8 +44,34 @@ void Interface_Game::addInfoPlayerNormal(const std::string& text, const std::sha
     wShowInfoPlayer = (shown ? shown->getWidth(text) : 0) + 4;
 }
 
-void Interface_Game::UpdateShowHelp(mGraphics&) {}
-void Interface_Game::paintShowHelp(mGraphics&, int) {}
+// Bubbles step in list order; a finished one goes and the pass goes on, and the first
+// unfinished blocking one ends the pass.
+void Interface_Game::UpdateShowHelp(mGraphics&) {
+    const auto list = GameScreen::vecHelp;
+    if (!list) return;
+    for (int i = 0; i < list->size(); ++i) {
+        const auto step = list->elementAt(i);
+        if (step) step->update();
+        if (!step || step->isRemove) {
+            list->removeElementAt(i--);
+            continue;
+        }
+        if (step->isBreak) break;
+    }
+}
+
+// The bubbles of one placement (non-zero: in the map), up to the first blocking one among them.
+void Interface_Game::paintShowHelp(mGraphics& g, int placement) {
+    const auto list = GameScreen::vecHelp;
+    if (!list) return;
+    const bool inMap = placement != 0;
+    for (int i = 0; i < list->size(); ++i) {
+        const auto step = list->elementAt(i);
+        if (!step || step->isInMap != inMap) continue;
+        step->paint(g);
+        if (step->isBreak) break;
+    }
+}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
