@@ -743,7 +743,7 @@ int16_t GameScreen::checkCritter() {
 void GameScreen::resetCommandStatics() {
     objGiaotiep = objView = nullptr;
     isShowNameSetting = true;
-    isModerator = false;
+    typeMod = 0;
     input = nullptr;
     serverCheckGeneration = 0;
     nextFocus = showCharacterSheet = showClan = nullptr;

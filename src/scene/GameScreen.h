@@ -294,8 +294,8 @@ public:
     static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
 
     // ---- In-game commands and menus ----
-    // The server marked the account as a moderator.
-    static bool isModerator;
+    // 1: the server marked the account as a moderator.
+    static int8_t typeMod;
     // The input dialog of world chat or card top-up; null until first made.
     static std::shared_ptr<InputDialog> input;
     // Counts server-check fetches: only the latest one's answer is shown.

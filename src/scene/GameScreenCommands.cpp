@@ -39,7 +39,7 @@
 #include "social/ChatTabScreen.h"
 #include "world/WorldRequests.h"
 
-bool GameScreen::isModerator = false;
+int8_t GameScreen::typeMod = 0;
 std::shared_ptr<InputDialog> GameScreen::input;
 int GameScreen::serverCheckGeneration = 0;
 int8_t Player::isGetDataClan = 0;
@@ -134,7 +134,7 @@ bool GameScreen::isLockChatName(const std::string& name) {
 }
 
 std::shared_ptr<iCommand> GameScreen::getCmdLockChat() {
-    if (!isModerator) return nullptr;
+    if (typeMod != 1) return nullptr;
     return cmd("LockChat", 53);
 }
 
@@ -429,7 +429,7 @@ void GameScreen::runCommand(int index, int subIndex) {
         case 53:
             // Moderation is the moderator's alone, and the name must be one word the command
             // cannot be stretched by.
-            if (!isModerator || !partner) break;
+            if (typeMod != 1 || !partner) break;
             if (!isLockChatName(partner->name)) {
                 platform::EngineLog::warning("LockChat: partner name refused");
                 break;

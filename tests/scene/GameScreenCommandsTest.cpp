@@ -163,7 +163,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {51, 99, {}, "", ""},
         {52, -1, {{C::GIAOTIEP_FORMSERVER, Wire().b(3).s(7).b(0)}}, "", "", [] { ReadMessenge::ID_GiaoTiep_Server = 3; }},
         {53, -1, {}, "", ""},
-        {53, -1, {{C::CHAT_POPUP, Wire().t("ops lockchat Tomas")}}, "", "", [] { GameScreen::isModerator = true; }},
+        {53, -1, {{C::CHAT_POPUP, Wire().t("ops lockchat Tomas")}}, "", "", [] { GameScreen::typeMod = 1; }},
         {54, 1, {{C::FIGHT, Wire().b(0).s(7).b(1)}}, "", ""},
         {55, -1, {}, "", ""},
         {56, 0, {}, T::danglam, ""},
@@ -186,7 +186,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         GameScreen::player->Hp = 100;
         GameScreen::player->typePK = -1;
         GameScreen::typeViewPlayer = 0;
-        GameScreen::isModerator = false;
+        GameScreen::typeMod = 0;
         GameScreen::input = nullptr;
         GameScreen::objGiaotiep = partner;
         if (c.before) c.before();
@@ -228,7 +228,7 @@ TEST_F(GameScreenCommandsTest, SwitchesFlipAndTellThePlayer) {
 
 TEST_F(GameScreenCommandsTest, CommandsNeedingAPartnerDoNothingWithoutOne) {
     GameScreen::objGiaotiep = nullptr;
-    GameScreen::isModerator = true;
+    GameScreen::typeMod = 1;
     RequestCapture capture;
     for (int id : {11, 15, 20, 28, 35, 41, 42, 52, 53, 54, 58, 64}) GameScreen::runCommand(id, 0);
     EXPECT_TRUE(capture.sent().empty());
@@ -258,7 +258,7 @@ TEST_F(GameScreenCommandsTest, CardTopUpSendsBothFieldsAndNeverLogsThem) {
 
 TEST_F(GameScreenCommandsTest, ModerationIsOfferedToModeratorsAndRefusesStretchedNames) {
     EXPECT_EQ(GameScreen::getCmdLockChat(), nullptr);
-    GameScreen::isModerator = true;
+    GameScreen::typeMod = 1;
     auto lock = GameScreen::getCmdLockChat();
     ASSERT_TRUE(lock);
     EXPECT_EQ(lock->indexMenu, 53);
