@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,8 +23,13 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "account/LoadImageStatic.h"
+#include "engine/mFont.h"
 #include "items/MainItem.h"
+#include "world/Hotkey.h"
+#include "platform/DataFolder.h"
 #include "platform/Renderer.h"
+#include "platform/ThreadName.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -77,6 +85,18 @@ void buildScene(const SceneSize& s) {
     mGraphics::zoomLevel = kZoom;
     MotherCanvas::w = kFrameW / kZoom;
     MotherCanvas::h = kFrameH / kZoom;
+    MotherCanvas::hw = MotherCanvas::w / 2;
+    MotherCanvas::hh = MotherCanvas::h / 2;
+    // Fonts, the interface pictures and the HUD, as the client has them once in game.
+    CRes::loadSinCos();
+    mFont::loadmFont();
+    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+    LoadImageStatic::LoadAllImage();
+    Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(5));
+    for (auto& bar : Player::hotkeyPlayer)
+        for (auto& slot : bar) slot = std::make_shared<Hotkey>();
+    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    GameCanvas::currentScreen = GameCanvas::gameScr;
     GameCanvas::timeNow = 1'000'000;
     GameCanvas::gameTick = 1;
     GameCanvas::lowGraphic = false;
@@ -91,6 +111,9 @@ void buildScene(const SceneSize& s) {
     me->y = me->toY = cy;
     me->isInfo = true;
     GameScreen::player = me;
+    LoadMap::limitW = LoadMap::maxWMap - MotherCanvas::w;
+    LoadMap::limitH = LoadMap::maxHMap - MotherCanvas::h;
+    MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2, cy - MotherCanvas::h / 2);
     GameScreen::vecPlayers.addElement(me);
 
     int id = 100;
@@ -216,8 +239,7 @@ enum class Part { Frame, Update, Paint };
 void runFrames(benchmark::State& state, const SceneSize& s, Part part) {
     auto& out = headless();
     buildScene(s);
-    GameScreen screen;
-    GameCanvas::currentScreen = nullptr;
+    GameScreen& screen = *GameCanvas::gameScr;
     for (int i = 0; i < 5; ++i) step(screen);  // first frames load pictures
     for (auto _ : state) {
         topUp(200, 40);
@@ -369,13 +391,15 @@ private:
 void BM_OursBesideRaw(benchmark::State& state) {
     auto& out = headless();
     buildScene(kFull);
-    GameScreen screen;
+    GameScreen& screen = *GameCanvas::gameScr;
     for (int i = 0; i < 5; ++i) step(screen);
     topUp(200, 40);
     Recorder rec;
     out.renderer->clear(0xFF000000);
     screen.paint(rec);
     out.renderer->present();
+    // CORVESSA_FRAME_PNG=file keeps the recorded frame, to see what the scene holds.
+    if (const char* png = std::getenv("CORVESSA_FRAME_PNG")) out.renderer->savePng(png);
     RawReplay raw(rec.blits);
     double ours = 0, rawTime = 0;
     for (auto _ : state) {
@@ -433,9 +457,16 @@ BENCHMARK(BM_PeakRss)->Iterations(1);
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Records load on the spot on the thread named Main, and go to a folder of the run's own.
+    platform::ThreadName::setCurrent("Main");
+    const auto records = std::filesystem::temp_directory_path() / ("corvessa-frame-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(records);
+    platform::DataFolder::setOverride(records.string());
     ShellHooks::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(records, ec);
     return 0;
 }
