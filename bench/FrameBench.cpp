@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <cstdint>
 #include <map>
@@ -229,8 +230,16 @@ Headless& headless() {
     return h;
 }
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+// The machine is shared: the time this thread spent on a core, not the wall clock.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
+double seconds(double a, double b) { return b - a; }
 
 // ---- the frame, whole and in parts ----
 
@@ -360,7 +369,28 @@ public:
             textures_[b.image] = t;
         }
     }
+    // One view-wide fill of a colour, the way the paint makes fills (a stretched 1×1 texture),
+    // and as SDL's own rectangle fill.
+    void fillAsStretchedTexture() {
+        if (!pixel_) {
+            const uint32_t px = 0xFF4A7AB0;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(&px), 1, 1, 32, 4,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            pixel_ = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            SDL_SetTextureBlendMode(pixel_, SDL_BLENDMODE_BLEND);
+        }
+        const SDL_Rect src{0, 0, 1, 1}, dst{0, 0, kFrameW, kFrameH};
+        SDL_RenderCopy(renderer_, pixel_, &src, &dst);
+        SDL_RenderFlush(renderer_);
+    }
+    void fillAsRect() {
+        SDL_SetRenderDrawColor(renderer_, 0x4A, 0x7A, 0xB0, 0xFF);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);
+    }
     ~RawReplay() {
+        if (pixel_) SDL_DestroyTexture(pixel_);
         for (auto& [_, t] : textures_) SDL_DestroyTexture(t);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(frame_);
@@ -384,6 +414,7 @@ private:
     SDL_Surface* frame_;
     SDL_Renderer* renderer_;
     std::map<const Image*, SDL_Texture*> textures_;
+    SDL_Texture* pixel_ = nullptr;
 };
 
 // One frame recorded once; ours is the paint of the frozen scene again and again, raw its
@@ -401,7 +432,7 @@ void BM_OursBesideRaw(benchmark::State& state) {
     // CORVESSA_FRAME_PNG=file keeps the recorded frame, to see what the scene holds.
     if (const char* png = std::getenv("CORVESSA_FRAME_PNG")) out.renderer->savePng(png);
     RawReplay raw(rec.blits);
-    double ours = 0, rawTime = 0;
+    double ours = 0, rawTime = 0, fillTexture = 0, fillRect = 0;
     for (auto _ : state) {
         out.renderer->clear(0xFF000000);
         const auto t0 = Clock::now();
@@ -411,14 +442,22 @@ void BM_OursBesideRaw(benchmark::State& state) {
         const auto t1 = Clock::now();
         raw.draw();
         const auto t2 = Clock::now();
+        raw.fillAsStretchedTexture();
+        const auto t3 = Clock::now();
+        raw.fillAsRect();
+        const auto t4 = Clock::now();
         ours += seconds(t0, t1);
         rawTime += seconds(t1, t2);
+        fillTexture += seconds(t2, t3);
+        fillRect += seconds(t3, t4);
         state.SetIterationTime(seconds(t0, t1));
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = ours / n * 1e3;
     state.counters["raw_ms"] = rawTime / n * 1e3;
     state.counters["ours_per_raw"] = rawTime > 0 ? ours / rawTime : 0;
+    state.counters["view_fill_texture_ms"] = fillTexture / n * 1e3;
+    state.counters["view_fill_rect_ms"] = fillRect / n * 1e3;
     state.counters["pictures"] = static_cast<double>(rec.blits.size());
     state.counters["texts"] = rec.texts;
 }
