@@ -262,8 +262,7 @@ void runFrames(benchmark::State& state, const SceneSize& s, Part part) {
             out.renderer->present();
         }
         const auto t2 = Clock::now();
-        state.SetIterationTime(seconds(t0, t2));
-        if (part == Part::Paint) state.SetIterationTime(seconds(t1, t2));
+        state.SetIterationTime(part == Part::Paint ? seconds(t1, t2) : seconds(t0, t2));
     }
     state.counters["objects"] = GameScreen::vecPlayers.size();
     state.counters["effects"] = GameScreen::vecEffect.size();
