@@ -245,9 +245,10 @@ double seconds(double a, double b) { return b - a; }
 
 enum class Part { Frame, Update, Paint };
 
-void runFrames(benchmark::State& state, const SceneSize& s, Part part) {
+void runFrames(benchmark::State& state, const SceneSize& s, Part part, bool backdrop = true) {
     auto& out = headless();
     buildScene(s);
+    if (!backdrop) GameCanvas::mapBack = nullptr;
     GameScreen& screen = *GameCanvas::gameScr;
     for (int i = 0; i < 5; ++i) step(screen);  // first frames load pictures
     for (auto _ : state) {
@@ -275,6 +276,9 @@ void BM_Frame(benchmark::State& st) { runFrames(st, kFull, Part::Frame); }
 void BM_FrameSmallMap(benchmark::State& st) { runFrames(st, kSmallMap, Part::Frame); }
 void BM_UpdateOnly(benchmark::State& st) { runFrames(st, kFull, Part::Update); }
 void BM_PaintOnly(benchmark::State& st) { runFrames(st, kFull, Part::Paint); }
+// The paint with the backdrop left out, to see its share.
+void BM_PaintNoBackdrop(benchmark::State& st) { runFrames(st, kFull, Part::Paint, false); }
+BENCHMARK(BM_PaintNoBackdrop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Objects split evenly between other players and monsters.
 void BM_FrameByObjects(benchmark::State& st) {
     const int n = static_cast<int>(st.range(0));
@@ -377,7 +381,7 @@ public:
                                                                 SDL_PIXELFORMAT_ARGB8888);
             pixel_ = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
-            SDL_SetTextureBlendMode(pixel_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(pixel_, SDL_BLENDMODE_NONE);  // opaque, as the platform makes it
         }
         const SDL_Rect src{0, 0, 1, 1}, dst{0, 0, kFrameW, kFrameH};
         SDL_RenderCopy(renderer_, pixel_, &src, &dst);
