@@ -137,7 +137,18 @@ void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int s
     const Transform& m = transform_;
 
     if (m.quarter == 0) {
-        const SDL_Rect dst = snap(x + m.tx, y + m.ty, w, h);
+        SDL_Rect dst = snap(x + m.tx, y + m.ty, w, h);
+        // A one-texel source (the colour fills) looks the same cut to what can show, and SDL's
+        // software renderer pays for the whole stretched rectangle, however much lies outside.
+        if (sw == 1 && sh == 1) {
+            SDL_Rect bound{0, 0, 0, 0};
+            SDL_GetRendererOutputSize(r, &bound.w, &bound.h);
+            if (clip_.active) {
+                const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+                if (!SDL_IntersectRect(&bound, &clip, &bound)) return;
+            }
+            if (!SDL_IntersectRect(&dst, &bound, &dst)) return;
+        }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopy(r, texture.texture_, &src, &dst);
         } else {

@@ -123,6 +123,34 @@ TEST(RendererTest, ClipGroupsNestMoveTheOriginAndRestore) {
     EXPECT_EQ(frame.litBox(), (Box{50, 50, 51, 51}));
 }
 
+TEST(RendererTest, OneTexelFillsReachingPastTheFrameShowExactlyTheirVisiblePart) {
+    HeadlessFrame frame(40, 30);
+    Renderer& r = frame.renderer();
+    const uint32_t white = 0xFFFFFFFF;
+    auto t = Texture::fromPixels(r, 1, 1, &white);
+    struct Case {
+        const char* what;
+        float x, y, w, h;
+        Box lit;
+    };
+    const std::vector<Case> cases = {
+        {"far above and to the left", -5000, -8000, 5010, 8020, {0, 0, 9, 19}},
+        {"far below and to the right", 30, 25, 9000, 7000, {30, 25, 39, 29}},
+        {"mirrored, reaching back off the frame", 5, 5, -3000, -3000, {0, 0, 4, 4}},
+        {"over the whole frame and more", -100, -100, 300, 300, {0, 0, 39, 29}},
+        {"wholly outside", 50, 0, 100, 10, {}},
+    };
+    for (const Case& c : cases) {
+        frame.clear();
+        r.drawTexture(*t, 0, 0, 1, 1, c.x, c.y, c.w, c.h);
+        frame.grab();
+        EXPECT_EQ(frame.litBox(), c.lit) << c.what;
+        if (!c.lit.empty()) {
+            EXPECT_EQ(frame.litCount(), (c.lit.x1 - c.lit.x0 + 1) * (c.lit.y1 - c.lit.y0 + 1)) << c.what;
+        }
+    }
+}
+
 TEST(RendererTest, TexturesOfAnotherOrAGoneRendererDrawNothing) {
     HeadlessFrame frame(16, 16);
     std::shared_ptr<Texture> foreign;
