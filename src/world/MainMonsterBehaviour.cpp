@@ -18,6 +18,7 @@
 #include "ui/GameCanvas.h"
 #include "world/CatalogyMonster.h"
 #include "world/MainMonster.h"
+#include "world/Player.h"
 #include "world/WorldRequests.h"
 
 MainMonster::MainMonster(int16_t id, int px, int py) {
@@ -444,7 +445,11 @@ bool MainMonster::isTargetForPlayer() {
     return !(isTru() && player && player->typePK == typePK);
 }
 
-// The own player's attack itself is started by the player's input once a target passes here.
-void MainMonster::setTouchPoint() { (void)isTargetForPlayer(); }
+// A tap on the monster, or a hotkey with it in focus, starts the own player's attack on it.
+void MainMonster::setTouchPoint() {
+    if (isTargetForPlayer()) Player::beginPlayerFirePoint();
+}
 
-void MainMonster::setFireObject(int /*value*/) { (void)isTargetForPlayer(); }
+void MainMonster::setFireObject(int value) {
+    if (isTargetForPlayer()) Player::beginPlayerFire(value);
+}

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Wire.h"
 
 namespace worldserver {
 
@@ -28,6 +29,27 @@ std::string printable(const std::string& s) {
     std::string out;
     for (char ch : s.substr(0, 120)) out.push_back(ch >= 0x20 && ch < 0x7F ? ch : '?');
     return out;
+}
+
+// The numbers worth seeing of a few requests: where a player reports standing, which drop it
+// picks up. Nothing a player types ever reaches the log.
+std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
+    BodyReader r(body);
+    if (command == cmd::OBJ_MOVE) {
+        const int x = r.shortv();
+        const int y = r.shortv();
+        if (r.ok()) return " x=" + std::to_string(x) + " y=" + std::to_string(y);
+    } else if (command == cmd::GET_ITEM_MAP) {
+        const int id = r.shortv();
+        const int category = r.byte();
+        if (r.ok()) return " item=" + std::to_string(id) + " category=" + std::to_string(category);
+    } else if (command == cmd::PLAYER_FIRE) {
+        r.shortv();
+        const int targetKind = r.byte();
+        const int n = r.byte();
+        if (r.ok()) return " target_kind=" + std::to_string(targetKind) + " targets=" + std::to_string(n);
+    }
+    return "";
 }
 
 }  // namespace
@@ -95,7 +117,7 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
         commands_.push_back(f.command);
     }
     write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
-          commandName(f.command) + " len=" + std::to_string(f.body.size()));
+          commandName(f.command) + " len=" + std::to_string(f.body.size()) + details(f.command, f.body));
     send(world_.handle(connection, f.command, f.body));
 }
 
