@@ -14,6 +14,7 @@
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
 #include "scene/PaintMessages.h"
+#include "scene/PassageMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -89,6 +90,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
         &PaintMessages::registerRoutes,
+        &PassageMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,
