@@ -24,14 +24,12 @@ std::vector<Picture> passagePictures() {
     add("/bg/rampart4.png", 24, 20, Look::Decor, 1, Grey, 1);
     add("/bg/rampart6.png", 48, 48, Look::Wave, 4, Sea, 0);
     add("/bg/rampart7.png", 24, 24, Look::Wave, 7, Sky, 1);
-    // Sea to sky: edge waves, band cells, small waves, foot cells, foam, sea waves, ripples.
+    // Sea to sky: edge waves, band cells, small waves, foot cells and foam (the sea waves and ripples are the backdrop's).
     add("/bg/eff_sky0.png", 24, 24, Look::Wave, 4, Sky, 1);
     add("/bg/eff_sky1.png", 24, 24, Look::Wave, 3, Sky, 2);
     add("/bg/eff_sky2.png", 36, 32, Look::Wave, 4, Sky, 0);
     add("/bg/eff_sky3.png", 24, 24, Look::Wave, 6, Sky, 1);
     add("/bg/eff_sky4.png", 24, 24, Look::Wave, 8, Sky, 0);
-    add("/bg/sea1.png", 24, 24, Look::Wave, 7, Sea, 1);
-    add("/bg/sea2.png", 24, 24, Look::Wave, 7, Sea, 2);
     for (int i = 0; i < 3; ++i) add("/bg/goto" + std::to_string(i) + ".png", 60 - 10 * i, 26 - 4 * i, Look::Cloud, 1, White);
     // The god passage's axe.
     Picture axe;
