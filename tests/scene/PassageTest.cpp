@@ -17,6 +17,7 @@
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
 #include "scene/PassageMessages.h"
+#include "scene/Passages.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
@@ -375,6 +376,41 @@ TEST_F(PassageTest, TouchPadPicksTheDirectionByAngle) {
     GameCanvas::px = 200;
     MapOff_Rampart::moveTypeKeypad();
     EXPECT_EQ(Interface_Game::keyPoint, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The game screen hands a passage map's update, paint and pointer to the passage.
+TEST_F(PassageTest, TheGameScreenRunsThePassageOfTheMapKind) {
+    requests::RequestCapture capture;
+    Passages::installHooks();
+    LoadMap::isOnlineMap = false;
+    LoadMap::specMap = LoadMap::MAP_RAMPART;
+    ASSERT_TRUE(LoadMap::buildPassage);
+    LoadMap::buildPassage(LoadMap::MAP_RAMPART);
+    GameScreen screen;
+    for (int i = 0; i < 20; ++i) {
+        ++MotherCanvas::gameTick;
+        screen.update();
+    }
+    EXPECT_EQ(MapOff_Rampart::xCamOffline, -120);
+    deliver(start(0, {png(8, 8, 0xFFE0C020)}, 1000));
+    hold(2);
+    screen.update();
+    RecordingGraphics g;
+    auto images = PassageMessages::mImgCapRampart;
+    ASSERT_TRUE(images);
+    g.name((*images)[0], "prompt");
+    screen.paint(g);
+    EXPECT_EQ(me->painted, 1);
+    bool prompt = false;
+    for (const auto& c : g.calls) prompt = prompt || (c.image == "prompt" && c.x == 120 && c.y == 140);
+    EXPECT_TRUE(prompt);
+    const auto got = capture.sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0] == key(0, 2));
 }
 
 }  // namespace
