@@ -249,7 +249,6 @@ public:
     static bool isChangeLine;
     // The party leader's boat on the sky and god passages.
     static std::shared_ptr<Boat> boatKeyParty;
-    static void resetPassageStatics();
     void updateMapRampart();
     void updateRampartFinish();
     void updateMapGotoSky();

@@ -2,7 +2,6 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
-#include "base/StaticState.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "scene/MapGotoSky.h"
@@ -17,21 +16,6 @@ int Player::indexRhythm = -1;
 int Player::isShowDie = 0;
 bool Player::isChangeLine = false;
 std::shared_ptr<Boat> Player::boatKeyParty;
-
-void Player::resetPassageStatics() {
-    indexRhythm = -1;
-    isShowDie = 0;
-    isChangeLine = false;
-    boatKeyParty = nullptr;
-}
-
-namespace {
-// The passage block's statics register apart from the rest of the player's.
-struct PlayerPassageStatics {
-    static void resetStatics() { Player::resetPassageStatics(); }
-};
-}  // namespace
-CORVESSA_STATIC_RESET(PlayerPassageStatics);
 
 namespace {
 
