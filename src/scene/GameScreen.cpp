@@ -1,4 +1,5 @@
 #include "scene/GameScreen.h"
+#include "world/EffectAuto.h"
 
 #include "account/FristLoginScreen.h"
 #include "account/MainHelp.h"
@@ -14,6 +15,7 @@
 #include "world/BigBossPrimeval.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "ui/InputDialog.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
 #include "effects/DataSkillEff.h"
@@ -82,7 +84,7 @@ std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, G
     GameScreen::cmdSudo, GameScreen::cmdPet;
 
 void GameScreen::commandPointer(int index, int subIndex) {
-    if (index == CMD_RECONNECT) doReConnect();
+    runCommand(index, subIndex);
     MainScreen::commandPointer(index, subIndex);
 }
 
@@ -142,6 +144,7 @@ bool GameScreen::isPaintInfoFocus = false;
 void GameScreen::resetStatics() {
     objFocus = nullptr;
     cmdGiaoTiep = nullptr;
+    resetCommandStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     objFocus = nullptr;
     isPaintInfoFocus = false;
@@ -443,7 +446,7 @@ void GameScreen::update() {
     }
     if (const auto dialog = GameCanvas::showDialog) dialog->update();
     updateBigBossPrimeval();
-    if (Interface_Game::timeShowNear >= -4) Interface_Game::updateNear();
+    if (Interface_Game::timeShowNear >= -4) Interface_Game::updateShowNear();
     if (const auto back = GameCanvas::mapBack) {
         back->updateCloud();
         back->update();
@@ -720,31 +723,8 @@ void GameScreen::setShipForMap(bool removeShip) {
 
 
 std::shared_ptr<MainItemMap> GameScreen::addEffectAuto(const std::string& key, const std::string& value) {
-    (void)key;
-    // Item id, template id, tile x, tile y, dx, dy, replay mode, mode parameter.
-    std::vector<int> n;
-    size_t from = 0;
-    while (from <= value.size() && n.size() < 8) {
-        const size_t to = std::min(value.find(';', from), value.size());
-        int v = 0;
-        const char* first = value.data() + from;
-        const char* last = value.data() + to;
-        const auto [end, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || end != last || v < -32768 || v > 32767) return nullptr;
-        n.push_back(v);
-        from = to + 1;
-    }
-    if (n.size() < 8) return nullptr;
-    auto deco = std::make_shared<MainItemMap>();
-    deco->TypeItem = MainItemMap::EFF_MAP;
-    deco->layer = 3;
-    deco->IDItem = static_cast<int16_t>(n[0]);
-    deco->x = n[2] * LoadMap::wTile;
-    deco->y = n[3] * LoadMap::wTile;
-    deco->dx = n[4];
-    deco->dy = n[5];
-    deco->wOne = deco->hOne = 70;
-    deco->ySort = deco->y;
+    auto deco = std::make_shared<EffectAuto>(key, value);
+    if (deco->isBad) return nullptr;
     return deco;
 }
 
@@ -757,4 +737,18 @@ int16_t GameScreen::checkCritter() {
             return o->ID;
     }
     return -1;
+}
+
+// The command table's fields (GameScreenCommands.cpp).
+void GameScreen::resetCommandStatics() {
+    objGiaotiep = objView = nullptr;
+    isShowNameSetting = true;
+    isModerator = false;
+    input = nullptr;
+    serverCheckGeneration = 0;
+    nextFocus = showCharacterSheet = showClan = nullptr;
+    clanIdOf = nullptr;
+    otherCommand = nullptr;
+    openAutoDialog = nullptr;
+    layoutTouch = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
 #include "scene/PaintMessages.h"
+#include "scene/NoticeMessages.h"
 #include "scene/PassageMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
@@ -25,6 +26,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "world/ActorMessages.h"
 #include "world/CharMessages.h"
+#include "world/CombatMessages.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
@@ -96,6 +98,8 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,
         &CharListMessages::registerRoutes,
+        &CombatMessages::registerRoutes,
+        &NoticeMessages::registerRoutes,
     };
     return modules;
 }

@@ -79,8 +79,9 @@ void (*Player::continueChangeMap)() = nullptr;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
-    isSendMove = false;
-    xBeginAuto = yBeginAuto = 0;
+    // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
+    isGetDataClan = 0;
+    ChucInCLan = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;
