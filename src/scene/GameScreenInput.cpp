@@ -4,6 +4,7 @@
 
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/Passages.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/Boat.h"
@@ -80,7 +81,7 @@ void GameScreen::updatePointer() {
 }
 
 void GameScreen::updatePointerMapOffLine() {
-    // The passage maps take their touch pad here once they are built.
+    Passages::pointer();
 }
 
 void GameScreen::setxyPlus12() {

@@ -18,6 +18,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
+#include "scene/Passages.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainDialog.h"
@@ -86,8 +87,9 @@ void GameScreen::paint(mGraphics& g) {
         paintSpec(g);
     } else if (LoadMap::isOnlineMap) {
         paintNormal(g);
+    } else if (Passages::isPassageMap()) {
+        Passages::paint(g);
     }
-    // Passage maps (kinds 5, 8 and 12) paint themselves once they are built.
     if (interfaceGame) interfaceGame->paintShowtime(g);
 }
 

@@ -16,6 +16,7 @@
 #include "scene/GameScreen.h"
 #include "scene/PaintMessages.h"
 #include "scene/NoticeMessages.h"
+#include "scene/PassageMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -92,6 +93,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &WorldMessages::registerRoutes,
         &SceneMessages::registerRoutes,
         &PaintMessages::registerRoutes,
+        &PassageMessages::registerRoutes,
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,

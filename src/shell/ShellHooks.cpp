@@ -7,6 +7,7 @@
 #include "effects/EffectUiHooks.h"
 #include "events/EventUiHooks.h"
 #include "items/ItemUiHooks.h"
+#include "scene/Passages.h"
 #include "scene/SceneUiHooks.h"
 #include "social/SocialUiHooks.h"
 #include "world/WorldUiHooks.h"
@@ -40,6 +41,7 @@ void ShellHooks::install() {
     mGraphics::worldSize = &mapSize;
     ObjectData::requestImage = &GlobalService::load_image;
     CRes::unitWord = &durationUnit;
+    Passages::installHooks();
     // The toolkit's calls up into the features, before anything is shown.
     installUiHooks();
 }

@@ -113,6 +113,11 @@ void Player::resetStatics() {
     isBlock = false;
     ticket = keyBoss = PvPticket = 0;
     resetSheetStatics();
+    // The passage block (PlayerPassage.cpp).
+    indexRhythm = -1;
+    isShowDie = 0;
+    isChangeLine = false;
+    boatKeyParty = nullptr;
     isSendMove = true;
     msattam.clear();
     valueTestCoin = 0;

@@ -238,6 +238,26 @@ public:
     static constexpr int wFocus = 140;
     // Tickets, boss keys and duel tickets shown in the money strip.
     static int ticket, keyBoss, PvPticket;
+    // ---- scripted sea passages: lanes, phases, the key sequence (thin until the own player's passage moves are built) ----
+    // Lane the boat heads for and lane it is in (0 top to 3 bottom).
+    int lineShowRampartNext = 2, lineShowRampartCur = 2;
+    // Rampart phase: 0 prompts, 1 fail run, 2 finish run; frames since the finish order.
+    int typeMoveMapRampart = 0, tickFinish = 0;
+    // Sky and god phase: 0 approach, 1 prompts, 2 fail, 3 finish.
+    int typeMoveGotoSky = 0;
+    // Frames left of a lane change, and frames before a random one may follow.
+    int tickChangeLine = 0, tickNoRandomLine = 0;
+    // Last answered prompt (-1 none); end state of the rampart run; the boat must change lane.
+    static int indexRhythm;
+    static int isShowDie;
+    static bool isChangeLine;
+    // The party leader's boat on the sky and god passages.
+    static std::shared_ptr<Boat> boatKeyParty;
+    void updateMapRampart();
+    void updateRampartFinish();
+    void updateMapGotoSky();
+    void updateMapGotoGod(int finalMove);
+    void paintGotoSky(mGraphics& g);
 
 private:
     // A route of at most maxLen entries from the own cell to (px, py); empty when none.

@@ -115,6 +115,7 @@ std::vector<Picture> seaPictures();        // the boat and its sea effects
 std::vector<Picture> effectPictures();     // packed effect images by id
 std::vector<Picture> backdropPictures();   // map and login backdrops, clouds and weather
 std::vector<Picture> serverPictures();     // the test server's set, by global id
+std::vector<Picture> passagePictures();    // the scripted sea passages
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

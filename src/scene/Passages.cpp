@@ -1,0 +1,65 @@
+#include "scene/Passages.h"
+
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "scene/MapGotoGod.h"
+#include "scene/MapGotoSky.h"
+#include "scene/MapOff_Rampart.h"
+#include "world/Player.h"
+
+void Passages::installHooks() {
+    LoadMap::buildPassage = &Passages::build;
+    LoadMap::updatePassage = &Passages::update;
+}
+
+bool Passages::isPassageMap() {
+    const int8_t kind = LoadMap::specMap;
+    return !LoadMap::isOnlineMap &&
+           (kind == LoadMap::MAP_RAMPART || kind == LoadMap::MAP_GOTO_SKY || kind == LoadMap::MAP_GOTO_GOD);
+}
+
+void Passages::build(int8_t kind) {
+    switch (kind) {
+        case LoadMap::MAP_RAMPART:
+            MapOff_Rampart::LoadRampart(0);
+            break;
+        case LoadMap::MAP_GOTO_SKY:
+        case LoadMap::MAP_GOTO_GOD:
+            if (kind == LoadMap::MAP_GOTO_SKY) MapGotoSky::setPos();
+            else MapGotoGod::setPos();
+            // A new passage starts at its first phase, whatever the last one ended in.
+            if (kind == LoadMap::MAP_GOTO_SKY) {
+                MapGotoSky::setTypeMoveRampart(0);
+                MapGotoSky::SetPosNextMove();
+            } else {
+                MapGotoGod::setTypeMoveRampart(0);
+                MapGotoGod::SetPosNextMove();
+            }
+            Player::boatKeyParty = nullptr;
+            break;
+        default:
+            break;
+    }
+}
+
+void Passages::update(int8_t kind) {
+    switch (kind) {
+        case LoadMap::MAP_RAMPART: MapOff_Rampart::updateRampart(); break;
+        case LoadMap::MAP_GOTO_SKY: MapGotoSky::update(); break;
+        case LoadMap::MAP_GOTO_GOD: MapGotoGod::update(); break;
+        default: break;
+    }
+}
+
+void Passages::paint(mGraphics& g) {
+    switch (LoadMap::specMap) {
+        case LoadMap::MAP_RAMPART: MapOff_Rampart::paintRampart(g); break;
+        case LoadMap::MAP_GOTO_SKY: MapGotoSky::paint(g); break;
+        case LoadMap::MAP_GOTO_GOD: MapGotoGod::paint(g); break;
+        default: break;
+    }
+}
+
+void Passages::pointer() {
+    if (isPassageMap()) MapOff_Rampart::moveTypeKeypad();
+}
