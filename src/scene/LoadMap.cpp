@@ -559,8 +559,7 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
-    updatePassage = {};
-    buildPassage = {};
+    // updatePassage and buildPassage are start-up wiring (the passages install them): not reset.
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

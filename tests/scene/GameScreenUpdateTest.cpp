@@ -234,6 +234,7 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         bool drains;
     };
     std::vector<int> ran;
+    const auto installed = LoadMap::updatePassage;
     LoadMap::updatePassage = [&](int8_t kind) { ran.push_back(kind); };
     for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
                           Case{LoadMap::MAP_GOTO_GOD, true}}) {
@@ -246,7 +247,7 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
     }
     EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD}));
-    LoadMap::updatePassage = {};
+    LoadMap::updatePassage = installed;
     LoadMap::isOnlineMap = true;
 }
 
