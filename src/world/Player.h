@@ -135,4 +135,8 @@ public:
     static void setActionHotKeyBuff(int i);
     // Starts or stops the automatic attack.
     static void setStart_EndAutoFire(bool isStart);
+    // ---- automatic play: potions, pick-up, revive and the return after a re-login ----
+    // The potions the automatic use last chose (null: choose again).
+    std::shared_ptr<MainItem> hpPoi;
+    std::shared_ptr<MainItem> mpPoi;
 };
