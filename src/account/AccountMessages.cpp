@@ -49,6 +49,7 @@
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
 #include "world/CharMessages.h"
+#include "skills/Plash.h"
 #include "world/CharPartInfo.h"
 #include "world/EffectAuto.h"
 #include "world/MainObject.h"
@@ -316,6 +317,7 @@ void AccountMessages::getTemplate(ReadMessenge&, const std::shared_ptr<Message>&
             Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
             Potion::CheckAddDataTemplate();
             break;
+        case 97: Plash::readDataPlash(dis); break;
         case 98:
             // One map-item template asked for by the map; the frame update places its items.
             LoadMap::load_Table_Map(dis);

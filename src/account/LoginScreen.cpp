@@ -1,5 +1,6 @@
 #include "account/LoginScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "base/Rms.h"
 #include "base/ServerList.h"
 #include "base/TextUtil.h"
+#include "effects/Effect_End.h"
 #include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
 #include "engine/ObjectData.h"
@@ -747,8 +749,13 @@ void LoginScreen::beginShowChar() {
 }
 
 void LoginScreen::updateCharShow() {
-    for (int i = 0; i < vecOBJ.size(); ++i) {
-        if (auto obj = vecOBJ.elementAt(i)) obj->update();
+    for (int i = vecOBJ.size() - 1; i >= 0; --i) {
+        auto obj = vecOBJ.elementAt(i);
+        if (!obj || obj->isRemove) {
+            vecOBJ.removeElementAt(i);
+            continue;
+        }
+        obj->update();
     }
     for (int i = vecEff.size() - 1; i >= 0; --i) {
         auto effect = vecEff.elementAt(i);
@@ -761,13 +768,27 @@ void LoginScreen::updateCharShow() {
 }
 
 void LoginScreen::paintShowchar(mGraphics& g) {
-    for (int i = 0; i < vecOBJ.size(); ++i) {
-        if (auto obj = vecOBJ.elementAt(i)) obj->paint(g);
+    // Sorted by the y each object had at the last paint, so the walkers overlap by depth.
+    auto& objects = vecOBJ.a;
+    std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+        return (a ? a->ySort : 0) < (b ? b->ySort : 0);
+    });
+    for (const auto& obj : objects) {
+        if (!obj) continue;
+        obj->paint(g);
+        obj->ySort = obj->y;
     }
     for (int i = 0; i < vecEff.size(); ++i) {
         if (auto effect = vecEff.elementAt(i)) effect->paint(g);
     }
 }
+
+void LoginScreen::addEffectEnd(int16_t type, int subtype, int x, int y, int8_t dir,
+                               const std::shared_ptr<MainObject>& objEff) {
+    vecEff.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
+}
+
+void LoginScreen::loadCharPart() {}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"

@@ -155,8 +155,15 @@ public:
     static void prepareLoginShow();
     // The music of both screens.
     static constexpr int MUSIC_LOGIN = 3;
+    // Steps the title show, dropping the objects flagged removed and the finished effects.
     static void updateCharShow();
+    // The show objects by depth, then the show's effects.
     static void paintShowchar(mGraphics& g);
+    // An end effect of the title show.
+    static void addEffectEnd(int16_t type, int subtype, int x, int y, int8_t dir,
+                             const std::shared_ptr<MainObject>& objEff);
+    // The show's characters need no parts fetched ahead.
+    static void loadCharPart();
 
     // GameCanvas::lv as the one-byte record RMS_GRAPHICS_PC, shared by all zoom levels.
     static void saveLvGraphicPC();

@@ -38,6 +38,11 @@ public:
     DataSkillEff(int id, int time);
     DataSkillEff(int id, int time, int typemove, int loop);
 
+    // ---- layers around the carrier (the package's frame drawing is not built yet: nothing
+    // is drawn) ----
+    virtual void paintBottomEff(mGraphics& /*g*/, int /*x*/, int /*y*/, int /*hOne*/) {}
+    virtual void paintTopEff(mGraphics& /*g*/, int /*x*/, int /*y*/, int /*hOne*/) {}
+
     // Asks for the package once when nothing is known of it; stamps a package that is here.
     void load();
 

@@ -20,6 +20,10 @@ public:
     void update() override;
     // Remaining time in units of 100 ms.
     int getTimeEff() const;
+    // ---- drawing around the carrier (the marks' art is not read yet: nothing is drawn) ----
+    void paint(mGraphics& /*g*/) override {}
+    // The back part, drawn behind the body.
+    virtual void paintFrist(mGraphics& /*g*/) {}
 
     std::weak_ptr<MainObject> objMain;
     int typeEffect = 0;
@@ -27,6 +31,4 @@ public:
     int64_t timeBegin = 0;
     // Horizontal offset from the object.
     int dx = 0;
-    // -1: drawn behind the body.
-    int levelPaint = 0;
 };

@@ -13,4 +13,6 @@ public:
     int levelPaint = 0;
     // The object the effect belongs to; null for a free effect.
     std::shared_ptr<MainObject> objMainEff;
+    // Start-up when the frame takes the effect from the queue; false drops it.
+    virtual bool CreateEffectSkill() { return true; }
 };

@@ -103,8 +103,9 @@ public:
 
     // In mFont::tahoma_7_white at (x, y − 8), the anchor as the font's alignment.
     void drawString(const std::string& st, int x, int y, int anchor);
-    // One text label in a box as wide as the usable screen; the fonts call it.
-    void drawString(const std::string& st, int x, int y, const platform::TextStyle& style);
+    // One text label in a box as wide as the usable screen; the fonts call it. Virtual so that
+    // a test can log the texts drawn.
+    virtual void drawString(const std::string& st, int x, int y, const platform::TextStyle& style);
 
     void translate(int tx, int ty);
     int getTranslateX() const;

@@ -1,4 +1,39 @@
 #include "items/ItemBoat.h"
 
-void ItemBoat::paintPartBoat(mGraphics& /*g*/, int /*id*/, int /*kind*/, int /*x*/, int /*y*/, int /*dy*/,
-                             int /*dir*/) {}
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mGraphics.h"
+#include "ui/GameCanvas.h"
+#include "world/Boat.h"
+
+void ItemBoat::paintPartBoat(mGraphics& g, int id, int kind, int x, int y, int dy, int dir) {
+    const int wave = (GameCanvas::gameTick / 6) % 2;
+    if (kind >= 100) {
+        const auto& flags = Boat::fraPirateFlag;
+        if (!flags) return;
+        flags->drawFrame(2 * (kind - 100) + wave, dir == 2 ? x + 4 : x - 4, y + Boat::hlech - dy - 57, dir, 33, g);
+        return;
+    }
+    if (kind < 0 || kind > 3) return;
+    auto rec = ObjectData::getImageAll(static_cast<int16_t>(id), ObjectData::hashImageBoat, ObjectData::BOAT);
+    if (!rec || !rec->img) return;
+    const int xo = dir == 2 ? x + 11 : x - 11;
+    switch (kind) {
+        case 1:
+            g.drawRegion(rec->img, 0, 0, rec->w, rec->h, dir, static_cast<float>(xo),
+                         static_cast<float>(y - dy + Boat::hlech - 15), 33);
+            break;
+        case 2: {
+            const int half = rec->h / 2;
+            g.drawRegion(rec->img, 0, wave * half, rec->w, half, dir, static_cast<float>(xo),
+                         static_cast<float>(y - dy + Boat::hlech - 23), 33);
+            break;
+        }
+        default:
+            // The taller region leaves empty rows under the part, which lifts it by dy.
+            g.drawRegion(rec->img, 0, 0, rec->w, rec->h + dy, dir, static_cast<float>(x),
+                         static_cast<float>(y + Boat::hlech), 33);
+            break;
+    }
+}

@@ -17,8 +17,9 @@ MyHashTable<std::string> Potion::hashInfoPotion;
 mVector<std::shared_ptr<Potion>> Potion::vecPotionDonotInfo("Potion.vecPotionDonotInfo");
 
 std::shared_ptr<MainImage> Potion::getIconClan(int16_t id) {
-    (void)id;
-    return std::make_shared<MainImage>();
+    if (id == -1) return nullptr;
+    auto record = ObjectData::getImageAll(id, ObjectData::hashImageIconClan, ObjectData::ICON_CLAN);
+    return record && record->img ? record : nullptr;
 }
 
 std::shared_ptr<MainImage> Potion::getIconClanBig(int16_t id) {

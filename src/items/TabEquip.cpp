@@ -52,3 +52,11 @@ void TabEquip::deleteUniform() {
     SaveRms::current().SaveUniform();
     Uniform::checkIndexItem(true);
 }
+
+std::vector<std::vector<int>> TabEquip::mposEquip;
+
+#include "base/StaticState.h"
+
+void TabEquip::resetStatics() { mposEquip = {}; }
+
+CORVESSA_STATIC_RESET(TabEquip);

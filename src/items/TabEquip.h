@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/MainTab.h"
 
@@ -23,4 +24,9 @@ public:
     // item marks follow.
     static void chooseUniform(int8_t index);
     static void deleteUniform();
+
+    // ---- read by the tutorial ----
+    // The equipment slots' positions, one (x, y) each.
+    static std::vector<std::vector<int>> mposEquip;
+    static void resetStatics();
 };

@@ -1,6 +1,7 @@
 #include "scene/GameScreen.h"
 
 #include "account/FristLoginScreen.h"
+#include "account/MainHelp.h"
 #include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
 #include "social/SocialRequests.h"
@@ -19,10 +20,26 @@
 #include "engine/ObjectData.h"
 #include "base/mSystem.h"
 #include "ui/GameMidlet.h"
+#include "ui/text/T.h"
+#include "scene/MapBackGround.h"
 #include "world/WorldRequests.h"
 #include "net/ReadMessenge.h"
 #include "scene/LoadMap.h"
 #include "engine/MotherCanvas.h"
+#include "effects/EffectNum.h"
+#include "items/MainSkill.h"
+#include "net/Message.h"
+#include "scene/Effect_Map.h"
+#include "scene/LoadMapScreen.h"
+#include "skills/Object_Effect_Skill.h"
+#include "ui/MainDialog.h"
+#include "world/Boat.h"
+#include "world/MainMonster.h"
+#include "world/MainItemMap.h"
+#include "world/Other_Player.h"
+#include "base/ClientDiagnostics.h"
+#include <charconv>
+#include <stdexcept>
 
 std::shared_ptr<MainObject> GameScreen::player;
 std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
@@ -50,6 +67,14 @@ mVector<std::shared_ptr<Boat>> GameScreen::vecBoat;
 mVector<std::shared_ptr<ObjMove>> GameScreen::vecObjMove;
 mVector<std::shared_ptr<MainEffect>> GameScreen::vecEffect;
 mVector<std::shared_ptr<Point>> GameScreen::vecEffOnMap;
+std::shared_ptr<MainObject> GameScreen::objFocus, GameScreen::objGiaotiep, GameScreen::objPvPNew, GameScreen::objView;
+mVector<std::shared_ptr<MainEffect>> GameScreen::vecEffTam;
+mVector<std::shared_ptr<MainEffect>> GameScreen::VecNum;
+mVector<std::shared_ptr<DataSkillEff>> GameScreen::vecHighDataEff;
+mVector<std::shared_ptr<Message>> GameScreen::vecObjFire;
+int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, GameScreen::yCur = 0;
+bool GameScreen::isMoveCamEff = false;
+bool GameScreen::isSetObjdDefault = false;
 
 std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, GameScreen::cmdSetPk,
     GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
@@ -83,8 +108,10 @@ bool GameScreen::getIsOffAdmin(int type) {
 }
 
 void GameScreen::addHelp(int type, int typeSub) {
-    (void)type;
-    (void)typeSub;
+    if (!vecHelp) vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    auto step = std::make_shared<MainHelp>(type, typeSub);
+    vecHelp->addElement(step);
+    step->openDialog();
 }
 
 std::shared_ptr<MainObject> GameScreen::findObjByID(int id) {
@@ -111,7 +138,6 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 }  // namespace
 
 bool GameScreen::isPaintInfoFocus = false;
-int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, GameScreen::yCur = 0;
 
 void GameScreen::resetStatics() {
     objFocus = nullptr;
@@ -121,6 +147,9 @@ void GameScreen::resetStatics() {
     isPaintInfoFocus = false;
     xMoveCam = yMoveCam = xCur = yCur = 0;
     typeViewPlayer = VIEW_NORMAL;
+    objFocus = {};
+    isShowNameSetting = true;
+    isShowIndex = false;
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;
     numEff = 0;
@@ -180,6 +209,14 @@ void GameScreen::resetStatics() {
     isPaintInterface = false;
     isShowChat = false;
     resetPaintStatics();
+    objGiaotiep = objPvPNew = objView = {};
+    vecEffTam = {};
+    VecNum = {};
+    vecHighDataEff = {};
+    vecObjFire = {};
+    xMoveCam = yMoveCam = xCur = yCur = 0;
+    isMoveCamEff = false;
+    isSetObjdDefault = false;
 }
 
 CORVESSA_STATIC_RESET(GameScreen);
@@ -202,14 +239,14 @@ namespace {
 
 bool effectBudgetAllows(const std::shared_ptr<MainObject>& owner) {
     if (owner && owner == GameScreen::player) return true;
-    return GameScreen::vecEffect.size() <= (GameCanvas::lowGraphic ? 20 : 100);
+    return GameScreen::checkAddEff();
 }
 
 }  // namespace
 
 void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
     if (!effectBudgetAllows(objEff)) return;
-    vecEffect.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
+    vecEffTam.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
@@ -223,7 +260,7 @@ std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subT
 void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                     const std::shared_ptr<MainObject>& objEff) {
     if (!effectBudgetAllows(objEff)) return;
-    vecEffect.addElement(createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff));
+    vecEffTam.addElement(createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff));
 }
 
 void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
@@ -236,7 +273,9 @@ void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
 }
 
 void GameScreen::CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype) {
-    vecEffect.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, nullptr));
+    (void)subtype;
+    if (!checkAddEff()) return;
+    vecEffTam.addElement(std::make_shared<Effect_End>(type, 0, x, y, dir, nullptr));
 }
 
 void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int typeBuff, int time) {
@@ -250,6 +289,8 @@ void GameScreen::addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int ty
 // ---- Map change and frame update ----
 
 int8_t GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
+bool GameScreen::isShowNameSetting = true;
+bool GameScreen::isShowIndex = false;
 int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
 int GameScreen::tickPvP = 0;
 int GameScreen::numEff = 0;
@@ -283,17 +324,24 @@ void GameScreen::RemoveLoadMap() {
         const auto o = vecPlayers.elementAt(i);
         if (o && !isOwnOrPet(*o)) o->isRemove = true;
     }
+    vecBoat.removeAllElements();
 }
 
 void GameScreen::Show() {
+    left = right = center = nullptr;
+    Interface_Game::timeShowNear = 0;
     MainScreen::Show();
     GameCanvas::mapLogin = nullptr;
     vecEffOnMap.removeAllElements();
+    cmdInfoDoithu = nullptr;
 }
 
 void GameScreen::updateMoveObj(const ObjMove& move) {
     const auto o = MainObject::get_Object(move.id, move.typeObj);
-    if (!o) return;
+    if (!o) {
+        addPlaceholder(move);
+        return;
+    }
     if (MainObject::getDistance(o->toX, o->toY, move.x, move.y) < o->vMax) return;
     if (o == player) {
         o->toX = move.x;
@@ -345,14 +393,69 @@ void GameScreen::checkRemoveImage(int type) {
     mSystem::gc();
 }
 
-void GameScreen::update() {
-    // Moves queued by the messages since the last frame, all applied now.
-    while (vecObjMove.size() > 0) {
-        const auto move = vecObjMove.elementAt(0);
-        vecObjMove.removeElementAt(0);
-        if (move && !move->isRemove) updateMoveObj(*move);
+namespace {
+
+void drainMoves() {
+    while (GameScreen::vecObjMove.size() > 0) {
+        const auto move = GameScreen::vecObjMove.elementAt(0);
+        GameScreen::vecObjMove.removeElementAt(0);
+        if (move && !move->isRemove) GameScreen::updateMoveObj(*move);
     }
+}
+
+// Steps a list of effects or numbers: removed entries go, stopped ones stay as places.
+int updateEffects(mVector<std::shared_ptr<MainEffect>>& list) {
+    int running = 0;
+    for (int i = 0; i < list.size(); ++i) {
+        const auto e = list.elementAt(i);
+        if (!e || e->isRemove) {
+            list.removeElementAt(i--);
+            continue;
+        }
+        if (e->isStop) continue;
+        ++running;
+        e->update();
+    }
+    return running;
+}
+
+// The first object the duel camera follows: not the own player, or on map 59 a monster.
+std::shared_ptr<MainObject> duelTarget() {
+    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
+        const auto o = GameScreen::vecPlayers.elementAt(i);
+        if (!o) continue;
+        if (LoadMap::idMap == 59 ? o->typeObject == MainObject::CAT_MONSTER : o != GameScreen::player) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameScreen::update() {
+    // The scripted passage maps run themselves; their hooks are set by the passages.
+    if (!LoadMap::isOnlineMap) {
+        if (LoadMap::specMap == LoadMap::MAP_RAMPART || LoadMap::specMap == LoadMap::MAP_GOTO_SKY ||
+            LoadMap::specMap == LoadMap::MAP_GOTO_GOD) {
+            if (const auto& hook = LoadMap::updatePassage) hook(LoadMap::specMap);
+            if (LoadMap::specMap != LoadMap::MAP_RAMPART) drainMoves();
+            return;
+        }
+    }
+    if (const auto dialog = GameCanvas::showDialog) dialog->update();
     updateBigBossPrimeval();
+    if (Interface_Game::timeShowNear >= -4) Interface_Game::updateNear();
+    if (const auto back = GameCanvas::mapBack) {
+        back->updateCloud();
+        back->update();
+    }
+    // Animated decorations and boats of the object layer.
+    for (int i = 0; i < LoadMap::mItemMap[3].size(); ++i) {
+        const auto item = LoadMap::mItemMap[3].elementAt(i);
+        if (item && item->TypeItem == 1) item->update();
+    }
+    // Moves queued by the messages since the last frame, all applied now.
+    drainMoves();
+    readVecFire();
     // Objects: updated, depth-keyed, and other players dropped after a long time off screen.
     for (int i = 0; i < vecPlayers.size(); ++i) {
         const auto o = vecPlayers.elementAt(i);
@@ -363,12 +466,13 @@ void GameScreen::update() {
         if (!o->isRemove) {
             o->update();
             o->ySort = o->y + o->ysai;
-            if (o->typeObject != MainObject::CAT_PLAYER || isOwnOrPet(*o)) continue;
-            if (MainObject::isInScreen(*o)) {
+            if (o->typeObject != MainObject::CAT_PLAYER) continue;
+            if (isOwnOrPet(*o) || MainObject::isInScreen(*o)) {
                 o->timeOutScreen = 0;
             } else if (++o->timeOutScreen >= MAX_TIME_OUT_SCREEN) {
                 o->isRemove = true;
             }
+            if (isPvPNew && !objPvPNew && o != player) objPvPNew = o;
         } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
             vecPlayers.removeElementAt(i--);
         } else {
@@ -377,27 +481,52 @@ void GameScreen::update() {
             o->ySort = o->y + o->ysai;
         }
     }
-    numEff = 0;
-    for (int i = 0; i < vecEffect.size(); ++i) {
-        const auto e = vecEffect.elementAt(i);
-        if (!e || e->isRemove) {
-            vecEffect.removeElementAt(i--);
-            continue;
-        }
-        // A stopped effect keeps its place for the next one.
-        if (e->isStop) continue;
-        ++numEff;
+    // Data effects: the entry moving into a freed place waits for the next frame.
+    for (int i = 0; i < vecHighDataEff.size(); ++i) {
+        const auto e = vecHighDataEff.elementAt(i);
+        if (!e) continue;
         e->update();
+        if (e->wantDestroy) vecHighDataEff.removeElementAt(i);
     }
-    if (tickPvP > 0) --tickPvP;
-    if (const auto cam = MainScreen::cameraMain; cam && player && !isMoveCamera) {
-        const int w = MotherCanvas::w;
-        const int h = MotherCanvas::h;
-        const int yAt = LoadMap::specMap == LoadMap::MAP_PHO_BANG_PRIMEVAL ? (h / 5) * 4 : (h / 3) * 2;
-        cam->moveCamera(player->x - w / 2, player->y - yAt);
-        cam->UpdateCameraGameScreen();
+    numEff = updateEffects(vecEffect);
+    updateEffects(VecNum);
+    updateCamera();
+    if (objFocus && objFocus->returnAction()) {
+        objFocus = nullptr;
+        center = nullptr;
     }
+    // Effects posted since the last frame start now; those posted meanwhile wait.
+    const int queued = vecEffTam.size();
+    for (int k = 0; k < queued && vecEffTam.size() > 0; ++k) {
+        const auto e = vecEffTam.elementAt(0);
+        vecEffTam.removeElementAt(0);
+        if (!e || !e->CreateEffectSkill()) continue;
+        const int at = find_Index_Stop(vecEffect);
+        if (at < vecEffect.size()) {
+            vecEffect.setElementAt(e, at);
+        } else {
+            vecEffect.addElement(e);
+        }
+    }
+    Interface_Game::updateNumMess();
+    Interface_Game::updateMoveTo();
+    if (interfaceGame) interfaceGame->updateShowNameMap();
+    if (effMap) effMap->update();
+    if (effSea) effSea->updateSea();
     updateEffOnMap();
+    if (typePaintGameScreen != 0) {
+        const int w = MotherCanvas::w;
+        for (int i = 0; i < vecEffSkillSpec.size(); ++i) {
+            const auto p = vecEffSkillSpec.elementAt(i);
+            if (!p) continue;
+            p->update();
+            if (p->x < -10) {
+                p->x = w + CRes::random(std::max(1, w / 4));
+                p->y = 5 + 10 * i + CRes::random_Am_0(4);
+                createPoint(*p);
+            }
+        }
+    }
     switch (GameCanvas::gameTick % 4000) {
         case 1000: checkRemoveImage(2); break;
         case 2000: checkRemoveImage(3); break;
@@ -425,4 +554,207 @@ void GameScreen::update() {
             LoadMap::sortItemLayers();
         }
     }
+}
+
+void GameScreen::updateCamera() {
+    if (tickPvP > 0 && --tickPvP == 0 && cmdInfoDoithu && center == cmdInfoDoithu) center = nullptr;
+    const auto cam = MainScreen::cameraMain;
+    if (!cam) return;
+    const int w = MotherCanvas::w;
+    const int h = MotherCanvas::h;
+    const bool room = isRoom();
+    if (isMoveCamera) {
+        cam->setCameraWithLim(xCur - xMoveCam, yCur - yMoveCam, room);
+    } else if (typeViewPlayer != VIEW_NORMAL) {
+        if (objView) {
+            cam->moveCamera(objView->x - w / 2, objView->y - (h / 3) * 2);
+        } else {
+            cam->setCameraWithLim(xCur - xMoveCam, yCur - yMoveCam, room);
+        }
+    } else if (isMoveCamEff) {
+        // The effect has the camera.
+    } else {
+        const auto target = tickPvP > 0 && vecPlayers.size() >= 2 ? duelTarget() : nullptr;
+        if (target) {
+            cam->moveCamera(target->x - w / 2, target->y - (h / 3) * 2);
+            if (!cmdInfoDoithu && LoadMap::idMap != 59) {
+                cmdInfoDoithu = std::make_shared<iCommand>(T::info, CMD_INFO_DOITHU, this);
+                center = cmdInfoDoithu;
+                AvMain::setPosCMD(cmdInfoDoithu, 0);
+            }
+        } else if (player) {
+            const int yAt = LoadMap::specMap == LoadMap::MAP_PHO_BANG_PRIMEVAL ? (h / 5) * 4 : (h / 3) * 2;
+            cam->moveCamera(player->x - w / 2, player->y - yAt);
+        }
+    }
+    cam->UpdateCameraGameScreen();
+}
+
+// ---- Effect queue and world-list operations ----
+
+bool GameScreen::checkAddEff() {
+    if (GameCanvas::lowGraphic && numEff > 20) return false;
+    return numEff <= 100;
+}
+
+void GameScreen::addNumber(const std::shared_ptr<MainEffect>& num) {
+    if (!num) return;
+    const int at = find_Index_Stop(VecNum);
+    if (at < VecNum.size()) {
+        VecNum.setElementAt(num, at);
+    } else {
+        VecNum.addElement(num);
+    }
+}
+
+void GameScreen::addEffectNum(const std::string& text, int x, int y, int8_t colorKind) {
+    addNumber(std::make_shared<EffectNum>(text, x, y, colorKind, nullptr, 0));
+}
+
+void GameScreen::addHightDataeff(int16_t id, int x, int y) {
+    auto e = std::make_shared<DataSkillEff>(id, 0);
+    e->x = x;
+    e->y = y;
+    vecHighDataEff.addElement(e);
+}
+
+bool GameScreen::isRoom() { return LoadMap::idMap == 100 || LoadMap::idMap == 101; }
+
+// ---- Deferred fire ----
+
+void GameScreen::addFire(const std::shared_ptr<Message>& msg, bool isOld) {
+    if (!msg || !LoadMapScreen::isNextMap) return;
+    // The queue is capped in every graphics mode: a flood of attacks must not grow it without
+    // bound. The oldest entry is the one being read, so the second one goes.
+    if (vecObjFire.size() >= MAX_FIRE_QUEUE) vecObjFire.removeElementAt(1);
+    msg->isOld = isOld ? 1 : 0;
+    vecObjFire.addElement(msg);
+}
+
+void GameScreen::readVecFire() {
+    while (vecObjFire.size() > 0) {
+        const auto msg = vecObjFire.elementAt(0);
+        if (!LoadMapScreen::isNextMap) return;
+        vecObjFire.removeElementAt(0);
+        if (!msg || !msg->dis) continue;
+        myReader& r = *msg->dis;
+        try {
+            const int16_t id = r.readShort();
+            const int8_t kind = r.readByte();
+            const auto attacker = MainObject::get_Object(id, kind);
+            if (!attacker) continue;
+            if (GameCanvas::lowGraphic && attacker != player && player &&
+                MainObject::getDistance(attacker->x, attacker->y, player->x, player->y) >= 240)
+                continue;
+            if (attacker->timeDragon <= 0) attacker->frameOneStep = 20;
+            attacker->timeDragon = 150;
+            attacker->Hp = r.readInt();
+            attacker->Mp = r.readInt();
+            const int16_t effect = r.readShort();
+            const int n = r.readByte();
+            if (n <= 0) continue;
+            mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+            for (int i = 0; i < n; ++i) {
+                const int16_t tid = r.readShort();
+                const int8_t tkind = r.readByte();
+                auto target = std::make_shared<Object_Effect_Skill>(tid, tkind);
+                const int hpShow = r.readInt();
+                const int hpMagic = msg->isOld == 1 ? 0 : r.readInt();
+                const int hpLast = r.readInt();
+                const int m = r.readByte();
+                if (m < 0) throw std::length_error("negative extra-effect count");
+                r.checkCount(m, 6, "extra effects");
+                for (int k = 0; k < m; ++k) {
+                    target->mEffTypePlus.push_back(r.readShort());
+                    target->mEff_HP_Plus.push_back(r.readShort());
+                    target->mEff_Time_Plus.push_back(r.readShort());
+                }
+                target->setHP(hpShow, hpLast, hpMagic);
+                targets.addElement(target);
+            }
+            attacker->addSkillFire(std::make_shared<MainSkill>(-1, effect), targets);
+        } catch (const std::exception& e) {
+            ClientDiagnostics::Log(std::string("fire message dropped: ") + e.what());
+        }
+    }
+}
+
+void GameScreen::addPlaceholder(const ObjMove& move) {
+    std::shared_ptr<MainObject> o;
+    if (move.typeObj == MainObject::CAT_MONSTER) {
+        o = std::make_shared<MainMonster>(move.id, move.x, move.y);
+        WorldRequests::monster_info(move.id);
+    } else if (move.typeObj == MainObject::CAT_PLAYER || move.typeObj == MainObject::CAT_NPC) {
+        o = std::make_shared<Other_Player>(move.id, move.typeObj, "", move.x, move.y);
+        o->Dir = CRes::random(2) == 0 ? 2 : 0;
+        WorldRequests::char_info(move.id);
+    } else {
+        return;
+    }
+    o->timeLoadInfo = MotherCanvas::timeNow;
+    addPlayer(o);
+}
+
+void GameScreen::setWeather(int8_t kind, int8_t level) {
+    if (kind < 0 || GameCanvas::lowGraphic) {
+        effMap = nullptr;
+        return;
+    }
+    effMap = std::make_shared<Effect_Map>(kind, level);
+}
+
+void GameScreen::setShipForMap(bool removeShip) {
+    const auto p = player;
+    if (!p) return;
+    if (LoadMap::specMap == LoadMap::MAP_SEA) {
+        p->boatSea = std::make_shared<Boat>(p->ID, p->x, p->y, 0, p->Dir);
+        p->setSpeed(4, 3);
+        p->vySea = 4;
+        if (!GameCanvas::lowGraphic) effSea = std::make_shared<Effect_Map>(Effect_Map::SEA, 0);
+    } else if (removeShip) {
+        p->boatSea = nullptr;
+        p->setSpeed(7, 7);
+        effSea = nullptr;
+    }
+}
+
+
+std::shared_ptr<MainItemMap> GameScreen::addEffectAuto(const std::string& key, const std::string& value) {
+    (void)key;
+    // Item id, template id, tile x, tile y, dx, dy, replay mode, mode parameter.
+    std::vector<int> n;
+    size_t from = 0;
+    while (from <= value.size() && n.size() < 8) {
+        const size_t to = std::min(value.find(';', from), value.size());
+        int v = 0;
+        const char* first = value.data() + from;
+        const char* last = value.data() + to;
+        const auto [end, ec] = std::from_chars(first, last, v);
+        if (ec != std::errc() || end != last || v < -32768 || v > 32767) return nullptr;
+        n.push_back(v);
+        from = to + 1;
+    }
+    if (n.size() < 8) return nullptr;
+    auto deco = std::make_shared<MainItemMap>();
+    deco->TypeItem = MainItemMap::EFF_MAP;
+    deco->layer = 3;
+    deco->IDItem = static_cast<int16_t>(n[0]);
+    deco->x = n[2] * LoadMap::wTile;
+    deco->y = n[3] * LoadMap::wTile;
+    deco->dx = n[4];
+    deco->dy = n[5];
+    deco->wOne = deco->hOne = 70;
+    deco->ySort = deco->y;
+    return deco;
+}
+
+int16_t GameScreen::checkCritter() {
+    if (objFocus && objFocus->isCritter > 0) return objFocus->ID;
+    if (!player) return -1;
+    for (int i = 0; i < vecPlayers.size(); ++i) {
+        const auto o = vecPlayers.elementAt(i);
+        if (o && !o->isRemove && o->isCritter > 0 && MainObject::getDistance(o->x, o->y, player->x, player->y) <= 160)
+            return o->ID;
+    }
+    return -1;
 }

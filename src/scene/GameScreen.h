@@ -10,7 +10,12 @@
 
 class BigBossPrimeval;
 class Boat;
+class DataSkillEff;
 class Effect_Map;
+class Message;
+class MainSkill;
+class MainItemMap;
+class Object_Effect_Skill;
 class mGraphics;
 class Effect_End;
 class MainEffect;
@@ -183,6 +188,10 @@ public:
     static void resetPaintStatics();
     // Live effects of one paint level, in list order.
     static void paintEffects(mGraphics& g, int level);
+    // ---- focus and name switches read by the name and focus painters ----
+    // The player's names switch (on by default) and the debug labels (name, id and frame).
+    static bool isShowNameSetting;
+    static bool isShowIndex;
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.
@@ -211,6 +220,66 @@ public:
     static bool isPaintInfoFocus;
     // Camera drag: offset from the press and the camera corner it started from.
     static int xMoveCam, yMoveCam, xCur, yCur;
+    // ---- Frame update, effect queue and deferred fire ----
+    // The object whose talk menu is open, the duel opponent and the object the spectator
+    // camera follows.
+    static std::shared_ptr<MainObject> objGiaotiep, objPvPNew, objView;
+    // Newly posted effects, started and moved into vecEffect by the next frame.
+    static mVector<std::shared_ptr<MainEffect>> vecEffTam;
+    // Floating numbers and texts; stopped entries stay as reusable places.
+    static mVector<std::shared_ptr<MainEffect>> VecNum;
+    // Server-described sprite effects placed on the map.
+    static mVector<std::shared_ptr<DataSkillEff>> vecHighDataEff;
+    // Fire messages waiting for the next frame, read whole.
+    static mVector<std::shared_ptr<Message>> vecObjFire;
+    // A skill effect drives the camera.
+    static bool isMoveCamEff;
+    // The spectator view wants a default object to follow.
+    static bool isSetObjdDefault;
+    // Fire queue length from which the second entry is dropped before a new one is queued.
+    static constexpr int MAX_FIRE_QUEUE = 21;
+
+    // Effect budget of other objects' end effects, against the last frame's count.
+    static bool checkAddEff();
+    // The first stopped and not removed entry, or the list's size when there is none.
+    template <class T>
+    static int find_Index_Stop(const mVector<std::shared_ptr<T>>& list) {
+        for (int i = 0; i < list.size(); ++i) {
+            const auto& e = list.elementAt(i);
+            if (e && e->isStop && !e->isRemove) return i;
+        }
+        return list.size();
+    }
+    // A floating number or text at the first reusable place.
+    static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
+    static void addNumber(const std::shared_ptr<MainEffect>& num);
+    // A server-described effect at (x, y).
+    static void addHightDataeff(int16_t id, int x, int y);
+    // The creature a catching item is used on: the target when it is one, else the first
+    // within 160 px of the own player; -1 when none.
+    static int16_t checkCritter();
+    // The current map is one of the two rooms.
+    static bool isRoom();
+    // An animated map decoration from its two texts (the first is not used); null when the
+    // description is not eight numbers.
+    static std::shared_ptr<MainItemMap> addEffectAuto(const std::string& key, const std::string& value);
+    // Queues a fire message (2, or 100 the newer form) for the next frame.
+    static void addFire(const std::shared_ptr<Message>& msg, bool isOld);
+    // Reads every queued fire message once the map is loaded.
+    static void readVecFire();
+    // Makes a placeholder for an object a move names that is not on the map yet and asks for
+    // its data.
+    static void addPlaceholder(const ObjMove& move);
+    // The own player's ship and speeds for the new map's kind.
+    static void setShipForMap(bool removeShip);
+    // Weather of the new map; none for a negative kind or in low graphics.
+    static void setWeather(int8_t kind, int8_t level);
+
+    // The duel display's info command (centre soft key while the duel camera runs).
+    std::shared_ptr<iCommand> cmdInfoDoithu;
+    static constexpr int CMD_INFO_DOITHU = 47;
+    // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
+    void updateCamera();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

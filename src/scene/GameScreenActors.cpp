@@ -7,7 +7,6 @@
 #include "world/Boat.h"
 #include "world/MainObject.h"
 
-std::shared_ptr<MainObject> GameScreen::objFocus;
 std::shared_ptr<iCommand> GameScreen::cmdGiaoTiep;
 
 namespace {

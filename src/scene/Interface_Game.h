@@ -234,6 +234,12 @@ public:
     void paintShowNameMap(mGraphics& g);
     static void paintShowNear(mGraphics& g);
 
+    // ---- HUD timers the game screen steps (thin until the HUD lands) ----
+    static void updateNear() {}
+    static void updateNumMess() {}
+    static void updateMoveTo() {}
+    void updateShowNameMap() {}
+
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
 };

@@ -388,6 +388,9 @@ void LoadMap::Block_TileMap_Item(int cx, int cy, const std::vector<std::pair<int
 
 namespace {
 
+// The lamp post picture; its items carry a light.
+constexpr int kLampImage = 312;
+
 bool leanDrops(const MainItemMap& t) {
     return GameCanvas::isLowGraOrWP_PvP() && t.isLoadDataOk && t.layer != 2 && t.Block.empty();
 }
@@ -415,6 +418,7 @@ bool LoadMap::load_ItemMap(const sbyteArray& blob) {
             const auto t = get_Item(id);
             if (leanDrops(*t)) continue;
             auto item = placeFrom(*t, cx * wTile, cy * wTile);
+            if (t->IDImage == kLampImage) item->typeEff = i % 4 == 0 ? MainItemMap::LIGHT_1 : MainItemMap::LIGHT_0;
             Block_TileMap_Item(cx, cy, t->Block);
             if (t->layer == -1) {
                 mItemMapNonData.addElement(item);
@@ -423,16 +427,18 @@ bool LoadMap::load_ItemMap(const sbyteArray& blob) {
             if (t->IDImage >= 0) ObjectData::getImageAll(t->IDImage, ObjectData::HashImageItemMap, ObjectData::ITEMMAP);
             if (t->layer >= 0 && t->layer < 6) mItemMap[static_cast<size_t>(t->layer)].addElement(item);
         }
-        // The animated decorations are not built yet; their section is read past so that a
-        // faulty one is still noticed.
+        // The animated decorations go with the objects' layer; lean scenery leaves them out.
         if (!GameCanvas::isLowGraOrWP_PvP() && r.available() >= 2) {
             const int m = r.checkCount(r.readShort(), 2, "map decorations");
             for (int i = 0; i < m; ++i) {
-                for (int text = 0; text < 2; ++text) {
+                std::string texts[2];
+                for (auto& text : texts) {
                     const int len = r.readUnsignedByte();
                     r.checkCount(len, 1, "decoration text");
+                    text.assign(reinterpret_cast<const char*>(r.buffer->data()) + r.posRead, static_cast<size_t>(len));
                     r.posRead += len;
                 }
+                if (auto deco = GameScreen::addEffectAuto(texts[0], texts[1])) mItemMap[3].addElement(deco);
             }
         }
     } catch (const std::exception& e) {
@@ -468,6 +474,8 @@ void LoadMap::checkSetItemMap() {
         ++index;
         if (leanDrops(*t)) continue;
         auto item = placeFrom(*t, waiting->x, waiting->y);
+        // index - 1 is the item's place in the waiting list.
+        if (t->IDImage == kLampImage) item->typeEff = (index - 1) % 4 == 0 ? MainItemMap::LIGHT_1 : MainItemMap::LIGHT_0;
         Block_TileMap_Item(waiting->x / wTile, waiting->y / wTile, t->Block);
         if (t->IDImage >= 0) ObjectData::getImageAll(t->IDImage, ObjectData::HashImageItemMap, ObjectData::ITEMMAP);
         if (t->layer >= 0 && t->layer < 6) mItemMap[static_cast<size_t>(t->layer)].addElement(item);
@@ -551,6 +559,8 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
+    updatePassage = {};
+    buildPassage = {};
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

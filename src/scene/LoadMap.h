@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,5 +175,11 @@ public:
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.
+    // ---- Passage maps ----
+    // One frame of a scripted passage map (kinds 5, 8 and 12), set by the passages; the map
+    // change builds them through buildPassage. Empty hooks are skipped.
+    static inline std::function<void(int8_t kind)> updatePassage;
+    static inline std::function<void(int8_t kind)> buildPassage;
+
     static void resetStatics();
 };

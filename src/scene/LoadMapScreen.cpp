@@ -8,6 +8,7 @@
 #include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
 #include "engine/MotherCanvas.h"
+#include "ui/GameMidlet.h"
 #include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mFont.h"
@@ -22,9 +23,17 @@
 #include "ui/Menu.h"
 #include "ui/text/T.h"
 #include "account/AccountRequests.h"
+#include "account/MainHelp.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "world/WorldRequests.h"
+#include "world/Hotkey.h"
+#include "world/Player.h"
+#include "items/MainSkill.h"
+#include "items/Skill_Info.h"
+#include "scene/Effect_Map.h"
+#include "scene/MapBackGround.h"
+#include "effects/MainEffect.h"
 
 int LoadMapScreen::musicOfMap(int idMap) {
     static const std::vector<std::pair<int, std::vector<int>>> table = {
@@ -103,8 +112,15 @@ void LoadMapScreen::Show() {
     MainScreen::Show();
     time = MotherCanvas::timeNow;
     GameScreen::vecEffect.removeAllElements();
+    GameScreen::VecNum.removeAllElements();
     GameScreen::vecObjMove.removeAllElements();
+    GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
+    GameCanvas::mapBack = nullptr;
+    if (GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
+        if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
+        GameCanvas::mapLogin->setBGLoading();
+    }
     tick = 0;
     tickPaintMap = 0;
     isAskedAgain = false;
@@ -115,14 +131,65 @@ void LoadMapScreen::Show() {
     GameCanvas::mapLogin->setBGLoading();
 }
 
+namespace {
+
+bool paintsBackdrop() {
+    return LoadMapScreen::isPaintBack && GameCanvas::mapLogin && GameMidlet::DEVICE != 0 &&
+           GameMidlet::DEVICE != GameMidlet::WP;
+}
+
+}  // namespace
+
 void LoadMapScreen::paint(mGraphics& g) {
-    if (const auto back = GameCanvas::mapLogin) {
-        back->paintBgLoading(g);
-        back->paintObjLoading(g);
-        return;
-    }
     g.setColor(0x000000);
     g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
+    if (paintsBackdrop()) {
+        GameCanvas::mapLogin->paintBgLoading(g);
+        GameCanvas::mapLogin->paintObjLoading(g);
+    }
+}
+
+bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
+
+void LoadMapScreen::goToMapSea() {
+    std::shared_ptr<Skill_Info> ship;
+    for (const auto& s : Player::vecListSkill) {
+        if (s && s->typeSkill == Skill_Info::SKILL_SEA) {
+            ship = s;
+            break;
+        }
+    }
+    for (auto& bar : Player::hotkeyPlayer) {
+        if (!ship) {
+            for (auto& slot : bar) {
+                if (!slot) continue;
+                slot->skill = nullptr;
+                slot->itemcur = nullptr;
+            }
+            continue;
+        }
+        // Slots in the order 2, 1, 0, 3, 4, ...: the first land attack becomes the ship skill,
+        // the later ones are emptied; buffs and empty slots stay.
+        std::vector<size_t> order;
+        for (size_t i : {size_t{2}, size_t{1}, size_t{0}})
+            if (i < bar.size()) order.push_back(i);
+        for (size_t i = 3; i < bar.size(); ++i) order.push_back(i);
+        bool placed = false;
+        for (size_t i : order) {
+            auto& slot = bar[i];
+            if (!slot || slot->getTypeHotKey() != Hotkey::TYPE_SKILL || !slot->skill || slot->skill->isBuff) continue;
+            if (!placed) {
+                auto skill = std::make_shared<MainSkill>(ship->ID, ship->typeEffSkill);
+                skill->indexHotKey = ship->indexSkillInServer;
+                skill->idIcon = ship->idIcon;
+                skill->isBuff = false;
+                slot->setSkill(skill, ship->idIcon);
+                placed = true;
+            } else {
+                slot->skill = nullptr;
+            }
+        }
+    }
 }
 
 void LoadMapScreen::waitRanOut() {
@@ -143,9 +210,9 @@ void LoadMapScreen::waitRanOut() {
 
 void LoadMapScreen::update() {
     ++tick;
-    if (const auto back = GameCanvas::mapLogin) {
-        back->updateCloudLogin();
-        back->updateBoat();
+    if (paintsBackdrop()) {
+        GameCanvas::mapLogin->updateCloudLogin();
+        GameCanvas::mapLogin->updateBoat();
     }
     const int64_t waited = MotherCanvas::timeNow - time;
     const bool imagesReady = SaveImageRMS::vecSaveImage.size() <= 20 || waited >= WAIT_IMAGES_MS;
@@ -188,8 +255,12 @@ void LoadMapScreen::switchIntoMap() {
                     CRes::random(static_cast<int>(MainObject::mPosMapTrain.size())))];
                 if (spot.size() >= 2)
                     p->posTransRoad = LoadMap::updateFindRoad(spot[0], spot[1], p->x / w, p->y / w, 200, p.get());
-            } else if (LoadMap::specMap != LoadMap::MAP_SEA && LoadMap::isOnlineMap && LoadMap::idMap != 157 &&
-                       LoadMap::idMap != 159 && LoadMap::idMap != 161 && typeChangeMap == 2 &&
+            } else if (LoadMap::specMap == LoadMap::MAP_SEA) {
+                goToMapSea();
+            } else if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL || !LoadMap::isOnlineMap ||
+                       !checkMapDontshow()) {
+                // No entry effect.
+            } else if (typeChangeMap == 2 &&
                        (p->x < 100 || p->x > LoadMap::maxWMap - 100)) {
                 const int x0 = (p->x / w) * w;
                 p->x = p->x < 100 ? 0 : LoadMap::maxWMap - w;
@@ -200,11 +271,13 @@ void LoadMapScreen::switchIntoMap() {
                 } else {
                     p->posTransRoad = std::move(road);
                 }
-            } else if (LoadMap::specMap != LoadMap::MAP_SEA && LoadMap::isOnlineMap && typeChangeMap == 1 &&
-                       LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161) {
+            } else if (typeChangeMap == 1) {
                 GameScreen::addEffectEnd_ObjTo(32, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
             }
         }
+        Player::isSendMove = false;
+        if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
+        GameCanvas::mapBack->setBackGround(IDBack, HBack);
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
@@ -212,6 +285,12 @@ void LoadMapScreen::switchIntoMap() {
         // A map whose data could not be read is not confirmed: the server would put the
         // character on a map the client does not have.
         if (!isMapFault) WorldRequests::changeMapOk(LoadMap::idMap, ReadMessenge::actionChangeMap);
+        // The tutorial resumes once a first map is entered.
+        if (!GameScreen::vecHelp) {
+            GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+            if (GameScreen::indexHelp >= 0) MainHelp::setNextHelp(false);
+        }
+        if (LoadMap::idMap == 1 && GameScreen::indexHelp == 14) GameScreen::addHelp(14, 0);
         PlayMusicLang();
         // The map's name on the area signs, in lines of at most 70 pixels.
         if (const auto font = mFont::tahoma_7_white)
@@ -219,6 +298,12 @@ void LoadMapScreen::switchIntoMap() {
         WorldRequests::Update_Num_Player_Map();
         if (p && LoadMap::idMap == 130) p->Dir = 0;
         if (p && LoadMap::idMap == 129) p->Dir = 2;
+        if (p && (LoadMap::idMap == 129 || LoadMap::idMap == 130)) p->type_left_right = p->Dir;
+        if (Player::StepAutoRe == 3) Player::StepAutoRe = 0;
+        if (LoadMap::mapLang()) {
+            Player::xBeginAuto = 0;
+            Player::yBeginAuto = 0;
+        }
         CheckHuongDanVaoLang();
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("map change: switch failed: ") + e.what());

@@ -54,6 +54,10 @@ public:
     static void CheckHuongDanVaoLang();
     // Starts the own ship's arrival from the sea route of the map just left.
     static void setMapSea();
+    // On a sea map the hotkey bars hold the ship skill instead of the land attacks.
+    static void goToMapSea();
+    // The entry effects run on every online map but the three island battle maps.
+    static bool checkMapDontshow();
 
 private:
     // Places the map and hands over to the game screen.

@@ -18,6 +18,8 @@
 #include "ui/InfoShowNotify.h"
 #include "world/MainObject.h"
 #include "world/WorldRequests.h"
+#include "world/Player.h"
+#include "account/SaveRms.h"
 
 void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
@@ -75,17 +77,21 @@ void readArrival(myReader& r) {
 }
 
 void readKind(myReader& r) {
+    // Leaving the sea gives the hotkey bar back its kept layout, which the sea had replaced.
+    if (LoadMap::specMap == LoadMap::MAP_SEA) SaveRms::current().loadHotKey(SaveRms::datahotKeySkill);
     LoadMap::specMap = r.readByte();
     if (LoadMap::specMap == LoadMap::MAP_THACH_DAU && SceneMessages::check_IDMap_PVP()) GameScreen::tickPvP = 60;
 }
 
 // Weather, entry kind and the training map's spots.
 void readTail(myReader& r) {
-    r.readByte();  // weather kind: the weather layer is not built yet
-    r.readByte();  // weather level
+    const int8_t weather = r.readByte();
+    const int8_t level = r.readByte();
+    GameScreen::setWeather(weather, level);
     LoadMapScreen::typeChangeMap = r.readByte();
     if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
         WorldRequests::Get_Xp_Map_Train(0);
+        Player::AutoFireCur = Player::typeAutoFireMain;
         const int n = r.checkCount(r.readByte(), 2, "training spots");
         std::vector<std::vector<int>> spots;
         for (int i = 0; i < n; ++i) {
@@ -96,6 +102,13 @@ void readTail(myReader& r) {
         MainObject::mPosMapTrain = std::move(spots);
         r.readUTF();  // the time text of the training map
     }
+}
+
+// The scripted passages of kinds 5, 8 and 12 build themselves through the loader's hook.
+void buildPassage() {
+    const int8_t kind = LoadMap::specMap;
+    if (kind != LoadMap::MAP_RAMPART && kind != LoadMap::MAP_GOTO_SKY && kind != LoadMap::MAP_GOTO_GOD) return;
+    if (const auto& hook = LoadMap::buildPassage) hook(kind);
 }
 
 void beginArrival(int16_t idMap) {
@@ -167,6 +180,17 @@ void SceneMessages::changeMapWith(ReadMessenge& reader, const std::shared_ptr<Me
     }
 }
 
+void SceneMessages::releaseParked(ReadMessenge& reader) {
+    const auto msg = reader.msgLuu;
+    reader.msgLuu = nullptr;
+    if (!msg) return;
+    if (ReadMessenge::isNondata) {
+        readChangeMapNonData(msg, reader.idMapLuu);
+    } else {
+        readChangeMapNew(msg, reader.idMapLuu);
+    }
+}
+
 void SceneMessages::ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
     changeMapWith(reader, msg, false);
 }
@@ -202,8 +226,8 @@ void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_
                 if (classifyGate(*gate)) LoadMap::vecPointChange.addElement(gate);
             }
         } else {
-            // The passage maps are built here; they are not part of this client yet.
             LoadMap::isOnlineMap = false;
+            buildPassage();
         }
         record->IdBack = LoadMapScreen::IDBack = r.readByte();
         record->hBack = LoadMapScreen::HBack = r.readShort();
@@ -212,6 +236,8 @@ void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_
         readTail(r);
         record->nameMap = Interface_Game::nameMap = r.readUTF();
         DataMap::hashDataMap.put(std::to_string(idMap), record);
+        GameScreen::setShipForMap(LoadMap::isOnlineMap && LoadMap::specMap != LoadMap::MAP_RAMPART &&
+                                  LoadMap::specMap != LoadMap::MAP_GOTO_SKY);
     } catch (const std::exception& e) {
         ClientDiagnostics::Log("CHANGE_MAP " + std::to_string(idMap) + ": " + e.what() + " (body " +
                                std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +
@@ -247,6 +273,7 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
                     LoadMap::vecPointChange.addElement(record->vecPointMap.elementAt(i));
         } else {
             LoadMap::isOnlineMap = false;
+            buildPassage();
         }
         LoadMapScreen::IDBack = record->IdBack;
         LoadMapScreen::HBack = record->hBack;
@@ -254,6 +281,7 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
         if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
         readTail(r);
         Interface_Game::nameMap = record->nameMap;
+        GameScreen::setShipForMap(LoadMap::isOnlineMap && LoadMap::specMap != LoadMap::MAP_RAMPART);
     } catch (const std::exception& e) {
         ClientDiagnostics::Log("CHANGE_MAP_NON_DATA " + std::to_string(idMap) + ": " + e.what());
         LoadMapScreen::isMapFault = true;

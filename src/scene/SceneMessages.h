@@ -26,6 +26,8 @@ public:
     // The rest of a 0 or 35 after its map id; also run when a parked message is released.
     static void readChangeMapNew(const std::shared_ptr<Message>& msg, int16_t idMap);
     static void readChangeMapNonData(const std::shared_ptr<Message>& msg, int16_t idMap);
+    // Reads the message parked while the own ship sailed out, once.
+    static void releaseParked(ReadMessenge& reader);
     // Leaving the last map for idMap follows a sea route: the own ship sails out first.
     static bool setMapSea(int16_t idMap);
     // The current map is a duel arena.

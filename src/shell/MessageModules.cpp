@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AccountMessages.h"
+#include "account/CharListMessages.h"
 #include "account/ILoginFields.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
@@ -92,6 +93,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &CharMessages::registerRoutes,
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,
+        &CharListMessages::registerRoutes,
     };
     return modules;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // One target of a skill use: the object's id and kind and the hit points to show.
 class Object_Effect_Skill {
@@ -18,4 +19,6 @@ public:
     int hpShow = 0;
     int hpLast = 0;
     int hpMagic = 0;
+    // Extra hit codes with their value and duration.
+    std::vector<int> mEffTypePlus, mEff_HP_Plus, mEff_Time_Plus;
 };

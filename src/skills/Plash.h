@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "base/MyHashTable.h"
 
 #include "base/mVector.h"
 
+class DataInputStream;
 class MainObject;
 class MainSkill;
 class Object_Effect_Skill;
@@ -22,4 +27,12 @@ public:
     std::weak_ptr<MainObject> obj;
     mVector<std::shared_ptr<Object_Effect_Skill>> vec;
     bool isShow = false;
+
+    // The pose sequences the server sent, by the decimal sequence number; kept until quit.
+    static MyHashTable<std::shared_ptr<std::vector<int8_t>>> hashPlash;
+    // One pose record (template kind 97): number, frame count 0..127, the body frames. It
+    // replaces any sequence of the same number; a bad count drops the record.
+    static void readDataPlash(DataInputStream& dis);
+
+    static void resetStatics();
 };

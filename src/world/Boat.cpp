@@ -1,5 +1,6 @@
 #include "world/Boat.h"
 
+#include "account/ListChar_Screen.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
@@ -62,6 +63,8 @@ Boat::Boat(int ID_, int x_, int y_, int dy_, int Dir_) {
 }
 
 void Boat::setIconClan() {
+    // The character list shows boats without crew icons.
+    if (ListChar_Screen::isCurrent()) return;
     auto owner = get_Object(ID, 0);
     if (!owner || !owner->clan) return;
     idIconClan = owner->clan->idIcon;

@@ -47,6 +47,8 @@ int MainObject::StepHelp = 0;
 std::shared_ptr<mImage> MainObject::imgShadow;
 std::shared_ptr<mImage> MainObject::imgShadow2;
 std::shared_ptr<mImage> MainObject::imgShadow3;
+bool MainObject::triedShadow2 = false;
+bool MainObject::triedShadow3 = false;
 std::vector<std::shared_ptr<DataHairServer>> MainObject::dataEffHair;
 std::vector<std::shared_ptr<DataHairServer>> MainObject::dataInfoHair;
 std::vector<std::vector<int>> MainObject::mPosMapTrain;
@@ -80,6 +82,8 @@ void MainObject::resetStatics() {
     imgShadow = nullptr;
     imgShadow2 = nullptr;
     imgShadow3 = nullptr;
+    triedShadow2 = false;
+    triedShadow3 = false;
     dataEffHair.clear();
     dataInfoHair.clear();
     mPosMapTrain.clear();
@@ -1433,12 +1437,14 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
 }
 
 void MainObject::paintCharShow(mGraphics& g, int x, int y, int /*Dirr*/, bool isNhip) {
+    paintDataEff(g, x, y, 1);
     paintEffFullSet(g, x + 1, y, 0);
     updateEye();
     const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(GameCanvas::gameTick) % feStand.size()]
                                               : feStand.empty() ? 0 : feStand[0];
     paintBody(g, x, y, fr, 0, isNhip);
     paintEffFullSet_Last(g, x + 1, y + 1, 0);
+    paintDataEff(g, x, y, 0);
 }
 
 void MainObject::paintCharSelect(mGraphics& g, int x, int y, int Dirr, int fr) {
@@ -1732,9 +1738,18 @@ void MainObject::paintShadowMonster(mGraphics& g, int xpaint, int dyS, int type)
             if (AvMain::imgShadowSmall) g.drawImage(AvMain::imgShadowSmall, xpaint, yp, 3);
             break;
         case 2:
+            if (!imgShadow2 && !triedShadow2) {
+                triedShadow2 = true;
+                imgShadow2 = LoadImageStatic::LoadNewInterface("/shadow2.png");
+            }
             if (imgShadow2) g.drawImage(imgShadow2, xpaint, yp, 3);
             break;
         case 3:
+            // A missing picture only leaves this shadow out.
+            if (!imgShadow3 && !triedShadow3) {
+                triedShadow3 = true;
+                imgShadow3 = LoadImageStatic::LoadNewInterface("/shadow3.png");
+            }
             if (imgShadow3) g.drawImage(imgShadow3, xpaint, yp, 3);
             break;
         case 4:
@@ -1784,8 +1799,10 @@ void MainObject::paintChar(mGraphics& g, int xp, int yp) {
     const bool glow = timeFullSet > 39 || (timeFullSet >= 35 && timeFullSet % 3 != 2) || indexFullSet >= 4;
     const int b = type_left_right == 2 ? -1 : 1;
     if (glow) paintEffFullSet(g, xp + b, yp, type_left_right);
+    paintDataEff(g, xp, yp, 1);
     if (!checPaintByDataEff()) paintBody(g, xp, yp, frame, type_left_right, true);
     if (glow) paintEffFullSet_Last(g, xp + b, yp + 1, type_left_right);
+    paintDataEff(g, xp, yp, 0);
 }
 
 namespace {
@@ -1833,6 +1850,7 @@ void MainObject::paintEffFullSet_Last(mGraphics& g, int xp, int yp, int /*typeLe
 }
 
 void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {
+    paintshadowFocus(g, 0);
     if (checkBoatSea() && boatSea && boatSea->ID == ID) {
         boatSea->paintFrist(g);
         boatSea->paintBuom(g);
@@ -1848,6 +1866,7 @@ void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {
 }
 
 void MainObject::paintCharAllPart(mGraphics& g, int typeSha) {
+    paintshadowFocus(g, 0);
     int ya = y - dy;
     const bool onBoat = checkBoatSea() && boatSea && boatSea->ID == ID;
     if (onBoat) {
@@ -1862,12 +1881,18 @@ void MainObject::paintCharAllPart(mGraphics& g, int typeSha) {
         }
     }
     if (!isTanHinh) {
+        paintEffFashion(g, -1);
         paintBuffFirst(g, x - dx, ya);
+        paintEffSpecFirst(g);
         paintBuffLastNew(g, x - dx, ya);
         paintChar(g, x - dx, ya);
     }
     if (onBoat) boatSea->paintLastInMap(g);
-    if (!isTanHinh) paintBuffLast(g, x - dx, ya);
+    if (!isTanHinh) {
+        paintEffFashion(g, 0);
+        paintBuffLast(g, x - dx, ya);
+        paintEffSpecLast(g);
+    }
 }
 
 // ---------------------------------------------------------------- marks above the head
@@ -1880,6 +1905,12 @@ void MainObject::paintIconPk_ThanhTich(mGraphics& g) {
     if (typePK >= 0 && typePK <= 10) u -= 8;
     if (typePK >= 11) u -= 9;
     if (timeSafe > 0) u -= 8;
+    // With names off the crew emblem joins the row, a little lower.
+    if (!GameScreen::isShowNameSetting && clan) {
+        y2 += 10;
+        paintIconClan(g, x + u - 10, y2);
+        u += 6;
+    }
     int b = 0;
     if (pirateMark) {
         if (AvMain::fraPirate) AvMain::fraPirate->drawFrame(typePirate, x + u, y2, 0, 3, g);

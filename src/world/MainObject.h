@@ -453,6 +453,27 @@ public:
     static void paintHeadListWhere(mGraphics& g, int head, int hair, int hat, int x, int y, int trans);
     static void paintOnePart(mGraphics& g, int value, int index, int x, int y, int valueDy);
 
+    // ---- names, crew emblem, level label and focus panel; layers around the body ----
+    // The name with its emblems and the mark row; color is the colour id to start from,
+    // isFocus 1 when the game screen paints the focused object's label.
+    virtual void paintName(mGraphics& g, int color, int isFocus);
+    // False on the island-siege map (kind 11) for another player outside the own crew.
+    bool checkMapChiemDao() const;
+    void paintIconClan(mGraphics& g, int xp, int yp);
+    void paintLV(mGraphics& g, int color);
+    // The panel of the focused object at the top right of the screen.
+    virtual void paintInfoFocus(mGraphics& g, int xp, int yp);
+    // The ring under the focused object.
+    void paintshadowFocus(mGraphics& g, int ylech);
+    // The stand-in silhouette, with the name when this object is focused.
+    virtual void paintOnlyShadown(mGraphics& g);
+    // Fashion effects of one layer: -1 behind the body, 0 in front.
+    void paintEffFashion(mGraphics& g, int levelpaint);
+    void paintEffSpecFirst(mGraphics& g);
+    void paintEffSpecLast(mGraphics& g);
+    // Attached data effects: type 1 behind the body, 0 in front.
+    void paintDataEff(mGraphics& g, int xp, int yp, int type);
+
     static void resetStatics();
 
     // ---- virtual operations ----
@@ -496,18 +517,6 @@ public:
     virtual void setPosEvent() {}
     virtual void loadInfoAgain(const std::shared_ptr<CatalogyMonster>& /*monsterTemplate*/) {}
     virtual bool isTru() { return false; }
-    // ---- what the HUD calls (thin until the focus panel is built) ----
-    // The target panel with its top-left at (x, y).
-    virtual void paintInfoFocus(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
-    // ---- world paint hooks (thin until the characters paint them) ----
-    // The shadow alone, for far objects in low graphics.
-    virtual void paintOnlyShadown(mGraphics& g) { paintShadow(g, x); }
-    // The name plate in the colour of colorName; focus 1 marks the target.
-    virtual void paintName(mGraphics& g, int color, int focus) {
-        (void)g;
-        (void)color;
-        (void)focus;
-    }
 
     // ---- lookup and culling ----
     // The live object of that kind and id, searched from the end of the world list; a pet is
@@ -618,6 +627,8 @@ public:
 
 private:
     static std::set<std::string> loggedOnce;
+    // The larger shadows are loaded on first use, once.
+    static bool triedShadow2, triedShadow3;
     void setXlechEffectBongToi();
     void stepBuffList(mVector<std::shared_ptr<MainBuff>>& list);
 };

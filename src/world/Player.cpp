@@ -19,6 +19,9 @@ int8_t Player::StepAutoRe = 0;
 std::shared_ptr<MainQuest> Player::questMainNew;
 int16_t Player::idNPCQuestCur = -1;
 mVector<std::shared_ptr<InfoMemList>> Player::vecParty;
+std::vector<int16_t> Player::mSatnhan(5, 0);
+std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> Player::vecQuest =
+    std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
 int64_t Player::coinTest = 0;
 int Player::pointAttribute = 0;
 bool Player::isSkillready = false;
@@ -35,7 +38,6 @@ int8_t Player::typeAutoFireMain = 1;
 int8_t Player::AutoFireCur = 0;
 int8_t Player::typeAutoBuff = 0;
 int8_t Player::AutoRevice = 0;
-std::vector<int16_t> Player::mSatnhan;
 
 int8_t Player::currentTab = 0;
 std::vector<std::shared_ptr<Hotkey>> Player::hotkeyBuffPlayer;
@@ -48,12 +50,16 @@ int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    isSendMove = false;
+    xBeginAuto = yBeginAuto = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;
     questMainNew = nullptr;
     idNPCQuestCur = -1;
     vecParty.removeAllElements();
+    mSatnhan.assign(5, 0);
+    vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
     coinTest = 0;
     pointAttribute = 0;
     isSkillready = false;
@@ -77,7 +83,6 @@ void Player::resetStatics() {
     isBlock = false;
     ticket = keyBoss = PvPticket = 0;
     resetSheetStatics();
-    mSatnhan.clear();
 }
 
 // The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
@@ -121,3 +126,10 @@ void Player::setActionHotKeyBuff(int i) {
 }
 
 void Player::setStart_EndAutoFire(bool isStart) { AutoFireCur = isStart ? typeAutoFireMain : 0; }
+
+bool Player::isSatnhan(int id) {
+    for (const int16_t marked : mSatnhan) {
+        if (marked != 0 && marked == id) return true;
+    }
+    return false;
+}

@@ -26,6 +26,16 @@ class Player : public MainObject {
 public:
     static void resetStatics();
 
+    // ---- Map change (thin until the own player's movement lands) ----
+    // A position report is on its way.
+    static inline bool isSendMove = false;
+    // Where the automatic attack started.
+    static inline int xBeginAuto = 0, yBeginAuto = 0;
+
+    // ---- Sea route of a map change ----
+    // The boarding has ended: the change-map message that waited for it is read now.
+    void setNextSea() override;
+
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
     // The own player is a ghost; its eyes stay half shut.
@@ -37,6 +47,12 @@ public:
     static int16_t idNPCQuestCur;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
+    // ---- read by the name painter ----
+    // Ids of players marked as murderers (five slots, 0 empty).
+    static std::vector<int16_t> mSatnhan;
+    static bool isSatnhan(int id);
+    // The character's quests (read by the tutorial).
+    static std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> vecQuest;
     // The own player's coin.
     static int64_t coinTest;
     // Unspent attribute points.
@@ -106,8 +122,6 @@ public:
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
 
     // ---- attack rules and attack start used by taps on other characters ----
-    // Ids of the players who murdered the own player.
-    static std::vector<int16_t> mSatnhan;
     // Starts the own player's attack on the tapped focus.
     static void beginPlayerFirePoint();
     // Starts the own player's attack with hotkey index.

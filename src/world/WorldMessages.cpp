@@ -13,6 +13,10 @@
 #include "scene/LoadMapScreen.h"
 #include "world/ObjMove.h"
 #include "world/Boat.h"
+#include "world/MainMonster.h"
+#include "world/WorldRequests.h"
+#include "items/MainSkill.h"
+#include "effects/Effect_End.h"
 
 #include <stdexcept>
 
@@ -246,7 +250,146 @@ void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>&
     GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, x, y, id, kind, obj->Dir, obj);
 }
 
+
+void WorldMessages::char_info(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto obj = MainObject::get_Object(id, kind);
+    if (!obj) return;
+    const int8_t typePlayer = dis.readByte();
+    const int8_t typePirate = dis.readByte();
+    const int8_t typePK = dis.readByte();
+    int8_t appear = dis.readByte();
+    const int8_t team = dis.readByte();
+    const std::string name = dis.readUTF();
+    const int16_t lv = dis.readShort();
+    const int maxHp = dis.readInt();
+    const int hp = dis.readInt();
+    const int16_t mastery = dis.readShort();
+    const int rank = dis.readInt();
+    const int8_t perfect = dis.readByte();
+    obj->typePirate = typePirate;
+    obj->typePK = typePK;
+    obj->indexTeam = team;
+    obj->name = name;
+    obj->Lv = lv;
+    obj->maxHp = maxHp;
+    obj->Hp = hp;
+    obj->LvThongThao = mastery;
+    obj->rankWanted = rank;
+    obj->levelPerfect = perfect;
+    obj->typePlayer = typePlayer;
+    if (typePlayer == MainObject::PLAYER_SUPPORT) obj->colorName = 4;
+    if (hp <= 0) {
+        obj->beginDie(nullptr);
+        obj->isDie = true;
+    } else {
+        obj->Action = MainObject::AC_STAND;
+    }
+    const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
+    if (typePlayer == MainObject::PLAYER_SHIPER || typePlayer == MainObject::PLAYER_NPC_EVENT) {
+        obj->colorName = typePlayer == MainObject::PLAYER_SHIPER ? 4 : 2;
+        if (appear == kRemoveMapSea) appear = -1;
+        obj->IdIcon = dis.readShort();
+        const int8_t typeMove = dis.readByte();
+        obj->IDMainShiper = dis.readShort();
+        obj->typePirate = dis.readByte();
+        obj->setSpeed(2, 2);
+        obj->setImgMonSterforOtherPlayer(typeMove);
+        if (sea) {
+            obj->boatSea = std::make_shared<Boat>(obj->ID, obj->x, obj->y, 0, obj->type_left_right);
+            obj->vySea = 4;
+        }
+    } else {
+        if (sea) {
+            obj->boatSea = std::make_shared<Boat>(obj->ID, obj->x, obj->y, 0, obj->type_left_right);
+            obj->setSpeed(4, 3);
+            obj->wOne = 100;
+            obj->vySea = 4;
+        } else {
+            obj->boatSea = nullptr;
+            obj->setSpeed(7, 7);
+            obj->wOne = 26;
+        }
+        obj->clazz = dis.readByte();
+        obj->DirNew = dis.readByte();
+        // Only an NPC-shaped character carries its talk name and greeting.
+        if (kind == MainObject::CAT_NPC) {
+            obj->nameGiaotiep = dis.readUTF();
+            obj->chatNPC = dis.readUTF();
+        }
+        if (dis.available() >= 1) obj->lvHeart = dis.readByte();
+        if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
+            WorldRequests::List_Skill_Map_Train(obj->ID);
+            obj->setInfoMapTrain();
+        }
+        if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) {
+            updateIndexView();
+            if (GameScreen::isSetObjdDefault && !GameScreen::objView) GameScreen::objView = obj;
+        }
+    }
+    obj->isInfo = true;
+    obj->setDirNew(appear);
+    obj->setWName();
+    applyParts(*obj, readParts(dis));
+}
+
+void WorldMessages::updateIndexView() {
+    int8_t team2 = 0;
+    int8_t team1 = 0;
+    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
+        const auto o = GameScreen::vecPlayers.elementAt(i);
+        if (!o) continue;
+        if (o->indexTeam == 2) o->indexPaintView = team2++;
+        else if (o->indexTeam == 1) o->indexPaintView = team1++;
+    }
+}
+
+void WorldMessages::monsterInfo(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    if (!LoadMapScreen::isNextMap) return;
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    if (const auto old = MainObject::get_Object(id, MainObject::CAT_MONSTER)) old->isRemove = true;
+    const int16_t idTemplate = dis.readShort();
+    const int16_t x = dis.readShort();
+    const int16_t y = dis.readShort();
+    const auto mon = MainMonster::createMonster(id, x, y, idTemplate);
+    if (!mon) return;
+    mon->Lv = dis.readShort();
+    mon->Hp = dis.readInt();
+    mon->maxHp = dis.readInt();
+    mon->Skilldefault = std::make_shared<MainSkill>(-1, dis.readShort());
+    mon->timeRevice = dis.readShort();
+    mon->typeSpecMonSter = dis.readByte();
+    if (dis.available() >= 1) {
+        mon->LvThongThao = dis.readByte();
+        if (mon->LvThongThao > 0) {
+            mon->name += T::bat + std::to_string(mon->LvThongThao);
+            mon->setWName();
+        }
+    }
+    mon->isInfo = true;
+    GameScreen::addPlayer(mon);
+    if (mon->isCritter > 0)
+        GameScreen::addEffectEnd_ObjTo(kEndCharTeleportNew, 0, mon->x, mon->y, mon->ID, mon->typeObject, mon->Dir, mon);
+    if (mon->isTru() && mon->Hp <= 0) {
+        mon->isDie = true;
+        mon->timeDie = 0;
+    }
+}
+
+void WorldMessages::Fire_Object(ReadMessenge&, const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, true); }
+
+void WorldMessages::Fire_Object_NEW(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    GameScreen::addFire(msg, false);
+}
+
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::PLAYER_FIRE, "Fire_Object", &WorldMessages::Fire_Object);
+    d.route(Cmd_Message::FIRE_NEW, "Fire_Object_NEW", &WorldMessages::Fire_Object_NEW);
+    d.route(Cmd_Message::CHAR_INFO, "char_info", &WorldMessages::char_info);
+    d.route(Cmd_Message::MONSTER_INFO, "monsterInfo", &WorldMessages::monsterInfo);
     d.route(Cmd_Message::OBJ_MOVE, "ObjectMove", &WorldMessages::ObjectMove);
     d.route(Cmd_Message::REMOVE_CHAR, "remove_Char", &WorldMessages::remove_Char);
     d.route(Cmd_Message::REMOVE_OBJ, "remove_Obj", &WorldMessages::remove_Obj);

@@ -40,6 +40,17 @@ public:
     // 26: a boss jumps to a new point.
     static void Teleport_Boss(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // -5: the full record of a player or monster-shaped character already on the map.
+    static void char_info(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // Numbers the spectator list: team 2 and team 1 each from 0, in list order.
+    static void updateIndexView();
+    // 4: a monster of a template, replacing any monster of the same id.
+    static void monsterInfo(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
+    // 2 and 100: an attack and its results, queued whole for the next frame.
+    static void Fire_Object(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Fire_Object_NEW(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // "next" on a help page (the reader's command 3): the following page, the last one
     // without a command.
     static void nextHelpPage(int idNpc);
@@ -50,6 +61,7 @@ private:
     static constexpr int kWornSlots = 8;
     static constexpr int kEndTeleportBoss = 56;
     static constexpr int kEndTeleport = 80;
+    static constexpr int kEndCharTeleportNew = 32;
     static constexpr int kMoveEntryBytes = 7;
     static constexpr int kEndCharTeleportRemove = 31;
     static constexpr int8_t kRemoveTeleport = 1;

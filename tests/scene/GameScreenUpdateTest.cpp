@@ -14,6 +14,8 @@
 #include "world/Camera.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
+#include "effects/DataSkillEff.h"
+#include "ui/iCommand.h"
 
 namespace {
 
@@ -123,6 +125,146 @@ TEST_F(GameScreenUpdateTest, GroundMarksAgeAndGoExceptSmallOnes) {
     for (int i = 0; i < 200; ++i) screen->update();
     EXPECT_TRUE(GameScreen::vecEffOnMap.contains(small));
     GameScreen::vecEffOnMap.removeAllElements();
+}
+
+}  // namespace
+
+namespace {
+
+class GameFrameTest : public GameScreenUpdateTest {
+protected:
+    void TearDown() override {
+        GameScreen::tickPvP = 0;
+        LoadMap::idMap = 0;
+        LoadMap::specMap = 0;
+        GameScreenUpdateTest::TearDown();
+    }
+};
+
+TEST_F(GameFrameTest, TheCameraAimsAtTheDuelOpponentOnlyWhenThereIsOne) {
+    struct Case {
+        const char* what;
+        int map;
+        std::vector<int8_t> others;  // kinds of the other objects
+        int aimX;                    // x the camera aims at, before subtracting half the screen
+        bool infoCommand;
+    };
+    const std::vector<Case> cases = {
+        {"alone", 12, {}, 100, false},
+        {"a duellist", 12, {MainObject::CAT_PLAYER}, 300, true},
+        {"map 59 without a monster", 59, {MainObject::CAT_PLAYER}, 100, false},
+        {"map 59 with a monster", 59, {MainObject::CAT_PLAYER, MainObject::CAT_MONSTER}, 300, false},
+    };
+    for (const auto& c : cases) {
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(GameScreen::player);
+        for (auto kind : c.others) add(2, kind, 300, 100);
+        screen->cmdInfoDoithu = nullptr;
+        screen->center = nullptr;
+        LoadMap::idMap = static_cast<int16_t>(c.map);
+        GameScreen::tickPvP = 30;
+        screen->updateCamera();
+        EXPECT_EQ(MainScreen::cameraMain->xTo, c.aimX - MotherCanvas::w / 2) << c.what;
+        EXPECT_EQ(static_cast<bool>(screen->cmdInfoDoithu), c.infoCommand) << c.what;
+        EXPECT_EQ(screen->center == screen->cmdInfoDoithu && screen->center, c.infoCommand) << c.what;
+    }
+    // The countdown's end takes the info command off the centre key.
+    GameScreen::tickPvP = 1;
+    screen->center = screen->cmdInfoDoithu = std::make_shared<iCommand>("i", 47);
+    screen->updateCamera();
+    EXPECT_FALSE(screen->center);
+}
+
+TEST_F(GameFrameTest, TheOwnPlayerSitsLowerOnSpecMap7) {
+    LoadMap::specMap = LoadMap::MAP_PHO_BANG_PRIMEVAL;
+    screen->updateCamera();
+    EXPECT_EQ(MainScreen::cameraMain->yTo, 100 - (MotherCanvas::h / 5) * 4);
+    LoadMap::specMap = 0;
+    screen->updateCamera();
+    EXPECT_EQ(MainScreen::cameraMain->yTo, 100 - (MotherCanvas::h / 3) * 2);
+}
+
+TEST_F(GameFrameTest, AGoneTargetIsDroppedAndDataEffectsLeaveWhenDone) {
+    auto target = add(2, MainObject::CAT_MONSTER, 120, 100);
+    GameScreen::objFocus = target;
+    screen->center = std::make_shared<iCommand>("x", 1);
+    screen->update();
+    EXPECT_EQ(GameScreen::objFocus, target);
+    target->isRemove = true;
+    screen->update();
+    EXPECT_FALSE(GameScreen::objFocus);
+    EXPECT_FALSE(screen->center);
+
+    GameScreen::addHightDataeff(7, 10, 10);
+    GameScreen::addHightDataeff(8, 10, 10);
+    ASSERT_EQ(GameScreen::vecHighDataEff.size(), 2);
+    GameScreen::vecHighDataEff.elementAt(0)->wantDestroy = true;
+    GameScreen::vecHighDataEff.elementAt(1)->wantDestroy = true;
+    screen->update();
+    EXPECT_EQ(GameScreen::vecHighDataEff.size(), 1) << "the entry moving into the freed place waits a frame";
+    screen->update();
+    EXPECT_EQ(GameScreen::vecHighDataEff.size(), 0);
+}
+
+TEST_F(GameFrameTest, EffectsPostedWhileTheQueueDrainsWaitForTheNextFrame) {
+    // An effect whose start-up posts another one.
+    struct Posting : MainEffect {
+        bool CreateEffectSkill() override {
+            GameScreen::vecEffTam.addElement(std::make_shared<Effect_End>(80, 0, 0, 0, 0, nullptr));
+            return true;
+        }
+    };
+    struct Refused : MainEffect {
+        bool CreateEffectSkill() override { return false; }
+    };
+    GameScreen::vecEffTam.addElement(std::make_shared<Posting>());
+    GameScreen::vecEffTam.addElement(std::make_shared<Refused>());
+    screen->update();
+    EXPECT_EQ(GameScreen::vecEffect.size(), 1) << "the refused one is dropped";
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 1);
+    screen->update();
+    EXPECT_EQ(GameScreen::vecEffect.size(), 2);
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
+    GameScreen::vecEffect.removeAllElements();
+}
+
+TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampart) {
+    struct Case {
+        int8_t kind;
+        bool drains;
+    };
+    std::vector<int> ran;
+    LoadMap::updatePassage = [&](int8_t kind) { ran.push_back(kind); };
+    for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
+                          Case{LoadMap::MAP_GOTO_GOD, true}}) {
+        LoadMap::isOnlineMap = false;
+        LoadMap::specMap = c.kind;
+        GameScreen::vecObjMove.removeAllElements();
+        GameScreen::vecObjMove.addElement(std::make_shared<ObjMove>(0, 1, 400, 100));
+        GameScreen::player->update();
+        screen->update();
+        EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
+    }
+    EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD}));
+    LoadMap::updatePassage = {};
+    LoadMap::isOnlineMap = true;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFrameTest, ACatchingItemFindsTheTargetCreatureOrTheNearestWithinReach) {
+    EXPECT_EQ(GameScreen::checkCritter(), -1);
+    auto far = add(5, MainObject::CAT_MONSTER, 100 + 200, 100);
+    far->isCritter = 1;
+    EXPECT_EQ(GameScreen::checkCritter(), -1) << "200 px away";
+    auto near = add(6, MainObject::CAT_MONSTER, 100 + 150, 100);
+    near->isCritter = 1;
+    EXPECT_EQ(GameScreen::checkCritter(), 6);
+    GameScreen::objFocus = far;
+    EXPECT_EQ(GameScreen::checkCritter(), 5) << "the target wins wherever it stands";
+    GameScreen::objFocus = nullptr;
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ bool dialogPaper(uint32_t p) {
     return r > 220 && g > 200 && b > 150 && b < r;
 }
 
+// The orange of the creation screen's name field.
+bool nameField(uint32_t p) {
+    const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+              b = static_cast<int>(p & 0xFF);
+    return r > 220 && g > 140 && g < 200 && b < 130;
+}
+
 // Waits for a condition with a generous deadline, returning as soon as it holds.
 bool waitUntil(const std::function<bool()>& pred, int seconds = 40) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -111,9 +118,12 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
     EXPECT_EQ(count(log, " LOGIN len="), 1);
     EXPECT_TRUE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
     EXPECT_TRUE(hasRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
-    // The first screen names the world's server; a login dialog stands over it.
+    // The fresh account has no character: the world's empty list opens the creation screen,
+    // its name field at the bottom centre.
     ASSERT_FALSE(r.screenshot.empty());
-    EXPECT_TRUE(dialogPaper(r.screenshot.at(400, 340))) << std::hex << r.screenshot.at(400, 340);
+    EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
+    EXPECT_FALSE(dialogPaper(r.screenshot.at(400, 340))) << std::hex << r.screenshot.at(400, 340);
+    EXPECT_TRUE(nameField(r.screenshot.at(512, 480))) << std::hex << r.screenshot.at(512, 480);
 }
 
 TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
@@ -228,3 +238,50 @@ TEST_F(WorldRunTest, TheProgramPrintsItsPortsLogsEachRequestOnALineAndStopsOnReq
 }
 
 }  // namespace
+
+// The character list and creation against the world: a fresh quick-play account creates a
+// character and sees it listed; a typed account chooses its character and enters the game.
+namespace {
+
+// The creation screen's create command (left soft key) and the list's centre slot.
+const std::string kCreateKey = at(37, kH - 16);
+const std::string kCentreSlot = at(kHw, kH - 75);
+
+}  // namespace
+
+TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
+    seedPack();
+    WorldServer world(WorldOptions{});
+    const std::string script = "30 tap " + kQuickPlay + "\n" + "120 text Tomas\n" + "140 tap " + kCreateKey + "\n";
+    auto r = play(world.listHost(), 260, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    const auto log = world.log();
+    EXPECT_EQ(count(log, " CREATE_CHAR len="), 1) << joined(log);
+    ASSERT_FALSE(r.screenshot.empty());
+    // The list, not the creation screen: no name field at the bottom centre, and the new
+    // character's name and level above the centre slot.
+    EXPECT_FALSE(nameField(r.screenshot.at(512, 480))) << std::hex << r.screenshot.at(512, 480);
+    int light = 0;
+    for (int y = 285; y < 325; ++y) {
+        for (int x = 470; x < 550; ++x) light += (r.screenshot.at(x, y) & 0xFF) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(light, 40) << "the name and level of the listed character";
+}
+
+TEST_F(WorldRunTest, ATypedAccountChoosesItsCharacterAndEntersTheGame) {
+    seedPack();
+    WorldServer world(WorldOptions{});
+    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
+                               "55 text seabird7\n" + "60 key Return\n61 keyup Return\n" + "150 tap " + kCentreSlot +
+                               "\n";
+    auto r = play(world.listHost(), 330, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    const auto log = world.log();
+    EXPECT_EQ(count(log, " SELECT_CHAR len="), 1) << joined(log);
+    EXPECT_TRUE(world.received(Cmd_Message::GET_DATA));
+    ASSERT_FALSE(r.screenshot.empty());
+    // The list has given way to the map change (its beach backdrop is gone).
+    EXPECT_NE(r.screenshot.at(512, 200), 0xFF0B2A4Au) << std::hex << r.screenshot.at(512, 200);
+}

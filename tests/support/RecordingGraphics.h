@@ -8,6 +8,7 @@
 
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "platform/TextStyle.h"
 
 namespace testsupport {
 
@@ -30,12 +31,32 @@ struct DrawCall {
     }
 };
 
+// One text label drawn: the text and its colour as 0xRRGGBB, in drawing order with the
+// pictures (index into calls at the time it was drawn).
+struct TextCall {
+    std::string text;
+    int rgb = 0;
+    size_t afterCalls = 0;
+};
+
 // A drawing context that logs every picture drawn instead of drawing it (or as well, with
 // forward set). Pictures not named show as "?".
 class RecordingGraphics : public mGraphics {
 public:
     std::vector<DrawCall> calls;
+    std::vector<TextCall> texts;
     bool forward = false;
+
+    void clear() {
+        calls.clear();
+        texts.clear();
+    }
+    // The texts alone, in drawing order.
+    std::vector<std::string> textList() const {
+        std::vector<std::string> out;
+        for (const auto& t : texts) out.push_back(t.text);
+        return out;
+    }
 
     void name(const std::shared_ptr<mImage>& img, const std::string& n) { names_[img.get()] = n; }
 
@@ -54,6 +75,12 @@ public:
                        float rotateDeg, int anchor, float scaleW, float scaleH) override {
         calls.push_back({nameOf(img), x0, y0, w, h, static_cast<int>(x), static_cast<int>(y), flipX ? 2 : 0, anchor});
         if (forward) mGraphics::drawRegionRot(img, x0, y0, w, h, x, y, flipX, rotateDeg, anchor, scaleW, scaleH);
+    }
+
+    void drawString(const std::string& st, int x, int y, const platform::TextStyle& style) override {
+        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+        texts.push_back({st, (ch(style.color.r) << 16) | (ch(style.color.g) << 8) | ch(style.color.b), calls.size()});
+        if (forward) mGraphics::drawString(st, x, y, style);
     }
 
 private:

@@ -183,6 +183,7 @@ TEST_F(FrameUpdateTest, FeathersTrailAMovingWearerAndFallNowAndThenWhileItStands
     EXPECT_EQ(feather->subType, 1);
     // Made for the object, not posted to the screen.
     EXPECT_EQ(GameScreen::vecEffect.size(), 0);
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
 
     o->vecEffFashion.removeAllElements();
     o->Action = MO::AC_STAND;

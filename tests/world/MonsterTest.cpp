@@ -275,6 +275,7 @@ TEST_F(MonsterTest, TheFlyOffHalvesItsSpeedAndDriftsOnePixelWhenMovingLeft) {
         SCOPED_TRACE(c.killerDx);
         GameScreen::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
         auto m = walker(1, 0, 100, 60);
         auto killer = placed(9, MO::CAT_PLAYER, 100 + c.killerDx, 60);
         m->beginDie(killer);

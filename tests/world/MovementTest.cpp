@@ -282,6 +282,7 @@ TEST_F(MovementTest, AFarQueuedMoveSnapsTheObjectThere) {
     ASSERT_EQ(MO::getDistance(100, 60, at(49), 60), 49);
     for (const Case& c : {Case{at(48), 60, false}, Case{at(49), 60, true}}) {
         GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecObjMove.removeAllElements();
         auto o = placed(4, MO::CAT_PLAYER, 100, 60);
         GameScreen::vecObjMove.addElement(std::make_shared<ObjMove>(0, 4, c.x, c.y));

@@ -51,6 +51,7 @@ protected:
         GameScreen::player = nullptr;
         GameScreen::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecEffOnMap.removeAllElements();
         GameScreen::vecObjMove.removeAllElements();
         GameScreen::vecBoat.removeAllElements();
@@ -61,6 +62,7 @@ protected:
         GameScreen::player = nullptr;
         GameScreen::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecEffOnMap.removeAllElements();
         GameScreen::vecObjMove.removeAllElements();
         MainScreen::cameraMain = nullptr;
@@ -86,16 +88,25 @@ protected:
         return o;
     }
 
-    // Kinds of the end effects posted so far, in order.
+    // Kinds of the end effects posted so far, in order: those already started, then those
+    // still queued for the next frame.
+    static std::vector<std::shared_ptr<Effect_End>> posted() {
+        std::vector<std::shared_ptr<Effect_End>> out;
+        for (const auto* list : {&GameScreen::vecEffect, &GameScreen::vecEffTam}) {
+            for (const auto& e : *list) {
+                if (auto end = std::dynamic_pointer_cast<Effect_End>(e)) out.push_back(end);
+            }
+        }
+        return out;
+    }
     static std::vector<int> postedKinds() {
         std::vector<int> kinds;
-        for (const auto& e : GameScreen::vecEffect) {
-            if (auto end = std::dynamic_pointer_cast<Effect_End>(e)) kinds.push_back(end->typeEffect);
-        }
+        for (const auto& e : posted()) kinds.push_back(e->typeEffect);
         return kinds;
     }
     static std::shared_ptr<Effect_End> lastPosted() {
-        return std::dynamic_pointer_cast<Effect_End>(GameScreen::vecEffect.elementAt(GameScreen::vecEffect.size() - 1));
+        const auto all = posted();
+        return all.empty() ? nullptr : all.back();
     }
 };
 

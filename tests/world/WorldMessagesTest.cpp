@@ -260,6 +260,7 @@ TEST_F(WorldMessagesTest, RemoveCharWaysOfLeaving) {
     for (const auto& c : cases) {
         GameScreen::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecBoat.removeAllElements();
         LoadMap::mSea.clear();
         auto p = placed(2, MainObject::CAT_PLAYER, c.x, 100);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "account/MainHelp.h"
+#include "scene/Interface_Game.h"
+#include "ui/Point_Focus.h"
+#include "ui/RunWord.h"
+#include "world/MainObject.h"
+#include "LoginTestSupport.h"
+
+namespace logintest {
+namespace {
+
+using Step = std::pair<int, int>;  // type, sub-step
+
+class TutorialTest : public LoginFlowTest {
+protected:
+    void SetUp() override {
+        LoginFlowTest::SetUp();
+        start();
+        GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+        GameScreen::indexHelp = 0;
+    }
+    static std::vector<Step> queued() {
+        std::vector<Step> out;
+        for (const auto& h : *GameScreen::vecHelp) {
+            if (h && !h->isRemove) out.push_back({h->type, h->typeSub});
+        }
+        return out;
+    }
+    static std::shared_ptr<MainHelp> first() { return GameScreen::vecHelp->elementAt(0); }
+    // The help index the last settings request carried (setting 4, a short), -100 for none.
+    static int storedIndex(const RequestCapture& capture) {
+        int value = -100;
+        for (const auto& s : capture.sent()) {
+            if (s.command != Cmd_Message::SAVE_RMS || s.body.size() < 4 || s.body[0] != 1 || s.body[1] != 4) continue;
+            value = static_cast<int16_t>(s.body[s.body.size() - 2] << 8 | s.body[s.body.size() - 1]);
+        }
+        return value;
+    }
+    // A key on the shown step once its text has been typed out.
+    static void answer(const std::shared_ptr<MainHelp>& step) {
+        if (step->runText) step->runText->showDlg = false;
+        step->setActionHelp();
+    }
+};
+
+TEST_F(TutorialTest, WelcomeThenTheStartQuestion) {
+    RequestCapture capture;
+    MainHelp::setNextHelp(0);
+    ASSERT_TRUE(MainHelp::dialogStep);
+    EXPECT_TRUE(dialog());
+    EXPECT_TRUE(queued().empty()) << "the welcome step leaves the list at once";
+    MainHelp::dialogStep->commandPointer(2, 0);
+    EXPECT_EQ(GameScreen::indexHelp, MainHelp::BEGINNEW);
+    EXPECT_EQ(storedIndex(capture), 18);
+    EXPECT_EQ(countOf(capture.sent(), Cmd_Message::BEGIN_GAME), 1);
+    EXPECT_FALSE(MainHelp::dialogStep);
+    // Index 18 asks whether to start; yes stores 2 and queues step 1 (which stores 1), no
+    // stores -1.
+    for (const auto& [sub, index, steps] :
+         {std::tuple{1, 1, std::vector<Step>{{1, 0}}}, std::tuple{0, -1, std::vector<Step>{}}}) {
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::indexHelp = 18;
+        MainHelp::setNextHelp(0);
+        ASSERT_TRUE(MainHelp::dialogStep);
+        MainHelp::dialogStep->commandPointer(1, sub);
+        EXPECT_EQ(GameScreen::indexHelp, index);
+        EXPECT_EQ(storedIndex(capture), index);
+        EXPECT_EQ(queued(), steps);
+    }
+}
+
+TEST_F(TutorialTest, AKeyWhileTypingOnlyCompletesTheText) {
+    GameScreen::addHelp(MainHelp::MP_HP, 0);
+    auto step = first();
+    ASSERT_TRUE(step->runText->showDlg);
+    step->setActionHelp();
+    EXPECT_FALSE(step->isRemove);
+    EXPECT_EQ(queued(), (std::vector<Step>{{1, 0}}));
+    step->setActionHelp();
+    EXPECT_TRUE(step->isRemove);
+    EXPECT_EQ(queued(), (std::vector<Step>{{3, 0}}));
+}
+
+TEST_F(TutorialTest, StepsAdvanceAndStoreTheirIndex) {
+    struct Case {
+        Step step;
+        std::vector<Step> next;
+        int stored;  // the last index stored by the answer or the step it queued; -100 none
+    };
+    const std::vector<Case> cases = {
+        {{2, 0}, {{2, 1}}, 2}, {{2, 1}, {}, -100},       {{4, 0}, {{5, 0}}, 5},  {{5, 0}, {{6, 0}}, 6},
+        {{7, 0}, {}, 8},          {{10, 0}, {{10, 1}}, -100}, {{10, 1}, {{11, 0}}, -100}, {{11, 2}, {}, 14},
+        {{12, 3}, {}, 16},        {{13, 0}, {}, 15},          {{14, 2}, {{14, 3}}, -100}, {{14, 3}, {}, 13},
+        {{15, 0}, {{15, 1}}, -100}, {{15, 1}, {{12, 0}}, -100}, {{20, 0}, {}, -100},
+    };
+    for (const Case& c : cases) {
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::addHelp(c.step.first, c.step.second);
+        auto step = first();
+        RequestCapture capture;
+        answer(step);
+        EXPECT_TRUE(step->isRemove) << c.step.first << "/" << c.step.second;
+        EXPECT_EQ(queued(), c.next) << c.step.first << "/" << c.step.second;
+        EXPECT_EQ(storedIndex(capture), c.stored) << c.step.first << "/" << c.step.second;
+    }
+}
+
+TEST_F(TutorialTest, NextHelpByIndex) {
+    struct Case {
+        int index, opened;
+        std::vector<Step> want;
+    };
+    const std::vector<Case> cases = {
+        {-1, 1, {}}, {15, 0, {}}, {15, 1, {{15, 0}}}, {10, 1, {{10, 0}}}, {9, 0, {{9, 0}}},
+        {20, 0, {{20, 0}}}, {21, 0, {{21, 0}}}, {14, 1, {}},  // no quests yet
+    };
+    for (const Case& c : cases) {
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::indexHelp = c.index;
+        MainHelp::setNextHelp(c.opened);
+        EXPECT_EQ(queued(), c.want) << "index " << c.index << " opened " << c.opened;
+    }
+    // Index 2: the hot-key steps go and the focus step comes.
+    GameScreen::vecHelp->removeAllElements();
+    GameScreen::indexHelp = 7;
+    GameScreen::addHelp(2, 0);
+    GameScreen::indexHelp = 2;
+    MainHelp::setNextHelp(0);
+    EXPECT_EQ(queued(), (std::vector<Step>{{4, 0}}));
+}
+
+TEST_F(TutorialTest, PlacementsTheHandAndSettingSteps) {
+    // Step 8 without a dropped item: the box at the top-left corner, no hand.
+    GameScreen::addHelp(MainHelp::GET_ITEM, 0);
+    auto item = first();
+    EXPECT_EQ(item->xbegin, 0);
+    EXPECT_EQ(item->ybegin, 0);
+    EXPECT_FALSE(item->p);
+    // Step 16 closes at once: sub 1 on a keyboard device, sub 0 on a touch device.
+    GameCanvas::isTouch = false;
+    EXPECT_TRUE(MainHelp(MainHelp::SETTING, 1).isRemove);
+    GameCanvas::isTouch = true;
+    EXPECT_TRUE(MainHelp(MainHelp::SETTING, 0).isRemove);
+    EXPECT_FALSE(MainHelp(MainHelp::SETTING, 1).isRemove);
+    // A hand of direction 0 slides 15 pixels left in five updates, rests, and restarts
+    // every 15 updates.
+    MainHelp step(MainHelp::MP_HP, 0);
+    ASSERT_TRUE(step.p);
+    std::vector<int> xs;
+    for (int i = 0; i < 16; ++i) {
+        GameCanvas::currentDialog = nullptr;
+        step.update();
+        xs.push_back(step.p->x);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{95, 91, 88, 86, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 100, 95}));
+}
+
+}  // namespace
+}  // namespace logintest

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "account/SaveRms.h"
+#include "net/Cmd_Message.h"
+#include "ui/GameCanvas.h"
+#include "support/ClientRun.h"
+#include "support/TempDir.h"
+#include "worldserver/WorldServer.h"
+
+// The real client against the local world, from the login to a painted map. The character
+// list cannot be shown yet, so the stored account names its character: the automatic login
+// at start sends that choice, the world answers the login with the character's map straight
+// away, and the client goes through the loading screen into the game screen.
+namespace {
+
+using testsupport::ClientRun;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+// A record as SaveRms lays it out: texts with their 2-byte lengths, then signed bytes.
+std::string plainRecord(const std::vector<std::string>& texts, const std::vector<int>& bytes) {
+    std::string out;
+    for (const auto& t : texts) {
+        out.push_back(static_cast<char>(t.size() >> 8));
+        out.push_back(static_cast<char>(t.size() & 0xFF));
+        out += t;
+    }
+    for (int b : bytes) out.push_back(static_cast<char>(static_cast<int8_t>(b)));
+    return out;
+}
+
+bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+
+int count(const std::vector<std::string>& lines, const std::string& needle) {
+    int n = 0;
+    for (const auto& l : lines) n += contains(l, needle) ? 1 : 0;
+    return n;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+// The position of the first logged request of that command name, or -1.
+int firstAt(const std::vector<std::string>& lines, const std::string& needle) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (contains(lines[i], needle)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+constexpr int kFrames = 50 * 12;
+constexpr int kRunLimitSeconds = 120;
+
+TEST(EnterMapRunTest, AStoredAccountLogsInEntersItsMapAndPaintsIt) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    WorldServer world(WorldOptions{});
+    const auto seed = [&](const std::string& name, const std::string& bytes) {
+        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
+    };
+    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    // Mira's first character, the world's only server, automatic login on.
+    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    const std::string shot = client.dir().file("map.png");
+    // Real time, as a player sees it: twelve seconds leave a busy machine ample time for the
+    // login, the tables and the map, and the game screen then runs for most of them (its
+    // black curtain lifts after eight ticks).
+    auto r = client.runRaw({"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
+                            "server_list_host=" + world.listHost(), "--screenshot", shot},
+                           kRunLimitSeconds);
+    r.screenshot = testsupport::readPng(shot);
+    const auto log = world.log();
+    ASSERT_TRUE(world.received(Cmd_Message::CHANGE_MAP)) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_FALSE(contains(r.diagnostics, "map change:")) << "no time-out, no failed switch\n" << r.diagnostics;
+
+    // The requests in their order: the login, the map confirmed exactly once, after it the
+    // player count.
+    EXPECT_EQ(count(log, " LOGIN len="), 1) << joined(log);
+    EXPECT_EQ(count(log, " CHANGE_MAP len="), 1) << joined(log);
+    EXPECT_EQ(count(log, " NEXT_MAP len="), 0) << "the whole map came in one message";
+    const int loginAt = firstAt(log, " LOGIN len=");
+    const int confirmAt = firstAt(log, " CHANGE_MAP len=");
+    const int countAt = firstAt(log, " NUM_PLAYER_MAP len=");
+    EXPECT_LT(loginAt, confirmAt);
+    EXPECT_LT(confirmAt, countAt);
+    EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
+    // The world's walkers were unknown to the client: its frame made placeholders for them
+    // and asked for their records, after the map was confirmed.
+    const int infoAt = firstAt(log, " CHAR_INFO len=");
+    EXPECT_GT(infoAt, confirmAt) << joined(log);
+
+    // The last frame is the map, not the black loading screen: the backdrop and HUD fill most
+    // of it, and whole tiles of the world's tile sheet sit on the map's grid (24 logical
+    // pixels, 48 in the window at zoom 2), each painted edge to edge in one colour.
+    ASSERT_FALSE(r.screenshot.empty());
+    int black = 0;
+    for (int y = 0; y < r.screenshot.height; y += 4)
+        for (int x = 0; x < r.screenshot.width; x += 4) black += (r.screenshot.at(x, y) & 0xFFFFFF) == 0;
+    EXPECT_LT(black * 16 * 2, r.screenshot.width * r.screenshot.height) << "mostly black: still loading";
+    constexpr int kCell = 48;
+    int tiles = 0;
+    for (int cy = 0; (cy + 1) * kCell <= r.screenshot.height; ++cy) {
+        for (int cx = 0; (cx + 1) * kCell <= r.screenshot.width; ++cx) {
+            const uint32_t centre = r.screenshot.at(cx * kCell + kCell / 2, cy * kCell + kCell / 2) & 0xFFFFFF;
+            if (centre == 0) continue;
+            bool whole = true;
+            for (const auto& [dx, dy] : {std::pair{2, 2}, {kCell - 3, 2}, {2, kCell - 3}, {kCell - 3, kCell - 3}}) {
+                whole = whole && (r.screenshot.at(cx * kCell + dx, cy * kCell + dy) & 0xFFFFFF) == centre;
+            }
+            tiles += whole;
+        }
+    }
+    EXPECT_GE(tiles, 10) << "tiles painted";
+}
+
+}  // namespace
