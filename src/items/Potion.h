@@ -19,6 +19,9 @@ class Potion : public MainItem {
 public:
     // The template's data has arrived.
     bool isUpdateTem = false;
+    // HP and MP potions: nothing while the own player is dead, a refusal when its value is
+    // full, otherwise the use request. (Thin: the potion's cool-down is not built here.)
+    void Use_Item() override;
 
     // The crew icon record of that id; its picture may be missing.
     static std::shared_ptr<MainImage> getIconClan(int16_t id);

@@ -150,7 +150,32 @@ public:
     // Starts or stops the automatic attack.
     static void setStart_EndAutoFire(bool isStart);
     // ---- automatic play: potions, pick-up, revive and the return after a re-login ----
-    // The potions the automatic use last chose (null: choose again).
+    // The potions the automatic use last chose (null: choose again), and frames since chosen.
     std::shared_ptr<MainItem> hpPoi;
     std::shared_ptr<MainItem> mpPoi;
+    int tickdemHP = 0;
+    int tickdemMp = 0;
+    // Frames until the next revive request while dead.
+    static int16_t tickAutoRevice;
+    // The bag was found full, and its room.
+    static bool isFullInven;
+    static int maxInventory;
+    // The system chat text: one line per automatic re-login, the newest MAX_HETHONG_LINES kept.
+    static std::string strHethong;
+    static constexpr int MAX_HETHONG_LINES = 20;
+    // Appends a line to strHethong, dropping the oldest past the cap.
+    static void addHethong(const std::string& line);
+    // The automatic potions and pick-up of one frame (the attack and support skills wait for
+    // the own player's targeting).
+    void setAutoPlayer();
+    // Type 1 HP, 2 MP: the value is at or below its threshold.
+    bool isUseMPHP(int8_t type) const;
+    // The potion of that kind in the bag to use next, by the priority; null when none.
+    static std::shared_ptr<MainItem> getPotionAuto(int8_t mphp);
+    // The pick-up scan of one frame, and whether a dropped item passes the filter.
+    void autoGetItem();
+    static bool setGetItem(const std::shared_ptr<MainObject>& obj);
+    // The revive request timer, every frame while dead.
+    static void checkAutoRevice();
+    static void resetAutoStatics();
 };

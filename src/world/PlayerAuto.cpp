@@ -1,0 +1,161 @@
+#include <memory>
+#include <string>
+
+#include "base/StaticState.h"
+#include "engine/mFont.h"
+#include "items/MainItem.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "ui/GameCanvas.h"
+#include "ui/text/T.h"
+#include "world/MsgAutoGetItem.h"
+#include "world/MsgAutoMPHP.h"
+#include "world/Player.h"
+#include "world/WorldRequests.h"
+
+int16_t Player::tickAutoRevice = 100;
+bool Player::isFullInven = false;
+int Player::maxInventory = 40;
+std::string Player::strHethong;
+
+[[maybe_unused]] static const bool staticResetOfPlayerAuto = StaticState::add("PlayerAuto", &Player::resetAutoStatics);
+
+void Player::resetAutoStatics() {
+    tickAutoRevice = 100;
+    isFullInven = false;
+    maxInventory = 40;
+    strHethong.clear();
+}
+
+namespace {
+
+constexpr int kPotion = 4;
+constexpr int kItem = 3;
+constexpr int kQuestItem = 5;
+constexpr int kMaterial = 7;
+constexpr int kGold = 5;
+
+int percent(int value, int max) { return max > 0 ? static_cast<int>(static_cast<int64_t>(value) * 100 / max) : 0; }
+
+bool hasCount(const std::shared_ptr<MainItem>& item) { return item && item->numPotion >= 1; }
+
+}  // namespace
+
+void Player::addHethong(const std::string& line) {
+    strHethong += line;
+    // A client left running through many reconnects would otherwise grow this text, and the
+    // chat tab that shows it, without end.
+    int lines = 0;
+    for (char c : strHethong) lines += c == '\n';
+    while (lines > MAX_HETHONG_LINES) {
+        const auto cut = strHethong.find('\n');
+        if (cut == std::string::npos) break;
+        strHethong.erase(0, cut + 1);
+        --lines;
+    }
+}
+
+bool Player::isUseMPHP(int8_t type) const {
+    if (type == 1) {
+        if (LoadMap::idMap == 985 || LoadMap::idMap == 986) return false;
+        return percent(Hp, maxHp) <= MsgAutoMPHP::hp;
+    }
+    if (type == 2) return percent(Mp, maxMp) <= MsgAutoMPHP::mp;
+    return false;
+}
+
+std::shared_ptr<MainItem> Player::getPotionAuto(int8_t mphp) {
+    std::shared_ptr<MainItem> best;
+    if (!vecInventory) return best;
+    for (const auto& item : *vecInventory) {
+        if (!item || item->typeObject != kPotion || item->Hp_Mp_Other != mphp || item->numPotion < 1) continue;
+        if (!best || (MsgAutoMPHP::typeUu == 0 && item->value < best->value) ||
+            (MsgAutoMPHP::typeUu == 1 && item->value > best->value)) {
+            best = item;
+        }
+    }
+    return best;
+}
+
+void Player::setAutoPlayer() {
+    ++tickdemHP;
+    ++tickdemMp;
+    if (Action == AC_DIE || Hp < 1 || isGhost) {
+        setStart_EndAutoFire(false);
+        return;
+    }
+    if (isMPHP) {
+        const struct {
+            int8_t type;
+            std::shared_ptr<MainItem>& chosen;
+            int& tick;
+        } kinds[2] = {{1, hpPoi, tickdemHP}, {2, mpPoi, tickdemMp}};
+        for (const auto& k : kinds) {
+            if (!isUseMPHP(k.type)) continue;
+            // The remembered potion is chosen again now and then, so a better one that
+            // arrived in the bag is taken into use.
+            if (!hasCount(k.chosen) || k.tick >= 500) {
+                k.chosen = getPotionAuto(k.type);
+                k.tick = 0;
+            }
+            if (hasCount(k.chosen)) k.chosen->Use_Item();
+        }
+    }
+    if (isGetItem) autoGetItem();
+}
+
+bool Player::setGetItem(const std::shared_ptr<MainObject>& obj) {
+    if (!obj) return false;
+    if (obj->typeObject == kItem) {
+        if (isFullInven) return false;
+        const int v = MsgAutoGetItem::mValue[0];
+        if (v == 3) return false;
+        if (v == 0) return true;
+        return v < obj->colorName;
+    }
+    if (obj->typeObject == kPotion) {
+        if (obj->colorName == kGold) return MsgAutoGetItem::mValue[2] == 0;
+        const int v = MsgAutoGetItem::mValue[1];
+        if (v == 3) return false;
+        if (v == 0) return true;
+        return (obj->colorName == 4 && v == 2) || (obj->colorName == 6 && v == 1);
+    }
+    return false;
+}
+
+void Player::autoGetItem() {
+    if (GameCanvas::gameTick % 200 == 0) {
+        if (isFullInven) {
+            Interface_Game::addInfoPlayerNormal(T::fullInven, mFont::tahoma_7_white);
+            return;
+        }
+        if (vecInventory && vecInventory->size() >= maxInventory) isFullInven = true;
+    }
+    // A copy: a pick-up answer may change the list.
+    const auto objects = GameScreen::vecPlayers;
+    for (const auto& obj : objects) {
+        if (!obj || obj->isSend || !obj->mItemDrop.empty() || !obj->namePlayer.empty()) continue;
+        const int kind = obj->typeObject;
+        bool pass = false;
+        if (kind == kItem || kind == kPotion) pass = setGetItem(obj);
+        else if (kind == kQuestItem || kind == kMaterial) pass = true;
+        if (!pass) continue;
+        const int dx = obj->x - x;
+        const int dy = obj->y - y;
+        if (dx * dx + dy * dy < wFocus * wFocus) {
+            WorldRequests::Get_Item_Map(obj->ID, obj->typeObject);
+            obj->isSend = true;
+        }
+    }
+}
+
+void Player::checkAutoRevice() {
+    if (AutoRevice == 0) return;
+    if (tickAutoRevice > 0) {
+        --tickAutoRevice;
+        return;
+    }
+    WorldRequests::Auto_revice(1);
+    tickAutoRevice = 100;
+}
