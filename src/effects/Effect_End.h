@@ -27,4 +27,6 @@ public:
     // The object it stands at (id and kind), -1 when it stands at its point.
     int idObjTo = -1;
     int catObjTo = -1;
+    // ---- Combat: the length the server gave an effect (0 the kind's own) ----
+    int time = 0;
 };

@@ -28,6 +28,16 @@ public:
     // The hotkey holds a support skill.
     bool isBuff = false;
 
+    // Own-player skill use: cool-down (ms), range (px), mana, devil kind and level, the area
+    // buff that skips the cool-down reductions, and the area point.
+    int timeDelay = 0;
+    int16_t range = 0;
+    int mana = 0;
+    int8_t typeDevil = 0;
+    int8_t lvDevil = 0;
+    bool isBuffSpecNew = false;
+    int x = 0, y = 0;
+
     MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
 
     void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);

@@ -20,6 +20,14 @@ public:
     static constexpr int8_t SKILL_SEA = 4;
 
     int8_t typeSkill = 0;
+    // More kinds, and the buff kinds of typeBuff.
+    static constexpr int8_t SKILL_PASSIVE = 3;
+    static constexpr int8_t SKILL_ACTIVE_SEA = 4;
+    static constexpr int8_t SKILL_JOB = 6;
+    static constexpr int8_t BUFF_ME = 1;
+    static constexpr int8_t BUFF_ME_FRIEND = 2;
+    static constexpr int8_t BUFF_ENEMY = 3;
+    static constexpr int8_t BUFF_ME_DEVIL = 4;
     // Effect type of the skill's uses.
     int16_t typeEffSkill = 0;
     // The skill's index on the server.

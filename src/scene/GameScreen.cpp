@@ -1,4 +1,5 @@
 #include "scene/GameScreen.h"
+#include "world/EffectAuto.h"
 
 #include "account/FristLoginScreen.h"
 #include "account/MainHelp.h"
@@ -720,31 +721,8 @@ void GameScreen::setShipForMap(bool removeShip) {
 
 
 std::shared_ptr<MainItemMap> GameScreen::addEffectAuto(const std::string& key, const std::string& value) {
-    (void)key;
-    // Item id, template id, tile x, tile y, dx, dy, replay mode, mode parameter.
-    std::vector<int> n;
-    size_t from = 0;
-    while (from <= value.size() && n.size() < 8) {
-        const size_t to = std::min(value.find(';', from), value.size());
-        int v = 0;
-        const char* first = value.data() + from;
-        const char* last = value.data() + to;
-        const auto [end, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || end != last || v < -32768 || v > 32767) return nullptr;
-        n.push_back(v);
-        from = to + 1;
-    }
-    if (n.size() < 8) return nullptr;
-    auto deco = std::make_shared<MainItemMap>();
-    deco->TypeItem = MainItemMap::EFF_MAP;
-    deco->layer = 3;
-    deco->IDItem = static_cast<int16_t>(n[0]);
-    deco->x = n[2] * LoadMap::wTile;
-    deco->y = n[3] * LoadMap::wTile;
-    deco->dx = n[4];
-    deco->dy = n[5];
-    deco->wOne = deco->hOne = 70;
-    deco->ySort = deco->y;
+    auto deco = std::make_shared<EffectAuto>(key, value);
+    if (deco->isBad) return nullptr;
     return deco;
 }
 

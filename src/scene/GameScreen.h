@@ -192,6 +192,12 @@ public:
     // The player's names switch (on by default) and the debug labels (name, id and frame).
     static bool isShowNameSetting;
     static bool isShowIndex;
+    // ---- game-screen input ----
+    void updatekey() override;
+    void updatePointer() override;
+    void setxyPlus12() override;
+    static void updateKeyView();
+    static void updatePointerMapOffLine();
 
     // ---- Monsters and giant event bosses ----
     // The giants of the garden event, drawn behind the map and updated before the objects.
@@ -280,6 +286,10 @@ public:
     static constexpr int CMD_INFO_DOITHU = 47;
     // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
     void updateCamera();
+
+    // ---- Combat: floating numbers ----
+    // A floating big number; type is not used.
+    static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

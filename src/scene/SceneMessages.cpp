@@ -359,6 +359,8 @@ void SceneMessages::updateNumPlayerMap(ReadMessenge&, const std::shared_ptr<Mess
 
 void SceneMessages::registerRoutes(GlobalMessageHandler& d) {
     using C = Cmd_Message;
+    // The own ship has sailed off: the change-map message parked for it is read now.
+    Player::continueChangeMap = [] { releaseParked(ReadMessenge::gI()); };
     d.route(C::NOTIFY_SERVER, "Notify_Server", &SceneMessages::Notify_Server);
     d.route(C::CHANGE_MAP, "ChangeMap", &SceneMessages::ChangeMap);
     d.route(C::CHANGE_MAP_NON_DATA, "ChangeMapNonData", &SceneMessages::ChangeMapNonData);

@@ -24,6 +24,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "world/ActorMessages.h"
 #include "world/CharMessages.h"
+#include "world/CombatMessages.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 
@@ -94,6 +95,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &MonsterMessages::registerRoutes,
         &ActorMessages::registerRoutes,
         &CharListMessages::registerRoutes,
+        &CombatMessages::registerRoutes,
     };
     return modules;
 }

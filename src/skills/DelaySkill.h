@@ -5,17 +5,26 @@
 
 class mGraphics;
 
-// The cool-down of one hotkey slot.
+// The cool-down of one hotkey slot: a skill by its list position, a potion, a timed buff or a
+// special-attack mark (Player::HARDCODE_* bases). The records live in Player::delaySkill.
 class DelaySkill {
 public:
-    // The cool-down record of that hotkey slot.
+    // The cool-down record of that index, made ready (value -150, limit 0) on first use.
     static std::shared_ptr<DelaySkill> getDelay(int16_t index);
 
     DelaySkill() = default;
     virtual ~DelaySkill() = default;
 
+    // Milliseconds left (ready at 0 or below), the full length for the sweep, 1 for a skill,
+    // and the clock of the last update.
+    int value = -150;
+    int limit = 0;
+    int8_t typeSkill = 0;
+    int64_t timebegin = 0;
+
+    // The record is ready: no cool-down runs.
+    bool isCoolDown() const { return value <= 0; }
+
     // The cool-down shade over a w-pixel square at (x, y).
     virtual void paint(mGraphics& g, int x, int y, int w);
-    // Time left of the cool-down; 0 or less when it is over (thin: always over).
-    int value = 0;
 };

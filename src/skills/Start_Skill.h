@@ -8,29 +8,40 @@ class MainObject;
 class MainSkill;
 class Object_Effect_Skill;
 
-// One skill use of an attacker, from its start to the cast: the attacker walks within reach of
-// its first target, then the cast pose begins.
+// The first step of a skill use on the map: walks the own player into range and into line
+// with its target, pays mana, starts the cool-down and sends the position and attack (or buff)
+// requests; other attackers, whose uses the server has confirmed, are only walked to a firing
+// point. Ends in the attacker's setDataBeginSkill. Single use: isRemove once launched or given up.
 class Start_Skill {
 public:
-    // Reach of a use whose skill data gives none.
+    // Reach of a server-confirmed use whose skill data gives none.
     static constexpr int DEFAULT_RANGE = 60;
 
-    Start_Skill(std::shared_ptr<MainObject> attacker, mVector<std::shared_ptr<Object_Effect_Skill>> targets,
-                std::shared_ptr<MainSkill> skill);
+    Start_Skill(const std::shared_ptr<MainObject>& objFire, const mVector<std::shared_ptr<Object_Effect_Skill>>& vec,
+                const std::shared_ptr<MainSkill>& skill);
 
-    std::shared_ptr<MainSkill> skill;
-    mVector<std::shared_ptr<Object_Effect_Skill>> vecObjBeFire;
-    // The object of the first target record; null when it is not on the map.
+    std::weak_ptr<MainObject> objFire;
+    // The object of the first target record, looked up once.
     std::shared_ptr<MainObject> objBefire;
-    std::weak_ptr<MainObject> objMain;
-    int range = DEFAULT_RANGE;
-    // Approaches made so far.
-    int numMove = 0;
+    mVector<std::shared_ptr<Object_Effect_Skill>> vecObjBeFire;
+    std::shared_ptr<MainSkill> skill;
     bool isRemove = false;
+    // The path to the firing point was too long: the next approach step gives up.
+    bool isVeryFar = false;
+    // Approach moves made so far (0, 1 or 2).
+    int indexMove = 0;
 
-    // Launches the use at once: the attacker's cast pose, and the use is done.
-    void beginSkill();
-    // An attacker driven by the server: cast when within reach (or after one approach, or when
-    // more uses wait), else step beside the target.
+    // The own player's approach step.
+    void setMoveFire();
+    // The approach of other players and human-shaped monsters.
     void setMonsterMoveFire();
+    // The launch itself.
+    void beginSkill();
+    // Within 45 degrees of the horizontal through the target, on either side.
+    static bool setGoc(int angle);
+    // Walks the own player to a firing point.
+    void movePlayer(int toX, int toY);
+
+private:
+    void approachPoint(MainObject& attacker, int& px, int& py);
 };

@@ -386,10 +386,15 @@ void GameCanvas::playerActivity() {
 
 void GameCanvas::keyPressed(int keyCode) {
     playerActivity();
+    bool heldBefore[4];
+    for (int d = 0; d < 4; ++d) heldBefore[d] = keyMove(d);
     const bool typed = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 122) || keyCode == 8 ||
                        keyCode == 10 || keyCode == 13 || keyCode == 32;
     if (TField::isQwerty && typed) keyAsciiPress = keyCode;
     mapKeyPress(keyCode);
+    for (int d = 0; d < 4; ++d) {
+        if (!heldBefore[d] && keyMove(d)) moveTapped[d] = true;
+    }
 }
 
 void GameCanvas::keyReleased(int keyCode) {
@@ -540,6 +545,15 @@ bool GameCanvas::keyMove(int dir) {
     return false;
 }
 
+bool GameCanvas::moveTapped[4] = {false, false, false, false};
+
+bool GameCanvas::takeMoveTap(int dir) {
+    if (dir < 0 || dir > 3) return false;
+    const bool tapped = moveTapped[dir];
+    moveTapped[dir] = false;
+    return tapped;
+}
+
 void GameCanvas::ClearkeyMove(int dir) {
     if (dir < 0 || dir > 3) return;
     for (int slot : kMoveSlots[dir]) keyMyHold[slot] = false;
@@ -566,6 +580,7 @@ void GameCanvas::clearKeyPressed(int slot) {
 
 void GameCanvas::clearKeyHold() {
     for (bool& k : keyMyHold) k = false;
+    for (bool& t : moveTapped) t = false;
     isPointerDown = false;
     isPointerRelease = false;
 }
@@ -834,6 +849,7 @@ const bool startIsTouch = GameCanvas::isTouch;
 }  // namespace
 
 void GameCanvas::resetStatics() {
+    for (bool& t : moveTapped) t = false;
     // Fields defined without a value start empty: zero, false, null, no elements. The game
     // behind the canvas (game) is start-up wiring and stays.
     instance = {};

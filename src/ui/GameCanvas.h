@@ -249,6 +249,10 @@ public:
     // A direction is held: 0 left, 1 up, 2 right, 3 down.
     static bool keyMove(int dir);
     static void ClearkeyMove(int dir);
+    // A direction pressed since the last take, also when it was released before any frame
+    // read it; taking clears it. The own player's walk reads it so a quick tap still steps.
+    static bool takeMoveTap(int dir);
+    static bool moveTapped[4];
     static bool AnyKey();
     // Each clear also ends isPointerDown and isPointerRelease.
     static void clearKeyHold(int slot);

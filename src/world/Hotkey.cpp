@@ -3,6 +3,7 @@
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
+#include "world/Player.h"
 
 void Hotkey::setPotion(const std::shared_ptr<MainItem>& item) {
     itemcur = item;
@@ -18,6 +19,7 @@ void Hotkey::setSkill(const std::shared_ptr<MainSkill>& s, int16_t IdIcon) {
     if (learned && learned->typeSkill == Skill_Info::SKILL_BUFF) {
         skill->isBuff = true;
         skill->setTypeBuff(MainSkill::BUFF_NOR, 46, 0);
+        skill->lvDevil = static_cast<int8_t>(learned->LvDevilSkill);
     }
 }
 
@@ -27,11 +29,25 @@ int8_t Hotkey::getTypeHotKey() const {
     return TYPE_EMPTY;
 }
 
+int Hotkey::getIndexDelay() const {
+    if (skill) return skill->indexHotKey;
+    if (itemcur) return itemcur->indexHotKey;
+    return -1;
+}
+
 void Hotkey::paint(mGraphics& g, int x, int y, int w) {
+    // Skill icons and item hotkey icons come with their classes' pictures.
     if (itemcur) itemcur->paint(g, x, y, w);
 }
 
-int16_t Hotkey::getIndexDelay() const {
-    if (skill) return skill->indexHotKey;
-    return -1;
+void Hotkey::checkUpdatePotion(const std::shared_ptr<MainItem>& itemcheck) {
+    if (!itemcheck) return;
+    for (auto& bar : Player::hotkeyPlayer) {
+        for (auto& hot : bar) {
+            if (hot && hot->itemcur && hot->itemcur->typeObject == itemcheck->typeObject &&
+                hot->itemcur->ID == itemcheck->ID) {
+                hot->itemcur = itemcheck;
+            }
+        }
+    }
 }

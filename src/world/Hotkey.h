@@ -28,9 +28,10 @@ public:
     void setSkill(const std::shared_ptr<MainSkill>& skill, int16_t IdIcon);
     // TYPE_ITEM, TYPE_SKILL or TYPE_EMPTY.
     int8_t getTypeHotKey() const;
-    // ---- what the HUD paints (thin until the own player's hotkeys are built) ----
-    // The slot's icon centred at (x, y) in a w-pixel cell.
+    // The slot's cool-down index: the skill's, else the item's, else -1.
+    int getIndexDelay() const;
+    // A skill's icon or an item's hotkey icon at (x, y); nothing for an empty slot.
     void paint(mGraphics& g, int x, int y, int w);
-    // The cool-down record index of what the slot holds; -1 when empty.
-    int16_t getIndexDelay() const;
+    // Every slot of both bars holding an item of the same kind and id now holds itemcheck.
+    static void checkUpdatePotion(const std::shared_ptr<MainItem>& itemcheck);
 };

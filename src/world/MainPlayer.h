@@ -5,29 +5,66 @@
 #include "base/mVector.h"
 #include "world/MainObject.h"
 
-class MainSkill;
-class Object_Effect_Skill;
+class MainInfoItem;
 
-// The shared base of the own player and the other players: the queue of server-reported skill
-// uses and the boarding and sailing states.
+// The base of the own player and the other players: the scripted boarding and leaving of a
+// boat, the blocked-tile step with its wall slide, the stop against other boats at sea and
+// the hand-over of skill uses.
 class MainPlayer : public MainObject {
 public:
     MainPlayer();
 
-    // Frames spent in a boarding state off a sea map with a boat attached.
+    // Training spots in tiles; only the first group is read.
+    static const int16_t mPosTrainOther[6][3][2];
+
+    // Frames stood still since the last key step; -1 after the standing report.
+    int timeStand = 0;
+    int timeFireMapTrain = 0, indexSkillFireMapTrain = 0;
+    // Index of the next entry of posTransRoad.
+    int countAutoMove = 0;
+    // Attribute lines and party bonus lines of the character information.
+    mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
+    mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
+    // Frames spent in the current boarding state.
     int maxTimeUpsea = 0;
 
+    using MainObject::setMove;
+
     void resetAction() override;
-    // A use the server reported: a running start is forced to its cast, the new one queued.
     void addSkillFire(const std::shared_ptr<MainSkill>& skill,
                       const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;
-    // The cast pose of a use that reached its cast.
     void setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
                            const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;
-    // On a village map the game screen's talk command, else none.
     std::shared_ptr<iCommand> getCenterCmd() override;
-    void setNextSea() override { isRemove = true; }
+    void updateActionUpBoat() override;
+    void setActionSea(int8_t type, int xSea, int ySea) override;
+    void updateActionDown_2() override;
+    void updateActionUp_2() override;
+    void updateActionDown() override;
+    void updateActionUp() override;
+    void setNextSea() override;
     virtual void updateMapTrain() {}
-    // Ends a boarding state that lasts too long off the sea.
+    virtual void setPosDownBoat();
+    virtual void setPosUpBoat();
+    virtual void setXtoYto(int xto, int yto);
+
+    // The own player's blocked-tile step, with the wall slide when isAutomove.
+    void setMove(bool isAutomove);
+    void setAutoMoveNear();
+    // Stops objMain when it sails into another boat it moves toward.
+    void setMoveSea(MainObject& objMain);
+    // The time limit of a boarding state off the sea.
     void checkRemoveBoat();
+
+    // Hop height of a boarding jump at frame fr; lastRule: the falling rule from frame 4 on.
+    static int hopHeight(int fr, bool lastRule);
+    // The free point the spiral push-out reaches from (px, py) within the map's diagonal;
+    // false when there is none.
+    static bool findFreeSpiral(int px, int py, int& outX, int& outY);
+
+private:
+    void stopStand();
+    // Frames of a boarding jump: true in the frame it ends.
+    bool stepJump(bool alwaysLastRule, int endFrame, bool faceRight);
+    std::shared_ptr<Boat> ownMapBoat() const;
 };

@@ -1,6 +1,20 @@
 #include "world/Player.h"
 
 #include "base/StaticState.h"
+
+#include "base/CRes.h"
+#include "effects/DataSkillEff.h"
+#include "effects/Effect_Spec.h"
+#include "engine/MotherCanvas.h"
+#include "items/MainSkill.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "skills/DelaySkill.h"
+#include "skills/Start_Skill.h"
+#include "ui/GameCanvas.h"
+#include "world/Boat.h"
+#include "world/WorldRequests.h"
 #include "ui/GameCanvas.h"
 
 #include "items/MainItem.h"
@@ -47,11 +61,24 @@ int Player::IndexFire = 0;
 bool Player::isBlock = false;
 int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
 
+bool Player::isSendMove = true;
+std::vector<int16_t> Player::msattam;
+int64_t Player::valueTestCoin = 0;
+int64_t Player::timeTestCoin = 0;
+std::vector<int> Player::vecGhostInput;
+MyHashTable<std::shared_ptr<DelaySkill>> Player::delaySkill;
+int Player::xBeginAuto = 0;
+int Player::yBeginAuto = 0;
+int Player::maxRangeAuto = 200;
+int Player::distest = 0;
+bool Player::isBack = false;
+std::shared_ptr<MainObject> Player::objAutoFrist;
+mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
+void (*Player::continueChangeMap)() = nullptr;
+
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
-    isSendMove = false;
-    xBeginAuto = yBeginAuto = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;
@@ -83,6 +110,20 @@ void Player::resetStatics() {
     isBlock = false;
     ticket = keyBoss = PvPticket = 0;
     resetSheetStatics();
+    isSendMove = true;
+    msattam.clear();
+    valueTestCoin = 0;
+    timeTestCoin = 0;
+    vecGhostInput.clear();
+    delaySkill.clear();
+    xBeginAuto = 0;
+    yBeginAuto = 0;
+    maxRangeAuto = 200;
+    distest = 0;
+    isBack = false;
+    objAutoFrist = nullptr;
+    vecChest.removeAllElements();
+    // continueChangeMap is start-up wiring (the scene's message module sets it): not reset.
 }
 
 // The character sheet of the character-data messages (its fields live in PlayerSheet.cpp).
@@ -103,33 +144,269 @@ void Player::resetSheetStatics() {
     TangManaUseSkill = 0;
 }
 
-void Player::beginPlayerFirePoint() {}
+// ---------------------------------------------------------------- own player
 
-void Player::beginPlayerFire(int /*index*/) {}
-
-// Thin forms until the own player's targeting and hotkeys are built: monsters are fair game,
-// and a hotkey use takes the tap.
-bool Player::setFightPk(const std::shared_ptr<MainObject>& obj) {
-    return obj && obj->typeObject == CAT_MONSTER && obj->Action != AC_DIE;
+Player::Player() {
+    wOne = 26;
+    hOne = 52;
+    setSpeed(7, 7);
+    x = toX = MotherCanvas::w / 2;
+    y = toY = MotherCanvas::h / 2;
+    Hp = Mp = maxHp = maxMp = 100;
+    percentLv = 0;
+    hIconFocus = 0;
+    Action = AC_STAND;
+    // Every new own player starts with empty bars.
+    hotkeyPlayer.assign(2, {});
+    for (auto& bar : hotkeyPlayer) {
+        for (int i = 0; i < 6; ++i) bar.push_back(std::make_shared<Hotkey>());
+    }
+    hotkeyBuffPlayer.assign(6, nullptr);
+    myBoat = {4, 5, 6, 7};
+    mValuePvP = {0, 0};
+    PointPvP = 0;
 }
 
-void Player::setFocus(bool isNear) { (void)isNear; }
-
-void Player::setActionHotKey(int i) {
-    (void)i;
-    GameCanvas::isPointerSelect = false;
+void Player::paint(mGraphics& g) {
+    if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) return;
+    if (Action != AC_DIE) {
+        paintCharAllPart(g, 0);
+    } else if (!isDie) {
+        paintChar(g, xDie, yDie - dyDie);
+    }
 }
 
-void Player::setActionHotKeyBuff(int i) {
-    (void)i;
-    GameCanvas::isPointerSelect = false;
+bool Player::checkEffSpec(int typeEff) const {
+    for (const auto& e : vecEffspec) {
+        if (e && e->typeEffect == typeEff) return true;
+    }
+    return false;
 }
-
-void Player::setStart_EndAutoFire(bool isStart) { AutoFireCur = isStart ? typeAutoFireMain : 0; }
 
 bool Player::isSatnhan(int id) {
     for (const int16_t marked : mSatnhan) {
         if (marked != 0 && marked == id) return true;
     }
     return false;
+}
+
+bool Player::check_Move_EffSpec() const {
+    if (checkEffSpec(Effect_Spec::CHOANG) || checkEffSpec(Effect_Spec::TROI_CHAN)) return true;
+    for (const auto& d : vecDataEff) {
+        if (d && d->typeMove == DataSkillEff::CHOANG) return true;
+    }
+    return false;
+}
+
+int Player::getManaNeedUse(int mana) const { return mana + mana * TangManaUseSkill / 1000; }
+
+void Player::setUseMana(int manause) {
+    // A cost above what is left empties the bar; it never shows a negative mana.
+    Mp = std::max(0, Mp - getManaNeedUse(manause));
+}
+
+void Player::update() {
+    if (typeActionBoat != ACTIONBOAT_NORMAL) updateActionUpBoat();
+    checkRemoveBoat();
+    if (check_Move_EffSpec()) {
+        vx = 0;
+        vy = 0;
+        if (Action == AC_MOVE) Action = AC_STAND;
+        if (skillCurrent) {
+            if (skillCurrent->isRemove) {
+                skillCurrent = nullptr;
+            } else {
+                skillCurrent->beginSkill();
+                if (timeDragon <= 0) frameOneStep = 20;
+                timeDragon = 150;
+            }
+        }
+        posTransRoad.clear();
+        if (checkEffSpec(Effect_Spec::CHOANG)) Dir = DirSpec;
+    }
+    updateActionPerson();
+    if (Action != AC_FIRE && !isMoveNor) setMove(true);
+    updatePlayer();
+    setFocusOwn(false);
+    setCmdGame();
+    if (isMoveNor) {
+        move_to_XY_Normal();
+        posTransRoad.clear();
+        if (CRes::abs(x - toX) < vMax && CRes::abs(y - toY) < vMax) isMoveNor = false;
+    } else if (posTransRoad.empty() && skillCurrent) {
+        if (skillCurrent->isRemove) {
+            skillCurrent = nullptr;
+        } else {
+            skillCurrent->setMoveFire();
+        }
+    }
+    updateDelay();
+    updateMoney();
+    MainObject::update();
+}
+
+void Player::sendPosition() {
+    if (tickAfterSkill == 0) tickAfterSkill = -1;
+    if (isSendMove && !check_Move_EffSpec() && LoadMap::specMap != LoadMap::MAP_TRAIN &&
+        typeActionBoat == ACTIONBOAT_NORMAL) {
+        WorldRequests::Obj_Move(x, y);
+    }
+}
+
+void Player::updatePlayer() {
+    if (Hp <= 0) {
+        Hp = 0;
+        Mp = 0;
+        if (Action != AC_DIE) {
+            plashNow = nullptr;
+            if (skillCurrent) skillCurrent->isRemove = true;
+            posTransRoad.clear();
+            setStart_EndAutoFire(false);
+            setCmdGame();
+            if (++timeDie >= 40) beginDie(nullptr);
+        }
+    }
+    if (!posTransRoad.empty()) {
+        updatePosTrans();
+        move_to_XY();
+    } else if (!isSendMove) {
+        isSendMove = true;
+        xStand = x;
+        yStand = y;
+    }
+    const int d = getDistance(xStand, yStand);
+    if (d >= 50) {
+        xStand = x;
+        yStand = y;
+        if (timeStand >= 21) timeStand = -1;
+        sendPosition();
+    } else if (timeStand >= 21) {
+        xStand = x;
+        yStand = y;
+        timeStand = -1;
+        sendPosition();
+    } else if (tickAfterSkill == 0) {
+        xStand = x;
+        yStand = y;
+        sendPosition();
+    }
+    if (!msattam.empty()) {
+        mSatnhan = msattam;
+        msattam.clear();
+    }
+    if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
+        setMoveBoatOther();
+    }
+}
+
+void Player::updatePosTrans() {
+    if (CRes::abs(x - toX) > vMax || CRes::abs(y - toY) > vMax) return;
+    if (countAutoMove >= static_cast<int>(posTransRoad.size())) {
+        countAutoMove = 0;
+        posTransRoad.clear();
+        return;
+    }
+    const int16_t e = posTransRoad[static_cast<size_t>(countAutoMove)];
+    const int col = static_cast<int8_t>((e >> 8) & 0xFF);
+    const int row = static_cast<int8_t>(e & 0xFF);
+    toX = col * LoadMap::wTile + LoadMap::wTile / 2;
+    toY = row * LoadMap::wTile + LoadMap::wTile / 2;
+    ++countAutoMove;
+}
+
+std::shared_ptr<Player> Player::own() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+
+void Player::setFocus(bool allFocus) {
+    if (const auto me = own()) me->setFocusOwn(allFocus);
+}
+
+void Player::setFocusOwn(bool allFocus) {
+    auto& focus = GameScreen::objFocus;
+    if (focus && ((focus->typeObject == CAT_MONSTER && (focus->Action == AC_DIE || focus->isDie)) ||
+                  getDistance(focus->x, focus->y) > wFocus + 60)) {
+        focus = nullptr;
+        if (GameCanvas::gameScr) GameCanvas::gameScr->center = nullptr;
+        GameScreen::isPaintInfoFocus = false;
+    }
+    if (Action == AC_FIRE || Action == AC_DIE || focus) return;
+    const int n = GameScreen::vecPlayers.size();
+    if (indexFocus > n - 1) indexFocus = n - 1;
+    if (n == 0) return;
+    std::shared_ptr<MainObject> best;
+    int bestDis = 1000, bestPri = -1;
+    const int s = std::max(0, indexFocus);
+    for (int i = 0; i < n; ++i) {
+        const int at = (s + i) % n;
+        const auto o = GameScreen::vecPlayers.elementAt(at);
+        if (!o) continue;
+        const int dis = getDistance(o->x, o->y);
+        if (dis > wFocus) continue;
+        const int pri = setTypeFocus(o->typeObject);
+        if (pri < bestPri || CheckSkipFocus(o.get()) || (o->typeObject == CAT_NPC && allFocus)) continue;
+        if (dis < bestDis || pri > bestPri) {
+            best = o;
+            bestDis = dis;
+            bestPri = pri;
+            indexFocus = at;
+        }
+    }
+    if (best) {
+        focus = best;
+        if (!GameCanvas::isTouch && GameCanvas::gameScr) GameCanvas::gameScr->center = best->getCenterCmd();
+    }
+}
+
+void Player::setCmdGame() {
+    // The game screen's soft-key commands come with its command set; nothing to place yet.
+}
+
+void Player::updateDelay() {
+    for (const auto& [key, d] : delaySkill.GetEnumerator()) {
+        if (!d || d->value < -149) continue;
+        d->value -= static_cast<int>(GameCanvas::timeNow - d->timebegin);
+        d->timebegin = GameCanvas::timeNow;
+    }
+}
+
+void Player::updateMoney() {
+    if (coin >= coinTest) {
+        coinTest = coin;
+        valueTestCoin = 0;
+        timeTestCoin = 0;
+        return;
+    }
+    Interface_Game::tickeffShowMoney = 60;
+    Interface_Game::typeShowMoney = 0;
+    if (valueTestCoin == 0) {
+        const int64_t diff = coinTest - coin;
+        valueTestCoin = diff <= 999 ? 100 : diff / 10;
+        return;
+    }
+    coinTest -= valueTestCoin;
+    if (coinTest <= coin) {
+        coinTest = coin;
+        valueTestCoin = 0;
+    }
+}
+
+void Player::setMoveBoatOther() {
+    if (!boatSea) return;
+    boatSea->boatSetVaCham(0, 0);
+    for (const auto& o : GameScreen::vecPlayers) {
+        if (!o || o.get() == this || !o->boatSea || o->boatSea->ID != o->ID || o->vx != 0 || o->vy != 0) continue;
+        o->boatSea->boatSetVaCham(0, 0);
+        if (!CRes::setVaCham(boatSea, o->boatSea)) continue;
+        if (CRes::abs(o->xSeaAnchor - o->x) <= 47 && CRes::abs(o->ySeaAnchor - o->y) <= 47) {
+            o->toX = o->xSeaAnchor;
+            o->toY = o->ySeaAnchor;
+        } else {
+            for (int draw = 0; draw < 4; ++draw) {
+                o->toX = o->x + CRes::random_Am(24, 48);
+                o->toY = o->y + CRes::random_Am(24, 48);
+                if (!LoadMap::Tile_Stand(LoadMap::getTile(o->toX, o->toY))) break;
+            }
+        }
+        o->xSeaAnchor = o->x;
+        o->ySeaAnchor = o->y;
+    }
 }

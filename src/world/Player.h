@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "base/mVector.h"
-#include "world/MainObject.h"
+#include "base/MyHashTable.h"
+#include "world/MainPlayer.h"
 
 class MainQuest;
 class InfoMemList;
@@ -17,24 +18,16 @@ class MainSkill;
 class MainEvent;
 class Skill_Info;
 class Uniform;
+class DelaySkill;
+class Start_Skill;
 class Main_Attribute;
 class MainInfoItem;
 class MaxLevelAttribute;
 
 // The own player.
-class Player : public MainObject {
+class Player : public MainPlayer {
 public:
     static void resetStatics();
-
-    // ---- Map change (thin until the own player's movement lands) ----
-    // A position report is on its way.
-    static inline bool isSendMove = false;
-    // Where the automatic attack started.
-    static inline int xBeginAuto = 0, yBeginAuto = 0;
-
-    // ---- Sea route of a map change ----
-    // The boarding has ended: the change-map message that waited for it is read now.
-    void setNextSea() override;
 
     // The player is marked inactive; any key or pointer press clears it.
     static bool isAFK;
@@ -48,8 +41,7 @@ public:
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
     // ---- read by the name painter ----
-    // Ids of players marked as murderers (five slots, 0 empty).
-    static std::vector<int16_t> mSatnhan;
+    // Whether that player is on the kill list (mSatnhan, five slots, 0 empty).
     static bool isSatnhan(int id);
     // The character's quests (read by the tutorial).
     static std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> vecQuest;
@@ -80,6 +72,117 @@ public:
     static int8_t AutoFireCur;
     static int8_t typeAutoBuff;
     static int8_t AutoRevice;
+
+    // ---- own player: movement, input, targeting, skill start, cool-downs, PK, boats ----
+    Player();
+
+    static constexpr int HARDCODE_INDEXPOTION = 500;
+    static constexpr int HARDCODE_INDEXPASSIVE = 1000;
+    static constexpr int HARDCODE_INDEX_EFF_SPEC = 1500;
+    // Direction keys move the character and position reports go out.
+    static bool isSendMove;
+    // Kill-list ids just received, and the live kill list (the players that may be attacked
+    // in PK_SATNHAN); the update moves the first into the second.
+    static std::vector<int16_t> msattam;
+    static std::vector<int16_t> mSatnhan;
+    static int64_t valueTestCoin, timeTestCoin;
+    // Hotkey indexes pressed while a ghost (the last 4).
+    static std::vector<int> vecGhostInput;
+    // Cool-down records by the decimal text of their index.
+    static MyHashTable<std::shared_ptr<DelaySkill>> delaySkill;
+    // Start point and walk back of the automatic attack.
+    static int xBeginAuto, yBeginAuto, maxRangeAuto, distest;
+    static bool isBack;
+    // The target of the last attack skill started.
+    static std::shared_ptr<MainObject> objAutoFrist;
+
+    // Order in which the direction keys were pressed: per direction its stamp, -1 not held.
+    int indexkey = 0;
+    int mindexkey[4] = {-1, -1, -1, -1};
+    // List position at which the automatic target scan starts.
+    int indexFocus = 0;
+    // Automatic-attack rounds that found no monster.
+    int demUnFire = 0;
+    bool isNauBanh = false;
+    int tickNauBanh = 0;
+
+    void paint(mGraphics& g) override;
+    void update() override;
+    void updatePlayer();
+    void resetAction() override;
+    void actionStand() override;
+    void addSkillFire(const std::shared_ptr<MainSkill>& skill,
+                      const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;
+    bool check_Move_EffSpec() const;
+    bool checkEffSpec(int typeEff) const;
+    // A position report at the current point (when it may go out).
+    void sendPosition();
+    // Keeps or drops the own player's target and, without one, chooses one.
+    static void setFocus(bool allFocus);
+    void setCmdGame();
+    void updateDelay();
+    void updateMoney();
+    void updatePosTrans();
+    void setMoveBoatOther();
+    int getManaNeedUse(int mana) const;
+    // Mp drops by the mana with its increase; never below 0.
+    void setUseMana(int manause);
+
+    // Keys and hotkeys.
+    void updateKey();
+    void setKeyMoveNew();
+    void setKeyMoveNew(int valuemax);
+    static void setActionHotKey(int index);
+    static void setActionHotKeyBuff(int index);
+    void actionPC(int8_t type);
+    static int setTypeFocus(int typeObj);
+    bool CheckSkipFocus(const MainObject* obj) const;
+    void nextFocus();
+    void nextMonster();
+
+    // Skill start, targets, cool-downs and the PK rules.
+    bool beginPlayerFire(const std::shared_ptr<Skill_Info>& skill);
+    void beginPlayerFire(int index, const std::shared_ptr<Hotkey>& hot);
+    static void beginPlayerFire(int index);
+    static void beginPlayerFirePoint();
+    bool setSkillBuff(int index, const std::shared_ptr<Hotkey>& hot);
+    bool check_Fire_EffSpec() const;
+    mVector<std::shared_ptr<Object_Effect_Skill>> setSkillLan(const Skill_Info& skill);
+    static std::shared_ptr<MainSkill> createSkill(const std::shared_ptr<Skill_Info>& info);
+    static bool setFightPk(const std::shared_ptr<MainObject>& objset);
+    static bool checkShowHoiSinh();
+    void setDisAuto();
+    static void setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSkill);
+    bool isClazz(int8_t type) const;
+    // The automatic attack put into its chosen mode (true) or off, with its start point.
+    static void setStart_EndAutoFire(bool isStart);
+    // The own player, when GameScreen::player is one. The static operations above run on it.
+    static std::shared_ptr<Player> own();
+    void setFocusOwn(bool allFocus);
+    void actionHotKey(int index);
+    void actionHotKeyBuff(int index);
+    void beginFireSlot(int index);
+    void beginFirePoint();
+    bool fightPk(const std::shared_ptr<MainObject>& objset) const;
+
+    // Boats, walking to a point, the protection timer and the chest moves.
+    void setPosUpBoat() override;
+    void setPosDownBoat() override;
+    void setNextSea() override;
+    void setXtoYto(int xto, int yto) override;
+    void updateTimeSafe() override;
+    // A buff effect played on the own player at once; timed buffs with their cool-down sweep.
+    void addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) override;
+    void AddBuff(const std::shared_ptr<MainBuff>& buff) override;
+    static void SetMaterialToChest(int8_t type);
+    static void SetMaterialToInven(int8_t type);
+    static void SetDiamondToChest();
+    static void SetDiamondToInven();
+    // The chest's items.
+    static mVector<std::shared_ptr<MainItem>> vecChest;
+    // Completes the map change that waited for the boarding to end; set by the map-change reader.
+    static void (*continueChangeMap)();
+
 
     // ---- Character sheet of the character-data messages and the equipment sets ----
     // Free skill points and maximum-level points.
@@ -117,16 +220,7 @@ public:
     static void setHotKeyBuff();
     // The fields of this block back to their start values.
     static void resetSheetStatics();
-    // The own player's attribute lines and its party bonus lines.
-    mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
-    mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};
-
-    // ---- attack rules and attack start used by taps on other characters ----
-    // Starts the own player's attack on the tapped focus.
-    static void beginPlayerFirePoint();
-    // Starts the own player's attack with hotkey index.
-    static void beginPlayerFire(int index);
-    // ---- what the HUD reads and calls (thin until the own player's input is built) ----
+    // ---- what the HUD reads and calls ----
     // The hotkey bar in use (0 or 1) and the six buff slots of touch devices.
     static int8_t currentTab;
     static std::vector<std::shared_ptr<Hotkey>> hotkeyBuffPlayer;
@@ -140,15 +234,6 @@ public:
     static constexpr int wFocus = 140;
     // Tickets, boss keys and duel tickets shown in the money strip.
     static int ticket, keyBoss, PvPticket;
-    // The own player may attack obj.
-    static bool setFightPk(const std::shared_ptr<MainObject>& obj);
-    // Takes the nearest target.
-    static void setFocus(bool isNear);
-    // Uses hotkey slot i of the bar in use, or buff slot i.
-    static void setActionHotKey(int i);
-    static void setActionHotKeyBuff(int i);
-    // Starts or stops the automatic attack.
-    static void setStart_EndAutoFire(bool isStart);
     // ---- automatic play: potions, pick-up, revive and the return after a re-login ----
     // The potions the automatic use last chose (null: choose again), and frames since chosen.
     std::shared_ptr<MainItem> hpPoi;
@@ -178,4 +263,8 @@ public:
     // The revive request timer, every frame while dead.
     static void checkAutoRevice();
     static void resetAutoStatics();
+
+private:
+    // A route of at most maxLen entries from the own cell to (px, py); empty when none.
+    std::vector<int16_t> routeTo(int px, int py, int maxLen) const;
 };

@@ -48,7 +48,3 @@ void Player::setHotKey(int index, const std::shared_ptr<MainSkill>& skill, const
     }
     if (LoadMap::specMap != kMapSea) SaveRms::current().saveHotKey();
 }
-
-void Player::setHotKeyBuff() {
-    // The buff bar exists only in the touch layout, which builds it.
-}

@@ -137,7 +137,7 @@ TEST_F(ActorBehaviourTest, AttackInReachFiresAtOnceOneOutOfReachWalksFirst) {
     ASSERT_TRUE(far->skillCurrent);
     // It walks to a point beside the target, then casts.
     const int xBeside = far->toX;
-    EXPECT_EQ(std::abs(xBeside - crab->x), Start_Skill::DEFAULT_RANGE - 5);
+    EXPECT_EQ(std::abs(xBeside - crab->x), 1024 * (Start_Skill::DEFAULT_RANGE - 5) / 1000);
     int frames = 0;
     while (far->Action != MainObject::AC_FIRE && frames < 200) {
         tick();

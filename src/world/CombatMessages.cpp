@@ -1,0 +1,500 @@
+#include "world/CombatMessages.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "account/MainHelp.h"
+#include "base/CRes.h"
+#include "base/myReader.h"
+#include "engine/mFont.h"
+#include "engine/mSound.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainScreen.h"
+#include "effects/EffectNum.h"
+#include "effects/Effect_Spec.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/BigBossPrimeval.h"
+#include "world/Camera.h"
+#include "world/Item_Drop.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
+#include "world/WorldRequests.h"
+
+namespace {
+
+constexpr int kSoundDie = 35;
+constexpr int kSoundDieNavigator = 36;
+constexpr int kDefaultDropX = 456;
+constexpr int kDefaultDropY = 240;
+
+}  // namespace
+
+std::shared_ptr<MainObject> CombatMessages::usable(int id, int8_t kind) {
+    auto o = MainObject::get_Object(id, kind);
+    if (!o || o->returnAction()) return nullptr;
+    return o;
+}
+
+int16_t CombatMessages::clampShort(int64_t v) {
+    return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+std::string CombatMessages::signedText(int change) {
+    return change > 0 ? "+" + std::to_string(change) : std::to_string(change);
+}
+
+void CombatMessages::stepLechY(ReadMessenge& reader) {
+    reader.lechYNum += 10;
+    if (reader.lechYNum > 20) reader.lechYNum = 0;
+}
+
+// ---------------------------------------------------------------- deaths and revivals
+
+void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t killerId = dis.readShort();
+    const int8_t killerKind = dis.readByte();
+    const int16_t victimId = dis.readShort();
+    const int8_t victimKind = dis.readByte();
+    const int16_t pointPk = dis.readShort();
+    const auto killer = usable(killerId, killerKind);
+    if (killer && killerKind == MainObject::CAT_PLAYER) killer->pointPk = pointPk;
+    const auto victim = usable(victimId, victimKind);
+    if (!victim || victim->Hp <= 0) return;
+    victim->Hp = 0;
+    victim->beginDie(killer);
+    const bool own = victim == GameScreen::player;
+    if (own || (victimKind == MainObject::CAT_PLAYER && CRes::random(3) == 0)) {
+        mSound::playSound(victim->clazz == MainObject::CLASS_NAVIGATOR ? kSoundDieNavigator : kSoundDie,
+                          mSound::volumeSound);
+    }
+}
+
+void CombatMessages::Revice_Player(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto o = usable(id, kind);
+    if (!o) return;
+    o->maxHp = dis.readInt();
+    o->maxMp = dis.readInt();
+    o->Reveive();
+}
+
+void CombatMessages::MonsterDie(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int16_t id = msg->dis->readShort();
+    const auto o = MainObject::get_Object(id, MainObject::CAT_MONSTER);
+    if (!o) return;
+    const auto& cam = MainScreen::cameraMain;
+    const int xCam = cam ? cam->xCam : 0;
+    if (o->x < xCam || o->x > xCam + MotherCanvas::w) {
+        o->Hp = 0;
+        o->beginDie(nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- HP and MP
+
+void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto o = usable(id, kind);
+    if (!o) return;
+    const bool own = o == GameScreen::player;
+    o->maxHp = dis.readInt();
+    const int hp = dis.readInt();
+    const int hpChange = dis.readInt();
+    const int yNum = o->y - reader.lechYNum - (o->hOne / 4) * 3;
+    if (hpChange != 0 && own) GameScreen::addEffectNum(signedText(hpChange), o->x - 12, yNum, COLOR_PLUS_HP);
+    o->Hp = hp;
+    if (o->Action == MainObject::AC_DIE && o->Hp > 0) o->Reveive();
+    if (kind != MainObject::CAT_MONSTER) {
+        o->maxMp = dis.readInt();
+        const int mp = dis.readInt();
+        const int mpChange = dis.readInt();
+        if (mpChange != 0 && own) GameScreen::addEffectNum(signedText(mpChange), o->x + 12, yNum, COLOR_PLUS_MP);
+        o->Mp = mp;
+    }
+    stepLechY(reader);
+}
+
+void CombatMessages::update_MP_HP_Eff(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto o = usable(id, kind);
+    if (!o) return;
+    const int8_t style = dis.readByte();
+    o->maxHp = dis.readInt();
+    const int hp = dis.readInt();
+    const int hpChange = dis.readInt();
+    const int yNum = o->y - reader.lechYNum - (o->hOne / 4) * 3;
+    if (hpChange != 0) {
+        o->Hp = hp;
+        if (style == EFF_MP_HP_PHAN_DAM) {
+            GameScreen::addEffectNumBig_NEW_AP(hpChange, 0, o->x, o->y - o->hOne, COLOR_BIG_NUMBER_SMALL_G);
+        } else {
+            GameScreen::addEffectNum(signedText(hpChange), o->x - 12, yNum, COLOR_PLUS_HP);
+        }
+    }
+    if (o->Action == MainObject::AC_DIE && o->Hp > 0) o->Reveive();
+    if (kind != MainObject::CAT_MONSTER) {
+        o->maxMp = dis.readInt();
+        const int mp = dis.readInt();
+        const int mpChange = dis.readInt();
+        if (mpChange != 0) {
+            o->Mp = mp;
+            GameScreen::addEffectNum(signedText(mpChange), o->x + 12, yNum, COLOR_PLUS_MP);
+        }
+    }
+    stepLechY(reader);
+}
+
+void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const int hp = dis.readInt();
+    const int maxHp = dis.readInt();
+    const int16_t mark = dis.readShort();
+    const int16_t markTime = dis.readShort();
+    const auto o = usable(id, kind);
+    if (!o) return;
+    o->maxHp = maxHp;
+    if (hp != o->Hp) {
+        GameScreen::addEffectNum(signedText(hp - o->Hp), o->x, o->y - (o->hOne / 4) * 3, COLOR_PLUS_HP);
+    }
+    o->Hp = hp;
+    if (mark != -1) o->addEffSpec(mark, markTime);
+    if (o == GameScreen::player) WorldRequests::Obj_Move(o->x, o->y);
+}
+
+// ---------------------------------------------------------------- experience
+
+namespace {
+
+void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color) {
+    if (GameCanvas::lowGraphic && o != GameScreen::player) return;
+    GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+}
+
+}  // namespace
+
+void CombatMessages::Set_XP(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    const int16_t percent = dis.readShort();
+    if (o->Lv == 100) {
+        o->percentThongThao = percent;
+    } else {
+        o->percentLv = percent;
+    }
+    floatXp(o, dis.readInt(), "xp", COLOR_XP);
+}
+
+void CombatMessages::Set_XP_Skill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL);
+}
+
+void CombatMessages::updateXP_Arena(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    o->colorXPArena = 0;
+    o->xpArena = dis.readInt();
+    const int8_t rank = dis.readByte();
+    if (rank == 1) {
+        o->colorXPArena = 6;
+    } else if (rank == 2 || rank == 3) {
+        o->colorXPArena = 1;
+    } else if (rank <= 10) {
+        o->colorXPArena = 4;
+    }
+}
+
+// ---------------------------------------------------------------- PK
+
+void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    const int8_t typePK = dis.readByte();
+    const int8_t pirate = dis.readByte();
+    const int8_t hideHat = dis.readByte();
+    const int8_t oldPK = o->typePK;
+    o->typePK = typePK;
+    o->typePirate = pirate;
+    o->isDonotShowHat = hideHat;
+    if (o == GameScreen::player) {
+        if (auto cmd = GameScreen::cmdSetDosat) cmd->caption = typePK == MainObject::PK_DOSAT ? T::tatDosat : T::Dosat;
+        if (LoadMap::specMap == LoadMap::MAP_THACH_DAU) WorldRequests::Set_PK(typePK, 1);
+        if (oldPK == MainObject::PK_DOSAT) {
+            Interface_Game::addInfoPlayerNormal(T::tatdosat, mFont::tahoma_7_yellow);
+        } else if (typePK == MainObject::PK_DOSAT) {
+            Interface_Game::addInfoPlayerNormal(T::batdosat, mFont::tahoma_7_yellow);
+        }
+    }
+    dis.readShort();
+    o->isDonotShowWeaponF = dis.readByte();
+    o->typeColor7 = dis.readByte();
+}
+
+void CombatMessages::update_List_Pk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.readByte();
+    std::vector<int16_t> ids;
+    for (int i = 0; i < n; ++i) ids.push_back(dis.readShort());
+    Player::msattam = std::move(ids);
+}
+
+void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    const int n = dis.readByte();
+    std::vector<int16_t> skills;
+    for (int i = 0; i < n; ++i) skills.push_back(dis.readShort());
+    o->mSkillMapTrain = std::move(skills);
+}
+
+// ---------------------------------------------------------------- trigger skills
+
+void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    constexpr int kEndKichAn = 143;
+    constexpr int kMarkBatTu = 11;
+    constexpr int kMarkCriticalLt = 12;
+    myReader& dis = *msg->dis;
+    const int8_t kind = dis.readByte();
+    dis.readShort();  // the cooldown, for the HUD's trigger icon
+    const int16_t id = dis.readShort();
+    const int8_t cat = dis.readByte();
+    dis.readByte();
+    const int valueA = dis.readInt();
+    const auto first = MainObject::get_Object(id, cat);
+    if (first && kind != 11) {
+        GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0, first);
+    }
+    const int16_t id2 = dis.readShort();
+    const int8_t cat2 = dis.readByte();
+    const int8_t mark = dis.readByte();
+    const int valueB = dis.readInt();
+    const auto second = MainObject::get_Object(id2, cat2);
+    const auto bigOver = [](const std::shared_ptr<MainObject>& o, int value, int colour) {
+        if (o) GameScreen::addEffectNumBig_NEW_AP(value, 0, o->x, o->y - o->hOne, colour);
+    };
+    const auto markDirect = [](const std::shared_ptr<MainObject>& o, int type, int time) {
+        if (o) o->vecEffspec.addElement(std::make_shared<Effect_Spec>(o, type, time));
+    };
+    switch (kind) {
+        case 0: markDirect(first, kMarkBatTu, valueA); break;
+        case 1:
+        case 6:
+        case 11: bigOver(first, valueA, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
+        case 2:
+        case 10:
+            if (second) second->addEffSpec(mark, clampShort(valueB));
+            break;
+        case 3: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_B); break;
+        case 4: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
+        case 5: markDirect(first, kMarkCriticalLt, valueA); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------- scores, titles, gifts
+
+void CombatMessages::updatePoint_WorldWar(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
+    if (!o) return;
+    o->checkWW = dis.readByte();
+    o->killWW = dis.readShort();
+    o->deadWW = dis.readShort();
+}
+
+void CombatMessages::getThanhTich(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto o = usable(id, kind);
+    if (!o) return;
+    o->thanhtichPvP = dis.readByte();
+    o->thanhtichLv = dis.readByte();
+    o->indexFullSet = dis.readByte();
+}
+
+void CombatMessages::listGiftArea(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.readByte();
+    for (int i = 0; i < n; ++i) {
+        const int16_t id = dis.readShort();
+        const int16_t icon = dis.readShort();
+        const int8_t cat = dis.readByte();
+        const int16_t amount = dis.readShort();
+        if (const auto o = MainObject::get_Object(id, MainObject::CAT_PLAYER)) o->addChatItem(icon, cat, amount);
+    }
+}
+
+// ---------------------------------------------------------------- drops
+
+CombatMessages::RingStep CombatMessages::ringOf(int index) {
+    if (index < 8) return {40, 45};
+    if (index < 20) return {60, 30};
+    if (index < 36) return {80, 22};
+    return {100, 15};
+}
+
+void CombatMessages::Item_Drop(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    struct Entry {
+        int16_t id;
+        int8_t cat;
+        int16_t icon;
+        int8_t colour;
+        std::string name;
+    };
+    const int n = dis.readByte();
+    std::vector<Entry> entries;
+    for (int i = 0; i < n; ++i) {
+        Entry e;
+        e.id = dis.readShort();
+        e.cat = dis.readByte();
+        e.icon = dis.readShort();
+        e.colour = dis.readByte();
+        e.name = dis.readUTF();
+        entries.push_back(std::move(e));
+    }
+    const int16_t sourceId = dis.readShort();
+    const int8_t sourceKind = dis.readByte();
+    const int16_t ownerId = dis.readShort();
+    int sx = kDefaultDropX;
+    int sy = kDefaultDropY;
+    if (const auto src = MainObject::get_Object(sourceId, sourceKind)) {
+        sx = src->x;
+        sy = src->y;
+    } else if (const auto owner = MainObject::get_Object(ownerId, MainObject::CAT_PLAYER)) {
+        sx = owner->x;
+        sy = owner->y;
+    }
+    if (entries.size() < 4) {
+        for (const auto& e : entries) {
+            GameScreen::vecPlayers.addElement(
+                std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour));
+        }
+        return;
+    }
+    int angle = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto ring = ringOf(static_cast<int>(i));
+        if (i == 0 || ringOf(static_cast<int>(i) - 1).radius != ring.radius) angle = CRes::random(ring.step);
+        const int tx = sx + ring.radius * CRes::getcos(angle) / 1000;
+        const int ty = sy + ring.radius * CRes::getsin(angle) / 1000;
+        const auto& e = entries[i];
+        GameScreen::vecPlayers.addElement(
+            std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour, tx, ty));
+        angle += ring.step;
+    }
+}
+
+void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t cat = dis.readByte();
+    const int16_t pickerId = dis.readShort();
+    const auto drop = usable(id, cat);
+    if (!drop) return;
+    const auto picker = usable(pickerId, MainObject::CAT_PLAYER);
+    if (!picker) {
+        drop->isRemove = true;
+        return;
+    }
+    const bool own = picker == GameScreen::player;
+    if (own && GameScreen::indexHelp == 9) MainHelp::setNextHelp(false);
+    if (!GameCanvas::lowGraphic || own) {
+        const int px = picker->x;
+        const int py = picker->y - picker->hOne / 2;
+        if (cat == MainObject::CAT_POTION && drop->colorName == 5) {
+            GameScreen::VecNum.addElement(std::make_shared<EffectNum>(drop->name, px, py, 10, AvMain::fraMoney, 0));
+        } else if ((cat == MainObject::CAT_POTION || cat == MainObject::CAT_ITEM) && drop->colorName > 0) {
+            GameScreen::addEffectNum(drop->name, px, py, drop->colorName);
+        } else {
+            GameScreen::addEffectNum(drop->name, px, py, 5);
+        }
+    }
+    drop->objMainFocus = picker;
+}
+
+void CombatMessages::GetItemMapLittle(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    if (LoadMap::specMap != LoadMap::MAP_PHO_BANG_PRIMEVAL) return;
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const int8_t bossType = dis.readByte();
+    const auto drop = usable(id, kind);
+    if (!drop) return;
+    for (const auto& boss : GameScreen::vecBigBossPrimeval) {
+        if (boss && boss->type == bossType) {
+            drop->bossLittle = boss;
+            return;
+        }
+    }
+    drop->isRemove = true;
+}
+
+void CombatMessages::TimeItemDrop(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const int16_t seconds = dis.readShort();
+    const std::string owner = dis.readUTF();
+    const auto drop = MainObject::get_Object(id, kind);
+    if (!drop) return;
+    drop->timeItemDropEvent = seconds;
+    if (seconds != -1) drop->timeRemove = seconds;
+    drop->namePlayer = owner;
+    drop->timeBeginItemDropEvent = GameCanvas::timeNow;
+}
+
+// ---------------------------------------------------------------- routes
+
+void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
+    using C = Cmd_Message;
+    using M = CombatMessages;
+    d.route(C::PLAYER_DIE, "diePlayer", &M::diePlayer);
+    d.route(C::PLAYER_REVICE, "Revice_Player", &M::Revice_Player);
+    d.route(C::DIE_MONSTER, "MonsterDie", &M::MonsterDie);
+    d.route(C::UPDATE_MP_HP_NEW, "update_MP_HP", &M::update_MP_HP);
+    d.route(C::UPDATE_MP_HP_EFF, "update_MP_HP_Eff", &M::update_MP_HP_Eff);
+    d.route(C::ADD_HP_EFF, "addHP_EffSkill", &M::addHP_EffSkill);
+    d.route(C::UPDATE_XP, "Set_XP", &M::Set_XP);
+    d.route(C::UPDATE_XP_SKILL, "Set_XP_Skill", &M::Set_XP_Skill);
+    d.route(C::UPDATE_XP_ARENA, "updateXP_Arena", &M::updateXP_Arena);
+    d.route(C::PK, "update_PK", &M::update_PK);
+    d.route(C::LIST_PK, "update_List_Pk", &M::update_List_Pk);
+    d.route(C::SKILL_PLAYER_MAP_TRAIN, "Skill_Map_Train", &M::Skill_Map_Train);
+    d.route(C::EFF_KICH_AN, "Eff_Kich_An", &M::Eff_Kich_An);
+    d.route(C::UPDATE_POINT_WW, "updatePoint_WorldWar", &M::updatePoint_WorldWar);
+    d.route(C::GET_TOP_PLAYER, "getThanhTich", &M::getThanhTich);
+    d.route(C::LIST_ITEM_GIFT_AREA, "listGiftArea", &M::listGiftArea);
+    d.route(C::ITEM_DROP, "Item_Drop", &M::Item_Drop);
+    d.route(C::GET_ITEM_MAP, "GetItemMap", &M::GetItemMap);
+    d.route(C::GET_ITEM_MAP_LITTLE, "GetItemMapLittle", &M::GetItemMapLittle);
+    d.route(C::TIME_ITEM_DROP, "TimeItemDrop", &M::TimeItemDrop);
+    d.route(C::EFF_OBJ, "Effect_Obj", &M::Effect_Obj);
+    d.route(C::BUFF, "Buff", &M::Buff);
+    d.route(C::BUFF_SPEC, "SkillSpec", &M::SkillSpec);
+}

@@ -1,0 +1,554 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "base/CRes.h"
+#include "effects/EffectNum.h"
+#include "effects/Effect_End.h"
+#include "effects/Effect_Spec.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "net/ReadMessenge.h"
+#include "net/RequestCapture.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "social/MainClan.h"
+#include "support/MessageModules.h"
+#include "support/RecordingGraphics.h"
+#include "ui/GameCanvas.h"
+#include "world/CombatMessages.h"
+#include "effects/DataSkillEff.h"
+#include "world/Item_Drop.h"
+#include "world/MainBuff.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
+#include "world/WorldRequests.h"
+
+namespace {
+
+using worldtest::WorldFixture;
+
+class Body {
+public:
+    Body& b(int v) {
+        bytes.push_back(static_cast<int8_t>(v));
+        return *this;
+    }
+    Body& s(int v) { return b(v >> 8).b(v); }
+    Body& i(int v) { return s(v >> 16).s(v); }
+    Body& utf(const std::string& t) {
+        s(static_cast<int>(t.size()));
+        for (char c : t) b(c);
+        return *this;
+    }
+    std::vector<int8_t> bytes;
+};
+
+void deliver(int8_t command, const Body& body) {
+    auto data = std::make_shared<std::vector<int8_t>>(body.bytes);
+    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
+}
+
+class CombatTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        testsupport::installMessageModules();
+        GlobalMessageHandler::gI().resetReportsForTests();
+        ReadMessenge::gI().lechYNum = 0;
+        LoadMapScreen::isNextMap = true;
+        GameScreen::VecNum.removeAllElements();
+        Player::msattam.clear();
+        CRes::loadSinCos();
+    }
+    void TearDown() override {
+        GameScreen::VecNum.removeAllElements();
+        LoadMapScreen::isNextMap = false;
+        GameCanvas::currentDialog = nullptr;
+        WorldFixture::TearDown();
+    }
+    // The own player, placed.
+    std::shared_ptr<MainObject> own(int id = 1, int x = 100, int y = 80) {
+        auto p = placed(id, MainObject::CAT_PLAYER, x, y);
+        p->hOne = 40;
+        GameScreen::player = p;
+        return p;
+    }
+    static std::vector<std::shared_ptr<EffectNum>> numbers() {
+        std::vector<std::shared_ptr<EffectNum>> out;
+        for (const auto& e : GameScreen::VecNum) out.push_back(std::dynamic_pointer_cast<EffectNum>(e));
+        return out;
+    }
+    static std::vector<std::shared_ptr<Item_Drop>> drops() {
+        std::vector<std::shared_ptr<Item_Drop>> out;
+        for (const auto& o : GameScreen::vecPlayers) {
+            if (auto d = std::dynamic_pointer_cast<Item_Drop>(o)) out.push_back(d);
+        }
+        return out;
+    }
+    static void ticks(int n) {
+        for (int t = 0; t < n; ++t) {
+            ++GameCanvas::gameTick;
+            for (const auto& d : drops()) d->update();
+        }
+    }
+};
+
+// ---------------------------------------------------------------- deaths and HP
+
+TEST_F(CombatTest, DeathKillsALivingVictimOnceAndStoresTheKillersPoints) {
+    auto killer = placed(3, MainObject::CAT_PLAYER, 40, 60);
+    auto monster = placed(8, MainObject::CAT_MONSTER, 80, 60);
+    monster->Hp = 50;
+    deliver(Cmd_Message::PLAYER_DIE, Body().s(3).b(0).s(8).b(1).s(12));
+    EXPECT_EQ(monster->Hp, 0);
+    EXPECT_EQ(monster->Action, MainObject::AC_DIE);
+    EXPECT_EQ(killer->pointPk, 12);
+    // Already at 0: only the points change.
+    const size_t effects = static_cast<size_t>(GameScreen::vecEffect.size());
+    deliver(Cmd_Message::PLAYER_DIE, Body().s(3).b(0).s(8).b(1).s(13));
+    EXPECT_EQ(killer->pointPk, 13);
+    EXPECT_EQ(static_cast<size_t>(GameScreen::vecEffect.size()), effects);
+
+    // A revival restores full HP and MP from the new maxima.
+    deliver(Cmd_Message::PLAYER_REVICE, Body().s(8).b(1).i(300).i(90));
+    EXPECT_EQ(monster->Action, MainObject::AC_STAND);
+    EXPECT_EQ(monster->Hp, 300);
+    EXPECT_EQ(monster->Mp, 90);
+}
+
+TEST_F(CombatTest, MonsterDeathOutOfViewOnly) {
+    auto inView = placed(8, MainObject::CAT_MONSTER, 80, 60);
+    auto outside = placed(9, MainObject::CAT_MONSTER, 230, 60);
+    inView->Hp = outside->Hp = 10;
+    deliver(Cmd_Message::DIE_MONSTER, Body().s(8));
+    deliver(Cmd_Message::DIE_MONSTER, Body().s(9));
+    EXPECT_EQ(inView->Hp, 10);
+    EXPECT_EQ(outside->Hp, 0);
+    EXPECT_EQ(outside->Action, MainObject::AC_DIE);
+}
+
+TEST_F(CombatTest, HpAndMpNumbersStaggerAndMonstersReadNoMp) {
+    auto me = own();
+    for (int k = 0; k < 4; ++k) {
+        deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(1).b(0).i(500).i(400 - k).i(-5).i(200).i(150).i(7));
+    }
+    const auto nums = numbers();
+    ASSERT_EQ(nums.size(), 8u);
+    const int base = me->y - (me->hOne / 4) * 3;
+    const int stagger[4] = {0, 10, 20, 0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->text, "-5");
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->y, base - stagger[k]) << k;
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->colorKind, CombatMessages::COLOR_PLUS_HP);
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k + 1)]->text, "+7");
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k + 1)]->x, me->x + 12);
+    }
+    EXPECT_EQ(me->Hp, 397);
+    EXPECT_EQ(me->Mp, 150);
+
+    auto monster = placed(8, MainObject::CAT_MONSTER);
+    monster->Action = MainObject::AC_DIE;
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(8).b(1).i(90).i(60).i(0));
+    EXPECT_EQ(monster->maxHp, 90);
+    // A dead object given HP again stands up, filled to its maximum.
+    EXPECT_EQ(monster->Hp, 90);
+    EXPECT_EQ(monster->Action, MainObject::AC_STAND);
+}
+
+TEST_F(CombatTest, HpWithEffectKeepsHpOnAZeroChange) {
+    auto other = placed(4, MainObject::CAT_PLAYER);
+    other->Hp = 100;
+    other->Mp = 30;
+    deliver(Cmd_Message::UPDATE_MP_HP_EFF, Body().s(4).b(0).b(0).i(200).i(80).i(0).i(50).i(10).i(0));
+    EXPECT_EQ(other->Hp, 100);
+    EXPECT_EQ(other->Mp, 30);
+    EXPECT_EQ(other->maxHp, 200);
+    EXPECT_TRUE(numbers().empty());
+    deliver(Cmd_Message::UPDATE_MP_HP_EFF, Body().s(4).b(0).b(1).i(200).i(80).i(-20).i(50).i(10).i(-20));
+    EXPECT_EQ(other->Hp, 80);
+    EXPECT_EQ(other->Mp, 10);
+    ASSERT_EQ(numbers().size(), 2u);
+    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_BIG_NUMBER_SMALL_G);
+    EXPECT_EQ(numbers()[0]->text, "-20");
+}
+
+TEST_F(CombatTest, HpWithMarkFloatsTheDifferenceAndReportsTheOwnPosition) {
+    requests::RequestCapture capture;
+    auto me = own();
+    me->Hp = 100;
+    deliver(Cmd_Message::ADD_HP_EFF, Body().s(1).b(0).i(130).i(400).s(Effect_Spec::CHOANG).s(20));
+    EXPECT_EQ(me->Hp, 130);
+    EXPECT_EQ(me->maxHp, 400);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numbers()[0]->text, "+30");
+    ASSERT_EQ(me->vecEffspec.size(), 1);
+    EXPECT_EQ(me->vecEffspec.elementAt(0)->typeEffect, Effect_Spec::CHOANG);
+    const auto sent = capture.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, Cmd_Message::OBJ_MOVE);
+}
+
+TEST_F(CombatTest, ExperienceAndArenaRanks) {
+    auto me = own();
+    me->Lv = 100;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(37).i(250));
+    EXPECT_EQ(me->percentThongThao, 37);
+    EXPECT_EQ(me->percentLv, 0);
+    me->Lv = 40;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
+    EXPECT_EQ(me->percentLv, 12);
+    ASSERT_EQ(numbers().size(), 2u);
+    EXPECT_EQ(numbers()[0]->text, "250xp");
+    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_XP);
+
+    struct Rank {
+        int rank;
+        int colour;
+    };
+    for (const Rank r : {Rank{1, 6}, Rank{2, 1}, Rank{3, 1}, Rank{4, 4}, Rank{10, 4}, Rank{0, 4}, Rank{-3, 4},
+                         Rank{11, 0}}) {
+        deliver(Cmd_Message::UPDATE_XP_ARENA, Body().s(1).i(900).b(r.rank));
+        EXPECT_EQ(me->colorXPArena, r.colour) << r.rank;
+        EXPECT_EQ(me->xpArena, 900);
+    }
+}
+
+TEST_F(CombatTest, PkStateListsAndScores) {
+    auto other = placed(4, MainObject::CAT_PLAYER);
+    deliver(Cmd_Message::PK, Body().s(4).b(1).b(2).b(1).s(0).b(1).b(1));
+    EXPECT_EQ(other->typePK, 1);
+    EXPECT_EQ(other->typePirate, 2);
+    EXPECT_EQ(other->isDonotShowHat, 1);
+    EXPECT_EQ(other->isDonotShowWeaponF, 1);
+    EXPECT_EQ(other->typeColor7, 1);
+
+    deliver(Cmd_Message::LIST_PK, Body().b(3).s(4).s(9).s(-2));
+    EXPECT_EQ(Player::msattam, (std::vector<int16_t>{4, 9, -2}));
+
+    deliver(Cmd_Message::SKILL_PLAYER_MAP_TRAIN, Body().s(4).b(2).s(21).s(34));
+    EXPECT_EQ(other->mSkillMapTrain, (std::vector<int16_t>{21, 34}));
+    deliver(Cmd_Message::SKILL_PLAYER_MAP_TRAIN, Body().s(77).b(1).s(5));
+    EXPECT_EQ(other->mSkillMapTrain, (std::vector<int16_t>{21, 34}));
+
+    deliver(Cmd_Message::UPDATE_POINT_WW, Body().s(4).b(1).s(7).s(2));
+    EXPECT_EQ(other->checkWW, 1);
+    EXPECT_EQ(other->killWW, 7);
+    EXPECT_EQ(other->deadWW, 2);
+    deliver(Cmd_Message::GET_TOP_PLAYER, Body().s(4).b(0).b(3).b(4).b(5));
+    EXPECT_EQ(other->thanhtichPvP, 3);
+    EXPECT_EQ(other->thanhtichLv, 4);
+    EXPECT_EQ(other->indexFullSet, 5);
+}
+
+TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
+    auto a = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    auto b = placed(5, MainObject::CAT_MONSTER, 90, 60);
+    const auto fire = [](int kind, int mark, int valueA, int valueB) {
+        deliver(Cmd_Message::EFF_KICH_AN,
+                Body().b(kind).s(3).s(4).b(0).b(0).i(valueA).s(5).b(1).b(mark).i(valueB));
+    };
+    fire(0, 0, 30, 0);
+    EXPECT_EQ(postedKinds(), (std::vector<int>{143}));
+    EXPECT_EQ(lastPosted()->subType, 0);
+    EXPECT_EQ(lastPosted()->y, 10);
+    ASSERT_EQ(a->vecEffspec.size(), 1);
+    EXPECT_EQ(a->vecEffspec.elementAt(0)->typeEffect, 11);
+    fire(4, 0, 0, 250);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numbers()[0]->text, "-250");
+    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_BIG_NUMBER_SMALL_EFF_R);
+    fire(2, 8, 0, 40);
+    ASSERT_EQ(b->vecEffspec.size(), 1);
+    EXPECT_EQ(b->vecEffspec.elementAt(0)->typeEffect, 8);
+    // Kind 11 plays no trigger effect.
+    const size_t before = postedKinds().size();
+    fire(11, 0, 99, 0);
+    EXPECT_EQ(postedKinds().size(), before);
+    EXPECT_EQ(numbers().back()->text, "99");
+}
+
+// ---------------------------------------------------------------- drops
+
+Body dropBody(int n, int sourceId, int sourceKind, int ownerId) {
+    Body b;
+    b.b(n);
+    for (int k = 0; k < n; ++k) b.s(200 + k).b(MainObject::CAT_ITEM).s(11).b(2).utf("Vỏ ốc " + std::to_string(k));
+    b.s(sourceId).b(sourceKind).s(ownerId);
+    return b;
+}
+
+TEST_F(CombatTest, FewDropsFallFromTheSourceAndManyFlyToRings) {
+    LoadMap::maxWMap = LoadMap::maxHMap = 1000;
+    placed(8, MainObject::CAT_MONSTER, 300, 300);
+    deliver(Cmd_Message::ITEM_DROP, dropBody(3, 8, 1, 1));
+    auto three = drops();
+    ASSERT_EQ(three.size(), 3u);
+    for (const auto& d : three) {
+        EXPECT_EQ(d->typeDrop, 0);
+        EXPECT_EQ(d->x, 300);
+        EXPECT_EQ(d->y, 300);
+        EXPECT_GE(d->timeDrop, 5);
+        EXPECT_LE(d->timeDrop, 11);
+        EXPECT_LE(d->vy, -3);
+    }
+    GameScreen::vecPlayers.removeAllElements();
+    placed(8, MainObject::CAT_MONSTER, 300, 300);
+    deliver(Cmd_Message::ITEM_DROP, dropBody(9, 8, 1, 1));
+    auto ring = drops();
+    ASSERT_EQ(ring.size(), 9u);
+    int longest = 0;
+    for (const auto& d : ring) longest = std::max(longest, d->timeDrop);
+    ticks(longest);
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const int dist = MainObject::getDistance(300, 300, ring[k]->x, ring[k]->y);
+        // Rings of 40 and 60 px given in table units of 1024 over 1000; whole-number speeds
+        // fall short by at most a pixel per tick.
+        const int radius = k < 8 ? 40 : 60;
+        EXPECT_LE(dist, radius * 1024 / 1000 + 1) << k;
+        EXPECT_GE(dist, radius - 12) << k;
+        EXPECT_EQ(ring[k]->timeDrop, 0);
+    }
+    // Drops 0 to 7 stand 45 degrees apart.
+    EXPECT_EQ(CombatMessages::ringOf(7).radius, 40);
+    EXPECT_EQ(CombatMessages::ringOf(8).radius, 60);
+    EXPECT_EQ(CombatMessages::ringOf(35).radius, 80);
+    EXPECT_EQ(CombatMessages::ringOf(36).radius, 100);
+}
+
+TEST_F(CombatTest, DropStartFallsBackAndStaysInsideTheMap) {
+    LoadMap::maxWMap = LoadMap::maxHMap = 1000;
+    deliver(Cmd_Message::ITEM_DROP, dropBody(1, 8, 1, 5));
+    ASSERT_EQ(drops().size(), 1u);
+    EXPECT_EQ(drops()[0]->x, 456);
+    EXPECT_EQ(drops()[0]->y, 240);
+    GameScreen::vecPlayers.removeAllElements();
+    placed(5, MainObject::CAT_PLAYER, 10, 990);
+    deliver(Cmd_Message::ITEM_DROP, dropBody(1, 8, 1, 5));
+    EXPECT_EQ(drops()[0]->x, 48);
+    EXPECT_EQ(drops()[0]->y, 1000 - 48);
+}
+
+TEST_F(CombatTest, PickUpSendsOnceReleasesAfter41TicksAndFliesIntoThePicker) {
+    requests::RequestCapture capture;
+    auto me = own(1, 100, 80);
+    auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2);
+    GameScreen::vecPlayers.addElement(drop);
+    ticks(12);
+    ASSERT_EQ(drop->timeDrop, 0);
+    drop->setTouchPoint();
+    drop->setTouchPoint();
+    ASSERT_EQ(capture.sent().size(), 1u);
+    EXPECT_EQ(capture.sent()[0].command, Cmd_Message::GET_ITEM_MAP);
+    EXPECT_EQ(capture.sent()[0].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
+    ticks(40);
+    EXPECT_TRUE(drop->isSend);
+    drop->setTouchPoint();
+    EXPECT_EQ(capture.sent().size(), 1u);
+    ticks(1);
+    EXPECT_FALSE(drop->isSend);
+    drop->setTouchPoint();
+    EXPECT_EQ(capture.sent().size(), 2u);
+
+    deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(1));
+    EXPECT_EQ(drop->objMainFocus, me);
+    ASSERT_FALSE(numbers().empty());
+    EXPECT_EQ(numbers().back()->text, "Vỏ ốc");
+    ticks(1);
+    ASSERT_TRUE(drop->isUpdateDrop);
+    const int flight = drop->timeStopDrop;
+    EXPECT_GT(flight, 1);
+    ticks(flight - 1);
+    EXPECT_FALSE(drop->isRemove);
+    ticks(1);
+    EXPECT_TRUE(drop->isRemove);
+    EXPECT_LE(MainObject::getDistance(drop->x, drop->y, me->x, me->y - drop->hOne / 2), 2 * flight);
+}
+
+TEST_F(CombatTest, PickedByAPlayerNotInTheListRemovesTheDrop) {
+    auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2);
+    GameScreen::vecPlayers.addElement(drop);
+    deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(44));
+    EXPECT_TRUE(drop->isRemove);
+}
+
+TEST_F(CombatTest, LifetimeAndEventCountdown) {
+    auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_POTION, "Bình nước", 140, 80, 3, 0);
+    GameScreen::vecPlayers.addElement(drop);
+    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(-1).utf("Mira"));
+    EXPECT_EQ(drop->timeRemove, 60);
+    EXPECT_EQ(drop->namePlayer, "Mira");
+    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(30).utf("Tomas"));
+    EXPECT_EQ(drop->timeRemove, 30);
+    EXPECT_EQ(drop->timeItemDropEvent, 30);
+    GameCanvas::timeNow += 1500;
+    ticks(1);
+    EXPECT_EQ(drop->timeItemDropEvent, 29);
+    EXPECT_FALSE(drop->isRemove);
+    GameCanvas::timeNow += 28'500;
+    ticks(1);
+    EXPECT_TRUE(drop->isRemove);
+}
+
+TEST_F(CombatTest, MoneyDropHasNoIconAndPaintsNothing) {
+    auto money = std::make_shared<Item_Drop>(202, MainObject::CAT_MONEY, "Bạc", 140, 80, 4, 0);
+    money->timeDrop = 0;
+    EXPECT_EQ(money->getImg(), nullptr);
+    testsupport::RecordingGraphics g;
+    money->paint(g);
+    EXPECT_TRUE(g.calls.empty());
+    EXPECT_EQ(money->wOne, -1);
+}
+
+TEST_F(CombatTest, GiftChestOpensTheRewardsAndSendsNothing) {
+    requests::RequestCapture capture;
+    auto chest = std::make_shared<Item_Drop>(201, MainObject::CAT_ITEM, "Rương Bến Sỏi", 140, 80, 11, 2);
+    auto reward = std::make_shared<Item_Drop>();
+    reward->name = "Ngọc trai";
+    chest->mItemDrop.push_back(reward);
+    GameScreen::vecPlayers.addElement(chest);
+    chest->setTouchPoint();
+    EXPECT_TRUE(capture.sent().empty());
+    EXPECT_TRUE(chest->isRemove);
+    EXPECT_NE(GameCanvas::currentDialog, nullptr);
+}
+
+// ---------------------------------------------------------------- object effects and buffs
+
+TEST_F(CombatTest, ObjectEffectKinds) {
+    auto a = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    auto b = placed(5, MainObject::CAT_MONSTER, 90, 60);
+    struct Critter {
+        int kind, tem, sub;
+    };
+    for (const Critter c : {Critter{12, 611, 24}, Critter{13, 611, 24}, Critter{12, 999, 0}, Critter{13, 999, 10},
+                            Critter{12, 181, 1}, Critter{13, 577, 17}}) {
+        deliver(Cmd_Message::EFF_OBJ, Body().b(c.kind).s(4).b(0).s(0).s(5).b(1).s(c.tem));
+        const auto e = lastPosted();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->typeEffect, 127);
+        EXPECT_EQ(e->subType, c.sub) << c.kind << " " << c.tem;
+        EXPECT_EQ(e->idObjTo, 5);
+        EXPECT_EQ(e->x, 60);
+    }
+    deliver(Cmd_Message::EFF_OBJ, Body().b(30).s(4).b(0).s(0));
+    deliver(Cmd_Message::EFF_OBJ, Body().b(31).s(5).b(1).s(0));
+    std::vector<int> ofA, ofB;
+    for (const auto& d : a->vecDataEff) ofA.push_back(d->idEff);
+    for (const auto& d : b->vecDataEff) ofB.push_back(d->idEff);
+    EXPECT_EQ(ofA, (std::vector<int>{13, 14, 15, 16}));
+    EXPECT_EQ(ofB, (std::vector<int>{17, 18}));
+
+    // A towering time is clamped into 16 bits, never wrapped negative.
+    deliver(Cmd_Message::EFF_OBJ, Body().b(26).s(4).b(0).s(400));
+    ASSERT_EQ(a->vecBuffCurNew.size(), 1);
+    EXPECT_EQ(a->vecBuffCurNew.elementAt(0)->IdBuff, 2060);
+    EXPECT_EQ(a->vecBuffCurNew.elementAt(0)->timeBuff, 32767);
+
+    // Kinds that need the object do nothing without it.
+    const int before = GameScreen::vecEffect.size();
+    deliver(Cmd_Message::EFF_OBJ, Body().b(3).s(77).b(0).s(0));
+    deliver(Cmd_Message::EFF_OBJ, Body().b(26).s(77).b(0).s(5));
+    EXPECT_EQ(GameScreen::vecEffect.size(), before);
+    deliver(Cmd_Message::EFF_OBJ, Body().b(14).s(5).b(1).s(90));
+    EXPECT_EQ(lastPosted()->typeEffect, 130);
+    EXPECT_EQ(lastPosted()->time, 90);
+}
+
+TEST_F(CombatTest, StunHitsEveryPlayerOutsideTheCrew) {
+    auto crewless = placed(4, MainObject::CAT_PLAYER);
+    auto ofFive = placed(5, MainObject::CAT_PLAYER);
+    auto ofSix = placed(6, MainObject::CAT_PLAYER);
+    ofFive->clan = std::make_shared<MainClan>();
+    ofFive->clan->ID = 5;
+    ofSix->clan = std::make_shared<MainClan>();
+    ofSix->clan->ID = 6;
+    deliver(Cmd_Message::EFF_OBJ, Body().b(16).s(4).b(0).s(30).s(5));
+    EXPECT_EQ(crewless->vecEffspec.size(), 1);
+    EXPECT_EQ(ofSix->vecEffspec.size(), 1);
+    EXPECT_EQ(ofFive->vecEffspec.size(), 0);
+    EXPECT_EQ(postedKinds(), (std::vector<int>{149, 149}));
+}
+
+TEST_F(CombatTest, OneBuffRecordSharedByItsTargets) {
+    auto me = own(1);
+    auto t2 = placed(2, MainObject::CAT_PLAYER);
+    auto t3 = placed(3, MainObject::CAT_PLAYER);
+    Body b;
+    b.b(0).s(2072).s(9).b(0).s(55).s(12).i(8000).b(0).b(4);
+    b.s(1).b(2).b(3).s(40).b(4).s(-5);  // own player with two attribute lines
+    b.s(2).s(3).s(66);                  // 66 is not on the map and reads nothing more
+    b.b(0);
+    deliver(Cmd_Message::BUFF, b);
+    ASSERT_EQ(me->vecBuffCur.size(), 1);
+    const auto buff = me->vecBuffCur.elementAt(0);
+    EXPECT_EQ(t2->vecBuffCur.elementAt(0), buff);
+    EXPECT_EQ(t3->vecBuffCur.elementAt(0), buff);
+    EXPECT_EQ(buff->IdBuff, 2072);
+    EXPECT_EQ(buff->idIcon, 55);
+    EXPECT_EQ(buff->vecInfoAtt.size(), 2);
+    // Buff 2072 carries data effect 23 for its time.
+    ASSERT_EQ(t3->vecDataEff.size(), 1);
+    EXPECT_EQ(t3->vecDataEff.elementAt(0)->idEff, 23);
+}
+
+TEST_F(CombatTest, SpecialSkillPointsArePlayedAndNoPointsPlayNothing) {
+    placed(4, MainObject::CAT_PLAYER);
+    deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10016).s(10).b(0).s(0).s(0).b(0));
+    EXPECT_TRUE(postedKinds().empty());
+    deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10016).s(10).b(0).s(0).s(0).b(2).s(30).s(40).s(50).s(60));
+    EXPECT_EQ(postedKinds(), (std::vector<int>{70, 70}));
+    EXPECT_EQ(lastPosted()->x, 50);
+    deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10014).s(10).b(0));
+    EXPECT_EQ(postedKinds().back(), 69);
+}
+
+// The whole fight at fixture level: the attack request goes out, the server answers with
+// hits, the kill and a drop, the drop lands, is touched, the pick request goes out, the
+// server names the picker and the drop flies into it.
+TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
+    requests::RequestCapture capture;
+    LoadMap::maxWMap = LoadMap::maxHMap = 1000;
+    auto me = own(1, 100, 100);
+    auto monster = placed(8, MainObject::CAT_MONSTER, 160, 100);
+    monster->Hp = monster->maxHp = 120;
+    WorldRequests::Player_Fire(3, MainObject::CAT_MONSTER, std::vector<int>{8});
+    for (int hp : {80, 30}) deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(8).b(1).i(120).i(hp).i(hp - 120));
+    EXPECT_EQ(monster->Hp, 30);
+    deliver(Cmd_Message::PLAYER_DIE, Body().s(1).b(0).s(8).b(1).s(0));
+    EXPECT_EQ(monster->Action, MainObject::AC_DIE);
+    deliver(Cmd_Message::ITEM_DROP, dropBody(1, 8, 1, 1));
+    ASSERT_EQ(drops().size(), 1u);
+    auto drop = drops()[0];
+    EXPECT_EQ(drop->x, 160);
+    ticks(12);
+    EXPECT_EQ(drop->timeDrop, 0);
+    drop->setTouchPoint();
+    deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(1));
+    ticks(1 + 60);
+    EXPECT_TRUE(drop->isRemove);
+    std::vector<int8_t> commands;
+    for (const auto& sent : capture.sent()) commands.push_back(sent.command);
+    EXPECT_EQ(commands, (std::vector<int8_t>{Cmd_Message::PLAYER_FIRE, Cmd_Message::GET_ITEM_MAP}));
+    EXPECT_EQ(capture.sent()[1].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
+}
+
+TEST_F(CombatTest, ShortBodiesEndSilentlyKeepingWhatChanged) {
+    auto other = placed(4, MainObject::CAT_PLAYER);
+    other->Hp = 10;
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(4).b(0).i(90).i(70));
+    EXPECT_EQ(other->maxHp, 90);
+    EXPECT_EQ(other->Hp, 10);
+    deliver(Cmd_Message::ITEM_DROP, Body().b(5).s(1));
+    EXPECT_TRUE(drops().empty());
+    deliver(Cmd_Message::EFF_OBJ, Body().b(28).s(4).b(0).s(0).s(3).s(13));
+    EXPECT_EQ(other->vecDataEff.size(), 0);
+}
+
+}  // namespace
