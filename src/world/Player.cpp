@@ -257,6 +257,7 @@ void Player::updatePlayer() {
     if (Hp <= 0) {
         Hp = 0;
         Mp = 0;
+        checkAutoRevice();
         if (Action != AC_DIE) {
             plashNow = nullptr;
             if (skillCurrent) skillCurrent->isRemove = true;
@@ -293,6 +294,11 @@ void Player::updatePlayer() {
     if (!msattam.empty()) {
         mSatnhan = msattam;
         msattam.clear();
+    }
+    setAutoPlayer();
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) updateMapTrain();
+    if (StepAutoRe != AUTO_RE_DISCONECT && StepAutoRe != AUTO_RE_WAIT && StepAutoRe != AUTO_RE_DONOT_AUTO) {
+        StepAutoReconnect();
     }
     if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
         setMoveBoatOther();

@@ -250,8 +250,7 @@ public:
     static constexpr int MAX_HETHONG_LINES = 20;
     // Appends a line to strHethong, dropping the oldest past the cap.
     static void addHethong(const std::string& line);
-    // The automatic potions and pick-up of one frame (the attack and support skills wait for
-    // the own player's targeting).
+    // The automatic potions, attack, support skills and pick-up of one frame.
     void setAutoPlayer();
     // Type 1 HP, 2 MP: the value is at or below its threshold.
     bool isUseMPHP(int8_t type) const;
@@ -263,6 +262,32 @@ public:
     // The revive request timer, every frame while dead.
     static void checkAutoRevice();
     static void resetAutoStatics();
+    // When the last automatic attack skill started (ms), and attempts spent walking back.
+    int64_t timeFristSkill = 0;
+    int tickMaxBack = 0;
+    // Frames counted in step 5 of the return after a re-login.
+    static int tickAutoRe;
+    // One automatic attack attempt; isAutoNew: the basic skill only (mode 2).
+    void setAutoFire(bool isAutoNew);
+    // One automatic support-skill attempt.
+    void updateAutoBuff();
+    // One step of the return to the hunting point after an automatic re-login.
+    void StepAutoReconnect();
+    static constexpr int8_t AUTO_RE_CHECK_MAP_LANG = 0;
+    static constexpr int8_t AUTO_RE_SET_MOVE_CHECK_POINT = 1;
+    static constexpr int8_t AUTO_RE_MOVE_TO_CHECK_POINT = 2;
+    static constexpr int8_t AUTO_RE_DISCONECT = 3;
+    static constexpr int8_t AUTO_RE_WAIT = 4;
+    static constexpr int8_t AUTO_RE_CHECK_AUTO_OK = 5;
+    static constexpr int8_t AUTO_RE_DONOT_AUTO = 6;
+    // ---- training map ----
+    // The first wandering step has been taken (cleared by the map change), and the spot of
+    // mPosMapTrain walked to.
+    bool isBeginTrain = false;
+    static int indexPosMapTrain;
+    // The training experience is asked for every 125 frames; the player walks between the
+    // spots and hunts at each.
+    void updateMapTrain() override;
 
 private:
     // A route of at most maxLen entries from the own cell to (px, py); empty when none.
