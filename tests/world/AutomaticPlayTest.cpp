@@ -12,6 +12,13 @@
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
+#include "engine/MotherCanvas.h"
+#include "items/MainSkill.h"
+#include "items/Skill_Info.h"
+#include "scene/Interface_Game.h"
+#include "skills/DelaySkill.h"
+#include "world/Hotkey.h"
+#include "world/MsgAutoFire.h"
 #include "world/MsgAutoGetItem.h"
 #include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
@@ -212,6 +219,158 @@ TEST_F(AutomaticPlayTest, TheSystemTextOfReLoginsKeepsItsNewestLines) {
     EXPECT_EQ(lines, Player::MAX_HETHONG_LINES);
     EXPECT_TRUE(Player::strHethong.ends_with("lần 34\n"));
     EXPECT_EQ(Player::strHethong.find("lần 15\n"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A monster that records which hotkey the automatic attack started against it.
+class Dummy : public MainObject {
+public:
+    void setFireObject(int value) override { fired.push_back(value); }
+    std::vector<int> fired;
+};
+
+class AutomaticAttackTest : public AutomaticPlayTest {
+protected:
+    void SetUp() override {
+        AutomaticPlayTest::SetUp();
+        Player::isMPHP = false;
+        Player::isGetItem = false;
+        Player::xBeginAuto = Player::yBeginAuto = 100;
+        Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(6));
+        for (int i = 0; i < 6; ++i) {
+            auto info = std::make_shared<Skill_Info>();
+            info->ID = static_cast<int16_t>(10 + i);
+            info->typeSkill = Skill_Info::SKILL_ACTIVE;
+            info->indexHotKey = static_cast<int16_t>(i);
+            Player::vecListSkill.addElement(info);
+            auto hot = std::make_shared<Hotkey>();
+            hot->setSkill(std::make_shared<MainSkill>(info->ID, 1), 0);
+            Player::hotkeyPlayer[0][static_cast<size_t>(i)] = hot;
+        }
+        monster = std::make_shared<Dummy>();
+        monster->typeObject = MainObject::CAT_MONSTER;
+        monster->Hp = monster->maxHp = 50;
+        monster->x = 110;
+        monster->y = 100;
+        GameScreen::vecPlayers.addElement(monster);
+        GameScreen::objFocus = monster;
+        MotherCanvas::timeNow = 10000;
+        GameCanvas::gameTick = 5;
+    }
+    void TearDown() override {
+        Player::vecListSkill.removeAllElements();
+        GameScreen::objFocus.reset();
+        AutomaticPlayTest::TearDown();
+    }
+    // One attempt with the clock past the pause between skills.
+    void attempt() {
+        MotherCanvas::timeNow += 1001;
+        own->setAutoPlayer();
+    }
+    std::shared_ptr<Dummy> monster;
+};
+
+TEST_F(AutomaticAttackTest, ModeTwoTriesTheTappedHotkeyOnceThenHotkeyTwo) {
+    Player::typeAutoFireMain = 2;
+    Player::AutoFireCur = 2;
+    Player::IndexFire = 4;
+    for (int i = 0; i < 3; ++i) attempt();
+    EXPECT_EQ(monster->fired, (std::vector<int>{4, 2, 2}));
+}
+
+TEST_F(AutomaticAttackTest, ModeOneWalksTheBarAndSkipsSupportSkillsAndTheWrongTicks) {
+    Player::AutoFireCur = 1;
+    Player::IndexFire = 0;
+    Skill_Info::getSkillFromID(11)->typeSkill = Skill_Info::SKILL_BUFF;
+    for (int i = 0; i < 3; ++i) attempt();
+    GameCanvas::gameTick = 6;
+    attempt();
+    EXPECT_EQ(monster->fired, (std::vector<int>{0, 2, 3}));
+    // The HUD switch off stops it.
+    GameCanvas::gameTick = 10;
+    Interface_Game::isAutoFireInterface = false;
+    attempt();
+    EXPECT_EQ(monster->fired.size(), 3u);
+}
+
+TEST_F(AutomaticAttackTest, APlayerTargetTheRulesRefuseSwitchesTheAttackOff) {
+    auto tomas = std::make_shared<Dummy>();
+    tomas->typeObject = MainObject::CAT_PLAYER;
+    tomas->isInfo = true;
+    tomas->Hp = 10;
+    GameScreen::objFocus = tomas;
+    Player::AutoFireCur = 1;
+    attempt();
+    EXPECT_EQ(Player::AutoFireCur, 0);
+    EXPECT_TRUE(monster->fired.empty());
+    EXPECT_TRUE(tomas->fired.empty());
+}
+
+TEST_F(AutomaticAttackTest, SupportSkillsMarkedOnAreKeptUp) {
+    auto buff = std::make_shared<Skill_Info>();
+    buff->ID = 40;
+    buff->typeSkill = Skill_Info::SKILL_BUFF;
+    buff->indexHotKey = 9;
+    Player::vecListSkill.addElement(buff);
+    MsgAutoFire::value = std::make_shared<MsgAutoFire::Rows>(MsgAutoFire::Rows{{40, 0}});
+    own->Mp = 0;
+    buff->manaLost = 5;
+    // A skill start puts the automatic attack into its mode: that shows the start was tried.
+    Player::AutoFireCur = 0;
+    own->updateAutoBuff();
+    EXPECT_EQ(Player::AutoFireCur, 0) << "marked off";
+    (*MsgAutoFire::value)[0][1] = 1;
+    own->updateAutoBuff();
+    EXPECT_EQ(Player::AutoFireCur, 0) << "not enough mana";
+    DelaySkill::getDelay(9)->value = 500;
+    own->Mp = 100;
+    own->updateAutoBuff();
+    EXPECT_EQ(Player::AutoFireCur, 0) << "cooling down";
+    DelaySkill::getDelay(9)->value = 0;
+    own->updateAutoBuff();
+    EXPECT_EQ(Player::AutoFireCur, Player::typeAutoFireMain) << "the support skill is started";
+}
+
+TEST_F(AutomaticAttackTest, TheReturnAfterAReLoginWalksBackAndResumes) {
+    // Step 0 by the map and the start point.
+    Player::xBeginAuto = 0;
+    Player::StepAutoRe = Player::AUTO_RE_CHECK_MAP_LANG;
+    own->StepAutoReconnect();
+    EXPECT_EQ(Player::StepAutoRe, Player::AUTO_RE_WAIT) << "no start point";
+    Player::xBeginAuto = Player::yBeginAuto = 60;
+    Player::StepAutoRe = Player::AUTO_RE_CHECK_MAP_LANG;
+    own->StepAutoReconnect();
+    EXPECT_EQ(Player::StepAutoRe, Player::AUTO_RE_SET_MOVE_CHECK_POINT);
+    own->StepAutoReconnect();
+    EXPECT_EQ(Player::StepAutoRe, Player::AUTO_RE_MOVE_TO_CHECK_POINT);
+    own->posTransRoad.clear();
+    Player::typeAutoFireMain = 1;
+    Player::AutoFireCur = 0;
+    own->StepAutoReconnect();
+    EXPECT_EQ(Player::StepAutoRe, Player::AUTO_RE_CHECK_AUTO_OK);
+    EXPECT_EQ(Player::AutoFireCur, 1);
+    EXPECT_EQ(Player::xBeginAuto, own->x) << "the current point is the new start point";
+    EXPECT_EQ(Player::strHethong.find(T::chathethong), 0u);
+    // Step 5: the mode is running, so after 200 frames the return ends.
+    for (int i = 0; i < 200; ++i) own->StepAutoReconnect();
+    EXPECT_EQ(Player::StepAutoRe, Player::AUTO_RE_WAIT);
+}
+
+TEST_F(AutomaticAttackTest, TheTrainingMapAsksForItsExperienceEveryHundredAndTwentyFiveFrames) {
+    LoadMap::specMap = LoadMap::MAP_TRAIN;
+    MainObject::mPosMapTrain = {{5, 10}, {18, 9}, {24, 12}};
+    int asked = 0;
+    for (int t = 1; t <= 500; ++t) {
+        GameCanvas::gameTick = t;
+        RequestCapture local;
+        own->updateMapTrain();
+        for (const auto& s : local.sent()) asked += s.command == Cmd_Message::GET_XP_MAP_TRAIN && s.body == Bytes{0};
+    }
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(own->isBeginTrain);
 }
 
 }  // namespace
