@@ -79,6 +79,13 @@ void (*Player::continueChangeMap)() = nullptr;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    // Automatic play and the training map.
+    tickAutoRevice = 100;
+    isFullInven = false;
+    maxInventory = 40;
+    strHethong.clear();
+    tickAutoRe = 0;
+    indexPosMapTrain = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;

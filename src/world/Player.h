@@ -261,7 +261,6 @@ public:
     static bool setGetItem(const std::shared_ptr<MainObject>& obj);
     // The revive request timer, every frame while dead.
     static void checkAutoRevice();
-    static void resetAutoStatics();
     // When the last automatic attack skill started (ms), and attempts spent walking back.
     int64_t timeFristSkill = 0;
     int tickMaxBack = 0;

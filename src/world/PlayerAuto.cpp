@@ -1,7 +1,6 @@
 #include <memory>
 #include <string>
 
-#include "base/StaticState.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
 #include "scene/GameScreen.h"
@@ -25,16 +24,6 @@ bool Player::isFullInven = false;
 int Player::maxInventory = 40;
 std::string Player::strHethong;
 int Player::tickAutoRe = 0;
-
-[[maybe_unused]] static const bool staticResetOfPlayerAuto = StaticState::add("PlayerAuto", &Player::resetAutoStatics);
-
-void Player::resetAutoStatics() {
-    tickAutoRevice = 100;
-    isFullInven = false;
-    maxInventory = 40;
-    strHethong.clear();
-    tickAutoRe = 0;
-}
 
 namespace {
 

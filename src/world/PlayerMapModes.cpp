@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "base/CRes.h"
-#include "base/StaticState.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
@@ -10,10 +9,6 @@
 int Player::indexPosMapTrain = 0;
 
 namespace {
-
-void resetMapModeStatics() { Player::indexPosMapTrain = 0; }
-
-[[maybe_unused]] const bool staticResetOfPlayerMapModes = StaticState::add("PlayerMapModes", &resetMapModeStatics);
 
 constexpr int kMaxPath = 200;
 
