@@ -15,6 +15,7 @@
 #include "world/BigBossPrimeval.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "ui/InputDialog.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
 #include "effects/DataSkillEff.h"
@@ -83,7 +84,7 @@ std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, G
     GameScreen::cmdSudo, GameScreen::cmdPet;
 
 void GameScreen::commandPointer(int index, int subIndex) {
-    if (index == CMD_RECONNECT) doReConnect();
+    runCommand(index, subIndex);
     MainScreen::commandPointer(index, subIndex);
 }
 
@@ -143,6 +144,7 @@ bool GameScreen::isPaintInfoFocus = false;
 void GameScreen::resetStatics() {
     objFocus = nullptr;
     cmdGiaoTiep = nullptr;
+    resetCommandStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     objFocus = nullptr;
     isPaintInfoFocus = false;
@@ -444,7 +446,7 @@ void GameScreen::update() {
     }
     if (const auto dialog = GameCanvas::showDialog) dialog->update();
     updateBigBossPrimeval();
-    if (Interface_Game::timeShowNear >= -4) Interface_Game::updateNear();
+    if (Interface_Game::timeShowNear >= -4) Interface_Game::updateShowNear();
     if (const auto back = GameCanvas::mapBack) {
         back->updateCloud();
         back->update();
@@ -735,4 +737,18 @@ int16_t GameScreen::checkCritter() {
             return o->ID;
     }
     return -1;
+}
+
+// The command table's fields (GameScreenCommands.cpp).
+void GameScreen::resetCommandStatics() {
+    objGiaotiep = objView = nullptr;
+    isShowNameSetting = true;
+    typeMod = 0;
+    input = nullptr;
+    serverCheckGeneration = 0;
+    nextFocus = showCharacterSheet = showClan = nullptr;
+    clanIdOf = nullptr;
+    otherCommand = nullptr;
+    openAutoDialog = nullptr;
+    layoutTouch = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class iCommand;
 class Interface_Game;
 class ItemQuickOpen;
 class MainHelp;
+class InputDialog;
 
 // The in-game screen.
 class GameScreen : public MainScreen {
@@ -290,6 +292,49 @@ public:
     // ---- Combat: floating numbers ----
     // A floating big number; type is not used.
     static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
+
+    // ---- In-game commands and menus ----
+    // 1: the server marked the account as a moderator.
+    static int8_t typeMod;
+    // The input dialog of world chat or card top-up; null until first made.
+    static std::shared_ptr<InputDialog> input;
+    // Counts server-check fetches: only the latest one's answer is shown.
+    static int serverCheckGeneration;
+    // Other parts' actions the commands reach (empty: skipped): next target, the character
+    // sheet, the crew screen, a crew's id, and ids this table does not know.
+    static std::function<void()> nextFocus, showCharacterSheet, showClan;
+    static std::function<int(const MainClan&)> clanIdOf;
+    static std::function<void(int, int)> otherCommand;
+    // The automatic HP/MP (18) or pick-up (25) dialog; the touch layout after a mode switch.
+    static std::function<void(int)> openAutoDialog;
+    static std::function<void()> layoutTouch;
+    // A private chat tab with that name, shown over the game screen.
+    static void ShowChatTab(const std::string& name);
+    // The spectator's camera menu.
+    static void doMenuSettingView();
+    using CommandList = mVector<std::shared_ptr<iCommand>>;
+    // Runs command index with its sub-index (commandPointer's table).
+    static void runCommand(int index, int subIndex);
+    // The main menu; the settings menu, whose switch captions follow the switches.
+    static CommandList getMenu();
+    static CommandList getMenuGameNew();
+    // Rebuilds the open menu's items from getMenuGameNew.
+    static void setCaptionCmdAutoGetItem();
+    // Cooking starts or ends: the cake command sits on the centre soft key while cooking.
+    static void setNauBanh(bool isNauBanh);
+    // The revive question; the card top-up form.
+    static void setRevice();
+    static void Open_Dialog_Nap();
+    // The moderation command, offered only to a moderator (null otherwise).
+    static std::shared_ptr<iCommand> getCmdLockChat();
+    // A partner name the moderation command may carry: one word, no control characters.
+    static bool isLockChatName(const std::string& name);
+    // The cake step's status for the cooking tick t.
+    static int cakeStatus(int t);
+    // The server check: fetch (waiting dialog, poll, time-out) and its answer.
+    static void startServerCheck();
+    static void showServerCheck(const std::string& text);
+    static void resetCommandStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "account/MainHelp.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
+#include "scene/GameScreen.h"
 #include "social/MainClan.h"
 #include "ui/AvMain.h"
 #include "ui/NumberMess.h"
 #include "world/MainObject.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/NumberMess.h"
+#include "items/MainItem.h"
+#include "world/MainObject.h"
+#include "social/InfoMemList.h"
 
 std::shared_ptr<mImage>& Interface_Game::imgInfoNew = AvMain::imgInfoNew;
 std::shared_ptr<mImage> Interface_Game::imgInfoServer, Interface_Game::imgIconMPHP, Interface_Game::imgIconMPHP2,
@@ -24,15 +30,6 @@ int Interface_Game::wInfoServer = 0;
 int Interface_Game::xNumMess = 0;
 int8_t Interface_Game::typeTouch = 0;
 mVector<std::shared_ptr<InfoShowNotify>> Interface_Game::vecInfoServer("Interface.vecInfoServer");
-
-void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice) {
-    if (!notice) return;
-    if (notice->type == InfoShowNotify::INFO_SPE) {
-        vecInfoServer.insertElementAt(notice, 0);
-    } else {
-        vecInfoServer.addElement(notice);
-    }
-}
 
 
 std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
@@ -47,14 +44,34 @@ void Interface_Game::addInfoPlayerNormal(const std::string& text, const std::sha
     wShowInfoPlayer = (shown ? shown->getWidth(text) : 0) + 4;
 }
 
-void Interface_Game::updateShowEvent() {}
-void Interface_Game::updateInfoServer() {}
-void Interface_Game::UpdateShowHelp(mGraphics&) {}
-void Interface_Game::paintShowHelp(mGraphics&, int) {}
-void Interface_Game::paintShowEvent(mGraphics&) {}
-void Interface_Game::paintInfoServer(mGraphics&) {}
-void Interface_Game::paintBackInfoServer(mGraphics&, int, int, int) {}
-void Interface_Game::paintNumMess(mGraphics&, int, int) {}
+// Bubbles step in list order; a finished one goes and the pass goes on, and the first
+// unfinished blocking one ends the pass.
+void Interface_Game::UpdateShowHelp(mGraphics&) {
+    const auto list = GameScreen::vecHelp;
+    if (!list) return;
+    for (int i = 0; i < list->size(); ++i) {
+        const auto step = list->elementAt(i);
+        if (step) step->update();
+        if (!step || step->isRemove) {
+            list->removeElementAt(i--);
+            continue;
+        }
+        if (step->isBreak) break;
+    }
+}
+
+// The bubbles of one placement (non-zero: in the map), up to the first blocking one among them.
+void Interface_Game::paintShowHelp(mGraphics& g, int placement) {
+    const auto list = GameScreen::vecHelp;
+    if (!list) return;
+    const bool inMap = placement != 0;
+    for (int i = 0; i < list->size(); ++i) {
+        const auto step = list->elementAt(i);
+        if (!step || step->isInMap != inMap) continue;
+        step->paint(g);
+        if (step->isBreak) break;
+    }
+}
 
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
@@ -62,6 +79,7 @@ void Interface_Game::paintNumMess(mGraphics&, int, int) {}
 std::string Interface_Game::nameMap;
 
 void Interface_Game::resetStatics() {
+    resetNoticeStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     nameMap = {};
     imgInfoNew = {};
@@ -142,5 +160,37 @@ void Interface_Game::resetHudStatics() {
     watchMap = std::make_shared<CountDownTicket>();
     mCountKichAn.clear();
     // performGameCommand is wiring set at start-up, not state: it stays.
+}
+
+// The notices, pop-ups and map displays (their fields live in InterfaceNotices.cpp and
+// InterfaceBanners.cpp).
+void Interface_Game::resetNoticeStatics() {
+    infoSpec = infoFight = infoNormal = nullptr;
+    lastTick_2 = framepaint_2 = 0;
+    isPaintInfoServer = true;
+    vecQuickChatTower.removeAllElements();
+    vecEventShow.removeAllElements();
+    eventcur = nullptr;
+    hShowEvent = timeShowEvent = 0;
+    speedShowEvent = 6;
+    maxTimePaint = 100;
+    xShowNear = speedShowNear = 0;
+    openEvent = nullptr;
+    clanHasNews = nullptr;
+    watchRevice = std::make_shared<CountDownTicket>();
+    HPMap = maxHPMap = -1;
+    wtable = yShowNameMap = speedShowNameMap = timeShowNameMap = 0;
+    wtable2 = 60;
+    hTextWatch = 20;
+    indexPaintTable = 0;
+    typeShowPvP = -1;
+    tickShowPvP = 0;
+    xShowEffPvP = yShowEffPvP = demShowEffPvP = 0;
+    killLeft = truLeft = killRight = truRight = 0;
+    valueHoiSinhTOWER = 0;
+    static constexpr int16_t kTowerStart[9][2] = {{1, 1}, {3, 1}, {1, 1}, {5, 1}, {0, 1}, {5, 1}, {2, 1}, {4, 1}, {2, 1}};
+    std::copy(&kTowerStart[0][0], &kTowerStart[0][0] + 18, &mValueTower[0][0]);
+    typeTitleRoomFight = 0;
+    imgBorderWW = nullptr;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/mVector.h"
 
+class CountDownTicket;
 class FrameImage;
+class InfoMemList;
 class InfoShowNotify;
 class Hotkey;
 class MainObject;
@@ -227,18 +230,94 @@ public:
     static void resetHudStatics();
 
 
+    // ---- Server notices, event pop-ups, near list, map banner and arena displays ----
+    // The most notices and pop-ups that wait; a server that floods them loses the oldest
+    // plain notices rather than the client's memory.
+    static constexpr int MAX_INFO_SERVER = 64;
+    static constexpr int MAX_EVENT_SHOW = 32;
+    static constexpr int MAX_QUICK_CHAT_TOWER = 32;
+    // The special, fight and normal lines now shown; null when the slot is free.
+    static std::shared_ptr<InfoShowNotify> infoSpec, infoFight, infoNormal;
+    // Frame change of an animated crew icon on the special line.
+    static int lastTick_2, framepaint_2;
+    // The normal and fight lines advance only while set (off while the crew wheel spins).
+    static bool isPaintInfoServer;
+    // Arena quick-chat lines, newest first; each goes after 200 ticker steps.
+    static mVector<std::shared_ptr<InfoShowNotify>> vecQuickChatTower;
+    // Inbox pop-ups waiting, the one shown, its slide offset, age, slide step and life.
+    static mVector<std::shared_ptr<InfoMemList>> vecEventShow;
+    static std::shared_ptr<InfoMemList> eventcur;
+    static int hShowEvent, timeShowEvent, speedShowEvent, maxTimePaint;
+    // Where the near list stands across and how fast it slides.
+    static int xShowNear, speedShowNear;
+    // Revive countdown; map boss HP and maximum (no bar while the maximum is negative).
+    static std::shared_ptr<CountDownTicket> watchRevice;
+    static int HPMap, maxHPMap;
+    // Map-name banner: width, position, speed and age (-1 off).
+    static int wtable, yShowNameMap, speedShowNameMap, timeShowNameMap;
+    // Countdown box width and the text height used inside the boxes.
+    static int wtable2, hTextWatch;
+    // Score table style: 1 consecutive-fight maps, 0 others.
+    static int indexPaintTable;
+    // PvP banner: kind shown (-1 none), ticks left, offset and steps taken.
+    static int8_t typeShowPvP, tickShowPvP;
+    static int xShowEffPvP, yShowEffPvP, demShowEffPvP;
+    // Arena kills and towers per side, the revive mark, the tower icons {sheet, frame}.
+    static int killLeft, truLeft, killRight, truRight;
+    static int8_t valueHoiSinhTOWER;
+    static int16_t mValueTower[9][2];
+    // Room title kind of the fight-room message; nothing shows it.
+    static int8_t typeTitleRoomFight;
+    // World-war counter frame; loaded on first use.
+    static std::shared_ptr<mImage> imgBorderWW;
+
+    // Takes the next queued notice of exactly that kind for a free slot, or steps the line
+    // shown; returns the line to keep (null when finished or nothing waits).
+    static std::shared_ptr<InfoShowNotify> setUpdateInfoServer(const std::shared_ptr<InfoShowNotify>& cur,
+                                                               int8_t kind);
+    // One ticker strip with its badge kind at (x, y).
+    static void paintBackInfoServerNew(mGraphics& g, int x, int y, int kind);
+    static void addShowEvent(const std::shared_ptr<InfoMemList>& entry);
+    // Puts an arena quick-chat line in front; the oldest beyond the cap goes.
+    static void addQuickChatTower(const std::shared_ptr<InfoShowNotify>& line);
+    static void updateNumMess();
+    static void updateMoveTo();
+    static void paintMoveTo(mGraphics& g);
+    void createShowNear();
+    static void updateShowNear();
+    static void paintShowNear(mGraphics& g);
+    void addEffCurrent(const std::shared_ptr<MainItem>& item);
+    // The special line's crew icon centred at (x, y), animated when its image holds frames.
+    static void paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int x, int y);
+    // The unread count as the counter shows it: "9+" from ten up.
+    static std::string numMessText(int count);
+    // The near list's label of an object: at most 11 characters.
+    static std::string nearLabel(MainObject& obj);
+    // A tapped pop-up: the inbox looks its entry up again and performs it (set by the inbox);
+    // the crew window has news (set by the crew screen). Empty: nothing.
+    static std::function<void(const std::shared_ptr<InfoMemList>&)> openEvent;
+    static std::function<bool()> clanHasNews;
+    // Empties the notice and pop-up queues and drops the three ticker lines (character reset).
+    static void clearInfoServer();
+
+    void updateShowNameMap();
+    void paintShowNameMap(mGraphics& g);
+    static void setTypePvP(int8_t kind);
+    static void updateTypePvP();
+    void paintInfoTower(mGraphics& g);
+    static void loadImagePvP();
+    void paintWatchMap(mGraphics& g);
+    void paintShowtypePvP(mGraphics& g);
+    // A countdown's label and time centred on x, from top y.
+    static void paintWatchText(mGraphics& g, const CountDownTicket& watch, int x, int y);
+    // Starts the banner for a map that became ready, its width from the map's name.
+    static void startShowNameMap();
+    // Start values of the block above; part of resetStatics.
+    static void resetNoticeStatics();
+
 public:
     // ---- HUD pieces the world paint calls (thin until the HUD paints them) ----
     void paintShowtime(mGraphics& g);
-    static void paintMoveTo(mGraphics& g);
-    void paintShowNameMap(mGraphics& g);
-    static void paintShowNear(mGraphics& g);
-
-    // ---- HUD timers the game screen steps (thin until the HUD lands) ----
-    static void updateNear() {}
-    static void updateNumMess() {}
-    static void updateMoveTo() {}
-    void updateShowNameMap() {}
 
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();

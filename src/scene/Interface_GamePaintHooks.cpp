@@ -2,6 +2,3 @@
 #include "scene/Interface_Game.h"
 
 void Interface_Game::paintShowtime(mGraphics&) {}
-void Interface_Game::paintMoveTo(mGraphics&) {}
-void Interface_Game::paintShowNameMap(mGraphics&) {}
-void Interface_Game::paintShowNear(mGraphics&) {}

@@ -15,6 +15,7 @@
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
 #include "scene/PaintMessages.h"
+#include "scene/NoticeMessages.h"
 #include "scene/SceneMessages.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -96,6 +97,7 @@ const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
         &ActorMessages::registerRoutes,
         &CharListMessages::registerRoutes,
         &CombatMessages::registerRoutes,
+        &NoticeMessages::registerRoutes,
     };
     return modules;
 }

@@ -86,6 +86,9 @@ void Player::resetStatics() {
     strHethong.clear();
     tickAutoRe = 0;
     indexPosMapTrain = 0;
+    // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
+    isGetDataClan = 0;
+    ChucInCLan = 0;
     isAFK = false;
     isGhost = false;
     StepAutoRe = 0;

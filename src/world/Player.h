@@ -66,6 +66,10 @@ public:
     static bool isGetItem;
     // Automatic storing: 1 materials, 2 gems, 3 both.
     static int8_t isAutoMaterial;
+    // ---- Thin forms used by the game screen's commands (the own player's parts own them) ----
+    // Crew data asked (1 came); rank in the crew.
+    static int8_t isGetDataClan;
+    static int8_t ChucInCLan;
     // Chosen automatic attack mode (-1 none), the mode running (0 off), automatic buffs
     // (1 on) and the automatic revive (1 on).
     static int8_t typeAutoFireMain;

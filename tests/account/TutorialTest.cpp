@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/MainHelp.h"
+#include "engine/mGraphics.h"
 #include "scene/Interface_Game.h"
 #include "ui/Point_Focus.h"
 #include "ui/RunWord.h"
@@ -110,6 +111,31 @@ TEST_F(TutorialTest, StepsAdvanceAndStoreTheirIndex) {
         EXPECT_EQ(queued(), c.next) << c.step.first << "/" << c.step.second;
         EXPECT_EQ(storedIndex(capture), c.stored) << c.step.first << "/" << c.step.second;
     }
+}
+
+TEST_F(TutorialTest, BubblesStepAndPaintUpToTheFirstBlockingOne) {
+    GameScreen::addHelp(MainHelp::MP_HP, 0);
+    GameScreen::addHelp(MainHelp::MOVE, 0);
+    GameScreen::addHelp(MainHelp::CHAT, 0);
+    auto a = GameScreen::vecHelp->elementAt(0), b = GameScreen::vecHelp->elementAt(1),
+         c = GameScreen::vecHelp->elementAt(2);
+    a->isRemove = true;
+    b->isBreak = true;
+    mGraphics g;
+    Interface_Game::UpdateShowHelp(g);
+    // The finished one went; the pass stopped at the blocking one, so the third waits.
+    ASSERT_EQ(GameScreen::vecHelp->size(), 2);
+    EXPECT_EQ(GameScreen::vecHelp->elementAt(0), b);
+    EXPECT_EQ(GameScreen::vecHelp->elementAt(1), c);
+    // Either placement paints without failing, and so does a missing list.
+    for (const bool inMap : {false, true}) {
+        b->isInMap = c->isInMap = inMap;
+        Interface_Game::paintShowHelp(g, inMap ? 1 : 0);
+        Interface_Game::paintShowHelp(g, inMap ? 0 : 1);
+    }
+    GameScreen::vecHelp = nullptr;
+    Interface_Game::UpdateShowHelp(g);
+    Interface_Game::paintShowHelp(g, 1);
 }
 
 TEST_F(TutorialTest, NextHelpByIndex) {

@@ -634,6 +634,7 @@ void T::loadT() {
     notEnoughXuHanhTrinh = "Xu hành trình của bạn đã hết";
     confirmChangeGraphicsPC = "Cấu hình đã được thiết lập. Hãy khởi động lại trò chơi";
     quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
+    napTheThieu = "Vui lòng nhập đủ Số Serial và Mã Thẻ.";
 
     mTypePk = {
         "Đồ sát",

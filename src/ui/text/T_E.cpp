@@ -591,6 +591,7 @@ void T_E::loadT_E() {
     notEnoughXuHanhTrinh = "You have run out of voyage coins";
     confirmChangeGraphicsPC = "Settings saved. Please restart the game";
     quickPlayUnreadable = "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
+    napTheThieu = "Please enter both the card serial and the card code.";
 
     mTypePk = {
         "PK",
