@@ -36,6 +36,13 @@ public:
     // Equipment sets the item belongs to: -1 none, 0 or 1 that set, 2 both.
     int8_t indexUniform = -1;
 
+    // ---- what the automatic potions read and call (thin until the bag's potions are built) ----
+    // Potion kind (1 HP, 2 MP) and size.
+    int8_t Hp_Mp_Other = 0;
+    int value = 0;
+    // Uses the item; a potion makes its own checks first.
+    virtual void Use_Item() {}
+
     // The attribute-name table, by attribute id: each entry's name and value format kind.
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
 

@@ -40,6 +40,13 @@ std::string MainQuest::progressText() {
 
 void MainQuest::beginQuest(int idNpc) { (void)idNpc; }
 
+std::shared_ptr<MainQuest> MainQuest::getQuest(int id, const mVector<std::shared_ptr<MainQuest>>& list) {
+    for (const auto& q : list) {
+        if (q && q->ID == id) return q;
+    }
+    return nullptr;
+}
+
 sbyteArray MainQuest::dataNamePotionQuest;
 
 void MainQuest::LoadNamePotionQuest(DataInputStream* dis, bool isSave) {

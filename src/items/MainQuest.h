@@ -15,6 +15,10 @@ class DataQuest;
 class MainQuest : public QuestView {
 public:
     mVector<std::shared_ptr<DataQuest>> vecTypeQuest;
+    // A second NPC of the quest (-1 none).
+    int idNPC_Sub = -1;
+    // The quest of that id in list, or null.
+    static std::shared_ptr<MainQuest> getQuest(int id, const mVector<std::shared_ptr<MainQuest>>& list);
 
     // The caption of the quest's kind.
     std::string getMainSub() const override;

@@ -19,6 +19,14 @@ class Potion : public MainItem {
 public:
     // The template's data has arrived.
     bool isUpdateTem = false;
+    // HP and MP potions: nothing while the own player is dead or the kind's cool-down runs, a
+    // refusal when its value is full, otherwise the use request and the cool-down starts.
+    void Use_Item() override;
+    // Cool-down in ms started on each use (from the template), and the shortest one used.
+    int16_t timeDelayPotion = 0;
+    static constexpr int MIN_DELAY_MS = 1000;
+    // The cool-down record the potions of this kind share.
+    int coolDownIndex() const;
 
     // The crew icon record of that id; its picture may be missing.
     static std::shared_ptr<MainImage> getIconClan(int16_t id);

@@ -10,6 +10,8 @@
 #include "base/mVector.h"
 #include "ui/AvMain.h"
 
+class MainQuest;
+
 class BigBossPrimeval;
 class Boat;
 class CatalogyMonster;
@@ -618,8 +620,14 @@ public:
     void GiaotiepNPC();
     // The other-player menu; its entries are the game screen's commands.
     void GiaotiepOtherPlayer();
-    // Entries of the NPC talk box: 2 and 3 ask for the NPC's shop, 4 and 5 the moon-event gift.
+    // Entries of the NPC talk box: 0 the quest list, 1 begins the quest whose id is subIndex,
+    // 2 and 3 ask for the NPC's shop, 4 and 5 the moon-event gift.
     void commandPointer(int index, int subIndex) override;
+    // The own player's quests that this NPC gives, takes or helps with, in list order.
+    std::vector<std::shared_ptr<MainQuest>> getListQuestNPC() const;
+    // The quest mark over the NPC: 3 a finished quest to hand in, 1 one to take, 2 one running
+    // or one it helps with, 0 none.
+    void setTypeQuest();
 
     // Writes "what" to the log the first time it is seen; later calls are silent. For
     // indexes from server data that fall outside their tables.

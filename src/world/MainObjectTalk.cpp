@@ -2,6 +2,8 @@
 
 #include "base/mVector.h"
 #include "items/ItemRequests.h"
+#include "items/MainQuest.h"
+#include "engine/FrameImage.h"
 #include "net/ReadMessenge.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
@@ -9,6 +11,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -54,10 +57,12 @@ void MainObject::GiaotiepNPC() {
     listener.target = std::static_pointer_cast<MainObject>(shared_from_this());
     auto cmds = std::make_shared<CommandList>();
     cmds->addElement(std::make_shared<iCommand>(nameGiaotiep, 2, &listener));
+    if (!getListQuestNPC().empty()) cmds->addElement(std::make_shared<iCommand>(T::quest, 0, &listener));
     spareMenu()->startAt_NPC(cmds, chatNPC, ID, typeObject, false, 0, false);
 }
 
 void MainObject::GiaotiepOtherPlayer() {
+    GameScreen::objFocus = GameScreen::objGiaotiep;
     AvMain* screen = GameCanvas::gameScr.get();
     auto cmds = std::make_shared<CommandList>();
     const auto add = [&](const std::string& caption, int index) {
@@ -78,8 +83,72 @@ void MainObject::GiaotiepOtherPlayer() {
     spareMenu()->startAt(cmds, 2, T::Giaotiep);
 }
 
-void MainObject::commandPointer(int index, int /*subIndex*/) {
+std::vector<std::shared_ptr<MainQuest>> MainObject::getListQuestNPC() const {
+    std::vector<std::shared_ptr<MainQuest>> out;
+    if (!Player::vecQuest) return out;
+    for (const auto& q : *Player::vecQuest) {
+        if (q && (q->idNPC == ID || q->idNPC_Sub == ID)) out.push_back(q);
+    }
+    return out;
+}
+
+void MainObject::setTypeQuest() {
+    typeQuest = 0;
+    if (!Player::vecQuest) return;
+    for (const auto& q : *Player::vecQuest) {
+        if (!q) continue;
+        if (q->idNPC == ID) {
+            if (q->statusQuest == QuestView::FINISHED) {
+                typeQuest = 3;
+                return;
+            }
+            if (q->statusQuest == QuestView::OFFERED) typeQuest = 1;
+            else if (q->statusQuest == QuestView::RUNNING && typeQuest == 0) typeQuest = 2;
+        } else if (q->idNPC_Sub == ID && typeQuest == 0) {
+            typeQuest = 2;
+        }
+    }
+}
+
+namespace {
+
+void closeTalk() {
+    if (!GameCanvas::menuCur) return;
+    GameCanvas::menuCur->runText.reset();
+    GameCanvas::menuCur->isShowMenu = false;
+}
+
+}  // namespace
+
+void MainObject::commandPointer(int index, int subIndex) {
     switch (index) {
+        case 0: {
+            const auto quests = getListQuestNPC();
+            // A finished quest is handed in at once, without a list.
+            for (const auto& q : quests) {
+                if (q->statusQuest == QuestView::FINISHED) {
+                    closeTalk();
+                    q->beginQuest(ID);
+                    return;
+                }
+            }
+            auto& listener = TalkListener::gI();
+            listener.target = std::static_pointer_cast<MainObject>(shared_from_this());
+            auto cmds = std::make_shared<CommandList>();
+            for (const auto& q : quests) {
+                const std::string caption = q->name + (q->typeMainSub == QuestView::MAIN ? q->getMainSub() : "");
+                auto cmd = std::make_shared<iCommand>(caption, 1, q->ID, &listener);
+                if (q->idNPC == ID) cmd->setFraCaption(AvMain::fraQuest, 1, q->statusQuest + 1, 3);
+                cmds->addElement(cmd);
+            }
+            spareMenu()->startAt(cmds, 2, T::quest);
+            break;
+        }
+        case 1:
+            if (Player::vecQuest) {
+                if (auto q = MainQuest::getQuest(subIndex, *Player::vecQuest)) q->beginQuest(ID);
+            }
+            break;
         case 2:
         case 3:
             ItemRequests::shop_NPC(ID);

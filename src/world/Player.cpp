@@ -79,6 +79,13 @@ void (*Player::continueChangeMap)() = nullptr;
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
+    // Automatic play and the training map.
+    tickAutoRevice = 100;
+    isFullInven = false;
+    maxInventory = 40;
+    strHethong.clear();
+    tickAutoRe = 0;
+    indexPosMapTrain = 0;
     // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
     isGetDataClan = 0;
     ChucInCLan = 0;
@@ -265,6 +272,7 @@ void Player::updatePlayer() {
     if (Hp <= 0) {
         Hp = 0;
         Mp = 0;
+        checkAutoRevice();
         if (Action != AC_DIE) {
             plashNow = nullptr;
             if (skillCurrent) skillCurrent->isRemove = true;
@@ -301,6 +309,11 @@ void Player::updatePlayer() {
     if (!msattam.empty()) {
         mSatnhan = msattam;
         msattam.clear();
+    }
+    setAutoPlayer();
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) updateMapTrain();
+    if (StepAutoRe != AUTO_RE_DISCONECT && StepAutoRe != AUTO_RE_WAIT && StepAutoRe != AUTO_RE_DONOT_AUTO) {
+        StepAutoReconnect();
     }
     if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
         setMoveBoatOther();

@@ -258,6 +258,59 @@ public:
     void updateMapGotoSky();
     void updateMapGotoGod(int finalMove);
     void paintGotoSky(mGraphics& g);
+    // ---- automatic play: potions, pick-up, revive and the return after a re-login ----
+    // The potions the automatic use last chose (null: choose again), and frames since chosen.
+    std::shared_ptr<MainItem> hpPoi;
+    std::shared_ptr<MainItem> mpPoi;
+    int tickdemHP = 0;
+    int tickdemMp = 0;
+    // Frames until the next revive request while dead.
+    static int16_t tickAutoRevice;
+    // The bag was found full, and its room.
+    static bool isFullInven;
+    static int maxInventory;
+    // The system chat text: one line per automatic re-login, the newest MAX_HETHONG_LINES kept.
+    static std::string strHethong;
+    static constexpr int MAX_HETHONG_LINES = 20;
+    // Appends a line to strHethong, dropping the oldest past the cap.
+    static void addHethong(const std::string& line);
+    // The automatic potions, attack, support skills and pick-up of one frame.
+    void setAutoPlayer();
+    // Type 1 HP, 2 MP: the value is at or below its threshold.
+    bool isUseMPHP(int8_t type) const;
+    // The potion of that kind in the bag to use next, by the priority; null when none.
+    static std::shared_ptr<MainItem> getPotionAuto(int8_t mphp);
+    // The pick-up scan of one frame, and whether a dropped item passes the filter.
+    void autoGetItem();
+    static bool setGetItem(const std::shared_ptr<MainObject>& obj);
+    // The revive request timer, every frame while dead.
+    static void checkAutoRevice();
+    // When the last automatic attack skill started (ms), and attempts spent walking back.
+    int64_t timeFristSkill = 0;
+    int tickMaxBack = 0;
+    // Frames counted in step 5 of the return after a re-login.
+    static int tickAutoRe;
+    // One automatic attack attempt; isAutoNew: the basic skill only (mode 2).
+    void setAutoFire(bool isAutoNew);
+    // One automatic support-skill attempt.
+    void updateAutoBuff();
+    // One step of the return to the hunting point after an automatic re-login.
+    void StepAutoReconnect();
+    static constexpr int8_t AUTO_RE_CHECK_MAP_LANG = 0;
+    static constexpr int8_t AUTO_RE_SET_MOVE_CHECK_POINT = 1;
+    static constexpr int8_t AUTO_RE_MOVE_TO_CHECK_POINT = 2;
+    static constexpr int8_t AUTO_RE_DISCONECT = 3;
+    static constexpr int8_t AUTO_RE_WAIT = 4;
+    static constexpr int8_t AUTO_RE_CHECK_AUTO_OK = 5;
+    static constexpr int8_t AUTO_RE_DONOT_AUTO = 6;
+    // ---- training map ----
+    // The first wandering step has been taken (cleared by the map change), and the spot of
+    // mPosMapTrain walked to.
+    bool isBeginTrain = false;
+    static int indexPosMapTrain;
+    // The training experience is asked for every 125 frames; the player walks between the
+    // spots and hunts at each.
+    void updateMapTrain() override;
 
 private:
     // A route of at most maxLen entries from the own cell to (px, py); empty when none.

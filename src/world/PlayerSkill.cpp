@@ -33,9 +33,10 @@ std::shared_ptr<Skill_Info> learnedOf(const std::shared_ptr<Hotkey>& hot) {
 
 void Player::setStart_EndAutoFire(bool isStart) {
     if (!isStart) {
-        AutoFireCur = 0;
+        if (AutoFireCur > 0) AutoFireCur = 0;
         return;
     }
+    if (AutoFireCur == typeAutoFireMain) return;
     AutoFireCur = typeAutoFireMain;
     if (const auto me = own()) {
         xBeginAuto = me->x;

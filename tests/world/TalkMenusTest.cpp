@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActorTestSupport.h"
+#include "engine/FrameImage.h"
+#include "items/MainQuest.h"
+#include "net/Cmd_Message.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/NPC.h"
+#include "world/Other_Player.h"
+#include "world/Player.h"
+
+namespace {
+
+using actortest::ActorFixture;
+using requests::RequestCapture;
+
+class TalkMenusTest : public ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        T::loadT();
+        Player::vecQuest->removeAllElements();
+    }
+    void TearDown() override {
+        Player::vecQuest->removeAllElements();
+        GameCanvas::menu = nullptr;
+        GameCanvas::menuCur = nullptr;
+        ActorFixture::TearDown();
+    }
+    static std::shared_ptr<NPC> npc(int id) {
+        auto n = std::make_shared<NPC>("Bà Lựu", "Nói chuyện", static_cast<int16_t>(id), 100, 60, 0, 0, 0);
+        n->isPerson = NPC::NPC_PERSON;
+        n->isInfo = true;
+        GameScreen::addPlayer(n);
+        return n;
+    }
+    static std::shared_ptr<MainQuest> quest(int16_t id, const std::string& name, int giver, int second, int8_t status,
+                                            int8_t kind = QuestView::SUB) {
+        auto q = std::make_shared<MainQuest>();
+        q->ID = id;
+        q->name = name;
+        q->idNPC = giver;
+        q->idNPC_Sub = second;
+        q->statusQuest = status;
+        q->typeMainSub = kind;
+        Player::vecQuest->addElement(q);
+        return q;
+    }
+    static std::vector<std::string> captions() {
+        std::vector<std::string> out;
+        if (GameCanvas::menu && GameCanvas::menu->menuItems) {
+            for (const auto& c : *GameCanvas::menu->menuItems) out.push_back(c->caption);
+        }
+        return out;
+    }
+    static std::shared_ptr<iCommand> entry(int i) { return GameCanvas::menu->menuItems->elementAt(i); }
+};
+
+TEST_F(TalkMenusTest, AnNpcWithQuestsOffersThemAndListsThemWithTheirMarks) {
+    AvMain::fraQuest = std::make_shared<FrameImage>(std::shared_ptr<mImage>(), 12, 12);
+    auto luu = npc(40);
+    quest(7, "Lưới Rách", 40, -1, QuestView::RUNNING, QuestView::MAIN);
+    quest(8, "Thư Gửi Mẹ", 41, 40, QuestView::OFFERED);
+    quest(9, "Hòn Đá Xanh", 42, -1, QuestView::OFFERED);
+    luu->Giaotiep();
+    ASSERT_GE(captions().size(), 2u);
+    EXPECT_EQ(captions()[0], "Nói chuyện");
+    EXPECT_EQ(captions()[1], T::quest);
+    EXPECT_EQ(entry(1)->indexMenu, 0);
+
+    entry(1)->perform();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Lưới Rách" + T::main, "Thư Gửi Mẹ"}))
+        << "a main quest carries its kind; the quest of another NPC is left out";
+    EXPECT_EQ(entry(0)->indexMenu, 1);
+    EXPECT_EQ(entry(0)->subIndex, 7);
+    EXPECT_EQ(entry(0)->fraImgCaption, AvMain::fraQuest);
+    EXPECT_EQ(entry(0)->beginframe, QuestView::RUNNING + 1);
+    EXPECT_EQ(entry(0)->nframe, 1);
+    EXPECT_FALSE(entry(1)->fraImgCaption) << "the second NPC of a quest shows no state icon";
+}
+
+TEST_F(TalkMenusTest, WithoutQuestsTheTalkBoxHasOnlyItsCaptionAndAFinishedQuestIsHandedInAtOnce) {
+    auto luu = npc(40);
+    luu->Giaotiep();
+    const auto alone = captions();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone[0], "Nói chuyện");
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), T::quest), 0);
+
+    quest(7, "Lưới Rách", 40, -1, QuestView::RUNNING);
+    quest(8, "Thư Gửi Mẹ", 40, -1, QuestView::FINISHED);
+    quest(9, "Hòn Đá Xanh", 40, -1, QuestView::OFFERED);
+    luu->Giaotiep();
+    const auto talk = captions();
+    GameCanvas::menuCur = GameCanvas::menu;
+    GameCanvas::menu->isShowMenu = true;
+    luu->commandPointer(0, -1);
+    EXPECT_EQ(captions(), talk) << "no list is shown";
+    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+}
+
+TEST_F(TalkMenusTest, QuestMarksRankFinishedOverOfferedOverRunning) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> quests;  // giver, second NPC, status
+        int mark;
+    };
+    const std::vector<Case> cases = {
+        {"none", {{41, -1, 0}}, 0},
+        {"running here", {{40, -1, 1}}, 2},
+        {"offered replaces running", {{40, -1, 1}, {40, -1, 0}}, 1},
+        {"running does not replace offered", {{40, -1, 0}, {40, -1, 1}}, 1},
+        {"finished stops the walk", {{40, -1, 0}, {40, -1, 2}, {40, -1, 1}}, 3},
+        {"a finished quest it only helps with", {{41, 40, 2}}, 2},
+        {"helping does not replace offered", {{40, -1, 0}, {41, 40, 0}}, 1},
+    };
+    auto luu = npc(40);
+    for (const auto& c : cases) {
+        Player::vecQuest->removeAllElements();
+        int16_t id = 1;
+        for (const auto& q : c.quests) quest(id++, "Lưới", q[0], q[1], static_cast<int8_t>(q[2]));
+        luu->setTypeQuest();
+        EXPECT_EQ(luu->typeQuest, c.mark) << c.what;
+    }
+}
+
+TEST_F(TalkMenusTest, TheOtherPlayerMenuFocusesItsTargetAndTheShopEntriesAsk) {
+    auto tomas = std::make_shared<Other_Player>(23, MainObject::CAT_PLAYER, "Tomas", 90, 60);
+    tomas->isInfo = true;
+    GameScreen::addPlayer(tomas);
+    GameScreen::objGiaotiep = tomas;
+    GameScreen::objFocus = nullptr;
+    tomas->Giaotiep();
+    EXPECT_EQ(GameScreen::objFocus, tomas);
+    EXPECT_EQ(captions().front(), T::info);
+
+    RequestCapture capture;
+    auto luu = npc(40);
+    luu->commandPointer(3, 0);
+    luu->commandPointer(5, 0);
+    luu->commandPointer(6, 0);
+    EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
+    EXPECT_EQ(capture.sent().size(), 2u) << "the shop and the moon-event request, nothing for 6";
+}
+
+}  // namespace
