@@ -75,12 +75,14 @@ bool Player::isBack = false;
 std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 void (*Player::continueChangeMap)() = nullptr;
+std::string Player::strTimeChange;
 
 CORVESSA_STATIC_RESET(Player);
 
 void Player::resetStatics() {
     isAFK = false;
     isGhost = false;
+    strTimeChange.clear();
     StepAutoRe = 0;
     questMainNew = nullptr;
     idNPCQuestCur = -1;
