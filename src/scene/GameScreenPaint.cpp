@@ -322,7 +322,7 @@ void GameScreen::paintNormal(mGraphics& g) {
         if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
             const int hw = MotherCanvas::hw, h8 = MotherCanvas::h / 8;
             Interface_Game::PaintLoadData(g, LoadMap::currentXp, LoadMap::maxXp, hw - 47, h8, 100, 12, 15);
-            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, Player::strTimeChange, hw, h8 - 10, 2);
+            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, Player::strTimeChange, hw, h8 - 10, mFont::CENTER);
         } else if (!hudOff) {
             if (isPvPNew) {
                 if (interfaceGame) interfaceGame->paintPvPNew(g, player, objPvPNew);
