@@ -44,8 +44,8 @@ void clampToMap(int& x, int& y) {
 
 }  // namespace
 
-Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
-                     int8_t colour) {
+void Item_Drop::setDrop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
+                        int8_t colour) {
     ID = static_cast<int16_t>(id);
     typeObject = category;
     name = nameNew;
@@ -55,36 +55,29 @@ Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xN
     y = yNew;
     clampToMap(x, y);
     wOne = hOne = -1;
+    timeRemove = 60;
+    isSend = false;
+    timeAp = GameCanvas::timeNow;
+    isInfo = true;
+}
+
+Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
+                     int8_t colour) {
+    setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vx = CRes::random_Am(1, 5);
     vy = -CRes::random(3, 10);
     timeDrop = CRes::random(5, 12);
     vMax = 16;
     vySea = 4;
     dyShadow = checkXp() ? 20 : 0;
-    timeRemove = 60;
-    isSend = false;
     typeDrop = 0;
-    timeAp = GameCanvas::timeNow;
-    isInfo = true;
 }
 
 Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
                      int8_t colour, int toXNew, int toYNew) {
-    ID = static_cast<int16_t>(id);
-    typeObject = category;
-    name = nameNew;
-    IdIcon = static_cast<int16_t>(icon);
-    colorName = colour;
-    x = xNew;
-    y = yNew;
-    clampToMap(x, y);
-    wOne = hOne = -1;
+    setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vMax = 8;
-    timeRemove = 60;
-    isSend = false;
     typeDrop = 1;
-    timeAp = GameCanvas::timeNow;
-    isInfo = true;
     create_Speed(toXNew - x, toYNew - y, nullptr);
 }
 
