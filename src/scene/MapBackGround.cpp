@@ -1352,29 +1352,21 @@ void MapBackGround::updateBoat() {
     p.dis += p.vy;
 }
 
-void MapBackGround::paintObjFristLogin(mGraphics& g) {
+void MapBackGround::paintLoginObjects(mGraphics& g, size_t from, size_t to) {
     if (imgBgLogin.empty()) {
         loadBGLogin();
         return;
     }
-    for (size_t i = 1; i <= 3 && i < mPointObj.size(); ++i) {
+    for (size_t i = from; i < to && i < mPointObj.size(); ++i) {
         const auto& p = mPointObj[i];
         const auto& image = slot(imgBgLogin, p->frame);
         if (image) g.drawImage(image, p->x, p->y, 33);
     }
 }
 
-void MapBackGround::paintObjLastLogin(mGraphics& g) {
-    if (imgBgLogin.empty()) {
-        loadBGLogin();
-        return;
-    }
-    for (size_t i = 4; i < mPointObj.size(); ++i) {
-        const auto& p = mPointObj[i];
-        const auto& image = slot(imgBgLogin, p->frame);
-        if (image) g.drawImage(image, p->x, p->y, 33);
-    }
-}
+void MapBackGround::paintObjFristLogin(mGraphics& g) { paintLoginObjects(g, 1, 4); }
+
+void MapBackGround::paintObjLastLogin(mGraphics& g) { paintLoginObjects(g, 4, mPointObj.size()); }
 
 void MapBackGround::paintObjLoading(mGraphics& g) {
     if (imgBgLogin.empty()) {

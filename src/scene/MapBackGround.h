@@ -142,6 +142,8 @@ public:
     static void resetStatics();
 
 private:
+    // The login decorations from index `from` up to `to` (exclusive), loading them first.
+    void paintLoginObjects(mGraphics& g, size_t from, size_t to);
     // The type's row of scenery; false for a type without one.
     bool setType(int type);
     void buildClouds();
