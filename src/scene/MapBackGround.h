@@ -165,4 +165,7 @@ private:
     void updateSpectators();
     void updateWhale();
     static std::vector<PointPtr> makeStars(int count, int top);
+    // Three rows of one to three drifting clouds; row i sits base[i] below the screen's foot
+    // and the higher rows drift slower.
+    void addCloudRows(const int (&base)[3]);
 };
