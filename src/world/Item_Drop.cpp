@@ -114,10 +114,7 @@ void Item_Drop::create_Speed(int dx, int dy, const std::shared_ptr<Point_Focus>&
     vy = keepVy;
 }
 
-void Item_Drop::setVx_Vy_Item() {
-    if (!objMainFocus) return;
-    toX = objMainFocus->x;
-    toY = objMainFocus->y - hOne / 2;
+void Item_Drop::flyToTarget() {
     int t = 0;
     speedTo(toX - x, toY - y, t);
     timeStopDrop = t + 1;
@@ -126,18 +123,20 @@ void Item_Drop::setVx_Vy_Item() {
     isUpdateDrop = true;
 }
 
+void Item_Drop::setVx_Vy_Item() {
+    if (!objMainFocus) return;
+    toX = objMainFocus->x;
+    toY = objMainFocus->y - hOne / 2;
+    flyToTarget();
+}
+
 void Item_Drop::setVx_Vy_ItemLittle() {
     if (!bossLittle) return;
     toX = bossLittle->type != 0 ? MotherCanvas::w / 2 + 100 : MotherCanvas::w / 2 - 40;
     toY = 60;
     const auto& cam = MainScreen::cameraMain;
     x -= cam ? cam->xCam : 0;
-    int t = 0;
-    speedTo(toX - x, toY - y, t);
-    timeStopDrop = t + 1;
-    timefly = 0;
-    timeDrop = 0;
-    isUpdateDrop = true;
+    flyToTarget();
     isPrimeval = true;
 }
 
