@@ -219,22 +219,17 @@ TEST_F(WorldPaintTest, TheNormalWorldPaintsItsLayersInOrder) {
     for (int layer : {0, 1, 2, 4, 5}) LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(item("L" + std::to_string(layer), 0));
     items({item("L3", 40)});
     objects({obj("near", 100), obj("far", 10)});
-    const auto effect = [](const std::string& n, int level) {
+    const auto add = [](mVector<std::shared_ptr<MainEffect>>& list, const std::string& n, int level) {
         auto e = std::make_shared<NotedEffect>(n);
         e->levelPaint = level;
-        GameScreen::vecEffect.addElement(e);
+        list.addElement(e);
     };
-    effect("fx+1", 1);
-    effect("fx-1", -1);
-    effect("fx0", 0);
-    const auto number = [](const std::string& n, int level) {
-        auto e = std::make_shared<NotedEffect>(n);
-        e->levelPaint = level;
-        GameScreen::VecNum.addElement(e);
-    };
-    number("n1", 1);
-    number("n-1", -1);
-    number("n0", 0);
+    add(GameScreen::vecEffect, "fx+1", 1);
+    add(GameScreen::vecEffect, "fx-1", -1);
+    add(GameScreen::vecEffect, "fx0", 0);
+    add(GameScreen::VecNum, "n1", 1);
+    add(GameScreen::VecNum, "n-1", -1);
+    add(GameScreen::VecNum, "n0", 0);
     GameScreen::vecHighDataEff.addElement(nullptr);
     GameScreen::vecHighDataEff.addElement(std::make_shared<NotedData>("data"));
     testsupport::RecordingGraphics g;
