@@ -16,6 +16,7 @@
 #include "social/MainClan.h"
 #include "ui/GameCanvas.h"
 #include "world/MainObject.h"
+#include "world/Other_Player.h"
 
 void CharListMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::LIST_CHAR, "ListChar", &CharListMessages::ListChar);
@@ -24,12 +25,11 @@ void CharListMessages::registerRoutes(GlobalMessageHandler& d) {
 
 namespace {
 
-std::shared_ptr<MainObject> readCharacter(myReader& dis) {
-    auto c = std::make_shared<MainObject>();
-    c->typeObject = MainObject::CAT_PLAYER;
+std::shared_ptr<Other_Player> readCharacter(myReader& dis) {
+    const int16_t id = dis.readShort();
+    const std::string name = dis.readUTF();
+    auto c = std::make_shared<Other_Player>(id, MainObject::CAT_PLAYER, name, 0, 0);
     c->isInfo = true;
-    c->ID = dis.readShort();
-    c->name = dis.readUTF();
     c->clazz = dis.readByte();
     c->Lv = dis.readShort();
     c->sethead(dis.readShort());

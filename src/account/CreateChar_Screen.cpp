@@ -15,6 +15,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
+#include "world/Other_Player.h"
 
 std::shared_ptr<CreateChar_Screen> CreateChar_Screen::instance;
 
@@ -39,9 +40,8 @@ constexpr int16_t kClassLook[5][6] = {
     {36, -1, 38, 39, 7, 7},
 };
 
-std::shared_ptr<MainObject> newCharacter(int clazz) {
-    auto c = std::make_shared<MainObject>();
-    c->typeObject = MainObject::CAT_PLAYER;
+std::shared_ptr<Other_Player> newCharacter(int clazz) {
+    auto c = std::make_shared<Other_Player>(int16_t{0}, MainObject::CAT_PLAYER, "", 0, 0);
     c->isInfo = true;
     c->clazz = static_cast<int8_t>(clazz);
     return c;
@@ -106,7 +106,11 @@ CreateChar_Screen::CreateChar_Screen() {
     cmdexit = std::make_shared<iCommand>(T::back, 1, this);
     cmdNextClass = std::make_shared<iCommand>(T::next, 2, this);
     if (vecHeadShow.size() == 0) {
-        for (int clazz = 1; clazz <= 5; ++clazz) vecHeadShow.addElement(setCharClass(newCharacter(clazz), false));
+        for (int clazz = 1; clazz <= 5; ++clazz) {
+            auto c = newCharacter(clazz);
+            setCharClass(c, false);
+            vecHeadShow.addElement(c);
+        }
     }
 }
 

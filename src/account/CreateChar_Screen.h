@@ -9,6 +9,7 @@
 #include "ui/TField.h"
 
 class MainObject;
+class Other_Player;
 class iCommand;
 
 // The character creation screen: a class column with the five class heads, a preview of the
@@ -34,8 +35,8 @@ public:
     std::shared_ptr<iCommand> cmdCreate, cmdexit, cmdNextClass;
     int xBegin = 0, yBegin = 0;
     // The preview character and the five class heads of the class column.
-    std::shared_ptr<MainObject> otherPl;
-    mVector<std::shared_ptr<MainObject>> vecHeadShow;
+    std::shared_ptr<Other_Player> otherPl;
+    mVector<std::shared_ptr<Other_Player>> vecHeadShow;
     int wItem = 30;
 
     // Gives c (its class already in clazz) its class look, random parts with isRandom, and its

@@ -23,8 +23,9 @@
 #include "ui/text/T.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
+#include "world/Other_Player.h"
 
-mVector<std::shared_ptr<MainObject>> ListChar_Screen::vecListChar{"ListChar_Screen.vecListChar"};
+mVector<std::shared_ptr<Other_Player>> ListChar_Screen::vecListChar{"ListChar_Screen.vecListChar"};
 int8_t ListChar_Screen::IndexCharSelected = -1;
 int16_t ListChar_Screen::IDChar = 0;
 int ListChar_Screen::frameIconfocus = 0;

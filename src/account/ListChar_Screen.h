@@ -8,6 +8,7 @@
 
 class Boat;
 class MainObject;
+class Other_Player;
 class iCommand;
 
 // The account's characters standing on a beach in front of a boat: one is chosen (it plays a
@@ -24,7 +25,7 @@ public:
 
     // The characters of the last list, in message order; state in MainObject::state, minutes
     // left in timeDie.
-    static mVector<std::shared_ptr<MainObject>> vecListChar;
+    static mVector<std::shared_ptr<Other_Player>> vecListChar;
     // Index of the preselected character, -1 for none.
     static int8_t IndexCharSelected;
     // Id of the chosen character.

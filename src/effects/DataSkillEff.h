@@ -42,6 +42,9 @@ public:
     // is drawn) ----
     virtual void paintBottomEff(mGraphics& /*g*/, int /*x*/, int /*y*/, int /*hOne*/) {}
     virtual void paintTopEff(mGraphics& /*g*/, int /*x*/, int /*y*/, int /*hOne*/) {}
+    // The same at the effect's own place on the map, for effects that stand on no carrier.
+    virtual void paintBottomEff(mGraphics& /*g*/) {}
+    virtual void paintTopEff(mGraphics& /*g*/) {}
 
     // Asks for the package once when nothing is known of it; stamps a package that is here.
     void load();

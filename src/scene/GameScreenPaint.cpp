@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "base/Point.h"
+#include "effects/DataSkillEff.h"
 #include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -102,12 +103,44 @@ void GameScreen::paintTree(mGraphics& g, int layer) {
     }
 }
 
-void GameScreen::paintEffects(mGraphics& g, int level) {
-    for (int i = 0; i < vecEffect.size(); ++i) {
-        const auto e = vecEffect.elementAt(i);
+namespace {
+
+// One layer of a list of effects; removed and stopped entries are skipped.
+void paintLevel(mGraphics& g, const mVector<std::shared_ptr<MainEffect>>& list, int level) {
+    for (int i = 0; i < list.size(); ++i) {
+        const auto e = list.elementAt(i);
         if (e && e->levelPaint == level && !e->isRemove && !e->isStop) guarded([&] { e->paint(g); });
     }
 }
+
+// The lower or upper half of every sprite effect placed on the map.
+void paintDataEffects(mGraphics& g, bool bottom) {
+    const auto& list = GameScreen::vecHighDataEff;
+    for (int i = 0; i < list.size(); ++i) {
+        const auto e = list.elementAt(i);
+        if (!e) continue;
+        guarded([&] {
+            if (bottom) {
+                e->paintBottomEff(g);
+            } else {
+                e->paintTopEff(g);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void GameScreen::paintEffects(mGraphics& g, int level) { paintLevel(g, vecEffect, level); }
+
+namespace {
+
+// Floating numbers of one layer; those of layer -1 never show.
+void paintNumbers(mGraphics& g, int level) {
+    if (level >= 0) paintLevel(g, GameScreen::VecNum, level);
+}
+
+}  // namespace
 
 void GameScreen::sortPlayersByDepth() {
     // Stable: the list is almost sorted every frame, and objects at the same depth must keep
@@ -226,7 +259,10 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     paintTree(g, 2);
-    if (isShowSkillPlayer) paintEffects(g, -1);
+    if (isShowSkillPlayer) {
+        paintEffects(g, -1);
+        paintDataEffects(g, true);
+    }
     sortPlayersByDepth();
     paintObjectsByDepth(g);
     if (effMap) effMap->paintLast(g);
@@ -239,7 +275,12 @@ void GameScreen::paintNormal(mGraphics& g) {
                          static_cast<float>(p->x + p->vx * t), static_cast<float>(p->y + p->vy * t), 3);
         AvMain::Font3dWhite(g, p->name, p->x2 + p->vx * t, p->y2 + p->vy * t, p->f);
     }
-    if (isShowSkillPlayer) paintEffects(g, 0);
+    if (isShowSkillPlayer) {
+        paintEffects(g, 0);
+        paintDataEffects(g, false);
+        paintNumbers(g, 0);
+        paintNumbers(g, 1);
+    }
     if (const auto dialog = GameCanvas::showDialog) dialog->paint(g);
     paintTree(g, 4);
     paintTree(g, 5);
@@ -280,10 +321,18 @@ void GameScreen::paintNormal(mGraphics& g) {
                 interfaceGame->paintVecEffKickAn(g);
             }
         }
-        // The duel header of the new arena is the HUD's to paint; the panels are left out then.
-        if (LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !isPvPNew) {
-            Interface_Game::paintInfoFocus(g);
-            Interface_Game::paintInfoPlayer(g, 3, h12plus + 3, GameCanvas::isSmallScreen ? 0 : 1, mFont::tahoma_7_black);
+        if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
+            const int hw = MotherCanvas::hw, h8 = MotherCanvas::h / 8;
+            Interface_Game::PaintLoadData(g, LoadMap::currentXp, LoadMap::maxXp, hw - 47, h8, 100, 12, 15);
+            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, Player::strTimeChange, hw, h8 - 10, mFont::CENTER);
+        } else if (!hudOff) {
+            if (isPvPNew) {
+                if (interfaceGame) interfaceGame->paintPvPNew(g, player, objPvPNew);
+            } else {
+                Interface_Game::paintInfoFocus(g);
+                Interface_Game::paintInfoPlayer(g, 3, h12plus + 3, GameCanvas::isSmallScreen ? 0 : 1,
+                                                mFont::tahoma_7_black);
+            }
         }
     }
     GameCanvas::resetTrans(g);
@@ -296,6 +345,8 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     Interface_Game::paintShowNear(g);
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, h12plus, false,
+                                      Interface_Game::typeShowMoney);
     if (!getIsOffAdmin(ADMIN_OFF_INTERFACE))
         for (int i = 0; i < vecBigBossPrimeval.size(); ++i)
             if (const auto boss = vecBigBossPrimeval.elementAt(i)) guarded([&] { boss->paintINFO(g); });

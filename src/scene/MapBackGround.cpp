@@ -1105,6 +1105,23 @@ void MapBackGround::setDark() {
 
 // ---- login and loading scenes ----
 
+void MapBackGround::addCloudRows(const int (&base)[3]) {
+    const int w = sw(), h = sh();
+    for (int i = 0; i < 3; ++i) {
+        std::vector<PointPtr> row;
+        const int n = CRes::random(1, 3);
+        for (int k = 0; k < n; ++k) {
+            auto p = std::make_shared<Point>();
+            p->x = CRes::random(std::max(1, w)) * 100;
+            p->y = h + CRes::random_Am_0(10) + base[i];
+            p->vx = -CRes::random(100, 200) / (4 * i + 1);
+            p->frame = i;
+            row.push_back(p);
+        }
+        PosCloud.push_back(row);
+    }
+}
+
 std::vector<MapBackGround::PointPtr> MapBackGround::makeStars(int count, int top) {
     std::vector<PointPtr> row;
     const int w = sw();
@@ -1136,20 +1153,7 @@ void MapBackGround::setBGLogin() {
         color = COLOR_LOGIN_NIGHT;
         PosCloud.push_back(makeStars(w / 18, h - 230));
     } else if (h > 230) {
-        const int base[3] = {-290, -255, -230};
-        for (int i = 0; i < 3; ++i) {
-            std::vector<PointPtr> row;
-            const int n = CRes::random(1, 3);
-            for (int k = 0; k < n; ++k) {
-                auto p = std::make_shared<Point>();
-                p->x = CRes::random(std::max(1, w)) * 100;
-                p->y = h + CRes::random_Am_0(10) + base[i];
-                p->vx = -CRes::random(100, 200) / (4 * i + 1);
-                p->frame = i;
-                row.push_back(p);
-            }
-            PosCloud.push_back(row);
-        }
+        addCloudRows({-290, -255, -230});
     }
     loadBGLogin();
 }
@@ -1200,20 +1204,7 @@ void MapBackGround::setBGLoading() {
     if (!night) {
         imgSky = loadBg("sky0");
         if (h > 230) {
-            const int base[3] = {-270, -220, -180};
-            for (int i = 0; i < 3; ++i) {
-                std::vector<PointPtr> row;
-                const int n = CRes::random(1, 3);
-                for (int k = 0; k < n; ++k) {
-                    auto p = std::make_shared<Point>();
-                    p->x = CRes::random(std::max(1, w)) * 100;
-                    p->y = h + CRes::random_Am_0(10) + base[i];
-                    p->vx = -CRes::random(100, 200) / (4 * i + 1);
-                    p->frame = i;
-                    row.push_back(p);
-                }
-                PosCloud.push_back(row);
-            }
+            addCloudRows({-270, -220, -180});
         }
     } else {
         imgSky = loadBg("sky4");
@@ -1352,29 +1343,21 @@ void MapBackGround::updateBoat() {
     p.dis += p.vy;
 }
 
-void MapBackGround::paintObjFristLogin(mGraphics& g) {
+void MapBackGround::paintLoginObjects(mGraphics& g, size_t from, size_t to) {
     if (imgBgLogin.empty()) {
         loadBGLogin();
         return;
     }
-    for (size_t i = 1; i <= 3 && i < mPointObj.size(); ++i) {
+    for (size_t i = from; i < to && i < mPointObj.size(); ++i) {
         const auto& p = mPointObj[i];
         const auto& image = slot(imgBgLogin, p->frame);
         if (image) g.drawImage(image, p->x, p->y, 33);
     }
 }
 
-void MapBackGround::paintObjLastLogin(mGraphics& g) {
-    if (imgBgLogin.empty()) {
-        loadBGLogin();
-        return;
-    }
-    for (size_t i = 4; i < mPointObj.size(); ++i) {
-        const auto& p = mPointObj[i];
-        const auto& image = slot(imgBgLogin, p->frame);
-        if (image) g.drawImage(image, p->x, p->y, 33);
-    }
-}
+void MapBackGround::paintObjFristLogin(mGraphics& g) { paintLoginObjects(g, 1, 4); }
+
+void MapBackGround::paintObjLastLogin(mGraphics& g) { paintLoginObjects(g, 4, mPointObj.size()); }
 
 void MapBackGround::paintObjLoading(mGraphics& g) {
     if (imgBgLogin.empty()) {

@@ -142,6 +142,8 @@ public:
     static void resetStatics();
 
 private:
+    // The login decorations from index `from` up to `to` (exclusive), loading them first.
+    void paintLoginObjects(mGraphics& g, size_t from, size_t to);
     // The type's row of scenery; false for a type without one.
     bool setType(int type);
     void buildClouds();
@@ -163,4 +165,7 @@ private:
     void updateSpectators();
     void updateWhale();
     static std::vector<PointPtr> makeStars(int count, int top);
+    // Three rows of one to three drifting clouds; row i sits base[i] below the screen's foot
+    // and the higher rows drift slower.
+    void addCloudRows(const int (&base)[3]);
 };

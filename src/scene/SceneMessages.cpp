@@ -100,7 +100,7 @@ void readTail(myReader& r) {
             spots.push_back({cx, cy});
         }
         MainObject::mPosMapTrain = std::move(spots);
-        r.readUTF();  // the time text of the training map
+        Player::strTimeChange = r.readUTF();
     }
 }
 

@@ -44,8 +44,8 @@ void clampToMap(int& x, int& y) {
 
 }  // namespace
 
-Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
-                     int8_t colour) {
+void Item_Drop::setDrop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
+                        int8_t colour) {
     ID = static_cast<int16_t>(id);
     typeObject = category;
     name = nameNew;
@@ -55,36 +55,29 @@ Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xN
     y = yNew;
     clampToMap(x, y);
     wOne = hOne = -1;
+    timeRemove = 60;
+    isSend = false;
+    timeAp = GameCanvas::timeNow;
+    isInfo = true;
+}
+
+Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
+                     int8_t colour) {
+    setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vx = CRes::random_Am(1, 5);
     vy = -CRes::random(3, 10);
     timeDrop = CRes::random(5, 12);
     vMax = 16;
     vySea = 4;
     dyShadow = checkXp() ? 20 : 0;
-    timeRemove = 60;
-    isSend = false;
     typeDrop = 0;
-    timeAp = GameCanvas::timeNow;
-    isInfo = true;
 }
 
 Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
                      int8_t colour, int toXNew, int toYNew) {
-    ID = static_cast<int16_t>(id);
-    typeObject = category;
-    name = nameNew;
-    IdIcon = static_cast<int16_t>(icon);
-    colorName = colour;
-    x = xNew;
-    y = yNew;
-    clampToMap(x, y);
-    wOne = hOne = -1;
+    setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vMax = 8;
-    timeRemove = 60;
-    isSend = false;
     typeDrop = 1;
-    timeAp = GameCanvas::timeNow;
-    isInfo = true;
     create_Speed(toXNew - x, toYNew - y, nullptr);
 }
 
@@ -121,10 +114,7 @@ void Item_Drop::create_Speed(int dx, int dy, const std::shared_ptr<Point_Focus>&
     vy = keepVy;
 }
 
-void Item_Drop::setVx_Vy_Item() {
-    if (!objMainFocus) return;
-    toX = objMainFocus->x;
-    toY = objMainFocus->y - hOne / 2;
+void Item_Drop::flyToTarget() {
     int t = 0;
     speedTo(toX - x, toY - y, t);
     timeStopDrop = t + 1;
@@ -133,18 +123,20 @@ void Item_Drop::setVx_Vy_Item() {
     isUpdateDrop = true;
 }
 
+void Item_Drop::setVx_Vy_Item() {
+    if (!objMainFocus) return;
+    toX = objMainFocus->x;
+    toY = objMainFocus->y - hOne / 2;
+    flyToTarget();
+}
+
 void Item_Drop::setVx_Vy_ItemLittle() {
     if (!bossLittle) return;
     toX = bossLittle->type != 0 ? MotherCanvas::w / 2 + 100 : MotherCanvas::w / 2 - 40;
     toY = 60;
     const auto& cam = MainScreen::cameraMain;
     x -= cam ? cam->xCam : 0;
-    int t = 0;
-    speedTo(toX - x, toY - y, t);
-    timeStopDrop = t + 1;
-    timefly = 0;
-    timeDrop = 0;
-    isUpdateDrop = true;
+    flyToTarget();
     isPrimeval = true;
 }
 

@@ -71,7 +71,11 @@ public:
     bool checkXp() const;
 
 private:
+    // What both kinds of drop start with: who it is, where it lies, and its lifetime.
+    void setDrop(int id, int8_t category, const std::string& name, int x, int y, int icon, int8_t colour);
     // Landing or flight speeds towards (dx, dy) away; t is the flight length in ticks.
     void speedTo(int dx, int dy, int& t);
+    // The flight towards (toX, toY) starts.
+    void flyToTarget();
     void paintIcon(mGraphics& g, const std::shared_ptr<MainImage>& icon, int px, int py, bool clipSea);
 };

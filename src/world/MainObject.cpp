@@ -997,13 +997,19 @@ void MainObject::checkBuffDevil() {
     }
 }
 
-void MainObject::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
-    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+std::shared_ptr<MainSkill> MainObject::buffSkill(int8_t typeBuff, int16_t effBuff, int16_t time,
+                                                 mVector<std::shared_ptr<Object_Effect_Skill>>& targets) const {
     auto hit = std::make_shared<Object_Effect_Skill>(ID, typeObject);
     hit->setHP(0, Hp, 0);
     targets.addElement(hit);
     auto skill = std::make_shared<MainSkill>(-1, effBuff);
     skill->setTypeBuff(typeBuff, effBuff, time);
+    return skill;
+}
+
+void MainObject::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    const auto skill = buffSkill(typeBuff, effBuff, time, targets);
     addSkillFire(skill, targets);
 }
 

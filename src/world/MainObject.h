@@ -513,6 +513,9 @@ public:
     virtual void updateActionUp() {}
     virtual int getTypeMoveMonster() { return -1; }
     virtual void addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time);
+    // The buff skill addEffBuff starts, and its one hit record: this object at its own HP.
+    std::shared_ptr<MainSkill> buffSkill(int8_t typeBuff, int16_t effBuff, int16_t time,
+                                         mVector<std::shared_ptr<Object_Effect_Skill>>& targets) const;
     virtual void setDataPet(int16_t /*id*/, int16_t /*idImage*/, int8_t /*type*/) {}
     virtual void setPetActionFire() {}
     virtual void setNextSea() {}

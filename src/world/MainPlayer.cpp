@@ -134,67 +134,37 @@ bool MainPlayer::stepJump(bool alwaysLastRule, int endFrame, bool faceRight) {
     return false;
 }
 
-void MainPlayer::updateActionUp() {
-    if (stepUpboat == 0) {
-        ++tickTypeActionBoat;
-        if (Action != AC_UP_BOAT) {
-            const bool near = CRes::abs(x - xUpBoat) <= 48 && CRes::abs(y - yUpBoat) <= 48;
-            if (posTransRoad.empty() && (near || tickTypeActionBoat > 40)) {
-                f = 0;
-                type_left_right = 2;
-                Action = AC_UP_BOAT;
-                Dir = DIR_RIGHT;
-                tickTypeActionBoat = 0;
-                vx = (xUpBoat - x) / 6;
-                vy = (yUpBoat - y) / 6;
-            }
-            return;
-        }
-        if (!stepJump(true, 6, true)) return;
-        dy = 0;
-        Action = AC_STAND;
-        vx = 0;
-        vy = 0;
-        x = toX = xUpBoat;
-        y = toY = yUpBoat;
-        stepUpboat = 1;
-        setSpeed(3, 3);
-        if (const auto boat = ownMapBoat()) {
-            boat->isPaint = false;
-            boatSea = boat;
-        } else {
-            setNextSea();
-        }
-        return;
-    }
-    ++tickTypeActionBoat;
-    if (tickTypeActionBoat == 20) setXtoYto(x + 120, y);
-    if (tickTypeActionBoat == 50) setNextSea();
+void MainPlayer::startBoatJump(int vxJump, int vyJump) {
+    f = 0;
+    type_left_right = 2;
+    Action = AC_UP_BOAT;
+    Dir = DIR_RIGHT;
+    vx = vxJump;
+    vy = vyJump;
 }
 
-void MainPlayer::updateActionUp_2() {
+void MainPlayer::boardBoat(int reach, bool alwaysLastRule, bool moveTarget) {
     if (stepUpboat == 0) {
         ++tickTypeActionBoat;
         if (Action != AC_UP_BOAT) {
-            const bool near = CRes::abs(x - xUpBoat) <= 72 && CRes::abs(y - yUpBoat) <= 72;
+            const bool near = CRes::abs(x - xUpBoat) <= reach && CRes::abs(y - yUpBoat) <= reach;
             if (posTransRoad.empty() && (near || tickTypeActionBoat > 40)) {
-                f = 0;
-                type_left_right = 2;
-                Action = AC_UP_BOAT;
-                Dir = DIR_RIGHT;
+                startBoatJump((xUpBoat - x) / 6, (yUpBoat - y) / 6);
                 tickTypeActionBoat = 0;
-                vx = (xUpBoat - x) / 6;
-                vy = (yUpBoat - y) / 6;
             }
             return;
         }
-        if (!stepJump(false, 6, true)) return;
+        if (!stepJump(alwaysLastRule, 6, true)) return;
         dy = 0;
         Action = AC_STAND;
         vx = 0;
         vy = 0;
         x = xUpBoat;
         y = yUpBoat;
+        if (moveTarget) {
+            toX = xUpBoat;
+            toY = yUpBoat;
+        }
         stepUpboat = 1;
         setSpeed(3, 3);
         if (const auto boat = ownMapBoat()) {
@@ -210,25 +180,13 @@ void MainPlayer::updateActionUp_2() {
     if (tickTypeActionBoat == 50) setNextSea();
 }
 
-void MainPlayer::updateActionDown() {
+void MainPlayer::updateActionUp() { boardBoat(48, true, true); }
+
+void MainPlayer::updateActionUp_2() { boardBoat(72, false, false); }
+
+void MainPlayer::landFromBoat(bool alwaysLastRule) {
     if (stepUpboat == 0) {
-        if (Action != AC_UP_BOAT) {
-            if (!posTransRoad.empty()) return;
-            ++tickTypeActionBoat;
-            const bool near = CRes::abs(x - xUpBoat) <= 72 && CRes::abs(y - yUpBoat) <= 72;
-            if (near || tickTypeActionBoat >= 10) {
-                f = 0;
-                type_left_right = 2;
-                Action = AC_UP_BOAT;
-                Dir = DIR_RIGHT;
-                vx = 0;
-                vy = 6;
-                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
-                boatSea = nullptr;
-            }
-            return;
-        }
-        if (!stepJump(true, 5, false)) return;
+        if (!stepJump(alwaysLastRule, 5, false)) return;
         dy = 0;
         Action = AC_STAND;
         vx = 0;
@@ -241,33 +199,32 @@ void MainPlayer::updateActionDown() {
     if (posTransRoad.empty() && CRes::abs(x - xAnchor) <= 48 && CRes::abs(y - yAnchor) <= 48) typeActionBoat = 0;
 }
 
-void MainPlayer::updateActionDown_2() {
-    if (stepUpboat == 0) {
-        if (Action != AC_UP_BOAT) {
-            const bool near = CRes::abs(x - xUpBoat) <= 48 && CRes::abs(y - yUpBoat) <= 48;
-            if (posTransRoad.empty() && near) {
-                f = 0;
-                type_left_right = 2;
-                Action = AC_UP_BOAT;
-                Dir = DIR_RIGHT;
-                vx = 0;
-                vy = -12;
-                if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
-                boatSea = nullptr;
-            }
-            return;
+void MainPlayer::updateActionDown() {
+    if (stepUpboat == 0 && Action != AC_UP_BOAT) {
+        if (!posTransRoad.empty()) return;
+        ++tickTypeActionBoat;
+        const bool near = CRes::abs(x - xUpBoat) <= 72 && CRes::abs(y - yUpBoat) <= 72;
+        if (near || tickTypeActionBoat >= 10) {
+            startBoatJump(0, 6);
+            if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
+            boatSea = nullptr;
         }
-        if (!stepJump(false, 5, false)) return;
-        dy = 0;
-        Action = AC_STAND;
-        vx = 0;
-        vy = 0;
-        stepUpboat = 1;
-        setSpeed(7, 7);
-        setXtoYto(xAnchor, yAnchor);
         return;
     }
-    if (posTransRoad.empty() && CRes::abs(x - xAnchor) <= 48 && CRes::abs(y - yAnchor) <= 48) typeActionBoat = 0;
+    landFromBoat(true);
+}
+
+void MainPlayer::updateActionDown_2() {
+    if (stepUpboat == 0 && Action != AC_UP_BOAT) {
+        const bool near = CRes::abs(x - xUpBoat) <= 48 && CRes::abs(y - yUpBoat) <= 48;
+        if (posTransRoad.empty() && near) {
+            startBoatJump(0, -12);
+            if (boatSea) GameScreen::addBoatVec_And_mItem(boatSea, true);
+            boatSea = nullptr;
+        }
+        return;
+    }
+    landFromBoat(false);
 }
 
 void MainPlayer::setNextSea() { isRemove = true; }

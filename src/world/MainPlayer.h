@@ -66,5 +66,13 @@ private:
     void stopStand();
     // Frames of a boarding jump: true in the frame it ends.
     bool stepJump(bool alwaysLastRule, int endFrame, bool faceRight);
+    // The jump onto or off a boat starts, facing right, with that step.
+    void startBoatJump(int vxJump, int vyJump);
+    // Boarding from the shore: the jump starts within reach (or after 40 waiting frames);
+    // moveTarget moves the walk target with the landing.
+    void boardBoat(int reach, bool alwaysLastRule, bool moveTarget);
+    // Leaving a boat: the jump's frames, then the walk back to the shore point; then standing
+    // near it ends the boat action.
+    void landFromBoat(bool alwaysLastRule);
     std::shared_ptr<Boat> ownMapBoat() const;
 };

@@ -21,6 +21,7 @@
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/CatalogyMonster.h"
+#include "world/Pet.h"
 
 namespace {
 
@@ -75,10 +76,6 @@ const Table MonsterWalk::mMonCritter = {runs({{0, 4}, {1, 4}}), {1, 1, 2, 2, 1, 
 const Table MonsterWalk::mMonTru = {runs({{0, 4}}), runs({{0, 4}}), runs({{0, 4}}), runs({{0, 4}}), runs({{1, 4}})};
 const Table MonsterWalk::mMonBanhKem = sameRows(runs({{0, 4}}));
 const Table MonsterWalk::mMonLoSuoi = sameRows(runs({{1, 4}, {2, 2}, {3, 2}, {2, 2}, {1, 2}}));
-const Table MonsterWalk::mDog = {runs({{0, 5}, {1, 5}}), {2, 2, 3, 3, 4, 4}, {2, 2, 3, 3, 4, 4},
-                                 {2, 2, 3, 3, 4, 4}, {2, 2, 3, 3, 4, 4}};
-const std::vector<int> MonsterWalk::mPlayStandDogVip =
-    runs({{5, 6}, {6, 6}, {5, 6}, {6, 6}, {5, 6}, {6, 6}});
 
 MonsterWalk::MonsterWalk(int16_t id, int px, int py, const std::shared_ptr<CatalogyMonster>& tem)
     : MainMonster(id, px, py) {
@@ -225,13 +222,13 @@ void MonsterWalk::applyKind(int16_t idTemplate) {
             setSpeed(6, 6);
             typeShadow = 1;
             if (IdIcon == 55 || IdIcon == 56) {
-                use(7, mDog);
-                mActionStandMonSter = mPlayStandDogVip;
+                use(7, Pet::mDog);
+                mActionStandMonSter = Pet::mPlayStandDogVip;
                 if (IdIcon == 56) typeShadow = 0;
             } else {
-                use(5, mDog);
+                use(5, Pet::mDog);
                 dyShadow = -2;
-                mActionStandMonSter = mDog[0];
+                mActionStandMonSter = Pet::mDog[0];
             }
             break;
         default:

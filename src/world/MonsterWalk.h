@@ -18,9 +18,6 @@ public:
     static const Table mMon012, mMon234, mMon12, mMon2345, mMon2345Long, mMon1234, mMon23, mMon123, mMon0Move,
         mMonBuNhin, mMonMove01, mMon2343, mMonBingo, mMonKungfu, mMon1232, mMonIceSnow, mMonCritter, mMonTru,
         mMonBanhKem, mMonLoSuoi;
-    // The dog's rows and the long stand sequence of its two finer pictures.
-    static const Table mDog;
-    static const std::vector<int> mPlayStandDogVip;
     // Frames and table of a kind without an entry of its own.
     static constexpr int DEFAULT_FRAMES = 5;
 

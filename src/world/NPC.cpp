@@ -115,7 +115,7 @@ void NPC::paint(mGraphics& g) {
     if (isPerson != NPC_CLAN_DAO && isPerson != NPC_AREA) paintName(g, colorName, 0);
 }
 
-void NPC::paintName(mGraphics& g, int8_t colour, int focusFlag) {
+void NPC::paintName(mGraphics& g, int colour, int focusFlag) {
     if (GameScreen::getIsOffAdmin(0) || isPerson == NPC_CLAN_DAO || isPerson == NPC_AREA) return;
     if (focusFlag == 0 && GameScreen::objFocus.get() == this) return;
     const int a = y - dy - hOne + (Action == AC_DIE ? 5 : 0);

@@ -47,7 +47,7 @@ public:
     int isNPC_Area() override { return isPerson; }
     void setPosEvent() override;
     // The name plate with the function and quest icons; focusFlag 1 when the focus panel draws it.
-    void paintName(mGraphics& g, int8_t colour, int focusFlag);
+    void paintName(mGraphics& g, int colour, int focusFlag) override;
     // The strip frame shown at this tick.
     int stripFrame() const;
 

@@ -172,13 +172,18 @@ int Other_Player::nameColor() const {
     return color;
 }
 
-void Other_Player::paint(mGraphics& g) { paintBody(g, true); }
+void Other_Player::paint(mGraphics& g) {
+    paintBody(g, true);
+    if (isInfo) paintName(g, nameColor(), 0);
+}
 
-void Other_Player::paintHideAvatar(mGraphics& g) { paintBody(g, false); }
+void Other_Player::paintHideAvatar(mGraphics& g) {
+    paintBody(g, false);
+    if (isInfo) paintName(g, nameColor(), 0);
+}
 
 void Other_Player::paintBody(mGraphics& g, bool withParts) {
     if (!isInfo) return;
-    colorName = static_cast<int8_t>(nameColor());
     if (isHuman()) {
         if (Action != AC_DIE) {
             if (withParts) {

@@ -75,6 +75,7 @@ bool Player::isBack = false;
 std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 void (*Player::continueChangeMap)() = nullptr;
+std::string Player::strTimeChange;
 
 CORVESSA_STATIC_RESET(Player);
 
@@ -91,6 +92,7 @@ void Player::resetStatics() {
     ChucInCLan = 0;
     isAFK = false;
     isGhost = false;
+    strTimeChange.clear();
     StepAutoRe = 0;
     questMainNew = nullptr;
     idNPCQuestCur = -1;

@@ -40,6 +40,9 @@ public:
     static int16_t idNPCQuestCur;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
+    // ---- the training map ----
+    // The time text the change-map message brings for the training map.
+    static std::string strTimeChange;
     // ---- read by the name painter ----
     // Whether that player is on the kill list (mSatnhan, five slots, 0 empty).
     static bool isSatnhan(int id);

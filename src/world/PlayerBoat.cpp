@@ -87,11 +87,7 @@ void Player::updateTimeSafe() {
 void Player::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
     if (skillCurrent) skillCurrent->beginSkill();
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
-    auto hit = std::make_shared<Object_Effect_Skill>(ID, typeObject);
-    hit->setHP(0, Hp, 0);
-    targets.addElement(hit);
-    auto skill = std::make_shared<MainSkill>(-1, effBuff);
-    skill->setTypeBuff(typeBuff, effBuff, time);
+    const auto skill = buffSkill(typeBuff, effBuff, time, targets);
     setDataBeginSkill(skill, targets);
 }
 

@@ -14,6 +14,7 @@
 #include "world/ObjMove.h"
 #include "world/Boat.h"
 #include "world/MainMonster.h"
+#include "world/Uniform.h"
 #include "world/WorldRequests.h"
 #include "items/MainSkill.h"
 #include "effects/Effect_End.h"
@@ -193,6 +194,8 @@ void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& m
         obj->setWearing(wear);
     }
     applyParts(*obj, parts);
+    // The own worn items may now belong to other saved sets.
+    if (obj == GameScreen::player) Uniform::checkIndexItem(false);
 }
 
 std::array<int16_t, 4> WorldMessages::readParts(myReader& dis) {
@@ -229,13 +232,11 @@ void WorldMessages::Weapon_fashion(ReadMessenge&, const std::shared_ptr<Message>
 void WorldMessages::MonsterNoneFocus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
-    auto mon = MainObject::get_Object(id, MainObject::CAT_MONSTER);
+    auto mon = std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(id, MainObject::CAT_MONSTER));
     if (!mon || mon->returnAction()) return;
-    if (mon->Action == MainObject::AC_DIE) {
-        if (mon->timeRevice < 0) return;
-        mon->Reveive();
-    }
-    mon->objMainFocus = nullptr;
+    // A dead monster that is not to come back keeps its road as it lies.
+    if (mon->Action == MainObject::AC_DIE && mon->timeRevice < 0) return;
+    mon->setNoneFocus();
     mon->posTransRoad.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "social/MainClan.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
+#include "world/Other_Player.h"
 #include "LoginTestSupport.h"
 
 namespace logintest {
@@ -62,7 +63,7 @@ protected:
         LoginFlowTest::SetUp();
         start();
     }
-    static std::shared_ptr<MainObject> listed(int i) { return ListChar_Screen::vecListChar.elementAt(i); }
+    static std::shared_ptr<Other_Player> listed(int i) { return ListChar_Screen::vecListChar.elementAt(i); }
     static bool listShown() { return ListChar_Screen::isCurrent(); }
     static bool creationShown() { return CreateChar_Screen::isCurrent(); }
     // Ticks until the choice pose has ended and the confirm went out (or a limit).

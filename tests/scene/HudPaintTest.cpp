@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -283,6 +284,29 @@ TEST_F(HudPaintTest, TheTabSlideFlipsTheBarWhenItEnds) {
     hud->paintInGame(g);
     EXPECT_EQ(hud->timeChangeTab, 0);
     EXPECT_EQ(Player::currentTab, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The world paint ends with the HUD: the training map swaps the panels for its bar and
+// time text.
+TEST_F(HudPaintTest, TheTrainingMapShowsItsTimeInsteadOfThePanels) {
+    start(320, 240, true, IG::TOUCH);
+    LoadMap::isOnlineMap = true;
+    Player::strTimeChange = "Còn 12 phút";
+    const auto shown = [&] {
+        testsupport::RecordingGraphics g;
+        GameCanvas::gameScr->paint(g);
+        const auto texts = g.textList();
+        return std::find(texts.begin(), texts.end(), Player::strTimeChange) != texts.end();
+    };
+    EXPECT_FALSE(shown()) << "only on the training map";
+    LoadMap::specMap = LoadMap::MAP_TRAIN;
+    LoadMap::currentXp = 30;
+    LoadMap::maxXp = 90;
+    EXPECT_TRUE(shown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "effects/DataSkillEff.h"
 #include "effects/MainEffect.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -62,6 +63,15 @@ class NotedEffect : public MainEffect {
 public:
     explicit NotedEffect(std::string n) : name(std::move(n)) {}
     void paint(mGraphics&) override { painted.push_back(name); }
+    std::string name;
+};
+
+// A map-placed sprite effect that notes its two halves.
+class NotedData : public DataSkillEff {
+public:
+    explicit NotedData(std::string n) : DataSkillEff(1, -1), name(std::move(n)) {}
+    void paintBottomEff(mGraphics&) override { painted.push_back(name + ":bottom"); }
+    void paintTopEff(mGraphics&) override { painted.push_back(name + ":top"); }
     std::string name;
 };
 
@@ -209,17 +219,24 @@ TEST_F(WorldPaintTest, TheNormalWorldPaintsItsLayersInOrder) {
     for (int layer : {0, 1, 2, 4, 5}) LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(item("L" + std::to_string(layer), 0));
     items({item("L3", 40)});
     objects({obj("near", 100), obj("far", 10)});
-    const auto effect = [](const std::string& n, int level) {
+    const auto add = [](mVector<std::shared_ptr<MainEffect>>& list, const std::string& n, int level) {
         auto e = std::make_shared<NotedEffect>(n);
         e->levelPaint = level;
-        GameScreen::vecEffect.addElement(e);
+        list.addElement(e);
     };
-    effect("fx+1", 1);
-    effect("fx-1", -1);
-    effect("fx0", 0);
+    add(GameScreen::vecEffect, "fx+1", 1);
+    add(GameScreen::vecEffect, "fx-1", -1);
+    add(GameScreen::vecEffect, "fx0", 0);
+    add(GameScreen::VecNum, "n1", 1);
+    add(GameScreen::VecNum, "n-1", -1);
+    add(GameScreen::VecNum, "n0", 0);
+    GameScreen::vecHighDataEff.addElement(nullptr);
+    GameScreen::vecHighDataEff.addElement(std::make_shared<NotedData>("data"));
     testsupport::RecordingGraphics g;
     screen.paintNormal(g);
-    EXPECT_EQ(painted, (std::vector<std::string>{"L0", "L1", "L2", "fx-1", "far", "L3", "near", "fx0", "L4", "L5", "fx+1"}));
+    // Numbers of level -1 never show; a missing data effect is skipped.
+    EXPECT_EQ(painted, (std::vector<std::string>{"L0", "L1", "L2", "fx-1", "data:bottom", "far", "L3", "near", "fx0",
+                                                 "data:top", "n0", "n1", "L4", "L5", "fx+1"}));
     // Other players' skills switched off: no effect passes.
     painted.clear();
     GameScreen::isShowSkillPlayer = false;

@@ -215,16 +215,32 @@ TEST_F(ActorBehaviourTest, OffScreenCharacterJumpsToTheServerPointAndSkipsTheTai
 }
 
 TEST_F(ActorBehaviourTest, NameColourPartyAndMurderer) {
-    auto p = other(21, 60, 60);
+    // Notes the colour each name is painted in.
+    class Named : public Other_Player {
+    public:
+        using Other_Player::Other_Player;
+        void paintName(mGraphics&, int color, int isFocus) override { colours.push_back(color * 10 + isFocus); }
+        std::vector<int> colours;
+    };
+    auto p = std::make_shared<Named>(int16_t{21}, MainObject::CAT_PLAYER, "Tomas", 60, 60);
+    GameScreen::addPlayer(p);
+    RecordingGraphics g;
+    p->paint(g);
+    EXPECT_TRUE(p->colours.empty()) << "no name before the info";
+    p->isInfo = true;
+    p->colorName = 2;
     auto member = std::make_shared<InfoMemList>();
     member->name = "Tomas";
     Player::vecParty.addElement(member);
-    RecordingGraphics g;
     p->paint(g);
-    EXPECT_EQ(p->colorName, 4);
     Player::mSatnhan.push_back(21);
+    p->paintHideAvatar(g);
+    // Out of the party and off the list again: back to its own colour.
+    Player::vecParty.removeAllElements();
+    Player::mSatnhan.assign(5, 0);
     p->paint(g);
-    EXPECT_EQ(p->colorName, 6);
+    EXPECT_EQ(p->colours, (std::vector<int>{40, 60, 20}));
+    EXPECT_EQ(p->colorName, 2);
 }
 
 TEST_F(ActorBehaviourTest, TalkingToOtherCharacters) {

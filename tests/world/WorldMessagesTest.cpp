@@ -16,6 +16,10 @@
 #include "support/MessageModules.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
+#include "items/MainItem.h"
+#include "world/MainMonster.h"
+#include "world/Player.h"
+#include "world/Uniform.h"
 
 namespace {
 
@@ -115,6 +119,23 @@ TEST_F(WorldMessagesTest, CharWearingDressesAPlayerAndAMonster) {
     EXPECT_EQ(crab->weapon, 34);
 }
 
+TEST_F(WorldMessagesTest, CharWearingOfTheOwnCharacterRemarksSetItems) {
+    auto own = placed(1, MainObject::CAT_PLAYER);
+    GameScreen::player = own;
+    placed(5, MainObject::CAT_PLAYER);
+    auto cutlass = std::make_shared<MainItem>(MainObject::CAT_ITEM, 3, 70);
+    Player::vecInventory->addElement(cutlass);
+    auto set = std::make_shared<Uniform>();
+    set->index = 1;
+    set->mIdUniform = {70, -1, -1, -1, -1, -1, -1, -1};
+    Player::vecUniform.addElement(set);
+
+    deliver(Cmd_Message::CHAR_WEARING, wearing(5, 0, {21}, {}));
+    EXPECT_EQ(cutlass->indexUniform, -1);
+    deliver(Cmd_Message::CHAR_WEARING, wearing(1, 0, {21}, {}));
+    EXPECT_EQ(cutlass->indexUniform, 1);
+}
+
 TEST_F(WorldMessagesTest, CharWearingOptionalPartsAndExtraSlots) {
     struct Case {
         const char* what;
@@ -200,15 +221,25 @@ TEST_F(WorldMessagesTest, WeaponFashionOwnNameOrHead) {
 }
 
 TEST_F(WorldMessagesTest, MonsterNoneFocusStopsTheChase) {
-    auto crab = placed(6, MainObject::CAT_MONSTER);
+    auto crab = std::make_shared<MainMonster>(int16_t{6}, 60, 60);
+    crab->typeObject = MainObject::CAT_MONSTER;
+    GameScreen::vecPlayers.addElement(crab);
     crab->objMainFocus = placed(1, MainObject::CAT_PLAYER);
     crab->posTransRoad = {3, 4};
+    crab->isRunAttack = true;
     deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().b(0));
     deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().s(7));
     EXPECT_TRUE(crab->objMainFocus);
     deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().s(6));
     EXPECT_FALSE(crab->objMainFocus);
+    EXPECT_FALSE(crab->isRunAttack);
     EXPECT_TRUE(crab->posTransRoad.empty());
+    // A dead monster that will not come back keeps its road.
+    crab->Action = MainObject::AC_DIE;
+    crab->timeRevice = -1;
+    crab->posTransRoad = {5};
+    deliver(Cmd_Message::MONSTER_NONE_FOCUS, Body().s(6));
+    EXPECT_EQ(crab->posTransRoad, std::vector<int16_t>{5});
 }
 
 TEST_F(WorldMessagesTest, TeleportBossPostsItsJump) {
