@@ -273,20 +273,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (typeViewPlayer != 0) doMenuSettingView();
             break;
         case 48:
-            if (Player::vecUniform.size() == 0) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noneUniform);
-            } else if (Player::vecUniform.size() == 1) {
-                if (auto set = Player::vecUniform.elementAt(0)) set->getUniform();
-            } else {
-                for (const auto& set : Player::vecUniform) {
-                    if (!set) continue;
-                    if (set->isSet) {
-                        set->isSet = 0;
-                    } else {
-                        set->getUniform();
-                    }
-                }
-            }
+            Uniform::changeUniform();
             break;
         case 55:
             isShowSkillBuff = !isShowSkillBuff;

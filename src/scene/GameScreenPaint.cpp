@@ -345,8 +345,9 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     Interface_Game::paintShowNear(g);
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, h12plus, false,
-                                      Interface_Game::typeShowMoney);
+    if (!Interface_Game::eventcur)
+        Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, h12plus, false,
+                                          Interface_Game::typeShowMoney);
     if (!getIsOffAdmin(ADMIN_OFF_INTERFACE))
         for (int i = 0; i < vecBigBossPrimeval.size(); ++i)
             if (const auto boss = vecBigBossPrimeval.elementAt(i)) guarded([&] { boss->paintINFO(g); });

@@ -1,5 +1,7 @@
 #include "world/Uniform.h"
 
+#include "ui/GameCanvas.h"
+
 #include <memory>
 #include <string>
 
@@ -94,7 +96,7 @@ void Uniform::checkIndexItem(bool isRemove) {
 void Uniform::changeUniform() {
     const int n = Player::vecUniform.size();
     if (n == 0) {
-        notice(T::noneUniform);
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noneUniform);
         return;
     }
     if (n == 1) {

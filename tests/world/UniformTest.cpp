@@ -10,6 +10,7 @@
 #include "items/TabEquip.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
+#include "ui/MainDialog.h"
 #include "platform/DataFolder.h"
 #include "scene/Interface_Game.h"
 #include "support/TempDir.h"
@@ -158,7 +159,11 @@ TEST_F(UniformTest, SetWithNothingInTheBagSendsNothingAndSaysSo) {
 TEST_F(UniformTest, OneCommandSwapsToTheSetNotWornLast) {
     RequestCapture none;
     Uniform::changeUniform();
-    EXPECT_EQ(notice(), T::noneUniform);
+    ASSERT_TRUE(GameCanvas::currentDialog) << "no set: a dialog says so";
+    std::string shown;
+    for (const auto& line : GameCanvas::currentDialog->strinfo) shown += line;
+    EXPECT_NE(shown.find(T::noneUniform.substr(0, 10)), std::string::npos) << shown;
+    GameCanvas::currentDialog = nullptr;
     EXPECT_TRUE(none.sent().empty());
 
     inBag(kItem, 31);
