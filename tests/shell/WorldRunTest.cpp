@@ -130,9 +130,9 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
     seedPack();
     WorldServer world(WorldOptions{});
     const std::string secret = "Wrong_Tide5";
-    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
-                               "55 text " + secret + "\n" + "60 key Return\n61 keyup Return\n";
-    auto r = play(world.listHost(), 250, script);
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
+                               "145 text " + secret + "\n" + "150 key Return\n151 keyup Return\n";
+    auto r = play(world.listHost(), 400, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_TRUE(contains(r.diagnostics, std::string("Login failed; automatic retry disabled. Reason=") +
                                             worldserver::World::kWrongLogin))
@@ -149,9 +149,9 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
 TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     seedPack();
     WorldServer world(WorldOptions{});
-    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
-                               "55 text seabird7\n" + "60 key Return\n61 keyup Return\n";
-    auto r = play(world.listHost(), 250, script);
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
+                               "145 text seabird7\n" + "150 key Return\n151 keyup Return\n";
+    auto r = play(world.listHost(), 400, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_FALSE(contains(r.diagnostics, "Login failed")) << r.diagnostics;
     EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
@@ -272,10 +272,10 @@ TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
 TEST_F(WorldRunTest, ATypedAccountChoosesItsCharacterAndEntersTheGame) {
     seedPack();
     WorldServer world(WorldOptions{});
-    const std::string script = "30 tap " + kTypedAccount + "\n" + "45 text mira\n" + "50 key Down\n51 keyup Down\n" +
-                               "55 text seabird7\n" + "60 key Return\n61 keyup Return\n" + "150 tap " + kCentreSlot +
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
+                               "145 text seabird7\n" + "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot +
                                "\n";
-    auto r = play(world.listHost(), 330, script);
+    auto r = play(world.listHost(), 420, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
     const auto log = world.log();
