@@ -599,6 +599,41 @@ void MsgDialog::setInfoHelp(const std::string& text) {
     tickCloseInfoHelp = 100;
 }
 
+void MsgDialog::updateSettingsDialog() {
+    updateInfoHelp();
+    if (isClose) {
+        updateClose();
+        return;
+    }
+    updateOpen();
+    if (GameCanvas::isTouchNoOrPC()) updatekey();
+    updatePointer();
+}
+
+int MsgDialog::rowKeys(int lastRow) {
+    if (GameCanvas::keyMove(1)) {
+        if (idSelect > 0) --idSelect;
+        GameCanvas::ClearkeyMove(1);
+    } else if (GameCanvas::keyMove(3)) {
+        if (idSelect < lastRow) ++idSelect;
+        GameCanvas::ClearkeyMove(3);
+    } else if (GameCanvas::keyMove(0)) {
+        GameCanvas::ClearkeyMove(0);
+        return -1;
+    } else if (GameCanvas::keyMove(2)) {
+        GameCanvas::ClearkeyMove(2);
+        return 1;
+    }
+    return 0;
+}
+
+bool MsgDialog::takeFire() {
+    if (!GameCanvas::keyMyHold[5]) return false;
+    GameCanvas::clearKeyHold(5);
+    GameCanvas::clearKeyPressed(5);
+    return true;
+}
+
 void MsgDialog::updateInfoHelp() {
     if (infoHelp.empty()) return;
     if (--tickCloseInfoHelp <= 0) infoHelp.clear();

@@ -188,6 +188,13 @@ public:
     void paintInfoHelp(mGraphics& g);
 
 protected:
+    // The settings dialogs' frame: the help line, the opening or closing step, then the keys
+    // (keyboard devices) and the pointer.
+    void updateSettingsDialog();
+    // Up and down move idSelect within 0..lastRow; left and right give -1 or +1 (0 none).
+    int rowKeys(int lastRow);
+    // The fire key was pressed; it is taken.
+    static bool takeFire();
     // The close command of the set-ups, appended to cmdList.
     std::shared_ptr<iCommand> makeClose(int index);
     // Wraps text with fontDia to the given width.

@@ -68,14 +68,7 @@ void MsgSound::setSelect() {
 }
 
 void MsgSound::update() {
-    updateInfoHelp();
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
+    updateSettingsDialog();
 }
 
 void MsgSound::updatekey() {

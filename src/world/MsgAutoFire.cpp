@@ -121,34 +121,13 @@ void MsgAutoFire::setSelect(int plus) {
 }
 
 void MsgAutoFire::update() {
-    updateInfoHelp();
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
+    updateSettingsDialog();
     if (cmdOK) cmdOK->isSelect = idSelect == kCmdRow;
 }
 
 void MsgAutoFire::updatekey() {
-    if (GameCanvas::keyMove(1)) {
-        if (idSelect > 0) --idSelect;
-        GameCanvas::ClearkeyMove(1);
-    } else if (GameCanvas::keyMove(3)) {
-        if (idSelect < kCmdRow) ++idSelect;
-        GameCanvas::ClearkeyMove(3);
-    } else if (GameCanvas::keyMove(0)) {
-        setSelect(-1);
-        GameCanvas::ClearkeyMove(0);
-    } else if (GameCanvas::keyMove(2)) {
-        setSelect(1);
-        GameCanvas::ClearkeyMove(2);
-    }
-    if (GameCanvas::keyMyHold[5]) {
-        GameCanvas::clearKeyHold(5);
-        GameCanvas::clearKeyPressed(5);
+    if (const int step = rowKeys(kCmdRow)) setSelect(step);
+    if (takeFire()) {
         if (idSelect == kCmdRow) {
             if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
         } else if (idSelect == 1) {

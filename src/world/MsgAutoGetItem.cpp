@@ -67,33 +67,12 @@ void MsgAutoGetItem::setSelect(int value) {
 }
 
 void MsgAutoGetItem::update() {
-    updateInfoHelp();
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
+    updateSettingsDialog();
 }
 
 void MsgAutoGetItem::updatekey() {
-    if (GameCanvas::keyMove(1)) {
-        if (idSelect > 0) --idSelect;
-        GameCanvas::ClearkeyMove(1);
-    } else if (GameCanvas::keyMove(3)) {
-        if (idSelect < kRows - 1) ++idSelect;
-        GameCanvas::ClearkeyMove(3);
-    } else if (GameCanvas::keyMove(0)) {
-        setSelect(-1);
-        GameCanvas::ClearkeyMove(0);
-    } else if (GameCanvas::keyMove(2)) {
-        setSelect(1);
-        GameCanvas::ClearkeyMove(2);
-    }
-    if (GameCanvas::keyMyHold[5]) {
-        GameCanvas::clearKeyHold(5);
-        GameCanvas::clearKeyPressed(5);
+    if (const int step = rowKeys(kRows - 1)) setSelect(step);
+    if (takeFire()) {
         if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
     }
 }

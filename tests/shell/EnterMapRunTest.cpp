@@ -8,52 +8,24 @@
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "worldserver/WorldServer.h"
 
-// The real client against the local world, from the login to a painted map. The character
-// list cannot be shown yet, so the stored account names its character: the automatic login
-// at start sends that choice, the world answers the login with the character's map straight
+// The real client against the local world, from the login to a painted map. The stored
+// account names its character: the automatic login at start sends that choice, the world answers the login with the character's map straight
 // away, and the client goes through the loading screen into the game screen.
 namespace {
+
+using testsupport::contains;
+using testsupport::count;
+using testsupport::firstAt;
+using testsupport::joined;
+using testsupport::plainRecord;
 
 using testsupport::ClientRun;
 using worldserver::WorldOptions;
 using worldserver::WorldServer;
-
-// A record as SaveRms lays it out: texts with their 2-byte lengths, then signed bytes.
-std::string plainRecord(const std::vector<std::string>& texts, const std::vector<int>& bytes) {
-    std::string out;
-    for (const auto& t : texts) {
-        out.push_back(static_cast<char>(t.size() >> 8));
-        out.push_back(static_cast<char>(t.size() & 0xFF));
-        out += t;
-    }
-    for (int b : bytes) out.push_back(static_cast<char>(static_cast<int8_t>(b)));
-    return out;
-}
-
-bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
-
-int count(const std::vector<std::string>& lines, const std::string& needle) {
-    int n = 0;
-    for (const auto& l : lines) n += contains(l, needle) ? 1 : 0;
-    return n;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
-
-// The position of the first logged request of that command name, or -1.
-int firstAt(const std::vector<std::string>& lines, const std::string& needle) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (contains(lines[i], needle)) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 constexpr int kFrames = 50 * 12;
 constexpr int kRunLimitSeconds = 120;

@@ -16,6 +16,7 @@
 #include "platform/DataFolder.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/RunLog.h"
 #include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,9 @@
 // run the client slowly: every wait is on a condition with a generous deadline, and the client
 // runs until the test has seen what it waits for.
 namespace {
+
+using testsupport::plainRecord;
+using testsupport::contains;
 
 using testsupport::ClientRun;
 using LiveRun = ClientRun::Background;
@@ -100,20 +104,6 @@ std::optional<LoginRequest> readLogin(const Frame& f) {
     r.character = *character;
     return r;
 }
-
-// A record as SaveRms lays it out: texts with their 2-byte lengths, then signed bytes.
-std::string plainRecord(const std::vector<std::string>& texts, const std::vector<int>& bytes) {
-    std::string out;
-    for (const auto& t : texts) {
-        out.push_back(static_cast<char>(t.size() >> 8));
-        out.push_back(static_cast<char>(t.size() & 0xFF));
-        out += t;
-    }
-    for (int b : bytes) out.push_back(static_cast<char>(static_cast<int8_t>(b)));
-    return out;
-}
-
-bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
 // Not worth another try, though it asks for one later: the account is locked.
 const std::string kRefusal = "Tài khoản của bạn đã bị khóa, vui lòng thử lại sau.";

@@ -17,6 +17,7 @@
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "worldserver/WorldServer.h"
 
@@ -25,6 +26,10 @@ extern char** environ;
 // The real client against the local world: found through the world's server list, the image
 // pack, quick play and a typed account, and a long run against the world's hostile mode.
 namespace {
+
+using testsupport::contains;
+using testsupport::count;
+using testsupport::joined;
 
 using testsupport::ClientRun;
 using worldserver::WorldOptions;
@@ -37,20 +42,6 @@ constexpr int kH = 275;
 // "Chơi mới" and "Đăng nhập tài khoản" of the first screen.
 const std::string kQuickPlay = at(kHw - 76, kH - 60);
 const std::string kTypedAccount = at(kHw, kH - 60);
-
-bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
-
-int count(const std::vector<std::string>& lines, const std::string& needle) {
-    int n = 0;
-    for (const auto& l : lines) n += contains(l, needle) ? 1 : 0;
-    return n;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
 
 // The light paper of the client's message dialogs.
 bool dialogPaper(uint32_t p) {
