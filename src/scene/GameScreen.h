@@ -223,7 +223,7 @@ public:
     static void RemoveAllNPC();
     // Appends an object to the world list.
     static void addPlayer(const std::shared_ptr<MainObject>& obj);
-    // ---- what the HUD reads and sets (thin until the game screen's state is built) ----
+    // ---- what the HUD reads and sets ----
     // The target's panel switch.
     static bool isPaintInfoFocus;
     // Camera drag: offset from the press and the camera corner it started from.

@@ -316,7 +316,7 @@ public:
     static void resetNoticeStatics();
 
 public:
-    // ---- HUD pieces the world paint calls (thin until the HUD paints them) ----
+    // ---- The crew-damage pull tab the world paint calls; empty until it is built ----
     void paintShowtime(mGraphics& g);
 
     // Puts every static field back to its start value; the tests call it before each case.

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<mImage> img;
     bool isLoadDataOk = true;
 
-    // ---- Lamp light of a static item (thin until the map items land) ----
+    // ---- Lamp light of a static item ----
     static constexpr int8_t LIGHT_0 = 0;
     static constexpr int8_t LIGHT_1 = 1;
     // -1 none, LIGHT_0 steady, LIGHT_1 blinking.

@@ -241,7 +241,7 @@ public:
     static constexpr int wFocus = 140;
     // Tickets, boss keys and duel tickets shown in the money strip.
     static int ticket, keyBoss, PvPticket;
-    // ---- scripted sea passages: lanes, phases, the key sequence (thin until the own player's passage moves are built) ----
+    // ---- scripted sea passages: lanes, phases, the key sequence ----
     // Lane the boat heads for and lane it is in (0 top to 3 bottom).
     int lineShowRampartNext = 2, lineShowRampartCur = 2;
     // Rampart phase: 0 prompts, 1 fail run, 2 finish run; frames since the finish order.
