@@ -16,9 +16,6 @@
 #include "ui/NumberMess.h"
 #include "world/MainObject.h"
 #include "ui/InfoShowNotify.h"
-#include "ui/NumberMess.h"
-#include "items/MainItem.h"
-#include "world/MainObject.h"
 #include "social/InfoMemList.h"
 
 std::shared_ptr<mImage>& Interface_Game::imgInfoNew = AvMain::imgInfoNew;

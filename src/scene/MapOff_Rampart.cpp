@@ -75,6 +75,24 @@ int rowY() {
     return MapOff_Rampart::yPaintRhythm;
 }
 
+// The wave crests of a strip: a running crest steps a frame every third tick and, after its
+// last frame, runs again with odds 1 in restartOdds; a resting one starts with 1 in startOdds.
+void stepWaves(mVector<std::shared_ptr<Point>>& waves, int restartOdds, int startOdds) {
+    for (int i = 0; i < waves.size(); ++i) {
+        auto& p = *waves.elementAt(i);
+        ++p.f;
+        if (p.isSmall) {
+            if (p.f % 3 == 0) ++p.frame;
+            if (p.frame > 6) {
+                p.frame = 0;
+                p.isSmall = chance(restartOdds);
+            }
+        } else if (chance(startOdds)) {
+            p.isSmall = true;
+        }
+    }
+}
+
 const std::shared_ptr<mImage>& picture(size_t i) {
     static const std::shared_ptr<mImage> none;
     return i < MapOff_Rampart::mImgMapOffline.size() ? MapOff_Rampart::mImgMapOffline[i] : none;
@@ -237,37 +255,9 @@ void MapOff_Rampart::updateKeyRhythm(int type) {
     }
 }
 
-void MapOff_Rampart::updateSongTuong() {
-    for (int i = 0; i < vecSongTuong.size(); ++i) {
-        auto& p = *vecSongTuong.elementAt(i);
-        ++p.f;
-        if (p.isSmall) {
-            if (p.f % 3 == 0) ++p.frame;
-            if (p.frame > 6) {
-                p.frame = 0;
-                p.isSmall = chance(3);
-            }
-        } else if (chance(5)) {
-            p.isSmall = true;
-        }
-    }
-}
+void MapOff_Rampart::updateSongTuong() { stepWaves(vecSongTuong, 3, 5); }
 
-void MapOff_Rampart::updateSongBien() {
-    for (int i = 0; i < vecSongBien.size(); ++i) {
-        auto& p = *vecSongBien.elementAt(i);
-        ++p.f;
-        if (p.isSmall) {
-            if (p.f % 3 == 0) ++p.frame;
-            if (p.frame > 6) {
-                p.frame = 0;
-                p.isSmall = chance(100);
-            }
-        } else if (chance(100)) {
-            p.isSmall = true;
-        }
-    }
-}
+void MapOff_Rampart::updateSongBien() { stepWaves(vecSongBien, 100, 100); }
 
 void MapOff_Rampart::updateDaBien() {
     const int w = MotherCanvas::w;
@@ -293,35 +283,29 @@ void MapOff_Rampart::updateEffDie() {
     }
 }
 
-void MapOff_Rampart::updateEffSongTuong() {
+// The wall spray runs along the lane's slope: -5/24 on the way out, +5/24 on the finish stretch.
+void MapOff_Rampart::stepSpray(int slope) {
     for (int i = vecEffSongTuong.size() - 1; i >= 0; --i) {
         auto& p = *vecEffSongTuong.elementAt(i);
         p.x2 -= vxHardcodeRampart;
-        p.y2 = p.x2 * -5 / 24;
+        p.y2 = p.x2 * slope / 24;
         if (GameCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffSongTuong.removeElementAt(i);
     }
 }
 
-void MapOff_Rampart::addEffSongTuong() {
+void MapOff_Rampart::addSpray(int slope) {
     if (!chance(10)) return;
     const int x = xOffline + CRes::random(MotherCanvas::w);
-    vecEffSongTuong.addElement(std::make_shared<Point>(x, yOffline - (x / 24) * 5));
+    vecEffSongTuong.addElement(std::make_shared<Point>(x, yOffline + (x / 24) * slope));
 }
 
-void MapOff_Rampart::addEffSongTuong_Finish() {
-    if (!chance(10)) return;
-    const int x = xOffline + CRes::random(MotherCanvas::w);
-    vecEffSongTuong.addElement(std::make_shared<Point>(x, yOffline + (x / 24) * 5));
-}
+void MapOff_Rampart::updateEffSongTuong() { stepSpray(-5); }
 
-void MapOff_Rampart::updateEffSongTuong_Finish() {
-    for (int i = vecEffSongTuong.size() - 1; i >= 0; --i) {
-        auto& p = *vecEffSongTuong.elementAt(i);
-        p.x2 -= vxHardcodeRampart;
-        p.y2 = p.x2 * 5 / 24;
-        if (GameCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffSongTuong.removeElementAt(i);
-    }
-}
+void MapOff_Rampart::addEffSongTuong() { addSpray(-5); }
+
+void MapOff_Rampart::addEffSongTuong_Finish() { addSpray(5); }
+
+void MapOff_Rampart::updateEffSongTuong_Finish() { stepSpray(5); }
 
 void MapOff_Rampart::updateRampart_Finish() {
     if (GameCanvas::mapBack) GameCanvas::mapBack->updateCloud();

@@ -67,6 +67,9 @@ private:
     static void paintSplash(mGraphics& g, int step, int x, int y);
     static void updateSongTuong();
     static void updateSongBien();
+    // The wall spray of one stretch, along the lane's slope (in 24ths).
+    static void stepSpray(int slope);
+    static void addSpray(int slope);
     static void updateDaBien();
     static void updateEffDie();
     static void updateEffSongTuong();
