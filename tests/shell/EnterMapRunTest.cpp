@@ -74,23 +74,9 @@ TEST(EnterMapRunTest, AStoredAccountLogsInEntersItsMapAndPaintsIt) {
     // of it, and whole tiles of the world's tile sheet sit on the map's grid (24 logical
     // pixels, 48 in the window at zoom 2), each painted edge to edge in one colour.
     ASSERT_FALSE(r.screenshot.empty());
-    int black = 0;
-    for (int y = 0; y < r.screenshot.height; y += 4)
-        for (int x = 0; x < r.screenshot.width; x += 4) black += (r.screenshot.at(x, y) & 0xFFFFFF) == 0;
-    EXPECT_LT(black * 16 * 2, r.screenshot.width * r.screenshot.height) << "mostly black: still loading";
-    constexpr int kCell = 48;
-    int tiles = 0;
-    for (int cy = 0; (cy + 1) * kCell <= r.screenshot.height; ++cy) {
-        for (int cx = 0; (cx + 1) * kCell <= r.screenshot.width; ++cx) {
-            const uint32_t centre = r.screenshot.at(cx * kCell + kCell / 2, cy * kCell + kCell / 2) & 0xFFFFFF;
-            if (centre == 0) continue;
-            bool whole = true;
-            for (const auto& [dx, dy] : {std::pair{2, 2}, {kCell - 3, 2}, {2, kCell - 3}, {kCell - 3, kCell - 3}}) {
-                whole = whole && (r.screenshot.at(cx * kCell + dx, cy * kCell + dy) & 0xFFFFFF) == centre;
-            }
-            tiles += whole;
-        }
-    }
+    EXPECT_LT(testsupport::blackSamples(r.screenshot) * 16 * 2, r.screenshot.width * r.screenshot.height)
+        << "mostly black: still loading";
+    const int tiles = testsupport::wholeTiles(r.screenshot, 48);
     EXPECT_GE(tiles, 10) << "tiles painted";
 }
 

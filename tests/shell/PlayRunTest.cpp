@@ -59,23 +59,8 @@ int longestRise(const std::vector<int>& xs) {
 // world's tile sheet on the map's grid (48 window pixels at zoom 2), each one colour.
 void expectPaintedMap(const testsupport::PngImage& shot) {
     ASSERT_FALSE(shot.empty());
-    int black = 0;
-    for (int y = 0; y < shot.height; y += 4)
-        for (int x = 0; x < shot.width; x += 4) black += (shot.at(x, y) & 0xFFFFFF) == 0;
-    EXPECT_LT(black * 16 * 2, shot.width * shot.height) << "mostly black: still loading";
-    constexpr int kCell = 48;
-    int tiles = 0;
-    for (int cy = 0; (cy + 1) * kCell <= shot.height; ++cy) {
-        for (int cx = 0; (cx + 1) * kCell <= shot.width; ++cx) {
-            const uint32_t centre = shot.at(cx * kCell + kCell / 2, cy * kCell + kCell / 2) & 0xFFFFFF;
-            if (centre == 0) continue;
-            bool whole = true;
-            for (const auto& [dx, dy] : {std::pair{2, 2}, {kCell - 3, 2}, {2, kCell - 3}, {kCell - 3, kCell - 3}}) {
-                whole = whole && (shot.at(cx * kCell + dx, cy * kCell + dy) & 0xFFFFFF) == centre;
-            }
-            tiles += whole;
-        }
-    }
+    EXPECT_LT(testsupport::blackSamples(shot) * 16 * 2, shot.width * shot.height) << "mostly black: still loading";
+    const int tiles = testsupport::wholeTiles(shot, 48);
     EXPECT_GE(tiles, 6) << "tiles painted";
 }
 
