@@ -1,11 +1,15 @@
 #include "items/MainQuest.h"
 
+#include <algorithm>
+
 #include "account/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
 #include "scene/LoadMap.h"
 #include "ui/text/T.h"
+#include "world/MainMonster.h"
+#include "world/Player.h"
 
 std::string MainQuest::getMainSub() const {
     switch (typeMainSub) {
@@ -45,6 +49,33 @@ std::shared_ptr<MainQuest> MainQuest::getQuest(int id, const mVector<std::shared
         if (q && q->ID == id) return q;
     }
     return nullptr;
+}
+
+namespace {
+
+bool isOpenKill(const DataQuest& goal, int templateId) {
+    return goal.typeQuest == DataQuest::KILL && goal.IDItem == templateId && goal.numCur < goal.numMax;
+}
+
+}  // namespace
+
+void MainQuest::updateDataQuestKillMon(int16_t monsterId) {
+    const auto monster = std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(monsterId, MainObject::CAT_MONSTER));
+    if (!monster || !Player::vecQuest) return;
+    const int templateId = monster->idCatMonster;
+    std::shared_ptr<MainQuest> chosen;
+    for (const auto& q : *Player::vecQuest) {
+        if (!q || q->statusQuest != RUNNING) continue;
+        const bool match = std::any_of(q->vecTypeQuest.begin(), q->vecTypeQuest.end(),
+                                       [&](const auto& goal) { return goal && isOpenKill(*goal, templateId); });
+        if (!match) continue;
+        chosen = q;
+        if (q->typeMainSub == SUB) break;
+    }
+    if (!chosen) return;
+    for (const auto& goal : chosen->vecTypeQuest) {
+        if (goal && isOpenKill(*goal, templateId)) ++goal->numCur;
+    }
 }
 
 sbyteArray MainQuest::dataNamePotionQuest;

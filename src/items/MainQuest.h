@@ -26,6 +26,10 @@ public:
     // Starts the talk about the quest with its NPC.
     void beginQuest(int idNpc);
 
+    // Counts a kill of the monster with that map id for the running quests: the last matching
+    // quest, or the first matching side quest, gains one on each open kill objective for it.
+    static void updateDataQuestKillMon(int16_t monsterId);
+
     // The quest-item names table as received; null until a table was read.
     static sbyteArray dataNamePotionQuest;
     // dis null (no stored copy): asks the server for it. isSave: a server

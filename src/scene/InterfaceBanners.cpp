@@ -288,3 +288,14 @@ void Interface_Game::paintInfoTower(mGraphics& g) {
             fra->drawFrame(mValueTower[i][1], xTower - 35 + 35 * (i / 3), yTower - 9 + 16 * (i % 3), 0, kCentre, g);
     }
 }
+
+void Interface_Game::paintShowtime(mGraphics& g) {
+    if (vecClanDam.size() == 0 || xShow <= 74) return;
+    if (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) return;
+    const auto img = imgOther.size() > 4 ? imgOther[4] : nullptr;
+    if (!img) return;
+    // The lower half of the picture is the pressed look.
+    const int sy = timepointer > 0 && isFocusTime ? 40 : 0;
+    g.drawRegion(img, 0, sy, 16, 40, mGraphics::TRANS_MIRROR, static_cast<float>(MotherCanvas::w - 14),
+                 static_cast<float>(MotherCanvas::h / 2 - 35), 0);
+}

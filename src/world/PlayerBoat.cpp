@@ -2,11 +2,14 @@
 #include "world/Player.h"
 
 #include "items/ItemRequests.h"
+#include "items/Item_Skill_Eff.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Start_Skill.h"
 #include "world/MainBuff.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 
@@ -94,7 +97,10 @@ void Player::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
 void Player::AddBuff(const std::shared_ptr<MainBuff>& buff) {
     if (!buff) return;
     MainObject::AddBuff(buff);
-    // The HUD's icon strip shows the buff while this sweep runs.
+    // The HUD's icon strip shows the buff while this sweep runs; a newer icon of the same
+    // buff takes the place of the old one.
+    if (const auto& hud = GameScreen::interfaceGame)
+        hud->addEffCurrent(std::make_shared<Item_Skill_Eff>(buff->idIcon, buff->IdBuff, HARDCODE_INDEXPASSIVE));
     setDelaySkill(HARDCODE_INDEXPASSIVE + buff->IdBuff, buff->timeBuff, true, 0);
 }
 

@@ -1,16 +1,23 @@
 // The own player's skill start, its targets, cool-downs, mana and the fighting (PK) rules.
 #include "world/Player.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "account/MainHelp.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
 #include "engine/mFont.h"
+#include "items/MainQuest.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "skills/DelaySkill.h"
+#include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Start_Skill.h"
 #include "social/MainClan.h"
@@ -277,8 +284,40 @@ void Player::actionStand() {
     if (!feStand.empty()) frame = feStand[static_cast<size_t>(f)];
 }
 
-void Player::addSkillFire(const std::shared_ptr<MainSkill>& /*skill*/,
-                          const mVector<std::shared_ptr<Object_Effect_Skill>>& /*targets*/) {
+void Player::addSkillFire(const std::shared_ptr<MainSkill>& skill,
+                          const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     // The server confirmed an own skill: the standing report waits for it.
     tickAfterSkill = 70;
+    if (GameScreen::indexHelp == 2) MainHelp::setNextHelp(0);
+    // Kills count for quests up to the first record that is not a monster.
+    for (const auto& r : targets) {
+        if (!r || r->tem != CAT_MONSTER) break;
+        if (r->hpLast > 0) continue;
+        try {
+            MainQuest::updateDataQuestKillMon(r->ID);
+        } catch (const std::exception& e) {
+            ClientDiagnostics::Log(std::string("quest kill count skipped: ") + e.what());
+        }
+    }
+    if (!skill) return;
+    // The effect started before the answer waits for these results and shows them at its end;
+    // without one they show now.
+    std::shared_ptr<MainEffect> waiting;
+    for (const auto& e : GameScreen::vecEffect) {
+        if (e && e->valueEffect == 0 && !e->isAddHP && !e->isStop && e->typeEffect == skill->typeEffSkill &&
+            e->timeAddNum == -1 && e->objFireMain.get() == this) {
+            waiting = e;
+            break;
+        }
+    }
+    auto records = targets;
+    const auto self = std::static_pointer_cast<MainObject>(weak_from_this().lock());
+    if (waiting) {
+        waiting->replaceHP(records);
+        waiting->isEff = false;
+        waiting->isAddHP = true;
+        Effect_Skill::setHP_New(records, self, false);
+    } else {
+        Effect_Skill::setHP_New(records, self, true);
+    }
 }

@@ -26,6 +26,7 @@
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/Menu.h"
 #include "ui/NumberMess.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
@@ -307,6 +308,53 @@ TEST_F(HudPaintTest, TheTrainingMapShowsItsTimeInsteadOfThePanels) {
     LoadMap::currentXp = 30;
     LoadMap::maxXp = 90;
     EXPECT_TRUE(shown());
+}
+
+
+// The crew-damage pull tab at the right edge, mirrored, pressed while a touch rests on it.
+TEST_F(HudPaintTest, TheCrewDamagePullTabShowsOnlyWhileThePanelIsHidden) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{320, 240}, Size{800, 480}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        IG::resetStatics();
+        start(size.w, size.h, true, IG::TOUCH);
+        ASSERT_GT(IG::imgOther.size(), 4u);
+        const auto tabs = [&] {
+            testsupport::RecordingGraphics g;
+            g.name(IG::imgOther[4], "tab");
+            hud->paintShowtime(g);
+            std::vector<testsupport::DrawCall> out;
+            for (const auto& c : g.calls) {
+                if (c.image == "tab") out.push_back(c);
+            }
+            return out;
+        };
+        const testsupport::DrawCall up{"tab", 0, 0, 16, 40, size.w - 14, size.h / 2 - 35, mGraphics::TRANS_MIRROR, 0};
+        auto down = up;
+        down.sy = 40;
+
+        EXPECT_TRUE(tabs().empty()) << "no crew damage, no tab";
+        IG::vecClanDam.addElement(std::make_shared<MainClan>());
+        hud->xShow = 75;
+        EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
+        hud->isFocusTime = true;
+        EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up}) << "focus alone is not a press";
+        hud->timepointer = 2;
+        EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{down});
+        hud->isFocusTime = false;
+        EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
+        hud->xShow = 74;
+        EXPECT_TRUE(tabs().empty()) << "the panel is out";
+        hud->xShow = 75;
+        GameCanvas::menuCur = std::make_shared<Menu>();
+        GameCanvas::menuCur->isShowMenu = true;
+        EXPECT_TRUE(tabs().empty()) << "a menu is open";
+        GameCanvas::menuCur->isShowMenu = false;
+        EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
+        GameCanvas::menuCur = nullptr;
+    }
 }
 
 }  // namespace
