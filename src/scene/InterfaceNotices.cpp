@@ -21,6 +21,7 @@
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "social/MainEvent.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
@@ -37,14 +38,13 @@ std::shared_ptr<InfoMemList> Interface_Game::eventcur;
 int Interface_Game::hShowEvent = 0, Interface_Game::timeShowEvent = 0, Interface_Game::speedShowEvent = 6,
     Interface_Game::maxTimePaint = 100;
 int Interface_Game::xShowNear = 0, Interface_Game::speedShowNear = 0;
-std::function<void(const std::shared_ptr<InfoMemList>&)> Interface_Game::openEvent;
 std::function<bool()> Interface_Game::clanHasNews;
 
 namespace {
 
 // Size of the inbox pop-up box.
-constexpr int kEventW = 120;
-constexpr int kEventH = 40;
+constexpr int kEventW = MainEvent::wShort;
+constexpr int kEventH = MainEvent::hShort;
 // Ticker steps a quick-chat line stays.
 constexpr int kQuickChatLife = 200;
 // The strip image's own width; wider strips repeat its first columns.
@@ -331,7 +331,11 @@ void Interface_Game::updateShowEvent() {
             GameCanvas::isPointSelect(MotherCanvas::hw - kEventW / 2, hShowEvent + GameScreen::h12plus - kEventH,
                                       kEventW, kEventH)) {
             GameCanvas::isPointerSelect = false;
-            if (openEvent) openEvent(eventcur);
+            // The inbox may have dropped or replaced the entry since it was queued.
+            if (const auto entry = InfoMemList::getEvent(eventcur->name, eventcur->typeEvent)) {
+                if (GameCanvas::eventScr) GameCanvas::eventScr->memCur = entry;
+                entry->setAction();
+            }
             eventcur = nullptr;
         }
     }
@@ -345,10 +349,7 @@ void Interface_Game::updateShowEvent() {
 
 void Interface_Game::paintShowEvent(mGraphics& g) {
     if (!eventcur || !GameScreen::isShowChat) return;
-    const int x = MotherCanvas::hw - kEventW / 2;
-    const int y = hShowEvent + GameScreen::h12plus - kEventH;
-    AvMain::paintRect(g, x, y, kEventW, kEventH, 1, 4);
-    fontOr(mFont::tahoma_7b_white).drawString(g, eventcur->name, MotherCanvas::hw, y + 6, mFont::CENTER);
+    MainEvent::paintShort(g, MotherCanvas::hw, hShowEvent + GameScreen::h12plus - kEventH, eventcur);
 }
 
 // ---- Message counter, chat key and automatic-attack button ----

@@ -293,9 +293,7 @@ public:
     static std::string numMessText(int count);
     // The near list's label of an object: at most 11 characters.
     static std::string nearLabel(MainObject& obj);
-    // A tapped pop-up: the inbox looks its entry up again and performs it (set by the inbox);
-    // the crew window has news (set by the crew screen). Empty: nothing.
-    static std::function<void(const std::shared_ptr<InfoMemList>&)> openEvent;
+    // The crew window has news (set by the crew screen). Empty: nothing.
     static std::function<bool()> clanHasNews;
     // Empties the notice and pop-up queues and drops the three ticker lines (character reset).
     static void clearInfoServer();

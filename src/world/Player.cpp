@@ -42,7 +42,7 @@ bool Player::isSkillready = false;
 std::vector<std::vector<std::shared_ptr<Hotkey>>> Player::hotkeyPlayer;
 std::shared_ptr<mVector<std::shared_ptr<MainItem>>> Player::vecInventory =
     std::make_shared<mVector<std::shared_ptr<MainItem>>>();
-mVector<std::shared_ptr<MainEvent>> Player::vecEvent;
+mVector<std::shared_ptr<InfoMemList>> Player::vecEvent("Player.vecEvent");
 mVector<std::shared_ptr<Skill_Info>> Player::vecListSkill("Player.vecListSkill");
 mVector<std::shared_ptr<Uniform>> Player::vecUniform("Player.vecUniform");
 bool Player::isMPHP = true;

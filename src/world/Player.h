@@ -59,7 +59,7 @@ public:
     // The bag's items, shared with the bag page.
     static std::shared_ptr<mVector<std::shared_ptr<MainItem>>> vecInventory;
     // The inbox entries.
-    static mVector<std::shared_ptr<MainEvent>> vecEvent;
+    static mVector<std::shared_ptr<InfoMemList>> vecEvent;
     // The learned skills, sorted as the skill list left them.
     static mVector<std::shared_ptr<Skill_Info>> vecListSkill;
     // The equipment sets.

@@ -16,14 +16,18 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/NoticeMessages.h"
+#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "social/MainEvent.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
+#include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -183,25 +187,98 @@ TEST_F(NoticesTest, PopUpSlidesInStandsAndLeaves) {
     EXPECT_EQ(steps, 99 + 8 + 1);
 }
 
-TEST_F(NoticesTest, TappedPopUpOpensItsEntryAndTheNextSlidesInAtOnce) {
-    GameCanvas::isTouch = true;
-    std::vector<std::string> opened;
-    Interface_Game::openEvent = [&](const std::shared_ptr<InfoMemList>& e) { opened.push_back(e->name); };
-    for (const char* name : {"Mira", "Tomas"}) {
-        auto entry = std::make_shared<InfoMemList>();
-        entry->name = name;
-        Interface_Game::addShowEvent(entry);
+// The chat window as far as an opened conversation entry uses it.
+class RecordingChat : public ChatTabScreen {
+public:
+    void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
+                    bool isFocus) override {
+        calls.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + "|" + (isFocus ? "focus" : ""));
     }
+    std::vector<std::string> calls;
+};
+
+std::shared_ptr<InfoMemList> inboxEntry(const std::string& name, int8_t kind) {
+    auto e = std::make_shared<InfoMemList>();
+    e->name = name;
+    e->typeEvent = kind;
+    e->isNew = true;
+    Player::vecEvent.addElement(e);
+    return e;
+}
+
+// Taps the pop-up standing after ten steps.
+void tapPopUp() {
     for (int i = 0; i < 10; ++i) Interface_Game::updateShowEvent();
     GameCanvas::px = MotherCanvas::hw;
     GameCanvas::py = Interface_Game::hShowEvent - 20;
     GameCanvas::isPointerSelect = true;
     Interface_Game::updateShowEvent();
-    EXPECT_EQ(opened, std::vector<std::string>{"Mira"});
+}
+
+TEST_F(NoticesTest, TappedPopUpOpensItsInboxEntryAndTheNextSlidesInAtOnce) {
+    GameCanvas::isTouch = true;
+    Player::vecEvent.removeAllElements();
+    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    const auto chatWithMira = inboxEntry("Mira", 2);
+    const auto friendMira = inboxEntry("Mira", 0);
+    const auto partyTomas = inboxEntry("Tomas", 1);
+    GameScreen::numMess = 3;
+    // The queued pop-ups are copies: the inbox is asked again by name and kind.
+    for (const auto& e : {friendMira, partyTomas}) {
+        auto queued = std::make_shared<InfoMemList>(*e);
+        Interface_Game::addShowEvent(queued);
+    }
+    tapPopUp();
     EXPECT_FALSE(GameCanvas::isPointerSelect);
+    EXPECT_EQ(GameCanvas::eventScr->memCur, friendMira);
+    EXPECT_FALSE(friendMira->isNew);
+    EXPECT_TRUE(chatWithMira->isNew) << "the other kind of the same name stays unread";
+    EXPECT_EQ(GameScreen::numMess, 2);
     ASSERT_TRUE(Interface_Game::eventcur);
     EXPECT_EQ(Interface_Game::eventcur->name, "Tomas");
     EXPECT_EQ(Interface_Game::hShowEvent, 0);
+
+    // An entry the inbox no longer holds opens nothing.
+    Player::vecEvent.removeElement(partyTomas);
+    tapPopUp();
+    EXPECT_FALSE(Interface_Game::eventcur);
+    EXPECT_EQ(GameCanvas::eventScr->memCur, friendMira);
+    EXPECT_TRUE(partyTomas->isNew);
+    EXPECT_EQ(GameScreen::numMess, 2);
+
+    // A conversation brings up its chat tab over the game.
+    auto chat = std::make_shared<RecordingChat>();
+    GameCanvas::chatTabScr = chat;
+    Interface_Game::addShowEvent(std::make_shared<InfoMemList>(*chatWithMira));
+    tapPopUp();
+    EXPECT_EQ(chat->calls, std::vector<std::string>{"Mira|||0|focus"});
+    EXPECT_EQ(GameCanvas::currentScreen, chat);
+    EXPECT_FALSE(chatWithMira->isNew);
+    EXPECT_EQ(GameScreen::numMess, 0);
+    GameCanvas::chatTabScr = nullptr;
+    GameCanvas::eventScr = nullptr;
+    Player::vecEvent.removeAllElements();
+}
+
+// The pop-up box: the icon of its kind, the name and the preview under it.
+TEST_F(NoticesTest, PopUpBoxShowsTheEntrysIconNameAndPreview) {
+    GameScreen::isShowChat = true;
+    GameScreen::h12plus = 0;
+    auto entry = std::make_shared<InfoMemList>();
+    entry->name = "Tomas";
+    entry->info = "Ra khơi không?";
+    entry->indexIconEvent = 3;
+    Interface_Game::addShowEvent(entry);
+    for (int i = 0; i < 9; ++i) Interface_Game::updateShowEvent();
+    ASSERT_EQ(Interface_Game::hShowEvent, 43);
+    testsupport::RecordingGraphics g;
+    Interface_Game::paintShowEvent(g);
+    const auto texts = g.textList();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Tomas", "Ra khơi không?"}));
+    GameScreen::isShowChat = false;
+    g.clear();
+    Interface_Game::paintShowEvent(g);
+    EXPECT_TRUE(g.textList().empty()) << "only while the chat display is on";
 }
 
 TEST_F(NoticesTest, CounterTextShowsNinePlusFromTen) {
