@@ -379,4 +379,47 @@ TEST_F(HudTouchTest, ACameraDragStartsPast48Pixels) {
     GameScreen::isMoveCamera = false;
 }
 
+
+// The crew-damage panel: a tap on its pull tab slides it in, any tap while it is out slides it
+// back; a press on the tab only gives the tab its pressed look for a few frames.
+TEST_F(HudTouchTest, ThePullTabSlidesTheCrewDamagePanelInAndAnyTapSlidesItOut) {
+    IG::vecClanDam.addElement(std::make_shared<MainClan>());
+    const int tabX = MotherCanvas::w - 14 + 8, tabY = MotherCanvas::h / 2 - 35 + 20;
+    ASSERT_EQ(hud->xShow, 75);
+    press(tabX, tabY, tabX, tabY, false);
+    frame();
+    EXPECT_TRUE(hud->isFocusTime);
+    EXPECT_EQ(hud->timepointer, 2) << "set to 3, then this frame's step";
+    EXPECT_EQ(hud->xShow, 75) << "a press alone opens nothing";
+    release();
+
+    tap(tabX, tabY);
+    frame();
+    int frames = 1;
+    while (hud->xShow > 0 && frames < 100) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(hud->xShow, 0);
+    EXPECT_EQ(frames, 15);
+    EXPECT_EQ(hud->timepointer, 0);
+
+    tap(40, 200);
+    GameCanvas::isPointerDown = true;
+    frame();
+    release();
+    frames = 1;
+    while (hud->xShow < 75 && frames < 100) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(hud->xShow, 75);
+    EXPECT_EQ(frames, 15);
+
+    IG::vecClanDam.removeAllElements();
+    tap(tabX, tabY);
+    frame();
+    EXPECT_EQ(hud->xShow, 75) << "without crew damage there is no tab";
+}
+
 }  // namespace
