@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "account/MainHelp.h"
 #include "effects/EffectNum.h"
 #include "engine/DrawingTestSupport.h"
 #include "engine/MainImage.h"
@@ -380,6 +381,23 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
     GameCanvas::timeNow += 8200;
     me->updateDelay();
     EXPECT_EQ(strip(), std::vector<std::string>{"other"}) << "the icon goes when its sweep has run out";
+}
+
+
+TEST_F(SkillConfirmTest, TheTutorialMovesOnFromItsHotkeyStepOnly) {
+    for (const int step : {1, 2, 3}) {
+        SCOPED_TRACE(step);
+        GameScreen::vecHelp = nullptr;
+        GameScreen::indexHelp = step;
+        me->addSkillFire(std::make_shared<MainSkill>(int16_t{-1}, kEffect), Records());
+        const int queued = GameScreen::vecHelp ? GameScreen::vecHelp->size() : 0;
+        ASSERT_EQ(queued, step == 2 ? 1 : 0);
+        if (step == 2) {
+            EXPECT_EQ(GameScreen::vecHelp->elementAt(0)->type, MainHelp::NEXT_FOCUS);
+        }
+    }
+    GameScreen::vecHelp = nullptr;
+    GameScreen::indexHelp = 0;
 }
 
 }  // namespace
