@@ -3,7 +3,8 @@
 #include <utility>
 
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
-    : typeEffect(type), subType(subType), dir(dir), objEff(std::move(obj)) {
+    : subType(subType), dir(dir), objEff(std::move(obj)) {
+    typeEffect = static_cast<int16_t>(type);
     this->x = x;
     this->y = y;
 }

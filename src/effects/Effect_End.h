@@ -19,7 +19,6 @@ public:
 
     Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj);
 
-    int typeEffect = 0;
     int subType = 0;
     int dir = 0;
     // The object it was made for; null when none.

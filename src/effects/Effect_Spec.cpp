@@ -5,7 +5,9 @@
 #include "ui/GameCanvas.h"
 
 Effect_Spec::Effect_Spec(std::shared_ptr<MainObject> obj, int type, int time)
-    : objMain(std::move(obj)), typeEffect(type), timeEff(time), timeBegin(GameCanvas::timeNow) {}
+    : objMain(std::move(obj)), timeEff(time), timeBegin(GameCanvas::timeNow) {
+    typeEffect = static_cast<int16_t>(type);
+}
 
 void Effect_Spec::update() {
     if ((GameCanvas::timeNow - timeBegin) / 100 >= timeEff) isRemove = true;

@@ -26,7 +26,6 @@ public:
     virtual void paintFrist(mGraphics& /*g*/) {}
 
     std::weak_ptr<MainObject> objMain;
-    int typeEffect = 0;
     int timeEff = 0;
     int64_t timeBegin = 0;
     // Horizontal offset from the object.
