@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/Point.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/FrameImage.h"
@@ -730,8 +731,11 @@ TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowA
         g.name(MainObject::imgShadow, "shadow");
         me->paintGotoSky(g);
         ASSERT_TRUE(drew(g, "shadow"));
-        for (const auto& c : g.calls)
-            if (c.image == "shadow") EXPECT_EQ(c.x, me->x - 2);
+        for (const auto& c : g.calls) {
+            if (c.image == "shadow") {
+                EXPECT_EQ(c.x, me->x - 2);
+            }
+        }
     }
     Player::boatKeyParty = std::make_shared<Boat>(9, me->x, me->y, 0, 2);
     RecordingGraphics g;
@@ -776,6 +780,81 @@ TEST_F(PassageTest, TheGameScreenPaintsNoHudOnAPassageMap) {
     GameCanvas::gameScr = nullptr;
     GameCanvas::currentScreen = nullptr;
     GameScreen::interfaceGame = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PassageTest, RampartBoatFollowsWithItsWakeAndAStruckBoatStopsTheRocks) {
+    LoadMap::specMap = LoadMap::MAP_RAMPART;
+    MapOff_Rampart::LoadRampart(0);
+    frames(24, MapOff_Rampart::updateRampart);
+    ASSERT_TRUE(me->boatSea);
+    EXPECT_EQ(me->boatSea->x, me->x + 12);
+    EXPECT_GT(me->boatSea->vecEff.size(), 0);
+
+    deliver(Wire().b(1));
+    for (int i = 0; i < 2000 && Player::isShowDie != 1; ++i) frames(1, MapOff_Rampart::updateRampart);
+    ASSERT_EQ(Player::isShowDie, 1);
+    const int rocks = MapOff_Rampart::vecDaBien.size();
+    ASSERT_GT(rocks, 0);
+    const int drift = MapOff_Rampart::vecDaBien.elementAt(0)->x2;
+    frames(30, MapOff_Rampart::updateRampart);
+    EXPECT_EQ(MapOff_Rampart::vecDaBien.size(), rocks);
+    EXPECT_EQ(MapOff_Rampart::vecDaBien.elementAt(0)->x2, drift);
+}
+
+TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLeave) {
+    LoadMap::specMap = LoadMap::MAP_GOTO_SKY;
+    MapGotoSky::setPos();
+    auto firstBands = [] {
+        int n = 0;
+        for (int i = 0; i < MapGotoSky::vecEff_Song_Giua.size(); ++i) n += MapGotoSky::vecEff_Song_Giua.elementAt(i)->frame == 0;
+        return n;
+    };
+    const int bands = firstBands();
+    EXPECT_EQ(bands, 160 / 60);
+    frames(1000, MapGotoSky::update);
+    EXPECT_EQ(MapGotoSky::vecEff_May.size(), 0);
+    EXPECT_EQ(MapGotoSky::valueGo, 0);
+    struct Step {
+        int until, value;
+    };
+    for (const Step& s : std::vector<Step>{{2000, 10}, {2500, 15}, {3500, 20}}) {
+        frames(s.until - 1 - MapGotoSky::tickGo, MapGotoSky::update);
+        EXPECT_NE(MapGotoSky::valueGo, s.value);
+        frames(1, MapGotoSky::update);
+        EXPECT_EQ(MapGotoSky::valueGo, s.value) << s.until;
+    }
+    EXPECT_EQ(firstBands(), bands);
+}
+
+TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
+    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
+    MapGotoGod::setPos();
+    frames(1, MapGotoGod::update);
+    deliver(Wire().b(5));
+    ASSERT_EQ(me->typeMoveGotoSky, 3);
+    frames(10, MapGotoGod::update);
+    EXPECT_EQ(me->vx, 4);
+    const int x0 = me->x;
+    frames(1, MapGotoGod::update);
+    EXPECT_EQ(me->x, x0 + 4);
+
+    MapGotoGod::setPos();
+    MapGotoGod::setTypeMoveRampart(2);
+    for (int i = 0; i < 200 && MapGotoGod::finalMove == 0; ++i) frames(1, MapGotoGod::update);
+    ASSERT_EQ(MapGotoGod::finalMove, 1);
+    std::shared_ptr<Point> last;
+    for (int i = 0; i < MapGotoGod::vecAxe.size(); ++i)
+        if (MapGotoGod::vecAxe.elementAt(i)->subType == 1) last = MapGotoGod::vecAxe.elementAt(i);
+    ASSERT_TRUE(last);
+    const int angle = last->dis, ly = last->y;
+    frames(300, MapGotoGod::update);
+    EXPECT_EQ(last->dis, angle);
+    EXPECT_EQ(last->y, ly);
+    EXPECT_TRUE(MapGotoGod::vecAxe.contains(last));
 }
 
 }  // namespace
