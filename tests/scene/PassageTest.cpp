@@ -858,3 +858,36 @@ TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) 
 }
 
 }  // namespace
+
+namespace {
+
+// A tile map of a sky set turns the flag on and loads the boats' pictures again; the same flag
+// again keeps them.
+TEST_F(PassageTest, EnteringASkyTileSetLoadsTheBoatPicturesForItOnce) {
+    GameCanvas::lowGraphic = false;
+    LoadMap::mLockMap = std::vector<int8_t>(30, 0);
+    auto blob = [](int tileset) {
+        auto b = newSbyteArray(3 + 4);
+        (*b)[0] = 2;
+        (*b)[1] = 2;
+        (*b)[2] = static_cast<int8_t>(tileset);
+        return b;
+    };
+    const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
+    struct Case {
+        int tileset;
+        int8_t flag;
+        bool reloads;
+    };
+    LoadMapScreen::isMapSky = 0;
+    LoadMap::idTile = 3;
+    for (const Case& c : std::vector<Case>{{11, 1, true}, {14, 1, false}, {2, 0, true}, {5, 0, false}}) {
+        SCOPED_TRACE(c.tileset);
+        Boat::fraEffSea = earlier;
+        ASSERT_TRUE(LoadMap::loadmap(blob(c.tileset)));
+        EXPECT_EQ(LoadMapScreen::isMapSky, c.flag);
+        EXPECT_EQ(Boat::fraEffSea != earlier, c.reloads);
+    }
+}
+
+}  // namespace
