@@ -563,22 +563,35 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
     }
 }
 
-TEST_F(PassageHandOverTest, LeavingTheSkyForAnOnlineMapDropsTheClimbsWakeAndKeepsThePassagePicturesOutsideVillages) {
-    requests::deliver(Cmd_Message::CHANGE_MAP, changeToPassage(308, LoadMap::MAP_GOTO_SKY));
-    ASSERT_TRUE(enter());
-    for (int i = 0; i < 3000 && me->typeMoveGotoSky == 0; ++i) frames(1, [] { GameCanvas::gameScr->update(); });
-    ASSERT_TRUE(MapGotoSky::isBeginEffBoat);
-    const auto pictures = std::vector<std::shared_ptr<mImage>>(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
-    MapOff_Rampart::mImgMapOffline = pictures;
+TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTheBoatAndKeepsThePictures) {
+    for (int kind : {LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD, LoadMap::MAP_RAMPART}) {
+        SCOPED_TRACE(kind);
+        LoadMap::idMap = kVillage;
+        LoadMap::isOnlineMap = true;
+        requests::deliver(Cmd_Message::CHANGE_MAP, changeToPassage(300 + kind, kind));
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(me->boatSea);
+        if (kind == LoadMap::MAP_GOTO_SKY) {
+            for (int i = 0; i < 3000 && me->typeMoveGotoSky == 0; ++i) frames(1, [] { GameCanvas::gameScr->update(); });
+            ASSERT_TRUE(MapGotoSky::isBeginEffBoat);
+        } else {
+            frames(50, [] { GameCanvas::gameScr->update(); });
+            MapGotoSky::isBeginEffBoat = true;
+        }
+        const auto pictures =
+            std::vector<std::shared_ptr<mImage>>(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
+        MapOff_Rampart::mImgMapOffline = pictures;
 
-    requests::deliver(Cmd_Message::CHANGE_MAP, changeToOnline(41));
-    EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
-    // The map left was no village: the passage pictures stay for the next passage.
-    EXPECT_EQ(MapOff_Rampart::mImgMapOffline, pictures);
-    ASSERT_TRUE(enter());
-    EXPECT_TRUE(LoadMap::isOnlineMap);
-    EXPECT_EQ(me->toX, me->x);
-    EXPECT_EQ(me->toY, me->y);
+        requests::deliver(Cmd_Message::CHANGE_MAP, changeToOnline(41));
+        EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
+        // The map left was no village: the passage pictures stay for the next passage.
+        EXPECT_EQ(MapOff_Rampart::mImgMapOffline, pictures);
+        ASSERT_TRUE(enter());
+        EXPECT_TRUE(LoadMap::isOnlineMap);
+        EXPECT_FALSE(me->boatSea);
+        EXPECT_EQ(me->toX, me->x);
+        EXPECT_EQ(me->toY, me->y);
+    }
 }
 
 }  // namespace
