@@ -564,7 +564,8 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
-    // updatePassage, buildPassage and handOverPassage are start-up wiring (the passages install them): not reset.
+    // updatePassage, buildPassage and handOverPassage are start-up wiring (the passages
+    // install them): not reset.
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};
