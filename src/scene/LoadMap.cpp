@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "account/AccountRequests.h"
+#include "account/LoadImageStatic.h"
 #include "account/TableBlob.h"
 #include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
@@ -118,8 +119,12 @@ bool LoadMap::loadmap(const sbyteArray& blob) {
         }
         if (tileset >= 0) imgTile = ObjectData::getImageOther(static_cast<int16_t>(tileset), ObjectData::OTHER_TILE);
         const int8_t sky = (tileset == 11 || tileset == 14) ? 1 : 0;
-        // The boat pictures have sky variants, picked by this flag when they load.
-        LoadMapScreen::isMapSky = sky;
+        // The boat pictures have sky variants, picked by this flag when they load: a change of
+        // flag loads them again.
+        if (LoadMapScreen::isMapSky != sky) {
+            LoadMapScreen::isMapSky = sky;
+            LoadImageStatic::loadImageEffBoat();
+        }
     }
     mapW = w;
     mapH = h;
@@ -559,7 +564,8 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
-    // updatePassage and buildPassage are start-up wiring (the passages install them): not reset.
+    // updatePassage, buildPassage and handOverPassage are start-up wiring (the passages
+    // install them): not reset.
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

@@ -177,9 +177,11 @@ public:
     // Puts every static field back to its start value; the tests call it before each case.
     // ---- Passage maps ----
     // One frame of a scripted passage map (kinds 5, 8 and 12), set by the passages; the map
-    // change builds them through buildPassage. Empty hooks are skipped.
+    // change builds them through buildPassage, and the loading screen hands the new map over
+    // through handOverPassage. Empty hooks are skipped.
     static inline std::function<void(int8_t kind)> updatePassage;
     static inline std::function<void(int8_t kind)> buildPassage;
+    static inline std::function<void(int8_t kind)> handOverPassage;
 
     static void resetStatics();
 };

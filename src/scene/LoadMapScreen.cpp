@@ -19,6 +19,9 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
+#include "scene/MapGotoSky.h"
+#include "scene/MapOff_Rampart.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/text/T.h"
@@ -117,6 +120,13 @@ void LoadMapScreen::Show() {
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
     GameCanvas::mapBack = nullptr;
+    // Leaving a village frees the pictures of the fights and passages reached from it.
+    if (LoadMap::mapLang()) {
+        Interface_Game::mImgPvPType.clear();
+        MapOff_Rampart::mImgMapOffline.clear();
+        AvMain::imgTimePvpSmall = nullptr;
+        AvMain::imgTimePvp = nullptr;
+    }
     if (GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
         if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
         GameCanvas::mapLogin->setBGLoading();
@@ -126,6 +136,7 @@ void LoadMapScreen::Show() {
     isAskedAgain = false;
     isGivenUp = false;
     isSuperBoss = false;
+    MapGotoSky::isBeginEffBoat = false;
     GameScreen::checkRemoveImage(2);
     if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
     GameCanvas::mapLogin->setBGLoading();
@@ -278,6 +289,9 @@ void LoadMapScreen::switchIntoMap() {
         Player::isSendMove = false;
         if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
         GameCanvas::mapBack->setBackGround(IDBack, HBack);
+        if (!LoadMap::isOnlineMap) {
+            if (const auto& hook = LoadMap::handOverPassage) hook(LoadMap::specMap);
+        }
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
@@ -102,6 +103,8 @@ void MapGotoGod::setPos() {
     MapOff_Rampart::timeRampart = 0;
     MapOff_Rampart::timebegin = 0;
     vecAxe.removeAllElements();
+    // A passage has no map items: the blob the loading screen still holds is the last map's.
+    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     if (MainScreen::cameraMain) MainScreen::cameraMain->setAll(0, 0, 0, 0);
     if (const auto player = ownPlayer()) {
@@ -118,7 +121,11 @@ void MapGotoGod::setPos() {
     imgTile = nullptr;
     imgTileWater = nullptr;
     imgTile = ObjectData::getImageOther(idTile, ObjectData::OTHER_TILE);
-    if (LoadMapScreen::isMapSky != 1) LoadMapScreen::isMapSky = 1;
+    // Tile set 14 is a sky set: the boats take their sky wake pictures.
+    if (LoadMapScreen::isMapSky != 1) {
+        LoadMapScreen::isMapSky = 1;
+        LoadImageStatic::loadImageEffBoat();
+    }
     maxX = w / wTile + 1;
     maxY = h / wTile + 1;
     mapW = 45;

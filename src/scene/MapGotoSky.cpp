@@ -12,6 +12,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapOff_Rampart.h"
 #include "ui/GameCanvas.h"
@@ -193,6 +194,8 @@ void MapGotoSky::setPos() {
             vecEff_May_Goto.addElement(p);
         }
     }
+    // A passage has no map items: the blob the loading screen still holds is the last map's.
+    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     stepMove = 0;
     const auto player = ownPlayer();

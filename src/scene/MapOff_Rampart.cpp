@@ -9,6 +9,7 @@
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/MapBackGround.h"
 #include "scene/PassageMessages.h"
@@ -105,6 +106,8 @@ std::shared_ptr<Player> MapOff_Rampart::ownPlayer() { return std::dynamic_pointe
 void MapOff_Rampart::LoadRampart(int finish) {
     rowY();
     setTypeMoveRampart(0);
+    // A passage has no map items: the blob the loading screen still holds is the last map's.
+    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     if (MainScreen::cameraMain) MainScreen::cameraMain->setAll(0, 0, 0, 0);
     const int w = MotherCanvas::w, h = MotherCanvas::h;

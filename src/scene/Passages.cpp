@@ -10,6 +10,7 @@
 void Passages::installHooks() {
     LoadMap::buildPassage = &Passages::build;
     LoadMap::updatePassage = &Passages::update;
+    LoadMap::handOverPassage = &Passages::handOver;
 }
 
 bool Passages::isPassageMap() {
@@ -20,26 +21,24 @@ bool Passages::isPassageMap() {
 
 void Passages::build(int8_t kind) {
     switch (kind) {
-        case LoadMap::MAP_RAMPART:
-            MapOff_Rampart::LoadRampart(0);
-            break;
-        case LoadMap::MAP_GOTO_SKY:
-        case LoadMap::MAP_GOTO_GOD:
-            if (kind == LoadMap::MAP_GOTO_SKY) MapGotoSky::setPos();
-            else MapGotoGod::setPos();
-            // A new passage starts at its first phase, whatever the last one ended in.
-            if (kind == LoadMap::MAP_GOTO_SKY) {
-                MapGotoSky::setTypeMoveRampart(0);
-                MapGotoSky::SetPosNextMove();
-            } else {
-                MapGotoGod::setTypeMoveRampart(0);
-                MapGotoGod::SetPosNextMove();
-            }
-            Player::boatKeyParty = nullptr;
-            break;
-        default:
-            break;
+        case LoadMap::MAP_RAMPART: MapOff_Rampart::LoadRampart(0); break;
+        case LoadMap::MAP_GOTO_SKY: MapGotoSky::setPos(); break;
+        case LoadMap::MAP_GOTO_GOD: MapGotoGod::setPos(); break;
+        default: break;
     }
+}
+
+void Passages::handOver(int8_t kind) {
+    if (kind == LoadMap::MAP_GOTO_SKY) {
+        MapGotoSky::setTypeMoveRampart(0);
+        MapGotoSky::SetPosNextMove();
+    } else if (kind == LoadMap::MAP_GOTO_GOD) {
+        MapGotoGod::setTypeMoveRampart(0);
+        MapGotoGod::SetPosNextMove();
+    } else {
+        return;
+    }
+    Player::boatKeyParty = nullptr;
 }
 
 void Passages::update(int8_t kind) {

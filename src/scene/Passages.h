@@ -12,7 +12,11 @@ public:
     static void installHooks();
     // The current map is a passage built here.
     static bool isPassageMap();
+    // Set-up while the change message is read.
     static void build(int8_t kind);
+    // The loading screen hands the map over: the journeys start at their first phase and
+    // waypoint, without the last journey's leader's boat.
+    static void handOver(int8_t kind);
     static void update(int8_t kind);
     static void paint(mGraphics& g);
     static void pointer();

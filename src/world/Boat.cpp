@@ -12,12 +12,15 @@
 #include "items/ItemBoat.h"
 #include "items/Potion.h"
 #include "net/ReadMessenge.h"
+#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
+#include "scene/MapGotoSky.h"
 #include "social/MainClan.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
+#include "world/Player.h"
 
 int Boat::hlech = 12;
 std::shared_ptr<FrameImage> Boat::fraPirateFlag;
@@ -87,7 +90,9 @@ void Boat::paint(mGraphics& g) {
 void Boat::paintWake(mGraphics& g, bool behind) {
     for (const auto& p : vecEff) {
         if (!p || (p->levelPaint == -1) != behind) continue;
-        const std::shared_ptr<FrameImage>& strip = p->frame == EFF_VET_NUOC_MANG_THUYEN_STAND ? fraEffSea2 : fraEffSea;
+        // On the sky passage's climb the bow and hull waves rise with the water.
+        const std::shared_ptr<FrameImage>& wave = MapGotoSky::isBeginEffBoat ? fraEffSea4 : fraEffSea;
+        const std::shared_ptr<FrameImage>& strip = p->frame == EFF_VET_NUOC_MANG_THUYEN_STAND ? fraEffSea2 : wave;
         if (!strip || strip->nFrame <= 0 || p->fSmall <= 0) continue;
         const int idx = (p->f / p->fSmall) % strip->nFrame;
         if (p->frame == EFF_SONG_DAU_THUYEN_MOVE) {
@@ -138,7 +143,12 @@ void Boat::paintLastInMap(mGraphics& g) {
 void Boat::paintLast(mGraphics& g, int day_night) {
     if (mPartImage.size() > 3) paintPart(g, mPartImage[3], 3);
     if (GameCanvas::lowGraphic) return;
-    const std::shared_ptr<mImage>& foam = day_night == GameCanvas::NIGHT ? imgEffSea2 : imgEffSea;
+    std::shared_ptr<mImage> foam = day_night == GameCanvas::NIGHT ? imgEffSea2 : imgEffSea;
+    if (day_night != GameCanvas::NIGHT && MapGotoSky::isBeginEffBoat) {
+        // The climb's own foam, none once the boat is thrown off the column.
+        const auto own = std::dynamic_pointer_cast<Player>(GameScreen::player);
+        foam = own && own->typeMoveGotoSky == 2 ? nullptr : imgEffSea3;
+    }
     if (foam) {
         g.drawRegion(foam, 0, ((GameCanvas::gameTick / 12) % 2) * 12, 78, 12, Dir, static_cast<float>(x),
                      static_cast<float>(y + hlech + 2), 3);

@@ -4,8 +4,11 @@
 #include "base/Point.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
+#include "scene/GameScreen.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
+#include "social/InfoMemList.h"
+#include "social/MainClan.h"
 #include "ui/MainScreen.h"
 #include "world/Boat.h"
 #include "world/Camera.h"
@@ -39,15 +42,51 @@ bool rockAhead(int lane, int lo, int hi) {
     return false;
 }
 
+// A boat under a sailing player: it follows, and leaves its wake unless told not to.
+void sail(Player& p, Boat& boat, bool wake) {
+    boat.updateXY(p.x, p.y, 0, p.type_left_right);
+    if (p.vy != 0) boat.setLevelPaint();
+    if (wake) {
+        const int facing = p.type_left_right;
+        if (MotherCanvas::gameTick % 8 == 0) boat.addEffSea(p.x, p.y, Boat::EFF_SONG_DAU_THUYEN_MOVE, facing, -3);
+        if (CRes::random(4) == 0) boat.addEffSea(p.x, p.y, Boat::EFF_SONG_MANG_THUYEN_MOVE, facing == 0 ? 2 : 0, -3);
+        if (MotherCanvas::gameTick % 6 == 0) boat.addEffSea(p.x, p.y, Boat::EFF_VET_NUOC_MANG_THUYEN_STAND, facing, -3);
+    }
+    boat.updateBoat();
+}
+
+// The party sails the journeys on its leader's boat: made once the leader is in the world,
+// dressed with his parts and crew icon; it stays unfinished, and is dressed again each frame,
+// until both were there in the frame that made it.
+void stepLeaderBoat(Player& me) {
+    auto& boat = Player::boatKeyParty;
+    if ((!boat || !boat->loadDataOk) && Player::vecParty.size() > 0 && Player::vecParty.elementAt(0)) {
+        const int leader = Player::vecParty.elementAt(0)->id;
+        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreen::vecPlayers.elementAt(i);
+            if (!o || o->ID != leader) continue;
+            const bool made = !boat;
+            if (made) boat = std::make_shared<Boat>(o->ID, o->x, o->y, 0, o->Dir);
+            const bool parts = !o->myBoat.empty();
+            if (parts) boat->setPartImage(o->myBoat, o->typePirate);
+            const bool crew = static_cast<bool>(o->clan);
+            if (crew) boat->idIconClan = o->clan->idIcon;
+            if (made && parts && crew) boat->loadDataOk = true;
+        }
+    }
+    if (boat) sail(me, *boat, me.typeMoveGotoSky != 2);
+}
+
 }  // namespace
 
 void Player::updateMapRampart() {
+    if (!boatSea) {
+        updateEye();
+        updateChatPopup(dhCharPopup);
+        return;
+    }
     x += vx;
     y += vy;
-    if (boatSea) {
-        boatSea->x = x;
-        boatSea->y = y;
-    }
     if (tickNoRandomLine > 0) --tickNoRandomLine;
     if (tickChangeLine > 0) {
         if (--tickChangeLine == 0) {
@@ -64,6 +103,9 @@ void Player::updateMapRampart() {
         lineShowRampartNext = neighbourLane(lineShowRampartCur);
         isChangeLine = false;
     }
+    sail(*this, *boatSea, true);
+    updateEye();
+    updateChatPopup(dhCharPopup);
     const int phase = typeMoveMapRampart;
     if (phase == 0 && tickNoRandomLine == 0 && tickChangeLine == 0 && CRes::random(120) == 0) {
         isChangeLine = true;
@@ -104,13 +146,13 @@ void Player::updateRampartFinish() {
     if (MotherCanvas::gameTick % 10 == 0 && CRes::random(4) == 0) vy = vy == 0 ? 1 : 0;
     x += vx;
     y += vy;
-    if (boatSea) {
-        boatSea->x = x;
-        boatSea->y = y;
-    }
+    if (boatSea) sail(*this, *boatSea, true);
+    updateEye();
+    updateChatPopup(dhCharPopup);
 }
 
 void Player::updateMapGotoSky() {
+    stepLeaderBoat(*this);
     if (typeMoveGotoSky == 2) {
         x += vx;
         y += vy;
@@ -120,16 +162,17 @@ void Player::updateMapGotoSky() {
         x += vx;
         y += vy;
     }
-    if (boatSea) {
-        boatSea->x = x;
-        boatSea->y = y;
-    }
+    if (boatSea) boatSea->updateXY(x, y, 0, type_left_right);
     if (!MapGotoSky::isStopUpdateCamera && MainScreen::cameraMain) {
         MainScreen::cameraMain->moveCamera(x - MotherCanvas::w / 2, y - MotherCanvas::h / 3 * 2);
     }
+    updateEye();
+    updateEffSpec();
+    updateBuff();
 }
 
 void Player::updateMapGotoGod(int finalMove) {
+    stepLeaderBoat(*this);
     if (typeMoveGotoSky == 2 && finalMove == 1) {
         x += vx;
         y += vy;
@@ -143,13 +186,41 @@ void Player::updateMapGotoGod(int finalMove) {
         x += vx;
         y += vy;
     }
-    if (boatSea) {
-        boatSea->x = x;
-        boatSea->y = y;
-    }
+    if (boatSea) boatSea->updateXY(x, y, 0, type_left_right);
+    updateEye();
+    updateEffSpec();
+    updateBuff();
 }
 
 void Player::paintGotoSky(mGraphics& g) {
-    // The own boat stands in for the party leader's until the crew boat is built.
-    paint(g);
+    paintshadowFocus(g, 0);
+    const auto& boat = boatKeyParty;
+    int body = y - dy;
+    if (boat) {
+        boat->paintFrist(g);
+        if (dy == 0) body = y - dySea / 10;
+        boat->paintBuom(g);
+    } else if (!isTanHinh) {
+        paintShadow(g, x - dx);
+    }
+    if (!isTanHinh) {
+        paintBuffFirst(g, x - dx, body);
+        paintEffSpecFirst(g);
+        // The rest of the party stands in the boat, 7 px apart, facing the player's way.
+        int k = GameScreen::vecPlayers.size();
+        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreen::vecPlayers.elementAt(i);
+            if (!o || o.get() == this || o->typeObject != CAT_PLAYER) continue;
+            o->Dir = Dir;
+            o->type_left_right = type_left_right;
+            o->paintWhenBoatOther(g, k * 7 + x - dx, body);
+            --k;
+        }
+        paintChar(g, x - dx, body);
+    }
+    if (boat) boat->paintLastInMap(g);
+    if (!isTanHinh) {
+        paintBuffLast(g, x - dx, body);
+        paintEffSpecLast(g);
+    }
 }

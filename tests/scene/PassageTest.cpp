@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/Point.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
+#include "engine/FrameImage.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "scene/MapGotoGod.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
@@ -24,7 +27,11 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
+#include "social/InfoMemList.h"
+#include "social/MainClan.h"
+#include "world/Boat.h"
 #include "world/Camera.h"
+#include "world/MainPlayer.h"
 #include "world/Player.h"
 
 // The three scripted sea passages and message -72, offline, with the requests they send.
@@ -283,9 +290,14 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
     const auto got = capture.sent();
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(got[i] == want[i]) << i;
+    // Alone, the player stands on its shadow.
+    MainObject::imgShadow = mImage::createImage(testsupport::pngArray(20, 8, 0xFF000000), 0, 0);
     RecordingGraphics g;
+    g.name(MainObject::imgShadow, "shadow");
     MapGotoSky::paint(g);
-    EXPECT_EQ(me->painted, 1);
+    bool shadow = false;
+    for (const auto& c : g.calls) shadow = shadow || c.image == "shadow";
+    EXPECT_TRUE(shadow);
 }
 
 TEST_F(PassageTest, SkyFailThrowsTheBoat) {
@@ -341,13 +353,18 @@ TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
     RecordingGraphics g;
     g.forward = true;
     g.name((*images)[0], "prompt");
+    MainObject::imgShadow = mImage::createImage(testsupport::pngArray(20, 8, 0xFF000000), 0, 0);
+    g.name(MainObject::imgShadow, "shadow");
     MapGotoGod::paint(g);
     frame.grab();
     EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(5, 5), 0xEBAD54, 3));
-    EXPECT_EQ(me->painted, 1);
-    bool prompt = false;
-    for (const auto& c : g.calls) prompt = prompt || (c.image == "prompt" && c.x == 120 && c.y == 140);
+    bool prompt = false, shadow = false;
+    for (const auto& c : g.calls) {
+        prompt = prompt || (c.image == "prompt" && c.x == 120 && c.y == 140);
+        shadow = shadow || c.image == "shadow";
+    }
     EXPECT_TRUE(prompt);
+    EXPECT_TRUE(shadow);
     EXPECT_FALSE(testsupport::HeadlessFrame::near(frame.at(120, 140), 0xEBAD54, 3));
 }
 
@@ -411,6 +428,479 @@ TEST_F(PassageTest, TheGameScreenRunsThePassageOfTheMapKind) {
     const auto got = capture.sent();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0] == key(0, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A change-map message into a map built here (online 0) of that kind.
+Bytes changeToPassage(int id, int kind) {
+    Wire w;
+    w.s(id).b(0).b(0).s(300).s(200).i(500).i(400).i(300).i(200).b(0).b(kind);
+    // Backdrop 3 of height 90, no weather, no entry effect, the name.
+    w.b(3).s(90).b(-1).b(0).b(0).t("Mây Cuối");
+    return w;
+}
+
+// A change-map message into an online map of 10 x 6 open cells with no items or gates.
+Bytes changeToOnline(int id) {
+    Wire tiles;
+    tiles.b(10).b(6).b(0);
+    for (int i = 0; i < 60; ++i) tiles.b(1);
+    Wire items;
+    items.s(0).s(0);
+    Wire w;
+    w.s(id).b(0).b(0).s(120).s(72).i(500).i(400).i(300).i(200).b(1).b(0);
+    w.i(static_cast<int>(tiles.bytes.size()));
+    w.bytes.insert(w.bytes.end(), tiles.bytes.begin(), tiles.bytes.end());
+    w.i(static_cast<int>(items.bytes.size()));
+    w.bytes.insert(w.bytes.end(), items.bytes.begin(), items.bytes.end());
+    w.b(0).b(3).s(90).b(-1).b(0).b(0).t("Vịnh Gió");
+    return w;
+}
+
+// Map changes through the real loading screen, from a village into a passage and out again.
+class PassageHandOverTest : public PassageTest {
+protected:
+    static constexpr int kVillage = 40;
+    void SetUp() override {
+        PassageTest::SetUp();
+        LoadMap::mLockMap = {10, 20};
+        LoadMap::mMapLang = {kVillage};
+        LoadMap::idMap = kVillage;
+        LoadMap::isOnlineMap = true;
+        LoadMap::specMap = LoadMap::MAP_NORMAL;
+        LoadMapScreen::isLoadDataMon = true;
+        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(me);
+        Passages::installHooks();
+    }
+    void TearDown() override {
+        GameCanvas::gameScr = nullptr;
+        GameCanvas::loadMapScr = nullptr;
+        GameCanvas::currentScreen = nullptr;
+        GameScreen::vecPlayers.removeAllElements();
+        PassageTest::TearDown();
+    }
+    // Loading-screen frames until the game screen takes over.
+    bool enter() {
+        for (int i = 0; i < 300 && GameCanvas::currentScreen != GameCanvas::gameScr; ++i) {
+            MotherCanvas::timeNow += 20;
+            ++MotherCanvas::gameTick;
+            if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+        }
+        return GameCanvas::currentScreen == GameCanvas::gameScr;
+    }
+    // What the last map and the last journey left behind.
+    void leaveTraces() {
+        GameCanvas::loadMapScr->mItemMap = newSbyteArray(6);
+        MapOff_Rampart::mImgMapOffline.assign(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
+        MapGotoSky::isBeginEffBoat = true;
+        Player::boatKeyParty = std::make_shared<Boat>(9, 0, 0, 0, 2);
+        me->typeMoveGotoSky = 3;
+        me->typeMoveMapRampart = 2;
+    }
+};
+
+TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseWhenTheScreenHandsOver) {
+    struct Case {
+        int kind;
+        int x, y;  // where the set-up puts the boat
+        int toX, toY;  // its target once the game screen has taken over
+        bool forgetsLeaderBoat;
+    };
+    // Sky: the first climbing waypoint (180, 700 - 90 - 30); god and rampart: where it stands.
+    const std::vector<Case> cases = {
+        {LoadMap::MAP_GOTO_SKY, 50, 670, 180, 580, true},
+        {LoadMap::MAP_GOTO_GOD, 120, 104, 120, 104, true},
+        {LoadMap::MAP_RAMPART, 80, 128, 80, 128, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        requests::RequestCapture capture;
+        LoadMap::idMap = kVillage;
+        LoadMap::isOnlineMap = true;
+        LoadMap::specMap = LoadMap::MAP_NORMAL;
+        leaveTraces();
+        const auto leaderBoat = Player::boatKeyParty;
+        requests::deliver(Cmd_Message::CHANGE_MAP, changeToPassage(300 + c.kind, c.kind));
+
+        // Read and set up; the phase and the leader's boat wait for the hand-over.
+        ASSERT_FALSE(LoadMap::isOnlineMap);
+        EXPECT_EQ(LoadMap::specMap, c.kind);
+        EXPECT_EQ(me->x, c.x);
+        EXPECT_EQ(me->y, c.y);
+        EXPECT_FALSE(GameCanvas::loadMapScr->mItemMap);
+        EXPECT_TRUE(MapOff_Rampart::mImgMapOffline.empty());
+        EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
+        if (c.kind != LoadMap::MAP_RAMPART) {
+            EXPECT_EQ(me->typeMoveGotoSky, 3);
+            EXPECT_EQ(Player::boatKeyParty, leaderBoat);
+        }
+
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(me->toX, c.toX);
+        EXPECT_EQ(me->toY, c.toY);
+        if (c.kind == LoadMap::MAP_RAMPART) {
+            EXPECT_EQ(me->typeMoveMapRampart, 0);
+        } else {
+            EXPECT_EQ(me->typeMoveGotoSky, 0);
+            EXPECT_TRUE(me->isMoveNor);
+        }
+        EXPECT_EQ(Player::boatKeyParty == nullptr, c.forgetsLeaderBoat);
+        if (c.kind != LoadMap::MAP_GOTO_SKY) {
+            EXPECT_EQ(MainScreen::cameraMain->xCam, 0);
+            EXPECT_EQ(MainScreen::cameraMain->yCam, 0);
+        }
+        // Nothing of the village's items was placed.
+        for (const auto& layer : LoadMap::mItemMap) EXPECT_EQ(layer.size(), 0);
+        bool confirmed = false;
+        for (const auto& sent : capture.sent()) confirmed = confirmed || sent.command == Cmd_Message::CHANGE_MAP;
+        EXPECT_TRUE(confirmed);
+    }
+}
+
+TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTheBoatAndKeepsThePictures) {
+    for (int kind : {LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD, LoadMap::MAP_RAMPART}) {
+        SCOPED_TRACE(kind);
+        LoadMap::idMap = kVillage;
+        LoadMap::isOnlineMap = true;
+        requests::deliver(Cmd_Message::CHANGE_MAP, changeToPassage(300 + kind, kind));
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(me->boatSea);
+        if (kind == LoadMap::MAP_GOTO_SKY) {
+            for (int i = 0; i < 3000 && me->typeMoveGotoSky == 0; ++i) frames(1, [] { GameCanvas::gameScr->update(); });
+            ASSERT_TRUE(MapGotoSky::isBeginEffBoat);
+        } else {
+            frames(50, [] { GameCanvas::gameScr->update(); });
+            MapGotoSky::isBeginEffBoat = true;
+        }
+        const auto pictures =
+            std::vector<std::shared_ptr<mImage>>(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
+        MapOff_Rampart::mImgMapOffline = pictures;
+
+        requests::deliver(Cmd_Message::CHANGE_MAP, changeToOnline(41));
+        EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
+        // The map left was no village: the passage pictures stay for the next passage.
+        EXPECT_EQ(MapOff_Rampart::mImgMapOffline, pictures);
+        ASSERT_TRUE(enter());
+        EXPECT_TRUE(LoadMap::isOnlineMap);
+        EXPECT_FALSE(me->boatSea);
+        EXPECT_EQ(me->toX, me->x);
+        EXPECT_EQ(me->toY, me->y);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<mImage> picture(int w, int h) { return mImage::createImage(testsupport::pngArray(w, h, 0xFF6090C0), 0, 0); }
+
+bool drew(const RecordingGraphics& g, const std::string& name) {
+    for (const auto& c : g.calls)
+        if (c.image == name) return true;
+    return false;
+}
+
+// The boats' wake and foam on the sky passage's climb, and the sky pictures the god passage loads.
+TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThrownOff) {
+    Boat::fraEffSea = std::make_shared<FrameImage>(picture(24, 72), 24, 24);
+    Boat::fraEffSea4 = std::make_shared<FrameImage>(picture(24, 72), 24, 24);
+    Boat::fraEffSea2 = std::make_shared<FrameImage>(picture(72, 39), 72, 13);
+    Boat::imgEffSea = picture(78, 24);
+    Boat::imgEffSea3 = picture(78, 24);
+    struct Case {
+        bool climbing;
+        int phase;
+        const char *wave, *foam;
+    };
+    for (const Case& c : std::vector<Case>{{false, 0, "sea", "foam"}, {true, 0, "sea4", "foam3"}, {true, 2, "sea4", ""}}) {
+        SCOPED_TRACE(std::string(c.wave) + " " + std::to_string(c.phase));
+        MapGotoSky::isBeginEffBoat = c.climbing;
+        me->typeMoveGotoSky = c.phase;
+        Boat boat(me->ID, 100, 100, 0, 2);
+        boat.addEffSea(100, 100, Boat::EFF_SONG_DAU_THUYEN_MOVE, 2, 0);
+        boat.addEffSea(100, 100, Boat::EFF_SONG_MANG_THUYEN_MOVE, 0, 0);
+        boat.addEffSea(100, 100, Boat::EFF_VET_NUOC_MANG_THUYEN_STAND, 2, 0);
+        RecordingGraphics g;
+        g.name(Boat::fraEffSea->imgFrame, "sea");
+        g.name(Boat::fraEffSea4->imgFrame, "sea4");
+        g.name(Boat::fraEffSea2->imgFrame, "trail");
+        g.name(Boat::imgEffSea, "foam");
+        g.name(Boat::imgEffSea3, "foam3");
+        boat.paintFrist(g);
+        boat.paintLastInMap(g);
+        int waves = 0;
+        for (const auto& call : g.calls) waves += call.image == c.wave;
+        EXPECT_EQ(waves, 2);
+        EXPECT_TRUE(drew(g, "trail"));
+        EXPECT_EQ(drew(g, "foam"), std::string(c.foam) == "foam");
+        EXPECT_EQ(drew(g, "foam3"), std::string(c.foam) == "foam3");
+    }
+}
+
+TEST_F(PassageTest, TheGodPassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
+    GameCanvas::lowGraphic = false;
+    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
+    const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
+    Boat::fraEffSea = earlier;
+    LoadMapScreen::isMapSky = 0;
+    MapGotoGod::setPos();
+    EXPECT_EQ(LoadMapScreen::isMapSky, 1);
+    EXPECT_NE(Boat::fraEffSea, earlier);
+    Boat::fraEffSea = earlier;
+    MapGotoGod::setPos();
+    EXPECT_EQ(Boat::fraEffSea, earlier);
+}
+
+// The party rides the leader's boat on the journeys.
+class LeaderBoatTest : public PassageTest {
+protected:
+    void SetUp() override {
+        PassageTest::SetUp();
+        me->ID = 5;
+        leader = std::make_shared<MainPlayer>();
+        leader->ID = 9;
+        leader->x = 400;
+        leader->y = 300;
+        leader->Dir = 0;
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(me);
+        GameScreen::vecPlayers.addElement(leader);
+        auto head = std::make_shared<InfoMemList>();
+        head->id = 9;
+        Player::vecParty.addElement(head);
+        MainObject::imgShadow = picture(20, 8);
+    }
+    void TearDown() override {
+        GameScreen::vecPlayers.removeAllElements();
+        PassageTest::TearDown();
+    }
+    std::shared_ptr<MainPlayer> leader;
+};
+
+TEST_F(LeaderBoatTest, TheLeadersBoatIsDressedFollowsTheBoatAndLeavesNoWakeOnceThrownOff) {
+    leader->myBoat = {4, 5, 6, 7};
+    leader->typePirate = 1;
+    leader->clan = std::make_shared<MainClan>();
+    leader->clan->idIcon = 12;
+    LoadMap::specMap = LoadMap::MAP_GOTO_SKY;
+    MapGotoSky::setPos();
+    MapGotoSky::setTypeMoveRampart(0);
+    MapGotoSky::SetPosNextMove();
+    frames(1, MapGotoSky::update);
+    const auto boat = Player::boatKeyParty;
+    ASSERT_TRUE(boat);
+    EXPECT_EQ(boat->ID, 9);
+    EXPECT_EQ(boat->mPartImage, (std::vector<int16_t>{4, 5, 6, 7}));
+    EXPECT_EQ(boat->pirate, 1);
+    EXPECT_EQ(boat->idIconClan, 12);
+    EXPECT_TRUE(boat->loadDataOk);
+    frames(23, MapGotoSky::update);
+    const int x0 = me->x, y0 = me->y;
+    frames(1, MapGotoSky::update);
+    EXPECT_EQ(Player::boatKeyParty, boat);
+    // Under the player as the frame began, its hull 12 px ahead facing right.
+    EXPECT_EQ(boat->x, x0 + 12);
+    EXPECT_EQ(boat->y, y0);
+    EXPECT_GT(boat->vecEff.size(), 0);
+
+    me->typeMoveGotoSky = 1;
+    deliver(Wire().b(4));
+    frames(30, MapGotoSky::update);
+    EXPECT_EQ(boat->vecEff.size(), 0);
+}
+
+TEST_F(LeaderBoatTest, ALeaderWithoutACrewGetsABoatThatIsDressedAgainEveryFrame) {
+    leader->myBoat = {4, 5, 6, 7};
+    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
+    MapGotoGod::setPos();
+    frames(1, MapGotoGod::update);
+    const auto boat = Player::boatKeyParty;
+    ASSERT_TRUE(boat);
+    EXPECT_FALSE(boat->loadDataOk);
+    // A crew joined later dresses the same boat, which still stays unfinished.
+    leader->myBoat = {8, 9, 10, 11};
+    leader->clan = std::make_shared<MainClan>();
+    leader->clan->idIcon = 3;
+    frames(1, MapGotoGod::update);
+    EXPECT_EQ(Player::boatKeyParty, boat);
+    EXPECT_EQ(boat->mPartImage, (std::vector<int16_t>{8, 9, 10, 11}));
+    EXPECT_EQ(boat->idIconClan, 3);
+    EXPECT_FALSE(boat->loadDataOk);
+}
+
+TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowAlone) {
+    LoadMap::specMap = LoadMap::MAP_GOTO_SKY;
+    MapGotoSky::setPos();
+    me->type_left_right = 2;
+    me->Dir = 2;
+    {
+        RecordingGraphics g;
+        g.name(MainObject::imgShadow, "shadow");
+        me->paintGotoSky(g);
+        ASSERT_TRUE(drew(g, "shadow"));
+        for (const auto& c : g.calls) {
+            if (c.image == "shadow") {
+                EXPECT_EQ(c.x, me->x - 2);
+            }
+        }
+    }
+    Player::boatKeyParty = std::make_shared<Boat>(9, me->x, me->y, 0, 2);
+    RecordingGraphics g;
+    g.name(MainObject::imgShadow, "shadow");
+    me->paintGotoSky(g);
+    EXPECT_FALSE(drew(g, "shadow"));
+    // The rest of the party faces the player's way.
+    EXPECT_EQ(leader->Dir, 2);
+    EXPECT_EQ(leader->type_left_right, 2);
+    EXPECT_EQ(me->painted, 0);
+}
+
+// The passage's overlay takes the place of the HUD.
+TEST_F(PassageTest, TheGameScreenPaintsNoHudOnAPassageMap) {
+    Passages::installHooks();
+    auto screen = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = screen;
+    GameCanvas::currentScreen = screen;
+    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+    // Keys, not touch: the skill ring then shows its key frames.
+    GameCanvas::isTouch = false;
+    AvMain::imgHotKey = picture(20, 20);
+    struct Case {
+        bool online;
+        int8_t kind;
+        bool hud;
+    };
+    const std::vector<Case> cases = {{true, LoadMap::MAP_NORMAL, true},
+                                     {false, LoadMap::MAP_RAMPART, false},
+                                     {false, LoadMap::MAP_GOTO_SKY, false},
+                                     {false, LoadMap::MAP_GOTO_GOD, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        LoadMap::isOnlineMap = c.online;
+        LoadMap::specMap = c.kind;
+        if (!c.online) Passages::build(c.kind);
+        RecordingGraphics g;
+        g.name(AvMain::imgHotKey, "hotkey");
+        screen->paint(g);
+        EXPECT_EQ(drew(g, "hotkey"), c.hud);
+    }
+    GameCanvas::gameScr = nullptr;
+    GameCanvas::currentScreen = nullptr;
+    GameScreen::interfaceGame = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PassageTest, RampartBoatFollowsWithItsWakeAndAStruckBoatStopsTheRocks) {
+    LoadMap::specMap = LoadMap::MAP_RAMPART;
+    MapOff_Rampart::LoadRampart(0);
+    frames(24, MapOff_Rampart::updateRampart);
+    ASSERT_TRUE(me->boatSea);
+    EXPECT_EQ(me->boatSea->x, me->x + 12);
+    EXPECT_GT(me->boatSea->vecEff.size(), 0);
+
+    deliver(Wire().b(1));
+    for (int i = 0; i < 2000 && Player::isShowDie != 1; ++i) frames(1, MapOff_Rampart::updateRampart);
+    ASSERT_EQ(Player::isShowDie, 1);
+    const int rocks = MapOff_Rampart::vecDaBien.size();
+    ASSERT_GT(rocks, 0);
+    const int drift = MapOff_Rampart::vecDaBien.elementAt(0)->x2;
+    frames(30, MapOff_Rampart::updateRampart);
+    EXPECT_EQ(MapOff_Rampart::vecDaBien.size(), rocks);
+    EXPECT_EQ(MapOff_Rampart::vecDaBien.elementAt(0)->x2, drift);
+}
+
+TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLeave) {
+    LoadMap::specMap = LoadMap::MAP_GOTO_SKY;
+    MapGotoSky::setPos();
+    auto firstBands = [] {
+        int n = 0;
+        for (int i = 0; i < MapGotoSky::vecEff_Song_Giua.size(); ++i) n += MapGotoSky::vecEff_Song_Giua.elementAt(i)->frame == 0;
+        return n;
+    };
+    const int bands = firstBands();
+    EXPECT_EQ(bands, 160 / 60);
+    frames(1000, MapGotoSky::update);
+    EXPECT_EQ(MapGotoSky::vecEff_May.size(), 0);
+    EXPECT_EQ(MapGotoSky::valueGo, 0);
+    struct Step {
+        int until, value;
+    };
+    for (const Step& s : std::vector<Step>{{2000, 10}, {2500, 15}, {3500, 20}}) {
+        frames(s.until - 1 - MapGotoSky::tickGo, MapGotoSky::update);
+        EXPECT_NE(MapGotoSky::valueGo, s.value);
+        frames(1, MapGotoSky::update);
+        EXPECT_EQ(MapGotoSky::valueGo, s.value) << s.until;
+    }
+    EXPECT_EQ(firstBands(), bands);
+}
+
+TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
+    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
+    MapGotoGod::setPos();
+    frames(1, MapGotoGod::update);
+    deliver(Wire().b(5));
+    ASSERT_EQ(me->typeMoveGotoSky, 3);
+    frames(10, MapGotoGod::update);
+    EXPECT_EQ(me->vx, 4);
+    const int x0 = me->x;
+    frames(1, MapGotoGod::update);
+    EXPECT_EQ(me->x, x0 + 4);
+
+    MapGotoGod::setPos();
+    MapGotoGod::setTypeMoveRampart(2);
+    for (int i = 0; i < 200 && MapGotoGod::finalMove == 0; ++i) frames(1, MapGotoGod::update);
+    ASSERT_EQ(MapGotoGod::finalMove, 1);
+    std::shared_ptr<Point> last;
+    for (int i = 0; i < MapGotoGod::vecAxe.size(); ++i)
+        if (MapGotoGod::vecAxe.elementAt(i)->subType == 1) last = MapGotoGod::vecAxe.elementAt(i);
+    ASSERT_TRUE(last);
+    const int angle = last->dis, ly = last->y;
+    frames(300, MapGotoGod::update);
+    EXPECT_EQ(last->dis, angle);
+    EXPECT_EQ(last->y, ly);
+    EXPECT_TRUE(MapGotoGod::vecAxe.contains(last));
+}
+
+}  // namespace
+
+namespace {
+
+// A tile map of a sky set turns the flag on and loads the boats' pictures again; the same flag
+// again keeps them.
+TEST_F(PassageTest, EnteringASkyTileSetLoadsTheBoatPicturesForItOnce) {
+    GameCanvas::lowGraphic = false;
+    LoadMap::mLockMap = std::vector<int8_t>(30, 0);
+    auto blob = [](int tileset) {
+        auto b = newSbyteArray(3 + 4);
+        (*b)[0] = 2;
+        (*b)[1] = 2;
+        (*b)[2] = static_cast<int8_t>(tileset);
+        return b;
+    };
+    const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
+    struct Case {
+        int tileset;
+        int8_t flag;
+        bool reloads;
+    };
+    LoadMapScreen::isMapSky = 0;
+    LoadMap::idTile = 3;
+    for (const Case& c : std::vector<Case>{{11, 1, true}, {14, 1, false}, {2, 0, true}, {5, 0, false}}) {
+        SCOPED_TRACE(c.tileset);
+        Boat::fraEffSea = earlier;
+        ASSERT_TRUE(LoadMap::loadmap(blob(c.tileset)));
+        EXPECT_EQ(LoadMapScreen::isMapSky, c.flag);
+        EXPECT_EQ(Boat::fraEffSea != earlier, c.reloads);
+    }
 }
 
 }  // namespace
