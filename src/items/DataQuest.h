@@ -12,6 +12,8 @@ public:
     static constexpr int8_t TRANSPORT = 3;
 
     int8_t typeQuest = TALK;
+    // The monster template (kill) or quest item (collect) the objective names.
+    int16_t IDItem = -1;
     int16_t numMax = 0;
     int16_t numCur = 0;
     std::string nameItem;

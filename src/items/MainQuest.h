@@ -25,6 +25,8 @@ public:
     std::string progressText() override;
     // Starts the talk about the quest with its NPC.
     void beginQuest(int idNpc);
+    // A quest item of that id was picked up: one running quest counts it.
+    static void updateDataQuestGetPotion(int idItem);
 
     // The quest-item names table as received; null until a table was read.
     static sbyteArray dataNamePotionQuest;
