@@ -23,6 +23,7 @@
 #include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/CombatMessages.h"
+#include "account/MainHelp.h"
 #include "effects/DataSkillEff.h"
 #include "items/DataQuest.h"
 #include "items/MainItem.h"
@@ -649,6 +650,27 @@ TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
     for (const auto& sent : capture.sent()) commands.push_back(sent.command);
     EXPECT_EQ(commands, (std::vector<int8_t>{Cmd_Message::PLAYER_FIRE, Cmd_Message::GET_ITEM_MAP}));
     EXPECT_EQ(capture.sent()[1].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
+}
+
+TEST_F(CombatTest, AnOwnPickUpAtTutorialStepNineMovesOnAndDropsTheQueuedDropHelp) {
+    own(1, 100, 80);
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    for (int type : {8, 3, 8}) GameScreen::vecHelp->addElement(std::make_shared<MainHelp>(type, 0));
+    GameScreen::indexHelp = 9;
+    const auto pick = [](int dropId, int picker) {
+        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
+        deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(MainObject::CAT_ITEM).s(picker));
+    };
+    const auto types = [] {
+        std::vector<int> out;
+        for (const auto& h : *GameScreen::vecHelp) out.push_back(h->type);
+        return out;
+    };
+    pick(201, 4);
+    EXPECT_EQ(types(), (std::vector<int>{8, 3, 8})) << "another player's pick-up";
+    pick(202, 1);
+    EXPECT_EQ(types(), (std::vector<int>{3, 9}));
 }
 
 // A running quest of a kind that collects some of an item.
