@@ -17,6 +17,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "skills/DelaySkill.h"
+#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
@@ -197,9 +198,12 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
 
 namespace {
 
-void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color) {
-    if (GameCanvas::lowGraphic && o != GameScreen::player) return;
-    GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
+    const bool own = o == GameScreen::player;
+    if (!GameCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+    if (own && GameScreen::isShowTextTab && GameCanvas::chatTabScr) {
+        GameCanvas::chatTabScr->addNewChat(T::tabTestAdmin, "", chatPrefix + std::to_string(xp), 1, false);
+    }
 }
 
 }  // namespace
@@ -214,14 +218,14 @@ void CombatMessages::Set_XP(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     } else {
         o->percentLv = percent;
     }
-    floatXp(o, dis.readInt(), "xp", COLOR_XP);
+    floatXp(o, dis.readInt(), "xp", COLOR_XP, "+Xp: ");
 }
 
 void CombatMessages::Set_XP_Skill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
-    floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL);
+    floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL, "+XpSkill: ");
 }
 
 void CombatMessages::updateXP_Arena(ReadMessenge&, const std::shared_ptr<Message>& msg) {

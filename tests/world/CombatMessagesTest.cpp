@@ -22,6 +22,7 @@
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/text/T.h"
 #include "world/CombatMessages.h"
 #include "account/MainHelp.h"
 #include "effects/DataSkillEff.h"
@@ -30,6 +31,7 @@
 #include "items/MainQuest.h"
 #include "scene/Interface_Game.h"
 #include "skills/DelaySkill.h"
+#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "world/Item_Drop.h"
 #include "world/MainBuff.h"
@@ -200,6 +202,32 @@ TEST_F(CombatTest, HpWithMarkFloatsTheDifferenceAndReportsTheOwnPosition) {
     const auto sent = capture.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::OBJ_MOVE);
+}
+
+// The chat lines the handlers write, as "tab|text".
+class RecordingChat : public ChatTabScreen {
+public:
+    void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
+                    bool isFocus) override {
+        lines.push_back(name + "|" + first + content + "|" + std::to_string(type) + (isFocus ? "|focus" : ""));
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(CombatTest, TheTextTabSwitchWritesTheOwnExperienceToTheTestTab) {
+    T::loadT();
+    own();
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    auto chat = std::make_shared<RecordingChat>();
+    GameCanvas::chatTabScr = chat;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
+    EXPECT_TRUE(chat->lines.empty()) << "the switch is off";
+    GameScreen::isShowTextTab = true;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
+    deliver(Cmd_Message::UPDATE_XP_SKILL, Body().s(1).i(40));
+    deliver(Cmd_Message::UPDATE_XP, Body().s(4).s(12).i(99));
+    EXPECT_EQ(chat->lines, (std::vector<std::string>{"Admin Test|+Xp: 250|1", "Admin Test|+XpSkill: 40|1"}));
+    GameCanvas::chatTabScr = nullptr;
 }
 
 TEST_F(CombatTest, ExperienceAndArenaRanks) {
