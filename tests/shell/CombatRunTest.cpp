@@ -72,6 +72,8 @@ TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
                                  client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
                                  "random_seed=17", "--script", file, "--screenshot", shot},
                                 kRunLimitSeconds);
+    // One strike starts the automatic attack, which goes on until the crab falls; the automatic
+    // pick-up then asks for the drop beside the player (a focused drop takes the hotkey too).
     const bool picked = ClientRun::waitUntil([&] { return !pickedItems(world.log()).empty(); }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
