@@ -13,7 +13,7 @@ public:
 
     int8_t typeQuest = TALK;
     // The monster template (kill) or quest item (collect) the objective names.
-    int16_t IDItem = 0;
+    int16_t IDItem = -1;
     int16_t numMax = 0;
     int16_t numCur = 0;
     std::string nameItem;

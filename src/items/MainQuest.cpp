@@ -44,6 +44,34 @@ std::string MainQuest::progressText() {
 
 void MainQuest::beginQuest(int idNpc) { (void)idNpc; }
 
+namespace {
+
+// The first collect objective of that item still short of its count; null when none.
+std::shared_ptr<DataQuest> openCollect(const MainQuest& quest, int idItem) {
+    for (const auto& goal : quest.vecTypeQuest) {
+        if (goal && goal->typeQuest == DataQuest::COLLECT && goal->IDItem == idItem && goal->numCur < goal->numMax) {
+            return goal;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MainQuest::updateDataQuestGetPotion(int idItem) {
+    if (!Player::vecQuest) return;
+    std::shared_ptr<MainQuest> chosen;
+    for (const auto& quest : *Player::vecQuest) {
+        if (!quest || quest->statusQuest != RUNNING) continue;
+        if (chosen && quest->typeMainSub > chosen->typeMainSub) continue;
+        if (!openCollect(*quest, idItem)) continue;
+        chosen = quest;
+        if (quest->typeMainSub == SUB) break;
+    }
+    if (!chosen) return;
+    if (const auto goal = openCollect(*chosen, idItem)) ++goal->numCur;
+}
+
 std::shared_ptr<MainQuest> MainQuest::getQuest(int id, const mVector<std::shared_ptr<MainQuest>>& list) {
     for (const auto& q : list) {
         if (q && q->ID == id) return q;

@@ -25,6 +25,8 @@ public:
     std::string progressText() override;
     // Starts the talk about the quest with its NPC.
     void beginQuest(int idNpc);
+    // A quest item of that id was picked up: one running quest counts it.
+    static void updateDataQuestGetPotion(int idItem);
 
     // Counts a kill of the monster with that map id for the running quests: the last matching
     // quest, or the first matching side quest, gains one on each open kill objective for it.

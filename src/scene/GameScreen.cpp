@@ -49,6 +49,7 @@ std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> GameScreen::vecHelp;
 int GameScreen::h12plus = 0;
 bool GameScreen::isPvPNew = false;
 bool GameScreen::isShowFocusTK = false;
+bool GameScreen::isShowTextTab = false;
 int GameScreen::timeResetCam = 0;
 bool GameScreen::isMoveCamera = false;
 int GameScreen::numMess = 0;
@@ -162,6 +163,7 @@ void GameScreen::resetStatics() {
     h12plus = {};
     isPvPNew = {};
     isShowFocusTK = {};
+    isShowTextTab = false;
     timeResetCam = {};
     isMoveCamera = {};
     numMess = {};

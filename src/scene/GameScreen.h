@@ -47,6 +47,8 @@ public:
     static bool isPvPNew;
     // Keyboard-focus mode.
     static bool isShowFocusTK;
+    // The own player's experience and hits are also written to the test chat tab.
+    static bool isShowTextTab;
     // Camera settling countdown and the free-camera flag.
     static int timeResetCam;
     static bool isMoveCamera;

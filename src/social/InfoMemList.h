@@ -23,4 +23,15 @@ public:
     // Opens the entry: clears its unread mark, recounts the unread entries and, for a
     // conversation, brings up its chat tab.
     void setAction();
+
+    // A party row's HP and the player's level.
+    int hp = 0;
+    int maxhp = 0;
+    int Lv = -1;
+
+    void updateHP(int newHp, int newMaxHp, int level) {
+        hp = newHp;
+        maxhp = newMaxHp;
+        Lv = level;
+    }
 };

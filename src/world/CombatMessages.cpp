@@ -10,10 +10,15 @@
 #include "base/myReader.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
+#include "items/Item_Skill_Eff.h"
+#include "items/MainQuest.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "skills/DelaySkill.h"
+#include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
@@ -104,6 +109,14 @@ void CombatMessages::MonsterDie(ReadMessenge&, const std::shared_ptr<Message>& m
 
 // ---------------------------------------------------------------- HP and MP
 
+void CombatMessages::updateParty(const MainObject& o, bool firstOnly) {
+    for (const auto& row : Player::vecParty) {
+        if (!row || row->id != o.ID) continue;
+        row->updateHP(o.Hp, o.maxHp, o.Lv);
+        if (firstOnly) return;
+    }
+}
+
 void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
@@ -118,6 +131,7 @@ void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Me
     if (hpChange != 0 && own) GameScreen::addEffectNum(signedText(hpChange), o->x - 12, yNum, COLOR_PLUS_HP);
     o->Hp = hp;
     if (o->Action == MainObject::AC_DIE && o->Hp > 0) o->Reveive();
+    if (kind == MainObject::CAT_PLAYER) updateParty(*o, false);
     if (kind != MainObject::CAT_MONSTER) {
         o->maxMp = dis.readInt();
         const int mp = dis.readInt();
@@ -148,6 +162,7 @@ void CombatMessages::update_MP_HP_Eff(ReadMessenge& reader, const std::shared_pt
         }
     }
     if (o->Action == MainObject::AC_DIE && o->Hp > 0) o->Reveive();
+    if (kind == MainObject::CAT_PLAYER) updateParty(*o, true);
     if (kind != MainObject::CAT_MONSTER) {
         o->maxMp = dis.readInt();
         const int mp = dis.readInt();
@@ -183,9 +198,12 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
 
 namespace {
 
-void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color) {
-    if (GameCanvas::lowGraphic && o != GameScreen::player) return;
-    GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
+    const bool own = o == GameScreen::player;
+    if (!GameCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+    if (own && GameScreen::isShowTextTab && GameCanvas::chatTabScr) {
+        GameCanvas::chatTabScr->addNewChat(T::tabTestAdmin, "", chatPrefix + std::to_string(xp), 1, false);
+    }
 }
 
 }  // namespace
@@ -200,14 +218,14 @@ void CombatMessages::Set_XP(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     } else {
         o->percentLv = percent;
     }
-    floatXp(o, dis.readInt(), "xp", COLOR_XP);
+    floatXp(o, dis.readInt(), "xp", COLOR_XP, "+Xp: ");
 }
 
 void CombatMessages::Set_XP_Skill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
-    floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL);
+    floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL, "+XpSkill: ");
 }
 
 void CombatMessages::updateXP_Arena(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -277,16 +295,26 @@ void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& 
     constexpr int kEndKichAn = 143;
     constexpr int kMarkBatTu = 11;
     constexpr int kMarkCriticalLt = 12;
+    constexpr int kKichAnIcon = 400;
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
-    dis.readShort();  // the cooldown, for the HUD's trigger icon
+    const int16_t cooldown = dis.readShort();
     const int16_t id = dis.readShort();
     const int8_t cat = dis.readByte();
     dis.readByte();
     const int valueA = dis.readInt();
     const auto first = MainObject::get_Object(id, cat);
+    const bool own = first && first == GameScreen::player;
     if (first && kind != 11) {
         GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0, first);
+        if (own) {
+            const int index = Item_Skill_Eff::INDEX_KICH_AN + kind;
+            if (const auto& hud = GameScreen::interfaceGame) {
+                hud->addEffCurrent(std::make_shared<Item_Skill_Eff>(static_cast<int16_t>(kKichAnIcon + kind), kind,
+                                                                    Item_Skill_Eff::INDEX_KICH_AN));
+            }
+            Player::setDelaySkill(index, cooldown * 1000, true, 0);
+        }
     }
     const int16_t id2 = dis.readShort();
     const int8_t cat2 = dis.readByte();
@@ -311,7 +339,39 @@ void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& 
         case 3: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_B); break;
         case 4: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
         case 5: markDirect(first, kMarkCriticalLt, valueA); break;
+        case 8:
+        case 9:
+            if (own) {
+                for (const auto& [key, delay] : Player::delaySkill.GetEnumerator()) {
+                    if (delay && delay->typeSkill == 1 && delay->value > 0) delay->value = 0;
+                }
+            }
+            break;
         default: break;
+    }
+}
+
+void CombatMessages::Count_Kick_Ava(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    constexpr size_t kSlots = 20;
+    constexpr int kKichAnIcon = 400;
+    myReader& dis = *msg->dis;
+    const int8_t id = dis.readByte();
+    const int8_t count = dis.readByte();
+    auto& slots = Interface_Game::mCountKichAn;
+    if (slots.size() != kSlots) slots.assign(kSlots, nullptr);
+    for (auto& slot : slots) {
+        if (!slot) {
+            auto item = std::make_shared<Item_Skill_Eff>(static_cast<int16_t>(kKichAnIcon + id), id,
+                                                         Item_Skill_Eff::INDEX_KICH_AN);
+            item->setColorKickAn();
+            item->numPotion = count;
+            slot = item;
+            return;
+        }
+        if (slot->ID == id) {
+            slot->numPotion = count;
+            return;
+        }
     }
 }
 
@@ -423,7 +483,10 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
         return;
     }
     const bool own = picker == GameScreen::player;
-    if (own && GameScreen::indexHelp == 9) MainHelp::setNextHelp(false);
+    if (own) {
+        if (GameScreen::indexHelp == 9) MainHelp::setNextHelp(false);
+        MainHelp::checkRemoveIndexHelp(8);
+    }
     if (!GameCanvas::lowGraphic || own) {
         const int px = picker->x;
         const int py = picker->y - picker->hOne / 2;
@@ -436,6 +499,7 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
         }
     }
     drop->objMainFocus = picker;
+    if (own && cat == MainObject::CAT_POTION_QUEST) MainQuest::updateDataQuestGetPotion(drop->IdIcon);
 }
 
 void CombatMessages::GetItemMapLittle(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -487,6 +551,7 @@ void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::LIST_PK, "update_List_Pk", &M::update_List_Pk);
     d.route(C::SKILL_PLAYER_MAP_TRAIN, "Skill_Map_Train", &M::Skill_Map_Train);
     d.route(C::EFF_KICH_AN, "Eff_Kich_An", &M::Eff_Kich_An);
+    d.route(C::COUNT_KICK_AVA, "Count_Kick_Ava", &M::Count_Kick_Ava);
     d.route(C::UPDATE_POINT_WW, "updatePoint_WorldWar", &M::updatePoint_WorldWar);
     d.route(C::GET_TOP_PLAYER, "getThanhTich", &M::getThanhTich);
     d.route(C::LIST_ITEM_GIFT_AREA, "listGiftArea", &M::listGiftArea);

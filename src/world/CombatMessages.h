@@ -51,6 +51,8 @@ public:
     static void Skill_Map_Train(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 57: a trigger skill fires: its effect, marks and numbers on the two objects.
     static void Eff_Kich_An(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    // 58: a trigger counter of the HUD.
+    static void Count_Kick_Ava(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 53, 65, 64: world-war score, titles, area gift bubbles.
     static void updatePoint_WorldWar(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     static void getThanhTich(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
@@ -90,5 +92,7 @@ private:
     // The usable object of that id and kind; null when missing or not usable.
     static std::shared_ptr<MainObject> usable(int id, int8_t kind);
     static void stepLechY(ReadMessenge& reader);
+    // The party rows of a player follow its HP: every row of that id, or the first only.
+    static void updateParty(const MainObject& o, bool firstOnly);
     static std::string signedText(int change);
 };

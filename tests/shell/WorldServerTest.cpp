@@ -392,6 +392,44 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     EXPECT_EQ(s.remaining(), 0u);
 }
 
+TEST_F(WorldServerTest, AFreshCharactersHotkeysHoldItsFirstSkillUntilItStoresItsOwn) {
+    const auto askSetting = [&](int id) { return ask(cmd::SAVE_RMS, BodyWriter().byte(0).byte(id).take()); };
+    EXPECT_TRUE(askSetting(0).empty()) << "no character in the game yet";
+    enter();
+    auto fresh = askSetting(0);
+    ASSERT_EQ(fresh.size(), 1u);
+    BodyReader r(fresh[0].body);
+    EXPECT_EQ(r.byte(), 0);
+    const int16_t n = r.shortv();
+    EXPECT_EQ(n, 14) << "two bars of six slots";
+    EXPECT_EQ(r.byte(), 1) << "a skill in the first slot";
+    const int16_t skill = r.shortv();
+    for (int i = 1; i < 12; ++i) EXPECT_EQ(r.byte(), -1) << "slot " << i << " empty";
+    EXPECT_EQ(r.remaining(), 0u);
+    // The skill is the first of the character's list.
+    auto skills = ask(cmd::GET_DATA, Bytes{3});
+    ASSERT_EQ(skills.size(), 1u);
+    BodyReader list(skills[0].body);
+    list.byte();
+    list.byte();
+    list.shortv();
+    EXPECT_EQ(list.shortv(), skill);
+    // Other settings stay unanswered until stored; a stored bar wins over the default.
+    EXPECT_TRUE(askSetting(5).empty());
+    ask(cmd::SAVE_RMS, BodyWriter().byte(1).byte(0).shortv(2).byte(-1).byte(-1).take());
+    auto stored = askSetting(0);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].body, msg::saveRms(0, Bytes{0xFF, 0xFF}));
+}
+
+TEST_F(WorldServerTest, NoMapIsAVillage) {
+    auto villages = ask(cmd::GET_DATA, Bytes{10});
+    ASSERT_EQ(villages.size(), 1u);
+    BodyReader r(villages[0].body);
+    EXPECT_EQ(r.byte(), 10);
+    EXPECT_EQ(r.byte(), 0) << "crabs by the landing can be fought";
+}
+
 TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
     testsupport::TempDir dir;
     const Bytes png = placeholderPng(5, 3, 0xFF336699);

@@ -22,8 +22,17 @@
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/text/T.h"
 #include "world/CombatMessages.h"
+#include "account/MainHelp.h"
 #include "effects/DataSkillEff.h"
+#include "items/DataQuest.h"
+#include "items/MainItem.h"
+#include "items/MainQuest.h"
+#include "scene/Interface_Game.h"
+#include "skills/DelaySkill.h"
+#include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
 #include "world/Item_Drop.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
@@ -195,6 +204,32 @@ TEST_F(CombatTest, HpWithMarkFloatsTheDifferenceAndReportsTheOwnPosition) {
     EXPECT_EQ(sent[0].command, Cmd_Message::OBJ_MOVE);
 }
 
+// The chat lines the handlers write, as "tab|text".
+class RecordingChat : public ChatTabScreen {
+public:
+    void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
+                    bool isFocus) override {
+        lines.push_back(name + "|" + first + content + "|" + std::to_string(type) + (isFocus ? "|focus" : ""));
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(CombatTest, TheTextTabSwitchWritesTheOwnExperienceToTheTestTab) {
+    T::loadT();
+    own();
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    auto chat = std::make_shared<RecordingChat>();
+    GameCanvas::chatTabScr = chat;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
+    EXPECT_TRUE(chat->lines.empty()) << "the switch is off";
+    GameScreen::isShowTextTab = true;
+    deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
+    deliver(Cmd_Message::UPDATE_XP_SKILL, Body().s(1).i(40));
+    deliver(Cmd_Message::UPDATE_XP, Body().s(4).s(12).i(99));
+    EXPECT_EQ(chat->lines, (std::vector<std::string>{"Admin Test|+Xp: 250|1", "Admin Test|+XpSkill: 40|1"}));
+    GameCanvas::chatTabScr = nullptr;
+}
+
 TEST_F(CombatTest, ExperienceAndArenaRanks) {
     auto me = own();
     me->Lv = 100;
@@ -272,6 +307,112 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
     fire(11, 0, 99, 0);
     EXPECT_EQ(postedKinds().size(), before);
     EXPECT_EQ(numbers().back()->text, "99");
+}
+
+TEST_F(CombatTest, AnOwnTriggerSkillShowsItsHudIconWithItsCooldown) {
+    auto me = own(1, 100, 80);
+    auto other = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+    const auto fire = [](int kind, int seconds, int firstId) {
+        deliver(Cmd_Message::EFF_KICH_AN, Body().b(kind).s(seconds).s(firstId).b(0).b(0).i(10).s(77).b(1).b(0).i(0));
+    };
+    fire(3, 7, 1);
+    ASSERT_EQ(Interface_Game::vecEffCurrent.size(), 1);
+    const auto icon = Interface_Game::vecEffCurrent.elementAt(0);
+    EXPECT_EQ(icon->typeObject, 9);
+    EXPECT_EQ(icon->ID, 3);
+    EXPECT_EQ(icon->idIcon, 403);
+    EXPECT_EQ(icon->indexHotKey, 1503);
+    EXPECT_EQ(icon->colorName, 6);
+    // Not shortened by the player's cool-down reduction.
+    Player::GiamCountDownCur = 500;
+    fire(5, 7, 1);
+    EXPECT_EQ(DelaySkill::getDelay(1505)->value, 7200);
+    EXPECT_EQ(DelaySkill::getDelay(1503)->limit, 7200);
+    // Another player's trigger and kind 11 give no icon.
+    fire(6, 4, 4);
+    fire(11, 4, 1);
+    EXPECT_EQ(Interface_Game::vecEffCurrent.size(), 2);
+    EXPECT_TRUE(DelaySkill::getDelay(1506)->isCoolDown());
+    EXPECT_TRUE(DelaySkill::getDelay(1511)->isCoolDown());
+    (void)me;
+    (void)other;
+}
+
+TEST_F(CombatTest, ResetTriggersClearTheOwnSkillCooldownsOnly) {
+    own(1, 100, 80);
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    const auto running = [](int index, int8_t type) {
+        auto d = DelaySkill::getDelay(static_cast<int16_t>(index));
+        d->value = 900;
+        d->typeSkill = type;
+        return d;
+    };
+    auto skill = running(0, 1);
+    auto potion = running(501, 0);
+    // On another player nothing is cleared.
+    deliver(Cmd_Message::EFF_KICH_AN, Body().b(8).s(0).s(4).b(0).b(0).i(0).s(4).b(0).b(0).i(0));
+    EXPECT_EQ(skill->value, 900);
+    for (int kind : {8, 9}) {
+        skill->value = 900;
+        deliver(Cmd_Message::EFF_KICH_AN, Body().b(kind).s(0).s(1).b(0).b(0).i(0).s(1).b(0).b(0).i(0));
+        EXPECT_EQ(skill->value, 0) << kind;
+        EXPECT_EQ(potion->value, 900) << kind;
+    }
+}
+
+TEST_F(CombatTest, TriggerCountersFillTwentySlotsInOrder) {
+    const auto count = [](int id, int n) { deliver(Cmd_Message::COUNT_KICK_AVA, Body().b(id).b(n)); };
+    count(4, 2);
+    count(9, 1);
+    count(4, 5);
+    auto& slots = Interface_Game::mCountKichAn;
+    ASSERT_EQ(slots.size(), 20u);
+    ASSERT_TRUE(slots[0] && slots[1]);
+    EXPECT_FALSE(slots[2]);
+    EXPECT_EQ(slots[0]->ID, 4);
+    EXPECT_EQ(slots[0]->numPotion, 5);
+    EXPECT_EQ(slots[0]->idIcon, 404);
+    EXPECT_EQ(slots[0]->indexHotKey, 1504);
+    EXPECT_EQ(slots[0]->colorName, 6);
+    EXPECT_EQ(slots[1]->ID, 9);
+    EXPECT_EQ(slots[1]->colorName, 1);
+    count(10, 1);
+    EXPECT_EQ(slots[2]->colorName, 1);
+    // Twenty other ids hold every slot: a new one changes nothing.
+    for (int id = 20; id < 37; ++id) count(id, 1);
+    ASSERT_TRUE(slots[19]);
+    count(60, 3);
+    for (const auto& slot : slots) EXPECT_NE(slot->ID, 60);
+    EXPECT_EQ(slots.size(), 20u);
+}
+
+TEST_F(CombatTest, PartyRowsFollowTheirPlayersHp) {
+    auto mate = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    mate->Lv = 12;
+    auto monster = placed(5, MainObject::CAT_MONSTER, 90, 60);
+    std::vector<std::shared_ptr<InfoMemList>> rows;
+    for (int id : {4, 5, 4}) {
+        auto row = std::make_shared<InfoMemList>();
+        row->id = id;
+        Player::vecParty.addElement(row);
+        rows.push_back(row);
+    }
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(4).b(0).i(500).i(320).i(-10).i(90).i(80).i(0));
+    for (size_t k : {0u, 2u}) {
+        EXPECT_EQ(rows[k]->hp, 320) << k;
+        EXPECT_EQ(rows[k]->maxhp, 500) << k;
+        EXPECT_EQ(rows[k]->Lv, 12) << k;
+    }
+    EXPECT_EQ(rows[1]->hp, 0) << "another id";
+    // The effect form updates the first row of the id only.
+    deliver(Cmd_Message::UPDATE_MP_HP_EFF, Body().s(4).b(0).b(0).i(500).i(300).i(-20).i(90).i(80).i(0));
+    EXPECT_EQ(rows[0]->hp, 300);
+    EXPECT_EQ(rows[2]->hp, 320);
+    // A monster of the same id as a row is no party member.
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Body().s(5).b(1).i(60).i(40).i(-20));
+    EXPECT_EQ(monster->Hp, 40);
+    EXPECT_EQ(rows[1]->hp, 0);
 }
 
 // ---------------------------------------------------------------- drops
@@ -537,6 +678,78 @@ TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
     for (const auto& sent : capture.sent()) commands.push_back(sent.command);
     EXPECT_EQ(commands, (std::vector<int8_t>{Cmd_Message::PLAYER_FIRE, Cmd_Message::GET_ITEM_MAP}));
     EXPECT_EQ(capture.sent()[1].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
+}
+
+TEST_F(CombatTest, AnOwnPickUpAtTutorialStepNineMovesOnAndDropsTheQueuedDropHelp) {
+    own(1, 100, 80);
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    for (int type : {8, 3, 8}) GameScreen::vecHelp->addElement(std::make_shared<MainHelp>(type, 0));
+    GameScreen::indexHelp = 9;
+    const auto pick = [](int dropId, int picker) {
+        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
+        deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(MainObject::CAT_ITEM).s(picker));
+    };
+    const auto types = [] {
+        std::vector<int> out;
+        for (const auto& h : *GameScreen::vecHelp) out.push_back(h->type);
+        return out;
+    };
+    pick(201, 4);
+    EXPECT_EQ(types(), (std::vector<int>{8, 3, 8})) << "another player's pick-up";
+    pick(202, 1);
+    EXPECT_EQ(types(), (std::vector<int>{3, 9}));
+}
+
+// A running quest of a kind that collects some of an item.
+std::shared_ptr<MainQuest> collecting(int8_t kind, int item, int have, int need, int8_t status = MainQuest::RUNNING) {
+    auto q = std::make_shared<MainQuest>();
+    q->typeMainSub = kind;
+    q->statusQuest = status;
+    auto goal = std::make_shared<DataQuest>();
+    goal->typeQuest = DataQuest::COLLECT;
+    goal->IDItem = static_cast<int16_t>(item);
+    goal->numCur = static_cast<int16_t>(have);
+    goal->numMax = static_cast<int16_t>(need);
+    q->vecTypeQuest.addElement(goal);
+    return q;
+}
+
+TEST_F(CombatTest, AQuestItemPickedByTheOwnPlayerCountsForOneQuest) {
+    own(1, 100, 80);
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<MainQuest>> quests;
+        int picker;
+        int8_t category;
+        std::vector<int> counts;
+    };
+    const std::vector<Case> cases = {
+        {"a side quest ends the walk", {collecting(MainQuest::SUB, 33, 0, 2), collecting(MainQuest::MAIN, 33, 0, 2)}, 1,
+         MainObject::CAT_POTION_QUEST, {1, 0}},
+        {"a lower kind replaces a higher one", {collecting(MainQuest::REPEAT, 33, 0, 2), collecting(MainQuest::MAIN, 33, 0, 2)},
+         1, MainObject::CAT_POTION_QUEST, {0, 1}},
+        {"a higher kind after a lower one is skipped", {collecting(MainQuest::MAIN, 33, 0, 2), collecting(MainQuest::REPEAT, 33, 0, 2)},
+         1, MainObject::CAT_POTION_QUEST, {1, 0}},
+        {"full, finished and other items do not count",
+         {collecting(MainQuest::MAIN, 33, 2, 2), collecting(MainQuest::MAIN, 33, 0, 2, MainQuest::FINISHED),
+          collecting(MainQuest::MAIN, 34, 0, 2)},
+         1, MainObject::CAT_POTION_QUEST, {2, 0, 0}},
+        {"another picker", {collecting(MainQuest::MAIN, 33, 0, 2)}, 4, MainObject::CAT_POTION_QUEST, {0}},
+        {"not a quest item", {collecting(MainQuest::MAIN, 33, 0, 2)}, 1, MainObject::CAT_ITEM, {0}},
+    };
+    int dropId = 300;
+    for (const auto& c : cases) {
+        Player::vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
+        for (const auto& q : c.quests) Player::vecQuest->addElement(q);
+        ++dropId;
+        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Ngọc trai", 140, 80, 33, 0));
+        deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(c.picker));
+        for (size_t k = 0; k < c.quests.size(); ++k) {
+            EXPECT_EQ(c.quests[k]->vecTypeQuest.elementAt(0)->numCur, c.counts[k]) << c.what << " quest " << k;
+        }
+    }
 }
 
 TEST_F(CombatTest, ShortBodiesEndSilentlyKeepingWhatChanged) {

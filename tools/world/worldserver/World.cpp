@@ -641,8 +641,27 @@ void World::onSetting(int connection, const Bytes& body, std::vector<Outgoing>& 
         return;
     }
     auto it = c->settings.find(id);
-    if (it != c->settings.end()) add(out, connection, cmd::SAVE_RMS, msg::saveRms(id, it->second));
+    if (it != c->settings.end()) {
+        add(out, connection, cmd::SAVE_RMS, msg::saveRms(id, it->second));
+    } else if (const Bytes fresh = defaultSetting(*c, id); !fresh.empty()) {
+        add(out, connection, cmd::SAVE_RMS, msg::saveRms(id, fresh));
+    }
 }
+
+Bytes World::defaultSetting(const Character& c, int id) const {
+    constexpr int kHotkeys = 0;
+    constexpr int kSlotsPerBar = 6;
+    constexpr int8_t kEmpty = -1;
+    constexpr int8_t kSkill = 1;
+    if (id != kHotkeys) return {};
+    // A fresh character's bars: the class's first attack skill in the first slot, the rest empty.
+    BodyWriter w;
+    w.byte(kSkill).shortv(firstSkillOf(c));
+    for (int i = 1; i < 2 * kSlotsPerBar; ++i) w.byte(kEmpty);
+    return w.take();
+}
+
+int16_t World::firstSkillOf(const Character& c) { return static_cast<int16_t>(c.clazz * 10 + 1); }
 
 void World::onImagePack(int connection, std::vector<Outgoing>& out) {
     for (const auto& folder : pictures_.pack()) {
@@ -670,7 +689,8 @@ void World::onGetData(int connection, const Bytes& body, std::vector<Outgoing>& 
         case data::NAME_MAP: w.bytes(msg::nameMapTable(content_.maps, v)); break;
         case data::NAME_POTION_QUEST: w.bytes(msg::textTable({"Vỏ rùa đá"}, v)); break;
         case data::SELL_SHOP: w.shortv(10).shortv(1000).shortv(5); break;
-        case data::MAP_LANG: w.byte(1).shortv(content_.maps.front().id); break;
+        // No village: every map of this world is a hunting ground.
+        case data::MAP_LANG: w.byte(0); break;
         case data::MATERIAL:
         case data::SEA:
         case data::END_TT:
@@ -690,7 +710,7 @@ void World::onGetData(int connection, const Bytes& body, std::vector<Outgoing>& 
             Session& s = session(connection);
             const Character* c = playing(s);
             if (!c) return;
-            w.bytes(msg::skillList({{static_cast<int16_t>(c->clazz * 10 + 1), 1, "Chém Gió", 1, 60, 12, 2, 1000,
+            w.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", 1, 60, 12, 2, 1000,
                                      "Một nhát chém nhanh như gió biển."},
                                     {static_cast<int16_t>(c->clazz * 10 + 2), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
                                      "Gọi một con sóng đánh vào kẻ địch ở xa."}}));

@@ -78,6 +78,9 @@ private:
     void onObjectInfo(int connection, int8_t command, const Bytes& body, std::vector<Outgoing>& out);
     void onSetting(int connection, const Bytes& body, std::vector<Outgoing>& out);
     void onImagePack(int connection, std::vector<Outgoing>& out);
+    // What a setting holds before the character ever stored it; empty: nothing to answer.
+    Bytes defaultSetting(const Character& c, int id) const;
+    static int16_t firstSkillOf(const Character& c);
 
     void sendCharacters(int connection, std::vector<Outgoing>& out);
     void enterGame(int connection, Character& c, std::vector<Outgoing>& out);

@@ -96,7 +96,10 @@ WorldContent makeContent() {
         {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"}, 150));
     harbour.bots.push_back(botOn(902, "Bảo Ngư", 2, 3, 2, 1, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
                                  {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"}, 260));
-    for (int i = 0; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
+    // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
+    // the others keep to the beach further on.
+    harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
+    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
 
     MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
     forest.gates = {{"Bến Sỏi", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 1,

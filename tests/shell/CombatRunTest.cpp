@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "account/SaveRms.h"
+#include "ui/GameCanvas.h"
+#include "support/ClientRun.h"
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// The real client fighting in the local world: it targets the crab by the landing, strikes it
+// with the first hotkey until it falls, and picks up what the crab leaves.
+namespace {
+
+using testsupport::contains;
+using testsupport::firstAt;
+using testsupport::joined;
+using testsupport::plainRecord;
+
+using testsupport::ClientRun;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+constexpr int kFrames = 200000;
+constexpr int kRunLimitSeconds = 115;
+
+// How many ticks the map takes to appear depends on the machine, so the keys come round again
+// and again for the whole run: the next target, then the first hotkey a few times. A target
+// that is no monster takes no strike; the next round moves on to another one.
+std::string fightScript() {
+    std::string s = "# next target, then strike with the first hotkey\n";
+    for (int t = 100; t + 300 < kFrames; t += 300) {
+        s += std::to_string(t) + " key F2\n" + std::to_string(t + 2) + " keyup F2\n";
+        for (int k = 30; k < 300; k += 60) {
+            s += std::to_string(t + k) + " key 1\n" + std::to_string(t + k + 2) + " keyup 1\n";
+        }
+    }
+    return s;
+}
+
+// The drop ids the client asked to pick up, in order.
+std::vector<int> pickedItems(const std::vector<std::string>& lines) {
+    static const std::regex pick(" GET_ITEM_MAP len=[0-9]+ item=(-?[0-9]+) category=(-?[0-9]+)");
+    std::vector<int> ids;
+    for (const auto& l : lines) {
+        std::smatch m;
+        if (std::regex_search(l, m, pick)) ids.push_back(std::stoi(m[1].str()));
+    }
+    return ids;
+}
+
+TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    const auto seed = [&](const std::string& name, const std::string& bytes) {
+        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
+    };
+    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    // Mira's first character, automatic login on: the client enters the harbour by itself.
+    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    WorldOptions options;
+    options.seed = 3;
+    WorldServer world(options);
+    const std::string file = client.dir().file("fight.txt");
+    const std::string shot = client.dir().file("fight.png");
+    testsupport::writeFile(file, fightScript());
+    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
+                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
+                                 "random_seed=17", "--script", file, "--screenshot", shot},
+                                kRunLimitSeconds);
+    // One strike starts the automatic attack, which goes on until the crab falls; the automatic
+    // pick-up then asks for the drop beside the player (a focused drop takes the hotkey too).
+    const bool picked = ClientRun::waitUntil([&] { return !pickedItems(world.log()).empty(); }, 100000);
+    auto r = live.stop();
+    r.screenshot = testsupport::readPng(shot);
+    const auto log = world.log();
+    ASSERT_TRUE(picked) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+
+    // The order of a fight: in the map, the strikes at a monster, then the pick-up of the first
+    // drop the world made (ids count from 1).
+    const int confirmAt = firstAt(log, " CHANGE_MAP len=");
+    const int strikeAt = firstAt(log, " PLAYER_FIRE len=");
+    const int pickAt = firstAt(log, " GET_ITEM_MAP len=");
+    ASSERT_GE(confirmAt, 0) << joined(log);
+    ASSERT_GT(strikeAt, confirmAt) << joined(log);
+    EXPECT_GT(pickAt, strikeAt) << joined(log);
+    EXPECT_TRUE(contains(log[static_cast<size_t>(strikeAt)], "target_kind=1")) << log[static_cast<size_t>(strikeAt)];
+    EXPECT_EQ(pickedItems(log).front(), 1) << joined(log);
+    // The kill earned Mira's character its experience.
+    worldserver::Character sailor;
+    ASSERT_TRUE(world.world().character(1, sailor));
+    EXPECT_TRUE(sailor.xp > 0 || sailor.level > 4) << sailor.xp;
+
+    // The last frame is the map, not the loading screen.
+    const auto& png = r.screenshot;
+    ASSERT_FALSE(png.empty());
+    EXPECT_LT(testsupport::blackSamples(png) * 16 * 2, png.width * png.height) << "mostly black: still loading";
+    EXPECT_GE(testsupport::wholeTiles(png, 48), 6) << "tiles painted";
+}
+
+}  // namespace
