@@ -335,6 +335,7 @@ void GameScreen::Show() {
     Interface_Game::timeShowNear = 0;
     MainScreen::Show();
     GameCanvas::mapLogin = nullptr;
+    setTypeViewPlayer(typeViewPlayer);
     vecEffOnMap.removeAllElements();
     cmdInfoDoithu = nullptr;
 }
@@ -746,9 +747,10 @@ void GameScreen::resetCommandStatics() {
     typeMod = 0;
     input = nullptr;
     serverCheckGeneration = 0;
-    nextFocus = showCharacterSheet = showClan = nullptr;
+    showClan = nullptr;
     clanIdOf = nullptr;
     otherCommand = nullptr;
-    openAutoDialog = nullptr;
     layoutTouch = nullptr;
+    cmdVotBanh = nullptr;
+    // openAutoDialog is start-up wiring, not state: it stays.
 }
