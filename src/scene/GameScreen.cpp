@@ -748,9 +748,7 @@ void GameScreen::resetCommandStatics() {
     input = nullptr;
     serverCheckGeneration = 0;
     showClan = nullptr;
-    clanIdOf = nullptr;
     otherCommand = nullptr;
-    layoutTouch = nullptr;
     cmdVotBanh = nullptr;
     // openAutoDialog is start-up wiring, not state: it stays.
 }

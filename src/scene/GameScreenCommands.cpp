@@ -49,10 +49,8 @@ int8_t Player::isGetDataClan = 0;
 int8_t Player::ChucInCLan = 0;
 std::function<void()> GameScreen::showClan;
 std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
-std::function<int(const MainClan&)> GameScreen::clanIdOf;
 std::function<void(int, int)> GameScreen::otherCommand;
 std::function<void(int)> GameScreen::openAutoDialog;
-std::function<void()> GameScreen::layoutTouch;
 
 namespace {
 
@@ -220,6 +218,11 @@ GameScreen::~GameScreen() {
             field->reset();
         }
     }
+}
+
+bool GameScreen::keyBack() {
+    if (!MainScreen::keyBack() && cmdHoiExit) cmdHoiExit->perform();
+    return false;
 }
 
 void GameScreen::setTypeViewPlayer(int8_t type) {
@@ -390,7 +393,10 @@ void GameScreen::runCommand(int index, int subIndex) {
                 // The mode still changes; only the next start forgets it.
                 platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
             }
-            if (layoutTouch) layoutTouch();
+            if (interfaceGame) {
+                interfaceGame->setPosSkill();
+                interfaceGame->setPosTouch();
+            }
             break;
         }
         case 29:
@@ -490,7 +496,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (partner) SocialRequests::Clan_CMD(10, std::string(), partner->ID, 0);
             break;
         case 42:
-            if (partner && partner->clan && clanIdOf) SocialRequests::Clan_CMD(11, std::string(), clanIdOf(*partner->clan), 0);
+            if (partner && partner->clan) SocialRequests::Clan_CMD(11, std::string(), partner->clan->ID, 0);
             break;
         case 43:
             isShowNameSetting = !isShowNameSetting;

@@ -22,6 +22,7 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "social/InfoMemList.h"
+#include "social/MainClan.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/text/T.h"
@@ -102,6 +103,12 @@ void cookingFor(int ticks) {
     me->tickNauBanh = ticks;
     GameScreen::player = me;
 }
+// The partner, Tomas, in the crew of that id.
+void crewOfTomas(int16_t id) {
+    auto crew = std::make_shared<MainClan>();
+    crew->ID = id;
+    GameScreen::objGiaotiep->clan = crew;
+}
 }  // namespace
 
 TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
@@ -155,6 +162,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {40, -1, {{C::CLAN, Wire().b(9)}}, T::pleaseWaiting, ""},
         {41, -1, {{C::CLAN, Wire().b(10).i(7)}}, "", ""},
         {42, -1, {}, "", ""},
+        {42, -1, {{C::CLAN, Wire().b(11).i(31)}}, "", "", [] { crewOfTomas(31); }},
         {43, -1, {}, "", ""},
         {44, 1, {{C::PAINT_CLIENT, Wire().b(0).b(1)}}, "", ""},
         {45, 0, {{C::PAINT_CLIENT, Wire().b(1).b(0)}}, "", ""},
@@ -192,6 +200,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         GameScreen::typeMod = 0;
         GameScreen::input = nullptr;
         GameScreen::objGiaotiep = partner;
+        partner->clan = nullptr;
         if (c.before) c.before();
         RequestCapture capture;
         GameScreen::runCommand(c.id, c.sub);
@@ -495,6 +504,21 @@ TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
         GameScreen::runCommand(c.id, -1);
         EXPECT_TRUE(c.opened());
     }
+}
+
+
+TEST_F(GameScreenCommandsTest, BackAsksBeforeLeavingUnlessItClosesSomething) {
+    const auto game = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = game;
+    GameCanvas::currentDialog = nullptr;
+    EXPECT_FALSE(game->keyBack());
+    EXPECT_EQ(dialogText(), squeeze(T::doitaikhoan));
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    ASSERT_TRUE(GameCanvas::currentDialog->isBack);
+    // With the question open, back only closes it.
+    EXPECT_FALSE(game->keyBack());
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    GameCanvas::gameScr = nullptr;
 }
 
 }  // namespace

@@ -124,18 +124,22 @@ TEST_F(PlayerSoftKeysTest, TheTrainingMapPutsItsKeysEveryFrame) {
     EXPECT_EQ(nameOf(screen->right), "leaveTraining");
 }
 
-// The soft keys perform the screen's commands, whatever those are at the time.
-TEST_F(PlayerSoftKeysTest, SoftKeysPerformTheScreensCommands) {
+// The soft keys and the action keys perform the screen's commands, whatever those are at
+// the time.
+TEST_F(PlayerSoftKeysTest, KeysPerformTheScreensCommands) {
     struct Case {
         const char* what;
         bool touch;
         int slot;
         std::string performed;
     } cases[] = {
-        {"left", false, 40, "6 0"},
-        {"right", false, 41, "0 -1"},
-        {"left on a touch device", true, 12, "6 0"},
-        {"right on a touch device", true, 13, "0 -1"},
+        {"left soft key", false, 40, "6 0"},
+        {"right soft key", false, 41, "0 -1"},
+        {"left soft key of a touch device", true, 12, "6 0"},
+        {"right soft key of a touch device", true, 13, "0 -1"},
+        {"event key", false, 44, "23 -1"},
+        {"chat key", false, 45, "17 0"},
+        {"friend-list key", false, 50, "21 -1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,12 +147,16 @@ TEST_F(PlayerSoftKeysTest, SoftKeysPerformTheScreensCommands) {
         Recorder recorder;
         screen->cmdInfoMe = std::make_shared<iCommand>(T::menu, 6, 0, &recorder);
         screen->cmdNextFocus = std::make_shared<iCommand>(T::next, 0, -1, &recorder);
+        screen->cmdEvent = std::make_shared<iCommand>(T::cmdEvent, 23, -1, &recorder);
+        screen->cmdChatPopup = std::make_shared<iCommand>(T::chat, 17, 0, &recorder);
+        GameScreen::cmdFriendList = std::make_shared<iCommand>(T::friendList, 21, -1, &recorder);
         GameCanvas::clearAll();
         MotherCanvas::keyMyHold[c.slot] = true;
         me->updateKey();
         EXPECT_EQ(recorder.lines, std::vector<std::string>{c.performed});
         EXPECT_FALSE(MotherCanvas::keyMyHold[c.slot]);
-        screen->cmdInfoMe = screen->cmdNextFocus = nullptr;
+        screen->cmdInfoMe = screen->cmdNextFocus = screen->cmdEvent = screen->cmdChatPopup = nullptr;
+        GameScreen::cmdFriendList = nullptr;
     }
 }
 
