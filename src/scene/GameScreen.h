@@ -304,7 +304,7 @@ public:
         cmdFight, cmdSettingView, cmdExitView, cmdInviteTrade, cmdSendSerial_Mathe, cmdHoiExit, cmdMenuPk, cmdClan,
         cmdMoiVaoClan, cmdXinVaoClan, cmdShowName, cmdGiaotiepServer, cmdLockChat, cmdShowSkillBuff, cmdSpam,
         cmdTangRuby, cmdShowSkillPlayer, cmdShowNhanVat, cmdBaisu;
-    // The cake step on the centre soft key while cooking; made with the first game screen.
+    // The cake step on the centre soft key while cooking; made by the game screen.
     static std::shared_ptr<iCommand> cmdVotBanh;
     // The view mode: the spectator's soft keys and camera start for a type other than 0.
     void setTypeViewPlayer(int8_t type);

@@ -204,8 +204,8 @@ GameScreen::GameScreen() {
 
 GameScreen::~GameScreen() {
     // A class-wide command never reports to a screen that is gone: it passes to the game
-    // screen in use, or goes with this one.
-    // Only the raw pointer: the canvas's handle may be the one letting this screen go.
+    // screen in use, or goes with this one. Only the raw pointer is read: the canvas's handle
+    // may be the one letting this screen go.
     GameScreen* const inUse = GameCanvas::gameScr.get();
     AvMain* const heir = inUse != this ? inUse : nullptr;
     for (auto* field : {&cmdSetPk, &cmdSetDosat, &cmdGiaoTiep, &cmdParty, &cmdReConnect, &cmdLogOut, &cmdFriendList,

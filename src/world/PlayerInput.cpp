@@ -107,7 +107,11 @@ void Player::updateKey() {
     }
     if (GC::keyActionUni(GC::ACTION_UNI_QUICK_MENU)) {
         GC::ClearActionUni(GC::ACTION_UNI_QUICK_MENU);
-        if (!GC::isTouch) actionPC(4);
+        if (GC::isTouch) {
+            Interface_Game::startQuickMenu();
+        } else {
+            actionPC(4);
+        }
     }
     if (GC::isTouchNoOrPC()) {
         for (int a : {GC::ACTION_UNI_INVENTORY, GC::ACTION_UNI_QUEST, GC::ACTION_UNI_INFO, GC::ACTION_UNI_SKILL,

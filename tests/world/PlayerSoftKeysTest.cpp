@@ -7,7 +7,9 @@
 
 #include "PlayerTestSupport.h"
 #include "net/Cmd_Message.h"
+#include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
+#include "ui/QuickMenu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -176,6 +178,40 @@ TEST_F(PlayerSoftKeysTest, TheLeftKeyAsksForThePkPointsAndTheRightOneCyclesTheTa
     me->updateKey();
     ASSERT_EQ(capture.sent().size(), 1u);
     EXPECT_EQ(capture.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
+}
+
+
+// The bar-switch key starts the HUD's slide, outside a village and only with a target; the
+// menu key of a touch device opens the quick menu.
+TEST_F(PlayerSoftKeysTest, TheBarSwitchAndTheQuickMenuKeys) {
+    struct Case {
+        const char* what;
+        bool village;
+        bool focus;
+        int slideTicks;
+    } cases[] = {
+        {"with a target", false, true, 1},
+        {"in a village", true, true, 0},
+        {"without a target", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screenFor(false);
+        GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+        LoadMap::mMapLang = c.village ? std::vector<int16_t>{LoadMap::idMap} : std::vector<int16_t>{};
+        GameScreen::objFocus = c.focus ? monster(21, 60, 40) : nullptr;
+        GameCanvas::clearAll();
+        MotherCanvas::keyMyHold[43] = true;
+        me->updateKey();
+        EXPECT_EQ(GameScreen::interfaceGame->timeChangeTab, c.slideTicks);
+    }
+    LoadMap::mMapLang.clear();
+
+    screenFor(true);
+    GameCanvas::clearAll();
+    MotherCanvas::keyMyHold[42] = true;
+    me->updateKey();
+    EXPECT_TRUE(QuickMenu::gI()->isShowMenu);
 }
 
 }  // namespace
