@@ -337,6 +337,7 @@ void GameScreen::Show() {
     Interface_Game::timeShowNear = 0;
     MainScreen::Show();
     GameCanvas::mapLogin = nullptr;
+    setTypeViewPlayer(typeViewPlayer);
     vecEffOnMap.removeAllElements();
     cmdInfoDoithu = nullptr;
 }
@@ -748,9 +749,8 @@ void GameScreen::resetCommandStatics() {
     typeMod = 0;
     input = nullptr;
     serverCheckGeneration = 0;
-    nextFocus = showCharacterSheet = showClan = nullptr;
-    clanIdOf = nullptr;
+    showClan = nullptr;
     otherCommand = nullptr;
-    openAutoDialog = nullptr;
-    layoutTouch = nullptr;
+    cmdVotBanh = nullptr;
+    // openAutoDialog is start-up wiring, not state: it stays.
 }

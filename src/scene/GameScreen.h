@@ -296,20 +296,34 @@ public:
     static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
 
     // ---- In-game commands and menus ----
+    // Makes the screen's commands, with the screen as their listener; on keypad devices the
+    // character sheet sits on the left soft key and the next target on the right one.
+    GameScreen();
+    ~GameScreen() override;
+    // The screen's own commands (see runCommand for what each id does).
+    std::shared_ptr<iCommand> cmdNextFocus, cmdHoiSinh, cmdVeLang, cmdGetXpMapTrain, cmdThoatFormMapTrain,
+        cmdInfoPlayer, cmdInfoMe, cmdInviteParty, cmdTrochuyen, cmdChatPlayer, cmdChatPopup, cmdAddFriend, cmdEvent,
+        cmdFight, cmdSettingView, cmdExitView, cmdInviteTrade, cmdSendSerial_Mathe, cmdHoiExit, cmdMenuPk, cmdClan,
+        cmdMoiVaoClan, cmdXinVaoClan, cmdShowName, cmdGiaotiepServer, cmdLockChat, cmdShowSkillBuff, cmdSpam,
+        cmdTangRuby, cmdShowSkillPlayer, cmdShowNhanVat, cmdBaisu;
+    // The cake step on the centre soft key while cooking; made by the game screen.
+    static std::shared_ptr<iCommand> cmdVotBanh;
+    // The view mode: the spectator's soft keys and camera start for a type other than 0.
+    void setTypeViewPlayer(int8_t type);
+    // Back closes a dialog or the menu; with none open it asks whether to leave the game.
+    bool keyBack() override;
     // 1: the server marked the account as a moderator.
     static int8_t typeMod;
     // The input dialog of world chat or card top-up; null until first made.
     static std::shared_ptr<InputDialog> input;
     // Counts server-check fetches: only the latest one's answer is shown.
     static int serverCheckGeneration;
-    // Other parts' actions the commands reach (empty: skipped): next target, the character
-    // sheet, the crew screen, a crew's id, and ids this table does not know.
-    static std::function<void()> nextFocus, showCharacterSheet, showClan;
-    static std::function<int(const MainClan&)> clanIdOf;
+    // Other parts' actions the commands reach (empty: skipped): the crew screen and ids this
+    // table does not know.
+    static std::function<void()> showClan;
     static std::function<void(int, int)> otherCommand;
-    // The automatic HP/MP (18) or pick-up (25) dialog; the touch layout after a mode switch.
+    // The automatic HP/MP (18), attack (19) or pick-up (25) dialog.
     static std::function<void(int)> openAutoDialog;
-    static std::function<void()> layoutTouch;
     // A private chat tab with that name, shown over the game screen.
     static void ShowChatTab(const std::string& name);
     // The spectator's camera menu.

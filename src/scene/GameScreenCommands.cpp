@@ -26,6 +26,8 @@
 #include "ui/GameMidlet.h"
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
+#include "ui/TabScreen.h"
+#include "world/Camera.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -33,6 +35,7 @@
 #include "world/MainObject.h"
 #include "world/Player.h"
 #include "world/Uniform.h"
+#include "account/MainHelp.h"
 #include "account/SaveRms.h"
 #include "base/ArrayCast.h"
 #include "base/CRes.h"
@@ -44,11 +47,10 @@ std::shared_ptr<InputDialog> GameScreen::input;
 int GameScreen::serverCheckGeneration = 0;
 int8_t Player::isGetDataClan = 0;
 int8_t Player::ChucInCLan = 0;
-std::function<void()> GameScreen::nextFocus, GameScreen::showCharacterSheet, GameScreen::showClan;
-std::function<int(const MainClan&)> GameScreen::clanIdOf;
+std::function<void()> GameScreen::showClan;
+std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
 std::function<void(int, int)> GameScreen::otherCommand;
 std::function<void(int)> GameScreen::openAutoDialog;
-std::function<void()> GameScreen::layoutTouch;
 
 namespace {
 
@@ -59,6 +61,14 @@ AvMain* listener() { return GameCanvas::gameScr.get(); }
 std::shared_ptr<iCommand> cmd(const std::string& caption, int id, int sub = -1) {
     return std::make_shared<iCommand>(caption, id, sub, listener());
 }
+
+// The game screen's own command when it has made one, else one made now.
+std::shared_ptr<iCommand> orMake(const std::shared_ptr<iCommand>& made, const std::string& caption, int id,
+                                 int sub = -1) {
+    return made ? made : cmd(caption, id, sub);
+}
+
+GameScreen* screen() { return GameCanvas::gameScr.get(); }
 
 void openMenu(const std::shared_ptr<CommandList>& items, const std::string& title) {
     if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
@@ -124,6 +134,114 @@ void GameScreen::startServerCheck() {
     Net::connectHTTP(url, std::make_shared<ServerCheckAnswer>(serverCheckGeneration, GameCanvas::currentDialog));
 }
 
+GameScreen::GameScreen() {
+    const auto make = [this](const std::string& caption, int id, int sub = -1) {
+        return std::make_shared<iCommand>(caption, id, sub, this);
+    };
+    cmdNextFocus = make(T::next, 0);
+    cmdHoiSinh = make(T::revice, 1);
+    cmdVeLang = make(T::gohome, 2, 0);
+    cmdGetXpMapTrain = make(T::getXp, 3, 1);
+    cmdThoatFormMapTrain = make(T::exit, 27, 2);
+    cmdInfoPlayer = make(T::info, 28);
+    cmdInfoMe = make(T::menu, 6, 0);
+    cmdInviteParty = make(T::cmdloimoiParty, 11, 0);
+    cmdExit = make(T::exit, 13, 0);
+    cmdTrochuyen = make(T::TroChuyen, 14, 0);
+    cmdChatPlayer = make(T::TroChuyen, 15, 0);
+    cmdChatPopup = make(T::chat, 17, 0);
+    cmdAddFriend = make(T::addFriend, 20);
+    cmdEvent = make(T::cmdEvent, 23);
+    cmdEvent->hardcodeEvent = true;
+    cmdFight = make(T::fight, 26);
+    cmdSettingView = make(T::setting, 29);
+    if (GameCanvas::isTouch) AvMain::setPosCMD(cmdSettingView, AvMain::POS_LEFT);
+    cmdExitView = make(T::exit, 30);
+    cmdInviteTrade = make(T::trade, 35);
+    cmdSendSerial_Mathe = make(T::napthe, 37);
+    cmdHoiExit = make(T::exit, 38);
+    cmdMenuPk = make(T::chonco, 39);
+    cmdClan = make(T::Clan, 40);
+    cmdMoiVaoClan = make(T::moivaoclan, 41);
+    cmdXinVaoClan = make(T::xinvaoclan, 42);
+    cmdShowName = make(T::showname, 43);
+    cmdInfoDoithu = make(T::info, CMD_INFO_DOITHU);
+    cmdGiaotiepServer = make(T::Giaotiep, 52);
+    cmdLockChat = make("LockChat", 53);
+    cmdShowSkillBuff = make(T::showSkillBuff, 55);
+    cmdSpam = make(T::spamSetup, 57);
+    cmdTangRuby = make(T::tangRuby, 58);
+    cmdShowSkillPlayer = make(T::showSkillPlayer, 60);
+    cmdShowNhanVat = make(T::showNhanVat, 61);
+    cmdBaisu = make(T::baisu, 64);
+    // The class-wide ones report to the newest screen; the quick menu, the objects and the
+    // reconnect dialog reach them without a screen at hand.
+    const auto classWide = [&make](std::shared_ptr<iCommand>& field, const std::string& caption, int id, int sub = -1) {
+        field = make(caption, id, sub);
+    };
+    classWide(cmdSetPk, T::Pk, 7, 0);
+    classWide(cmdSetDosat, T::Dosat, 8, 0);
+    classWide(cmdGiaoTiep, T::Giaotiep, 9, 0);
+    classWide(cmdParty, T::party, 10, 0);
+    classWide(cmdReConnect, T::again, CMD_RECONNECT, 0);
+    classWide(cmdLogOut, T::logout, 13, 0);
+    classWide(cmdFriendList, T::friendList, 21);
+    classWide(cmdBlackList, T::blackList, 22);
+    classWide(cmdChangeTouch, T::keypad, 24);
+    classWide(cmdShowWC, T::WorldChanel, 33);
+    classWide(cmdBuyGem, T::cmdBuy + " " + T::ruby, 36);
+    classWide(cmdUniform, T::changeEquip, 48);
+    classWide(cmdQuickChat, T::quickChat, 49);
+    classWide(cmdDauGia, T::dauGia, 59);
+    classWide(cmdVotBanh, T::votBanh, 62);
+    classWide(cmdSudo, T::suPhu, 63);
+    classWide(cmdPet, T::pet, 65);
+    if (!GameCanvas::isTouch) {
+        left = cmdInfoMe;
+        right = cmdNextFocus;
+    }
+}
+
+GameScreen::~GameScreen() {
+    // A class-wide command never reports to a screen that is gone: it passes to the game
+    // screen in use, or goes with this one. Only the raw pointer is read: the canvas's handle
+    // may be the one letting this screen go.
+    GameScreen* const inUse = GameCanvas::gameScr.get();
+    AvMain* const heir = inUse != this ? inUse : nullptr;
+    for (auto* field : {&cmdSetPk, &cmdSetDosat, &cmdGiaoTiep, &cmdParty, &cmdReConnect, &cmdLogOut, &cmdFriendList,
+                        &cmdBlackList, &cmdChangeTouch, &cmdShowWC, &cmdBuyGem, &cmdUniform, &cmdQuickChat,
+                        &cmdDauGia, &cmdVotBanh, &cmdSudo, &cmdPet}) {
+        if (!*field || (*field)->Pointer != this) continue;
+        if (heir) {
+            (*field)->Pointer = heir;
+        } else {
+            field->reset();
+        }
+    }
+}
+
+bool GameScreen::keyBack() {
+    if (!MainScreen::keyBack() && cmdHoiExit) cmdHoiExit->perform();
+    return false;
+}
+
+void GameScreen::setTypeViewPlayer(int8_t type) {
+    typeViewPlayer = type;
+    isMoveCamera = false;
+    xMoveCam = yMoveCam = 0;
+    if (type == VIEW_NORMAL) return;
+    objView = nullptr;
+    isSetObjdDefault = true;
+    center = nullptr;
+    left = cmdSettingView;
+    right = cmdExitView;
+    const auto cam = MainScreen::cameraMain;
+    if (!cam) return;
+    if (player) cam->moveCamera(player->x - MotherCanvas::w / 2, player->y - (MotherCanvas::h / 3) * 2);
+    xCur = cam->xTo;
+    yCur = cam->yTo;
+}
+
 bool GameScreen::isLockChatName(const std::string& name) {
     if (name.empty()) return false;
     for (char c : name) {
@@ -135,7 +253,7 @@ bool GameScreen::isLockChatName(const std::string& name) {
 
 std::shared_ptr<iCommand> GameScreen::getCmdLockChat() {
     if (typeMod != 1) return nullptr;
-    return cmd("LockChat", 53);
+    return orMake(screen() ? screen()->cmdLockChat : nullptr, "LockChat", 53);
 }
 
 int GameScreen::cakeStatus(int t) {
@@ -147,7 +265,7 @@ int GameScreen::cakeStatus(int t) {
 void GameScreen::setRevice() {
     CommandList buttons;
     buttons.addElement(cmd(T::revice, 2, 1));
-    buttons.addElement(cmd(T::gohome, 2, 0));
+    buttons.addElement(orMake(screen() ? screen()->cmdVeLang : nullptr, T::gohome, 2, 0));
     GameCanvas::Start_Normal_DiaLog(T::hoiRevice, buttons, true);
 }
 
@@ -156,7 +274,8 @@ void GameScreen::Open_Dialog_Nap() {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::danglam);
         return;
     }
-    input = GameCanvas::Start_Input_Dialog_Server(T::mbuygem, T::napthe, cmd(T::napthe, 37));
+    input = GameCanvas::Start_Input_Dialog_Server(
+        T::mbuygem, T::napthe, orMake(screen() ? screen()->cmdSendSerial_Mathe : nullptr, T::napthe, 37));
     GameCanvas::currentDialog = input;
 }
 
@@ -164,7 +283,9 @@ void GameScreen::runCommand(int index, int subIndex) {
     const auto& partner = objGiaotiep;
     switch (index) {
         case 0:
-            if (objFocus && !objFocus->returnAction() && nextFocus) nextFocus();
+            if (objFocus && !objFocus->returnAction()) {
+                if (const auto me = Player::own()) me->nextFocus();
+            }
             break;
         case 1:
             setRevice();
@@ -191,7 +312,10 @@ void GameScreen::runCommand(int index, int subIndex) {
             break;
         case 6:
             WorldRequests::Update_Pk_Point();
-            if (showCharacterSheet) showCharacterSheet();
+            if (const auto sheet = GameCanvas::tabAllScr) sheet->Show(GameCanvas::gameScr);
+            if (player) player->resetAction();
+            GameCanvas::clearAll();
+            if (indexHelp == 10 || indexHelp == 14 || indexHelp == 15 || indexHelp == 16) MainHelp::setNextHelp(1);
             break;
         case 7: {
             if (ownHpGone()) {
@@ -240,6 +364,9 @@ void GameScreen::runCommand(int index, int subIndex) {
         case 15:
             if (partner) ShowChatTab(partner->name);
             break;
+        case 19:
+            if (openAutoDialog) openAutoDialog(index);
+            break;
         case 18:
         case 25: {
             // Turning a switch off is done here; turning it on goes through its settings dialog.
@@ -266,7 +393,10 @@ void GameScreen::runCommand(int index, int subIndex) {
                 // The mode still changes; only the next start forgets it.
                 platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
             }
-            if (layoutTouch) layoutTouch();
+            if (interfaceGame) {
+                interfaceGame->setPosSkill();
+                interfaceGame->setPosTouch();
+            }
             break;
         }
         case 29:
@@ -301,7 +431,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             break;
         }
         case 27:
-            askWith(T::hoiThoatMapTrain, cmd(T::logout, 13, 0));
+            askWith(T::hoiThoatMapTrain, orMake(cmdLogOut, T::logout, 13, 0));
             break;
         case 28:
             if (partner) ShowInfoOtherPlayer(partner->name);
@@ -344,12 +474,12 @@ void GameScreen::runCommand(int index, int subIndex) {
             }
             break;
         case 38:
-            askWith(T::doitaikhoan, cmd(T::exit, 13, 0));
+            askWith(T::doitaikhoan, orMake(screen() ? screen()->cmdExit : nullptr, T::exit, 13, 0));
             break;
         case 39: {
             auto items = std::make_shared<CommandList>();
-            items->addElement(cmd(T::Pk, 7, 0));
-            items->addElement(cmd(T::Dosat, 8, 0));
+            items->addElement(orMake(cmdSetPk, T::Pk, 7, 0));
+            items->addElement(orMake(cmdSetDosat, T::Dosat, 8, 0));
             openMenu(items, T::chonco);
             break;
         }
@@ -366,7 +496,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (partner) SocialRequests::Clan_CMD(10, std::string(), partner->ID, 0);
             break;
         case 42:
-            if (partner && partner->clan && clanIdOf) SocialRequests::Clan_CMD(11, std::string(), clanIdOf(*partner->clan), 0);
+            if (partner && partner->clan) SocialRequests::Clan_CMD(11, std::string(), partner->clan->ID, 0);
             break;
         case 43:
             isShowNameSetting = !isShowNameSetting;
@@ -478,6 +608,15 @@ namespace {
 // A switch's caption names the action it takes: "Bật " while off, "Tắt " while on.
 std::string toggleCaption(bool on, const std::string& text) { return (on ? T::off : T::on) + text; }
 
+// The screen's switch command with its caption for the switch's state.
+std::shared_ptr<iCommand> toggle(std::shared_ptr<iCommand> GameScreen::*field, bool on, const std::string& text,
+                                 int id) {
+    const auto game = GameCanvas::gameScr;
+    auto c = orMake(game ? (*game).*field : nullptr, text, id);
+    c->caption = toggleCaption(on, text);
+    return c;
+}
+
 }  // namespace
 
 GameScreen::CommandList GameScreen::getMenuGameNew() {
@@ -489,16 +628,17 @@ GameScreen::CommandList GameScreen::getMenuGameNew() {
     auto pick = cmd(toggleCaption(Player::isGetItem, T::autoGetItem), 25);
     pick->isDonotCloseMenu = Player::isGetItem;
     items.addElement(pick);
-    items.addElement(cmd(T::spamSetup, 57));
-    items.addElement(cmd(toggleCaption(isShowNameSetting, T::showname), 43));
+    const auto game = screen();
+    items.addElement(orMake(game ? game->cmdSpam : nullptr, T::spamSetup, 57));
+    items.addElement(toggle(&GameScreen::cmdShowName, isShowNameSetting, T::showname, 43));
     const bool hatOff = player && player->isDonotShowHat;
     const bool weaponOff = player && player->isDonotShowWeaponF;
     if (Player::idFashion >= 0)
         items.addElement(cmd((weaponOff ? T::on : T::off) + T::showWeaponF, 45, weaponOff ? 0 : 1));
     items.addElement(cmd((hatOff ? T::on : T::off) + T::showHat, 44, hatOff ? 0 : 1));
-    items.addElement(cmd(toggleCaption(isShowSkillBuff, T::showSkillBuff), 55));
-    items.addElement(cmd(toggleCaption(isShowSkillPlayer, T::showSkillPlayer), 60));
-    items.addElement(cmd(toggleCaption(isShowNhanVat, T::showNhanVat), 61));
+    items.addElement(toggle(&GameScreen::cmdShowSkillBuff, isShowSkillBuff, T::showSkillBuff, 55));
+    items.addElement(toggle(&GameScreen::cmdShowSkillPlayer, isShowSkillPlayer, T::showSkillPlayer, 60));
+    items.addElement(toggle(&GameScreen::cmdShowNhanVat, isShowNhanVat, T::showNhanVat, 61));
     if (GameMidlet::DEVICE != 0 && LoginScreen::cmdSound) items.addElement(LoginScreen::cmdSound);
     return items;
 }
@@ -513,25 +653,26 @@ void GameScreen::setNauBanh(bool cooking) {
         me->isNauBanh = cooking;
         me->tickNauBanh = 0;
     }
-    if (auto screen = GameCanvas::gameScr) screen->center = cooking ? cmd(T::votBanh, 62) : nullptr;
+    if (auto game = GameCanvas::gameScr) game->center = cooking ? orMake(cmdVotBanh, T::votBanh, 62) : nullptr;
 }
 
 GameScreen::CommandList GameScreen::getMenu() {
     CommandList items;
     if (player) player->resetAction();
-    items.addElement(cmd(T::friendList, 21));
-    items.addElement(cmd(T::blackList, 22));
-    items.addElement(cmd(T::changeEquip, 48));
-    items.addElement(cmd(T::quickChat, 49));
-    items.addElement(cmd(T::suPhu, 63));
-    items.addElement(cmd(T::pet, 65));
-    items.addElement(cmd(T::dauGia, 59));
-    items.addElement(cmd(T::cmdEvent, 23));
-    items.addElement(cmd(T::chonco, 39));
-    if (Player::vecParty.size() > 0) items.addElement(cmd(T::party, 10, 0));
-    if (player && player->clan) items.addElement(cmd(T::Clan, 40));
-    items.addElement(cmd(T::TroChuyen, 14, 0));
-    items.addElement(cmd(T::WorldChanel, 33));
-    items.addElement(cmd(T::logout, 13, 0));
+    const auto game = screen();
+    items.addElement(orMake(cmdFriendList, T::friendList, 21));
+    items.addElement(orMake(cmdBlackList, T::blackList, 22));
+    items.addElement(orMake(cmdUniform, T::changeEquip, 48));
+    items.addElement(orMake(cmdQuickChat, T::quickChat, 49));
+    items.addElement(orMake(cmdSudo, T::suPhu, 63));
+    items.addElement(orMake(cmdPet, T::pet, 65));
+    items.addElement(orMake(cmdDauGia, T::dauGia, 59));
+    items.addElement(orMake(game ? game->cmdEvent : nullptr, T::cmdEvent, 23));
+    items.addElement(orMake(game ? game->cmdMenuPk : nullptr, T::chonco, 39));
+    if (Player::vecParty.size() > 0) items.addElement(orMake(cmdParty, T::party, 10, 0));
+    if (player && player->clan) items.addElement(orMake(game ? game->cmdClan : nullptr, T::Clan, 40));
+    items.addElement(orMake(game ? game->cmdTrochuyen : nullptr, T::TroChuyen, 14, 0));
+    items.addElement(orMake(cmdShowWC, T::WorldChanel, 33));
+    items.addElement(orMake(cmdLogOut, T::logout, 13, 0));
     return items;
 }

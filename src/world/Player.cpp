@@ -380,7 +380,43 @@ void Player::setFocusOwn(bool allFocus) {
 }
 
 void Player::setCmdGame() {
-    // The game screen's soft-key commands come with its command set; nothing to place yet.
+    const auto gs = GameCanvas::gameScr;
+    if (!gs) return;
+    if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) {
+        gs->left = gs->cmdSettingView;
+        gs->right = gs->cmdExitView;
+        gs->center = nullptr;
+        return;
+    }
+    if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL || GameCanvas::currentScreen != gs) return;
+    // One case holds at a time: the training map keeps its two keys even while the player
+    // is alive, or the keys would swap back and forth every frame.
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
+        setCmdMapTrain();
+    } else if (Action != AC_DIE) {
+        if (!GameCanvas::isTouch) {
+            if (gs->left != gs->cmdInfoMe) gs->left = gs->cmdInfoMe;
+            if (gs->right != gs->cmdNextFocus) gs->right = gs->cmdNextFocus;
+        } else if (gs->center && (gs->center == gs->cmdHoiSinh || gs->center == gs->cmdVeLang)) {
+            gs->center = nullptr;
+        }
+    } else if (checkShowHoiSinh()) {
+        if (GameCanvas::isTouch) {
+            if (gs->center != gs->cmdHoiSinh) {
+                gs->center = gs->cmdHoiSinh;
+                AvMain::setPosCMD(gs->center, AvMain::POS_CENTER);
+            }
+        } else if (gs->left != gs->cmdHoiSinh) {
+            gs->left = gs->cmdHoiSinh;
+        }
+    }
+}
+
+void Player::setCmdMapTrain() {
+    const auto gs = GameCanvas::gameScr;
+    if (!gs || (gs->left == gs->cmdGetXpMapTrain && gs->right == gs->cmdThoatFormMapTrain)) return;
+    gs->left = gs->cmdGetXpMapTrain;
+    gs->right = gs->cmdThoatFormMapTrain;
 }
 
 void Player::updateDelay() {

@@ -127,6 +127,8 @@ public:
     // Keeps or drops the own player's target and, without one, chooses one.
     static void setFocus(bool allFocus);
     void setCmdGame();
+    // The training map's soft keys: the experience claim left, leaving right.
+    static void setCmdMapTrain();
     void updateDelay();
     void updateMoney();
     void updatePosTrans();

@@ -7,10 +7,12 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/TabScreen.h"
+#include "ui/iCommand.h"
 #include "world/Hotkey.h"
 #include "world/WorldRequests.h"
 
@@ -24,6 +26,17 @@ constexpr int kRightSoft = 41;
 constexpr int kLeftSoftTouch = 12;
 constexpr int kRightSoftTouch = 13;
 constexpr int kNoSlot = 999;
+
+// Performs one of the game screen's commands, when the screen has made it.
+void performGame(std::shared_ptr<iCommand> GameScreen::*field) {
+    const auto gs = GC::gameScr;
+    if (!gs) return;
+    if (const auto cmd = (*gs).*field) cmd->perform();
+}
+
+void performCommand(const std::shared_ptr<iCommand>& cmd) {
+    if (cmd) cmd->perform();
+}
 
 bool held(int slot) { return slot >= 0 && slot < MotherCanvas::KEY_SLOTS && MotherCanvas::keyMyHold[slot]; }
 
@@ -60,8 +73,12 @@ void Player::updateKey() {
         if (GC::keyActionUni(GC::ACTION_UNI_CHANGE_SKILL) && GameScreen::objFocus) {
             GC::ClearActionUni(GC::ACTION_UNI_CHANGE_SKILL);
             // The bar switch is the HUD's slide.
+            if (!LoadMap::mapLang() && GameScreen::interfaceGame) GameScreen::interfaceGame->selectPointer(2);
         }
-        if (GC::keyActionUni(GC::ACTION_UNI_EVENT)) GC::ClearActionUni(GC::ACTION_UNI_EVENT);
+        if (GC::keyActionUni(GC::ACTION_UNI_EVENT)) {
+            GC::ClearActionUni(GC::ACTION_UNI_EVENT);
+            performGame(&GameScreen::cmdEvent);
+        }
     }
     if (GC::keyActionUni(1)) {
         actionHotKey(0);
@@ -74,20 +91,27 @@ void Player::updateKey() {
     } else if (GC::keyActionUni(GC::ACTION_UNI_9)) {
         actionHotKey(kNoSlot);
     }
-    if (GC::keyActionUni(GC::ACTION_UNI_CHAT)) GC::ClearActionUni(GC::ACTION_UNI_CHAT);
+    if (GC::keyActionUni(GC::ACTION_UNI_CHAT)) {
+        GC::ClearActionUni(GC::ACTION_UNI_CHAT);
+        performGame(&GameScreen::cmdChatPopup);
+    }
     if (held(kLeftSoft) || (GC::isTouch && held(kLeftSoftTouch))) {
         clearSlot(kLeftSoft);
         clearSlot(kLeftSoftTouch);
-        actionPC(13);
+        performGame(&GameScreen::cmdInfoMe);
     }
     if (held(kRightSoft) || (GC::isTouch && held(kRightSoftTouch))) {
         clearSlot(kRightSoft);
         clearSlot(kRightSoftTouch);
-        nextFocus();
+        performGame(&GameScreen::cmdNextFocus);
     }
     if (GC::keyActionUni(GC::ACTION_UNI_QUICK_MENU)) {
         GC::ClearActionUni(GC::ACTION_UNI_QUICK_MENU);
-        if (!GC::isTouch) actionPC(4);
+        if (GC::isTouch) {
+            Interface_Game::startQuickMenu();
+        } else {
+            actionPC(4);
+        }
     }
     if (GC::isTouchNoOrPC()) {
         for (int a : {GC::ACTION_UNI_INVENTORY, GC::ACTION_UNI_QUEST, GC::ACTION_UNI_INFO, GC::ACTION_UNI_SKILL,
@@ -98,7 +122,10 @@ void Player::updateKey() {
                 return;
             }
         }
-        if (GC::keyActionUni(GC::ACTION_UNI_FRIEND_LIST)) GC::ClearActionUni(GC::ACTION_UNI_FRIEND_LIST);
+        if (GC::keyActionUni(GC::ACTION_UNI_FRIEND_LIST)) {
+            GC::ClearActionUni(GC::ACTION_UNI_FRIEND_LIST);
+            performCommand(GameScreen::cmdFriendList);
+        }
     }
 }
 

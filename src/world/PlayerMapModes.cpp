@@ -15,6 +15,7 @@ constexpr int kMaxPath = 200;
 }  // namespace
 
 void Player::updateMapTrain() {
+    setCmdMapTrain();
     if (GameCanvas::gameTick % 125 == 0) WorldRequests::Get_Xp_Map_Train(0);
     const auto& spots = mPosMapTrain;
     if ((GameCanvas::gameTick % 75 == 0 || !isBeginTrain) && CRes::random(3) == 0 && Action != AC_FIRE &&

@@ -53,8 +53,9 @@ protected:
         // Dialogs are laid out on the logical screen; give them one.
         MotherCanvas::w = 320;
         MotherCanvas::h = 240;
-        GameScreen::cmdReConnect = std::make_shared<iCommand>("Thử lại", 12, &listener);
         gameScr = std::make_shared<GameScreen>();
+        // In place of the screen's own reconnect command.
+        GameScreen::cmdReConnect = std::make_shared<iCommand>("Thử lại", 12, &listener);
         gameScr->cmdExit = std::make_shared<iCommand>("Thoát", 13, gameScr.get());
         GameCanvas::gameScr = gameScr;
         login->user = "thuyen_truong";

@@ -22,10 +22,14 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "social/InfoMemList.h"
+#include "social/MainClan.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
+#include "world/MsgAutoFire.h"
+#include "world/MsgAutoGetItem.h"
+#include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
 
 namespace {
@@ -99,6 +103,12 @@ void cookingFor(int ticks) {
     me->tickNauBanh = ticks;
     GameScreen::player = me;
 }
+// The partner, Tomas, in the crew of that id.
+void crewOfTomas(int16_t id) {
+    auto crew = std::make_shared<MainClan>();
+    crew->ID = id;
+    GameScreen::objGiaotiep->clan = crew;
+}
 }  // namespace
 
 TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
@@ -152,6 +162,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {40, -1, {{C::CLAN, Wire().b(9)}}, T::pleaseWaiting, ""},
         {41, -1, {{C::CLAN, Wire().b(10).i(7)}}, "", ""},
         {42, -1, {}, "", ""},
+        {42, -1, {{C::CLAN, Wire().b(11).i(31)}}, "", "", [] { crewOfTomas(31); }},
         {43, -1, {}, "", ""},
         {44, 1, {{C::PAINT_CLIENT, Wire().b(0).b(1)}}, "", ""},
         {45, 0, {{C::PAINT_CLIENT, Wire().b(1).b(0)}}, "", ""},
@@ -189,6 +200,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         GameScreen::typeMod = 0;
         GameScreen::input = nullptr;
         GameScreen::objGiaotiep = partner;
+        partner->clan = nullptr;
         if (c.before) c.before();
         RequestCapture capture;
         GameScreen::runCommand(c.id, c.sub);
@@ -329,6 +341,184 @@ TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
         EXPECT_EQ(dialogText(), squeeze(c.shown));
     }
     platform::HttpRequest::setDefaultOptions(saved);
+}
+
+
+// The screen's commands, each with its caption, id and sub-index, all reporting to the screen.
+TEST_F(GameScreenCommandsTest, TheScreenMakesItsCommands) {
+    using Get = std::function<std::shared_ptr<iCommand>(const GameScreen&)>;
+    struct Case {
+        const char* field;
+        Get get;
+        std::string caption;
+        int id;
+        int sub;
+    };
+#define OWN(f) #f, [](const GameScreen& s) { return s.f; }
+#define SHARED(f) #f, [](const GameScreen&) { return GameScreen::f; }
+    const std::vector<Case> cases = {
+        {OWN(cmdNextFocus), T::next, 0, -1},
+        {OWN(cmdHoiSinh), T::revice, 1, -1},
+        {OWN(cmdVeLang), T::gohome, 2, 0},
+        {OWN(cmdGetXpMapTrain), T::getXp, 3, 1},
+        {OWN(cmdThoatFormMapTrain), T::exit, 27, 2},
+        {OWN(cmdInfoPlayer), T::info, 28, -1},
+        {OWN(cmdInfoMe), T::menu, 6, 0},
+        {SHARED(cmdSetPk), T::Pk, 7, 0},
+        {SHARED(cmdSetDosat), T::Dosat, 8, 0},
+        {SHARED(cmdGiaoTiep), T::Giaotiep, 9, 0},
+        {SHARED(cmdParty), T::party, 10, 0},
+        {OWN(cmdInviteParty), T::cmdloimoiParty, 11, 0},
+        {SHARED(cmdReConnect), T::again, 12, 0},
+        {SHARED(cmdLogOut), T::logout, 13, 0},
+        {OWN(cmdExit), T::exit, 13, 0},
+        {OWN(cmdTrochuyen), T::TroChuyen, 14, 0},
+        {OWN(cmdChatPlayer), T::TroChuyen, 15, 0},
+        {OWN(cmdChatPopup), T::chat, 17, 0},
+        {OWN(cmdAddFriend), T::addFriend, 20, -1},
+        {SHARED(cmdFriendList), T::friendList, 21, -1},
+        {SHARED(cmdBlackList), T::blackList, 22, -1},
+        {OWN(cmdEvent), T::cmdEvent, 23, -1},
+        {SHARED(cmdChangeTouch), T::keypad, 24, -1},
+        {OWN(cmdFight), T::fight, 26, -1},
+        {OWN(cmdSettingView), T::setting, 29, -1},
+        {OWN(cmdExitView), T::exit, 30, -1},
+        {SHARED(cmdShowWC), T::WorldChanel, 33, -1},
+        {OWN(cmdInviteTrade), T::trade, 35, -1},
+        {SHARED(cmdBuyGem), T::cmdBuy + " " + T::ruby, 36, -1},
+        {OWN(cmdSendSerial_Mathe), T::napthe, 37, -1},
+        {OWN(cmdHoiExit), T::exit, 38, -1},
+        {OWN(cmdMenuPk), T::chonco, 39, -1},
+        {OWN(cmdClan), T::Clan, 40, -1},
+        {OWN(cmdMoiVaoClan), T::moivaoclan, 41, -1},
+        {OWN(cmdXinVaoClan), T::xinvaoclan, 42, -1},
+        {OWN(cmdShowName), T::showname, 43, -1},
+        {OWN(cmdInfoDoithu), T::info, 47, -1},
+        {SHARED(cmdUniform), T::changeEquip, 48, -1},
+        {SHARED(cmdQuickChat), T::quickChat, 49, -1},
+        {OWN(cmdGiaotiepServer), T::Giaotiep, 52, -1},
+        {OWN(cmdLockChat), "LockChat", 53, -1},
+        {OWN(cmdShowSkillBuff), T::showSkillBuff, 55, -1},
+        {OWN(cmdSpam), T::spamSetup, 57, -1},
+        {OWN(cmdTangRuby), T::tangRuby, 58, -1},
+        {SHARED(cmdDauGia), T::dauGia, 59, -1},
+        {OWN(cmdShowSkillPlayer), T::showSkillPlayer, 60, -1},
+        {OWN(cmdShowNhanVat), T::showNhanVat, 61, -1},
+        {SHARED(cmdVotBanh), T::votBanh, 62, -1},
+        {SHARED(cmdSudo), T::suPhu, 63, -1},
+        {OWN(cmdBaisu), T::baisu, 64, -1},
+        {SHARED(cmdPet), T::pet, 65, -1},
+    };
+#undef OWN
+#undef SHARED
+    const auto game = std::make_shared<GameScreen>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto made = c.get(*game);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->caption, c.caption);
+        EXPECT_EQ(made->indexMenu, c.id);
+        EXPECT_EQ(made->subIndex, c.sub);
+        EXPECT_EQ(made->Pointer, game.get());
+    }
+    EXPECT_EQ(squeeze(game->cmdGetXpMapTrain->caption), squeeze("Nhận Kinh nghiệm"));
+    EXPECT_TRUE(game->cmdEvent->hardcodeEvent);
+}
+
+TEST_F(GameScreenCommandsTest, KeypadDevicesStartWithTheMenuAndNextTargetKeys) {
+    struct Case {
+        bool touch;
+        bool keys;
+        bool settingsDocked;
+    } cases[] = {{false, true, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touch ? "touch" : "keypad");
+        GameCanvas::isTouch = c.touch;
+        const auto game = std::make_shared<GameScreen>();
+        EXPECT_EQ(game->left, c.keys ? game->cmdInfoMe : nullptr);
+        EXPECT_EQ(game->right, c.keys ? game->cmdNextFocus : nullptr);
+        EXPECT_EQ(game->center, nullptr);
+        EXPECT_EQ(game->cmdSettingView->isPosCmd(), c.settingsDocked);
+    }
+    GameCanvas::isTouch = false;
+}
+
+// A class-wide command passes to the game screen in use when the screen it reported to goes.
+TEST_F(GameScreenCommandsTest, SharedCommandsNeverReportToAScreenThatIsGone) {
+    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    auto passing = std::make_shared<GameScreen>();
+    ASSERT_EQ(GameScreen::cmdGiaoTiep->Pointer, passing.get());
+    passing.reset();
+    EXPECT_EQ(GameScreen::cmdGiaoTiep->Pointer, GameCanvas::gameScr.get());
+    EXPECT_EQ(GameScreen::cmdReConnect->Pointer, GameCanvas::gameScr.get());
+    GameCanvas::gameScr = nullptr;
+    EXPECT_EQ(GameScreen::cmdGiaoTiep, nullptr);
+    EXPECT_EQ(GameScreen::cmdVotBanh, nullptr);
+}
+
+// The menus hand out the screen's own commands, so a caption the screen changes shows there.
+TEST_F(GameScreenCommandsTest, MenusUseTheScreensCommands) {
+    const auto game = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = game;
+    auto menu = GameScreen::getMenu();
+    EXPECT_EQ(menu.elementAt(0), GameScreen::cmdFriendList);
+    EXPECT_EQ(menu.elementAt(7), game->cmdEvent);
+    EXPECT_EQ(menu.elementAt(8), game->cmdMenuPk);
+    EXPECT_EQ(menu.elementAt(menu.size() - 1), GameScreen::cmdLogOut);
+    GameScreen::isShowSkillPlayer = true;
+    auto settings = GameScreen::getMenuGameNew();
+    bool found = false;
+    for (const auto& item : settings) {
+        if (item != game->cmdShowSkillPlayer) continue;
+        found = true;
+        EXPECT_EQ(item->caption, T::off + T::showSkillPlayer);
+    }
+    EXPECT_TRUE(found);
+
+    GameScreen::runCommand(39, -1);
+    ASSERT_TRUE(GameCanvas::menu);
+    ASSERT_TRUE(GameCanvas::menu->menuItems);
+    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0), GameScreen::cmdSetPk);
+    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1), GameScreen::cmdSetDosat);
+
+    GameScreen::setNauBanh(true);
+    EXPECT_EQ(game->center, GameScreen::cmdVotBanh);
+    GameScreen::setNauBanh(false);
+    EXPECT_EQ(game->center, nullptr);
+    GameCanvas::gameScr = nullptr;
+}
+
+TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
+    struct Case {
+        int id;
+        std::function<bool()> opened;
+    } cases[] = {
+        {19, [] { return std::dynamic_pointer_cast<MsgAutoFire>(GameCanvas::currentDialog) != nullptr; }},
+        {18, [] { return std::dynamic_pointer_cast<MsgAutoMPHP>(GameCanvas::currentDialog) != nullptr; }},
+        {25, [] { return std::dynamic_pointer_cast<MsgAutoGetItem>(GameCanvas::currentDialog) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("command " + std::to_string(c.id));
+        Player::isMPHP = Player::isGetItem = false;
+        GameCanvas::currentDialog = nullptr;
+        GameScreen::runCommand(c.id, -1);
+        EXPECT_TRUE(c.opened());
+    }
+}
+
+
+TEST_F(GameScreenCommandsTest, BackAsksBeforeLeavingUnlessItClosesSomething) {
+    const auto game = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = game;
+    GameCanvas::currentDialog = nullptr;
+    EXPECT_FALSE(game->keyBack());
+    EXPECT_EQ(dialogText(), squeeze(T::doitaikhoan));
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    ASSERT_TRUE(GameCanvas::currentDialog->isBack);
+    // With the question open, back only closes it.
+    EXPECT_FALSE(game->keyBack());
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    GameCanvas::gameScr = nullptr;
 }
 
 }  // namespace

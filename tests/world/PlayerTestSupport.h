@@ -32,6 +32,7 @@ protected:
         Player::resetStatics();
         GameScreen::objFocus = nullptr;
         screen = std::make_shared<GameScreen>();
+        GameCanvas::gameScr = screen;
         GameCanvas::currentScreen = screen;
         me = std::make_shared<Player>();
         me->ID = 1;
@@ -47,6 +48,7 @@ protected:
         GameScreen::objFocus = nullptr;
         Player::resetStatics();
         GameCanvas::currentScreen = nullptr;
+        GameCanvas::gameScr = nullptr;
         WorldFixture::TearDown();
     }
 
