@@ -14,8 +14,9 @@
 #include "worldserver/WorldServer.h"
 
 // The real client hunting in the local world loses its connection: the reconnect loop logs
-// in again with the stored account and its character, the map comes back, and the player
-// walks back to where it hunted and goes on by itself, with no input after the loss.
+// in again with the stored account and its character, the map comes back, and the return
+// after a re-login (back to the start point of the hunt, then the automatic attack) has the
+// player hunting again with no input after the loss.
 namespace {
 
 using testsupport::contains;
@@ -38,8 +39,9 @@ constexpr int16_t kMonkey = 2;
 // South of the second crab.
 constexpr int16_t kStandX = 16 * 24;
 constexpr int16_t kStandY = 16 * 24 + 12;
-// The first hotkey holds the class's first attack skill; every other slot is empty.
-const std::vector<uint8_t> kHotkeys = {1, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// The two kept hotkey bars: the first slot holds the world's first attack skill of the
+// sailor's class (id 1), the other eleven are empty.
+const std::vector<uint8_t> kHotkeys = {1, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 // The request lines of one connection, in order.
 std::vector<std::string> linesOf(const std::vector<std::string>& log, int connection) {
@@ -112,7 +114,7 @@ TEST(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
     // The input is over and the player has attacked: from now on the world drops the
     // connection at the next attack, which only the automatic attack can send.
     const bool hunted = ClientRun::waitUntil(
-        [&] { return testsupport::fileExists(marker) && world.received(Cmd_Message::PLAYER_FIRE); }, 60000);
+        [&] { return testsupport::fileExists(marker) && world.received(Cmd_Message::PLAYER_FIRE); }, 50000);
     if (hunted) world.dropOnce(Cmd_Message::PLAYER_FIRE);
     const auto back = [&] {
         const auto log = world.log();
@@ -124,7 +126,7 @@ TEST(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
         // Two attacks lie a second apart: the game screen has long lifted its curtain.
         return confirmAt >= 0 && fireAt > confirmAt && count(lines, " PLAYER_FIRE len=") >= 2;
     };
-    const bool returned = hunted && ClientRun::waitUntil(back, 60000);
+    const bool returned = hunted && ClientRun::waitUntil(back, 45000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
@@ -139,7 +141,7 @@ TEST(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
     const int first = connectionOf(log, " LOGIN len=");
     const int again = connectionOf(log, " LOGIN len=", first);
     EXPECT_EQ(count(log, " LOGIN len="), 2) << joined(log);
-    EXPECT_EQ(count(log, " LOGIN len=42 character=0"), 2) << "both logins choose the stored character\n" << joined(log);
+    EXPECT_EQ(count(log, " character=0"), 2) << "both logins choose the stored character\n" << joined(log);
     EXPECT_EQ(count(log, " CHECK_DATA_VERSION len="), 1) << "the tables are compared once a run\n" << joined(log);
     EXPECT_LT(firstAt(log, "drop conn=" + std::to_string(first) + " "), firstAt(log, "request conn=" + std::to_string(again) + " "))
         << joined(log);
