@@ -71,66 +71,90 @@ int connectionOf(const std::vector<std::string>& log, const std::string& needle,
     return -1;
 }
 
-TEST(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+class ReloginRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+        ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, kStandX, kStandY));
+        ASSERT_TRUE(world.world().keepSetting(kSailor, SaveRms::RMS_SER_SKILL, kHotkeys));
+        // Crabs and fire monkeys that outlast the run and barely scratch, and nobody else in
+        // the forest: the target key always finds a monster, and the player never dies.
+        ASSERT_TRUE(world.world().setMonsterKind(kCrab, 9000, 0));
+        ASSERT_TRUE(world.world().setMonsterKind(kMonkey, 9000, 0));
+        ASSERT_TRUE(world.world().removeWalkers(kForest));
+        const auto seed = [&](const std::string& name, const std::string& bytes) {
+            testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
+        };
+        seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
+        // Mira's first character, the world's only server, automatic login on.
+        seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    }
+
+    // Starts the client hunting in real time. For the first twenty seconds (ample for the
+    // login and the map on a busy machine) the player takes the nearest monster as its target
+    // and attacks it with the first hotkey, which also starts the automatic attack; the target
+    // key switches it off again, so the last of them comes three seconds before the end of
+    // the input. A screenshot marks that end, after which nobody touches the client.
+    ClientRun::Background hunt() {
+        std::string script;
+        for (int tick = 100; tick <= 50 * 17; tick += 50) {
+            script += std::to_string(tick) + " key F2\n" + std::to_string(tick + 2) + " keyup F2\n";
+        }
+        for (int tick = 105; tick < 50 * 20; tick += 10) {
+            script += std::to_string(tick) + " key 1\n" + std::to_string(tick + 2) + " keyup 1\n";
+        }
+        script += std::to_string(50 * 20 + 10) + " screenshot " + marker + "\n";
+        const std::string file = client.dir().file("hunt.txt");
+        testsupport::writeFile(file, script);
+        return client.startRaw({"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(),
+                                "--set", "server_list_host=" + world.listHost(), "--set", "random_seed=7", "--script",
+                                file, "--screenshot", shot},
+                               kRunLimitSeconds);
+    }
+    // The input is over and the player has attacked.
+    bool hunted() {
+        return ClientRun::waitUntil(
+            [&] { return testsupport::fileExists(marker) && world.received(Cmd_Message::PLAYER_FIRE); }, 45000);
+    }
+    // The connection of the last login has its map confirmed and two attacks after it (a
+    // second apart: the game screen has long lifted its curtain).
+    bool backToTheHunt(int logins) {
+        return ClientRun::waitUntil(
+            [&] {
+                const auto log = world.log();
+                if (count(log, " LOGIN len=") < logins) return false;
+                int last = -1;
+                for (int i = 0; i < logins; ++i) last = connectionOf(log, " LOGIN len=", last);
+                const auto lines = linesOf(log, last);
+                const int confirmAt = firstAt(lines, " CHANGE_MAP len=");
+                const int fireAt = firstAt(lines, " PLAYER_FIRE len=");
+                return confirmAt >= 0 && fireAt > confirmAt && count(lines, " PLAYER_FIRE len=") >= 2;
+            },
+            40000);
+    }
+    static void expectPaintedMap(const testsupport::PngImage& shot) {
+        ASSERT_FALSE(shot.empty());
+        EXPECT_LT(testsupport::blackSamples(shot) * 16 * 2, shot.width * shot.height) << "mostly black: still loading";
+        EXPECT_GE(testsupport::wholeTiles(shot, 48), 6) << "tiles painted";
+    }
+
     ClientRun client;
-    WorldServer world(WorldOptions{});
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, kStandX, kStandY));
-    ASSERT_TRUE(world.world().keepSetting(kSailor, SaveRms::RMS_SER_SKILL, kHotkeys));
-    // Crabs and fire monkeys that outlast the run and barely scratch, and nobody else in the
-    // forest: the target key always finds a monster, and the player never dies.
-    ASSERT_TRUE(world.world().setMonsterKind(kCrab, 9000, 0));
-    ASSERT_TRUE(world.world().setMonsterKind(kMonkey, 9000, 0));
-    ASSERT_TRUE(world.world().removeWalkers(kForest));
-    const auto seed = [&](const std::string& name, const std::string& bytes) {
-        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
-    };
-    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
-    // Mira's first character, the world's only server, automatic login on.
-    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
-
-    // Real time. For the first twenty seconds (ample for the login and the map on a busy
-    // machine) the player takes the nearest monster as its target and attacks it with the
-    // first hotkey, which also starts the automatic attack; the target key switches it off
-    // again, so the last of them comes three seconds before the end of the input, and a
-    // screenshot marks that end, after which nobody touches the client.
-    std::string script;
-    for (int tick = 100; tick <= 50 * 17; tick += 50) {
-        script += std::to_string(tick) + " key F2\n" + std::to_string(tick + 2) + " keyup F2\n";
-    }
-    for (int tick = 105; tick < 50 * 20; tick += 10) {
-        script += std::to_string(tick) + " key 1\n" + std::to_string(tick + 2) + " keyup 1\n";
-    }
+    WorldServer world{WorldOptions{}};
     const std::string marker = client.dir().file("input-done.png");
-    script += std::to_string(50 * 20 + 10) + " screenshot " + marker + "\n";
-    const std::string file = client.dir().file("hunt.txt");
     const std::string shot = client.dir().file("back.png");
-    testsupport::writeFile(file, script);
-    auto live = client.startRaw({"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(),
-                                 "--set", "server_list_host=" + world.listHost(), "--set", "random_seed=7", "--script",
-                                 file, "--screenshot", shot},
-                                kRunLimitSeconds);
+};
 
-    // The input is over and the player has attacked: from now on the world drops the
-    // connection at the next attack, which only the automatic attack can send.
-    const bool hunted = ClientRun::waitUntil(
-        [&] { return testsupport::fileExists(marker) && world.received(Cmd_Message::PLAYER_FIRE); }, 50000);
-    if (hunted) world.dropOnce(Cmd_Message::PLAYER_FIRE);
-    const auto back = [&] {
-        const auto log = world.log();
-        const int again = connectionOf(log, " LOGIN len=", connectionOf(log, " LOGIN len="));
-        if (again < 0) return false;
-        const auto lines = linesOf(log, again);
-        const int confirmAt = firstAt(lines, " CHANGE_MAP len=");
-        const int fireAt = firstAt(lines, " PLAYER_FIRE len=");
-        // Two attacks lie a second apart: the game screen has long lifted its curtain.
-        return confirmAt >= 0 && fireAt > confirmAt && count(lines, " PLAYER_FIRE len=") >= 2;
-    };
-    const bool returned = hunted && ClientRun::waitUntil(back, 45000);
+TEST_F(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
+    auto live = hunt();
+    // From now on the world drops the connection at the next attack, which only the
+    // automatic attack can send.
+    const bool attacked = hunted();
+    if (attacked) world.dropOnce(Cmd_Message::PLAYER_FIRE);
+    const bool returned = attacked && backToTheHunt(2);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
-    ASSERT_TRUE(hunted) << "no attack before the end of the input\n" << joined(log) << r.diagnostics;
+    ASSERT_TRUE(attacked) << "no attack before the end of the input\n" << joined(log) << r.diagnostics;
     ASSERT_TRUE(returned) << "not back to the hunt\n" << joined(log) << r.diagnostics;
     EXPECT_EQ(r.exitStatus, 0) << r.err;
 
@@ -167,10 +191,44 @@ TEST(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
     EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
 
     // The last frame is the map again, not the loading screen or a dialog over black.
-    ASSERT_FALSE(r.screenshot.empty());
-    EXPECT_LT(testsupport::blackSamples(r.screenshot) * 16 * 2, r.screenshot.width * r.screenshot.height)
-        << "mostly black: still loading";
-    EXPECT_GE(testsupport::wholeTiles(r.screenshot, 48), 6) << "tiles painted";
+    expectPaintedMap(r.screenshot);
+}
+
+TEST_F(ReloginRunTest, AReloginLostBeforeItsLoginIsTriedAgainAfterTheBackOff) {
+    auto live = hunt();
+    const bool attacked = hunted();
+    if (attacked) world.dropOnce(Cmd_Message::PLAYER_FIRE);
+    // The loop's first connection goes too, at its first table request, before its login.
+    const bool lost = attacked && ClientRun::waitUntil([&] { return count(world.log(), "drop conn=") == 1; }, 30000);
+    if (lost) world.dropOnce(Cmd_Message::DATA_LIST_SERVER);
+    const bool returned = lost && backToTheHunt(2);
+    auto r = live.stop();
+    r.screenshot = testsupport::readPng(shot);
+    const auto log = world.log();
+    ASSERT_TRUE(attacked) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(lost) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(returned) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(count(log, "drop conn="), 2) << joined(log);
+    const int first = connectionOf(log, " LOGIN len=");
+    const int again = connectionOf(log, " LOGIN len=", first);
+    EXPECT_GT(again, first + 1) << "a connection in between, lost before its login\n" << joined(log);
+    EXPECT_EQ(count(log, " character=0"), 2) << joined(log);
+
+    // The second attempt comes after the failed first one, and the loop ends with it.
+    const auto& d = r.diagnostics;
+    const size_t began = d.find("Reconnect loop started. Reason=unexpected-disconnect");
+    const size_t tried = d.find("Reconnect attempt 1 after ");
+    const size_t failed = d.find("Reconnect attempt failed (");
+    const size_t retried = d.find("Reconnect attempt 2 after ");
+    const size_t done = d.find("Reconnect loop finished: logged in after 2 attempt(s)");
+    for (size_t at : {began, tried, failed, retried, done}) ASSERT_NE(at, std::string::npos) << d;
+    EXPECT_LT(began, tried);
+    EXPECT_LT(tried, failed);
+    EXPECT_LT(failed, retried);
+    EXPECT_LT(retried, done);
+    EXPECT_FALSE(contains(d, "Reason=player-input")) << d;
+    expectPaintedMap(r.screenshot);
 }
 
 }  // namespace
