@@ -51,7 +51,7 @@ bool MainObject::triedShadow2 = false;
 bool MainObject::triedShadow3 = false;
 std::vector<std::shared_ptr<DataHairServer>> MainObject::dataEffHair;
 std::vector<std::shared_ptr<DataHairServer>> MainObject::dataInfoHair;
-std::vector<std::vector<int>> MainObject::mPosMapTrain;
+std::vector<std::vector<int>> MainObject::mPosMapTrain = {{5, 10}, {18, 9}, {24, 12}};
 std::set<std::string> MainObject::loggedOnce;
 std::vector<std::shared_ptr<FrameImage>> MainObject::mfraImgFullSet(10);
 
@@ -86,7 +86,7 @@ void MainObject::resetStatics() {
     triedShadow3 = false;
     dataEffHair.clear();
     dataInfoHair.clear();
-    mPosMapTrain.clear();
+    mPosMapTrain = {{5, 10}, {18, 9}, {24, 12}};
     loggedOnce.clear();
     mfraImgFullSet.assign(10, nullptr);
     ListLechHEAD = kListLechHEAD;
@@ -573,6 +573,14 @@ void MainObject::setDirNew(int8_t typeEff) {
 
 void MainObject::setInfoMapTrain() {
     mSkillMapTrain = {21, 34, 38};
+    // The spots of the first group, each coordinate one tile off either way.
+    std::vector<std::vector<int>> spots;
+    for (const auto& spot : MainPlayer::mPosTrainOther[0]) {
+        std::vector<int> moved;
+        for (const int16_t c : spot) moved.push_back(c + (CRes::random(2) == 0 ? -1 : 1));
+        spots.push_back(std::move(moved));
+    }
+    mPosMapTrain = std::move(spots);
     tickMapTrain = CRes::random(70);
 }
 

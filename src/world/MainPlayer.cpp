@@ -5,9 +5,12 @@
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
 #include "skills/Start_Skill.h"
+#include "ui/GameCanvas.h"
 #include "world/Boat.h"
+#include "world/Player.h"
 
 const int16_t MainPlayer::mPosTrainOther[6][3][2] = {
     {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}},
@@ -16,6 +19,9 @@ const int16_t MainPlayer::mPosTrainOther[6][3][2] = {
 namespace {
 
 bool freeTile(int t) { return t == LoadMap::T_MAP_NORMAL || t == LoadMap::T_MAP_SLOW; }
+
+constexpr int kTrainWalkEvery = 75;
+constexpr int kTrainFireAfter = 80;
 
 }  // namespace
 
@@ -36,6 +42,43 @@ void MainPlayer::resetAction() {
         Action = AC_STAND;
         weapon_frame = 0;
     }
+}
+
+void MainPlayer::updateMapTrain() {
+    const auto& spots = mPosMapTrain;
+    if ((tickMapTrain + GameCanvas::gameTick) % kTrainWalkEvery == 0 && CRes::random(3) == 0 && Action != AC_FIRE &&
+        skillCurrent && !spots.empty()) {
+        const auto& spot = spots[static_cast<size_t>(CRes::random(static_cast<int>(spots.size())))];
+        if (spot.size() >= 2) {
+            const int w = LoadMap::wTile;
+            toX = spot[0] * w + w / 2;
+            toY = spot[1] * w + w / 2;
+        }
+        return;
+    }
+    ++timeFireMapTrain;
+    if (timeFireMapTrain <= kTrainFireAfter || mSkillMapTrain.empty()) return;
+    timeFireMapTrain = 0;
+    toX = x;
+    toY = y;
+    std::shared_ptr<MainObject> target;
+    for (const auto& o : GameScreen::vecPlayers) {
+        if (o && o->typeObject == CAT_MONSTER && getDistance(o->x, o->y) < Player::wFocus) {
+            target = o;
+            break;
+        }
+    }
+    if (!target) return;
+    auto hit = std::make_shared<Object_Effect_Skill>(target->ID, CAT_MONSTER);
+    hit->setHP(target->maxHp / 10, target->Hp - target->maxHp / 10, 0);
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    targets.addElement(hit);
+    // The server may send a shorter list than the one the index walked.
+    if (indexSkillFireMapTrain < 0 || indexSkillFireMapTrain >= static_cast<int>(mSkillMapTrain.size())) {
+        indexSkillFireMapTrain = 0;
+    }
+    addSkillFire(std::make_shared<MainSkill>(-1, mSkillMapTrain[static_cast<size_t>(indexSkillFireMapTrain)]), targets);
+    indexSkillFireMapTrain = (indexSkillFireMapTrain + 1) % static_cast<int>(mSkillMapTrain.size());
 }
 
 void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,

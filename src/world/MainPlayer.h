@@ -43,7 +43,10 @@ public:
     void updateActionDown() override;
     void updateActionUp() override;
     void setNextSea() override;
-    virtual void updateMapTrain() {}
+    // Another player on the training map, shown without any server message: now and then it
+    // sets off toward a training spot while it has a skill start, and every 81 frames it
+    // hits a monster near it with its next training skill.
+    virtual void updateMapTrain();
     virtual void setPosDownBoat();
     virtual void setPosUpBoat();
     virtual void setXtoYto(int xto, int yto);

@@ -43,6 +43,15 @@ public:
     bool character(int16_t id, Character& out) const;
     int16_t characterOf(int connection) const;
 
+    // Set-up for tests, before a client plays: where a character stands, a setting the server
+    // keeps for it as if the client had saved it, the hit points and damage of a monster kind
+    // (its monsters on every map take the new hit points), and a map without its scripted
+    // players. False for an unknown character, map or kind.
+    bool placeCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y);
+    bool keepSetting(int16_t id, int setting, const Bytes& data);
+    bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
+    bool removeWalkers(int16_t mapId);
+
 private:
     struct Session {
         int account = -1;

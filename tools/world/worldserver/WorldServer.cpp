@@ -32,7 +32,7 @@ std::string printable(const std::string& s) {
 }
 
 // The numbers worth seeing of a few requests: where a player reports standing, which drop it
-// picks up. Nothing a player types ever reaches the log.
+// picks up, which character a login asks for. Nothing a player types ever reaches the log.
 std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
     BodyReader r(body);
     if (command == cmd::OBJ_MOVE) {
@@ -43,6 +43,16 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         const int id = r.shortv();
         const int category = r.byte();
         if (r.ok()) return " item=" + std::to_string(id) + " category=" + std::to_string(category);
+    } else if (command == cmd::LOGIN) {
+        // Only the character chosen in advance; the name and password stay out.
+        r.byte();
+        r.utf();
+        r.utf();
+        r.byte();
+        r.utf();
+        r.byte();
+        const int chosen = r.byte();
+        if (r.ok()) return " character=" + std::to_string(chosen);
     } else if (command == cmd::PLAYER_FIRE) {
         r.shortv();
         const int targetKind = r.byte();
@@ -119,6 +129,23 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
     write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
           commandName(f.command) + " len=" + std::to_string(f.body.size()) + details(f.command, f.body));
     send(world_.handle(connection, f.command, f.body));
+    dropIfDue(connection, f.command);
+}
+
+void WorldServer::dropOnce(int8_t command, int count) {
+    std::lock_guard<std::mutex> g(dropLock_);
+    dropCommand_ = command;
+    dropLeft_ = std::max(count, 1);
+}
+
+void WorldServer::dropIfDue(int connection, int8_t command) {
+    {
+        std::lock_guard<std::mutex> g(dropLock_);
+        if (dropLeft_ == 0 || command != dropCommand_ || --dropLeft_ > 0) return;
+    }
+    write("drop conn=" + std::to_string(connection) + " after cmd=" + std::to_string(command) + " " +
+          commandName(command));
+    game_.dropClient(connection);
 }
 
 void WorldServer::send(const std::vector<Outgoing>& out) {

@@ -54,6 +54,9 @@ public:
     // Whether a logged request line names this command.
     bool received(int8_t command) const;
     World& world() { return world_; }
+    // For tests of the client's reconnect: once, the connection that sends the count-th
+    // request of this command from now on is closed, right after the world has answered it.
+    void dropOnce(int8_t command, int count = 1);
     LoopbackGameServer& game() { return game_; }
     const Pictures& pictures() const { return pictures_; }
 
@@ -62,6 +65,8 @@ private:
     void send(const std::vector<Outgoing>& out);
     void tickLoop();
     void write(const std::string& line);
+    // Closes the connection when it sent the request that dropOnce waits for.
+    void dropIfDue(int connection, int8_t command);
 
     // The servers' threads log and reach the world until the servers are gone, so
     // everything they use is declared, and so outlives them, before them.
@@ -70,6 +75,9 @@ private:
     mutable std::mutex logLock_;
     std::vector<std::string> log_;
     std::vector<int8_t> commands_;
+    std::mutex dropLock_;
+    int8_t dropCommand_ = 0;
+    int dropLeft_ = 0;
     Pictures pictures_;
     World world_;
     std::unique_ptr<Hostile> hostile_;
