@@ -197,13 +197,21 @@ void Runner::runDueSteps(double elapsedMs) {
     }
     for (int i = 0; i < due && !lastFrame_; ++i) {
         ++steps_;
+        bool scripted = false;
         while (nextScript_ < o_.script.size() && o_.script[nextScript_].tick <= steps_) {
             inject(o_.script[nextScript_++]);
+            scripted = true;
         }
         Input::setFrame(frame_);
         if (o_.fast) Clock::advanceStepped(Application::FixedStepMillis);
         guarded("fixed step", [&] { b_.onFixedStep(); });
         if (o_.ticks > 0 && steps_ >= o_.ticks) lastFrame_ = true;
+        // A slow frame would hand the input of several ticks over at once, after all of them;
+        // scripted input is handled before the next tick runs, and the ticks left wait.
+        if (scripted) {
+            pendingMs_ += (due - i - 1) * static_cast<double>(Application::FixedStepMillis);
+            break;
+        }
     }
 }
 

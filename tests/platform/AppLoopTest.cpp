@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -222,6 +224,33 @@ TEST(AppLoopTest, RealTimeRunsFiftyStepsASecond) {
     EXPECT_GE(ms, 180.0);
     EXPECT_LT(ms, 2000.0);
     EXPECT_GT(platform::Application::smoothDeltaTime(), 0.0f);
+}
+
+TEST(AppLoopTest, ASlowRealTimeFrameStillHandsScriptedInputOverBeforeTheNextTick) {
+    // Every repaint takes longer than several ticks, so each frame has ticks to catch up.
+    struct SlowRecorder : Recorder {
+        void onGuiEvent(const GuiEvent& e) override {
+            Recorder::onGuiEvent(e);
+            if (e.type == GuiEvent::Type::Repaint) std::this_thread::sleep_for(std::chrono::milliseconds(90));
+        }
+    } r;
+    auto o = fastRun(14);
+    o.fast = false;
+    o.script = script("3 key a\n4 keyup a\n5 tap 1 2\n9 key b\n10 keyup b\n");
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    EXPECT_EQ(r.steps, 14);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {3, "keydown 97"}, {4, "keyup 97"}, {5, "down"}, {9, "keydown 98"}, {10, "keyup 98"}};
+    for (const auto& [tick, event] : expected) {
+        const auto at = std::find_if(r.calls.begin(), r.calls.end(),
+                                     [&](const std::string& c) { return c.rfind(event, 0) == 0; });
+        ASSERT_NE(at, r.calls.end()) << event;
+        // The last step before the event is its own tick: no later tick ran first.
+        auto step = std::find_if(std::make_reverse_iterator(at), r.calls.rend(),
+                                 [](const std::string& c) { return c.rfind("step ", 0) == 0; });
+        ASSERT_NE(step, r.calls.rend()) << event;
+        EXPECT_EQ(*step, "step " + std::to_string(tick)) << event;
+    }
 }
 
 TEST(AppLoopTest, AnUnwritableScreenshotFailsTheRun) {

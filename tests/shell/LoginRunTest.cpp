@@ -42,9 +42,8 @@ std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_stri
 constexpr int kHw = 256;
 constexpr int kH = 275;
 
-// A slow frame runs up to five ticks and hands their input over together, after them: input
-// a frame or more apart (kApart ticks) keeps its order, a key's release never comes in the
-// frame of its press, and text comes after the key that moved the focus has been handled.
+// Scripted input is handled before the tick after it runs, however slow the frame; a key's
+// press and release stay more than a slow frame's ticks apart (kApart) all the same.
 constexpr int kApart = platform::AppLoop::MaxStepsPerFrame + 1;
 // Script lines that press and release a key from tick `tick` on.
 std::string keyStroke(int tick, const std::string& key) {
