@@ -13,6 +13,8 @@
 #include "skills/Object_Effect_Skill.h"
 #include "social/MainClan.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
 #include "ui/text/T.h"
 
 namespace {
@@ -373,6 +375,44 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
     ASSERT_EQ(cap.sent().size(), 1u);
     EXPECT_EQ(cap.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
     EXPECT_TRUE(cap.sent()[0].body.empty());
+}
+
+// A page that notes when it takes the focus.
+class CountingPage : public MainTab {
+public:
+    void beginFocus() override {
+        MainTab::beginFocus();
+        ++focused;
+    }
+    int focused = 0;
+};
+
+TEST_F(PlayerLaunchTest, TheCharacterPanelKeysOpenTheirPageAndFocusIt) {
+    auto panel = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> pages;
+    std::vector<std::shared_ptr<CountingPage>> page;
+    for (int i = 0; i < 6; ++i) {
+        page.push_back(std::make_shared<CountingPage>());
+        pages.addElement(page.back());
+    }
+    panel->addVecTab(pages);
+    GameCanvas::tabAllScr = panel;
+    struct Case {
+        int8_t key;
+        int page;
+    };
+    const Case cases[] = {{11, 0}, {16, 1}, {13, 2}, {14, 3}, {12, 4}, {4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key));
+        GameCanvas::currentScreen = screen;
+        panel->idSelect = (c.page + 1) % 6;  // the panel last showed another page
+        const int before = page[static_cast<size_t>(c.page)]->focused;
+        me->actionPC(c.key);
+        EXPECT_EQ(panel->tabCurrent, page[static_cast<size_t>(c.page)]);
+        EXPECT_EQ(page[static_cast<size_t>(c.page)]->focused, before + 1);
+    }
+    GameCanvas::tabAllScr = nullptr;
+    GameCanvas::currentScreen = screen;
 }
 
 }  // namespace
