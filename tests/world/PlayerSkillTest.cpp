@@ -279,6 +279,37 @@ TEST_F(PlayerSkillTest, WithoutManaTheSkillIsRefusedWithItsNotice) {
 
 namespace {
 
+TEST_F(PlayerSkillTest, AHotkeySkillTakesItsDevilLevelAndBuffsTheirBuffLook) {
+    struct Case {
+        const char* what;
+        int8_t kind;
+        bool buff;
+    };
+    const Case cases[] = {
+        {"an attack", Skill_Info::SKILL_ACTIVE, false},
+        {"a sea attack", Skill_Info::SKILL_ACTIVE_SEA, false},
+        {"a buff", Skill_Info::SKILL_BUFF, true},
+    };
+    int16_t id = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto learned = std::make_shared<Skill_Info>();
+        learned->ID = ++id;
+        learned->typeSkill = c.kind;
+        learned->LvDevilSkill = 3;
+        Player::vecListSkill.addElement(learned);
+        Hotkey slot;
+        slot.setSkill(std::make_shared<MainSkill>(id, 5), 12);
+        EXPECT_EQ(slot.skill->idIcon, 12);
+        EXPECT_EQ(slot.skill->lvDevil, 3);
+        EXPECT_EQ(slot.skill->isBuff, c.buff);
+    }
+    // A skill that is not learned keeps what it has.
+    Hotkey stranger;
+    stranger.setSkill(std::make_shared<MainSkill>(99, 5), 4);
+    EXPECT_EQ(stranger.skill->lvDevil, 0);
+}
+
 class PlayerLaunchTest : public playertest::PlayerFixture {
 protected:
     void SetUp() override {
