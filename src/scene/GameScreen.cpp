@@ -39,6 +39,7 @@
 #include "world/MainMonster.h"
 #include "world/MainItemMap.h"
 #include "world/Other_Player.h"
+#include "world/Player.h"
 #include "base/ClientDiagnostics.h"
 #include <charconv>
 #include <stdexcept>
@@ -339,6 +340,11 @@ void GameScreen::Show() {
     GameCanvas::mapLogin = nullptr;
     setTypeViewPlayer(typeViewPlayer);
     vecEffOnMap.removeAllElements();
+    // In a village the bag's materials and gems go to the chest when the player chose so.
+    if (LoadMap::mapLang()) {
+        if (Player::isAutoMaterial == 1 || Player::isAutoMaterial == 3) Player::SetMaterialToChest(7);
+        if (Player::isAutoMaterial == 2 || Player::isAutoMaterial == 3) Player::SetDiamondToChest();
+    }
     cmdInfoDoithu = nullptr;
 }
 

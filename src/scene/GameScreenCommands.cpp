@@ -45,8 +45,8 @@
 int8_t GameScreen::typeMod = 0;
 std::shared_ptr<InputDialog> GameScreen::input;
 int GameScreen::serverCheckGeneration = 0;
-int8_t Player::isGetDataClan = 0;
-int8_t Player::ChucInCLan = 0;
+int8_t Player::isGetDataClan = -1;
+int8_t Player::ChucInCLan = 10;
 std::function<void()> GameScreen::showClan;
 std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
 std::function<void(int, int)> GameScreen::otherCommand;

@@ -16,11 +16,13 @@ void Hotkey::setSkill(const std::shared_ptr<MainSkill>& s, int16_t IdIcon) {
     if (!skill) return;
     skill->idIcon = IdIcon;
     const auto learned = Skill_Info::getSkillFromID(skill->ID);
-    if (learned && learned->typeSkill == Skill_Info::SKILL_BUFF) {
+    if (!learned) return;
+    if (learned->typeSkill == Skill_Info::SKILL_BUFF) {
         skill->isBuff = true;
         skill->setTypeBuff(MainSkill::BUFF_NOR, 46, 0);
-        skill->lvDevil = static_cast<int8_t>(learned->LvDevilSkill);
     }
+    // The slot shows the devil level the skill has reached, whatever its kind.
+    skill->lvDevil = static_cast<int8_t>(learned->LvDevilSkill);
 }
 
 int8_t Hotkey::getTypeHotKey() const {

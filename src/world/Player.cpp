@@ -5,7 +5,12 @@
 #include "base/CRes.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
+#include "engine/FrameImage.h"
+#include "events/EventRequests.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "ui/AvMain.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -37,7 +42,7 @@ std::vector<int16_t> Player::mSatnhan(5, 0);
 std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> Player::vecQuest =
     std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
 int64_t Player::coinTest = 0;
-int Player::pointAttribute = 0;
+int Player::pointAttribute = 10;
 bool Player::isSkillready = false;
 std::vector<std::vector<std::shared_ptr<Hotkey>>> Player::hotkeyPlayer;
 std::shared_ptr<mVector<std::shared_ptr<MainItem>>> Player::vecInventory =
@@ -88,8 +93,8 @@ void Player::resetStatics() {
     tickAutoRe = 0;
     indexPosMapTrain = 0;
     // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
-    isGetDataClan = 0;
-    ChucInCLan = 0;
+    isGetDataClan = -1;
+    ChucInCLan = 10;
     isAFK = false;
     isGhost = false;
     strTimeChange.clear();
@@ -100,7 +105,7 @@ void Player::resetStatics() {
     mSatnhan.assign(5, 0);
     vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
     coinTest = 0;
-    pointAttribute = 0;
+    pointAttribute = 10;
     isSkillready = false;
     hotkeyPlayer.clear();
     vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
@@ -188,8 +193,26 @@ void Player::paint(mGraphics& g) {
     if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) return;
     if (Action != AC_DIE) {
         paintCharAllPart(g, 0);
-    } else if (!isDie) {
+    } else if (isDie) {
+        if (LoadMap::specMap != LoadMap::MAP_SEA) paintShadow(g, x);
+        // The lying body sinks a little into the water with the sea bob.
+        const auto& lying = AvMain::fraDiePlayer;
+        if (lying && lying->nFrame > 0) {
+            const auto img = lying->getImageFrame();
+            const int h = lying->frameHeight + dySea / 10 - 2;
+            if (img && h > 0) {
+                const int index = (f / 5) % lying->nFrame;
+                g.drawRegion(img, 0, index * lying->frameHeight, lying->frameWidth, h, 0, static_cast<float>(x - 4),
+                             static_cast<float>(y - dy), mGraphics::BOTTOM | mGraphics::LEFT);
+            }
+        }
+    } else {
+        if (imgShadow) g.drawImage(imgShadow, xDie + 1, yDie, mGraphics::VCENTER | mGraphics::HCENTER);
         paintChar(g, xDie, yDie - dyDie);
+    }
+    if (!isGhost && GameScreen::typePaintGameScreen != 1) paintName(g, 0, 0);
+    if (GameScreen::isShowIndex && mFont::tahoma_7b_black) {
+        mFont::tahoma_7b_black->drawString(g, std::to_string(x) + " - " + std::to_string(y), x, y + 5, mFont::CENTER);
     }
 }
 
@@ -246,6 +269,7 @@ void Player::update() {
     updatePlayer();
     setFocusOwn(false);
     setCmdGame();
+    setAutoPlayer();
     if (isMoveNor) {
         move_to_XY_Normal();
         posTransRoad.clear();
@@ -258,7 +282,17 @@ void Player::update() {
         }
     }
     updateDelay();
+    if (Action != AC_FIRE) GameScreen::isMoveCamEff = false;
     updateMoney();
+    if (StepAutoRe != AUTO_RE_DISCONECT && StepAutoRe != AUTO_RE_WAIT && StepAutoRe != AUTO_RE_DONOT_AUTO) {
+        StepAutoReconnect();
+    }
+    if (isNauBanh && ++tickNauBanh > 87) {
+        // The cake was not taken out in time.
+        GameScreen::setNauBanh(false);
+        isNauBanh = false;
+        EventRequests::VotBanhChung(1, 1, 3);
+    }
     MainObject::update();
 }
 
@@ -271,6 +305,7 @@ void Player::sendPosition() {
 }
 
 void Player::updatePlayer() {
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) updateMapTrain();
     if (Hp <= 0) {
         Hp = 0;
         Mp = 0;
@@ -311,11 +346,6 @@ void Player::updatePlayer() {
     if (!msattam.empty()) {
         mSatnhan = msattam;
         msattam.clear();
-    }
-    setAutoPlayer();
-    if (LoadMap::specMap == LoadMap::MAP_TRAIN) updateMapTrain();
-    if (StepAutoRe != AUTO_RE_DISCONECT && StepAutoRe != AUTO_RE_WAIT && StepAutoRe != AUTO_RE_DONOT_AUTO) {
-        StepAutoReconnect();
     }
     if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
         setMoveBoatOther();

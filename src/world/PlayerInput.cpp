@@ -250,6 +250,7 @@ void Player::actionPC(int8_t type) {
     if (tab < 0 || tab >= panel->vecTabs.size()) return;
     panel->idSelect = tab;
     panel->setTabSelect();
+    if (panel->tabCurrent) panel->tabCurrent->beginFocus();
 }
 
 int Player::setTypeFocus(int typeObj) {

@@ -360,6 +360,70 @@ TEST_F(PlayerSheetTest, GemsGoToTheChestByTheirIds) {
     EXPECT_EQ(ids, (std::vector<int>{44, 79, 362, 367}));
 }
 
+TEST_F(PlayerSheetTest, TheGameScreenInAVillageStoresWhatThePlayerChose) {
+    Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, 0, 120));
+    Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION, 0, 50));
+    struct Case {
+        int8_t setting;
+        bool village;
+        std::vector<int> kinds;  // the kinds sent bag to chest, in order
+    };
+    const Case cases[] = {
+        {0, true, {}},
+        {1, true, {MainObject::CAT_POTION_MATERIAL}},
+        {2, true, {MainObject::CAT_POTION}},
+        {3, true, {MainObject::CAT_POTION_MATERIAL, MainObject::CAT_POTION}},
+        {3, false, {}},
+    };
+    const int16_t village = 41;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << int(c.setting) << (c.village ? " in a village" : " elsewhere"));
+        LoadMap::mMapLang = {village};
+        LoadMap::idMap = c.village ? village : 42;
+        Player::isAutoMaterial = c.setting;
+        RequestCapture cap;
+        screen->Show();
+        std::vector<int> kinds;
+        for (const auto& s : cap.sent()) {
+            if (s.command != Cmd_Message::CHEST) continue;
+            EXPECT_EQ(s.body[0], 1) << "bag to chest";
+            kinds.push_back(s.body[3]);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+    }
+    LoadMap::mMapLang = {};
+    LoadMap::idMap = 0;
+}
+
+TEST_F(PlayerSheetTest, ACakeLeftCookingIsReportedAfterEightyEightFrames) {
+    GameScreen::setNauBanh(true);
+    ASSERT_TRUE(me->isNauBanh);
+    RequestCapture cap;
+    auto cakeReports = [&cap] {
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& s : cap.sent()) {
+            if (s.command == Cmd_Message::EVENT) out.push_back(s.body);
+        }
+        return out;
+    };
+    for (int frame = 1; frame <= 87; ++frame) me->update();
+    EXPECT_TRUE(cakeReports().empty());
+    EXPECT_TRUE(me->isNauBanh);
+    me->update();
+    EXPECT_EQ(cakeReports(), (std::vector<std::vector<uint8_t>>{{1, 1, 3}}));
+    EXPECT_FALSE(me->isNauBanh);
+    EXPECT_EQ(screen->center, nullptr) << "the take-out command is gone";
+    for (int frame = 0; frame < 100; ++frame) me->update();
+    EXPECT_EQ(cakeReports().size(), 1u);
+}
+
+TEST_F(PlayerSheetTest, TheSkillCameraHoldEndsWhenThePlayerIsNotCasting) {
+    GameScreen::isMoveCamEff = true;
+    me->Action = MainObject::AC_STAND;
+    me->update();
+    EXPECT_FALSE(GameScreen::isMoveCamEff);
+}
+
 TEST_F(PlayerSheetTest, ATimedBuffReplacesItsTwinAndRestartsItsSweep) {
     auto first = std::make_shared<MainBuff>(int16_t{1});
     first->IdBuff = 7;

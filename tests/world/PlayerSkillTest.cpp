@@ -13,6 +13,8 @@
 #include "skills/Object_Effect_Skill.h"
 #include "social/MainClan.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
 #include "ui/text/T.h"
 
 namespace {
@@ -277,6 +279,37 @@ TEST_F(PlayerSkillTest, WithoutManaTheSkillIsRefusedWithItsNotice) {
 
 namespace {
 
+TEST_F(PlayerSkillTest, AHotkeySkillTakesItsDevilLevelAndBuffsTheirBuffLook) {
+    struct Case {
+        const char* what;
+        int8_t kind;
+        bool buff;
+    };
+    const Case cases[] = {
+        {"an attack", Skill_Info::SKILL_ACTIVE, false},
+        {"a sea attack", Skill_Info::SKILL_ACTIVE_SEA, false},
+        {"a buff", Skill_Info::SKILL_BUFF, true},
+    };
+    int16_t id = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto learned = std::make_shared<Skill_Info>();
+        learned->ID = ++id;
+        learned->typeSkill = c.kind;
+        learned->LvDevilSkill = 3;
+        Player::vecListSkill.addElement(learned);
+        Hotkey slot;
+        slot.setSkill(std::make_shared<MainSkill>(id, 5), 12);
+        EXPECT_EQ(slot.skill->idIcon, 12);
+        EXPECT_EQ(slot.skill->lvDevil, 3);
+        EXPECT_EQ(slot.skill->isBuff, c.buff);
+    }
+    // A skill that is not learned keeps what it has.
+    Hotkey stranger;
+    stranger.setSkill(std::make_shared<MainSkill>(99, 5), 4);
+    EXPECT_EQ(stranger.skill->lvDevil, 0);
+}
+
 class PlayerLaunchTest : public playertest::PlayerFixture {
 protected:
     void SetUp() override {
@@ -373,6 +406,44 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
     ASSERT_EQ(cap.sent().size(), 1u);
     EXPECT_EQ(cap.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
     EXPECT_TRUE(cap.sent()[0].body.empty());
+}
+
+// A page that notes when it takes the focus.
+class CountingPage : public MainTab {
+public:
+    void beginFocus() override {
+        MainTab::beginFocus();
+        ++focused;
+    }
+    int focused = 0;
+};
+
+TEST_F(PlayerLaunchTest, TheCharacterPanelKeysOpenTheirPageAndFocusIt) {
+    auto panel = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> pages;
+    std::vector<std::shared_ptr<CountingPage>> page;
+    for (int i = 0; i < 6; ++i) {
+        page.push_back(std::make_shared<CountingPage>());
+        pages.addElement(page.back());
+    }
+    panel->addVecTab(pages);
+    GameCanvas::tabAllScr = panel;
+    struct Case {
+        int8_t key;
+        int page;
+    };
+    const Case cases[] = {{11, 0}, {16, 1}, {13, 2}, {14, 3}, {12, 4}, {4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key));
+        GameCanvas::currentScreen = screen;
+        panel->idSelect = (c.page + 1) % 6;  // the panel last showed another page
+        const int before = page[static_cast<size_t>(c.page)]->focused;
+        me->actionPC(c.key);
+        EXPECT_EQ(panel->tabCurrent, page[static_cast<size_t>(c.page)]);
+        EXPECT_EQ(page[static_cast<size_t>(c.page)]->focused, before + 1);
+    }
+    GameCanvas::tabAllScr = nullptr;
+    GameCanvas::currentScreen = screen;
 }
 
 }  // namespace
