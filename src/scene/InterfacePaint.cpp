@@ -11,6 +11,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
+#include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -36,6 +37,9 @@ void frameCell(mGraphics& g, const std::shared_ptr<mImage>& img, bool pressed, i
 }
 
 bool playerAlive() { return GameScreen::player && GameScreen::player->Action != MainObject::AC_DIE; }
+
+// Power-fruit skills bring their own round icon: no button frame over them.
+bool framed(const std::shared_ptr<Hotkey>& hot) { return !hot || !hot->skill || hot->skill->lvDevil == 0; }
 
 }  // namespace
 
@@ -79,7 +83,9 @@ void Interface_Game::paintInGame(mGraphics& g) {
                 paintHotKey(g, hot, x, y, 20, interact);
                 if (touch) {
                     const bool pressed = timePointer > 0 && keyPoint == mValueHotKey[i];
-                    frameCell(g, at(imgFire, i == 2 && typeTouch == KEYPAD ? 1 : 0), pressed, x, y);
+                    if (interact || framed(hot)) {
+                        frameCell(g, at(imgFire, i == 2 && typeTouch == KEYPAD ? 1 : 0), pressed, x, y);
+                    }
                 } else if (AvMain::imgHotKey) {
                     g.drawImage(AvMain::imgHotKey, x, y, 3);
                 }
@@ -151,7 +157,7 @@ void Interface_Game::paintChangTab(mGraphics& g) {
         const auto hot = hotkeyAt(i);
         paintHotKey(g, hot, x, y, 20, false);
         if (GameCanvas::isTouch) {
-            frameCell(g, at(imgFire, 0), timePointer >= 1 && keyPoint == mValueHotKey[i], x, y);
+            if (framed(hot)) frameCell(g, at(imgFire, 0), timePointer >= 1 && keyPoint == mValueHotKey[i], x, y);
         } else if (AvMain::imgHotKey) {
             g.drawImage(AvMain::imgHotKey, x, y, 3);
         }
@@ -232,6 +238,9 @@ void Interface_Game::paintVecBuffCurrent(mGraphics& g) {
             item->paint(g, x, y - 4, 20);
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, x, y + 10, 3);
         } else if (item->typeObject == MainObject::CAT_POTION) {
+            // A running regeneration potion makes the own bar shine.
+            if (item->Hp_Mp_Other == 1) isEffHP = true;
+            if (item->Hp_Mp_Other == 2) isEffMP = true;
             item->paint(g, x, y - 4, 20);
             delay->paint(g, x - 10, y - 14, 20);
         }
@@ -281,7 +290,11 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
     const bool isborder = type != 0;
     int a = x + (GameCanvas::isTaiTho ? 5 : 0);
     if (isborder) {
-        if (GameCanvas::lowGraphic) {
+        const bool onGame = GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr;
+        if (LoadMap::specMap == 7 && onGame) {
+            if (!imgInfoNew) imgInfoNew = mImage::createImage("/infonew.png");
+            if (imgInfoNew) g.drawImage(imgInfoNew, a, y, 0);
+        } else if (GameCanvas::lowGraphic) {
             g.setColor(0xF7E7C6);
             g.fillRect(a + 2, y, 88, 45);
         } else {
@@ -321,11 +334,23 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, cons
     const auto& p = GameScreen::player;
     AvMain::paintRect(g, x, y, 320, 15, 1, 4);
     if (!p) return;
+    if (const auto& icons = p->Lv == 100 ? imgIconMPHP2 : imgIconMPHP) {
+        g.drawRegion(icons, 0, 0, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 8), static_cast<float>(y + 9), 3);
+        g.drawRegion(icons, 0, 11, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 87), static_cast<float>(y + 9),
+                     3);
+    }
     PaintHPMP(g, 1, p->Hp, p->maxHp, x + 15, y + 3, 0, 9, 66, 0, false, p->HpEff, isEffHP, p->lvHeart);
     PaintHPMP(g, 2, p->Mp, p->maxMp, x + 95, y + 3, 0, 9, 66, 0, false, 0, isEffMP, 0);
-    if (const auto& f = mFont::tahoma_7_yellow) f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + 173, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_red) f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + 222, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_green) f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + 268, y + 2, mFont::LEFT);
+    const auto& money = AvMain::fraMoney;
+    const int fw = money ? money->frameWidth : 0;
+    if (money) {
+        money->drawFrame(0, x + mini + fw / 2 + 162, y + 7, 0, 3, g);
+        money->drawFrame(1, x + mini + fw / 2 + 210, y + 7, 0, 3, g);
+        money->drawFrame(7, x + mini + fw / 2 + 255, y + 7, 0, 3, g);
+    }
+    if (const auto& f = mFont::tahoma_7_yellow) f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + fw + 161, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_red) f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + fw + 210, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_green) f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + fw + 256, y + 2, mFont::LEFT);
 }
 
 void Interface_Game::paintIconFocus(mGraphics& g) {

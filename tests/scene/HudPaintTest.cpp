@@ -10,6 +10,7 @@
 #include "base/CRes.h"
 #include "base/InstanceConfig.h"
 #include "engine/CountDownTicket.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -20,6 +21,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "skills/DelaySkill.h"
 #include "social/MainClan.h"
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
@@ -355,6 +357,99 @@ TEST_F(HudPaintTest, TheCrewDamagePullTabShowsOnlyWhileThePanelIsHidden) {
         EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
         GameCanvas::menuCur = nullptr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A power-fruit skill shows its own round icon: the button frame stays off it, in the ring
+// and in the incoming row of the tab slide, and on the interact slot the frame stays.
+TEST_F(HudPaintTest, PowerFruitSlotsGoWithoutAFrame) {
+    start(480, 320, true, IG::TOUCH);
+    auto fruit = std::make_shared<MainSkill>(int16_t{4}, int16_t{1});
+    fruit->lvDevil = 2;
+    Player::hotkeyPlayer[0][1]->skill = fruit;
+    Player::hotkeyPlayer[0][4]->skill = fruit;
+    const auto frames = [&] {
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgFire[0], "frame");
+        hud->paintInGame(g);
+        std::vector<int> xs;
+        for (const auto& call : g.calls) {
+            if (call.image == "frame") xs.push_back(call.x);
+        }
+        return xs;
+    };
+    std::vector<int> want;
+    for (int i : {0, 2, 3, 5}) want.push_back(IG::mPosKillCur[i][0]);
+    EXPECT_EQ(frames(), want);
+    // During the slide both rows skip the fruit slots: eight frames of the twelve.
+    hud->selectPointer(2);
+    EXPECT_EQ(frames().size(), 8u);
+}
+
+// A running regeneration potion in the effects strip lights the own bar's shine; the flag
+// follows the strip, frame by frame.
+TEST_F(HudPaintTest, ARegenerationPotionLightsItsBarsShine) {
+    start(320, 240, true, IG::KEYPAD);
+    struct Case {
+        int8_t hpMp;
+        bool hp, mp;
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.hpMp));
+        IG::vecEffCurrent.removeAllElements();
+        auto potion = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
+        potion->Hp_Mp_Other = c.hpMp;
+        potion->indexHotKey = 501;
+        DelaySkill::getDelay(501)->value = 4000;
+        IG::vecEffCurrent.addElement(potion);
+        mGraphics g;
+        hud->paintVecBuffCurrent(g);
+        EXPECT_EQ(IG::isEffHP, c.hp);
+        EXPECT_EQ(IG::isEffMP, c.mp);
+    }
+    // Once the potion has run out nothing shines.
+    DelaySkill::getDelay(501)->value = 0;
+    mGraphics g;
+    hud->paintVecBuffCurrent(g);
+    EXPECT_FALSE(IG::isEffHP || IG::isEffMP);
+    IG::vecEffCurrent.removeAllElements();
+}
+
+// On the primeval dungeon maps the own panel wears its own frame; the one-line strip shows
+// the bar icons and the money icons in front of their texts.
+TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
+    start(480, 320, true, IG::TOUCH);
+    const auto firstPicture = [&](int8_t map) {
+        LoadMap::specMap = map;
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgInfo, "panel");
+        g.name(IG::imgInfoNew, "dungeon");
+        IG::paintInfoPlayer(g, 3, 3, 1, mFont::tahoma_7_black);
+        return g.calls.empty() ? std::string() : g.calls.front().image;
+    };
+    IG::imgInfoNew = IG::imgInfo;
+    ASSERT_TRUE(IG::imgInfoNew);
+    EXPECT_EQ(firstPicture(7), "dungeon");
+    IG::imgInfoNew = nullptr;
+    EXPECT_EQ(firstPicture(0), "panel");
+    LoadMap::specMap = 0;
+
+    ASSERT_TRUE(IG::imgIconMPHP && AvMain::fraMoney);
+    testsupport::RecordingGraphics g;
+    g.name(IG::imgIconMPHP, "icons");
+    g.name(AvMain::fraMoney->imgFrame, "money");
+    IG::paintInfoPlayer_Short(g, 10, 50, 0, nullptr);
+    std::vector<std::pair<int, int>> icons;
+    int money = 0;
+    for (const auto& call : g.calls) {
+        if (call.image == "icons") icons.emplace_back(call.x, call.sy);
+        if (call.image == "money") ++money;
+    }
+    EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{18, 0}, {97, 11}}));
+    EXPECT_EQ(money, 3);
 }
 
 }  // namespace

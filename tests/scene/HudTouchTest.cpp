@@ -19,6 +19,7 @@
 #include "world/Camera.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
+#include "world/MainPlayer.h"
 #include "world/Player.h"
 
 namespace {
@@ -420,6 +421,58 @@ TEST_F(HudTouchTest, ThePullTabSlidesTheCrewDamagePanelInAndAnyTapSlidesItOut) {
     tap(tabX, tabY);
     frame();
     EXPECT_EQ(hud->xShow, 75) << "without crew damage there is no tab";
+}
+
+}  // namespace
+
+namespace {
+
+// A tap while a path is being walked hands the new path over past the player's own cells;
+// from a stand the walk begins where the finished one left the index.
+TEST_F(HudTouchTest, ANewPathWhileWalkingStartsPastTheOwnCells) {
+    auto walker = std::make_shared<MainPlayer>();
+    walker->ID = 1;
+    walker->isInfo = true;
+    walker->Hp = walker->maxHp = 100;
+    walker->x = walker->toX = 200;
+    walker->y = walker->toY = 200;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecPlayers.addElement(walker);
+    GameScreen::player = walker;
+    struct Case {
+        const char* name;
+        bool walking;
+        int want;
+    };
+    for (const Case c : {Case{"walking", true, 2}, Case{"standing", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        hud->timeMove = 0;
+        walker->posTransRoad.clear();
+        walker->countAutoMove = 0;
+        if (c.walking) {
+            walker->posTransRoad = {int16_t(8 * 256 + 8), int16_t(9 * 256 + 8), int16_t(10 * 256 + 8),
+                                    int16_t(11 * 256 + 8), int16_t(12 * 256 + 8)};
+            walker->countAutoMove = 4;
+        }
+        tap(400, 100);
+        frame();
+        frame();
+        ASSERT_FALSE(walker->posTransRoad.empty());
+        EXPECT_EQ(walker->posTransRoad.back(), (400 / 24) * 256 + 100 / 24);
+        EXPECT_EQ(walker->countAutoMove, c.want);
+    }
+}
+
+// The near list slides in from the right edge each time a tap fills it.
+TEST_F(HudTouchTest, AFilledNearListSlidesInFromTheRightEdge) {
+    add(MainObject::CAT_PLAYER, 150, 170);
+    add(MainObject::CAT_PLAYER, 155, 170);
+    IG::xShowNear = 0;
+    EXPECT_EQ(hud->setObjectNear(152, 150), nullptr);
+    EXPECT_EQ(IG::xShowNear, MotherCanvas::w);
+    EXPECT_GT(IG::timeShowNear, 0);
+    for (int i = 0; i < 10; ++i) IG::updateShowNear();
+    EXPECT_EQ(IG::xShowNear, MotherCanvas::w - 70);
 }
 
 }  // namespace
