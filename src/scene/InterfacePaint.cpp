@@ -12,6 +12,8 @@
 #include "engine/mImage.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
+#include "items/Potion.h"
+#include "engine/MainImage.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -37,6 +39,21 @@ void frameCell(mGraphics& g, const std::shared_ptr<mImage>& img, bool pressed, i
 }
 
 bool playerAlive() { return GameScreen::player && GameScreen::player->Action != MainObject::AC_DIE; }
+
+// Characters, not bytes: crew names are mostly multi-byte, and a cut must not split one.
+size_t charCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string firstChars(const std::string& s, size_t chars) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == chars) return s.substr(0, i);
+    }
+    return s;
+}
 
 // Power-fruit skills bring their own round icon: no button frame over them.
 bool framed(const std::shared_ptr<Hotkey>& hot) { return !hot || !hot->skill || hot->skill->lvDevil == 0; }
@@ -278,8 +295,26 @@ void Interface_Game::paintInfoClanDam(mGraphics& g) {
         if (!clan) continue;
         AvMain::paintRect(g, b - 70, y, 68, 2 * ht - 4, 1, 4);
         std::string name = clan->name;
-        if (name.size() > 11) name = name.substr(0, 10);
+        if (charCount(name) > 11) name = firstChars(name, 10);
         if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, name, b - 49, y + ht / 4 - 2, mFont::LEFT);
+        const auto icon = Potion::getIconClan(clan->idIcon);
+        const int side = icon && icon->img ? mImage::getImageWidth(icon->img->image) : 0;
+        if (side > 0) {
+            const int frames = mImage::getImageHeight(icon->img->image) / side;
+            const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
+            if (frames < 2) {
+                g.drawImage(icon->img, b - 60, y + ht / 2, anchor);
+            } else {
+                if (framepaint >= frames) framepaint = 0;
+                const int wait = framepaint == frames - 1 ? 15 : 3;
+                if (MotherCanvas::gameTick - lastTick > wait) {
+                    lastTick = MotherCanvas::gameTick;
+                    framepaint = (framepaint + 1) % frames;
+                }
+                g.drawRegion(icon->img, 0, framepaint * side, side, side, mGraphics::TRANS_NONE,
+                             static_cast<float>(b - 60), static_cast<float>(y + ht / 2), anchor);
+            }
+        }
         y += 2 * ht;
     }
 }

@@ -11,6 +11,8 @@
 #include "base/InstanceConfig.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -450,6 +452,35 @@ TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
     }
     EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{18, 0}, {97, 11}}));
     EXPECT_EQ(money, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A crew row of the damage table: long names are cut by characters, never inside one, and
+// the crew's emblem sits left of the name.
+TEST_F(HudPaintTest, TheCrewDamageRowCutsNamesByCharactersAndShowsTheEmblem) {
+    start(320, 240, true, IG::KEYPAD);
+    ASSERT_TRUE(IG::imgInfo);
+    ObjectData::hashImageIconClan.put("5", std::make_shared<MainImage>(IG::imgInfo));
+    auto crew = std::make_shared<MainClan>();
+    crew->name = "Đảo Sương Mù Xám";
+    crew->idIcon = 5;
+    IG::vecClanDam.addElement(crew);
+    hud->xShow = 0;
+    testsupport::RecordingGraphics g;
+    g.name(IG::imgInfo, "emblem");
+    hud->paintInfoClanDam(g);
+    EXPECT_EQ(g.textList(), (std::vector<std::string>{"Đảo Sương "}));
+    const int ht = GameCanvas::hText;
+    bool emblem = false;
+    for (const auto& call : g.calls) {
+        if (call.image == "emblem") emblem = call.x == 320 - 60 && call.y == 60 + ht / 2;
+    }
+    EXPECT_TRUE(emblem);
+    ObjectData::hashImageIconClan.clear();
+    IG::vecClanDam.removeAllElements();
 }
 
 }  // namespace
