@@ -326,8 +326,7 @@ void Interface_Game::moveTypeKeypad() {
         me->skillCurrent = nullptr;
         return;
     }
-    if (GameCanvas::isPointerSelect && !GameCanvas::isPointLast(xPointMove - 50, yPointMove - 50, 100, 100) &&
-        !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
+    if (GameCanvas::isPointerSelect && !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
         const auto o = setObjectNear(camX() + GameCanvas::px, camY() + GameCanvas::py);
         if (o) {
             GameScreen::objFocus = o;

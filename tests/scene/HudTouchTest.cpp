@@ -476,3 +476,37 @@ TEST_F(HudTouchTest, AFilledNearListSlidesInFromTheRightEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
+// where the press began does not matter.
+TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
+    layOut(IG::KEYPAD);
+    const int cx = IG::xPointMove, cy = IG::yPointMove;
+    auto far = add(MainObject::CAT_MONSTER, 200, 120);
+    // One under the pad's square too: a tap there must not take it.
+    add(MainObject::CAT_MONSTER, cx + 40, cy + 20);
+    struct Case {
+        const char* name;
+        int xLast, yLast, x, y;
+        std::shared_ptr<MainObject> want;
+    };
+    const Case cases[] = {
+        {"tap on the map", 200, 100, 200, 100, far},
+        {"tap on the pad square", cx + 40, cy, cx + 40, cy, nullptr},
+        {"pad drag released on the map", cx, cy, 200, 100, far},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScreen::objFocus = nullptr;
+        tap(c.x, c.y);
+        GameCanvas::pxLast = c.xLast;
+        GameCanvas::pyLast = c.yLast;
+        frame();
+        EXPECT_EQ(GameScreen::objFocus, c.want);
+        GameCanvas::clearKeyHold();
+    }
+}
+
+}  // namespace
