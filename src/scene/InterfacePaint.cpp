@@ -446,9 +446,7 @@ void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>
         o->paintHead(g, right ? hw + 130 : hw - 130, 26, right ? 0 : mGraphics::TRANS_MIRROR);
         const int lv = o->Lv < 100 ? o->Lv : o->LvThongThao;
         const int lx = (right ? hw + 117 : hw - 115) - (o->Lv < 100 ? 1 : 0);
-        if (mFont::tahoma_7_white_Border) {
-            mFont::tahoma_7_white_Border->drawString(g, std::to_string(lv), lx, 36, mFont::CENTER);
-        }
+        AvMain::Font3dSmall(g, std::to_string(lv), lx, 36, mFont::CENTER, o->Lv < 100 ? 0 : 5);
     };
     side(objLeft, false);
     side(objRight, true);

@@ -484,3 +484,32 @@ TEST_F(HudPaintTest, TheCrewDamageRowCutsNamesByCharactersAndShowsTheEmblem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The duel header writes each level in the small shadowed font: plain levels in the first
+// colour, master levels (their mastery level) in the sixth.
+TEST_F(HudPaintTest, TheDuelHeaderWritesLevelsInTheirColours) {
+    start(480, 320, true, IG::KEYPAD);
+    auto rival = other(MainObject::CAT_PLAYER);
+    rival->Lv = 100;
+    rival->LvThongThao = 7;
+    me->Lv = 42;
+    mGraphics plain;
+    hud->paintPvPNew(plain, me, rival);  // the first call loads the pictures
+    testsupport::RecordingGraphics g;
+    hud->paintPvPNew(g, me, rival);
+    const auto colourOf = [](int c) {
+        testsupport::RecordingGraphics probe;
+        AvMain::Font3dSmall(probe, "x", 0, 0, mFont::CENTER, c);
+        return probe.texts.back().rgb;
+    };
+    std::vector<std::pair<std::string, int>> faces;
+    for (size_t i = 1; i < g.texts.size(); ++i) {
+        if (g.texts[i].text == g.texts[i - 1].text) faces.emplace_back(g.texts[i].text, g.texts[i].rgb);
+    }
+    EXPECT_EQ(faces, (std::vector<std::pair<std::string, int>>{{"42", colourOf(0)}, {"7", colourOf(5)}}));
+    EXPECT_NE(colourOf(0), colourOf(5));
+}
+
+}  // namespace
