@@ -269,18 +269,17 @@ void Interface_Game::paintVecEffKickAn(mGraphics& g) {
     for (size_t i = 0; i < mCountKichAn.size(); ++i) {
         const auto& item = mCountKichAn[i];
         if (!item) break;
-        const auto& font = mFont::tahoma_7_white_Border;
         const int k = static_cast<int>(i);
         if (GameScreen::isPvPNew) {
             const int x = 25 + 28 * k, y = yNumMess + h12 + 22;
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, x - 3, y, 3);
             item->paint(g, x - 13, y, 11);
-            if (font) font->drawString(g, std::to_string(item->numPotion), x, y - 5, mFont::CENTER);
+            AvMain::FontBorderSmall(g, std::to_string(item->numPotion), x, y - 5, mFont::CENTER, item->colorName);
         } else {
             const int y = h12 + 4 + 12 * k;
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, 112, y + 5, 3);
             item->paint(g, 102, y + 5, 11);
-            if (font) font->drawString(g, std::to_string(item->numPotion), 115, y, mFont::CENTER);
+            AvMain::FontBorderSmall(g, std::to_string(item->numPotion), 115, y, mFont::CENTER, item->colorName);
         }
     }
 }

@@ -513,3 +513,36 @@ TEST_F(HudPaintTest, TheDuelHeaderWritesLevelsInTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trigger counters: each count in its item's name colour, up to the first empty entry.
+TEST_F(HudPaintTest, TriggerCountersTakeTheirItemsColours) {
+    start(320, 240, true, IG::KEYPAD);
+    auto make = [](int count, int8_t colour) {
+        auto item = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
+        item->numPotion = count;
+        item->colorName = colour;
+        return item;
+    };
+    IG::mCountKichAn = {make(3, 1), make(12, 4), nullptr, make(9, 2)};
+    const auto colourOf = [](int c) {
+        testsupport::RecordingGraphics probe;
+        AvMain::FontBorderSmall(probe, "x", 0, 0, mFont::CENTER, c);
+        return probe.texts.back().rgb;
+    };
+    for (bool duel : {false, true}) {
+        SCOPED_TRACE(duel);
+        GameScreen::isPvPNew = duel;
+        testsupport::RecordingGraphics g;
+        hud->paintVecEffKickAn(g);
+        std::vector<std::pair<std::string, int>> faces;
+        // The face is the last of the five draws of each count.
+        for (size_t i = 4; i < g.texts.size(); i += 5) faces.emplace_back(g.texts[i].text, g.texts[i].rgb);
+        EXPECT_EQ(faces, (std::vector<std::pair<std::string, int>>{{"3", colourOf(1)}, {"12", colourOf(4)}}));
+    }
+    GameScreen::isPvPNew = false;
+    IG::mCountKichAn.clear();
+}
+
+}  // namespace
