@@ -11,6 +11,9 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
+#include "items/MainSkill.h"
+#include "items/Potion.h"
+#include "engine/MainImage.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -36,6 +39,24 @@ void frameCell(mGraphics& g, const std::shared_ptr<mImage>& img, bool pressed, i
 }
 
 bool playerAlive() { return GameScreen::player && GameScreen::player->Action != MainObject::AC_DIE; }
+
+// Characters, not bytes: crew names are mostly multi-byte, and a cut must not split one.
+size_t charCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string firstChars(const std::string& s, size_t chars) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == chars) return s.substr(0, i);
+    }
+    return s;
+}
+
+// Power-fruit skills bring their own round icon: no button frame over them.
+bool framed(const std::shared_ptr<Hotkey>& hot) { return !hot || !hot->skill || hot->skill->lvDevil == 0; }
 
 }  // namespace
 
@@ -79,7 +100,9 @@ void Interface_Game::paintInGame(mGraphics& g) {
                 paintHotKey(g, hot, x, y, 20, interact);
                 if (touch) {
                     const bool pressed = timePointer > 0 && keyPoint == mValueHotKey[i];
-                    frameCell(g, at(imgFire, i == 2 && typeTouch == KEYPAD ? 1 : 0), pressed, x, y);
+                    if (interact || framed(hot)) {
+                        frameCell(g, at(imgFire, i == 2 && typeTouch == KEYPAD ? 1 : 0), pressed, x, y);
+                    }
                 } else if (AvMain::imgHotKey) {
                     g.drawImage(AvMain::imgHotKey, x, y, 3);
                 }
@@ -151,7 +174,7 @@ void Interface_Game::paintChangTab(mGraphics& g) {
         const auto hot = hotkeyAt(i);
         paintHotKey(g, hot, x, y, 20, false);
         if (GameCanvas::isTouch) {
-            frameCell(g, at(imgFire, 0), timePointer >= 1 && keyPoint == mValueHotKey[i], x, y);
+            if (framed(hot)) frameCell(g, at(imgFire, 0), timePointer >= 1 && keyPoint == mValueHotKey[i], x, y);
         } else if (AvMain::imgHotKey) {
             g.drawImage(AvMain::imgHotKey, x, y, 3);
         }
@@ -232,6 +255,9 @@ void Interface_Game::paintVecBuffCurrent(mGraphics& g) {
             item->paint(g, x, y - 4, 20);
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, x, y + 10, 3);
         } else if (item->typeObject == MainObject::CAT_POTION) {
+            // A running regeneration potion makes the own bar shine.
+            if (item->Hp_Mp_Other == 1) isEffHP = true;
+            if (item->Hp_Mp_Other == 2) isEffMP = true;
             item->paint(g, x, y - 4, 20);
             delay->paint(g, x - 10, y - 14, 20);
         }
@@ -243,18 +269,17 @@ void Interface_Game::paintVecEffKickAn(mGraphics& g) {
     for (size_t i = 0; i < mCountKichAn.size(); ++i) {
         const auto& item = mCountKichAn[i];
         if (!item) break;
-        const auto& font = mFont::tahoma_7_white_Border;
         const int k = static_cast<int>(i);
         if (GameScreen::isPvPNew) {
             const int x = 25 + 28 * k, y = yNumMess + h12 + 22;
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, x - 3, y, 3);
             item->paint(g, x - 13, y, 11);
-            if (font) font->drawString(g, std::to_string(item->numPotion), x, y - 5, mFont::CENTER);
+            AvMain::FontBorderSmall(g, std::to_string(item->numPotion), x, y - 5, mFont::CENTER, item->colorName);
         } else {
             const int y = h12 + 4 + 12 * k;
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, 112, y + 5, 3);
             item->paint(g, 102, y + 5, 11);
-            if (font) font->drawString(g, std::to_string(item->numPotion), 115, y, mFont::CENTER);
+            AvMain::FontBorderSmall(g, std::to_string(item->numPotion), 115, y, mFont::CENTER, item->colorName);
         }
     }
 }
@@ -269,8 +294,26 @@ void Interface_Game::paintInfoClanDam(mGraphics& g) {
         if (!clan) continue;
         AvMain::paintRect(g, b - 70, y, 68, 2 * ht - 4, 1, 4);
         std::string name = clan->name;
-        if (name.size() > 11) name = name.substr(0, 10);
+        if (charCount(name) > 11) name = firstChars(name, 10);
         if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, name, b - 49, y + ht / 4 - 2, mFont::LEFT);
+        const auto icon = Potion::getIconClan(clan->idIcon);
+        const int side = icon && icon->img ? mImage::getImageWidth(icon->img->image) : 0;
+        if (side > 0) {
+            const int frames = mImage::getImageHeight(icon->img->image) / side;
+            const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
+            if (frames < 2) {
+                g.drawImage(icon->img, b - 60, y + ht / 2, anchor);
+            } else {
+                if (framepaint >= frames) framepaint = 0;
+                const int wait = framepaint == frames - 1 ? 15 : 3;
+                if (MotherCanvas::gameTick - lastTick > wait) {
+                    lastTick = MotherCanvas::gameTick;
+                    framepaint = (framepaint + 1) % frames;
+                }
+                g.drawRegion(icon->img, 0, framepaint * side, side, side, mGraphics::TRANS_NONE,
+                             static_cast<float>(b - 60), static_cast<float>(y + ht / 2), anchor);
+            }
+        }
         y += 2 * ht;
     }
 }
@@ -281,7 +324,11 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
     const bool isborder = type != 0;
     int a = x + (GameCanvas::isTaiTho ? 5 : 0);
     if (isborder) {
-        if (GameCanvas::lowGraphic) {
+        const bool onGame = GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr;
+        if (LoadMap::specMap == 7 && onGame) {
+            if (!imgInfoNew) imgInfoNew = mImage::createImage("/infonew.png");
+            if (imgInfoNew) g.drawImage(imgInfoNew, a, y, 0);
+        } else if (GameCanvas::lowGraphic) {
             g.setColor(0xF7E7C6);
             g.fillRect(a + 2, y, 88, 45);
         } else {
@@ -321,11 +368,23 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, cons
     const auto& p = GameScreen::player;
     AvMain::paintRect(g, x, y, 320, 15, 1, 4);
     if (!p) return;
+    if (const auto& icons = p->Lv == 100 ? imgIconMPHP2 : imgIconMPHP) {
+        g.drawRegion(icons, 0, 0, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 8), static_cast<float>(y + 9), 3);
+        g.drawRegion(icons, 0, 11, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 87), static_cast<float>(y + 9),
+                     3);
+    }
     PaintHPMP(g, 1, p->Hp, p->maxHp, x + 15, y + 3, 0, 9, 66, 0, false, p->HpEff, isEffHP, p->lvHeart);
     PaintHPMP(g, 2, p->Mp, p->maxMp, x + 95, y + 3, 0, 9, 66, 0, false, 0, isEffMP, 0);
-    if (const auto& f = mFont::tahoma_7_yellow) f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + 173, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_red) f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + 222, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_green) f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + 268, y + 2, mFont::LEFT);
+    const auto& money = AvMain::fraMoney;
+    const int fw = money ? money->frameWidth : 0;
+    if (money) {
+        money->drawFrame(0, x + mini + fw / 2 + 162, y + 7, 0, 3, g);
+        money->drawFrame(1, x + mini + fw / 2 + 210, y + 7, 0, 3, g);
+        money->drawFrame(7, x + mini + fw / 2 + 255, y + 7, 0, 3, g);
+    }
+    if (const auto& f = mFont::tahoma_7_yellow) f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + fw + 161, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_red) f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + fw + 210, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_green) f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + fw + 256, y + 2, mFont::LEFT);
 }
 
 void Interface_Game::paintIconFocus(mGraphics& g) {
@@ -386,9 +445,7 @@ void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>
         o->paintHead(g, right ? hw + 130 : hw - 130, 26, right ? 0 : mGraphics::TRANS_MIRROR);
         const int lv = o->Lv < 100 ? o->Lv : o->LvThongThao;
         const int lx = (right ? hw + 117 : hw - 115) - (o->Lv < 100 ? 1 : 0);
-        if (mFont::tahoma_7_white_Border) {
-            mFont::tahoma_7_white_Border->drawString(g, std::to_string(lv), lx, 36, mFont::CENTER);
-        }
+        AvMain::Font3dSmall(g, std::to_string(lv), lx, 36, mFont::CENTER, o->Lv < 100 ? 0 : 5);
     };
     side(objLeft, false);
     side(objRight, true);

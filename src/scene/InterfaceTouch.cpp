@@ -17,6 +17,7 @@
 #include "world/Camera.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
+#include "world/MainPlayer.h"
 #include "world/Player.h"
 #include "world/WorldRequests.h"
 
@@ -279,6 +280,11 @@ void Interface_Game::moveTypeTouch() {
         if (timeMove == 1 && !posTam.empty() && !dead(*me) && me->Action != MainObject::AC_FIRE) {
             me->toX = me->x;
             me->toY = me->y;
+            // A new path while one is walked starts past the player's own cells, never at
+            // the old path's index.
+            if (auto walker = std::dynamic_pointer_cast<MainPlayer>(me)) {
+                if (!me->posTransRoad.empty()) walker->countAutoMove = 2;
+            }
             me->posTransRoad = posTam;
             me->Dir = dirTam;
             setMoveTo(xmovetam, ymovetam);
@@ -320,8 +326,7 @@ void Interface_Game::moveTypeKeypad() {
         me->skillCurrent = nullptr;
         return;
     }
-    if (GameCanvas::isPointerSelect && !GameCanvas::isPointLast(xPointMove - 50, yPointMove - 50, 100, 100) &&
-        !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
+    if (GameCanvas::isPointerSelect && !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
         const auto o = setObjectNear(camX() + GameCanvas::px, camY() + GameCanvas::py);
         if (o) {
             GameScreen::objFocus = o;
@@ -363,7 +368,7 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
         if (!GameScreen::isShowNameSUPER_BOSS && superBoss(o)) best = o;
     }
     if (vecfocus.size() == 0) return best;
-    timeShowNear = 100;
+    createShowNear();
     if (vecfocus.size() >= 2 && me && me->typePK == -1) return superBoss(best) ? best : nullptr;
     return best;
 }

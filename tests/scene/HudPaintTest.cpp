@@ -10,6 +10,9 @@
 #include "base/CRes.h"
 #include "base/InstanceConfig.h"
 #include "engine/CountDownTicket.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -20,6 +23,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "skills/DelaySkill.h"
 #include "social/MainClan.h"
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
@@ -355,6 +359,190 @@ TEST_F(HudPaintTest, TheCrewDamagePullTabShowsOnlyWhileThePanelIsHidden) {
         EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
         GameCanvas::menuCur = nullptr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A power-fruit skill shows its own round icon: the button frame stays off it, in the ring
+// and in the incoming row of the tab slide, and on the interact slot the frame stays.
+TEST_F(HudPaintTest, PowerFruitSlotsGoWithoutAFrame) {
+    start(480, 320, true, IG::TOUCH);
+    auto fruit = std::make_shared<MainSkill>(int16_t{4}, int16_t{1});
+    fruit->lvDevil = 2;
+    Player::hotkeyPlayer[0][1]->skill = fruit;
+    Player::hotkeyPlayer[0][4]->skill = fruit;
+    const auto frames = [&] {
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgFire[0], "frame");
+        hud->paintInGame(g);
+        std::vector<int> xs;
+        for (const auto& call : g.calls) {
+            if (call.image == "frame") xs.push_back(call.x);
+        }
+        return xs;
+    };
+    std::vector<int> want;
+    for (int i : {0, 2, 3, 5}) want.push_back(IG::mPosKillCur[i][0]);
+    EXPECT_EQ(frames(), want);
+    // During the slide both rows skip the fruit slots: eight frames of the twelve.
+    hud->selectPointer(2);
+    EXPECT_EQ(frames().size(), 8u);
+}
+
+// A running regeneration potion in the effects strip lights the own bar's shine; the flag
+// follows the strip, frame by frame.
+TEST_F(HudPaintTest, ARegenerationPotionLightsItsBarsShine) {
+    start(320, 240, true, IG::KEYPAD);
+    struct Case {
+        int8_t hpMp;
+        bool hp, mp;
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.hpMp));
+        IG::vecEffCurrent.removeAllElements();
+        auto potion = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
+        potion->Hp_Mp_Other = c.hpMp;
+        potion->indexHotKey = 501;
+        DelaySkill::getDelay(501)->value = 4000;
+        IG::vecEffCurrent.addElement(potion);
+        mGraphics g;
+        hud->paintVecBuffCurrent(g);
+        EXPECT_EQ(IG::isEffHP, c.hp);
+        EXPECT_EQ(IG::isEffMP, c.mp);
+    }
+    // Once the potion has run out nothing shines.
+    DelaySkill::getDelay(501)->value = 0;
+    mGraphics g;
+    hud->paintVecBuffCurrent(g);
+    EXPECT_FALSE(IG::isEffHP || IG::isEffMP);
+    IG::vecEffCurrent.removeAllElements();
+}
+
+// On the primeval dungeon maps the own panel wears its own frame; the one-line strip shows
+// the bar icons and the money icons in front of their texts.
+TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
+    start(480, 320, true, IG::TOUCH);
+    const auto firstPicture = [&](int8_t map) {
+        LoadMap::specMap = map;
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgInfo, "panel");
+        g.name(IG::imgInfoNew, "dungeon");
+        IG::paintInfoPlayer(g, 3, 3, 1, mFont::tahoma_7_black);
+        return g.calls.empty() ? std::string() : g.calls.front().image;
+    };
+    IG::imgInfoNew = IG::imgInfo;
+    ASSERT_TRUE(IG::imgInfoNew);
+    EXPECT_EQ(firstPicture(7), "dungeon");
+    IG::imgInfoNew = nullptr;
+    EXPECT_EQ(firstPicture(0), "panel");
+    LoadMap::specMap = 0;
+
+    ASSERT_TRUE(IG::imgIconMPHP && AvMain::fraMoney);
+    testsupport::RecordingGraphics g;
+    g.name(IG::imgIconMPHP, "icons");
+    g.name(AvMain::fraMoney->imgFrame, "money");
+    IG::paintInfoPlayer_Short(g, 10, 50, 0, nullptr);
+    std::vector<std::pair<int, int>> icons;
+    int money = 0;
+    for (const auto& call : g.calls) {
+        if (call.image == "icons") icons.emplace_back(call.x, call.sy);
+        if (call.image == "money") ++money;
+    }
+    EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{18, 0}, {97, 11}}));
+    EXPECT_EQ(money, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A crew row of the damage table: long names are cut by characters, never inside one, and
+// the crew's emblem sits left of the name.
+TEST_F(HudPaintTest, TheCrewDamageRowCutsNamesByCharactersAndShowsTheEmblem) {
+    start(320, 240, true, IG::KEYPAD);
+    ASSERT_TRUE(IG::imgInfo);
+    ObjectData::hashImageIconClan.put("5", std::make_shared<MainImage>(IG::imgInfo));
+    auto crew = std::make_shared<MainClan>();
+    crew->name = "Đảo Sương Mù Xám";
+    crew->idIcon = 5;
+    IG::vecClanDam.addElement(crew);
+    hud->xShow = 0;
+    testsupport::RecordingGraphics g;
+    g.name(IG::imgInfo, "emblem");
+    hud->paintInfoClanDam(g);
+    EXPECT_EQ(g.textList(), (std::vector<std::string>{"Đảo Sương "}));
+    const int ht = GameCanvas::hText;
+    bool emblem = false;
+    for (const auto& call : g.calls) {
+        if (call.image == "emblem") emblem = call.x == 320 - 60 && call.y == 60 + ht / 2;
+    }
+    EXPECT_TRUE(emblem);
+    ObjectData::hashImageIconClan.clear();
+    IG::vecClanDam.removeAllElements();
+}
+
+}  // namespace
+
+namespace {
+
+// The duel header writes each level in the small shadowed font: plain levels in the first
+// colour, master levels (their mastery level) in the sixth.
+TEST_F(HudPaintTest, TheDuelHeaderWritesLevelsInTheirColours) {
+    start(480, 320, true, IG::KEYPAD);
+    auto rival = other(MainObject::CAT_PLAYER);
+    rival->Lv = 100;
+    rival->LvThongThao = 7;
+    me->Lv = 42;
+    mGraphics plain;
+    hud->paintPvPNew(plain, me, rival);  // the first call loads the pictures
+    testsupport::RecordingGraphics g;
+    hud->paintPvPNew(g, me, rival);
+    const auto colourOf = [](int c) {
+        testsupport::RecordingGraphics probe;
+        AvMain::Font3dSmall(probe, "x", 0, 0, mFont::CENTER, c);
+        return probe.texts.back().rgb;
+    };
+    std::vector<std::pair<std::string, int>> faces;
+    for (size_t i = 1; i < g.texts.size(); ++i) {
+        if (g.texts[i].text == g.texts[i - 1].text) faces.emplace_back(g.texts[i].text, g.texts[i].rgb);
+    }
+    EXPECT_EQ(faces, (std::vector<std::pair<std::string, int>>{{"42", colourOf(0)}, {"7", colourOf(5)}}));
+    EXPECT_NE(colourOf(0), colourOf(5));
+}
+
+}  // namespace
+
+namespace {
+
+// Trigger counters: each count in its item's name colour, up to the first empty entry.
+TEST_F(HudPaintTest, TriggerCountersTakeTheirItemsColours) {
+    start(320, 240, true, IG::KEYPAD);
+    auto make = [](int count, int8_t colour) {
+        auto item = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
+        item->numPotion = count;
+        item->colorName = colour;
+        return item;
+    };
+    IG::mCountKichAn = {make(3, 1), make(12, 4), nullptr, make(9, 2)};
+    const auto colourOf = [](int c) {
+        testsupport::RecordingGraphics probe;
+        AvMain::FontBorderSmall(probe, "x", 0, 0, mFont::CENTER, c);
+        return probe.texts.back().rgb;
+    };
+    for (bool duel : {false, true}) {
+        SCOPED_TRACE(duel);
+        GameScreen::isPvPNew = duel;
+        testsupport::RecordingGraphics g;
+        hud->paintVecEffKickAn(g);
+        std::vector<std::pair<std::string, int>> faces;
+        // The face is the last of the five draws of each count.
+        for (size_t i = 4; i < g.texts.size(); i += 5) faces.emplace_back(g.texts[i].text, g.texts[i].rgb);
+        EXPECT_EQ(faces, (std::vector<std::pair<std::string, int>>{{"3", colourOf(1)}, {"12", colourOf(4)}}));
+    }
+    GameScreen::isPvPNew = false;
+    IG::mCountKichAn.clear();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "world/Camera.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
+#include "world/MainPlayer.h"
 #include "world/Player.h"
 
 namespace {
@@ -420,6 +421,92 @@ TEST_F(HudTouchTest, ThePullTabSlidesTheCrewDamagePanelInAndAnyTapSlidesItOut) {
     tap(tabX, tabY);
     frame();
     EXPECT_EQ(hud->xShow, 75) << "without crew damage there is no tab";
+}
+
+}  // namespace
+
+namespace {
+
+// A tap while a path is being walked hands the new path over past the player's own cells;
+// from a stand the walk begins where the finished one left the index.
+TEST_F(HudTouchTest, ANewPathWhileWalkingStartsPastTheOwnCells) {
+    auto walker = std::make_shared<MainPlayer>();
+    walker->ID = 1;
+    walker->isInfo = true;
+    walker->Hp = walker->maxHp = 100;
+    walker->x = walker->toX = 200;
+    walker->y = walker->toY = 200;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecPlayers.addElement(walker);
+    GameScreen::player = walker;
+    struct Case {
+        const char* name;
+        bool walking;
+        int want;
+    };
+    for (const Case c : {Case{"walking", true, 2}, Case{"standing", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        hud->timeMove = 0;
+        walker->posTransRoad.clear();
+        walker->countAutoMove = 0;
+        if (c.walking) {
+            walker->posTransRoad = {int16_t(8 * 256 + 8), int16_t(9 * 256 + 8), int16_t(10 * 256 + 8),
+                                    int16_t(11 * 256 + 8), int16_t(12 * 256 + 8)};
+            walker->countAutoMove = 4;
+        }
+        tap(400, 100);
+        frame();
+        frame();
+        ASSERT_FALSE(walker->posTransRoad.empty());
+        EXPECT_EQ(walker->posTransRoad.back(), (400 / 24) * 256 + 100 / 24);
+        EXPECT_EQ(walker->countAutoMove, c.want);
+    }
+}
+
+// The near list slides in from the right edge each time a tap fills it.
+TEST_F(HudTouchTest, AFilledNearListSlidesInFromTheRightEdge) {
+    add(MainObject::CAT_PLAYER, 150, 170);
+    add(MainObject::CAT_PLAYER, 155, 170);
+    IG::xShowNear = 0;
+    EXPECT_EQ(hud->setObjectNear(152, 150), nullptr);
+    EXPECT_EQ(IG::xShowNear, MotherCanvas::w);
+    EXPECT_GT(IG::timeShowNear, 0);
+    for (int i = 0; i < 10; ++i) IG::updateShowNear();
+    EXPECT_EQ(IG::xShowNear, MotherCanvas::w - 70);
+}
+
+}  // namespace
+
+namespace {
+
+// In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
+// where the press began does not matter.
+TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
+    layOut(IG::KEYPAD);
+    const int cx = IG::xPointMove, cy = IG::yPointMove;
+    auto far = add(MainObject::CAT_MONSTER, 200, 120);
+    // One under the pad's square too: a tap there must not take it.
+    add(MainObject::CAT_MONSTER, cx + 40, cy + 20);
+    struct Case {
+        const char* name;
+        int xLast, yLast, x, y;
+        std::shared_ptr<MainObject> want;
+    };
+    const Case cases[] = {
+        {"tap on the map", 200, 100, 200, 100, far},
+        {"tap on the pad square", cx + 40, cy, cx + 40, cy, nullptr},
+        {"pad drag released on the map", cx, cy, 200, 100, far},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScreen::objFocus = nullptr;
+        tap(c.x, c.y);
+        GameCanvas::pxLast = c.xLast;
+        GameCanvas::pyLast = c.yLast;
+        frame();
+        EXPECT_EQ(GameScreen::objFocus, c.want);
+        GameCanvas::clearKeyHold();
+    }
 }
 
 }  // namespace
