@@ -363,7 +363,7 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
         if (!GameScreen::isShowNameSUPER_BOSS && superBoss(o)) best = o;
     }
     if (vecfocus.size() == 0) return best;
-    timeShowNear = 100;
+    createShowNear();
     if (vecfocus.size() >= 2 && me && me->typePK == -1) return superBoss(best) ? best : nullptr;
     return best;
 }
