@@ -413,7 +413,8 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (partner) GlobalService::Friend(0, partner->ID);
             break;
         case 21:
-            SocialRequests::ListFromServer(2, 0, 0);
+            // The friend list is fetched with the friend request's list code.
+            GlobalService::Friend(2, 0);
             break;
         case 22:
             SocialRequests::ListFromServer(2, 2, 0);

@@ -139,7 +139,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {18, 0, {}, "", ""},
         {19, 0, {}, "", ""},
         {20, -1, {{C::FRIEND, Wire().b(0).i(7)}}, "", ""},
-        {21, -1, {{C::LIST_FROM_SERVER, Wire().b(2).b(0).b(0)}}, "", ""},
+        {21, -1, {{C::FRIEND, Wire().b(2).i(0)}}, "", ""},
         {22, -1, {{C::LIST_FROM_SERVER, Wire().b(2).b(2).b(0)}}, "", ""},
         {23, -1, {}, "", ""},
         {24, -1, {}, "", ""},
