@@ -378,7 +378,8 @@ void GameScreen::runCommand(int index, int subIndex) {
         case 24: {
             Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
             const bool touch = Interface_Game::typeTouch == 1;
-            if (const auto game = screen(); game && game->cmdChangeTouch) game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
+            if (const auto game = screen(); game && game->cmdChangeTouch)
+                game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
             Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
             auto record = newSbyteArray(1);
             (*record)[0] = Interface_Game::typeTouch;
