@@ -80,11 +80,6 @@ int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, Ga
 bool GameScreen::isMoveCamEff = false;
 bool GameScreen::isSetObjdDefault = false;
 
-std::shared_ptr<iCommand> GameScreen::cmdFriendList, GameScreen::cmdBlackList, GameScreen::cmdSetPk,
-    GameScreen::cmdSetDosat, GameScreen::cmdChangeTouch, GameScreen::cmdParty, GameScreen::cmdQuickChat,
-    GameScreen::cmdLogOut, GameScreen::cmdShowWC, GameScreen::cmdBuyGem, GameScreen::cmdUniform, GameScreen::cmdDauGia,
-    GameScreen::cmdSudo, GameScreen::cmdPet;
-
 void GameScreen::commandPointer(int index, int subIndex) {
     runCommand(index, subIndex);
     MainScreen::commandPointer(index, subIndex);
@@ -181,20 +176,6 @@ void GameScreen::resetStatics() {
     listMonsterCritter = {};
     cmdReConnect = {};
     vecPlayers = {};
-    cmdFriendList = {};
-    cmdBlackList = {};
-    cmdSetPk = {};
-    cmdSetDosat = {};
-    cmdChangeTouch = {};
-    cmdParty = {};
-    cmdQuickChat = {};
-    cmdLogOut = {};
-    cmdShowWC = {};
-    cmdBuyGem = {};
-    cmdUniform = {};
-    cmdDauGia = {};
-    cmdSudo = {};
-    cmdPet = {};
     vecBoat = {};
     vecBigBossPrimeval = {};
     ClanDao = {};

@@ -110,10 +110,6 @@ public:
     // A client-side buff on obj for time milliseconds.
     static void addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int typeBuff, int time);
 
-    // Commands of the quick menu, with the game screen as listener; null until the game screen
-    // makes them.
-    static std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
-        cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
 
     // View mode: VIEW_NORMAL, or VIEW_KHANGIA (a spectator); the map change's value waits in
     // pendingViewMode until the map is read.
@@ -306,6 +302,9 @@ public:
         cmdFight, cmdSettingView, cmdExitView, cmdInviteTrade, cmdSendSerial_Mathe, cmdHoiExit, cmdMenuPk, cmdClan,
         cmdMoiVaoClan, cmdXinVaoClan, cmdShowName, cmdGiaotiepServer, cmdLockChat, cmdShowSkillBuff, cmdSpam,
         cmdTangRuby, cmdShowSkillPlayer, cmdShowNhanVat, cmdBaisu;
+    // The quick menu's commands too; others reach them through the game screen in use.
+    std::shared_ptr<iCommand> cmdFriendList, cmdBlackList, cmdSetPk, cmdSetDosat, cmdChangeTouch, cmdParty,
+        cmdQuickChat, cmdLogOut, cmdShowWC, cmdBuyGem, cmdUniform, cmdDauGia, cmdSudo, cmdPet;
     // The cake step on the centre soft key while cooking; made by the game screen.
     static std::shared_ptr<iCommand> cmdVotBanh;
     // The view mode: the spectator's soft keys and camera start for a type other than 0.

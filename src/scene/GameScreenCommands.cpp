@@ -174,28 +174,25 @@ GameScreen::GameScreen() {
     cmdShowSkillPlayer = make(T::showSkillPlayer, 60);
     cmdShowNhanVat = make(T::showNhanVat, 61);
     cmdBaisu = make(T::baisu, 64);
-    // The class-wide ones report to the newest screen; the quick menu, the objects and the
-    // reconnect dialog reach them without a screen at hand.
-    const auto classWide = [&make](std::shared_ptr<iCommand>& field, const std::string& caption, int id, int sub = -1) {
-        field = make(caption, id, sub);
-    };
-    classWide(cmdSetPk, T::Pk, 7, 0);
-    classWide(cmdSetDosat, T::Dosat, 8, 0);
-    classWide(cmdGiaoTiep, T::Giaotiep, 9, 0);
-    classWide(cmdParty, T::party, 10, 0);
-    classWide(cmdReConnect, T::again, CMD_RECONNECT, 0);
-    classWide(cmdLogOut, T::logout, 13, 0);
-    classWide(cmdFriendList, T::friendList, 21);
-    classWide(cmdBlackList, T::blackList, 22);
-    classWide(cmdChangeTouch, T::keypad, 24);
-    classWide(cmdShowWC, T::WorldChanel, 33);
-    classWide(cmdBuyGem, T::cmdBuy + " " + T::ruby, 36);
-    classWide(cmdUniform, T::changeEquip, 48);
-    classWide(cmdQuickChat, T::quickChat, 49);
-    classWide(cmdDauGia, T::dauGia, 59);
-    classWide(cmdVotBanh, T::votBanh, 62);
-    classWide(cmdSudo, T::suPhu, 63);
-    classWide(cmdPet, T::pet, 65);
+    cmdSetPk = make(T::Pk, 7, 0);
+    cmdSetDosat = make(T::Dosat, 8, 0);
+    cmdParty = make(T::party, 10, 0);
+    cmdLogOut = make(T::logout, 13, 0);
+    cmdFriendList = make(T::friendList, 21);
+    cmdBlackList = make(T::blackList, 22);
+    cmdChangeTouch = make(T::keypad, 24);
+    cmdShowWC = make(T::WorldChanel, 33);
+    cmdBuyGem = make(T::cmdBuy + " " + T::ruby, 36);
+    cmdUniform = make(T::changeEquip, 48);
+    cmdQuickChat = make(T::quickChat, 49);
+    cmdDauGia = make(T::dauGia, 59);
+    cmdSudo = make(T::suPhu, 63);
+    cmdPet = make(T::pet, 65);
+    // The class-wide ones report to the newest screen; the objects and the reconnect dialog
+    // reach them without a screen at hand.
+    cmdGiaoTiep = make(T::Giaotiep, 9, 0);
+    cmdReConnect = make(T::again, CMD_RECONNECT, 0);
+    cmdVotBanh = make(T::votBanh, 62);
     if (!GameCanvas::isTouch) {
         left = cmdInfoMe;
         right = cmdNextFocus;
@@ -208,9 +205,7 @@ GameScreen::~GameScreen() {
     // may be the one letting this screen go.
     GameScreen* const inUse = GameCanvas::gameScr.get();
     AvMain* const heir = inUse != this ? inUse : nullptr;
-    for (auto* field : {&cmdSetPk, &cmdSetDosat, &cmdGiaoTiep, &cmdParty, &cmdReConnect, &cmdLogOut, &cmdFriendList,
-                        &cmdBlackList, &cmdChangeTouch, &cmdShowWC, &cmdBuyGem, &cmdUniform, &cmdQuickChat,
-                        &cmdDauGia, &cmdVotBanh, &cmdSudo, &cmdPet}) {
+    for (auto* field : {&cmdGiaoTiep, &cmdReConnect, &cmdVotBanh}) {
         if (!*field || (*field)->Pointer != this) continue;
         if (heir) {
             (*field)->Pointer = heir;
@@ -383,7 +378,8 @@ void GameScreen::runCommand(int index, int subIndex) {
         case 24: {
             Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
             const bool touch = Interface_Game::typeTouch == 1;
-            if (cmdChangeTouch) cmdChangeTouch->caption = touch ? T::keypad : T::touch;
+            if (const auto game = screen(); game && game->cmdChangeTouch)
+                game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
             Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
             auto record = newSbyteArray(1);
             (*record)[0] = Interface_Game::typeTouch;
@@ -418,7 +414,8 @@ void GameScreen::runCommand(int index, int subIndex) {
             if (partner) GlobalService::Friend(0, partner->ID);
             break;
         case 21:
-            SocialRequests::ListFromServer(2, 0, 0);
+            // The friend list is fetched with the friend request's list code.
+            GlobalService::Friend(2, 0);
             break;
         case 22:
             SocialRequests::ListFromServer(2, 2, 0);
@@ -431,7 +428,7 @@ void GameScreen::runCommand(int index, int subIndex) {
             break;
         }
         case 27:
-            askWith(T::hoiThoatMapTrain, orMake(cmdLogOut, T::logout, 13, 0));
+            askWith(T::hoiThoatMapTrain, orMake(screen() ? screen()->cmdLogOut : nullptr, T::logout, 13, 0));
             break;
         case 28:
             if (partner) ShowInfoOtherPlayer(partner->name);
@@ -478,8 +475,9 @@ void GameScreen::runCommand(int index, int subIndex) {
             break;
         case 39: {
             auto items = std::make_shared<CommandList>();
-            items->addElement(orMake(cmdSetPk, T::Pk, 7, 0));
-            items->addElement(orMake(cmdSetDosat, T::Dosat, 8, 0));
+            const auto game = screen();
+            items->addElement(orMake(game ? game->cmdSetPk : nullptr, T::Pk, 7, 0));
+            items->addElement(orMake(game ? game->cmdSetDosat : nullptr, T::Dosat, 8, 0));
             openMenu(items, T::chonco);
             break;
         }
@@ -660,19 +658,19 @@ GameScreen::CommandList GameScreen::getMenu() {
     CommandList items;
     if (player) player->resetAction();
     const auto game = screen();
-    items.addElement(orMake(cmdFriendList, T::friendList, 21));
-    items.addElement(orMake(cmdBlackList, T::blackList, 22));
-    items.addElement(orMake(cmdUniform, T::changeEquip, 48));
-    items.addElement(orMake(cmdQuickChat, T::quickChat, 49));
-    items.addElement(orMake(cmdSudo, T::suPhu, 63));
-    items.addElement(orMake(cmdPet, T::pet, 65));
-    items.addElement(orMake(cmdDauGia, T::dauGia, 59));
+    items.addElement(orMake(game ? game->cmdFriendList : nullptr, T::friendList, 21));
+    items.addElement(orMake(game ? game->cmdBlackList : nullptr, T::blackList, 22));
+    items.addElement(orMake(game ? game->cmdUniform : nullptr, T::changeEquip, 48));
+    items.addElement(orMake(game ? game->cmdQuickChat : nullptr, T::quickChat, 49));
+    items.addElement(orMake(game ? game->cmdSudo : nullptr, T::suPhu, 63));
+    items.addElement(orMake(game ? game->cmdPet : nullptr, T::pet, 65));
+    items.addElement(orMake(game ? game->cmdDauGia : nullptr, T::dauGia, 59));
     items.addElement(orMake(game ? game->cmdEvent : nullptr, T::cmdEvent, 23));
     items.addElement(orMake(game ? game->cmdMenuPk : nullptr, T::chonco, 39));
-    if (Player::vecParty.size() > 0) items.addElement(orMake(cmdParty, T::party, 10, 0));
+    if (Player::vecParty.size() > 0) items.addElement(orMake(game ? game->cmdParty : nullptr, T::party, 10, 0));
     if (player && player->clan) items.addElement(orMake(game ? game->cmdClan : nullptr, T::Clan, 40));
     items.addElement(orMake(game ? game->cmdTrochuyen : nullptr, T::TroChuyen, 14, 0));
-    items.addElement(orMake(cmdShowWC, T::WorldChanel, 33));
-    items.addElement(orMake(cmdLogOut, T::logout, 13, 0));
+    items.addElement(orMake(game ? game->cmdShowWC : nullptr, T::WorldChanel, 33));
+    items.addElement(orMake(game ? game->cmdLogOut : nullptr, T::logout, 13, 0));
     return items;
 }

@@ -172,6 +172,9 @@ void Interface_Game::paintWatchText(mGraphics& g, const CountDownTicket& watch, 
 void Interface_Game::paintWatchMap(mGraphics& g) {
     if (!watchMap) return;
     if ((GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) || GameScreen::isPvPNew) return;
+    // On touch devices the open crew-damage panel covers the watch's place.
+    const bool crewDamage = vecClanDam.size() > 0;
+    if (GameCanvas::isTouch && crewDamage && xShow <= 74) return;
     const auto& w = MotherCanvas::w;
     if (watchMap->typeTime == 4 || LoadMap::idMap == kIdMapPvP) {
         const bool series = indexPaintTable == 1;
@@ -208,6 +211,11 @@ void Interface_Game::paintWatchMap(mGraphics& g) {
     }
     int x = w - wtable2 / 2 - 3;
     int y = 42;
+    if (!GameCanvas::isTouch && crewDamage) {
+        // Keypad devices show the crew-damage list on the right: the box moves left.
+        x = 35;
+        y = 80;
+    }
     if (watchMap->typeTime == 2) {
         x = w - 27;
         y = GameScreen::h12plus + ((LoadMap::idMap >= 167 && LoadMap::idMap <= 175) ? 42 : 94);

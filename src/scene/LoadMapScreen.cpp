@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
+#include "engine/CountDownTicket.h"
 #include "engine/MotherCanvas.h"
 #include "ui/GameMidlet.h"
 #include "engine/Sound_Key.h"
@@ -119,6 +120,8 @@ void LoadMapScreen::Show() {
     GameScreen::vecObjMove.removeAllElements();
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
+    Interface_Game::typeTitleRoomFight = 0;
+    Interface_Game::vecClanDam.removeAllElements();
     GameCanvas::mapBack = nullptr;
     // Leaving a village frees the pictures of the fights and passages reached from it.
     if (LoadMap::mapLang()) {
@@ -126,6 +129,12 @@ void LoadMapScreen::Show() {
         MapOff_Rampart::mImgMapOffline.clear();
         AvMain::imgTimePvpSmall = nullptr;
         AvMain::imgTimePvp = nullptr;
+    }
+    // The score table keeps the style of the fight maps being left.
+    if (const int left = LoadMap::idMap; left >= 988 && left <= 995) {
+        Interface_Game::indexPaintTable = 1;
+    } else if (left == 997 || left == 999 || left == 1000 || left == 1001) {
+        Interface_Game::indexPaintTable = 0;
     }
     if (GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
         if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
@@ -292,8 +301,16 @@ void LoadMapScreen::switchIntoMap() {
         if (!LoadMap::isOnlineMap) {
             if (const auto& hook = LoadMap::handOverPassage) hook(LoadMap::specMap);
         }
+        // The map displays of the map left go; the new map's name is announced.
+        Interface_Game::HPMap = Interface_Game::maxHPMap = -1;
+        if (const auto& watch = Interface_Game::watchMap) {
+            watch->setCountDown(0);
+            watch->valueLeft = watch->valueright = 0;
+        }
+        if (const auto& revive = Interface_Game::watchRevice) revive->setCountDown(0);
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
+        Interface_Game::startShowNameMap();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
         setMapSea();
         // A map whose data could not be read is not confirmed: the server would put the

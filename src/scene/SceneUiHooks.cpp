@@ -32,21 +32,23 @@ void installSceneUiHooks() {
     };
     scene.gameCommand = [](FeatureHooks::GameCommand which) -> std::shared_ptr<iCommand> {
         using Cmd = FeatureHooks::GameCommand;
+        const auto game = GameCanvas::gameScr;
+        if (!game) return nullptr;
         switch (which) {
-            case Cmd::FriendList: return GameScreen::cmdFriendList;
-            case Cmd::BlackList: return GameScreen::cmdBlackList;
-            case Cmd::SetPk: return GameScreen::cmdSetPk;
-            case Cmd::SetDosat: return GameScreen::cmdSetDosat;
-            case Cmd::ChangeTouch: return GameScreen::cmdChangeTouch;
-            case Cmd::Party: return GameScreen::cmdParty;
-            case Cmd::QuickChat: return GameScreen::cmdQuickChat;
-            case Cmd::LogOut: return GameScreen::cmdLogOut;
-            case Cmd::ShowWC: return GameScreen::cmdShowWC;
-            case Cmd::BuyGem: return GameScreen::cmdBuyGem;
-            case Cmd::Uniform: return GameScreen::cmdUniform;
-            case Cmd::DauGia: return GameScreen::cmdDauGia;
-            case Cmd::Sudo: return GameScreen::cmdSudo;
-            case Cmd::Pet: return GameScreen::cmdPet;
+            case Cmd::FriendList: return game->cmdFriendList;
+            case Cmd::BlackList: return game->cmdBlackList;
+            case Cmd::SetPk: return game->cmdSetPk;
+            case Cmd::SetDosat: return game->cmdSetDosat;
+            case Cmd::ChangeTouch: return game->cmdChangeTouch;
+            case Cmd::Party: return game->cmdParty;
+            case Cmd::QuickChat: return game->cmdQuickChat;
+            case Cmd::LogOut: return game->cmdLogOut;
+            case Cmd::ShowWC: return game->cmdShowWC;
+            case Cmd::BuyGem: return game->cmdBuyGem;
+            case Cmd::Uniform: return game->cmdUniform;
+            case Cmd::DauGia: return game->cmdDauGia;
+            case Cmd::Sudo: return game->cmdSudo;
+            case Cmd::Pet: return game->cmdPet;
         }
         return nullptr;
     };

@@ -276,7 +276,7 @@ void CharMessages::resetPlayer() {
         panel->setTabSelect();
         if (panel->tabCurrent) panel->tabCurrent->beginFocus();
     }
-    Interface_Game::vecInfoServer.removeAllElements();
+    Interface_Game::clearInfoServer();
     LoadMap::hashMapItem.clear();
     LoadMap::demSendTem = 0;
     Player::vecEvent.removeAllElements();

@@ -258,7 +258,8 @@ void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& ms
     o->typePirate = pirate;
     o->isDonotShowHat = hideHat;
     if (o == GameScreen::player) {
-        if (auto cmd = GameScreen::cmdSetDosat) cmd->caption = typePK == MainObject::PK_DOSAT ? T::tatDosat : T::Dosat;
+        if (const auto game = GameCanvas::gameScr; game && game->cmdSetDosat)
+            game->cmdSetDosat->caption = typePK == MainObject::PK_DOSAT ? T::tatDosat : T::Dosat;
         if (LoadMap::specMap == LoadMap::MAP_THACH_DAU) WorldRequests::Set_PK(typePK, 1);
         if (oldPK == MainObject::PK_DOSAT) {
             Interface_Game::addInfoPlayerNormal(T::tatdosat, mFont::tahoma_7_yellow);

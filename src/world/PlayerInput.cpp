@@ -124,7 +124,7 @@ void Player::updateKey() {
         }
         if (GC::keyActionUni(GC::ACTION_UNI_FRIEND_LIST)) {
             GC::ClearActionUni(GC::ACTION_UNI_FRIEND_LIST);
-            performCommand(GameScreen::cmdFriendList);
+            if (const auto game = GameCanvas::gameScr) performCommand(game->cmdFriendList);
         }
     }
 }

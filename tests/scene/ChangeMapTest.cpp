@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Point.h"
+#include "engine/CountDownTicket.h"
 #include "engine/MotherCanvas.h"
 #include "net/ReadMessenge.h"
 #include "net/SaveImageRMS.h"
@@ -375,6 +376,49 @@ TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
     frames(12);
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
     SaveImageRMS::vecSaveImage.removeAllElements();
+}
+
+// The map displays of the map left are cleared, the score style follows the fight map left,
+// and the new map's name banner starts.
+TEST_F(ChangeMapTest, TheMapDisplaysStartAnewOnEachMap) {
+    struct Case {
+        int leftId;
+        int tableBefore;
+        int tableAfter;
+    };
+    const std::vector<Case> cases = {{990, 0, 1}, {999, 1, 0}, {12, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftId);
+        LoadMap::idMap = static_cast<int16_t>(c.leftId);
+        Interface_Game::indexPaintTable = c.tableBefore;
+        Interface_Game::HPMap = 40;
+        Interface_Game::maxHPMap = 90;
+        Interface_Game::watchMap->setCountDown(50);
+        Interface_Game::watchMap->valueLeft = 2;
+        Interface_Game::watchMap->valueright = 3;
+        Interface_Game::watchMap->strInfo = "Thủy triều";
+        Interface_Game::watchRevice->setCountDown(9);
+        Interface_Game::typeTitleRoomFight = 4;
+        Interface_Game::vecClanDam.addElement(nullptr);
+        Interface_Game::timeShowNameMap = -1;
+        Interface_Game::wtable = 0;
+        requests::deliver(kChangeMap, changeMap(MapSpec{}));
+        EXPECT_EQ(Interface_Game::typeTitleRoomFight, 0);
+        EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
+        EXPECT_EQ(Interface_Game::indexPaintTable, c.tableAfter);
+        frames(12);
+        ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(Interface_Game::HPMap, -1);
+        EXPECT_EQ(Interface_Game::maxHPMap, -1);
+        EXPECT_EQ(Interface_Game::watchMap->timeCountDown, 0);
+        EXPECT_EQ(Interface_Game::watchMap->valueLeft, 0);
+        EXPECT_EQ(Interface_Game::watchMap->valueright, 0);
+        EXPECT_EQ(Interface_Game::watchMap->strInfo, "Thủy triều");
+        EXPECT_EQ(Interface_Game::watchRevice->timeCountDown, 0);
+        EXPECT_GE(Interface_Game::timeShowNameMap, 0);
+        EXPECT_LT(Interface_Game::timeShowNameMap, 12);
+        EXPECT_GE(Interface_Game::wtable, 100);
+    }
 }
 
 TEST_F(ChangeMapTest, WalkingInFromTheSideStartsAtTheMapEdge) {

@@ -18,6 +18,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "ui/FeatureHooks.h"
 #include "ui/GameMidlet.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
@@ -138,7 +139,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {18, 0, {}, "", ""},
         {19, 0, {}, "", ""},
         {20, -1, {{C::FRIEND, Wire().b(0).i(7)}}, "", ""},
-        {21, -1, {{C::LIST_FROM_SERVER, Wire().b(2).b(0).b(0)}}, "", ""},
+        {21, -1, {{C::FRIEND, Wire().b(2).i(0)}}, "", ""},
         {22, -1, {{C::LIST_FROM_SERVER, Wire().b(2).b(2).b(0)}}, "", ""},
         {23, -1, {}, "", ""},
         {24, -1, {}, "", ""},
@@ -365,28 +366,28 @@ TEST_F(GameScreenCommandsTest, TheScreenMakesItsCommands) {
         {OWN(cmdThoatFormMapTrain), T::exit, 27, 2},
         {OWN(cmdInfoPlayer), T::info, 28, -1},
         {OWN(cmdInfoMe), T::menu, 6, 0},
-        {SHARED(cmdSetPk), T::Pk, 7, 0},
-        {SHARED(cmdSetDosat), T::Dosat, 8, 0},
+        {OWN(cmdSetPk), T::Pk, 7, 0},
+        {OWN(cmdSetDosat), T::Dosat, 8, 0},
         {SHARED(cmdGiaoTiep), T::Giaotiep, 9, 0},
-        {SHARED(cmdParty), T::party, 10, 0},
+        {OWN(cmdParty), T::party, 10, 0},
         {OWN(cmdInviteParty), T::cmdloimoiParty, 11, 0},
         {SHARED(cmdReConnect), T::again, 12, 0},
-        {SHARED(cmdLogOut), T::logout, 13, 0},
+        {OWN(cmdLogOut), T::logout, 13, 0},
         {OWN(cmdExit), T::exit, 13, 0},
         {OWN(cmdTrochuyen), T::TroChuyen, 14, 0},
         {OWN(cmdChatPlayer), T::TroChuyen, 15, 0},
         {OWN(cmdChatPopup), T::chat, 17, 0},
         {OWN(cmdAddFriend), T::addFriend, 20, -1},
-        {SHARED(cmdFriendList), T::friendList, 21, -1},
-        {SHARED(cmdBlackList), T::blackList, 22, -1},
+        {OWN(cmdFriendList), T::friendList, 21, -1},
+        {OWN(cmdBlackList), T::blackList, 22, -1},
         {OWN(cmdEvent), T::cmdEvent, 23, -1},
-        {SHARED(cmdChangeTouch), T::keypad, 24, -1},
+        {OWN(cmdChangeTouch), T::keypad, 24, -1},
         {OWN(cmdFight), T::fight, 26, -1},
         {OWN(cmdSettingView), T::setting, 29, -1},
         {OWN(cmdExitView), T::exit, 30, -1},
-        {SHARED(cmdShowWC), T::WorldChanel, 33, -1},
+        {OWN(cmdShowWC), T::WorldChanel, 33, -1},
         {OWN(cmdInviteTrade), T::trade, 35, -1},
-        {SHARED(cmdBuyGem), T::cmdBuy + " " + T::ruby, 36, -1},
+        {OWN(cmdBuyGem), T::cmdBuy + " " + T::ruby, 36, -1},
         {OWN(cmdSendSerial_Mathe), T::napthe, 37, -1},
         {OWN(cmdHoiExit), T::exit, 38, -1},
         {OWN(cmdMenuPk), T::chonco, 39, -1},
@@ -395,20 +396,20 @@ TEST_F(GameScreenCommandsTest, TheScreenMakesItsCommands) {
         {OWN(cmdXinVaoClan), T::xinvaoclan, 42, -1},
         {OWN(cmdShowName), T::showname, 43, -1},
         {OWN(cmdInfoDoithu), T::info, 47, -1},
-        {SHARED(cmdUniform), T::changeEquip, 48, -1},
-        {SHARED(cmdQuickChat), T::quickChat, 49, -1},
+        {OWN(cmdUniform), T::changeEquip, 48, -1},
+        {OWN(cmdQuickChat), T::quickChat, 49, -1},
         {OWN(cmdGiaotiepServer), T::Giaotiep, 52, -1},
         {OWN(cmdLockChat), "LockChat", 53, -1},
         {OWN(cmdShowSkillBuff), T::showSkillBuff, 55, -1},
         {OWN(cmdSpam), T::spamSetup, 57, -1},
         {OWN(cmdTangRuby), T::tangRuby, 58, -1},
-        {SHARED(cmdDauGia), T::dauGia, 59, -1},
+        {OWN(cmdDauGia), T::dauGia, 59, -1},
         {OWN(cmdShowSkillPlayer), T::showSkillPlayer, 60, -1},
         {OWN(cmdShowNhanVat), T::showNhanVat, 61, -1},
         {SHARED(cmdVotBanh), T::votBanh, 62, -1},
-        {SHARED(cmdSudo), T::suPhu, 63, -1},
+        {OWN(cmdSudo), T::suPhu, 63, -1},
         {OWN(cmdBaisu), T::baisu, 64, -1},
-        {SHARED(cmdPet), T::pet, 65, -1},
+        {OWN(cmdPet), T::pet, 65, -1},
     };
 #undef OWN
 #undef SHARED
@@ -457,15 +458,38 @@ TEST_F(GameScreenCommandsTest, SharedCommandsNeverReportToAScreenThatIsGone) {
     EXPECT_EQ(GameScreen::cmdVotBanh, nullptr);
 }
 
+// The quick menu's commands belong to each screen; the quick menu reaches those of the screen
+// in use, and none while there is no game screen.
+TEST_F(GameScreenCommandsTest, QuickMenuCommandsAreThoseOfTheScreenInUse) {
+    const auto& lookUp = FeatureHooks::scene.gameCommand;
+    ASSERT_TRUE(lookUp);
+    auto first = std::make_shared<GameScreen>();
+    auto second = std::make_shared<GameScreen>();
+    EXPECT_EQ(first->cmdFriendList->Pointer, first.get());
+    EXPECT_EQ(second->cmdFriendList->Pointer, second.get());
+    EXPECT_NE(first->cmdFriendList, second->cmdFriendList);
+    GameCanvas::gameScr = first;
+    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::FriendList), first->cmdFriendList);
+    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::Pet), first->cmdPet);
+    second.reset();
+    EXPECT_EQ(first->cmdSetDosat->Pointer, first.get());
+    GameCanvas::gameScr = nullptr;
+    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::FriendList), nullptr);
+    // The main menu still opens, with commands made on the spot.
+    const auto menu = GameScreen::getMenu();
+    ASSERT_GT(menu.size(), 0);
+    EXPECT_EQ(menu.elementAt(0)->indexMenu, 21);
+}
+
 // The menus hand out the screen's own commands, so a caption the screen changes shows there.
 TEST_F(GameScreenCommandsTest, MenusUseTheScreensCommands) {
     const auto game = std::make_shared<GameScreen>();
     GameCanvas::gameScr = game;
     auto menu = GameScreen::getMenu();
-    EXPECT_EQ(menu.elementAt(0), GameScreen::cmdFriendList);
+    EXPECT_EQ(menu.elementAt(0), game->cmdFriendList);
     EXPECT_EQ(menu.elementAt(7), game->cmdEvent);
     EXPECT_EQ(menu.elementAt(8), game->cmdMenuPk);
-    EXPECT_EQ(menu.elementAt(menu.size() - 1), GameScreen::cmdLogOut);
+    EXPECT_EQ(menu.elementAt(menu.size() - 1), game->cmdLogOut);
     GameScreen::isShowSkillPlayer = true;
     auto settings = GameScreen::getMenuGameNew();
     bool found = false;
@@ -479,8 +503,8 @@ TEST_F(GameScreenCommandsTest, MenusUseTheScreensCommands) {
     GameScreen::runCommand(39, -1);
     ASSERT_TRUE(GameCanvas::menu);
     ASSERT_TRUE(GameCanvas::menu->menuItems);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0), GameScreen::cmdSetPk);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1), GameScreen::cmdSetDosat);
+    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0), game->cmdSetPk);
+    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1), game->cmdSetDosat);
 
     GameScreen::setNauBanh(true);
     EXPECT_EQ(game->center, GameScreen::cmdVotBanh);

@@ -328,8 +328,14 @@ TEST_F(HudTouchTest, TheNearListPutsNpcsFirstAndASuperBossIsAlwaysTaken) {
     auto player = add(MainObject::CAT_PLAYER, 100, 120);
     auto npc = add(MainObject::CAT_NPC, 110, 120);
     // The NPC is nearer and becomes the best, so it heads the list.
+    IG::xShowNear = 0;
+    IG::speedShowNear = 30;
     EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
     ASSERT_EQ(IG::vecfocus.size(), 2);
+    // The list slides in anew from just off the right edge.
+    EXPECT_EQ(IG::xShowNear, MotherCanvas::w);
+    EXPECT_EQ(IG::speedShowNear, 0);
+    EXPECT_EQ(IG::timeShowNear, 80);
     EXPECT_EQ(IG::vecfocus.elementAt(0), npc);
     EXPECT_EQ(IG::vecfocus.elementAt(1), player);
     // In a fighting mode the best candidate is taken even with a list.

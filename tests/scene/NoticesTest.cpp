@@ -18,6 +18,7 @@
 #include "scene/NoticeMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "social/MainClan.h"
 #include "social/MainEvent.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
@@ -26,6 +27,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/text/T.h"
+#include "world/CharMessages.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -400,6 +402,87 @@ TEST_F(NoticesTest, UpdateTowerReadsNineRowsAtMostAndKnownPhrasesOnly) {
 
     NoticeMessages::title_Map_Fight(reader, body(Cmd_Message::TITLE_ROOM_FIGHT, {3}));
     EXPECT_EQ(Interface_Game::typeTitleRoomFight, 3);
+}
+
+// A character reset empties both queues and drops the three ticker lines; the pop-up shown,
+// the player notice and the quick-chat lines stay.
+TEST_F(NoticesTest, CharacterResetDropsQueuedNoticesAndTickerLines) {
+    for (int kind : {0, 1, 5}) {
+        Interface_Game::addInfoServer(notice("Gió lớn", kind));
+        Interface_Game::addInfoServer(notice("Gió lặng", kind));
+    }
+    Interface_Game::updateInfoServer();
+    ASSERT_TRUE(Interface_Game::infoSpec && Interface_Game::infoNormal && Interface_Game::infoFight);
+    Interface_Game::addShowEvent(std::make_shared<InfoMemList>());
+    Interface_Game::addShowEvent(std::make_shared<InfoMemList>());
+    Interface_Game::updateShowEvent();
+    const auto shown = Interface_Game::eventcur;
+    ASSERT_TRUE(shown);
+    Interface_Game::addInfoPlayerNormal("Đã lưu", nullptr);
+    Interface_Game::addQuickChatTower(notice("Mira: Giữ trụ", 3));
+
+    CharMessages::resetPlayer();
+
+    EXPECT_EQ(Interface_Game::vecInfoServer.size(), 0);
+    EXPECT_EQ(Interface_Game::vecEventShow.size(), 0);
+    EXPECT_FALSE(Interface_Game::infoSpec);
+    EXPECT_FALSE(Interface_Game::infoNormal);
+    EXPECT_FALSE(Interface_Game::infoFight);
+    EXPECT_EQ(Interface_Game::eventcur, shown);
+    ASSERT_TRUE(Interface_Game::infoPlayer);
+    EXPECT_EQ(Interface_Game::infoPlayer->strShow, "Đã lưu");
+    EXPECT_EQ(Interface_Game::vecQuickChatTower.size(), 1);
+}
+
+// The crew-damage list moves the countdown box left on keypad devices; on touch devices its
+// open panel hides the map watch.
+TEST_F(NoticesTest, CrewDamageListMovesOrHidesTheMapWatch) {
+    Interface_Game hud;
+    Interface_Game::watchMap->typeTime = 0;
+    Interface_Game::watchMap->setCountDown(30);
+    Interface_Game::watchMap->strInfo = "Nước ròng";
+    struct Case {
+        const char* what;
+        bool touch;
+        bool crewDamage;
+        int xShow;
+        bool shown;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"keypad, no list", false, false, 75, true, false},
+        {"keypad, list", false, true, 75, true, true},
+        {"touch, list, panel hidden", true, true, 75, true, false},
+        {"touch, list, panel open", true, true, 74, false, false},
+        {"touch, no list, panel open", true, false, 0, true, false},
+    };
+    const auto labelOf = [](const testsupport::RecordingGraphics& g) -> const testsupport::TextCall* {
+        for (const auto& t : g.texts) {
+            if (t.text == "Nước ròng") return &t;
+        }
+        return nullptr;
+    };
+    testsupport::RecordingGraphics base;
+    hud.paintWatchMap(base);
+    const auto* home = labelOf(base);
+    ASSERT_TRUE(home);
+    const int homeCentre = MotherCanvas::w - Interface_Game::wtable2 / 2 - 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameCanvas::isTouch = c.touch;
+        Interface_Game::vecClanDam.removeAllElements();
+        if (c.crewDamage) Interface_Game::vecClanDam.addElement(std::make_shared<MainClan>());
+        hud.xShow = static_cast<int8_t>(c.xShow);
+        testsupport::RecordingGraphics g;
+        hud.paintWatchMap(g);
+        const auto* label = labelOf(g);
+        ASSERT_EQ(label != nullptr, c.shown);
+        if (!label) continue;
+        EXPECT_EQ(label->x - home->x, c.moved ? 35 - homeCentre : 0);
+        EXPECT_EQ(label->y - home->y, c.moved ? 80 - 42 : 0);
+    }
+    Interface_Game::vecClanDam.removeAllElements();
+    GameCanvas::isTouch = false;
 }
 
 // ---- Every display painted headless at a small and a large size ----

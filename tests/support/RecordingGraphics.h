@@ -37,6 +37,8 @@ struct TextCall {
     std::string text;
     int rgb = 0;
     size_t afterCalls = 0;
+    // Where it was drawn, as passed to the drawing call.
+    int x = 0, y = 0;
 };
 
 // A drawing context that logs every picture drawn instead of drawing it (or as well, with
@@ -79,7 +81,8 @@ public:
 
     void drawString(const std::string& st, int x, int y, const platform::TextStyle& style) override {
         auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        texts.push_back({st, (ch(style.color.r) << 16) | (ch(style.color.g) << 8) | ch(style.color.b), calls.size()});
+        texts.push_back(
+            {st, (ch(style.color.r) << 16) | (ch(style.color.g) << 8) | ch(style.color.b), calls.size(), x, y});
         if (forward) mGraphics::drawString(st, x, y, style);
     }
 

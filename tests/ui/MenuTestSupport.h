@@ -95,12 +95,10 @@ protected:
         Player::vecParty.removeAllElements();
     }
 
-    static std::vector<std::shared_ptr<iCommand>*> quickCommands() {
-        return {&GameScreen::cmdFriendList, &GameScreen::cmdBlackList, &GameScreen::cmdSetPk,
-                &GameScreen::cmdSetDosat,   &GameScreen::cmdChangeTouch, &GameScreen::cmdParty,
-                &GameScreen::cmdQuickChat,  &GameScreen::cmdLogOut,      &GameScreen::cmdShowWC,
-                &GameScreen::cmdBuyGem,     &GameScreen::cmdUniform,     &GameScreen::cmdDauGia,
-                &GameScreen::cmdSudo,       &GameScreen::cmdPet};
+    static std::vector<std::shared_ptr<iCommand>*> quickCommands(GameScreen& g) {
+        return {&g.cmdFriendList, &g.cmdBlackList, &g.cmdSetPk,   &g.cmdSetDosat, &g.cmdChangeTouch,
+                &g.cmdParty,      &g.cmdQuickChat, &g.cmdLogOut,  &g.cmdShowWC,   &g.cmdBuyGem,
+                &g.cmdUniform,    &g.cmdDauGia,    &g.cmdSudo,    &g.cmdPet};
     }
 
     // n entries "Entry i" with index i reporting to the screen.

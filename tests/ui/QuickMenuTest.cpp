@@ -30,9 +30,17 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         T::loadT();
+        // The game screen in use holds the commands; the menu screen stays current.
+        game = std::make_shared<GameScreen>();
+        GameCanvas::gameScr = game;
         int index = 100;
-        for (auto* cmd : quickCommands()) *cmd = std::make_shared<iCommand>("cmd", index++, screen.get());
+        for (auto* cmd : quickCommands(*game)) *cmd = std::make_shared<iCommand>("cmd", index++, screen.get());
     }
+    void TearDown() override {
+        GameCanvas::gameScr = nullptr;
+        MenuFixture::TearDown();
+    }
+    std::shared_ptr<GameScreen> game;
     static std::shared_ptr<QuickMenu> quick() { return QuickMenu::gI(); }
     // Opened and slid fully in.
     std::shared_ptr<QuickMenu> open() {
@@ -191,8 +199,8 @@ TEST_F(QuickMenuTest, ListAndFlagEntriesOpenACentredMenuOfTwo) {
         std::string title;
         std::shared_ptr<iCommand> a, b;
     };
-    const std::vector<Case> cases = {{0, T::danhsach, GameScreen::cmdFriendList, GameScreen::cmdBlackList},
-                                     {6, T::chonco, GameScreen::cmdSetPk, GameScreen::cmdSetDosat}};
+    const std::vector<Case> cases = {{0, T::danhsach, game->cmdFriendList, game->cmdBlackList},
+                                     {6, T::chonco, game->cmdSetPk, game->cmdSetDosat}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         GameCanvas::menu = std::make_shared<Menu>();

@@ -151,14 +151,14 @@ TEST_F(PlayerSoftKeysTest, KeysPerformTheScreensCommands) {
         screen->cmdNextFocus = std::make_shared<iCommand>(T::next, 0, -1, &recorder);
         screen->cmdEvent = std::make_shared<iCommand>(T::cmdEvent, 23, -1, &recorder);
         screen->cmdChatPopup = std::make_shared<iCommand>(T::chat, 17, 0, &recorder);
-        GameScreen::cmdFriendList = std::make_shared<iCommand>(T::friendList, 21, -1, &recorder);
+        screen->cmdFriendList = std::make_shared<iCommand>(T::friendList, 21, -1, &recorder);
         GameCanvas::clearAll();
         MotherCanvas::keyMyHold[c.slot] = true;
         me->updateKey();
         EXPECT_EQ(recorder.lines, std::vector<std::string>{c.performed});
         EXPECT_FALSE(MotherCanvas::keyMyHold[c.slot]);
         screen->cmdInfoMe = screen->cmdNextFocus = screen->cmdEvent = screen->cmdChatPopup = nullptr;
-        GameScreen::cmdFriendList = nullptr;
+        screen->cmdFriendList = nullptr;
     }
 }
 
