@@ -15,6 +15,9 @@
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "base/myReader.h"
+#include "effects/EffectNum.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "items/MainInfoItem.h"
@@ -64,6 +67,7 @@ constexpr std::array<int, 10> kSettingsOnEntry{
     SaveRms::RMS_SER_UNIFORM,     SaveRms::RMS_SER_SKILL_BUFF, SaveRms::RMS_SER_SKILL_PLAYER,
     SaveRms::RMS_SER_NHAN_VAT};
 constexpr int8_t kAskSetting = 0;
+constexpr int kLevelUpColor = 2;
 
 using Rows = std::vector<std::shared_ptr<Main_Attribute>>;
 
@@ -138,6 +142,17 @@ void placeNewSkill(const Skill_Info& skill) {
         Player::setHotKey(static_cast<int>(i), hot, nullptr);
         return;
     }
+}
+
+// The level-up label over the own character, with the skill's icon when it has one.
+void showLevelUp(const Skill_Info& skill) {
+    const auto& me = GameScreen::player;
+    if (!me) return;
+    std::shared_ptr<FrameImage> strip;
+    if (const auto icon = Skill_Info::getImage(skill.idIcon); icon && icon->img) {
+        strip = std::make_shared<FrameImage>(icon->img, 1);
+    }
+    GameScreen::addNumber(std::make_shared<EffectNum>(T::lvUp, me->x, me->y - me->hOne, kLevelUpColor, strip, 0));
 }
 
 void askSetting(int id) { AccountRequests::Save_RMS_Server(kAskSetting, id, nullptr); }
@@ -271,15 +286,18 @@ void CharMessages::resetPlayer() {
     }
     if (GameScreen::player) GameScreen::vecPlayers.addElement(GameScreen::player);
     Player::vecParty.removeAllElements();
+    Player::mSatnhan.clear();
     if (const auto panel = GameCanvas::tabAllScr; panel && panel->vecTabs.size() > 0) {
         panel->idSelect = 0;
         panel->setTabSelect();
         if (panel->tabCurrent) panel->tabCurrent->beginFocus();
     }
     Interface_Game::clearInfoServer();
+    Interface_Game::mCountKichAn.clear();
     LoadMap::hashMapItem.clear();
     LoadMap::demSendTem = 0;
     Player::vecEvent.removeAllElements();
+    Player::vecChest.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
     Player::mComboSkill.clear();
     Player::isAutoMaterial = 0;
@@ -297,10 +315,12 @@ void CharMessages::resetPlayer() {
     Player::isMPHP = true;
     Player::isGetItem = true;
     Player::typeAutoFireMain = 1;
+    Player::isGetDataClan = -1;
     Player::AutoFireCur = 0;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
     GameCanvas::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;
+    Player::setStart_EndAutoFire(false);
     for (int id : kSettingsOnEntry) askSetting(id);
     if (Player::AutoRevice == 1) Interface_Game::addInfoPlayerNormal(T::dangbatauto, mFont::tahoma_7_white);
 }
@@ -402,6 +422,7 @@ void CharMessages::Learn_Skill(ReadMessenge&, const std::shared_ptr<Message>& ms
             }
             sortSkills();
             if (skill->typeSkill == Skill_Info::SKILL_ACTIVE && skill->Lv_RQ == 1) placeNewSkill(*skill);
+            if (skill->typeSkill == Skill_Info::SKILL_ACTIVE && skill->Lv_RQ >= 2) showLevelUp(*skill);
             Player::setHotKeyBuff();
             readyUpdate(*skill);
             break;
@@ -462,6 +483,7 @@ void CharMessages::ghost(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         ObjectData::hashImageItemOther.remove(key);
         if (player) player->resetAction();
         Player::isGhost = true;
+        Player::vecGhostInput.clear();
         Interface_Game::addInfoServer(std::make_shared<InfoShowNotify>(T::ghost, 0));
         ObjectData::getImageAll(kGhostPicture, ObjectData::hashImageItemOther, kGhostPictureKind);
     } else {

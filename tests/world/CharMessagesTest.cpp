@@ -29,6 +29,7 @@
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "effects/EffectNum.h"
 #include "engine/ObjectData.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/text/T.h"
@@ -202,7 +203,23 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     Player::AutoRevice = 1;
     GameScreen::indexHelp = 4;
     LoadMap::specMap = 4;
+    Player::mSatnhan = {7, 0, 0, 0, 0};
+    Player::vecChest.addElement(std::make_shared<MainItem>(3, 2, 1));
+    Player::isGetDataClan = 1;
+    Interface_Game::mCountKichAn.push_back(std::make_shared<MainItem>(4, 3, 1));
+    Interface_Game::vecEventShow.addElement(nullptr);
+    Interface_Game::infoFight = std::make_shared<InfoShowNotify>("Trận cũ", 0);
+    Interface_Game::infoNormal = std::make_shared<InfoShowNotify>("Tin cũ", 0);
+    Interface_Game::infoSpec = std::make_shared<InfoShowNotify>("Tin lạ", 0);
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
+    EXPECT_TRUE(Player::mSatnhan.empty());
+    EXPECT_EQ(Player::vecChest.size(), 0);
+    EXPECT_EQ(Player::isGetDataClan, -1);
+    EXPECT_TRUE(Interface_Game::mCountKichAn.empty());
+    EXPECT_EQ(Interface_Game::vecEventShow.size(), 0);
+    EXPECT_FALSE(Interface_Game::infoFight);
+    EXPECT_FALSE(Interface_Game::infoNormal);
+    EXPECT_FALSE(Interface_Game::infoSpec);
     EXPECT_EQ(Player::vecEvent.size(), 0);
     EXPECT_EQ(Player::vecInventory->size(), 0);
     EXPECT_FALSE(Player::isGhost);
@@ -425,6 +442,36 @@ TEST_F(CharMessagesTest, LearnedSkillGoesIntoTheFirstSlotWithoutASkill) {
     EXPECT_EQ(ReadMessenge::indexHotKeySkill, 2);
 }
 
+// Only an active skill that reaches level 2 or more shows the label over the own character.
+TEST_F(CharMessagesTest, SkillLevelUpShowsItsLabelOverTheOwnCharacter) {
+    deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
+    me()->x = 300;
+    me()->y = 200;
+    me()->hOne = 60;
+    struct Case {
+        int type, level;
+        bool label;
+    } const cases[] = {{1, 2, true}, {1, 5, true}, {1, 1, false}, {2, 3, false}, {3, 2, false}};
+    for (const auto& c : cases) {
+        GameScreen::VecNum.removeAllElements();
+        Wire add;
+        add.b(CharMessages::SKILL_ADD);
+        skill(add, 5, 40 + c.type, c.type, c.level);
+        deliver(Cmd_Message::LEARN_SKILL, add);
+        std::vector<std::shared_ptr<EffectNum>> labels;
+        for (const auto& e : GameScreen::VecNum) {
+            if (auto num = std::dynamic_pointer_cast<EffectNum>(e); num && num->text == T::lvUp) labels.push_back(num);
+        }
+        SCOPED_TRACE("type " + std::to_string(c.type) + " level " + std::to_string(c.level));
+        ASSERT_EQ(labels.size(), c.label ? 1u : 0u);
+        if (!c.label) continue;
+        EXPECT_EQ(labels[0]->x, 300);
+        EXPECT_EQ(labels[0]->y, 140);
+        EXPECT_EQ(labels[0]->colorKind, 2);
+        EXPECT_EQ(labels[0]->frame, 0);
+    }
+}
+
 TEST_F(CharMessagesTest, DeletedSkillLeavesBothBarsAndTheList) {
     deliver(Cmd_Message::GET_DATA, skillList({{{30, 1, 1}, {31, 1, 1}}}));
     for (int bar = 0; bar < 2; ++bar) Player::hotkeyPlayer[static_cast<size_t>(bar)][3]->setSkill(std::make_shared<MainSkill>(31, 0), 1);
@@ -543,8 +590,10 @@ TEST_F(CharMessagesTest, ReviveProtectionOnlyForOpOneAndAFoundObject) {
 
 TEST_F(CharMessagesTest, GhostModeOnAndOff) {
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
+    Player::vecGhostInput = {2, 1};
     deliver(Cmd_Message::GHOST, Wire().b(1));
     EXPECT_TRUE(Player::isGhost);
+    EXPECT_TRUE(Player::vecGhostInput.empty());
     ASSERT_GT(Interface_Game::vecInfoServer.size(), 0);
     deliver(Cmd_Message::GHOST, Wire().b(0));
     EXPECT_FALSE(Player::isGhost);

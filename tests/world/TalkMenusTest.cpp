@@ -8,6 +8,8 @@
 #include "engine/FrameImage.h"
 #include "items/MainQuest.h"
 #include "net/Cmd_Message.h"
+#include "net/ReadMessenge.h"
+#include "social/MainClan.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -147,6 +149,49 @@ TEST_F(TalkMenusTest, TheOtherPlayerMenuFocusesItsTargetAndTheShopEntriesAsk) {
     luu->commandPointer(6, 0);
     EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
     EXPECT_EQ(capture.sent().size(), 2u) << "the shop and the moon-event request, nothing for 6";
+}
+
+// The entries of the other-player menu by language, the server's own entry and the crews.
+TEST_F(TalkMenusTest, TheOtherPlayerMenuListsItsEntriesByLanguageServerEntryAndCrews) {
+    auto tomas = std::make_shared<Other_Player>(23, MainObject::CAT_PLAYER, "Tomas", 90, 60);
+    tomas->isInfo = true;
+    GameScreen::addPlayer(tomas);
+    auto me = std::make_shared<Player>();
+    GameScreen::player = me;
+    struct Case {
+        const char* name;
+        int8_t language, serverId;
+        bool ownCrew, targetCrew;
+        std::vector<int> indexes;
+    } const cases[] = {
+        {"plain", 0, -1, false, false, {28, 58, 11, 15, 20, 26, 35, 64}},
+        {"english", 1, -1, false, false, {28, 11, 15, 20, 26, 35, 64}},
+        {"server entry", 0, 3, false, false, {52, 28, 58, 11, 15, 20, 26, 35, 64}},
+        {"invite to my crew", 0, -1, true, false, {28, 58, 11, 15, 20, 26, 35, 41, 64}},
+        {"ask to join", 0, -1, false, true, {28, 58, 11, 15, 20, 26, 35, 42, 64}},
+        {"both in crews", 0, -1, true, true, {28, 58, 11, 15, 20, 26, 35, 64}},
+    };
+    const int8_t language = GameCanvas::language;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::language = c.language;
+        ReadMessenge::ID_GiaoTiep_Server = c.serverId;
+        ReadMessenge::Str_GiaoTiep_Server = "Thách đấu rượu";
+        me->clan = c.ownCrew ? std::make_shared<MainClan>() : nullptr;
+        tomas->clan = c.targetCrew ? std::make_shared<MainClan>() : nullptr;
+        GameScreen::objGiaotiep = tomas;
+        tomas->Giaotiep();
+        ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
+        std::vector<int> indexes;
+        for (const auto& cmd : *GameCanvas::menu->menuItems) indexes.push_back(cmd->indexMenu);
+        EXPECT_EQ(indexes, c.indexes);
+        if (c.serverId >= 0) {
+            EXPECT_EQ(captions().front(), "Thách đấu rượu");
+        }
+        EXPECT_EQ(captions().back(), T::baisu);
+    }
+    GameCanvas::language = language;
+    ReadMessenge::ID_GiaoTiep_Server = -1;
 }
 
 }  // namespace
