@@ -283,8 +283,9 @@ void Interface_Game::paintInfoServer(mGraphics& g) {
 void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int x, int y) {
     const auto icon = Potion::getIconClan(line.iconClan);
     if (!icon || !icon->img) return;
-    const int side = icon->img->w;
-    const int frames = side > 0 ? icon->img->h / side : 0;
+    // Cached pictures carry no logical size of their own; their texture gives it.
+    const int side = mImage::getImageWidth(icon->img->image);
+    const int frames = side > 0 ? mImage::getImageHeight(icon->img->image) / side : 0;
     const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
     if (frames <= 1) {
         g.drawImage(icon->img, x, y, anchor);

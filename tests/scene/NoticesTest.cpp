@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/CountDownTicket.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -23,6 +26,7 @@
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
+#include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
@@ -579,6 +583,29 @@ TEST_F(NoticesTest, EveryDisplayPaintsAtSmallAndLargeSizes) {
         EXPECT_GT(frame->grab().size(), 0u);
         GameScreen::player = nullptr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A crew emblem from the picture cache that holds three frames stacked (10 × 30 at zoom 1)
+// is drawn one 10 × 10 frame at a time, not as the whole strip.
+TEST_F(NoticesTest, AnAnimatedCrewEmblemInASpecialNoticeDrawsOneFrame) {
+    mGraphics::zoomLevel = 1;
+    auto strip = mImage::createImage(testsupport::pngArray(10, 30, 0xFF2060A0), 0, 0);
+    ASSERT_TRUE(strip && strip->image);
+    ObjectData::hashImageIconClan.put("7", std::make_shared<MainImage>(strip));
+    InfoShowNotify line("Băng Sóng Bạc chiếm đảo", 1);
+    line.iconClan = 7;
+    testsupport::RecordingGraphics g;
+    g.name(strip, "emblem");
+    Interface_Game::paintSpecIcon(g, line, 50, 40);
+    ASSERT_FALSE(g.calls.empty());
+    EXPECT_EQ(g.calls.front().image, "emblem");
+    EXPECT_EQ(g.calls.front().w, 10);
+    EXPECT_EQ(g.calls.front().h, 10);
+    ObjectData::hashImageIconClan.clear();
 }
 
 }  // namespace
