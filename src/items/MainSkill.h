@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "base/Point.h"
+#include "base/mVector.h"
 
 // The run-time record of one skill: what a hotkey slot holds and what a skill use or a buff
 // display is built from.
@@ -37,8 +41,12 @@ public:
     int8_t lvDevil = 0;
     bool isBuffSpecNew = false;
     int x = 0, y = 0;
+    // Positioned special skill: its focus points and the direction it plays in.
+    mVector<std::shared_ptr<Point>> vecPos;
+    int8_t dirPos = 0;
 
     MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
 
     void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);
+    void setPos(int xNew, int yNew, const mVector<std::shared_ptr<Point>>& points, int8_t dir);
 };

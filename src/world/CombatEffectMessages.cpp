@@ -327,7 +327,7 @@ void CombatMessages::SkillSpec(ReadMessenge&, const std::shared_ptr<Message>& ms
     if (!o) return;
     const int16_t effect = dis.readShort();
     const int16_t time = dis.readShort();
-    dis.readByte();
+    const int8_t facingMode = dis.readByte();
     if (effect == kSpecDreadnought2) {
         post(END_DREADNOUGHT_2, 0, 0, 0, o, o->Dir, 0);
         return;
@@ -345,6 +345,16 @@ void CombatMessages::SkillSpec(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
     auto skill = std::make_shared<MainSkill>(-1, effect);
     skill->setTypeBuff(MainSkill::BUFF_SPEC, effect, time);
+    const int16_t sx = dis.readShort();
+    const int16_t sy = dis.readShort();
+    const int n = dis.readByte();
+    mVector<std::shared_ptr<Point>> points;
+    for (int i = 0; i < n; ++i) {
+        const int16_t px = dis.readShort();
+        const int16_t py = dis.readShort();
+        points.addElement(std::make_shared<Point>(px, py));
+    }
+    skill->setPos(sx, sy, points, facingMode == 2 ? 2 : 0);
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     targets.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
     o->addSkillFire(skill, targets);

@@ -17,6 +17,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/Point_Focus.h"
@@ -249,9 +250,7 @@ void Item_Drop::paint(mGraphics& g) {
     if (Interface_Game::typeTouch == 1) {
         if (!checkXp()) paintName(g, colorName, false);
     } else if (timeItemDropEvent > 0) {
-        if (auto font = mFont::tahoma_7b_white) {
-            font->drawString(g, "( " + std::to_string(timeItemDropEvent) + " )", x, y - dy - hOne - 18, 2);
-        }
+        AvMain::FontBorderColor(g, "( " + std::to_string(timeItemDropEvent) + " )", x, y - dy - hOne - 18, 2, 6, 7);
     }
 }
 
@@ -261,10 +260,8 @@ void Item_Drop::paintName(mGraphics& g, int colour, bool isFocus) {
         if (auto font = AvMain::setTextColor(colour)) font->drawString(g, name, x, y - hOne - dy - 18, 2);
     }
     if (timeItemDropEvent > 0) {
-        if (auto font = mFont::tahoma_7b_white) {
-            font->drawString(g, "( " + std::to_string(timeItemDropEvent) + " )", x, y - dy - hOne - 28, 2);
-            font->drawString(g, namePlayer, x, y - dy - hOne - 38, 2);
-        }
+        AvMain::FontBorderColor(g, "( " + std::to_string(timeItemDropEvent) + " )", x, y - dy - hOne - 28, 2, 6, 7);
+        AvMain::FontBorderColor(g, namePlayer, x, y - dy - hOne - 38, 2, 5, 7);
     }
 }
 

@@ -15,12 +15,14 @@
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
 #include "net/RequestCapture.h"
+#include "engine/mFont.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "social/MainClan.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/CombatMessages.h"
@@ -29,6 +31,8 @@
 #include "items/DataQuest.h"
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
+#include "items/MainSkill.h"
+#include "skills/Start_Skill.h"
 #include "scene/Interface_Game.h"
 #include "skills/DelaySkill.h"
 #include "social/ChatTabScreen.h"
@@ -36,6 +40,7 @@
 #include "world/Item_Drop.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "world/MainPlayer.h"
 #include "world/Player.h"
 #include "world/WorldRequests.h"
 
@@ -547,6 +552,37 @@ TEST_F(CombatTest, MoneyDropHasNoIconAndPaintsNothing) {
     EXPECT_EQ(money->wOne, -1);
 }
 
+// An event drop's countdown (and, with names shown, its owner) is outlined: countdown colour 6
+// and owner colour 5, both on border 7.
+TEST_F(CombatTest, EventDropCountdownIsOutlinedInItsColours) {
+    mFont::loadmFont();
+    ASSERT_TRUE(AvMain::setTextColor(0));
+    const int keepTouch = Interface_Game::typeTouch;
+    auto drop = std::make_shared<Item_Drop>(203, MainObject::CAT_MONEY, "Bạc", 140, 80, 4, 0);
+    drop->timeItemDropEvent = 12;
+    drop->namePlayer = "Tomas";
+    const int top = drop->y - drop->dy - drop->hOne;
+    for (int touch : {0, 1}) {
+        Interface_Game::typeTouch = touch;
+        testsupport::RecordingGraphics painted;
+        drop->paint(painted);
+        testsupport::RecordingGraphics expected;
+        if (touch == 1) {
+            AvMain::setTextColor(0)->drawString(expected, "Bạc", drop->x, top - 18, 2);
+            AvMain::FontBorderColor(expected, "( 12 )", drop->x, top - 28, 2, 6, 7);
+            AvMain::FontBorderColor(expected, "Tomas", drop->x, top - 38, 2, 5, 7);
+        } else {
+            AvMain::FontBorderColor(expected, "( 12 )", drop->x, top - 18, 2, 6, 7);
+        }
+        ASSERT_EQ(painted.texts.size(), expected.texts.size()) << touch;
+        for (size_t k = 0; k < expected.texts.size(); ++k) {
+            EXPECT_EQ(painted.texts[k].text, expected.texts[k].text) << touch << " " << k;
+            EXPECT_EQ(painted.texts[k].rgb, expected.texts[k].rgb) << touch << " " << k;
+        }
+    }
+    Interface_Game::typeTouch = keepTouch;
+}
+
 TEST_F(CombatTest, GiftChestOpensTheRewardsAndSendsNothing) {
     requests::RequestCapture capture;
     auto chest = std::make_shared<Item_Drop>(201, MainObject::CAT_ITEM, "Rương Bến Sỏi", 140, 80, 11, 2);
@@ -650,6 +686,37 @@ TEST_F(CombatTest, SpecialSkillPointsArePlayedAndNoPointsPlayNothing) {
     EXPECT_EQ(postedKinds().back(), 69);
 }
 
+// Any other special effect runs as a skill echo placed at the sent point with its focus points;
+// facing mode 2 plays it in direction 2, any other mode in 0.
+TEST_F(CombatTest, PositionedSpecialSkillCarriesItsPointAndFocusPoints) {
+    const struct {
+        int facingMode;
+        int dir;
+    } cases[] = {{2, 2}, {1, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        auto p = std::make_shared<MainPlayer>();
+        p->ID = 4;
+        p->typeObject = MainObject::CAT_PLAYER;
+        p->isInfo = true;
+        GameScreen::vecPlayers.addElement(p);
+        deliver(Cmd_Message::BUFF_SPEC,
+                Body().s(4).b(0).s(321).s(15).b(c.facingMode).s(130).s(150).b(2).s(30).s(40).s(-50).s(60));
+        ASSERT_EQ(p->vecSkillFires.size(), 1) << c.facingMode;
+        const auto skill = p->vecSkillFires.elementAt(0)->skill;
+        ASSERT_TRUE(skill);
+        EXPECT_EQ(skill->typeBuff, MainSkill::BUFF_SPEC);
+        EXPECT_EQ(skill->typeEffSkill, 321);
+        EXPECT_EQ(skill->timebuff, 15);
+        EXPECT_EQ(skill->x, 130);
+        EXPECT_EQ(skill->y, 150);
+        EXPECT_EQ(skill->dirPos, c.dir);
+        ASSERT_EQ(skill->vecPos.size(), 2);
+        EXPECT_EQ(skill->vecPos.elementAt(1)->x, -50);
+        EXPECT_EQ(skill->vecPos.elementAt(1)->y, 60);
+        GameScreen::vecPlayers.removeAllElements();
+    }
+}
+
 // The whole fight at fixture level: the attack request goes out, the server answers with
 // hits, the kill and a drop, the drop lands, is touched, the pick request goes out, the
 // server names the picker and the drop flies into it.
@@ -749,6 +816,30 @@ TEST_F(CombatTest, AQuestItemPickedByTheOwnPlayerCountsForOneQuest) {
         for (size_t k = 0; k < c.quests.size(); ++k) {
             EXPECT_EQ(c.quests[k]->vecTypeQuest.elementAt(0)->numCur, c.counts[k]) << c.what << " quest " << k;
         }
+    }
+}
+
+// The picked drop's name floats over the picker: money-coloured potions with the coin strip,
+// coloured potions and items in their name colour (a negative kind), the rest as a put item.
+TEST_F(CombatTest, PickedDropNameFloatsInTheColourOfItsKind) {
+    own(1, 100, 80);
+    const struct {
+        int8_t category;
+        int8_t colour;
+        int kind;
+    } cases[] = {
+        {MainObject::CAT_POTION, 5, 10}, {MainObject::CAT_POTION, 3, -3}, {MainObject::CAT_ITEM, 2, -2},
+        {MainObject::CAT_ITEM, 0, 5},    {MainObject::CAT_POTION_MATERIAL, 4, 5},
+    };
+    int dropId = 400;
+    for (const auto& c : cases) {
+        GameScreen::VecNum.removeAllElements();
+        ++dropId;
+        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
+        deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(1));
+        ASSERT_EQ(numbers().size(), 1u) << int(c.category) << "/" << int(c.colour);
+        EXPECT_EQ(numbers()[0]->colorKind, c.kind) << int(c.category) << "/" << int(c.colour);
+        EXPECT_EQ(numbers()[0]->text, "Vỏ sò");
     }
 }
 
