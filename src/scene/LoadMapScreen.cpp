@@ -119,7 +119,12 @@ void LoadMapScreen::Show() {
     GameScreen::vecObjMove.removeAllElements();
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
+    // The fight-room title, crew damage, island holder and garden giants belong to the map left.
+    Interface_Game::typeTitleRoomFight = 0;
+    Interface_Game::vecClanDam.removeAllElements();
     GameCanvas::mapBack = nullptr;
+    GameScreen::ClanDao = nullptr;
+    GameScreen::vecBigBossPrimeval.removeAllElements();
     // Leaving a village frees the pictures of the fights and passages reached from it.
     if (LoadMap::mapLang()) {
         Interface_Game::mImgPvPType.clear();
@@ -127,6 +132,11 @@ void LoadMapScreen::Show() {
         AvMain::imgTimePvpSmall = nullptr;
         AvMain::imgTimePvp = nullptr;
     }
+    // The scoreboard of the map being left decides how the next one is laid out.
+    if (LoadMap::idMap >= 988 && LoadMap::idMap <= 995)
+        Interface_Game::indexPaintTable = 1;
+    else if (LoadMap::idMap == 997 || LoadMap::idMap == 999 || LoadMap::idMap == 1000 || LoadMap::idMap == 1001)
+        Interface_Game::indexPaintTable = 0;
     if (GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
         if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
         GameCanvas::mapLogin->setBGLoading();

@@ -18,9 +18,12 @@
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "ui/MainScreen.h"
+#include "world/BigBossPrimeval.h"
 #include "world/Camera.h"
 #include "world/MainItemMap.h"
+#include "social/MainClan.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -427,6 +430,51 @@ TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
         int saves = 0;
         for (size_t i = before; i < all.size(); ++i) saves += all[i].command == -33;
         EXPECT_EQ(saves, c.shown ? 1 : 0) << c.map;
+    }
+}
+
+TEST_F(ChangeMapTest, LeavingAScoreboardMapSetsTheNextLayout) {
+    struct Case {
+        int mapLeft;
+        int before;
+        int after;
+    };
+    const std::vector<Case> cases = {{988, 0, 1}, {995, 0, 1}, {987, 0, 0}, {996, 1, 1}, {997, 1, 0},
+                                     {998, 1, 1}, {999, 1, 0}, {1000, 1, 0}, {1001, 1, 0}, {1002, 1, 1}};
+    for (const auto& c : cases) {
+        LoadMap::idMap = c.mapLeft;
+        Interface_Game::indexPaintTable = c.before;
+        GameCanvas::loadMapScr->Show();
+        EXPECT_EQ(Interface_Game::indexPaintTable, c.after) << c.mapLeft;
+    }
+    Interface_Game::indexPaintTable = 0;
+}
+
+TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsOfTheMapLeft) {
+    Interface_Game::typeTitleRoomFight = 2;
+    Interface_Game::vecClanDam.addElement(std::make_shared<MainClan>());
+    GameScreen::ClanDao = std::make_shared<MainClan>();
+    GameScreen::vecBigBossPrimeval.addElement(std::make_shared<BigBossPrimeval>(1));
+    GameCanvas::loadMapScr->Show();
+    EXPECT_EQ(Interface_Game::typeTitleRoomFight, 0);
+    EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
+    EXPECT_FALSE(GameScreen::ClanDao);
+    EXPECT_EQ(GameScreen::vecBigBossPrimeval.size(), 0);
+}
+
+TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
+    auto own = std::make_shared<Player>();
+    own->ID = 77;
+    own->isInfo = true;
+    GameScreen::player = own;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecPlayers.addElement(own);
+    for (auto [kindLeft, after] : std::vector<std::pair<int, bool>>{{LoadMap::MAP_TRAIN, false}, {0, true}}) {
+        LoadMap::specMap = kindLeft;
+        own->isBeginTrain = true;
+        requests::deliver(kChangeMap, changeMap(MapSpec{}));
+        EXPECT_EQ(own->isBeginTrain, after) << kindLeft;
+        frames(12);
     }
 }
 
