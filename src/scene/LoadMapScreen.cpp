@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "ui/GameMidlet.h"
 #include "engine/Sound_Key.h"
@@ -24,8 +25,10 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/MsgDialog.h"
 #include "ui/text/T.h"
 #include "account/AccountRequests.h"
+#include "account/LoginScreen.h"
 #include "account/MainHelp.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
@@ -164,9 +167,25 @@ bool paintsBackdrop() {
 void LoadMapScreen::paint(mGraphics& g) {
     g.setColor(0x000000);
     g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
-    if (paintsBackdrop()) {
-        GameCanvas::mapLogin->paintBgLoading(g);
-        GameCanvas::mapLogin->paintObjLoading(g);
+    try {
+        if (paintsBackdrop()) {
+            GameCanvas::mapLogin->paintBgLoading(g);
+            GameCanvas::mapLogin->paintObjLoading(g);
+        }
+        if (!MotherCanvas::lowGraphic) LoginScreen::paintLogo(g, MotherCanvas::hw);
+        if (MotherCanvas::lowGraphic) {
+            if (const auto& wait = MsgDialog::fraImgWaiting) {
+                const int n = wait->nFrame > 0 ? wait->nFrame : 1;
+                wait->drawFrame((MotherCanvas::gameTick % n + n) % n, MotherCanvas::w - wait->frameWidth,
+                                MotherCanvas::h - wait->frameHeight, mGraphics::TRANS_NONE,
+                                mGraphics::HCENTER | mGraphics::VCENTER, g);
+            }
+        } else if (const auto& wheel = AvMain::fraBtBanhlai) {
+            wheel->drawFrame(LoginScreen::frameBanhlai, MotherCanvas::w - 30, MotherCanvas::h - 30, mGraphics::TRANS_NONE,
+                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("loading screen: paint failed: ") + e.what());
     }
 }
 
@@ -230,6 +249,7 @@ void LoadMapScreen::waitRanOut() {
 }
 
 void LoadMapScreen::update() {
+    LoginScreen::updateYPaintLogo(LoginScreen::hLogo);
     ++tick;
     if (paintsBackdrop()) {
         GameCanvas::mapLogin->updateCloudLogin();

@@ -15,6 +15,14 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "support/HeadlessFrame.h"
+#include "support/PngFile.h"
+#include "support/RecordingGraphics.h"
+#include "account/LoginScreen.h"
+#include "engine/FrameImage.h"
+#include "engine/mImage.h"
+#include "ui/AvMain.h"
+#include "ui/MsgDialog.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "ui/MainScreen.h"
@@ -460,6 +468,39 @@ TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsOfTheMapLeft) {
     EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
     EXPECT_FALSE(GameScreen::ClanDao);
     EXPECT_EQ(GameScreen::vecBigBossPrimeval.size(), 0);
+}
+
+TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInLowGraphics) {
+    testsupport::HeadlessFrame frame{200, 120};
+    MotherCanvas::hw = 100;
+    GameCanvas::mapLogin = nullptr;
+    const auto logo = mImage::createImage(testsupport::pngArray(40, 20, 0xFF2050A0), 0, 0);
+    const auto wheel = mImage::createImage(testsupport::pngArray(53, 159, 0xFF806040), 0, 0);
+    const auto wait = mImage::createImage(testsupport::pngArray(21, 63, 0xFFFFFFFF), 0, 0);
+    AvMain::imgLg = logo;
+    AvMain::fraBtBanhlai = std::make_shared<FrameImage>(wheel, 53, 53);
+    MsgDialog::fraImgWaiting = std::make_shared<FrameImage>(wait, 21, 21);
+    LoginScreen::yPaintLogo = 25;
+    LoginScreen::frameBanhlai = 2;
+    MotherCanvas::gameTick = 4;
+    struct Case {
+        bool low;
+        std::vector<testsupport::DrawCall> want;
+    };
+    const std::vector<Case> cases = {
+        {false, {{"logo", 0, 0, 40, 20, 100, 25, 0, 3}, {"wheel", 0, 106, 53, 53, 170, 90, 0, 3}}},
+        {true, {{"wait", 0, 21, 21, 21, 179, 99, 0, 3}}},
+    };
+    for (const auto& c : cases) {
+        MotherCanvas::lowGraphic = c.low;
+        testsupport::RecordingGraphics g;
+        g.name(logo, "logo");
+        g.name(wheel, "wheel");
+        g.name(wait, "wait");
+        GameCanvas::loadMapScr->paint(g);
+        EXPECT_EQ(g.calls, c.want) << c.low;
+    }
+    MotherCanvas::lowGraphic = false;
 }
 
 TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
