@@ -117,6 +117,8 @@ void LoadMapScreen::Show() {
     GameScreen::checkRemoveImage(1);
     MainScreen::Show();
     time = MotherCanvas::timeNow;
+    // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
+    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
     GameScreen::vecEffect.removeAllElements();
     GameScreen::VecNum.removeAllElements();
     GameScreen::vecObjMove.removeAllElements();

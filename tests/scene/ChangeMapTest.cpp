@@ -16,6 +16,8 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "support/HeadlessFrame.h"
+#include "support/TempDir.h"
+#include "base/Rms.h"
 #include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
 #include "account/LoginScreen.h"
@@ -370,9 +372,28 @@ TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
 }
 
 
-TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
-    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
+TEST_F(ChangeMapTest, PicturesDownloadedInPlayAreStoredWhenTheLoadingScreenOpens) {
+    testsupport::TempDir dir;
+    for (int16_t id : {31, 32, 33}) {
+        auto bytes = newSbyteArray(3);
+        (*bytes)[0] = static_cast<int8_t>(id);
+        SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(id, bytes));
+    }
     requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    EXPECT_EQ(SaveImageRMS::vecSaveImage.size(), 0);
+    for (int16_t id : {31, 32, 33}) {
+        const auto stored = Rms::loadRMS("SUB_image" + std::to_string(id));
+        ASSERT_TRUE(stored && stored->size() == 3) << id;
+        EXPECT_EQ((*stored)[0], id);
+    }
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+}
+
+TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
+    // Pictures that arrive while the screen loads are the ones it waits for.
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     // 15.98 s of waiting, then the twelve frames of the hand-over.
     frames(799);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
@@ -380,6 +401,7 @@ TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
 
     requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     frames(20);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
     while (SaveImageRMS::vecSaveImage.size() > 20) SaveImageRMS::vecSaveImage.removeElementAt(0);
