@@ -326,6 +326,7 @@ void LoadMapScreen::switchIntoMap() {
         }
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
+        Interface_Game::startShowNameMap();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
         setMapSea();
         // A map whose data could not be read is not confirmed: the server would put the

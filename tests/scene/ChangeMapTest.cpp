@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Point.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
 #include "net/ReadMessenge.h"
 #include "net/SaveImageRMS.h"
 #include "net/idSaveImage.h"
@@ -523,6 +525,26 @@ TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInL
         EXPECT_EQ(g.calls, c.want) << c.low;
     }
     MotherCanvas::lowGraphic = false;
+}
+
+TEST_F(ChangeMapTest, EnteringAMapRestartsItsNameBanner) {
+    testsupport::HeadlessFrame frame{200, 120};
+    if (!mFont::tahoma_7b_white) mFont::loadmFont();
+    ASSERT_TRUE(mFont::tahoma_7b_white);
+    const std::string longName = "Bãi Cạn Của Những Con Sứa Lười Biếng Nhất Quần Đảo Phía Tây Xa Xôi";
+    const int longWidth = mFont::tahoma_7b_white->getWidth(longName);
+    ASSERT_GT(longWidth + 20, 100);
+    for (auto [name, want] : std::vector<std::pair<std::string, int>>{{"Vũng", 100}, {longName, longWidth + 20}}) {
+        LoadMap::mNameMap.assign(13, "");
+        LoadMap::mNameMap[12] = name;
+        Interface_Game::timeShowNameMap = -1;
+        Interface_Game::wtable = 0;
+        requests::deliver(kChangeMap, changeMap(MapSpec{}));
+        frames(12);
+        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(Interface_Game::timeShowNameMap, 0) << name;
+        EXPECT_EQ(Interface_Game::wtable, want) << name;
+    }
 }
 
 TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
