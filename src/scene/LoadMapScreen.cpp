@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
+#include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "ui/GameMidlet.h"
@@ -292,6 +293,16 @@ void LoadMapScreen::switchIntoMap() {
             p->toY = p->y;
             GameScreen::checkRemoveImage(4);
             if (auto pet = MainObject::getPet(p->ID)) pet->setXYPet(p->x, p->y);
+            // The map HP bar, the countdowns and the automatic attack belonged to the map left.
+            Interface_Game::HPMap = -1;
+            Interface_Game::maxHPMap = -1;
+            if (const auto& watch = Interface_Game::watchMap) {
+                watch->timeCountDown = 0;
+                watch->valueLeft = 0;
+                watch->valueright = 0;
+            }
+            if (const auto& revive = Interface_Game::watchRevice) revive->timeCountDown = 0;
+            Player::setStart_EndAutoFire(false);
             const int w = LoadMap::wTile;
             if (LoadMap::specMap == LoadMap::MAP_TRAIN && !MainObject::mPosMapTrain.empty()) {
                 const auto& spot = MainObject::mPosMapTrain[static_cast<size_t>(

@@ -23,6 +23,7 @@
 #include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
 #include "account/LoginScreen.h"
+#include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mImage.h"
 #include "ui/AvMain.h"
@@ -545,6 +546,30 @@ TEST_F(ChangeMapTest, EnteringAMapRestartsItsNameBanner) {
         EXPECT_EQ(Interface_Game::timeShowNameMap, 0) << name;
         EXPECT_EQ(Interface_Game::wtable, want) << name;
     }
+}
+
+TEST_F(ChangeMapTest, EnteringAMapClearsTheMapBarTheCountdownsAndTheAutomaticAttack) {
+    Interface_Game::HPMap = 50;
+    Interface_Game::maxHPMap = 100;
+    Interface_Game::watchMap = std::make_shared<CountDownTicket>();
+    Interface_Game::watchMap->timeCountDown = 30;
+    Interface_Game::watchMap->valueLeft = 2;
+    Interface_Game::watchMap->valueright = 1;
+    Interface_Game::watchRevice->timeCountDown = 9;
+    Player::typeAutoFireMain = 1;
+    Player::AutoFireCur = 1;
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    frames(11);
+    EXPECT_EQ(Player::AutoFireCur, 1);  // not before the switch
+    frames(1);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(Interface_Game::HPMap, -1);
+    EXPECT_EQ(Interface_Game::maxHPMap, -1);
+    EXPECT_EQ(Interface_Game::watchMap->timeCountDown, 0);
+    EXPECT_EQ(Interface_Game::watchMap->valueLeft, 0);
+    EXPECT_EQ(Interface_Game::watchMap->valueright, 0);
+    EXPECT_EQ(Interface_Game::watchRevice->timeCountDown, 0);
+    EXPECT_EQ(Player::AutoFireCur, 0);
 }
 
 TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
