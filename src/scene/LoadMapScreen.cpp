@@ -29,6 +29,7 @@
 #include "ui/MsgDialog.h"
 #include "ui/text/T.h"
 #include "account/AccountRequests.h"
+#include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "account/MainHelp.h"
 #include "world/MainObject.h"
@@ -154,6 +155,7 @@ void LoadMapScreen::Show() {
     isSuperBoss = false;
     MapGotoSky::isBeginEffBoat = false;
     GameScreen::checkRemoveImage(2);
+    checkDelInstance();
     if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
     GameCanvas::mapLogin->setBGLoading();
 }
@@ -191,6 +193,8 @@ void LoadMapScreen::paint(mGraphics& g) {
         ClientDiagnostics::Log(std::string("loading screen: paint failed: ") + e.what());
     }
 }
+
+void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance = nullptr; }
 
 bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
 

@@ -22,6 +22,7 @@
 #include "base/Rms.h"
 #include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
+#include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
@@ -483,12 +484,14 @@ TEST_F(ChangeMapTest, LeavingAScoreboardMapSetsTheNextLayout) {
     Interface_Game::indexPaintTable = 0;
 }
 
-TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsOfTheMapLeft) {
+TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsAndScreensOfTheMapLeft) {
     Interface_Game::typeTitleRoomFight = 2;
     Interface_Game::vecClanDam.addElement(std::make_shared<MainClan>());
     GameScreen::ClanDao = std::make_shared<MainClan>();
     GameScreen::vecBigBossPrimeval.addElement(std::make_shared<BigBossPrimeval>(1));
+    CreateChar_Screen::gI();
     GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(CreateChar_Screen::instance);
     EXPECT_EQ(Interface_Game::typeTitleRoomFight, 0);
     EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
     EXPECT_FALSE(GameScreen::ClanDao);
