@@ -118,6 +118,8 @@ void LoadMapScreen::Show() {
     GameScreen::isShowNameWW = false;
     GameScreen::checkRemoveImage(1);
     MainScreen::Show();
+    // Low graphics paints no logo while loading; the login screen loads it again.
+    if (MotherCanvas::lowGraphic) AvMain::imgLg = nullptr;
     time = MotherCanvas::timeNow;
     // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
     if (GameCanvas::saveImage) GameCanvas::saveImage->start();

@@ -528,6 +528,9 @@ TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInL
         GameCanvas::loadMapScr->paint(g);
         EXPECT_EQ(g.calls, c.want) << c.low;
     }
+    // Shown with low graphics, the screen lets go of the logo.
+    GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(AvMain::imgLg);
     MotherCanvas::lowGraphic = false;
 }
 
