@@ -8,6 +8,7 @@
 #include "base/ClientDiagnostics.h"
 #include "base/mSystem.h"
 #include "engine/CountDownTicket.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "ui/GameMidlet.h"
 #include "engine/Sound_Key.h"
@@ -25,8 +26,11 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/MsgDialog.h"
 #include "ui/text/T.h"
 #include "account/AccountRequests.h"
+#include "account/CreateChar_Screen.h"
+#include "account/LoginScreen.h"
 #include "account/MainHelp.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
@@ -114,15 +118,22 @@ void LoadMapScreen::Show() {
     GameScreen::isShowNameWW = false;
     GameScreen::checkRemoveImage(1);
     MainScreen::Show();
+    // Low graphics paints no logo while loading; the login screen loads it again.
+    if (MotherCanvas::lowGraphic) AvMain::imgLg = nullptr;
     time = MotherCanvas::timeNow;
+    // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
+    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
     GameScreen::vecEffect.removeAllElements();
     GameScreen::VecNum.removeAllElements();
     GameScreen::vecObjMove.removeAllElements();
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
+    // The fight-room title, crew damage, island holder and garden giants belong to the map left.
     Interface_Game::typeTitleRoomFight = 0;
     Interface_Game::vecClanDam.removeAllElements();
     GameCanvas::mapBack = nullptr;
+    GameScreen::ClanDao = nullptr;
+    GameScreen::vecBigBossPrimeval.removeAllElements();
     // Leaving a village frees the pictures of the fights and passages reached from it.
     if (LoadMap::mapLang()) {
         Interface_Game::mImgPvPType.clear();
@@ -147,6 +158,7 @@ void LoadMapScreen::Show() {
     isSuperBoss = false;
     MapGotoSky::isBeginEffBoat = false;
     GameScreen::checkRemoveImage(2);
+    checkDelInstance();
     if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
     GameCanvas::mapLogin->setBGLoading();
 }
@@ -163,11 +175,29 @@ bool paintsBackdrop() {
 void LoadMapScreen::paint(mGraphics& g) {
     g.setColor(0x000000);
     g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
-    if (paintsBackdrop()) {
-        GameCanvas::mapLogin->paintBgLoading(g);
-        GameCanvas::mapLogin->paintObjLoading(g);
+    try {
+        if (paintsBackdrop()) {
+            GameCanvas::mapLogin->paintBgLoading(g);
+            GameCanvas::mapLogin->paintObjLoading(g);
+        }
+        if (!MotherCanvas::lowGraphic) LoginScreen::paintLogo(g, MotherCanvas::hw);
+        if (MotherCanvas::lowGraphic) {
+            if (const auto& wait = MsgDialog::fraImgWaiting) {
+                const int n = wait->nFrame > 0 ? wait->nFrame : 1;
+                wait->drawFrame((MotherCanvas::gameTick % n + n) % n, MotherCanvas::w - wait->frameWidth,
+                                MotherCanvas::h - wait->frameHeight, mGraphics::TRANS_NONE,
+                                mGraphics::HCENTER | mGraphics::VCENTER, g);
+            }
+        } else if (const auto& wheel = AvMain::fraBtBanhlai) {
+            wheel->drawFrame(LoginScreen::frameBanhlai, MotherCanvas::w - 30, MotherCanvas::h - 30, mGraphics::TRANS_NONE,
+                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
+    } catch (const std::exception& e) {
+        ClientDiagnostics::Log(std::string("loading screen: paint failed: ") + e.what());
     }
 }
+
+void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance = nullptr; }
 
 bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
 
@@ -229,6 +259,7 @@ void LoadMapScreen::waitRanOut() {
 }
 
 void LoadMapScreen::update() {
+    LoginScreen::updateYPaintLogo(LoginScreen::hLogo);
     ++tick;
     if (paintsBackdrop()) {
         GameCanvas::mapLogin->updateCloudLogin();
@@ -258,6 +289,14 @@ void LoadMapScreen::switchIntoMap() {
             if (!o || o->isRemove) GameScreen::vecPlayers.removeElementAt(i);
         }
         if (mItemMap) LoadMap::load_ItemMap(mItemMap);
+        // The map HP bar, the countdowns and the automatic attack belonged to the map left.
+        Interface_Game::HPMap = Interface_Game::maxHPMap = -1;
+        if (const auto& watch = Interface_Game::watchMap) {
+            watch->setCountDown(0);
+            watch->valueLeft = watch->valueright = 0;
+        }
+        if (const auto& revive = Interface_Game::watchRevice) revive->setCountDown(0);
+        Player::setStart_EndAutoFire(false);
         const auto p = GameScreen::player;
         if (p) {
             p->posTransRoad.clear();
@@ -301,13 +340,6 @@ void LoadMapScreen::switchIntoMap() {
         if (!LoadMap::isOnlineMap) {
             if (const auto& hook = LoadMap::handOverPassage) hook(LoadMap::specMap);
         }
-        // The map displays of the map left go; the new map's name is announced.
-        Interface_Game::HPMap = Interface_Game::maxHPMap = -1;
-        if (const auto& watch = Interface_Game::watchMap) {
-            watch->setCountDown(0);
-            watch->valueLeft = watch->valueright = 0;
-        }
-        if (const auto& revive = Interface_Game::watchRevice) revive->setCountDown(0);
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();
         Interface_Game::startShowNameMap();

@@ -58,6 +58,8 @@ public:
     static void goToMapSea();
     // The entry effects run on every online map but the three island battle maps.
     static bool checkMapDontshow();
+    // Drops the screens that are built again on their next use.
+    static void checkDelInstance();
 
 private:
     // Places the map and hands over to the game screen.

@@ -77,6 +77,10 @@ void readArrival(myReader& r) {
 }
 
 void readKind(myReader& r) {
+    // The next visit to the training map starts its wandering afresh.
+    if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
+        if (const auto own = std::dynamic_pointer_cast<Player>(GameScreen::player)) own->isBeginTrain = false;
+    }
     // Leaving the sea gives the hotkey bar back its kept layout, which the sea had replaced.
     if (LoadMap::specMap == LoadMap::MAP_SEA) SaveRms::current().loadHotKey(SaveRms::datahotKeySkill);
     LoadMap::specMap = r.readByte();

@@ -251,7 +251,7 @@ public:
     // Sky and god phase: 0 approach, 1 prompts, 2 fail, 3 finish.
     int typeMoveGotoSky = 0;
     // Frames left of a lane change, and frames before a random one may follow.
-    int tickChangeLine = 0, tickNoRandomLine = 0;
+    int tickmove = 0, tickChangeLine = 0;
     // Last answered prompt (-1 none); end state of the rampart run; the boat must change lane.
     static int indexRhythm;
     static int isShowDie;

@@ -43,9 +43,11 @@ bool rockAhead(int lane, int lo, int hi) {
 }
 
 // A boat under a sailing player: it follows, and leaves its wake unless told not to.
-void sail(Player& p, Boat& boat, bool wake) {
-    boat.updateXY(p.x, p.y, 0, p.type_left_right);
-    if (p.vy != 0) boat.setLevelPaint();
+void sail(Player& p, Boat& boat, bool wake, bool follow = true) {
+    if (follow) {
+        boat.updateXY(p.x, p.y, 0, p.type_left_right);
+        if (p.vy != 0) boat.setLevelPaint();
+    }
     if (wake) {
         const int facing = p.type_left_right;
         if (MotherCanvas::gameTick % 8 == 0) boat.addEffSea(p.x, p.y, Boat::EFF_SONG_DAU_THUYEN_MOVE, facing, -3);
@@ -87,58 +89,60 @@ void Player::updateMapRampart() {
     }
     x += vx;
     y += vy;
-    if (tickNoRandomLine > 0) --tickNoRandomLine;
-    if (tickChangeLine > 0) {
-        if (--tickChangeLine == 0) {
-            vy = 0;
-            lineShowRampartCur = lineShowRampartNext;
-            y = laneY(lineShowRampartCur);
-        }
-    } else if (lineShowRampartNext != lineShowRampartCur && isShowDie == 0) {
+    if (tickChangeLine > 0) --tickChangeLine;
+    // A new target lane: the boat counts as in it at once and glides there over six frames.
+    if (lineShowRampartNext != lineShowRampartCur) {
         vy = lineShowRampartNext > lineShowRampartCur ? 4 : -4;
-        tickChangeLine = 6;
-        tickNoRandomLine = 50;
+        lineShowRampartCur = lineShowRampartNext;
+        tickmove = 6;
+        tickChangeLine = 50;
     }
-    if (isChangeLine && tickChangeLine == 0) {
+    if (isChangeLine) {
+        if (tickmove == 0) y = laneY(lineShowRampartCur);
         lineShowRampartNext = neighbourLane(lineShowRampartCur);
         isChangeLine = false;
     }
-    sail(*this, *boatSea, true);
-    updateEye();
-    updateChatPopup(dhCharPopup);
+    boatSea->updateXY(x, y, 0, type_left_right);
+    if (vy != 0) boatSea->setLevelPaint();
+    if (tickmove > 0 && --tickmove == 0) {
+        vy = 0;
+        y = laneY(lineShowRampartCur);
+    }
+    sail(*this, *boatSea, true, false);
     const int phase = typeMoveMapRampart;
-    if (phase == 0 && tickNoRandomLine == 0 && tickChangeLine == 0 && CRes::random(120) == 0) {
-        isChangeLine = true;
-    }
-    if ((phase == 0 || phase == 2) && isShowDie != 12 && tickChangeLine == 0 &&
-        rockAhead(lineShowRampartNext, 80, 120)) {
-        isChangeLine = true;
-        return;
-    }
-    if (phase == 2 && isShowDie == 2) {
-        ++tickFinish;
-        if (MapOff_Rampart::vecDaBien.size() == 0 || tickFinish > 100) {
-            isShowDie = 12;
+    if (tickChangeLine <= 0 && CRes::random(120) == 0 && lineShowRampartCur == lineShowRampartNext && phase == 0)
+        lineShowRampartNext = neighbourLane(lineShowRampartCur);
+    if (phase == 0 || phase == 2) {
+        if (rockAhead(lineShowRampartNext, 80, 120)) {
+            isChangeLine = true;
+            return;
+        }
+        if (isShowDie == 2) {
+            ++tickFinish;
+            if (MapOff_Rampart::vecDaBien.size() == 0 || tickFinish > 100) {
+                isShowDie = 12;
+                MapOff_Rampart::vxHardcodeRampart = 0;
+                vx = 5;
+            }
+        }
+        if (isShowDie == 12 && x > MotherCanvas::w - 50) MapOff_Rampart::changeFinish();
+    } else if (phase == 1) {
+        if (isShowDie == 0 && rockAhead(lineShowRampartNext, 50, 65)) {
+            isShowDie = 1;
             MapOff_Rampart::vxHardcodeRampart = 0;
-            vx = 5;
-            vy = 0;
+            // The drift toward the middle lanes must not be ended by a glide still counting down.
+            tickmove = 0;
+            vx = -3;
+            vy = lineShowRampartCur <= 1 ? 1 : -1;
+            return;
+        }
+        if (isShowDie == 1 && x < 0) {
+            WorldRequests::Rampart(1, 0);
+            isShowDie = 11;
         }
     }
-    if ((phase == 0 || phase == 2) && isShowDie == 12 && x > MotherCanvas::w - 50) {
-        MapOff_Rampart::changeFinish();
-        return;
-    }
-    if (phase == 1 && isShowDie == 0 && rockAhead(lineShowRampartNext, 50, 65)) {
-        isShowDie = 1;
-        MapOff_Rampart::vxHardcodeRampart = 0;
-        tickChangeLine = 0;
-        vx = -3;
-        vy = lineShowRampartCur <= 1 ? 1 : -1;
-    }
-    if (phase == 1 && isShowDie == 1 && x < 0) {
-        WorldRequests::Rampart(1, 0);
-        isShowDie = 11;
-    }
+    updateEye();
+    updateChatPopup(dhCharPopup);
 }
 
 void Player::updateRampartFinish() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "base/Point.h"
 #include "engine/CountDownTicket.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
 #include "net/ReadMessenge.h"
 #include "net/SaveImageRMS.h"
 #include "net/idSaveImage.h"
@@ -16,12 +18,27 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "support/HeadlessFrame.h"
+#include "support/TempDir.h"
+#include "base/Rms.h"
+#include "support/PngFile.h"
+#include "support/RecordingGraphics.h"
+#include "account/CreateChar_Screen.h"
+#include "account/LoginScreen.h"
+#include "engine/CountDownTicket.h"
+#include "engine/FrameImage.h"
+#include "engine/mImage.h"
+#include "ui/AvMain.h"
+#include "ui/MsgDialog.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "ui/MainScreen.h"
+#include "world/BigBossPrimeval.h"
 #include "world/Camera.h"
 #include "world/MainItemMap.h"
+#include "social/MainClan.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -360,9 +377,28 @@ TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
 }
 
 
-TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
-    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
+TEST_F(ChangeMapTest, PicturesDownloadedInPlayAreStoredWhenTheLoadingScreenOpens) {
+    testsupport::TempDir dir;
+    for (int16_t id : {31, 32, 33}) {
+        auto bytes = newSbyteArray(3);
+        (*bytes)[0] = static_cast<int8_t>(id);
+        SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(id, bytes));
+    }
     requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    EXPECT_EQ(SaveImageRMS::vecSaveImage.size(), 0);
+    for (int16_t id : {31, 32, 33}) {
+        const auto stored = Rms::loadRMS("SUB_image" + std::to_string(id));
+        ASSERT_TRUE(stored && stored->size() == 3) << id;
+        EXPECT_EQ((*stored)[0], id);
+    }
+    frames(12);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+}
+
+TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
+    // Pictures that arrive while the screen loads are the ones it waits for.
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     // 15.98 s of waiting, then the twelve frames of the hand-over.
     frames(799);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
@@ -370,6 +406,7 @@ TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
 
     requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     frames(20);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
     while (SaveImageRMS::vecSaveImage.size() > 20) SaveImageRMS::vecSaveImage.removeElementAt(0);
@@ -471,6 +508,133 @@ TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
         int saves = 0;
         for (size_t i = before; i < all.size(); ++i) saves += all[i].command == -33;
         EXPECT_EQ(saves, c.shown ? 1 : 0) << c.map;
+    }
+}
+
+TEST_F(ChangeMapTest, LeavingAScoreboardMapSetsTheNextLayout) {
+    struct Case {
+        int mapLeft;
+        int before;
+        int after;
+    };
+    const std::vector<Case> cases = {{988, 0, 1}, {995, 0, 1}, {987, 0, 0}, {996, 1, 1}, {997, 1, 0},
+                                     {998, 1, 1}, {999, 1, 0}, {1000, 1, 0}, {1001, 1, 0}, {1002, 1, 1}};
+    for (const auto& c : cases) {
+        LoadMap::idMap = c.mapLeft;
+        Interface_Game::indexPaintTable = c.before;
+        GameCanvas::loadMapScr->Show();
+        EXPECT_EQ(Interface_Game::indexPaintTable, c.after) << c.mapLeft;
+    }
+    Interface_Game::indexPaintTable = 0;
+}
+
+TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsAndScreensOfTheMapLeft) {
+    Interface_Game::typeTitleRoomFight = 2;
+    Interface_Game::vecClanDam.addElement(std::make_shared<MainClan>());
+    GameScreen::ClanDao = std::make_shared<MainClan>();
+    GameScreen::vecBigBossPrimeval.addElement(std::make_shared<BigBossPrimeval>(1));
+    CreateChar_Screen::gI();
+    GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(CreateChar_Screen::instance);
+    EXPECT_EQ(Interface_Game::typeTitleRoomFight, 0);
+    EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
+    EXPECT_FALSE(GameScreen::ClanDao);
+    EXPECT_EQ(GameScreen::vecBigBossPrimeval.size(), 0);
+}
+
+TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInLowGraphics) {
+    testsupport::HeadlessFrame frame{200, 120};
+    MotherCanvas::hw = 100;
+    GameCanvas::mapLogin = nullptr;
+    const auto logo = mImage::createImage(testsupport::pngArray(40, 20, 0xFF2050A0), 0, 0);
+    const auto wheel = mImage::createImage(testsupport::pngArray(53, 159, 0xFF806040), 0, 0);
+    const auto wait = mImage::createImage(testsupport::pngArray(21, 63, 0xFFFFFFFF), 0, 0);
+    AvMain::imgLg = logo;
+    AvMain::fraBtBanhlai = std::make_shared<FrameImage>(wheel, 53, 53);
+    MsgDialog::fraImgWaiting = std::make_shared<FrameImage>(wait, 21, 21);
+    LoginScreen::yPaintLogo = 25;
+    LoginScreen::frameBanhlai = 2;
+    MotherCanvas::gameTick = 4;
+    struct Case {
+        bool low;
+        std::vector<testsupport::DrawCall> want;
+    };
+    const std::vector<Case> cases = {
+        {false, {{"logo", 0, 0, 40, 20, 100, 25, 0, 3}, {"wheel", 0, 106, 53, 53, 170, 90, 0, 3}}},
+        {true, {{"wait", 0, 21, 21, 21, 179, 99, 0, 3}}},
+    };
+    for (const auto& c : cases) {
+        MotherCanvas::lowGraphic = c.low;
+        testsupport::RecordingGraphics g;
+        g.name(logo, "logo");
+        g.name(wheel, "wheel");
+        g.name(wait, "wait");
+        GameCanvas::loadMapScr->paint(g);
+        EXPECT_EQ(g.calls, c.want) << c.low;
+    }
+    // Shown with low graphics, the screen lets go of the logo.
+    GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(AvMain::imgLg);
+    MotherCanvas::lowGraphic = false;
+}
+
+TEST_F(ChangeMapTest, EnteringAMapRestartsItsNameBanner) {
+    testsupport::HeadlessFrame frame{200, 120};
+    if (!mFont::tahoma_7b_white) mFont::loadmFont();
+    ASSERT_TRUE(mFont::tahoma_7b_white);
+    const std::string longName = "Bãi Cạn Của Những Con Sứa Lười Biếng Nhất Quần Đảo Phía Tây Xa Xôi";
+    const int longWidth = mFont::tahoma_7b_white->getWidth(longName);
+    ASSERT_GT(longWidth + 20, 100);
+    for (auto [name, want] : std::vector<std::pair<std::string, int>>{{"Vũng", 100}, {longName, longWidth + 20}}) {
+        LoadMap::mNameMap.assign(13, "");
+        LoadMap::mNameMap[12] = name;
+        Interface_Game::timeShowNameMap = -1;
+        Interface_Game::wtable = 0;
+        requests::deliver(kChangeMap, changeMap(MapSpec{}));
+        frames(12);
+        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(Interface_Game::timeShowNameMap, 0) << name;
+        EXPECT_EQ(Interface_Game::wtable, want) << name;
+    }
+}
+
+TEST_F(ChangeMapTest, EnteringAMapClearsTheMapBarTheCountdownsAndTheAutomaticAttack) {
+    Interface_Game::HPMap = 50;
+    Interface_Game::maxHPMap = 100;
+    Interface_Game::watchMap = std::make_shared<CountDownTicket>();
+    Interface_Game::watchMap->timeCountDown = 30;
+    Interface_Game::watchMap->valueLeft = 2;
+    Interface_Game::watchMap->valueright = 1;
+    Interface_Game::watchRevice->timeCountDown = 9;
+    Player::typeAutoFireMain = 1;
+    Player::AutoFireCur = 1;
+    requests::deliver(kChangeMap, changeMap(MapSpec{}));
+    frames(11);
+    EXPECT_EQ(Player::AutoFireCur, 1);  // not before the switch
+    frames(1);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(Interface_Game::HPMap, -1);
+    EXPECT_EQ(Interface_Game::maxHPMap, -1);
+    EXPECT_EQ(Interface_Game::watchMap->timeCountDown, 0);
+    EXPECT_EQ(Interface_Game::watchMap->valueLeft, 0);
+    EXPECT_EQ(Interface_Game::watchMap->valueright, 0);
+    EXPECT_EQ(Interface_Game::watchRevice->timeCountDown, 0);
+    EXPECT_EQ(Player::AutoFireCur, 0);
+}
+
+TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
+    auto own = std::make_shared<Player>();
+    own->ID = 77;
+    own->isInfo = true;
+    GameScreen::player = own;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecPlayers.addElement(own);
+    for (auto [kindLeft, after] : std::vector<std::pair<int, bool>>{{LoadMap::MAP_TRAIN, false}, {0, true}}) {
+        LoadMap::specMap = kindLeft;
+        own->isBeginTrain = true;
+        requests::deliver(kChangeMap, changeMap(MapSpec{}));
+        EXPECT_EQ(own->isBeginTrain, after) << kindLeft;
+        frames(12);
     }
 }
 

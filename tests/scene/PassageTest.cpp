@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -816,6 +817,97 @@ TEST_F(PassageTest, RampartBoatFollowsWithItsWakeAndAStruckBoatStopsTheRocks) {
     frames(30, MapOff_Rampart::updateRampart);
     EXPECT_EQ(MapOff_Rampart::vecDaBien.size(), rocks);
     EXPECT_EQ(MapOff_Rampart::vecDaBien.elementAt(0)->x2, drift);
+}
+
+// One rock in a lane, this far right of the boat's line of danger.
+void rockAt(int lane, int ahead) {
+    MapOff_Rampart::vecDaBien.removeAllElements();
+    auto rock = std::make_shared<Point>(MapOff_Rampart::xHardCodeMapRampart + ahead, 0);
+    rock->dis = lane;
+    MapOff_Rampart::vecDaBien.addElement(rock);
+}
+
+TEST_F(PassageTest, TheRampartBoatDodgesOnlyRocksInsideItsWindowAndGlidesToTheNeighbourLane) {
+    struct Case {
+        int lane;
+        int ahead;
+        bool dodges;
+        int nextLane;  // -1: either neighbour
+    };
+    const std::vector<Case> cases = {{2, 80, false, 2}, {2, 81, true, -1}, {2, 119, true, -1}, {2, 120, false, 2},
+                                     {3, 100, true, 2},  {0, 100, true, 1},  {1, 100, true, -1}};
+    for (const auto& c : cases) {
+        LoadMap::specMap = LoadMap::MAP_RAMPART;
+        MapOff_Rampart::LoadRampart(0);
+        me->lineShowRampartCur = me->lineShowRampartNext = c.lane;
+        me->tickChangeLine = 50;  // no random change in the way
+        rockAt(c.lane, c.ahead);
+        me->updateMapRampart();
+        EXPECT_EQ(Player::isChangeLine, c.dodges) << c.lane << " " << c.ahead;
+        me->updateMapRampart();
+        EXPECT_FALSE(Player::isChangeLine);
+        if (c.nextLane >= 0) EXPECT_EQ(me->lineShowRampartNext, c.nextLane) << c.lane << " " << c.ahead;
+        else EXPECT_EQ(std::abs(me->lineShowRampartNext - c.lane), 1) << c.lane << " " << c.ahead;
+        if (!c.dodges) continue;
+        // The frame after the choice the boat is in the new lane and glides 4 px a frame for six frames.
+        MapOff_Rampart::vecDaBien.removeAllElements();
+        const int y0 = me->y;
+        const int to = me->lineShowRampartNext;
+        me->updateMapRampart();
+        EXPECT_EQ(me->lineShowRampartCur, to);
+        EXPECT_EQ(me->vy, to > c.lane ? 4 : -4);
+        for (int i = 0; i < 6; ++i) me->updateMapRampart();
+        EXPECT_EQ(me->vy, 0);
+        EXPECT_EQ(me->y, MapOff_Rampart::yHarcodeMapRampart + 24 * to - 48);
+        EXPECT_NE(me->y, y0);
+    }
+}
+
+TEST_F(PassageTest, ARampartFinishWithRocksLeftDodgesAHundredFramesThenSailsOff) {
+    LoadMap::specMap = LoadMap::MAP_RAMPART;
+    MapOff_Rampart::LoadRampart(0);
+    me->tickChangeLine = 1000;
+    rockAt(0, 400);  // far off in another lane
+    MapOff_Rampart::setTypeMoveRampart(2);
+    for (int i = 0; i < 100; ++i) me->updateMapRampart();
+    EXPECT_EQ(Player::isShowDie, 2);
+    EXPECT_EQ(MapOff_Rampart::vxHardcodeRampart, 6);
+    me->updateMapRampart();
+    EXPECT_EQ(me->tickFinish, 101);
+    EXPECT_EQ(Player::isShowDie, 12);
+    EXPECT_EQ(MapOff_Rampart::vxHardcodeRampart, 0);
+    const int x0 = me->x;
+    me->updateMapRampart();
+    EXPECT_EQ(me->x, x0 + 5);
+}
+
+TEST_F(PassageTest, AStruckRampartBoatDriftsLeftTowardTheMiddleAndReportsOnce) {
+    for (int lane : {1, 2}) {
+        requests::RequestCapture capture;
+        LoadMap::specMap = LoadMap::MAP_RAMPART;
+        MapOff_Rampart::LoadRampart(0);
+        me->lineShowRampartCur = me->lineShowRampartNext = lane;
+        me->y = MapOff_Rampart::yHarcodeMapRampart + 24 * lane - 48;
+        me->tickChangeLine = 1000;
+        MapOff_Rampart::setTypeMoveRampart(1);
+        ASSERT_EQ(MapOff_Rampart::vecDaBien.size(), 1);
+        // No dodging in the fail run: the rock in the lane comes on until it strikes.
+        rockAt(lane, 66);
+        me->updateMapRampart();
+        EXPECT_EQ(Player::isShowDie, 0);
+        rockAt(lane, 60);
+        me->updateMapRampart();
+        ASSERT_EQ(Player::isShowDie, 1);
+        const int x0 = me->x, y0 = me->y;
+        me->updateMapRampart();
+        EXPECT_EQ(me->x, x0 - 3);
+        EXPECT_EQ(me->y, y0 + (lane <= 1 ? 1 : -1));
+        for (int i = 0; i < 200; ++i) me->updateMapRampart();
+        EXPECT_EQ(Player::isShowDie, 11);
+        const auto got = capture.sent();
+        ASSERT_EQ(got.size(), 1u) << lane;
+        EXPECT_TRUE(got[0] == key(1, 0));
+    }
 }
 
 TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLeave) {
