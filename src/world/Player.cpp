@@ -67,7 +67,7 @@ bool Player::isBlock = false;
 int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
 
 bool Player::isSendMove = true;
-std::vector<int16_t> Player::msattam;
+std::optional<std::vector<int16_t>> Player::msattam;
 int64_t Player::valueTestCoin = 0;
 int64_t Player::timeTestCoin = 0;
 std::vector<int> Player::vecGhostInput;
@@ -133,7 +133,7 @@ void Player::resetStatics() {
     isChangeLine = false;
     boatKeyParty = nullptr;
     isSendMove = true;
-    msattam.clear();
+    msattam.reset();
     valueTestCoin = 0;
     timeTestCoin = 0;
     vecGhostInput.clear();
@@ -343,9 +343,9 @@ void Player::updatePlayer() {
         yStand = y;
         sendPosition();
     }
-    if (!msattam.empty()) {
-        mSatnhan = msattam;
-        msattam.clear();
+    if (msattam) {
+        mSatnhan = std::move(*msattam);
+        msattam.reset();
     }
     if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
         setMoveBoatOther();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,9 @@ public:
     // Direction keys move the character and position reports go out.
     static bool isSendMove;
     // Kill-list ids just received, and the live kill list (the players that may be attacked
-    // in PK_SATNHAN); the update moves the first into the second.
-    static std::vector<int16_t> msattam;
+    // in PK_SATNHAN); the update moves the first into the second. An empty list received
+    // is a list all the same: it empties the live one.
+    static std::optional<std::vector<int16_t>> msattam;
     static std::vector<int16_t> mSatnhan;
     static int64_t valueTestCoin, timeTestCoin;
     // Hotkey indexes pressed while a ghost (the last 4).

@@ -78,7 +78,7 @@ protected:
         ReadMessenge::gI().lechYNum = 0;
         LoadMapScreen::isNextMap = true;
         GameScreen::VecNum.removeAllElements();
-        Player::msattam.clear();
+        Player::msattam.reset();
         CRes::loadSinCos();
     }
     void TearDown() override {
@@ -271,6 +271,10 @@ TEST_F(CombatTest, PkStateListsAndScores) {
 
     deliver(Cmd_Message::LIST_PK, Body().b(3).s(4).s(9).s(-2));
     EXPECT_EQ(Player::msattam, (std::vector<int16_t>{4, 9, -2}));
+    // An empty list is still a list for the player's next frame.
+    deliver(Cmd_Message::LIST_PK, Body().b(0));
+    ASSERT_TRUE(Player::msattam);
+    EXPECT_TRUE(Player::msattam->empty());
 
     deliver(Cmd_Message::SKILL_PLAYER_MAP_TRAIN, Body().s(4).b(2).s(21).s(34));
     EXPECT_EQ(other->mSkillMapTrain, (std::vector<int16_t>{21, 34}));

@@ -500,4 +500,21 @@ TEST_F(PlayerTapTest, AKeyPressedAndReleasedBetweenTwoFramesStillStepsOnce) {
     EXPECT_EQ(me->x, x0 + me->vMax);
 }
 
+// The kill list the server sends reaches the live list in the player's next frame, an empty
+// one included (it clears the list); with nothing pending the live list stays.
+TEST_F(PlayerMoveTest, AKillListReachesTheLiveListInTheNextFrameEvenWhenEmpty) {
+    Player::mSatnhan = {3, 8};
+    me->updatePlayer();
+    EXPECT_EQ(Player::mSatnhan, (std::vector<int16_t>{3, 8})) << "nothing pending";
+    Player::msattam = std::vector<int16_t>{5};
+    me->updatePlayer();
+    EXPECT_EQ(Player::mSatnhan, (std::vector<int16_t>{5}));
+    EXPECT_FALSE(Player::msattam);
+    Player::msattam = std::vector<int16_t>{};
+    me->updatePlayer();
+    EXPECT_TRUE(Player::mSatnhan.empty());
+    EXPECT_FALSE(Player::msattam);
+}
+
+
 }  // namespace
