@@ -123,6 +123,8 @@ std::vector<Picture> interfacePictures() {
     add(out, glyph("/interface/selected_hand.png", 16, 16, G::Hand, White));
     add(out, icon("/interface/hotkey.png", 20, 20, G::Key, Stone));
     add(out, anim("/interface/effcur.png", 16, 16, Look::Sparkle, 1, Gold));
+    // The class column's cell frame: plain, then the chosen class.
+    add(out, anim("/interface/border.png", 26, 26, Look::Panel, 2, Gold));
     add(out, pic("/interface/bordernoti.png", 40, 20, Look::Panel, {}, Blue));
     add(out, pic("/interface/bordernoti2.png", 40, 20, Look::Panel, {}, Red));
     add(out, icon("/interface/bordernoti3.png", 27, 27, G::Exclaim, Orange, 2));
