@@ -32,7 +32,7 @@ Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire, const mVector<
         return;
     }
     if (skill->typeBuff != MainSkill::BUFF_NULL) return;
-    if (busy(fire.get()) || busy(objBefire.get())) {
+    if (busy(fire.get()) || busy(objBefire.lock().get())) {
         isRemove = true;
         return;
     }
@@ -50,7 +50,9 @@ bool Start_Skill::setGoc(int angle) {
 }
 
 void Start_Skill::approachPoint(MainObject& attacker, int& px, int& py) {
-    const MainObject& target = *objBefire;
+    const auto befire = objBefire.lock();
+    if (!befire) return;
+    const MainObject& target = *befire;
     const int range = skill->range;
     int r = std::min(range - 8, 64);
     int a = attacker.x < target.x ? 180 : 360;
@@ -80,6 +82,7 @@ void Start_Skill::approachPoint(MainObject& attacker, int& px, int& py) {
 }
 
 void Start_Skill::setMoveFire() {
+    const auto befire = objBefire.lock();
     if (isRemove) return;
     const auto attacker = objFire.lock();
     if (!attacker || !skill) {
@@ -90,12 +93,12 @@ void Start_Skill::setMoveFire() {
         beginSkill();
         return;
     }
-    if (!objBefire || isVeryFar) {
+    if (!befire || isVeryFar) {
         isRemove = true;
         return;
     }
-    const int dis = attacker->getDistance(objBefire->x, objBefire->y);
-    const bool aligned = setGoc(CRes::angle(attacker->x - objBefire->x, attacker->y - objBefire->y));
+    const int dis = attacker->getDistance(befire->x, befire->y);
+    const bool aligned = setGoc(CRes::angle(attacker->x - befire->x, attacker->y - befire->y));
     if ((dis < skill->range && aligned && attacker->posTransRoad.empty()) || indexMove >= 2) {
         beginSkill();
         return;
@@ -104,7 +107,7 @@ void Start_Skill::setMoveFire() {
     int px = 0, py = 0;
     approachPoint(*attacker, px, py);
     if (attacker == GameScreen::player) {
-        objBefire->timeBeFire = 10;
+        befire->timeBeFire = 10;
         movePlayer(px, py);
     } else {
         attacker->toX = px;
@@ -142,6 +145,7 @@ void Start_Skill::movePlayer(int px, int py) {
 }
 
 void Start_Skill::setMonsterMoveFire() {
+    const auto befire = objBefire.lock();
     if (isRemove) return;
     const auto attacker = objFire.lock();
     if (!attacker || !skill) {
@@ -150,7 +154,7 @@ void Start_Skill::setMonsterMoveFire() {
     }
     switch (skill->typeBuff) {
         case MainSkill::BUFF_NULL: {
-            if (!objBefire) {
+            if (!befire) {
                 isRemove = true;
                 return;
             }
@@ -160,16 +164,16 @@ void Start_Skill::setMonsterMoveFire() {
                 beginSkill();
                 return;
             }
-            const int dis = attacker->getDistance(objBefire->x, objBefire->y);
-            if (dis < skill->range && setGoc(CRes::angle(attacker->x - objBefire->x, attacker->y - objBefire->y))) {
+            const int dis = attacker->getDistance(befire->x, befire->y);
+            if (dis < skill->range && setGoc(CRes::angle(attacker->x - befire->x, attacker->y - befire->y))) {
                 beginSkill();
                 return;
             }
             indexMove = 1;
             // Straight right (angle 0) or left (180) of the target, cosine 1024 either way.
             const int side = CRes::random(2) == 0 ? 1 : -1;
-            attacker->toX = objBefire->x + side * (1024 * (skill->range - 5) / 1000);
-            attacker->toY = objBefire->y;
+            attacker->toX = befire->x + side * (1024 * (skill->range - 5) / 1000);
+            attacker->toY = befire->y;
             return;
         }
         case MainSkill::BUFF_SPEC:
@@ -190,6 +194,7 @@ void Start_Skill::setMonsterMoveFire() {
 }
 
 void Start_Skill::beginSkill() {
+    const auto befire = objBefire.lock();
     const auto attacker = objFire.lock();
     if (!attacker || !skill) {
         isRemove = true;
@@ -200,20 +205,20 @@ void Start_Skill::beginSkill() {
         isRemove = true;
         return;
     }
-    if (skill->typeBuff == MainSkill::BUFF_NULL && LoadMap::specMap != LoadMap::MAP_SEA && objBefire) {
+    if (skill->typeBuff == MainSkill::BUFF_NULL && LoadMap::specMap != LoadMap::MAP_SEA && befire) {
         const bool gunner = attacker->clazz == MainObject::CLASS_GUNNER;
-        const int dis = attacker->getDistance(objBefire->x, objBefire->y);
+        const int dis = attacker->getDistance(befire->x, befire->y);
         if (dis <= 32 || (gunner && dis <= 48)) {
-            const bool left = attacker->x < objBefire->x;
+            const bool left = attacker->x < befire->x;
             if (CRes::random(8) != 0) {
                 if (gunner) {
-                    attacker->x = left ? objBefire->x - 48 : objBefire->x + 48;
+                    attacker->x = left ? befire->x - 48 : befire->x + 48;
                 } else {
-                    objBefire->x = left ? attacker->x + 32 : attacker->x - 32;
+                    befire->x = left ? attacker->x + 32 : attacker->x - 32;
                 }
             } else {
                 const int step = gunner ? 48 : 32;
-                attacker->x = left ? objBefire->x + step : objBefire->x - step;
+                attacker->x = left ? befire->x + step : befire->x - step;
                 attacker->type_left_right = attacker->type_left_right == 0 ? 2 : 0;
                 GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, attacker->x, attacker->y, attacker->ID,
                                                attacker->typeObject, attacker->type_left_right, attacker);
@@ -229,13 +234,13 @@ void Start_Skill::beginSkill() {
             if (rec) ids.push_back(rec->ID);
         }
         if (skill->typeBuff == MainSkill::BUFF_NULL) {
-            if (objBefire) {
+            if (befire) {
                 WorldRequests::Obj_Move(player->x, player->y);
-                WorldRequests::Player_Fire(skill->ID, objBefire->typeObject, ids);
+                WorldRequests::Player_Fire(skill->ID, befire->typeObject, ids);
             }
             if (skill->typeDevil == 0) ++Player::indexCombo;
-        } else if (objBefire) {
-            WorldRequests::Buff(skill->ID, objBefire->typeObject, ids);
+        } else if (befire) {
+            WorldRequests::Buff(skill->ID, befire->typeObject, ids);
         }
     }
     attacker->setDataBeginSkill(skill, vecObjBeFire);

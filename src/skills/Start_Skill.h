@@ -22,7 +22,8 @@ public:
 
     std::weak_ptr<MainObject> objFire;
     // The object of the first target record, looked up once.
-    std::shared_ptr<MainObject> objBefire;
+    // Held weakly: an object may queue a skill on itself, and a target that left is gone.
+    std::weak_ptr<MainObject> objBefire;
     mVector<std::shared_ptr<Object_Effect_Skill>> vecObjBeFire;
     std::shared_ptr<MainSkill> skill;
     bool isRemove = false;

@@ -214,7 +214,7 @@ void MainMonster::setNextSkill() {
     vecSkillFires.removeElementAt(0);
     if (!use) return;
     skillCurrent = use;
-    objMainFocus = use->objBefire;
+    objMainFocus = use->objBefire.lock();
     resetBeginFire();
     timeBeginMoveAttack = GameCanvas::timeNow;
     if (!isRunAttack) {
@@ -236,7 +236,7 @@ void MainMonster::Move_to_Focus() {
         setDataBeginSkill(use->skill, use->vecObjBeFire);
         return;
     }
-    const auto target = use->objBefire;
+    const auto target = use->objBefire.lock();
     if (!target || target->isRemove) {
         skillCurrent = nullptr;
         vx = 0;

@@ -721,6 +721,21 @@ TEST_F(CombatTest, PositionedSpecialSkillCarriesItsPointAndFocusPoints) {
     }
 }
 
+// An object whose queued skill names itself as the target is still freed once it leaves.
+TEST_F(CombatTest, AnObjectWithASkillQueuedOnItselfIsFreedWhenItLeaves) {
+    auto p = std::make_shared<MainPlayer>();
+    p->ID = 4;
+    p->typeObject = MainObject::CAT_PLAYER;
+    p->isInfo = true;
+    GameScreen::vecPlayers.addElement(p);
+    deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(321).s(15).b(0).s(130).s(150).b(0));
+    ASSERT_EQ(p->vecSkillFires.size(), 1);
+    GameScreen::vecPlayers.removeAllElements();
+    const std::weak_ptr<MainPlayer> left = p;
+    p.reset();
+    EXPECT_TRUE(left.expired());
+}
+
 // The whole fight at fixture level: the attack request goes out, the server answers with
 // hits, the kill and a drop, the drop lands, is touched, the pick request goes out, the
 // server names the picker and the drop flies into it.
