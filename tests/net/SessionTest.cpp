@@ -140,7 +140,10 @@ TEST_F(SessionTest, LastConnectionEventWins) {
     ASSERT_TRUE(Server::waitFor([] { return Session_ME::getKeyComplete.load(); }));
     EXPECT_EQ(Session_ME::pendingConnectionEvent.load(), Session_ME::CONNECTION_OK);
     server.dropClient();
-    ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }));
+    // The connection is marked closed a moment before its event is queued; wait for the event.
+    ASSERT_TRUE(Server::waitFor(
+        [] { return Session_ME::pendingConnectionEvent.load() == Session_ME::CONNECTION_DISCONNECTED; }));
+    EXPECT_FALSE(Session_ME::connected.load());
     Session_ME::update();
     Session_ME::update();
     EXPECT_EQ(rec_.events, std::vector<int>{Session_ME::CONNECTION_DISCONNECTED});
