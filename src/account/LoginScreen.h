@@ -149,6 +149,8 @@ public:
     // first screen, so that missing art is not looked for on every frame.
     static void paintLogo(mGraphics& g, int x);
     static void updateYPaintLogo(int y);
+    // Steps the ship's-wheel frame (frameBanhlai); the loading screen turns it too.
+    static void updateBanhLai();
     static void beginShowChar();
     // What showing the login screen or the first screen begins with: the login backdrop, no
     // own player, no connection, and an empty title show when coming from another screen.
@@ -214,7 +216,6 @@ private:
     static void saveSetting(const char* name, bool value, const char* context);
     void setSettingCaptions();
     static std::string onOff(bool on, const std::string& name);
-    void updateBanhLai();
     void updatePaper();
     void rearmReconnectDialog();
     // Top of server row i of the open list.

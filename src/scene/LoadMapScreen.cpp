@@ -260,6 +260,7 @@ void LoadMapScreen::waitRanOut() {
 
 void LoadMapScreen::update() {
     LoginScreen::updateYPaintLogo(LoginScreen::hLogo);
+    LoginScreen::updateBanhLai();
     ++tick;
     if (paintsBackdrop()) {
         GameCanvas::mapLogin->updateCloudLogin();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 #include "support/RecordingGraphics.h"
 #include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
+#include "base/CRes.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mImage.h"
@@ -697,6 +700,23 @@ TEST_F(ChangeMapTest, AZoneChangeKeepsTheMapAndEntersTheZone) {
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
     EXPECT_EQ(GameCanvas::loadMapScr->area, 2);
     EXPECT_EQ(GameScreen::player->x, 100);
+}
+
+// The loading screen turns the ship's wheel while it waits: a frame change at least every
+// 39 frames, and now and then one at random.
+TEST_F(ChangeMapTest, TheLoadingScreenTurnsTheShipsWheelWhileItWaits) {
+    CRes::r.r.seed(20261229);
+    LoadMapScreen::isNextMap = false;
+    LoginScreen::frameBanhlai = 0;
+    LoginScreen::tickBanhLai = 0;
+    std::set<int> frames;
+    for (int i = 0; i < 120; ++i) {
+        GameCanvas::loadMapScr->update();
+        frames.insert(LoginScreen::frameBanhlai);
+    }
+    EXPECT_GE(frames.size(), 2u);
+    EXPECT_TRUE(frames.count(1));
+    for (int f : frames) EXPECT_TRUE(f >= 0 && f <= 2) << f;
 }
 
 }  // namespace
