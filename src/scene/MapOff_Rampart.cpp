@@ -99,6 +99,39 @@ const std::shared_ptr<mImage>& picture(size_t i) {
     return i < MapOff_Rampart::mImgMapOffline.size() ? MapOff_Rampart::mImgMapOffline[i] : none;
 }
 
+// The river's water columns from (b, a) down to the screen's foot, each 10 px lower (slope
+// 10) or higher (slope -10) than the one before, the tiles cycling through three frames.
+void paintWater(mGraphics& g, const std::shared_ptr<mImage>& water, int a, int b, int columns, int slope) {
+    const int h = MotherCanvas::h;
+    int s = 0;
+    for (int i = 0; i < columns; ++i) {
+        const int x = b + 48 * i;
+        const int y = a + slope * i - 6;
+        const int more = h - y > -24 ? (h - y) / 24 + 1 : 0;
+        for (int j = 0; j <= more; ++j) {
+            g.drawRegion(water, 24 * ((s + j) % 3), 0, 48, 24, 0, static_cast<float>(x), static_cast<float>(y + 24 * j), 0);
+        }
+        s += more + 1;
+    }
+}
+
+// The wall's wave crests over the bank, and the running glints on the water.
+void paintCrests(mGraphics& g, const std::shared_ptr<mImage>& wave, int a, int b) {
+    for (int i = 0; i < MapOff_Rampart::vecSongTuong.size(); ++i) {
+        const auto& p = *MapOff_Rampart::vecSongTuong.elementAt(i);
+        g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(b + p.x), static_cast<float>(a + p.y - 24), 0);
+    }
+}
+
+void paintGlints(mGraphics& g, const std::shared_ptr<mImage>& glint) {
+    for (int i = 0; i < MapOff_Rampart::vecSongBien.size(); ++i) {
+        const auto& p = *MapOff_Rampart::vecSongBien.elementAt(i);
+        if (!p.isSmall) continue;
+        g.drawRegion(glint, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(p.x - 3),
+                     static_cast<float>(MapOff_Rampart::yOffline + p.y), 0);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Player> MapOff_Rampart::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
@@ -366,40 +399,16 @@ void MapOff_Rampart::paintRampart(mGraphics& g) {
         return;
     }
     if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
-    const int w = MotherCanvas::w, h = MotherCanvas::h;
+    const int w = MotherCanvas::w;
     const int N = w / 48;
     const int a = yOffline + yCamOffline % 10;
     const int b = xCamOffline % 48 + xOffline;
     if (const auto& bank = picture(2)) {
         for (int k = 0; k < N + 2; ++k) g.drawImage(bank, b + 48 * k, a - 128 - 10 * k, 0);
     }
-    if (const auto& water = picture(5)) {
-        int s = 0;
-        for (int i = 0; i < N + 2; ++i) {
-            const int x = b + 48 * i;
-            const int y = a - 10 * i - 6;
-            const int more = h - y > -24 ? (h - y) / 24 + 1 : 0;
-            for (int j = 0; j <= more; ++j) {
-                g.drawRegion(water, 24 * ((s + j) % 3), 0, 48, 24, 0, static_cast<float>(x),
-                             static_cast<float>(y + 24 * j), 0);
-            }
-            s += more + 1;
-        }
-    }
-    if (const auto& wave = picture(0)) {
-        for (int i = 0; i < vecSongTuong.size(); ++i) {
-            const auto& p = *vecSongTuong.elementAt(i);
-            g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(b + p.x), static_cast<float>(a + p.y - 24), 0);
-        }
-    }
-    if (const auto& glint = picture(1)) {
-        for (int i = 0; i < vecSongBien.size(); ++i) {
-            const auto& p = *vecSongBien.elementAt(i);
-            if (!p.isSmall) continue;
-            g.drawRegion(glint, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(p.x - 3),
-                         static_cast<float>(yOffline + p.y), 0);
-        }
-    }
+    if (const auto& water = picture(5)) paintWater(g, water, a, b, N + 2, -10);
+    if (const auto& wave = picture(0)) paintCrests(g, wave, a, b);
+    if (const auto& glint = picture(1)) paintGlints(g, glint);
     const auto player = ownPlayer();
     const int lane = player ? player->lineShowRampartCur : 2;
     for (int i = 0; i < vecDaBien.size(); ++i) {
@@ -423,7 +432,7 @@ void MapOff_Rampart::paintRampart(mGraphics& g) {
 
 void MapOff_Rampart::paintRampart_Finish(mGraphics& g) {
     if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
-    const int w = MotherCanvas::w, h = MotherCanvas::h;
+    const int w = MotherCanvas::w;
     const int N = w / 48;
     const int a = yOffline + yCamOffline % 10;
     const int b = xCamOffline % 48 + xOffline;
@@ -432,30 +441,10 @@ void MapOff_Rampart::paintRampart_Finish(mGraphics& g) {
             g.drawRegion(bank, 0, 0, 48, 128, 2, static_cast<float>(b + 48 * k), static_cast<float>(a - 128 + 10 * k), 0);
         }
     }
-    if (const auto& water = picture(5)) {
-        int s = 0;
-        for (int i = 0; i < N + 2; ++i) {
-            const int x = b + 48 * i;
-            const int y = a + 10 * i - 6;
-            const int more = h - y > -24 ? (h - y) / 24 + 1 : 0;
-            for (int j = 0; j <= more; ++j) {
-                g.drawRegion(water, 24 * ((s + j) % 3), 0, 48, 24, 0, static_cast<float>(x),
-                             static_cast<float>(y + 24 * j), 0);
-            }
-            s += more + 1;
-        }
-    }
+    if (const auto& water = picture(5)) paintWater(g, water, a, b, N + 2, 10);
     if (const auto& wave = picture(7)) {
-        for (int i = 0; i < vecSongTuong.size(); ++i) {
-            const auto& p = *vecSongTuong.elementAt(i);
-            g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(b + p.x), static_cast<float>(a + p.y - 24), 0);
-        }
-        for (int i = 0; i < vecSongBien.size(); ++i) {
-            const auto& p = *vecSongBien.elementAt(i);
-            if (!p.isSmall) continue;
-            g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(p.x - 3),
-                         static_cast<float>(yOffline + p.y), 0);
-        }
+        paintCrests(g, wave, a, b);
+        paintGlints(g, wave);
     }
     for (int i = 0; i < vecEffSongTuong.size(); ++i) {
         const auto& p = *vecEffSongTuong.elementAt(i);
