@@ -94,6 +94,19 @@ struct Picture {
     int height() const { return fh * frames; }
 };
 
+// A strip of `frames` frames of w × h, in a look, tone and piece number.
+inline Picture strip(const std::string& path, int w, int h, Look look, int frames, int tone, int index = 0) {
+    Picture p;
+    p.path = path;
+    p.fw = w;
+    p.fh = h;
+    p.look = look;
+    p.frames = frames;
+    p.tone = tone;
+    p.index = index;
+    return p;
+}
+
 enum class Clip {
     Click, Menu, Punch, PunchFast, Combo, Heavy, Charge, Slash, SlashHeavy, Spin, Finish, Kick, Fire,
     Zap, Whirl, Hit, Bullet, Shot, Wing, Cannon, Burst, Open, Upgrade, Success, Fail, Step, Splash,

@@ -28,15 +28,7 @@ std::vector<Picture> loginPictures() {
 std::vector<Picture> seaPictures() {
     std::vector<Picture> out;
     auto add = [&](const std::string& path, int w, int h, Look look, int frames, int tone, int index = 0) {
-        Picture p;
-        p.path = path;
-        p.fw = w;
-        p.fh = h;
-        p.look = look;
-        p.frames = frames;
-        p.tone = tone;
-        p.index = index;
-        out.push_back(p);
+        out.push_back(strip(path, w, h, look, frames, tone, index));
     };
     add("/bg/pirate.png", 18, 15, Look::Flag, 4, Black);
     add("/bg/ship.png", 60, 40, Look::Ship, 1, 0);

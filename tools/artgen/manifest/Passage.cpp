@@ -6,15 +6,7 @@ namespace artgen {
 std::vector<Picture> passagePictures() {
     std::vector<Picture> out;
     auto add = [&](const std::string& path, int w, int h, Look look, int frames, int tone, int index = 0) {
-        Picture p;
-        p.path = path;
-        p.fw = w;
-        p.fh = h;
-        p.look = look;
-        p.frames = frames;
-        p.tone = tone;
-        p.index = index;
-        out.push_back(p);
+        out.push_back(strip(path, w, h, look, frames, tone, index));
     };
     // Rampart: bank waves and glints, the bank, two rocks, splashes, the finish stretch's waves.
     add("/bg/rampart0.png", 24, 24, Look::Wave, 7, Sea, 1);
