@@ -27,6 +27,7 @@
 #include "ui/text/T.h"
 #include "world/CombatMessages.h"
 #include "account/MainHelp.h"
+#include "ActorTestSupport.h"
 #include "effects/DataSkillEff.h"
 #include "items/DataQuest.h"
 #include "items/MainItem.h"
@@ -48,26 +49,8 @@ namespace {
 
 using worldtest::WorldFixture;
 
-class Body {
-public:
-    Body& b(int v) {
-        bytes.push_back(static_cast<int8_t>(v));
-        return *this;
-    }
-    Body& s(int v) { return b(v >> 8).b(v); }
-    Body& i(int v) { return s(v >> 16).s(v); }
-    Body& utf(const std::string& t) {
-        s(static_cast<int>(t.size()));
-        for (char c : t) b(c);
-        return *this;
-    }
-    std::vector<int8_t> bytes;
-};
-
-void deliver(int8_t command, const Body& body) {
-    auto data = std::make_shared<std::vector<int8_t>>(body.bytes);
-    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
-}
+using actortest::Body;
+using actortest::deliver;
 
 class CombatTest : public WorldFixture {
 protected:
@@ -429,7 +412,7 @@ TEST_F(CombatTest, PartyRowsFollowTheirPlayersHp) {
 Body dropBody(int n, int sourceId, int sourceKind, int ownerId) {
     Body b;
     b.b(n);
-    for (int k = 0; k < n; ++k) b.s(200 + k).b(MainObject::CAT_ITEM).s(11).b(2).utf("Vỏ ốc " + std::to_string(k));
+    for (int k = 0; k < n; ++k) b.s(200 + k).b(MainObject::CAT_ITEM).s(11).b(2).t("Vỏ ốc " + std::to_string(k));
     b.s(sourceId).b(sourceKind).s(ownerId);
     return b;
 }
@@ -531,10 +514,10 @@ TEST_F(CombatTest, PickedByAPlayerNotInTheListRemovesTheDrop) {
 TEST_F(CombatTest, LifetimeAndEventCountdown) {
     auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_POTION, "Bình nước", 140, 80, 3, 0);
     GameScreen::vecPlayers.addElement(drop);
-    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(-1).utf("Mira"));
+    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(-1).t("Mira"));
     EXPECT_EQ(drop->timeRemove, 60);
     EXPECT_EQ(drop->namePlayer, "Mira");
-    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(30).utf("Tomas"));
+    deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(30).t("Tomas"));
     EXPECT_EQ(drop->timeRemove, 30);
     EXPECT_EQ(drop->timeItemDropEvent, 30);
     GameCanvas::timeNow += 1500;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ActorTestSupport.h"
 #include "WorldFixture.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
@@ -25,26 +26,8 @@ namespace {
 
 using worldtest::WorldFixture;
 
-// A body written field by field, big-endian as the server sends it.
-class Body {
-public:
-    Body& b(int v) {
-        bytes.push_back(static_cast<int8_t>(v));
-        return *this;
-    }
-    Body& s(int v) { return b(v >> 8).b(v); }
-    Body cut(size_t keep) const {
-        Body c;
-        c.bytes.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(keep, bytes.size())));
-        return c;
-    }
-    std::vector<int8_t> bytes;
-};
-
-void deliver(int8_t command, const Body& body) {
-    auto data = std::make_shared<std::vector<int8_t>>(body.bytes);
-    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
-}
+using actortest::Body;
+using actortest::deliver;
 
 class WorldMessagesTest : public WorldFixture {
 protected:
