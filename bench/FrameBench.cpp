@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "RouteMaps.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
@@ -469,15 +470,7 @@ BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 // ---- the worst route search, as the route bench has it ----
 
 void BM_RouteSearchUnreachable127(benchmark::State& state) {
-    constexpr int kSide = 127;
-    LoadMap::mapW = kSide;
-    LoadMap::mapH = kSide;
-    LoadMap::maxWMap = kSide * 24;
-    LoadMap::maxHMap = kSide * 24;
-    LoadMap::specMap = 0;
-    LoadMap::mapType.assign(static_cast<size_t>(kSide * kSide), LoadMap::T_MAP_NORMAL);
-    LoadMap::mapType[static_cast<size_t>(125 + 126 * kSide)] = LoadMap::T_MAP_STAND;
-    LoadMap::mapType[static_cast<size_t>(126 + 125 * kSide)] = LoadMap::T_MAP_STAND;
+    benchmaps::unreachableRouteMap();
     for (auto _ : state) {
         auto r = LoadMap::updateFindRoad(0, 0, 126, 126, 2000, nullptr);
         benchmark::DoNotOptimize(r.data());

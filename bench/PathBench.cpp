@@ -5,28 +5,16 @@
 #include <deque>
 #include <vector>
 
+#include "RouteMaps.h"
 #include "scene/LoadMap.h"
 #include "shell/ShellHooks.h"
 
 namespace {
 
-constexpr int kSide = 127;
-
-// Open ground with the goal's cell walled in: the corner cell (126, 126) closed off by a wall
-// on both of its neighbours.
-void unreachableMap() {
-    LoadMap::mapW = kSide;
-    LoadMap::mapH = kSide;
-    LoadMap::maxWMap = kSide * 24;
-    LoadMap::maxHMap = kSide * 24;
-    LoadMap::specMap = 0;
-    LoadMap::mapType.assign(static_cast<size_t>(kSide * kSide), LoadMap::T_MAP_NORMAL);
-    LoadMap::mapType[static_cast<size_t>(125 + 126 * kSide)] = LoadMap::T_MAP_STAND;
-    LoadMap::mapType[static_cast<size_t>(126 + 125 * kSide)] = LoadMap::T_MAP_STAND;
-}
+constexpr int kSide = benchmaps::kRouteSide;
 
 void BM_RouteSearchUnreachable(benchmark::State& state) {
-    unreachableMap();
+    benchmaps::unreachableRouteMap();
     for (auto _ : state) {
         auto r = LoadMap::updateFindRoad(0, 0, 126, 126, 2000, nullptr);
         benchmark::DoNotOptimize(r.data());
@@ -35,7 +23,7 @@ void BM_RouteSearchUnreachable(benchmark::State& state) {
 BENCHMARK(BM_RouteSearchUnreachable)->Unit(benchmark::kMillisecond);
 
 void BM_BreadthFirstUnreachable(benchmark::State& state) {
-    unreachableMap();
+    benchmaps::unreachableRouteMap();
     std::vector<int> seen(static_cast<size_t>(kSide * kSide));
     for (auto _ : state) {
         std::fill(seen.begin(), seen.end(), 0);
