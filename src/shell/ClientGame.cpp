@@ -56,7 +56,6 @@ void ClientGame::beginGame(GameCanvas& canvas) {
     GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
     auto gameScr = std::make_shared<GameScreen>();
     GameCanvas::gameScr = gameScr;
-    GameScreen::cmdReConnect = std::make_shared<iCommand>(T::again, GameScreen::CMD_RECONNECT, gameScr.get());
     GameCanvas::loginScr = std::make_shared<LoginScreen>();
     // The account records and the reconnect loop reach the fields through it.
     ILoginFields::set(GameCanvas::loginScr);
