@@ -49,10 +49,7 @@ bool Start_Skill::setGoc(int angle) {
     return a < 46 || (a >= 135 && a <= 225) || a > 314;
 }
 
-void Start_Skill::approachPoint(MainObject& attacker, int& px, int& py) {
-    const auto befire = objBefire.lock();
-    if (!befire) return;
-    const MainObject& target = *befire;
+void Start_Skill::approachPoint(MainObject& attacker, const MainObject& target, int& px, int& py) {
     const int range = skill->range;
     int r = std::min(range - 8, 64);
     int a = attacker.x < target.x ? 180 : 360;
@@ -105,7 +102,7 @@ void Start_Skill::setMoveFire() {
     }
     ++indexMove;
     int px = 0, py = 0;
-    approachPoint(*attacker, px, py);
+    approachPoint(*attacker, *befire, px, py);
     if (attacker == GameScreen::player) {
         befire->timeBeFire = 10;
         movePlayer(px, py);

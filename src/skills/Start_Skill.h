@@ -44,5 +44,5 @@ public:
     void movePlayer(int toX, int toY);
 
 private:
-    void approachPoint(MainObject& attacker, int& px, int& py);
+    void approachPoint(MainObject& attacker, const MainObject& target, int& px, int& py);
 };
