@@ -1,13 +1,16 @@
 // Names above characters, the crew emblem, the level label and the focus panel.
 
+#include "world/MainObject.h"
+
 #include <string>
 
 #include "account/ListChar_Screen.h"
+#include "account/LoadImageStatic.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
-#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
+#include "engine/mImage.h"
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -16,7 +19,6 @@
 #include "social/MainClan.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {
@@ -196,4 +198,95 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
         Interface_Game::PaintHPMP(g, GameCanvas::lowGraphic ? 104 : barKind, Hp, maxHp, xp + shift + 8, yp - 1, 10, 6,
                                   44, true, false, HpEff, false, lvHeart);
     }
+}
+
+void MainObject::paintIconPk_ThanhTich(mGraphics& g) {
+    int y2 = y - hOne - dy - 25 - (LoadMap::specMap == 11 ? 3 : 0);
+    const bool pirateMark = typePirate >= 0 && typePirate <= 2;
+    int u = 8;
+    if (pirateMark) u -= 8;
+    if (typePK >= 0 && typePK <= 10) u -= 8;
+    if (typePK >= 11) u -= 9;
+    if (timeSafe > 0) u -= 8;
+    // With names off the crew emblem joins the row, a little lower.
+    if (!GameScreen::isShowNameSetting && clan) {
+        y2 += 10;
+        paintIconClan(g, x + u - 10, y2);
+        u += 6;
+    }
+    int b = 0;
+    if (pirateMark) {
+        if (AvMain::fraPirate) AvMain::fraPirate->drawFrame(typePirate, x + u, y2, 0, 3, g);
+        u += 16;
+        b = 14;
+    }
+    if (typePK >= 0 && typePK <= 10) {
+        if (AvMain::fraPk) AvMain::fraPk->drawFrame(3 * typePK + (GameCanvas::gameTick / 4) % 3, x + u, y2 + 1, 0, 3, g);
+        u += 16;
+        b = 14;
+    } else if (typePK >= 11) {
+        if (!AvMain::fraPk2) {
+            AvMain::fraPk2 = LoadImageStatic::loadFraImage("/interface/iconpk2.png", 16, 16);
+        } else {
+            AvMain::fraPk2->drawFrame(3 * (typePK - 11) + (GameCanvas::gameTick / 6) % 3, x + u, y2 - 1, 0, 3, g);
+        }
+        u += 18;
+        b = 14;
+    }
+    if (timeSafe > 0) {
+        if (!AvMain::imgSafe) {
+            AvMain::imgSafe = mImage::createImage("/interface/safe.png");
+        } else {
+            g.drawImage(AvMain::imgSafe, x + u, y2, 3);
+        }
+        b = 14;
+    }
+    paintThanhTich(g, y2 - b - 2, x);
+}
+
+void MainObject::paintThanhTich(mGraphics& g, int yBegin, int xBegin) {
+    const auto& ribbons = AvMain::mImgThanhTich;
+    int lift = 0;
+    auto rowOf = [](int v) { return v == 0 ? (GameCanvas::gameTickChia4 % 3) * 15 : 15 * v + 30; };
+    if (thanhtichPvP >= 0 && thanhtichPvP <= 3) {
+        if (!ribbons.empty() && ribbons[0]) {
+            g.drawRegion(ribbons[0], 0, rowOf(thanhtichPvP), 63, 15, 0, static_cast<float>(xBegin),
+                         static_cast<float>(yBegin), 3);
+        }
+        lift = thanhtichPvP == 0 ? 14 : 12;
+    }
+    if (thanhtichLv >= 0 && thanhtichLv <= 3 && ribbons.size() > 1 && ribbons[1]) {
+        g.drawRegion(ribbons[1], 0, rowOf(thanhtichLv), 52, 15, 0, static_cast<float>(xBegin),
+                     static_cast<float>(yBegin - lift), 3);
+    }
+}
+
+void MainObject::paintIconWanted(mGraphics& g, int xp, int yp) {
+    if (!AvMain::fraIconWanted) return;
+    const int t = (GameCanvas::gameTick / 6) % 10;
+    int f = 9;
+    if (rankWanted == 2) f = 7;
+    else if (rankWanted == 1) f = t < 3 ? t + 4 : 4;
+    else if (rankWanted == 0) f = t < 4 ? t : 0;
+    else if (rankWanted >= 3 && rankWanted <= 9) f = 8;
+    AvMain::fraIconWanted->drawFrame(f, xp, yp, 0, 3, g);
+}
+
+void MainObject::paintIconPerfect(mGraphics& g, int xp, int yp) {
+    const auto& stars = AvMain::fraEffItem;
+    if (!stars || stars->nFrame < 2) return;
+    const int half = stars->nFrame / 2;
+    for (int i = 0; i < levelPerfect; ++i) {
+        const int shine = (GameCanvas::gameTick % 40) / 4 == i ? 1 : 0;
+        stars->drawFrame(2 * ((GameCanvas::gameTick / 20) % half) + shine, xp + 6 * i - 3 * levelPerfect + 3, yp, 0, 3,
+                         g);
+    }
+}
+
+void MainObject::paintIconQuest(mGraphics& g, int xp) {
+    if (AvMain::fraQuest) AvMain::fraQuest->drawFrame(typeQuest, xp, y - hOne - 31, 0, 3, g);
+}
+
+void MainObject::paintIconNPC(mGraphics& g, int xp) {
+    if (AvMain::fraIconNpc) AvMain::fraIconNpc->drawFrame(typeIconNPC, xp, y - hOne - 30, 0, 3, g);
 }
