@@ -125,6 +125,8 @@ bool isMutableStaticData(std::string stmt) {
         if (std::find(w.begin(), w.end(), skip) != w.end()) return false;
     }
     if (w.front() != "static" && w.front() != "inline" && w.front() != "thread_local") return false;
+    // A hook slot (base/Hook.h) is start-up wiring, filled before the first frame, not state.
+    if (w.size() > 1 && w[1] == "Hook") return false;
     const std::string flat = dropAngles(stmt);
     // A parenthesis that is not "(*" or "(&" opens a parameter list: a function.
     for (size_t p = flat.find('('); p != std::string::npos; p = flat.find('(', p + 1)) {
