@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountMessages.h"
-#include "account/CharListMessages.h"
 #include "account/ILoginFields.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
@@ -14,21 +12,13 @@
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
-#include "scene/PaintMessages.h"
-#include "scene/NoticeMessages.h"
-#include "scene/PassageMessages.h"
-#include "scene/SceneMessages.h"
+#include "shell/Subsystems.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
-#include "world/ActorMessages.h"
-#include "world/CharMessages.h"
-#include "world/CombatMessages.h"
-#include "world/MonsterMessages.h"
-#include "world/WorldMessages.h"
 
 namespace {
 
@@ -88,23 +78,15 @@ void wireNetHooks() {
 }  // namespace
 
 const std::vector<GlobalMessageHandler::Registrar>& messageModules() {
-    static const std::vector<GlobalMessageHandler::Registrar> modules{
-        &AccountMessages::registerRoutes,
-        &WorldMessages::registerRoutes,
-        &SceneMessages::registerRoutes,
-        &PaintMessages::registerRoutes,
-        &PassageMessages::registerRoutes,
-        &CharMessages::registerRoutes,
-        &MonsterMessages::registerRoutes,
-        &ActorMessages::registerRoutes,
-        &CharListMessages::registerRoutes,
-        &CombatMessages::registerRoutes,
-        &NoticeMessages::registerRoutes,
-    };
+    static const std::vector<GlobalMessageHandler::Registrar> modules = [] {
+        std::vector<GlobalMessageHandler::Registrar> all;
+        for (const Subsystem* s : subsystems()) all.insert(all.end(), s->routes.begin(), s->routes.end());
+        return all;
+    }();
     return modules;
 }
 
 void installMessageModules() {
     wireNetHooks();
-    GlobalMessageHandler::gI().install(messageModules());
+    installSubsystemTables(subsystems());
 }

@@ -2,20 +2,13 @@
 
 #include <memory>
 
-#include "account/AccountUiHooks.h"
 #include "base/CRes.h"
-#include "effects/EffectUiHooks.h"
-#include "events/EventUiHooks.h"
-#include "items/ItemUiHooks.h"
-#include "scene/Passages.h"
-#include "scene/SceneUiHooks.h"
-#include "social/SocialUiHooks.h"
-#include "world/WorldUiHooks.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientGame.h"
+#include "shell/Subsystems.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
@@ -41,17 +34,8 @@ void ShellHooks::install() {
     mGraphics::worldSize = &mapSize;
     ObjectData::requestImage = &GlobalService::load_image;
     CRes::unitWord = &durationUnit;
-    Passages::installHooks();
-    // The toolkit's calls up into the features, before anything is shown.
+    // The calls up into the features, before anything is shown.
     installUiHooks();
 }
 
-void ShellHooks::installUiHooks() {
-    installAccountUiHooks();
-    installWorldUiHooks();
-    installSceneUiHooks();
-    installEffectUiHooks();
-    installItemUiHooks();
-    installSocialUiHooks();
-    installEventUiHooks();
-}
+void ShellHooks::installUiHooks() { fillSubsystemHooks(subsystems()); }

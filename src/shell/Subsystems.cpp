@@ -1,0 +1,47 @@
+#include "shell/Subsystems.h"
+
+#include "account/AccountSubsystem.h"
+#include "effects/EffectsSubsystem.h"
+#include "events/EventsSubsystem.h"
+#include "items/ItemsSubsystem.h"
+#include "net/GlobalMessageHandler.h"
+#include "scene/SceneSubsystem.h"
+#include "skills/SkillsSubsystem.h"
+#include "social/SocialSubsystem.h"
+#include "workshop/WorkshopSubsystem.h"
+#include "world/WorldSubsystem.h"
+
+const std::vector<const Subsystem*>& subsystems() {
+    static const std::vector<const Subsystem*> list{
+        &accountSubsystem(), &worldSubsystem(),    &sceneSubsystem(),  &effectsSubsystem(), &skillsSubsystem(),
+        &itemsSubsystem(),   &workshopSubsystem(), &socialSubsystem(), &eventsSubsystem(),
+    };
+    return list;
+}
+
+void installSubsystemTables(const std::vector<const Subsystem*>& list) {
+    std::vector<GlobalMessageHandler::Registrar> routes;
+    for (const Subsystem* s : list) routes.insert(routes.end(), s->routes.begin(), s->routes.end());
+    GlobalMessageHandler::gI().install(routes);
+    for (const Subsystem* s : list) {
+        if (s->effectRows) s->effectRows();
+    }
+}
+
+void fillSubsystemHooks(const std::vector<const Subsystem*>& list) {
+    for (const Subsystem* s : list) {
+        if (s->fillHooks) s->fillHooks();
+    }
+}
+
+void loadSubsystemPictures(const std::vector<const Subsystem*>& list) {
+    for (const Subsystem* s : list) {
+        if (s->loadPictures) s->loadPictures();
+    }
+}
+
+void makeSubsystemScreens(const std::vector<const Subsystem*>& list) {
+    for (const Subsystem* s : list) {
+        if (s->makeScreens) s->makeScreens();
+    }
+}

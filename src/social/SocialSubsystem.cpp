@@ -1,0 +1,27 @@
+#include "social/SocialSubsystem.h"
+
+#include <memory>
+
+#include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
+#include "social/SocialUiHooks.h"
+#include "ui/GameCanvas.h"
+#include "world/Player.h"
+
+namespace {
+
+void makeScreens() {
+    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
+    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+}
+
+}  // namespace
+
+const Subsystem& socialSubsystem() {
+    static const Subsystem social{
+        .folder = "social",
+        .fillHooks = &installSocialUiHooks,
+        .makeScreens = &makeScreens,
+    };
+    return social;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "net/GlobalMessageHandler.h"
+
+// What one feature folder brings to the client: the server commands it handles, the hook
+// slots of the lower layers it fills, the screens it makes at the start of the game and its
+// pictures. Each folder describes itself in one descriptor (account/AccountSubsystem.cpp and
+// its siblings), and the shell keeps the one list of them (shell/Subsystems.cpp): adding a
+// subsystem is writing its folder and its descriptor and adding that to the list.
+//
+// Every entry but the folder may stay empty.
+struct Subsystem {
+    // The folder under src/, one of the feature folders of cmake/Layers.cmake.
+    const char* folder = nullptr;
+    // Its message-handler families: each routes its server commands (GlobalMessageHandler::route).
+    std::vector<GlobalMessageHandler::Registrar> routes{};
+    // Fills the hook slots of the lower layers whose interfaces this folder implements.
+    void (*fillHooks)() = nullptr;
+    // Makes the folder's screens at the start of the game (GameCanvas::beginGame), in the
+    // order of the list.
+    void (*makeScreens)() = nullptr;
+    // Loads the folder's own pictures with the interface pictures at the start of the game.
+    void (*loadPictures)() = nullptr;
+    // Adds the folder's rows to the effect registry of effects/.
+    void (*effectRows)() = nullptr;
+};

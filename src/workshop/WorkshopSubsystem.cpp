@@ -1,0 +1,8 @@
+#include "workshop/WorkshopSubsystem.h"
+
+const Subsystem& workshopSubsystem() {
+    static const Subsystem workshop{
+        .folder = "workshop",
+    };
+    return workshop;
+}

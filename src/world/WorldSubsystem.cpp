@@ -1,0 +1,18 @@
+#include "world/WorldSubsystem.h"
+
+#include "world/ActorMessages.h"
+#include "world/CharMessages.h"
+#include "world/CombatMessages.h"
+#include "world/MonsterMessages.h"
+#include "world/WorldMessages.h"
+#include "world/WorldUiHooks.h"
+
+const Subsystem& worldSubsystem() {
+    static const Subsystem world{
+        .folder = "world",
+        .routes = {&WorldMessages::registerRoutes, &CharMessages::registerRoutes, &MonsterMessages::registerRoutes,
+                   &ActorMessages::registerRoutes, &CombatMessages::registerRoutes},
+        .fillHooks = &installWorldUiHooks,
+    };
+    return world;
+}
