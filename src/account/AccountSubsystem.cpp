@@ -29,6 +29,7 @@ const Subsystem& accountSubsystem() {
     static const Subsystem account{
         .folder = "account",
         .routes = {&AccountMessages::registerRoutes, &CharListMessages::registerRoutes},
+        .dataKinds = {&AccountMessages::registerDataKinds},
         .fillHooks = &installAccountUiHooks,
         .makeScreens = &makeScreens,
     };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "items/ItemMessages.h"
 #include "items/ItemUiHooks.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -31,6 +32,7 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
+        .dataKinds = {&ItemMessages::registerDataKinds},
         .fillHooks = &installItemUiHooks,
         .makeScreens = &makeCharacterTabs,
     };

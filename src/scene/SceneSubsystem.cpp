@@ -33,6 +33,7 @@ const Subsystem& sceneSubsystem() {
         .folder = "scene",
         .routes = {&SceneMessages::registerRoutes, &PaintMessages::registerRoutes, &PassageMessages::registerRoutes,
                    &NoticeMessages::registerRoutes},
+        .dataKinds = {&SceneMessages::registerDataKinds},
         .fillHooks = &fillHooks,
         .makeScreens = &makeScreens,
     };

@@ -4,6 +4,7 @@
 #include "effects/EffectsSubsystem.h"
 #include "events/EventsSubsystem.h"
 #include "items/ItemsSubsystem.h"
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "scene/SceneSubsystem.h"
 #include "skills/SkillsSubsystem.h"
@@ -23,6 +24,9 @@ void installSubsystemTables(const std::vector<const Subsystem*>& list) {
     std::vector<GlobalMessageHandler::Registrar> routes;
     for (const Subsystem* s : list) routes.insert(routes.end(), s->routes.begin(), s->routes.end());
     GlobalMessageHandler::gI().install(routes);
+    std::vector<DataKinds::Registrar> kinds;
+    for (const Subsystem* s : list) kinds.insert(kinds.end(), s->dataKinds.begin(), s->dataKinds.end());
+    DataKinds::gI().install(kinds);
     for (const Subsystem* s : list) {
         if (s->effectRows) s->effectRows();
     }

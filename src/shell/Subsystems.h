@@ -7,9 +7,9 @@
 // The client's subsystems: one descriptor per feature folder, in this order.
 const std::vector<const Subsystem*>& subsystems();
 
-// Routes every server command of the descriptors in the dispatcher, after dropping the routes
-// it held. A command claimed twice, or any other refused route, throws std::logic_error: a
-// client that would mishandle commands does not start.
+// Routes every server command and data kind of the descriptors, after dropping the routes
+// held before. A command or kind claimed twice, or any other refused route, throws
+// std::logic_error: a client that would mishandle them does not start.
 void installSubsystemTables(const std::vector<const Subsystem*>& list);
 // Lets each descriptor fill the hook slots it implements, in list order.
 void fillSubsystemHooks(const std::vector<const Subsystem*>& list);

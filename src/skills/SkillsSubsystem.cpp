@@ -1,9 +1,11 @@
 #include "skills/SkillsSubsystem.h"
 
-// The skill casts are reached by the world's objects directly: nothing to register yet.
+#include "skills/SkillMessages.h"
+
 const Subsystem& skillsSubsystem() {
     static const Subsystem skills{
         .folder = "skills",
+        .dataKinds = {&SkillMessages::registerDataKinds},
     };
     return skills;
 }

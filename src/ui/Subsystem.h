@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 
 // What one feature folder brings to the client: the server commands it handles, the hook
@@ -16,6 +17,8 @@ struct Subsystem {
     const char* folder = nullptr;
     // Its message-handler families: each routes its server commands (GlobalMessageHandler::route).
     std::vector<GlobalMessageHandler::Registrar> routes{};
+    // Its data-sync and template kinds (DataKinds::route, DataKinds::routeTemplate).
+    std::vector<DataKinds::Registrar> dataKinds{};
     // Fills the hook slots of the lower layers whose interfaces this folder implements.
     void (*fillHooks)() = nullptr;
     // Makes the folder's screens at the start of the game (GameCanvas::beginGame), in the

@@ -27,6 +27,7 @@
 #include "items/TabInfo.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
+#include "net/GlobalService.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -160,6 +161,10 @@ void askSetting(int id) { AccountRequests::Save_RMS_Server(kAskSetting, id, null
 }  // namespace
 
 std::shared_ptr<Player> CharMessages::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+
+void CharMessages::registerDataKinds(DataKinds& k) {
+    k.route(GlobalService::DATA_SKILL, "Get_Skill_Player", &CharMessages::Get_Skill_Player);
+}
 
 void CharMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::MAIN_CHAR_INFO, "Main_char_Info", &CharMessages::Main_char_Info);

@@ -12,6 +12,7 @@ const Subsystem& worldSubsystem() {
         .folder = "world",
         .routes = {&WorldMessages::registerRoutes, &CharMessages::registerRoutes, &MonsterMessages::registerRoutes,
                    &ActorMessages::registerRoutes, &CombatMessages::registerRoutes},
+        .dataKinds = {&CharMessages::registerDataKinds, &MonsterMessages::registerDataKinds},
         .fillHooks = &installWorldUiHooks,
     };
     return world;

@@ -266,6 +266,20 @@ TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
     EXPECT_EQ(Potion::templatesAdded, before + 1);
 }
 
+// Kinds of screens not built yet, kinds without a row and unknown template kinds are dropped
+// without a failure; the kinds routed go on working.
+TEST_F(DataSyncTest, KindsWithoutAHandlerAreDroppedQuietly) {
+    testsupport::LogCapture log{dir_.path()};
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_SELL_SHOP).s(1).s(2).s(3));
+    deliver(Cmd_Message::GET_DATA, Wire().b(14).s(9));
+    deliver(Cmd_Message::GET_DATA, Wire().b(40));
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(50).s(1));
+    EXPECT_FALSE(log.contains("Dropped server command")) << log.text();
+    GameScreen::isOpenDao = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(1));
+    EXPECT_TRUE(GameScreen::isOpenDao);
+}
+
 TEST_F(DataSyncTest, NameSwitchesOnlyEverTurnTheirOwnWay) {
     struct Case {
         int value;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "shell/MessageModules.h"
 #include "shell/Subsystems.h"
@@ -32,6 +33,13 @@ std::string refusal(const std::vector<const Subsystem*>& list) {
     return "";
 }
 
+const Subsystem& described(const std::string& folder) {
+    for (const Subsystem* s : subsystems()) {
+        if (s->folder == folder) return *s;
+    }
+    throw std::logic_error("no descriptor of " + folder);
+}
+
 class SubsystemsTest : public ::testing::Test {
 protected:
     // Whatever a case installed, the client's own tables are back for the next one.
@@ -54,25 +62,39 @@ TEST_F(SubsystemsTest, EveryFeatureFolderHasOneDescriptorAndEveryDescriptorAFold
     }
 }
 
-TEST_F(SubsystemsTest, EachServerCommandIsRoutedByOneDescriptor) {
-    std::map<int, std::string> owner;
+// What one install holds: "command -7", "data kind 3", "template kind 98", ...
+std::vector<std::string> claims() {
+    std::vector<std::string> out;
+    for (const auto& r : GlobalMessageHandler::gI().routes()) out.push_back("command " + std::to_string(r.command));
+    for (const auto& r : DataKinds::gI().data.routes()) out.push_back("data kind " + std::to_string(r.id));
+    for (const auto& r : DataKinds::gI().templates.routes()) out.push_back("template kind " + std::to_string(r.id));
+    return out;
+}
+
+TEST_F(SubsystemsTest, EachCommandAndKindIsClaimedByOneDescriptor) {
+    std::map<std::string, std::string> owner;
     for (const Subsystem* s : subsystems()) {
         ASSERT_EQ(refusal({s}), "") << s->folder;
-        for (const auto& r : GlobalMessageHandler::gI().routes()) {
-            const auto [it, first] = owner.emplace(r.command, s->folder);
-            EXPECT_TRUE(first) << "command " << int(r.command) << " of " << s->folder << " and " << it->second;
+        for (const auto& claim : claims()) {
+            const auto [it, first] = owner.emplace(claim, s->folder);
+            EXPECT_TRUE(first) << claim << " of " << s->folder << " and " << it->second;
         }
     }
     ASSERT_EQ(refusal(subsystems()), "");
-    EXPECT_EQ(GlobalMessageHandler::gI().routes().size(), owner.size()) << "the whole list routes what its parts do";
+    EXPECT_EQ(claims().size(), owner.size()) << "the whole list claims what its parts do";
 }
 
-TEST_F(SubsystemsTest, ACommandClaimedTwiceStopsTheStart) {
-    const Subsystem twin{.folder = "world", .routes = subsystems()[1]->routes};
-    std::vector<const Subsystem*> list = subsystems();
-    list.push_back(&twin);
-    const std::string why = refusal(list);
-    EXPECT_NE(why.find("routed twice"), std::string::npos) << why;
+// A folder that claims what another one holds already stops the start, whichever table.
+TEST_F(SubsystemsTest, AClaimMadeTwiceStopsTheStart) {
+    const Subsystem twinRoutes{.folder = "world", .routes = described("world").routes};
+    const Subsystem twinKinds{.folder = "scene", .dataKinds = described("scene").dataKinds};
+    for (const Subsystem* twin : {&twinRoutes, &twinKinds}) {
+        SCOPED_TRACE(twin->folder);
+        std::vector<const Subsystem*> list = subsystems();
+        list.push_back(twin);
+        const std::string why = refusal(list);
+        EXPECT_NE(why.find("routed twice"), std::string::npos) << why;
+    }
 }
 
 }  // namespace
