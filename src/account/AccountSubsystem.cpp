@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountCommands.h"
 #include "account/AccountMessages.h"
 #include "account/AccountUiHooks.h"
 #include "account/CharListMessages.h"
@@ -30,6 +31,7 @@ const Subsystem& accountSubsystem() {
         .folder = "account",
         .routes = {&AccountMessages::registerRoutes, &CharListMessages::registerRoutes},
         .dataKinds = {&AccountMessages::registerDataKinds},
+        .commands = {&AccountCommands::registerCommands},
         .fillHooks = &installAccountUiHooks,
         .makeScreens = &makeScreens,
     };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "items/ItemCommands.h"
 #include "items/ItemMessages.h"
 #include "items/ItemUiHooks.h"
 #include "items/TabEquip.h"
@@ -33,6 +34,7 @@ const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
         .dataKinds = {&ItemMessages::registerDataKinds},
+        .commands = {&ItemCommands::registerCommands},
         .fillHooks = &installItemUiHooks,
         .makeScreens = &makeCharacterTabs,
     };

@@ -1,9 +1,7 @@
 #include "scene/GameScreen.h"
 #include "world/EffectAuto.h"
 
-#include "account/FristLoginScreen.h"
 #include "account/MainHelp.h"
-#include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
 #include "social/SocialRequests.h"
 #include "scene/Interface_Game.h"
@@ -83,17 +81,6 @@ bool GameScreen::isSetObjdDefault = false;
 void GameScreen::commandPointer(int index, int subIndex) {
     runCommand(index, subIndex);
     MainScreen::commandPointer(index, subIndex);
-}
-
-void GameScreen::doReConnect() {
-    auto login = GameCanvas::loginScr;
-    if (!login) return;
-    login->Show();
-    if (login->tfUser.text.empty()) {
-        if (auto first = GameCanvas::fristLoginScr) first->cmdBegin->perform();
-        return;
-    }
-    login->doLogin(true, LoginScreen::TYPE_ACCOUNT, login->tfUser.text, login->tfPass.text);
 }
 
 bool GameScreen::getIsOffAdmin(int type) {
@@ -736,8 +723,5 @@ void GameScreen::resetCommandStatics() {
     typeMod = 0;
     input = nullptr;
     serverCheckGeneration = 0;
-    showClan = nullptr;
-    otherCommand = nullptr;
     cmdVotBanh = nullptr;
-    // openAutoDialog is start-up wiring, not state: it stays.
 }

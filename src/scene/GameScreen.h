@@ -142,7 +142,6 @@ public:
     // The reconnect command: the login screen, then the login with its account, or the quick-play
     // login of the first screen when it holds no account name.
     void commandPointer(int index, int subIndex) override;
-    static void doReConnect();
 
     // A display group is switched off: type 0 names, 1 HUD, 2 chat.
     static bool getIsOffAdmin(int type);
@@ -317,18 +316,12 @@ public:
     static std::shared_ptr<InputDialog> input;
     // Counts server-check fetches: only the latest one's answer is shown.
     static int serverCheckGeneration;
-    // Other parts' actions the commands reach (empty: skipped): the crew screen and ids this
-    // table does not know.
-    static std::function<void()> showClan;
-    static std::function<void(int, int)> otherCommand;
-    // The automatic HP/MP (18), attack (19) or pick-up (25) dialog.
-    static std::function<void(int)> openAutoDialog;
     // A private chat tab with that name, shown over the game screen.
     static void ShowChatTab(const std::string& name);
     // The spectator's camera menu.
     static void doMenuSettingView();
     using CommandList = mVector<std::shared_ptr<iCommand>>;
-    // Runs command index with its sub-index (commandPointer's table).
+    // Runs command index with its sub-index through the command table (GameCommands).
     static void runCommand(int index, int subIndex);
     // The main menu; the settings menu, whose switch captions follow the switches.
     static CommandList getMenu();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scene/GameScreen.h"
+#include "scene/GameScreenCommands.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/NoticeMessages.h"
@@ -34,6 +35,7 @@ const Subsystem& sceneSubsystem() {
         .routes = {&SceneMessages::registerRoutes, &PaintMessages::registerRoutes, &PassageMessages::registerRoutes,
                    &NoticeMessages::registerRoutes},
         .dataKinds = {&SceneMessages::registerDataKinds},
+        .commands = {&GameScreenCommands::registerCommands},
         .fillHooks = &fillHooks,
         .makeScreens = &makeScreens,
     };

@@ -27,6 +27,9 @@ void installSubsystemTables(const std::vector<const Subsystem*>& list) {
     std::vector<DataKinds::Registrar> kinds;
     for (const Subsystem* s : list) kinds.insert(kinds.end(), s->dataKinds.begin(), s->dataKinds.end());
     DataKinds::gI().install(kinds);
+    std::vector<GameCommands::Registrar> commands;
+    for (const Subsystem* s : list) commands.insert(commands.end(), s->commands.begin(), s->commands.end());
+    GameCommands::gI().install(commands);
     for (const Subsystem* s : list) {
         if (s->effectRows) s->effectRows();
     }

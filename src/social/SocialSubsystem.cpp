@@ -4,6 +4,7 @@
 
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
+#include "social/SocialCommands.h"
 #include "social/SocialUiHooks.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
@@ -20,6 +21,7 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
+        .commands = {&SocialCommands::registerCommands},
         .fillHooks = &installSocialUiHooks,
         .makeScreens = &makeScreens,
     };

@@ -4,6 +4,7 @@
 
 #include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
+#include "ui/GameCommands.h"
 
 // What one feature folder brings to the client: the server commands it handles, the hook
 // slots of the lower layers it fills, the screens it makes at the start of the game and its
@@ -19,6 +20,8 @@ struct Subsystem {
     std::vector<GlobalMessageHandler::Registrar> routes{};
     // Its data-sync and template kinds (DataKinds::route, DataKinds::routeTemplate).
     std::vector<DataKinds::Registrar> dataKinds{};
+    // Its game-screen command ids (GameCommands::route).
+    std::vector<GameCommands::Registrar> commands{};
     // Fills the hook slots of the lower layers whose interfaces this folder implements.
     void (*fillHooks)() = nullptr;
     // Makes the folder's screens at the start of the game (GameCanvas::beginGame), in the

@@ -3,6 +3,7 @@
 #include "world/ActorMessages.h"
 #include "world/CharMessages.h"
 #include "world/CombatMessages.h"
+#include "world/WorldCommands.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
 #include "world/WorldUiHooks.h"
@@ -13,6 +14,7 @@ const Subsystem& worldSubsystem() {
         .routes = {&WorldMessages::registerRoutes, &CharMessages::registerRoutes, &MonsterMessages::registerRoutes,
                    &ActorMessages::registerRoutes, &CombatMessages::registerRoutes},
         .dataKinds = {&CharMessages::registerDataKinds, &MonsterMessages::registerDataKinds},
+        .commands = {&WorldCommands::registerCommands},
         .fillHooks = &installWorldUiHooks,
     };
     return world;

@@ -5,9 +5,6 @@
 #include "social/MainClan.h"
 #include "ui/FeatureHooks.h"
 #include "world/MainObject.h"
-#include "world/MsgAutoFire.h"
-#include "world/MsgAutoGetItem.h"
-#include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
 #include "ui/GameCanvas.h"
 
@@ -57,22 +54,5 @@ void installWorldUiHooks() {
         if (!next) return;
         next->beginQuest(next->idNPC);
         Player::idNPCQuestCur = -1;
-    };
-    // The game screen's potion (18), attack (19) and pick-up (25) commands open their settings
-    // dialog.
-    GameScreen::openAutoDialog = [](int index) {
-        if (index == 19) {
-            auto d = std::make_shared<MsgAutoFire>();
-            d->setinfoAuto_Fire();
-            GameCanvas::currentDialog = d;
-        } else if (index == 18) {
-            auto d = std::make_shared<MsgAutoMPHP>();
-            d->setinfoAuto_MP_HP();
-            GameCanvas::currentDialog = d;
-        } else if (index == 25) {
-            auto d = std::make_shared<MsgAutoGetItem>();
-            d->setinfoAuto_Get_Item();
-            GameCanvas::currentDialog = d;
-        }
     };
 }

@@ -11,6 +11,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "shell/MessageModules.h"
 #include "shell/Subsystems.h"
+#include "ui/GameCommands.h"
 
 namespace {
 
@@ -62,12 +63,13 @@ TEST_F(SubsystemsTest, EveryFeatureFolderHasOneDescriptorAndEveryDescriptorAFold
     }
 }
 
-// What one install holds: "command -7", "data kind 3", "template kind 98", ...
+// What one install holds: "command -7", "data kind 3", "template kind 98", "game command 40"...
 std::vector<std::string> claims() {
     std::vector<std::string> out;
     for (const auto& r : GlobalMessageHandler::gI().routes()) out.push_back("command " + std::to_string(r.command));
     for (const auto& r : DataKinds::gI().data.routes()) out.push_back("data kind " + std::to_string(r.id));
     for (const auto& r : DataKinds::gI().templates.routes()) out.push_back("template kind " + std::to_string(r.id));
+    for (const auto& r : GameCommands::gI().table.routes()) out.push_back("game command " + std::to_string(r.id));
     return out;
 }
 
@@ -88,7 +90,8 @@ TEST_F(SubsystemsTest, EachCommandAndKindIsClaimedByOneDescriptor) {
 TEST_F(SubsystemsTest, AClaimMadeTwiceStopsTheStart) {
     const Subsystem twinRoutes{.folder = "world", .routes = described("world").routes};
     const Subsystem twinKinds{.folder = "scene", .dataKinds = described("scene").dataKinds};
-    for (const Subsystem* twin : {&twinRoutes, &twinKinds}) {
+    const Subsystem twinCommands{.folder = "social", .commands = described("social").commands};
+    for (const Subsystem* twin : {&twinRoutes, &twinKinds, &twinCommands}) {
         SCOPED_TRACE(twin->folder);
         std::vector<const Subsystem*> list = subsystems();
         list.push_back(twin);
