@@ -164,7 +164,7 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
     checkTable(v[9], {"VerdataPotionClan", G::STRING_POTION_CLAN, G::UP_DATE_DATA_POTION_CLAN, &readPotionClan,
                       &G::verPotionClan});
     GameCanvas::end_Dialog();
-    if (ReadMessenge::continueLogin) ReadMessenge::continueLogin();
+    if (auto* login = ReadMessenge::loginFlow.get()) login->continueAfterDataCheck();
 }
 
 void AccountMessages::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {

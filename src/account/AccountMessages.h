@@ -39,7 +39,7 @@ public:
     // -100: a test message; its body is skipped.
     static void CMD_test(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
-    // Data-table sync (ReadMessenge::continueLogin goes on with the login once the versions
+    // Data-table sync (ReadMessenge::loginFlow goes on with the login once the versions
     // are compared).
     // -6: the ten server versions; stale tables are asked for, matching ones read from the
     // store (a stored copy that cannot be read is dropped and asked for again).

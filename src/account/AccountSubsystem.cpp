@@ -4,7 +4,7 @@
 
 #include "account/AccountCommands.h"
 #include "account/AccountMessages.h"
-#include "account/AccountUiHooks.h"
+#include "account/AccountHooks.h"
 #include "account/CharListMessages.h"
 #include "account/FristLoginScreen.h"
 #include "account/ILoginFields.h"
@@ -32,7 +32,7 @@ const Subsystem& accountSubsystem() {
         .routes = {&AccountMessages::registerRoutes, &CharListMessages::registerRoutes},
         .dataKinds = {&AccountMessages::registerDataKinds},
         .commands = {&AccountCommands::registerCommands},
-        .fillHooks = &installAccountUiHooks,
+        .fillHooks = &fillAccountHooks,
         .makeScreens = &makeScreens,
     };
     return account;

@@ -1,11 +1,11 @@
 #include "effects/EffectsSubsystem.h"
 
-#include "effects/EffectUiHooks.h"
+#include "effects/EffectHooks.h"
 
 const Subsystem& effectsSubsystem() {
     static const Subsystem effects{
         .folder = "effects",
-        .fillHooks = &installEffectUiHooks,
+        .fillHooks = &fillEffectHooks,
     };
     return effects;
 }

@@ -4,7 +4,7 @@
 
 #include "items/ItemCommands.h"
 #include "items/ItemMessages.h"
-#include "items/ItemUiHooks.h"
+#include "items/ItemHooks.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
 #include "items/TabInventory.h"
@@ -35,7 +35,7 @@ const Subsystem& itemsSubsystem() {
         .folder = "items",
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
-        .fillHooks = &installItemUiHooks,
+        .fillHooks = &fillItemHooks,
         .makeScreens = &makeCharacterTabs,
     };
     return items;

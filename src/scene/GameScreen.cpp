@@ -416,7 +416,7 @@ void GameScreen::update() {
     if (!LoadMap::isOnlineMap) {
         if (LoadMap::specMap == LoadMap::MAP_RAMPART || LoadMap::specMap == LoadMap::MAP_GOTO_SKY ||
             LoadMap::specMap == LoadMap::MAP_GOTO_GOD) {
-            if (const auto& hook = LoadMap::updatePassage) hook(LoadMap::specMap);
+            if (auto* passages = LoadMap::passages.get()) passages->update(LoadMap::specMap);
             if (LoadMap::specMap != LoadMap::MAP_RAMPART) drainMoves();
             return;
         }

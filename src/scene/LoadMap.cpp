@@ -70,6 +70,8 @@ std::vector<std::array<int16_t, 6>> LoadMap::mSea;
 sbyteArray LoadMap::dataNameMap;
 sbyteArray LoadMap::dataItemMap;
 
+Hook<LoadMap::PassageMaps> LoadMap::passages{"LoadMap::passages"};
+
 LoadMap::LoadMap() {
     maxX = MotherCanvas::w / wTile + 1;
     maxY = MotherCanvas::h / wTile + 1;
@@ -564,8 +566,6 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
-    // updatePassage, buildPassage and handOverPassage are start-up wiring (the passages
-    // install them): not reset.
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

@@ -339,7 +339,7 @@ void LoadMapScreen::switchIntoMap() {
         if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
         GameCanvas::mapBack->setBackGround(IDBack, HBack);
         if (!LoadMap::isOnlineMap) {
-            if (const auto& hook = LoadMap::handOverPassage) hook(LoadMap::specMap);
+            if (auto* passages = LoadMap::passages.get()) passages->handOver(LoadMap::specMap);
         }
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();

@@ -117,7 +117,7 @@ void readTail(myReader& r) {
 void buildPassage() {
     const int8_t kind = LoadMap::specMap;
     if (kind != LoadMap::MAP_RAMPART && kind != LoadMap::MAP_GOTO_SKY && kind != LoadMap::MAP_GOTO_GOD) return;
-    if (const auto& hook = LoadMap::buildPassage) hook(kind);
+    if (auto* passages = LoadMap::passages.get()) passages->build(kind);
 }
 
 void beginArrival(int16_t idMap) {

@@ -9,17 +9,11 @@
 #include "scene/NoticeMessages.h"
 #include "scene/PaintMessages.h"
 #include "scene/PassageMessages.h"
-#include "scene/Passages.h"
 #include "scene/SceneMessages.h"
-#include "scene/SceneUiHooks.h"
+#include "scene/SceneHooks.h"
 #include "ui/GameCanvas.h"
 
 namespace {
-
-void fillHooks() {
-    installSceneUiHooks();
-    Passages::installHooks();
-}
 
 void makeScreens() {
     GameCanvas::gameScr = std::make_shared<GameScreen>();
@@ -36,7 +30,7 @@ const Subsystem& sceneSubsystem() {
                    &NoticeMessages::registerRoutes},
         .dataKinds = {&SceneMessages::registerDataKinds},
         .commands = {&GameScreenCommands::registerCommands},
-        .fillHooks = &fillHooks,
+        .fillHooks = &fillSceneHooks,
         .makeScreens = &makeScreens,
     };
     return scene;

@@ -5,7 +5,7 @@
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
-#include "social/SocialUiHooks.h"
+#include "social/SocialHooks.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
 
@@ -22,7 +22,7 @@ const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
         .commands = {&SocialCommands::registerCommands},
-        .fillHooks = &installSocialUiHooks,
+        .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
     };
     return social;

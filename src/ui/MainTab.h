@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/CountDownTicket.h"
+#include "base/Hook.h"
 #include "base/mVector.h"
+#include "engine/CountDownTicket.h"
 #include "ui/AvMain.h"
 
 class FrameImage;
@@ -15,6 +16,7 @@ class MainObject;
 class TabScreen;
 class iCommand;
 class infoShow;
+class mFont;
 class mGraphics;
 
 // The base of the pages of a tab screen. It holds the page metrics every page and the tab
@@ -23,6 +25,51 @@ class mGraphics;
 // information panel, and the countdowns that several pages show.
 class MainTab : public AvMain {
 public:
+    // What the money box shows of the own player and its crew.
+    struct Purse {
+        bool hasPlayer = false;
+        bool hasCrew = false;
+        int64_t coins = 0;
+        int64_t gem = 0;
+        int64_t vnd = 0;
+        int64_t charms = 0;
+        int64_t topUp = 0;
+        int64_t crewGold = 0;
+        int64_t crewRubi = 0;
+    };
+    // What the pages show of the players (world/).
+    struct OwnPlayer {
+        virtual ~OwnPlayer() = default;
+        virtual Purse purse() = 0;
+        // How many pieces of its set the wearer has on.
+        virtual int fullSetOf(const std::shared_ptr<MainObject>& wearer) = 0;
+    };
+    static Hook<OwnPlayer> ownPlayer;
+    // The heads-up display over the pages (scene/).
+    struct Hud {
+        virtual ~Hud() = default;
+        // Height of the age-rating band at the top of the screen.
+        virtual int ageBand() = 0;
+        // The player panel (shortForm: the one-line panel).
+        virtual void paintPlayerPanel(mGraphics& g, int x, int y, bool shortForm, const std::shared_ptr<mFont>& font) = 0;
+    };
+    static Hook<Hud> hud;
+    // The item pages (items/).
+    struct ItemPages {
+        virtual ~ItemPages() = default;
+        // The page metrics were computed: the item grids take their column count.
+        virtual void metricsSet() = 0;
+        // The boat shop is the item grid shown.
+        virtual bool boatShopShown() = 0;
+        // A page icon of the tab column has news (attribute points, a new skill or quest...).
+        virtual bool hasNews(int8_t iconTab) = 0;
+        // The gem in a socket, centred at (x, y) in a w-pixel cell.
+        virtual void paintGem(mGraphics& g, int16_t gemId, int x, int y, int w) = 0;
+        // An attribute line's text at an upgrade level.
+        virtual std::string upgradeAttributeText(int16_t id, int value, int level, int currentLevel) = 0;
+    };
+    static Hook<ItemPages> itemPages;
+
     using InfoLines = mVector<std::shared_ptr<infoShow>>;
     using Items = mVector<std::shared_ptr<MainItem>>;
 

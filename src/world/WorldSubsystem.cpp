@@ -6,7 +6,7 @@
 #include "world/WorldCommands.h"
 #include "world/MonsterMessages.h"
 #include "world/WorldMessages.h"
-#include "world/WorldUiHooks.h"
+#include "world/WorldHooks.h"
 
 const Subsystem& worldSubsystem() {
     static const Subsystem world{
@@ -15,7 +15,7 @@ const Subsystem& worldSubsystem() {
                    &ActorMessages::registerRoutes, &CombatMessages::registerRoutes},
         .dataKinds = {&CharMessages::registerDataKinds, &MonsterMessages::registerDataKinds},
         .commands = {&WorldCommands::registerCommands},
-        .fillHooks = &installWorldUiHooks,
+        .fillHooks = &fillWorldHooks,
     };
     return world;
 }

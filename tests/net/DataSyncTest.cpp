@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "base/ClientDiagnostics.h"
+#include "support/HookFill.h"
 #include "ui/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -49,11 +51,12 @@ protected:
         mGraphics::zoomLevel = 2;
         GameCanvas::lowGraphic = false;
         continued_ = 0;
-        ReadMessenge::continueLogin = [this] { ++continued_; };
+        continueLogin_ = std::make_unique<testsupport::HookFill<ReadMessenge::LoginFlow>>(
+            ReadMessenge::loginFlow, std::make_shared<CountingLogin>(continued_));
         SaveRms().loadBeginGame();
     }
     void TearDown() override {
-        ReadMessenge::continueLogin = nullptr;
+        continueLogin_.reset();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
@@ -81,7 +84,14 @@ protected:
     }
 
     testsupport::TempDir dir_;
+    // Counts the login flow's continuations in place of the login screen.
+    struct CountingLogin final : ReadMessenge::LoginFlow {
+        explicit CountingLogin(int& count) : count(count) {}
+        void continueAfterDataCheck() override { ++count; }
+        int& count;
+    };
     int continued_ = 0;
+    std::unique_ptr<testsupport::HookFill<ReadMessenge::LoginFlow>> continueLogin_;
 };
 
 TEST_F(DataSyncTest, FirstRunAsksForEveryComparedTableAndContinuesTheLogin) {

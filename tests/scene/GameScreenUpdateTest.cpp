@@ -9,6 +9,7 @@
 #include "engine/MotherCanvas.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "support/HookFill.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
@@ -233,9 +234,16 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         int8_t kind;
         bool drains;
     };
-    std::vector<int> ran;
-    const auto installed = LoadMap::updatePassage;
-    LoadMap::updatePassage = [&](int8_t kind) { ran.push_back(kind); };
+    // Records the passage frames in place of the passages.
+    struct Recording final : LoadMap::PassageMaps {
+        void build(int8_t) override {}
+        void handOver(int8_t) override {}
+        void update(int8_t kind) override { ran.push_back(kind); }
+        std::vector<int> ran;
+    };
+    auto passages = std::make_shared<Recording>();
+    testsupport::HookFill<LoadMap::PassageMaps> fill(LoadMap::passages, passages);
+    auto& ran = passages->ran;
     for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
                           Case{LoadMap::MAP_GOTO_GOD, true}}) {
         LoadMap::isOnlineMap = false;
@@ -247,7 +255,6 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
     }
     EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD}));
-    LoadMap::updatePassage = installed;
     LoadMap::isOnlineMap = true;
 }
 

@@ -406,8 +406,8 @@ TEST_F(PassageTest, TheGameScreenRunsThePassageOfTheMapKind) {
     Passages::installHooks();
     LoadMap::isOnlineMap = false;
     LoadMap::specMap = LoadMap::MAP_RAMPART;
-    ASSERT_TRUE(LoadMap::buildPassage);
-    LoadMap::buildPassage(LoadMap::MAP_RAMPART);
+    ASSERT_TRUE(LoadMap::passages.filled());
+    LoadMap::passages->build(LoadMap::MAP_RAMPART);
     GameScreen screen;
     for (int i = 0; i < 20; ++i) {
         ++MotherCanvas::gameTick;

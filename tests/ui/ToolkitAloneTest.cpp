@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
@@ -16,7 +17,6 @@
 #include "support/DialogTestSupport.h"
 #include "shell/ShellHooks.h"
 #include "ui/ChatTextField.h"
-#include "ui/FeatureHooks.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -32,15 +32,15 @@ namespace {
 
 using dialogtest::DialogTest;
 
-// The toolkit before any feature filled its hooks: a tool or test that runs it alone.
-class FeatureHooksTest : public DialogTest {
+// The toolkit before anything filled its hook slots: a tool or test that runs it alone.
+class ToolkitAloneTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        FeatureHooks::clearAll();
+        HookSlot::clearAll();
     }
     void TearDown() override {
-        ShellHooks::installUiHooks();
+        ShellHooks::fillHooks();
         DialogTest::TearDown();
     }
 };
@@ -57,9 +57,9 @@ std::shared_ptr<MainItem> socketedItem() {
     return item;
 }
 
-// Every toolkit path that calls up into a feature, run with the hooks empty: none may fail,
+// Every toolkit path that calls up into a feature, run with the slots empty: none may fail,
 // and each paints or does only its own part.
-TEST_F(FeatureHooksTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
+TEST_F(ToolkitAloneTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
     struct Case {
         const char* name;
         std::function<void()> run;
