@@ -120,7 +120,9 @@ TEST_F(ServerDialogTest, ChoiceSendsTheDialogIdAndValueAndClosesTheDialog) {
     EXPECT_FALSE(d->cmdList.elementAt(0)->item);
     ASSERT_TRUE(d->cmdList.elementAt(1)->item);
     EXPECT_EQ(d->cmdList.elementAt(1)->item->typeObject, 100);
-    EXPECT_EQ(d->cmdList.elementAt(1)->item->idIcon, 5);
+    const auto shown = std::dynamic_pointer_cast<MainItem>(d->cmdList.elementAt(1)->item);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->idIcon, 5);
 
     // Other messages in between do not change which dialog the choice answers.
     deliver(Cmd_Message::NOTIFY_SERVER, Wire().b(0).t("tin").b(1));
@@ -416,7 +418,9 @@ TEST_F(ServerDialogTest, DynamicMenuMaterialEntriesShowTheTemplatesIcon) {
     const auto wood = GameCanvas::menu->menuItems->elementAt(0);
     ASSERT_TRUE(wood->item);
     EXPECT_EQ(wood->item->typeObject, 7);
-    EXPECT_EQ(wood->item->idIcon, 77);
+    const auto woodItem = std::dynamic_pointer_cast<MainItem>(wood->item);
+    ASSERT_TRUE(woodItem);
+    EXPECT_EQ(woodItem->idIcon, 77);
     // No template for 41: the caption alone.
     EXPECT_FALSE(GameCanvas::menu->menuItems->elementAt(1)->item);
 }
@@ -437,7 +441,9 @@ TEST_F(ServerDialogTest, DynamicMenuEntriesSendTheirPosition) {
     EXPECT_EQ(second->caption, "Hai");
     ASSERT_TRUE(second->item);
     EXPECT_EQ(second->item->typeObject, 100);
-    EXPECT_EQ(second->item->idIcon, 12);
+    const auto secondItem = std::dynamic_pointer_cast<MainItem>(second->item);
+    ASSERT_TRUE(secondItem);
+    EXPECT_EQ(secondItem->idIcon, 12);
     RequestCapture cap;
     menu->menuSelectedItem = 1;
     second->perform();
@@ -585,8 +591,10 @@ TEST_F(ServerDialogTest, NewDialogKinds) {
     EXPECT_EQ(current()->type, MsgDialog::NORMAL_ITEM);
     ASSERT_EQ(current()->vecItem.size(), 2);
     EXPECT_EQ(current()->vecItem.elementAt(1)->name, "Giáp");
-    EXPECT_EQ(current()->vecItem.elementAt(1)->ID, 1);
-    EXPECT_EQ(current()->vecItem.elementAt(1)->idIcon, 10);
+    const auto armour = std::dynamic_pointer_cast<MainItem>(current()->vecItem.elementAt(1));
+    ASSERT_TRUE(armour);
+    EXPECT_EQ(armour->ID, 1);
+    EXPECT_EQ(armour->idIcon, 10);
 
     deliver(Cmd_Message::NEW_DIALOG, Wire().b(2).t("xong"));
     ASSERT_TRUE(current());
