@@ -25,13 +25,35 @@ struct EffectIdRange {
     int last;
 };
 
-// The non-template half of a family: its ranges and its once-per-id report.
+// An effect id the client knows and the name of its constant (null for the few without one).
+struct EffectName {
+    int id;
+    const char* constant;
+};
+// The impact and event kinds, and the skill effect ids, in id order (effects/EffectNames.cpp).
+std::span<const EffectName> impactEffectNames();
+std::span<const EffectName> skillEffectNames();
+
+// The non-template half of a family: its ranges, the ids it knows and its once-per-id report.
 class EffectFamilyBase {
 public:
-    EffectFamilyBase(std::string name, std::vector<EffectIdRange> ranges, bool paintsAtPoint);
+    // Of the named ids, those inside the ranges are the family's; a row's label must be the
+    // name of its id's constant, where the id has one.
+    EffectFamilyBase(std::string name, std::vector<EffectIdRange> ranges, std::span<const EffectName> names,
+                     bool paintsAtPoint);
 
     const std::string& name() const { return name_; }
     bool inRange(int id) const { return slotOf(id) >= 0; }
+    // The id is one of the family's.
+    bool knows(int id) const {
+        const int slot = slotOf(id);
+        return slot >= 0 && known_[static_cast<size_t>(slot)];
+    }
+    // The name of the id's constant; null when it has none or is not the family's.
+    const char* constantOf(int id) const {
+        const int slot = slotOf(id);
+        return slot >= 0 ? constants_[static_cast<size_t>(slot)] : nullptr;
+    }
     // The family's effects can be drawn at a point their list's owner gives.
     bool paintsAtPoint() const { return paintsAtPoint_; }
     // Forgets which ids were already reported, so tests see the first line again.
@@ -52,6 +74,8 @@ private:
     std::vector<EffectIdRange> ranges_;
     std::vector<int> offsets_;
     int slots_ = 0;
+    std::vector<bool> known_;
+    std::vector<const char*> constants_;
     bool paintsAtPoint_ = false;
     mutable std::unordered_set<int> reported_;
 };
@@ -83,8 +107,9 @@ public:
     using EffectFamilyBase::EffectFamilyBase;
 
     // Adds one row. Throws std::logic_error, and nothing changes, when the label is empty,
-    // the id lies outside the family's ranges or has a row already, the row has neither a
-    // step nor a drawing, or it draws at a point in a family that never does.
+    // the id is not one of the family's, the label is not the name of the id's constant,
+    // the id has a row already, the row has neither a step nor a drawing, or it draws at a
+    // point in a family that never does.
     void add(const Row& row) { add(std::span<const Row>(&row, 1)); }
     // Adds a whole table, all rows or none.
     void add(std::span<const Row> table) {

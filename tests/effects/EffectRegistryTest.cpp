@@ -120,16 +120,24 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
         {"a skill id between the ranges", {}, {{600, "EFF_X", nullptr, skillStep, nullptr}}, "outside the skill ids"},
         {"a skill id just past the last range", {}, {{10031, "EFF_X", nullptr, skillStep, nullptr}},
          "outside the skill ids"},
+        {"a hit code, which is no effect of its own", {}, {{1010, "EFF_SPEC_CRI", nullptr, skillStep, nullptr}},
+         "outside the skill ids"},
+        {"a skill id inside a range that no effect has", {}, {{8, "EFF_X", nullptr, skillStep, nullptr}},
+         "no skill effect has this id"},
+        {"a label of another kind", {{31, "END_LINE_IN", nullptr, endStep, nullptr}}, {}, "the id is END_CHAR_TELEPORT_REMOVE"},
+        {"a skill label of another id", {}, {{21, "EFF_FIGHTER_S1_L2", nullptr, skillStep, nullptr}},
+         "the id is EFF_FIGHTER_S1_L1"},
         {"a kind already taken", {{30, "END_LINE_IN", nullptr, endStep, nullptr}}, {}, "taken twice"},
         {"one id twice in one table",
-         {{40, "END_A", nullptr, endStep, nullptr}, {40, "END_B", nullptr, nullptr, endPaint}},
+         {{40, "END_NAVIGATOR_6", nullptr, endStep, nullptr}, {40, "END_NAVIGATOR_6", nullptr, nullptr, endPaint}},
          {},
          "taken twice"},
-        {"a set-up alone", {{41, "END_A", endSetUp, nullptr, nullptr}}, {}, "neither a step nor a drawing"},
-        {"a skill row with a set-up alone", {}, {{21, "EFF_A", skillSetUp, nullptr, nullptr}},
+        {"a set-up alone", {{41, "END_NAVIGATOR_7", endSetUp, nullptr, nullptr}}, {}, "neither a step nor a drawing"},
+        {"a skill row with a set-up alone", {}, {{21, "EFF_FIGHTER_S1_L1", skillSetUp, nullptr, nullptr}},
          "neither a step nor a drawing"},
         {"no label", {{42, "", nullptr, endStep, nullptr}}, {}, "no label"},
-        {"a skill effect drawn at a point", {}, {{22, "EFF_A", nullptr, nullptr, nullptr, skillPaintAt}}, "never drawn"},
+        {"a skill effect drawn at a point", {}, {{22, "EFF_MON_FEATHER_2", nullptr, nullptr, nullptr, skillPaintAt}},
+         "never drawn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,19 +160,26 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
     }
 }
 
-TEST_F(EffectRegistryTest, EveryFamilyRangeTakesItsEdges) {
+TEST_F(EffectRegistryTest, EveryKnownIdTakesARowUnderItsName) {
     EffectRegistry registry;
     registry.impacts.add(std::vector<Impacts::Row>{{0, "END_FIGHTER_2", nullptr, endStep, nullptr},
                                                    {185, "END_NAVIGATOR_S3_L7", nullptr, nullptr, endPaint}});
+    // Every id the family knows takes a row under its constant's name; ids without one take
+    // any label.
     std::vector<Skills::Row> skills;
-    for (const int id : {-1, 513, 810, 811, 1998, 2000, 2107, 10001, 10030}) {
-        skills.push_back({id, "EFF", nullptr, skillStep, nullptr});
+    for (const EffectName& n : skillEffectNames()) {
+        if (registry.skills.inRange(n.id)) skills.push_back({n.id, n.constant ? n.constant : "LEAP", nullptr, skillStep});
     }
     registry.skills.add(skills);
     EXPECT_EQ(registry.impacts.rows().size(), 2u);
+    EXPECT_EQ(skills.size(), 351u) << "357 ids less the six hit codes";
     EXPECT_EQ(registry.skills.rows().size(), skills.size());
     EXPECT_EQ(registry.skills.rowOf(2107)->step, &skillStep);
-    EXPECT_EQ(registry.skills.rowOf(1999), nullptr);
+    EXPECT_EQ(registry.skills.rowOf(-1)->label, std::string("EFF_DAN_FOCUS"));
+    EXPECT_EQ(registry.skills.rowOf(10030)->label, std::string("EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3"));
+    EXPECT_EQ(registry.skills.rowOf(8), nullptr);
+    registry.impacts.add(Impacts::Row{43, "UNUSED", nullptr, endStep});
+    EXPECT_EQ(impactEffectNames().size(), 186u);
 }
 
 TEST_F(EffectRegistryTest, AnInstallThatFailsKeepsTheRowsItHad) {
@@ -172,7 +187,7 @@ TEST_F(EffectRegistryTest, AnInstallThatFailsKeepsTheRowsItHad) {
     registry.install({[](EffectRegistry& r) { r.impacts.add(Impacts::Row{30, "END_LINE_IN", nullptr, endStep}); }});
     const std::vector<EffectRegistry::Registrar> broken = {
         [](EffectRegistry& r) { r.impacts.add(Impacts::Row{31, "END_CHAR_TELEPORT_REMOVE", nullptr, endStep}); },
-        [](EffectRegistry& r) { r.skills.add(Skills::Row{9999, "EFF_X", nullptr, skillStep}); },
+        [](EffectRegistry& r) { r.skills.add(Skills::Row{21, "EFF_X", nullptr, skillStep}); },
     };
     EXPECT_THROW(registry.install(broken), std::logic_error);
     ASSERT_EQ(registry.impacts.rows().size(), 1u);
@@ -269,6 +284,8 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
     };
     const std::vector<Case> cases = {
         {"an impact kind without its own", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
+        {"an impact kind not built yet", std::make_shared<Effect_End>(92, 0, 0, 0, 0, nullptr),
+         "Effect impact 92 (END_MON_DIE) has no row"},
         {"an impact kind past the catalogue", std::make_shared<Effect_End>(186, 0, 0, 0, 0, nullptr),
          "Effect impact 186 "},
         {"the same impact kind again", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
@@ -288,7 +305,7 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
         EXPECT_EQ(log.count(Level::Warning, c.report), 1);
     }
     EXPECT_TRUE(g.calls.empty());
-    EXPECT_EQ(log.count(Level::Warning, "Effect "), 3) << "once per id";
+    EXPECT_EQ(log.count(Level::Warning, "Effect "), 4) << "once per id";
 }
 
 }  // namespace
