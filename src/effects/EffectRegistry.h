@@ -10,6 +10,19 @@ class Effect_End;
 class Effect_Skill;
 class mGraphics;
 
+// What an effect id does is one row of its family's table: the id, its constant's name, and
+// the set-up, step and drawing functions it has. A family file writes its table and adds it
+// in its registrar, which the subsystem's registrar (registerEffectRows in effects/,
+// registerSkillEffectRows in skills/) calls at start-up:
+//
+//     void registerSpriteImpactRows(EffectRegistry& r) {
+//         static const EffectRegistry::Impacts::Row rows[] = {
+//             {30, "END_LINE_IN", &createLineIn, &stepLineIn, &paintLineIn},
+//             {100, "END_BIG_BOSS", &createBigBoss, nullptr, nullptr, &paintBigBossAt},
+//         };
+//         r.impacts.add(rows);
+//     }
+
 // What a row's set-up or step leaves to the frame of its family.
 enum class EffectThen : int8_t {
     // The family's shared rule follows: an impact's end by life after its step, a skill

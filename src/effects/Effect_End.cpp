@@ -2,13 +2,12 @@
 
 #include <exception>
 #include <string>
-#include <utility>
 
 #include "base/mSystem.h"
 #include "effects/EffectRegistry.h"
 
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
-    : subType(subType), dir(dir), objEff(std::move(obj)) {
+    : subType(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
     this->x = x;
     this->y = y;
@@ -17,7 +16,7 @@ Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared
 
 Effect_End::Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir,
                        std::shared_ptr<MainObject> obj, int time)
-    : subType(subType), dir(dir), objEff(std::move(obj)), idObjTo(idTo), catObjTo(catTo), time(time) {
+    : subType(subType), dir(dir), objEff(obj), idObjTo(idTo), catObjTo(catTo), time(time) {
     typeEffect = static_cast<int16_t>(type);
     this->x = x;
     this->y = y;

@@ -26,8 +26,9 @@ public:
 
     int subType = 0;
     int dir = 0;
-    // The object it was made for; null when none.
-    std::shared_ptr<MainObject> objEff;
+    // The object it was made for; empty when none. Weak: the object's own effect lists hold
+    // the effects made for it.
+    std::weak_ptr<MainObject> objEff;
     // The object it stands at (id and kind), -1 when it stands at its point.
     int idObjTo = -1;
     int catObjTo = -1;

@@ -51,8 +51,8 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
 
 bool Effect_Skill::CreateEffectSkill() {
     const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
-    // The row's answer says whether the shared set-up tail follows; no id needs one now, so
-    // the effect is taken either way.
+    // The row's answer says whether the shared set-up tail (knock-back, known results)
+    // follows; this frame has no such tail, so the effect is taken whatever it answers.
     if (row && row->setUp) row->setUp(*this);
     return true;
 }

@@ -162,8 +162,9 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
 
 TEST_F(EffectRegistryTest, EveryKnownIdTakesARowUnderItsName) {
     EffectRegistry registry;
-    registry.impacts.add(std::vector<Impacts::Row>{{0, "END_FIGHTER_2", nullptr, endStep, nullptr},
-                                                   {185, "END_NAVIGATOR_S3_L7", nullptr, nullptr, endPaint}});
+    static const Impacts::Row edges[] = {{0, "END_FIGHTER_2", nullptr, endStep, nullptr},
+                                         {185, "END_NAVIGATOR_S3_L7", nullptr, nullptr, endPaint}};
+    registry.impacts.add(edges);
     // Every id the family knows takes a row under its constant's name; ids without one take
     // any label.
     std::vector<Skills::Row> skills;
