@@ -294,11 +294,15 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
                                                       mVector<std::shared_ptr<Object_Effect_Skill>>()),
          "Effect skill 9999 "},
     };
+    // The world paints its effects under the camera's translation, and what follows them too.
+    g.translate(-300, -120);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& e = *c.effect;
         EXPECT_TRUE(e.CreateEffectSkill()) << "the frame takes it";
         e.paint(g);
+        EXPECT_EQ(g.getTranslateX(), -300) << "the camera is left as it was";
+        EXPECT_EQ(g.getTranslateY(), -120);
         EXPECT_FALSE(e.isStop);
         e.update();
         EXPECT_TRUE(e.isStop);
