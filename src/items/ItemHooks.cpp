@@ -20,9 +20,6 @@
 
 namespace {
 
-// The boat shop's NPC kind.
-constexpr int8_t kBoatShopNpc = 118;
-
 class AttributeNames final : public infoShow::Attributes {
 public:
     std::optional<std::string> text(int id, int value) override {
@@ -38,9 +35,6 @@ class ItemPagesOfItems final : public MainTab::ItemPages {
 public:
     void metricsSet() override {
         MainTabShop::maxNumItemW = std::max(1, std::min(6, (MainTab::wTab - 60) / MainTab::wItem));
-    }
-    bool boatShopShown() override {
-        return MainTabShop::instance && MainTabShop::instance->typeNPCShop == kBoatShopNpc;
     }
     bool hasNews(int8_t iconTab) override {
         switch (iconTab) {

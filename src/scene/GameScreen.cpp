@@ -224,11 +224,9 @@ void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, cons
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff) {
-    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
-    eff->idObjTo = Id;
-    eff->catObjTo = cat;
-    return eff;
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time) {
+    return std::make_shared<Effect_End>(type, subType, x, y, Id, cat, dir, objEff, time);
 }
 
 void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,

@@ -100,9 +100,10 @@ public:
     static void addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff);
     static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                    const std::shared_ptr<MainObject>& objEff);
-    // Such an effect, not posted.
+    // Such an effect, not posted; time is the length the server gave it (0 the kind's own).
     static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff);
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time = 0);
     // A footprint at (x, y) +- 1 pixel; none in low graphics or while more than 100 lie.
     static void CreateEffOnMap(int type, int x, int y, int dir, int subtype);
     // Posts end effect type at (x, y).

@@ -18,5 +18,6 @@ void GameScreen::updateBigBossPrimeval() {
 void GameScreen::addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                 const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (!skill) return;
-    vecEffect.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
+    // Queued: the next frame sets it up by its effect id, as every posted effect.
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
 }

@@ -1,6 +1,7 @@
 #include "shell/Subsystems.h"
 
 #include "account/AccountSubsystem.h"
+#include "effects/EffectRegistry.h"
 #include "effects/EffectsSubsystem.h"
 #include "events/EventsSubsystem.h"
 #include "items/ItemsSubsystem.h"
@@ -30,9 +31,9 @@ void installSubsystemTables(const std::vector<const Subsystem*>& list) {
     std::vector<GameCommands::Registrar> commands;
     for (const Subsystem* s : list) commands.insert(commands.end(), s->commands.begin(), s->commands.end());
     GameCommands::gI().install(commands);
-    for (const Subsystem* s : list) {
-        if (s->effectRows) s->effectRows();
-    }
+    std::vector<EffectRegistry::Registrar> effects;
+    for (const Subsystem* s : list) effects.insert(effects.end(), s->effectRows.begin(), s->effectRows.end());
+    EffectRegistry::gI().install(effects);
 }
 
 void fillSubsystemHooks(const std::vector<const Subsystem*>& list) {

@@ -6,6 +6,8 @@
 #include "net/GlobalMessageHandler.h"
 #include "ui/GameCommands.h"
 
+class EffectRegistry;
+
 // What one feature folder brings to the client: the server commands it handles, the hook
 // slots of the lower layers it fills, the screens it makes at the start of the game and its
 // pictures. Each folder describes itself in one descriptor (account/AccountSubsystem.cpp and
@@ -29,6 +31,6 @@ struct Subsystem {
     void (*makeScreens)() = nullptr;
     // Loads the folder's own pictures with the interface pictures at the start of the game.
     void (*loadPictures)() = nullptr;
-    // Adds the folder's rows to the effect registry of effects/.
-    void (*effectRows)() = nullptr;
+    // Its tables of effect ids (EffectRegistry::Registrar of effects/).
+    std::vector<void (*)(EffectRegistry& registry)> effectRows{};
 };

@@ -58,8 +58,7 @@ constexpr int kSpecDreadnought4 = 10016;
 // Posts an effect at (x, y), bound to the object (id, kind) when one is given.
 void post(int type, int sub, int x, int y, const std::shared_ptr<MainObject>& bound, int dir, int time) {
     auto eff = GameScreen::createEffectEnd_ObjTo(type, sub, x, y, bound ? bound->ID : -1,
-                                                 bound ? bound->typeObject : -1, dir, bound);
-    eff->time = time;
+                                                 bound ? bound->typeObject : -1, dir, bound, time);
     const bool own = bound && bound == GameScreen::player;
     if (!own && GameScreen::vecEffect.size() > (GameCanvas::lowGraphic ? 20 : 100)) return;
     GameScreen::vecEffect.addElement(eff);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectRegistry.h"
+#include "effects/Effect_End.h"
 #include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "shell/MessageModules.h"
@@ -98,6 +100,20 @@ TEST_F(SubsystemsTest, AClaimMadeTwiceStopsTheStart) {
         const std::string why = refusal(list);
         EXPECT_NE(why.find("routed twice"), std::string::npos) << why;
     }
+}
+
+// Effect rows come with the descriptors too, and two folders giving one id a row stop the
+// start the same way.
+EffectThen stepOnce(Effect_End&) { return EffectThen::Frame; }
+void lineInRow(EffectRegistry& r) { r.impacts.add(EffectRegistry::Impacts::Row{30, "END_LINE_IN", nullptr, &stepOnce}); }
+
+TEST_F(SubsystemsTest, EffectRowsAreInstalledFromTheDescriptorsAndRefusedTwice) {
+    const Subsystem first{.folder = "effects", .effectRows = {&lineInRow}};
+    ASSERT_EQ(refusal({&first}), "");
+    EXPECT_NE(EffectRegistry::gI().impacts.rowOf(30), nullptr);
+    const Subsystem second{.folder = "skills", .effectRows = {&lineInRow}};
+    const std::string why = refusal({&first, &second});
+    EXPECT_NE(why.find("taken twice"), std::string::npos) << why;
 }
 
 }  // namespace
