@@ -1,5 +1,5 @@
-// The game screen's command ids: what each soft key, menu entry and dialog button does, and
-// the menus and small dialogs they open.
+// The game screen's commands: the ids of its own (the other subsystems route theirs, see
+// GameCommands), the helpers their handlers share, and the menus and small dialogs they open.
 #include <memory>
 #include <string>
 

@@ -21,19 +21,23 @@ const std::vector<const Subsystem*>& subsystems() {
     return list;
 }
 
+namespace {
+
+// One table's registrars of every descriptor, in list order.
+template <class Registrar>
+std::vector<Registrar> gathered(const std::vector<const Subsystem*>& list, std::vector<Registrar> Subsystem::*table) {
+    std::vector<Registrar> all;
+    for (const Subsystem* s : list) all.insert(all.end(), (s->*table).begin(), (s->*table).end());
+    return all;
+}
+
+}  // namespace
+
 void installSubsystemTables(const std::vector<const Subsystem*>& list) {
-    std::vector<GlobalMessageHandler::Registrar> routes;
-    for (const Subsystem* s : list) routes.insert(routes.end(), s->routes.begin(), s->routes.end());
-    GlobalMessageHandler::gI().install(routes);
-    std::vector<DataKinds::Registrar> kinds;
-    for (const Subsystem* s : list) kinds.insert(kinds.end(), s->dataKinds.begin(), s->dataKinds.end());
-    DataKinds::gI().install(kinds);
-    std::vector<GameCommands::Registrar> commands;
-    for (const Subsystem* s : list) commands.insert(commands.end(), s->commands.begin(), s->commands.end());
-    GameCommands::gI().install(commands);
-    std::vector<EffectRegistry::Registrar> effects;
-    for (const Subsystem* s : list) effects.insert(effects.end(), s->effectRows.begin(), s->effectRows.end());
-    EffectRegistry::gI().install(effects);
+    GlobalMessageHandler::gI().install(gathered(list, &Subsystem::routes));
+    DataKinds::gI().install(gathered(list, &Subsystem::dataKinds));
+    GameCommands::gI().install(gathered(list, &Subsystem::commands));
+    EffectRegistry::gI().install(gathered(list, &Subsystem::effectRows));
 }
 
 void fillSubsystemHooks(const std::vector<const Subsystem*>& list) {

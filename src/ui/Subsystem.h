@@ -8,11 +8,12 @@
 
 class EffectRegistry;
 
-// What one feature folder brings to the client: the server commands it handles, the hook
-// slots of the lower layers it fills, the screens it makes at the start of the game and its
-// pictures. Each folder describes itself in one descriptor (account/AccountSubsystem.cpp and
-// its siblings), and the shell keeps the one list of them (shell/Subsystems.cpp): adding a
-// subsystem is writing its folder and its descriptor and adding that to the list.
+// What one feature folder brings to the client: the server commands, data kinds, game-screen
+// command ids and effect ids it handles, the hook slots of the lower layers it fills, the
+// screens it makes at the start of the game and its pictures. Each folder describes itself in
+// one descriptor (account/AccountSubsystem.cpp and its siblings), and the shell keeps the one
+// list of them (shell/Subsystems.cpp): adding a subsystem is writing its folder and its
+// descriptor and adding that to the list.
 //
 // Every entry but the folder may stay empty.
 struct Subsystem {
