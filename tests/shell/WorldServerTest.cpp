@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Hostile.h"
 #include "worldserver/Pictures.h"
+#include "worldserver/RequestTable.h"
 #include "worldserver/Wire.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldMessages.h"
@@ -428,6 +430,47 @@ TEST_F(WorldServerTest, NoMapIsAVillage) {
     BodyReader r(villages[0].body);
     EXPECT_EQ(r.byte(), 10);
     EXPECT_EQ(r.byte(), 0) << "crabs by the landing can be fought";
+}
+
+// A request claimed by two subsystems stops the world before it starts, as the client's
+// dispatcher refuses a command routed twice.
+void claimLogin(RequestTable& t) {
+    t.route(cmd::LOGIN, "anotherLogin", [](WorldState&, int, const Bytes&, Replies&) {});
+}
+void stepTwice(RequestTable& t) {
+    const RequestTable::Step none = [](WorldState&, MapDef&, Replies&) {};
+    t.step("twice", none);
+    t.step("twice", none);
+}
+
+TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtStart) {
+    const RequestTable all = RequestTable::of(worldSubsystems());
+    std::vector<int8_t> routed;
+    for (const auto& r : all.routes()) {
+        routed.push_back(r.command);
+        EXPECT_FALSE(r.label.empty());
+    }
+    for (int8_t c : {cmd::CHECK_DATA_VERSION, cmd::LOGIN, cmd::REGISTER, cmd::CREATE_CHAR, cmd::DEL_CHAR,
+                     cmd::SELECT_CHAR, cmd::GET_DATA, cmd::DATA_LIST_SERVER, cmd::CMD_GET_TEMPLATE, cmd::LOAD_IMAGE,
+                     cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
+                     cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
+                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO}) {
+        EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
+    }
+    EXPECT_EQ(all.steps().size(), 2u) << "monsters and scripted players step on their own";
+
+    Pictures none;
+    auto withClaim = worldSubsystems();
+    withClaim.push_back(claimLogin);
+    EXPECT_THROW(World(makeContent(), 1, none, withClaim), std::logic_error);
+    EXPECT_THROW(World(makeContent(), 1, none, {stepTwice}), std::logic_error);
+    RequestTable t;
+    EXPECT_THROW(t.route(cmd::LOGIN, "login", nullptr), std::logic_error);
+    EXPECT_TRUE(t.routes().empty()) << "a refused route leaves nothing behind";
+    // A world of one subsystem answers its own requests and no others.
+    World only(makeContent(), 1, none, {registerDataSyncRequests});
+    EXPECT_EQ(only.handle(0, cmd::CHECK_DATA_VERSION, {}).size(), 1u);
+    EXPECT_TRUE(only.handle(0, cmd::LOGIN, loginBody(0, "mira", "seabird7")).empty());
 }
 
 TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
