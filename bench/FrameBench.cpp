@@ -30,6 +30,7 @@
 #include "items/MainItem.h"
 #include "world/Hotkey.h"
 #include "platform/DataFolder.h"
+#include "platform/DrawRecord.h"
 #include "platform/Renderer.h"
 #include "platform/ThreadName.h"
 #include "scene/GameScreen.h"
@@ -300,179 +301,65 @@ BENCHMARK(BM_UpdateOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTim
 BENCHMARK(BM_PaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FrameByObjects)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// ---- the same pictures straight through SDL ----
+// ---- the same frame straight through SDL ----
 
-// One picture drawn, in real pixels: source and destination rectangles and the flips.
-struct Blit {
-    const Image* image;
-    SDL_Rect src, dst;
-    SDL_RendererFlip flip;
-    double angle;
-};
-
-void offsetFor(int anchor, int W, int H, int& dx, int& dy) {
-    const int hw = W / 2, hh = H / 2;
-    dx = 0;
-    dy = 0;
-    if (anchor & mGraphics::HCENTER) dx = hw;
-    if (anchor & mGraphics::RIGHT) dx = W;
-    if (anchor & mGraphics::VCENTER) dy = hh;
-    if (anchor & mGraphics::BOTTOM) dy = H;
-}
-
-// Draws as usual and notes each picture's rectangles in real pixels.
-class Recorder : public mGraphics {
-public:
-    std::vector<Blit> blits;
-    int texts = 0;
-
-    void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor) override {
-        if (img && img->image)
-            note(img, 0, 0, mImage::getImageWidth(img->image), mImage::getImageHeight(img->image), 0, x, y, anchor, 0);
-        mGraphics::drawImage(img, x, y, anchor);
-    }
-    void drawRegion(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x, float y,
-                    int anchor) override {
-        note(img, x0, y0, w, h, transform, x, y, anchor, 0);
-        mGraphics::drawRegion(img, x0, y0, w, h, transform, x, y, anchor);
-    }
-    void drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, float x, float y, bool flipX,
-                       float rotateDeg, int anchor, float scaleW, float scaleH) override {
-        note(img, x0, y0, static_cast<int>(w * scaleW), static_cast<int>(h * scaleH), flipX ? TRANS_MIRROR : 0, x, y,
-             anchor, rotateDeg);
-        mGraphics::drawRegionRot(img, x0, y0, w, h, x, y, flipX, rotateDeg, anchor, scaleW, scaleH);
-    }
-    void drawString(const std::string& st, int x, int y, const platform::TextStyle& style) override {
-        ++texts;
-        mGraphics::drawString(st, x, y, style);
-    }
-
-private:
-    void note(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x, float y,
-              int anchor, float angle) {
-        if (!img || !img->image || !img->image->texture || w <= 0 || h <= 0) return;
-        const int z = zoomLevel;
-        int dx, dy;
-        offsetFor(anchor, z * w, z * h, dx, dy);
-        const SDL_Rect src{z * x0, z * y0, z * w, z * h};
-        const SDL_Rect dst{static_cast<int>(z * x) + getTranslateX() - dx, static_cast<int>(z * y) + getTranslateY() - dy,
-                           z * w, z * h};
-        const auto flip = transform == TRANS_MIRROR ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-        blits.push_back({img->image.get(), src, dst, flip, angle});
-    }
-};
-
-// The recorded pictures drawn by SDL's software renderer into a frame of its own, each from
-// a texture of the same size and blending.
-class RawReplay {
-public:
-    explicit RawReplay(const std::vector<Blit>& blits) : blits_(blits) {
-        frame_ = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(frame_);
-        for (const auto& b : blits_) {
-            if (textures_.count(b.image)) continue;
-            const int w = std::max(1, b.image->w), h = std::max(1, b.image->h);
-            std::vector<uint32_t> px(static_cast<size_t>(w * h));
-            for (int i = 0; i < w * h; ++i) px[static_cast<size_t>(i)] = (i % 7 == 0 ? 0x80u : 0xFFu) << 24 | (i * 2654435761u >> 8);
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            textures_[b.image] = t;
-        }
-    }
-    // One view-wide fill of a colour, the way the paint makes fills (a stretched 1×1 texture),
-    // and as SDL's own rectangle fill.
-    void fillAsStretchedTexture() {
-        if (!pixel_) {
-            const uint32_t px = 0xFF4A7AB0;
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(&px), 1, 1, 32, 4,
-                                                                SDL_PIXELFORMAT_ARGB8888);
-            pixel_ = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-            SDL_SetTextureBlendMode(pixel_, SDL_BLENDMODE_NONE);  // opaque, as the platform makes it
-        }
-        const SDL_Rect src{0, 0, 1, 1}, dst{0, 0, kFrameW, kFrameH};
-        SDL_RenderCopy(renderer_, pixel_, &src, &dst);
-        SDL_RenderFlush(renderer_);
-    }
-    void fillAsRect() {
-        SDL_SetRenderDrawColor(renderer_, 0x4A, 0x7A, 0xB0, 0xFF);
-        SDL_RenderFillRect(renderer_, nullptr);
-        SDL_RenderFlush(renderer_);
-    }
-    ~RawReplay() {
-        if (pixel_) SDL_DestroyTexture(pixel_);
-        for (auto& [_, t] : textures_) SDL_DestroyTexture(t);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(frame_);
-    }
-    void draw() {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
-        SDL_RenderClear(renderer_);
-        for (const auto& b : blits_) {
-            SDL_Texture* t = textures_[b.image];
-            if (b.flip == SDL_FLIP_NONE && b.angle == 0) {
-                SDL_RenderCopy(renderer_, t, &b.src, &b.dst);
-            } else {
-                SDL_RenderCopyEx(renderer_, t, &b.src, &b.dst, b.angle, nullptr, b.flip);
-            }
-        }
-        SDL_RenderFlush(renderer_);
-    }
-
-private:
-    const std::vector<Blit>& blits_;
-    SDL_Surface* frame_;
-    SDL_Renderer* renderer_;
-    std::map<const Image*, SDL_Texture*> textures_;
-    SDL_Texture* pixel_ = nullptr;
-};
-
-// One frame recorded once; ours is the paint of the frozen scene again and again, raw its
-// pictures replayed, both in the same run.
+// One frame recorded once, every call the renderer hands to SDL; ours is the paint of the
+// frozen scene again and again, raw the recorded calls replayed on the same renderer, in turns.
 void BM_OursBesideRaw(benchmark::State& state) {
     auto& out = headless();
     buildScene(kFull);
     GameScreen& screen = *GameCanvas::gameScr;
     for (int i = 0; i < 5; ++i) step(screen);
     topUp(200, 40);
-    Recorder rec;
-    out.renderer->clear(0xFF000000);
-    screen.paint(rec);
-    out.renderer->present();
-    // CORVESSA_FRAME_PNG=file keeps the recorded frame, to see what the scene holds.
-    if (const char* png = std::getenv("CORVESSA_FRAME_PNG")) out.renderer->savePng(png);
-    RawReplay raw(rec.blits);
-    double ours = 0, rawTime = 0, fillTexture = 0, fillRect = 0;
-    for (auto _ : state) {
-        out.renderer->clear(0xFF000000);
-        const auto t0 = Clock::now();
+    const auto paintOurs = [&] {
         mGraphics g;
         screen.paint(g);
         out.renderer->present();
-        const auto t1 = Clock::now();
-        raw.draw();
-        const auto t2 = Clock::now();
-        raw.fillAsStretchedTexture();
-        const auto t3 = Clock::now();
-        raw.fillAsRect();
-        const auto t4 = Clock::now();
-        ours += seconds(t0, t1);
-        rawTime += seconds(t1, t2);
-        fillTexture += seconds(t2, t3);
-        fillRect += seconds(t3, t4);
-        state.SetIterationTime(seconds(t0, t1));
+    };
+    platform::DrawRecord record;
+    out.renderer->clear(0xFF000000);
+    out.renderer->setRecord(&record);
+    paintOurs();
+    out.renderer->setRecord(nullptr);
+    const std::vector<uint32_t> oursPixels = out.renderer->readPixels();
+    // CORVESSA_FRAME_PNG=file keeps the recorded frame, to see what the scene holds.
+    if (const char* png = std::getenv("CORVESSA_FRAME_PNG")) out.renderer->savePng(png);
+    out.renderer->clear(0xFF000000);
+    record.replay(*out.renderer);
+    if (out.renderer->readPixels() != oursPixels) {
+        state.SkipWithError("the replayed calls draw another frame than ours");
+        return;
+    }
+    double ours = 0, raw = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double o = 0, r = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            out.renderer->clear(0xFF000000);
+            const auto t0 = Clock::now();
+            if ((turn == 0) == oursFirst) {
+                paintOurs();
+                o = seconds(t0, Clock::now());
+            } else {
+                record.replay(*out.renderer);
+                r = seconds(t0, Clock::now());
+            }
+        }
+        oursFirst = !oursFirst;
+        ours += o;
+        raw += r;
+        state.SetIterationTime(o);
     }
     const double n = static_cast<double>(state.iterations());
+    using Kind = platform::DrawCall::Kind;
     state.counters["ours_ms"] = ours / n * 1e3;
-    state.counters["raw_ms"] = rawTime / n * 1e3;
-    state.counters["ours_per_raw"] = rawTime > 0 ? ours / rawTime : 0;
-    state.counters["view_fill_texture_ms"] = fillTexture / n * 1e3;
-    state.counters["view_fill_rect_ms"] = fillRect / n * 1e3;
-    state.counters["pictures"] = static_cast<double>(rec.blits.size());
-    state.counters["texts"] = rec.texts;
+    state.counters["raw_ms"] = raw / n * 1e3;
+    state.counters["ours_per_raw"] = raw > 0 ? ours / raw : 0;
+    state.counters["pictures"] = static_cast<double>(record.count(Kind::Picture));
+    state.counters["texts"] = static_cast<double>(record.count(Kind::Text));
+    state.counters["fills"] = static_cast<double>(record.count(Kind::Fill));
+    state.counters["lines"] = static_cast<double>(record.count(Kind::Line));
+    state.counters["clips"] = static_cast<double>(record.count(Kind::Clip));
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -135,13 +135,13 @@ void mGraphics::fillRect(int x, int y, int w, int h) {
         const int left = std::max(X, c.x), top = std::max(Y, c.y);
         const int right = std::min(X + W, c.x + c.w), bottom = std::min(Y + H, c.y + c.h);
         if (right > left && bottom > top) {
-            renderer->drawTexture(*texture, 0, 0, 1, 1, static_cast<float>(left - c.x), static_cast<float>(top - c.y),
-                                  static_cast<float>(right - left), static_cast<float>(bottom - top));
+            renderer->fillRect(*texture, static_cast<float>(left - c.x), static_cast<float>(top - c.y),
+                               static_cast<float>(right - left), static_cast<float>(bottom - top));
         }
         renderer->endClipGroup();
     } else {
-        renderer->drawTexture(*texture, 0, 0, 1, 1, static_cast<float>(X), static_cast<float>(Y),
-                              static_cast<float>(W), static_cast<float>(H));
+        renderer->fillRect(*texture, static_cast<float>(X), static_cast<float>(Y), static_cast<float>(W),
+                           static_cast<float>(H));
     }
 }
 
@@ -209,10 +209,7 @@ void mGraphics::drawLine(int x1, int y1, int x2, int y2) {
         X1 -= static_cast<float>(c.x);
         Y1 -= static_cast<float>(c.y);
     }
-    renderer->pushTransform();
-    renderer->rotateAround(degrees, X1, Y1);
-    renderer->drawTexture(*texture, 0, 0, 1, 1, X1, Y1, length, 1.0f);
-    renderer->popTransform();
+    renderer->drawLine(*texture, X1, Y1, length, degrees);
     if (isClip) renderer->endClipGroup();
 }
 

@@ -105,6 +105,12 @@ void Renderer::clear(uint32_t argb) {
     SDL_SetRenderDrawColor(core_->renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                            static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
     SDL_RenderClear(core_->renderer);
+    if (record_) {
+        DrawCall c;
+        c.kind = DrawCall::Kind::Clear;
+        c.modulation = argb;
+        record_->calls.push_back(c);
+    }
 }
 
 void Renderer::present() {
@@ -117,6 +123,47 @@ void Renderer::present() {
 
 void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
                            float dh) {
+    copy(texture, sx, sy, sw, sh, dx, dy, dw, dh, DrawCall::Kind::Picture);
+}
+
+void Renderer::fillRect(const Texture& colour, float x, float y, float w, float h) {
+    copy(colour, 0, 0, 1, 1, x, y, w, h, DrawCall::Kind::Fill);
+}
+
+void Renderer::drawLine(const Texture& colour, float x, float y, float length, float degrees) {
+    pushTransform();
+    rotateAround(degrees, x, y);
+    copy(colour, 0, 0, 1, 1, x, y, length, 1.0f, DrawCall::Kind::Line);
+    popTransform();
+}
+
+void Renderer::note(DrawCall::Kind kind, DrawCall::Copy how, const Texture& texture, const int (&src)[4], float x,
+                    float y, float w, float h, double angle, const float* pivot, int flip) {
+    DrawCall c;
+    c.kind = kind;
+    c.copy = how;
+    c.flip = static_cast<uint8_t>(flip);
+    c.texture = texture.texture_;
+    c.src = {src[0], src[1], src[2], src[3]};
+    c.dst = {x, y, w, h};
+    c.angle = angle;
+    if (pivot) {
+        c.hasPivot = true;
+        c.pivotX = pivot[0];
+        c.pivotY = pivot[1];
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture.texture_, &blend);
+    c.blendMode = blend;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture.texture_, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture.texture_, &a);
+    c.modulation = static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    record_->calls.push_back(c);
+}
+
+void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
+                    DrawCall::Kind kind) {
     if (texture.core_ != core_ || !core_->renderer || sw <= 0 || sh <= 0) return;
     if (clip_.active && (clip_.w <= 0 || clip_.h <= 0)) return;
     int flip = SDL_FLIP_NONE;
@@ -133,6 +180,7 @@ void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int s
     }
     if (w == 0 || h == 0) return;
     const SDL_Rect src{sx, sy, sw, sh};
+    const int srcBox[4] = {sx, sy, sw, sh};
     SDL_Renderer* r = core_->renderer;
     const Transform& m = transform_;
 
@@ -154,6 +202,11 @@ void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int s
         } else {
             SDL_RenderCopyEx(r, texture.texture_, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
+        if (record_) {
+            note(kind, flip == SDL_FLIP_NONE ? DrawCall::Copy::Plain : DrawCall::Copy::Ex, texture, srcBox,
+                 static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                 static_cast<float>(dst.h), 0.0, nullptr, flip);
+        }
         return;
     }
 
@@ -171,6 +224,10 @@ void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int s
     if (quarter == 0) {
         const SDL_Rect dst = snap(X - w / 2, Y - h / 2, w, h);
         SDL_RenderCopyEx(r, texture.texture_, &src, &dst, 0.0, nullptr, sdlFlip);
+        if (record_) {
+            note(kind, DrawCall::Copy::Ex, texture, srcBox, static_cast<float>(dst.x), static_cast<float>(dst.y),
+                 static_cast<float>(dst.w), static_cast<float>(dst.h), 0.0, nullptr, flip);
+        }
     } else if (quarter == 1) {
         // Turning a w × h rectangle at (bx, by) by 90° about (bx + h/2, by + h/2) fills the
         // h × w box at (bx, by) exactly, without half-pixel positions.
@@ -178,10 +235,15 @@ void Renderer::drawTexture(const Texture& texture, int sx, int sy, int sw, int s
         const SDL_FRect dst{static_cast<float>(bx), static_cast<float>(by), static_cast<float>(w), static_cast<float>(h)};
         const SDL_FPoint pivot{static_cast<float>(h / 2), static_cast<float>(h / 2)};
         SDL_RenderCopyExF(r, texture.texture_, &src, &dst, 90.0, &pivot, sdlFlip);
+        if (record_) {
+            const float at[2] = {pivot.x, pivot.y};
+            note(kind, DrawCall::Copy::ExFloat, texture, srcBox, dst.x, dst.y, dst.w, dst.h, 90.0, at, flip);
+        }
     } else {
         const SDL_FRect dst{static_cast<float>(X - w / 2), static_cast<float>(Y - h / 2), static_cast<float>(w),
                             static_cast<float>(h)};
         SDL_RenderCopyExF(r, texture.texture_, &src, &dst, m.degrees, nullptr, sdlFlip);
+        if (record_) note(kind, DrawCall::Copy::ExFloat, texture, srcBox, dst.x, dst.y, dst.w, dst.h, m.degrees, nullptr, flip);
     }
 }
 
@@ -265,6 +327,15 @@ void Renderer::applyClip() {
     } else if (clip_.w > 0 && clip_.h > 0) {
         const SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
         SDL_RenderSetClipRect(core_->renderer, &r);
+    } else {
+        return;
+    }
+    if (record_) {
+        DrawCall c;
+        c.kind = DrawCall::Kind::Clip;
+        c.clipOn = clip_.active;
+        c.src = {clip_.x, clip_.y, clip_.w, clip_.h};
+        record_->calls.push_back(c);
     }
     // An empty clip is not handed to SDL: drawTexture draws nothing while it holds.
 }
@@ -280,7 +351,7 @@ void Renderer::drawText(const TextStyle& style, const std::string& text, float x
     } else if (style.align == TextStyle::Align::UpperCenter) {
         left = x + (w - tw) / 2;
     }
-    drawTexture(*label, 0, 0, label->width(), label->height(), left, y, tw, th);
+    copy(*label, 0, 0, label->width(), label->height(), left, y, tw, th, DrawCall::Kind::Text);
 }
 
 std::vector<uint32_t> Renderer::readPixels() {

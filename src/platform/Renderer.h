@@ -7,6 +7,8 @@
 
 #include "platform/TextCache.h"
 
+#include "platform/DrawRecord.h"
+
 namespace platform {
 
 struct RenderCore;
@@ -42,6 +44,10 @@ public:
     // destination width (height) mirrors left to right (top to bottom); the rectangle then
     // extends left of (above) dx (dy). Textures of another renderer draw nothing.
     void drawTexture(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh);
+    // A rectangle in the colour of a one-texel texture, as drawTexture would stretch it.
+    void fillRect(const Texture& colour, float x, float y, float w, float h);
+    // A line one pixel thick from (x, y), turned clockwise by degrees about its start.
+    void drawLine(const Texture& colour, float x, float y, float length, float degrees);
 
     void pushTransform();
     void popTransform();
@@ -64,8 +70,12 @@ public:
 
     TextCache& textCache() { return textCache_; }
 
+    // While set, every call handed to SDL is added to the record as well (null stops it).
+    void setRecord(DrawRecord* record) { record_ = record; }
+
 private:
     friend class Texture;
+    friend class DrawRecord;
     // p' = (c·x − s·y + tx, s·x + c·y + ty); `quarter` is 0..3 for turns by multiples of 90°, -1 otherwise.
     struct Transform {
         double degrees = 0.0;
@@ -82,6 +92,10 @@ private:
 
     explicit Renderer(std::shared_ptr<RenderCore> core);
     void applyClip();
+    void copy(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
+              DrawCall::Kind kind);
+    void note(DrawCall::Kind kind, DrawCall::Copy how, const Texture& texture, const int (&src)[4], float x, float y,
+              float w, float h, double angle, const float* pivot, int flip);
 
     std::shared_ptr<RenderCore> core_;
     Transform transform_;
@@ -89,6 +103,7 @@ private:
     Clip clip_;
     std::vector<Clip> savedClips_;
     TextCache textCache_;
+    DrawRecord* record_ = nullptr;
 };
 
 }  // namespace platform
