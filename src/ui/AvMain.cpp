@@ -997,7 +997,7 @@ void AvMain::resetStatics() {
     imgFightMatch = {};
     imgLock = {};
     imgHinhnhan = {};
-    imgLvDevilSkill = {};
+    imgLvFruitSkill = {};
     imgArrowListServer = {};
     imgInfoLock = {};
     imgInfoClass = {};

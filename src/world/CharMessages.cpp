@@ -355,7 +355,7 @@ std::shared_ptr<Skill_Info> CharMessages::readSkillInfo(myReader& dis) {
     skill->info = dis.readUTF();
     skill->Lv_RQ = dis.readByte();
     skill->percentLv = dis.readShort();
-    skill->typeDevil = dis.readByte();
+    skill->typeFruit = dis.readByte();
     const int m = dis.checkCount(dis.readByte(), 3, "skill attribute lines");
     for (int i = 0; i < m; ++i) {
         const int8_t lineId = dis.readByte();
@@ -367,8 +367,8 @@ std::shared_ptr<Skill_Info> CharMessages::readSkillInfo(myReader& dis) {
         skill->perEffSpec = dis.readShort();
         skill->timeEffSpec = dis.readShort();
     }
-    skill->LvDevilSkill = dis.readByte();
-    skill->phanTramDevilSkill = dis.readByte();
+    skill->LvFruitSkill = dis.readByte();
+    skill->phanTramFruitSkill = dis.readByte();
     return skill;
 }
 

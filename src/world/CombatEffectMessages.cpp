@@ -314,8 +314,8 @@ void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         const int16_t head = dis.readShort();
         const int16_t body = dis.readShort();
         const int16_t leg = dis.readShort();
-        buff->setDevilBuff(head, body, leg);
-        for (const auto& t : targets) t->checkBuffDevil();
+        buff->setFruitBuff(head, body, leg);
+        for (const auto& t : targets) t->checkBuffFruit();
     }
 }
 

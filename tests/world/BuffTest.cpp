@@ -77,21 +77,21 @@ TEST_F(BuffTest, ATransformationThatEndsRestoresTheLookWithAFlash) {
     o->bodyMain = 11;
     o->legMain = 12;
     o->hairMain = 13;
-    auto devil = buff(2040, 100);
-    devil->setDevilBuff(70, 71, 72);
-    o->AddBuff(devil);
+    auto fruit = buff(2040, 100);
+    fruit->setFruitBuff(70, 71, 72);
+    o->AddBuff(fruit);
     o->AddBuffNew2(buff(1004, 100));
-    o->checkBuffDevil();
+    o->checkBuffFruit();
     EXPECT_EQ(o->head, 70);
     EXPECT_EQ(o->body, 71);
     EXPECT_EQ(o->leg, 72);
-    EXPECT_TRUE(o->isBuffDevil);
+    EXPECT_TRUE(o->isBuffFruit);
     frame({o}, 101);
     EXPECT_EQ(o->head, 10);
     EXPECT_EQ(o->body, 11);
     EXPECT_EQ(o->leg, 12);
     EXPECT_EQ(o->hair, 13);
-    EXPECT_FALSE(o->isBuffDevil);
+    EXPECT_FALSE(o->isBuffFruit);
     // One flash for the transformation; the plain buff ended silently.
     EXPECT_EQ(o->effects, std::vector<int>{166});
     EXPECT_EQ(o->vecBuffCur.size() + o->vecBuffCurNew.size(), 0);
