@@ -25,6 +25,7 @@
 #include "world/Other_Player.h"
 #include "world/Player.h"
 #include "world/Hotkey.h"
+#include "world/ItemMap.h"
 #include "world/MainItemMap.h"
 #include "base/ArrayCast.h"
 #include "items/MainSkill.h"
@@ -516,7 +517,11 @@ TEST_F(MapEntryTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
     ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
     ASSERT_EQ(LoadMap::mItemMap[2].size(), 5);
     std::vector<int> lights;
-    for (const auto& item : LoadMap::mItemMap[2]) lights.push_back(item->typeEff);
+    for (const auto& item : LoadMap::mItemMap[2]) {
+        const auto placed = std::dynamic_pointer_cast<ItemMap>(item);
+        ASSERT_TRUE(placed) << "a static item, which paints its picture";
+        lights.push_back(placed->typeEff);
+    }
     EXPECT_EQ(lights, (std::vector<int>{1, 0, 0, 0, 1})) << "every fourth lamp blinks";
     ASSERT_EQ(LoadMap::mItemMap[3].size(), 1) << "the bad description makes nothing";
     const auto deco = LoadMap::mItemMap[3].elementAt(0);
