@@ -229,11 +229,32 @@ bool effectBudgetAllows(const std::shared_ptr<MainObject>& owner) {
     return GameScreen::checkAddEff();
 }
 
+// Queues an end effect under the budget; the effect is built only when it may go.
+template <class Build>
+void postEnd(const std::shared_ptr<MainObject>& owner, Build build) {
+    if (!effectBudgetAllows(owner)) return;
+    GameScreen::vecEffTam.addElement(build());
+}
+
 }  // namespace
 
-void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
-    if (!effectBudgetAllows(objEff)) return;
-    vecEffTam.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
+std::shared_ptr<Effect_End> GameScreen::CreateEffectEnd(int type, int subType, int x, int y, int dir,
+                                                        const std::shared_ptr<MainObject>& objEff) {
+    return std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
+}
+
+std::shared_ptr<Effect_End> GameScreen::createEffEnd(int type, int subType, int x, int y, int xTo, int yTo) {
+    auto eff = std::make_shared<Effect_End>(type, subType, x, y, 0, nullptr);
+    eff->toX = xTo;
+    eff->toY = yTo;
+    return eff;
+}
+
+std::shared_ptr<Effect_End> GameScreen::createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
+                                                            const std::shared_ptr<MainObject>& objEff) {
+    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
+    eff->time = time;
+    return eff;
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
@@ -244,18 +265,62 @@ std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subT
     return eff;
 }
 
+void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] { return CreateEffectEnd(type, subtype, x, y, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int time, int dir,
+                              const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] { return createEffectEndTime(type, subtype, x, y, time, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd_ToX_ToY(int type, int subtype, int x, int y, int xTo, int yTo, int dir,
+                                      const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] {
+        auto eff = CreateEffectEnd(type, subtype, x, y, dir, objEff);
+        eff->toX = xTo;
+        eff->toY = yTo;
+        return eff;
+    });
+}
+
 void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                     const std::shared_ptr<MainObject>& objEff) {
-    if (!effectBudgetAllows(objEff)) return;
-    vecEffTam.addElement(createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff));
+    postEnd(objEff, [&] { return createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int idImage, int dir,
+                                    const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] {
+        auto eff = createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff);
+        eff->idPotion = static_cast<int16_t>(idImage);
+        return eff;
+    });
+}
+
+void GameScreen::addEffectEnd_Time(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                   const std::shared_ptr<MainObject>& objEff, int time) {
+    postEnd(objEff, [&] {
+        auto eff = createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff);
+        eff->time = time;
+        return eff;
+    });
 }
 
 void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
-    if (GameCanvas::lowGraphic || vecEffOnMap.size() > 100) return;
-    auto p = std::make_shared<Point>(x + CRes::random(-1, 2), y + CRes::random(-1, 2));
-    p->frame = type;
-    p->dir = dir;
-    p->subType = subtype;
+    if (GameCanvas::lowGraphic) return;
+    const int n = vecEffOnMap.size();
+    if (n > 100) return;
+    auto p = std::make_shared<Point>(x + CRes::random_Am_0(2), y + CRes::random_Am_0(2));
+    p->fSmall = type;
+    p->subType = subtype % 2;
+    p->dis = dir;
+    // A crowded ground lets its marks go sooner; device kind 0 keeps them shorter still.
+    if (GameMidlet::DEVICE != 0) {
+        p->fRe = n < 50 ? CRes::random(50, 70) : CRes::random(20, 30);
+    } else {
+        p->fRe = n < 50 ? CRes::random(15, 25) : CRes::random(8, 15);
+    }
     vecEffOnMap.addElement(p);
 }
 
@@ -312,6 +377,8 @@ void GameScreen::RemoveLoadMap() {
         if (o && !isOwnOrPet(*o)) o->isRemove = true;
     }
     vecBoat.removeAllElements();
+    // The tint of message 73 belongs to the map left.
+    if (const auto screen = GameCanvas::gameScr) screen->resetRecAlpha();
 }
 
 void GameScreen::Show() {
@@ -604,10 +671,18 @@ void GameScreen::addEffectNum(const std::string& text, int x, int y, int8_t colo
     addNumber(std::make_shared<EffectNum>(text, x, y, colorKind, nullptr, 0));
 }
 
-void GameScreen::addHightDataeff(int16_t id, int x, int y) {
+void GameScreen::addEffectNumImage(const std::string& text, int x, int y, int8_t colorKind,
+                                   const std::shared_ptr<FrameImage>& strip, int frame) {
+    addNumber(std::make_shared<EffectNum>(text, x, y, colorKind, strip, frame));
+}
+
+void GameScreen::addHightDataeff(int16_t id, int x, int y) { addHightDataeff(id, x, y, false); }
+
+void GameScreen::addHightDataeff(int16_t id, int x, int y, bool changeFlip) {
     auto e = std::make_shared<DataSkillEff>(id, 0);
     e->x = x;
     e->y = y;
+    e->changeFlip = changeFlip;
     vecHighDataEff.addElement(e);
 }
 

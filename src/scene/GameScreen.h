@@ -19,6 +19,7 @@ class MainItemMap;
 class Object_Effect_Skill;
 class mGraphics;
 class Effect_End;
+class FrameImage;
 class MainEffect;
 class MainClan;
 class MainObject;
@@ -95,15 +96,33 @@ public:
     static mVector<std::shared_ptr<MainEffect>> vecEffect;
     // Footprints and trails left on the ground.
     static mVector<std::shared_ptr<Point>> vecEffOnMap;
-    // Posts an end effect: always for the own player, for other owners only while fewer than
-    // 100 effects (20 in low graphics) are live.
+    // Posting end effects: each is queued on vecEffTam and starts on the next frame, always
+    // for the own player, for other owners only while the last frame ran at most 100 effects
+    // (20 in low graphics); time is a lifetime in ms.
     static void addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff);
+    static void addEffectEnd(int type, int subtype, int x, int y, int time, int dir,
+                             const std::shared_ptr<MainObject>& objEff);
+    // Travelling from (x, y) to (xTo, yTo).
+    static void addEffectEnd_ToX_ToY(int type, int subtype, int x, int y, int xTo, int yTo, int dir,
+                                     const std::shared_ptr<MainObject>& objEff);
+    // Aimed at the object (Id, cat); the second form carries an item picture.
     static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                    const std::shared_ptr<MainObject>& objEff);
-    // Such an effect, not posted.
+    static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int idImage, int dir,
+                                   const std::shared_ptr<MainObject>& objEff);
+    static void addEffectEnd_Time(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                  const std::shared_ptr<MainObject>& objEff, int time);
+    // The same effects built and not posted: screens and bosses keep them in lists of their own.
+    static std::shared_ptr<Effect_End> CreateEffectEnd(int type, int subType, int x, int y, int dir,
+                                                       const std::shared_ptr<MainObject>& objEff);
+    static std::shared_ptr<Effect_End> createEffEnd(int type, int subType, int x, int y, int xTo, int yTo);
+    static std::shared_ptr<Effect_End> createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
+                                                            const std::shared_ptr<MainObject>& objEff);
     static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
                                                               int dir, const std::shared_ptr<MainObject>& objEff);
-    // A footprint at (x, y) +- 1 pixel; none in low graphics or while more than 100 lie.
+    // A footprint (kind 0) at (x, y) +- 1 pixel, drawn with the walker's facing dir and foot
+    // subtype mod 2; it lasts 50-69 ticks (15-24 on device kind 0), less once 50 lie. None in
+    // low graphics or while more than 100 lie.
     static void CreateEffOnMap(int type, int x, int y, int dir, int subtype);
     // Posts end effect type at (x, y).
     static void CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype);
@@ -209,6 +228,11 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+    // Posts the skill effect typeEffect starting at (x, y) on the one target.
+    static void addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,
+                                const std::shared_ptr<Object_Effect_Skill>& target, int x, int y);
+    // Posts the area effect of a positioned skill at its point, over its focus points.
+    static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
     // ---- boats, NPCs, pets and garden bosses placed by the server ----
     // The current target, and the game screen's talk command; null when none.
     static std::shared_ptr<MainObject> objFocus;
@@ -258,9 +282,13 @@ public:
     }
     // A floating number or text at the first reusable place.
     static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
+    // The same with frame `frame` of the strip beside the text.
+    static void addEffectNumImage(const std::string& text, int x, int y, int8_t colorKind,
+                                  const std::shared_ptr<FrameImage>& strip, int frame);
     static void addNumber(const std::shared_ptr<MainEffect>& num);
-    // A server-described effect at (x, y).
+    // A server-described effect at (x, y), read mirrored when changeFlip is set.
     static void addHightDataeff(int16_t id, int x, int y);
+    static void addHightDataeff(int16_t id, int x, int y, bool changeFlip);
     // The creature a catching item is used on: the target when it is one, else the first
     // within 160 px of the own player; -1 when none.
     static int16_t checkCritter();
