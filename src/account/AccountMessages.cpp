@@ -48,6 +48,7 @@
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
+#include "world/DataHairServer.h"
 #include "world/CharMessages.h"
 #include "skills/Plash.h"
 #include "world/CharPartInfo.h"
@@ -212,6 +213,53 @@ void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
              AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
 }
 
+namespace {
+
+// Kind 11: the material templates; received even when the list is empty, so that the login
+// set-up stops asking for them.
+void readMaterials(myReader& dis) {
+    int n = dis.readByte();
+    // id, name length, type, icon, price, ruby price, tradable.
+    if (n > 0) dis.checkCount(n, 12, "materials");
+    for (int i = 0; i < n; ++i) {
+        auto m = std::make_shared<MainMaterial>();
+        m->id = dis.readByte();
+        m->name = dis.readUTF();
+        m->type = dis.readByte();
+        m->idIcon = dis.readByte();
+        m->price = dis.readInt();
+        m->priceRuby = dis.readShort();
+        m->isTrade = dis.readByte() != 0;
+        MainItem::hashMaterialTem.put(std::to_string(m->id), m);
+    }
+    GlobalService::isGetMaterial = true;
+}
+
+// Kind 31: the hair strips by hair id, then, when any, the hair captions; an empty caption
+// list keeps the captions held.
+void readHairTable(myReader& dis) {
+    const int n = dis.checkCount(dis.readShort(), 8, "hair strips");
+    std::vector<std::shared_ptr<DataHairServer>> strips;
+    for (int i = 0; i < n; ++i) {
+        const int id = dis.readInt();
+        const int icon = dis.readInt();
+        strips.push_back(std::make_shared<DataHairServer>(id, icon));
+    }
+    const int16_t m = dis.readShort();
+    std::vector<std::shared_ptr<DataHairServer>> captions;
+    if (m > 0) {
+        dis.checkCount(m, 6, "hair captions");
+        for (int i = 0; i < m; ++i) {
+            const int id = dis.readInt();
+            captions.push_back(std::make_shared<DataHairServer>(id, dis.readUTF()));
+        }
+    }
+    MainObject::dataEffHair = std::move(strips);
+    if (m > 0) MainObject::dataInfoHair = std::move(captions);
+}
+
+}  // namespace
+
 void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
@@ -277,6 +325,8 @@ void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg
             break;
         }
         case G::DATA_CLOCK_SERVER: GameCanvas::clockServer = dis.readLong() - GameCanvas::timeNow; break;
+        case G::DATA_MATERIAL: readMaterials(dis); break;
+        case G::DATA_EFF_HAIR: readHairTable(dis); break;
         case G::DATA_ATTRI_KICH_AN: {
             G::isGetKichAn = true;
             const int n = dis.readByte();

@@ -18,6 +18,7 @@
 #include "ui/InputDialog.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
+#include "world/CharPartInfo.h"
 #include "effects/DataSkillEff.h"
 #include "engine/ObjectData.h"
 #include "base/mSystem.h"
@@ -64,7 +65,10 @@ bool GameScreen::isShowNameXpArena = false;
 bool GameScreen::isShowNameWW = false;
 bool GameScreen::isOpenDao = false;
 mVector<std::shared_ptr<ItemQuickOpen>> GameScreen::vecQuickOpenPotion;
-std::vector<int16_t> GameScreen::listMonsterCritter;
+// The creatures of the catching event until its message names others.
+const std::vector<int16_t> GameScreen::LIST_MONSTER_CRITTER_START = {115, 116, 117, 118, 119, 121, 128, 129,
+                                                                     130, 131, 168, 169, 170, 171, 172};
+std::vector<int16_t> GameScreen::listMonsterCritter = GameScreen::LIST_MONSTER_CRITTER_START;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
 mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
 mVector<std::shared_ptr<Boat>> GameScreen::vecBoat;
@@ -99,9 +103,9 @@ void GameScreen::doReConnect() {
 bool GameScreen::getIsOffAdmin(int type) {
     if (isOffAll) return true;
     switch (type) {
-        case ADMIN_OFF_NAME: return isShowName;
-        case ADMIN_OFF_INTERFACE: return isPaintInterface;
-        case ADMIN_OFF_CHAT: return isShowChat;
+        case ADMIN_OFF_NAME: return !isShowName;
+        case ADMIN_OFF_INTERFACE: return !isPaintInterface;
+        case ADMIN_OFF_CHAT: return !isShowChat;
         default: return false;
     }
 }
@@ -173,7 +177,7 @@ void GameScreen::resetStatics() {
     isShowNameWW = {};
     isOpenDao = {};
     vecQuickOpenPotion = {};
-    listMonsterCritter = {};
+    listMonsterCritter = LIST_MONSTER_CRITTER_START;
     cmdReConnect = {};
     vecPlayers = {};
     vecBoat = {};
@@ -189,12 +193,12 @@ void GameScreen::resetStatics() {
     dy = 0;
     typePaintGameScreen = 0;
     vecEffSkillSpec = {};
-    size = 0;
+    size = MotherCanvas::h / 6;
     objFocus = {};
     isOffAll = false;
-    isShowName = false;
-    isPaintInterface = false;
-    isShowChat = false;
+    isShowName = true;
+    isPaintInterface = true;
+    isShowChat = true;
     resetPaintStatics();
     objGiaotiep = objPvPNew = objView = {};
     vecEffTam = {};
@@ -434,6 +438,8 @@ void GameScreen::checkRemoveImage(int type) {
         case 2:
             trim(ObjectData::hashImagePotion);
             trim(ObjectData::HashImageMonster);
+            // Character parts not looked up for four minutes are let go.
+            CharPartInfo::checkDelHashCharPart(CharPartInfo::hashMyPart, 240);
             trim(ObjectData::hashImageItemOther);
             break;
         case 3:
@@ -441,6 +447,9 @@ void GameScreen::checkRemoveImage(int type) {
             trim(ObjectData::HashImageCharPart);
             trim(ObjectData::hashImageItem);
             trim(ObjectData::hashImageMaterialPotion);
+            // Spent numbers stop being reusable places and leave with the next frame.
+            for (int i = 0; i < VecNum.size(); ++i)
+                if (const auto e = VecNum.elementAt(i); e && e->isStop) e->isRemove = true;
             break;
         case 4:
             trim(ObjectData::HashImageEffClient);

@@ -72,6 +72,7 @@ public:
     // Potions opened from the quick bar, and the monster ids counted as critters.
     static mVector<std::shared_ptr<ItemQuickOpen>> vecQuickOpenPotion;
     static std::vector<int16_t> listMonsterCritter;
+    static const std::vector<int16_t> LIST_MONSTER_CRITTER_START;
 
     // "Thử lại": logs in again with the login screen's account (index 12); none before the
     // start-up makes it with the game screen as its listener.
@@ -163,7 +164,8 @@ public:
     void commandPointer(int index, int subIndex) override;
     static void doReConnect();
 
-    // A display group is switched off: type 0 names, 1 HUD, 2 chat.
+    // A display group is switched off: everything is, or the group's switch (type 0 names,
+    // 1 HUD, 2 chat) is cleared.
     static bool getIsOffAdmin(int type);
     // Appends a tutorial hint of that type and sub-type.
     static void addHelp(int type, int typeSub);
@@ -177,10 +179,12 @@ public:
     static int dx, dy;
     // 0 the normal world, 1 the special view of a few skills.
     static int8_t typePaintGameScreen;
-    // The speed streaks of the special view, and the half height of its band.
+    // The speed streaks of the special view, and the half height of its band (a sixth of the
+    // screen height, taken when the game screen is made).
     static mVector<std::shared_ptr<Point>> vecEffSkillSpec;
     static int size;
-    // Display groups the server may switch off: everything, names, the HUD, chat.
+    // Display groups the server may switch off: everything (isOffAll set), or names, the HUD
+    // and chat one by one (their switch cleared). All shown at start.
     static bool isOffAll, isShowName, isPaintInterface, isShowChat;
     static constexpr int8_t ADMIN_OFF_NAME = 0, ADMIN_OFF_INTERFACE = 1, ADMIN_OFF_CHAT = 2;
     // Merge cursors of the depth merge.

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/CRes.h"
 #include "engine/ObjectData.h"
+#include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientGame.h"
 #include "shell/ShellHooks.h"
+#include "social/InfoMemList.h"
+#include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "ui/text/T_E.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -46,6 +53,32 @@ TEST(ShellHooksTest, TheLowerLayersReachTheGameThroughTheHooks) {
     T::loadT();
     EXPECT_EQ(CRes::getDay(1440), "1 " + T::day);
     EXPECT_NE(T::day, englishDay);
+}
+
+}  // namespace
+
+
+namespace {
+
+// With the display switches as they start, the canvas's last layer shows an inbox pop-up
+// and the notice ticker; clearing the chat switch hides both.
+TEST(ClientGameOverlaysTest, InboxPopUpsAndNoticesPaintWithTheStartSwitches) {
+    mFont::loadmFont();
+    GameScreen::player = std::make_shared<MainObject>();
+    auto entry = std::make_shared<InfoMemList>();
+    entry->name = "Tomas";
+    entry->info = "Ra khơi không?";
+    Interface_Game::addShowEvent(entry);
+    for (int i = 0; i < 9; ++i) Interface_Game::updateShowEvent();
+    ClientGame game;
+    testsupport::RecordingGraphics g;
+    game.paintOverlays(g);
+    const auto texts = g.textList();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Tomas"), texts.end()) << "the pop-up is painted";
+    GameScreen::isShowChat = false;
+    g.clear();
+    game.paintOverlays(g);
+    EXPECT_TRUE(g.textList().empty());
 }
 
 }  // namespace
