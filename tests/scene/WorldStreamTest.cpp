@@ -400,6 +400,8 @@ TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTake
     ship->typeSkill = Skill_Info::SKILL_SEA;
     ship->typeEffSkill = 400;
     ship->idIcon = 9;
+    ship->indexHotKey = 3;
+    ship->indexSkillInServer = 21;
     Player::vecListSkill.addElement(ship);
     const auto slot = [](int16_t id, bool buff) {
         auto h = std::make_shared<Hotkey>();
@@ -424,6 +426,7 @@ TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTake
     const auto& bar = Player::hotkeyPlayer[0];
     ASSERT_TRUE(bar[2]->skill);
     EXPECT_EQ(bar[2]->skill->ID, 40) << "the first land attack in the order 2, 1, 0 becomes the ship";
+    EXPECT_EQ(bar[2]->skill->indexHotKey, 3) << "its cool-down is the ship skill's own";
     EXPECT_EQ(bar[1]->skill->ID, 2) << "a buff stays";
     EXPECT_FALSE(bar[0]->skill);
     EXPECT_FALSE(bar[3]->skill);
