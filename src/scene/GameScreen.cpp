@@ -701,9 +701,10 @@ bool GameScreen::isRoom() { return LoadMap::idMap == 100 || LoadMap::idMap == 10
 
 void GameScreen::addFire(const std::shared_ptr<Message>& msg, bool isOld) {
     if (!msg || !LoadMapScreen::isNextMap) return;
-    // The queue is capped in every graphics mode: a flood of attacks must not grow it without
-    // bound. The oldest entry is the one being read, so the second one goes.
-    if (vecObjFire.size() >= MAX_FIRE_QUEUE) vecObjFire.removeElementAt(1);
+    // Every queued attack carries the attacker's HP and MP, so a normal frame reads them all;
+    // the queue empties each frame and the session bounds what one frame can bring. Low
+    // graphics keeps only the newest, from the second place on: the oldest is the one read.
+    if (GameCanvas::lowGraphic && vecObjFire.size() >= MAX_FIRE_QUEUE_LOW) vecObjFire.removeElementAt(1);
     msg->isOld = isOld ? 1 : 0;
     vecObjFire.addElement(msg);
 }

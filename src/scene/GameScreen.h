@@ -270,8 +270,9 @@ public:
     static bool isMoveCamEff;
     // The spectator view wants a default object to follow.
     static bool isSetObjdDefault;
-    // Fire queue length from which the second entry is dropped before a new one is queued.
-    static constexpr int MAX_FIRE_QUEUE = 21;
+    // Fire queue length from which low graphics drops the second entry before a new one is
+    // queued.
+    static constexpr int MAX_FIRE_QUEUE_LOW = 21;
 
     // Effect budget of other objects' end effects, against the last frame's count.
     static bool checkAddEff();

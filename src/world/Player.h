@@ -36,9 +36,12 @@ public:
     static bool isGhost;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
     static int8_t StepAutoRe;
-    // The new main quest, and the NPC of the current quest talk (-1 none).
+    // The new main quest, and the NPC of the current quest talk (0 at start, -1 after use).
     static std::shared_ptr<MainQuest> questMainNew;
     static int16_t idNPCQuestCur;
+    // The delay before an NPC is focused: its switch and its frame count.
+    static bool isFocusNPC;
+    static int timeFocusNPC;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
     // ---- the training map ----

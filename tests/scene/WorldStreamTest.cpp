@@ -303,7 +303,7 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     EXPECT_FALSE(GameScreen::effMap) << "no weather this time";
 }
 
-TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndTheQueueIsCappedInEveryGraphicsMode) {
+TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndOnlyLowGraphicsTrimsTheQueue) {
     RequestCapture capture;
     enterMap(capture);
     auto target = std::make_shared<MainObject>();
@@ -336,12 +336,39 @@ TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndTheQueueIsCappedInEveryGraph
     EXPECT_EQ(GameScreen::vecObjFire.size(), 0);
     LoadMapScreen::isNextMap = true;
 
-    for (const bool low : {false, true}) {
-        MotherCanvas::lowGraphic = low;
-        GameScreen::vecObjFire.removeAllElements();
-        for (int i = 0; i < 40; ++i) requests::deliver(C::PLAYER_FIRE, oldFire);
-        EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE) << low;
+    // A busy frame: forty attackers report once each. Every attack result is applied; only
+    // low graphics trims the queue, from its second place once it holds 21.
+    std::vector<std::shared_ptr<MainObject>> attackers;
+    for (int i = 0; i < 40; ++i) {
+        auto a = std::make_shared<MainObject>();
+        a->ID = static_cast<int16_t>(200 + i);
+        a->typeObject = MainObject::CAT_MONSTER;
+        a->isInfo = true;
+        a->x = GameScreen::player->x;
+        a->y = GameScreen::player->y;
+        GameScreen::vecPlayers.addElement(a);
+        attackers.push_back(a);
     }
+    const auto busyFrame = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Wire w;
+            w.s(200 + i).b(MainObject::CAT_MONSTER).i(1000 + i).i(0).s(21).b(0);
+            requests::deliver(C::PLAYER_FIRE, w);
+        }
+    };
+    busyFrame();
+    EXPECT_EQ(GameScreen::vecObjFire.size(), 40);
+    frames(1);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(attackers[static_cast<size_t>(i)]->Hp, 1000 + i) << "attacker " << i;
+
+    MotherCanvas::lowGraphic = true;
+    for (auto& a : attackers) a->Hp = 0;
+    busyFrame();
+    EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE_LOW);
+    frames(1);
+    EXPECT_EQ(attackers[0]->Hp, 1000) << "the oldest is never dropped";
+    EXPECT_EQ(attackers[1]->Hp, 0);
+    EXPECT_EQ(attackers[39]->Hp, 1039);
     MotherCanvas::lowGraphic = false;
     GameScreen::vecObjFire.removeAllElements();
 }
