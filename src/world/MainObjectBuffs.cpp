@@ -66,18 +66,17 @@ void MainObject::setResetWearing() {
 }
 
 void MainObject::checkBuffFruit() {
-    for (const auto* list : {&vecBuffCur, &vecBuffCurNew}) {
-        for (const auto& buff : *list) {
-            if (!buff || !buff->isFruit || buff->isRemove) continue;
-            sethead(buff->head);
-            body = buff->body;
-            leg = buff->leg;
-            // A transformation wears no hair of its own.
-            sethair(buff->hair);
-            isBuffFruit = true;
-            setHeadBigBody();
-            return;
-        }
+    // The power-fruit looks come with the timed buffs; the second list holds none.
+    for (const auto& buff : vecBuffCur) {
+        if (!buff || !buff->isFruit || buff->isRemove) continue;
+        sethead(buff->head);
+        body = buff->body;
+        leg = buff->leg;
+        // A transformation wears no hair.
+        sethair(-1);
+        isBuffFruit = true;
+        setHeadBigBody();
+        return;
     }
 }
 

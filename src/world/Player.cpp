@@ -319,6 +319,8 @@ void Player::updatePlayer() {
             if (skillCurrent) skillCurrent->isRemove = true;
             posTransRoad.clear();
             setStart_EndAutoFire(false);
+            // The item effects running on the HUD end with the character.
+            Interface_Game::vecEffCurrent.removeAllElements();
             setCmdGame();
             if (++timeDie >= 40) beginDie(nullptr);
         }

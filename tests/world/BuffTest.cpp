@@ -97,6 +97,26 @@ TEST_F(BuffTest, ATransformationThatEndsRestoresTheLookWithAFlash) {
     EXPECT_EQ(o->vecBuffCur.size() + o->vecBuffCurNew.size(), 0);
 }
 
+// Only the timed buffs carry a power-fruit look; the look wears no hair.
+TEST_F(BuffTest, TheFruitLookComesFromTheTimedBuffsOnly) {
+    auto o = std::make_shared<Watched>();
+    o->hair = 13;
+    auto second = buff(2040, 100);
+    second->setFruitBuff(70, 71, 72);
+    o->AddBuffNew2(second);
+    o->checkBuffFruit();
+    EXPECT_FALSE(o->isBuffFruit) << "the second list is not a look's";
+    EXPECT_EQ(o->hair, 13);
+    auto timed = buff(2041, 100);
+    timed->setFruitBuff(80, 81, 82);
+    timed->hair = 55;
+    o->AddBuff(timed);
+    o->checkBuffFruit();
+    EXPECT_TRUE(o->isBuffFruit);
+    EXPECT_EQ(o->head, 80);
+    EXPECT_EQ(o->hair, -1);
+}
+
 TEST_F(BuffTest, ARecordSharedByTargetsStepsOncePerFrameAndEndsForAll) {
     auto a = object(1, MO::CAT_PLAYER);
     auto b = object(2, MO::CAT_PLAYER);
