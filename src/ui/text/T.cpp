@@ -13,6 +13,7 @@ T_FIELDS(T_DEFINE_TEXT, T_DEFINE_LIST, T_DEFINE_LISTS)
 #undef T_DEFINE_TEXT
 #undef T_DEFINE_LIST
 #undef T_DEFINE_LISTS
+const std::string& T::close_ = T::close;
 
 namespace {
 

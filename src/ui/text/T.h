@@ -135,6 +135,8 @@ public:
 #undef T_DECLARE_TEXT
 #undef T_DECLARE_LIST
 #undef T_DECLARE_LISTS
+    // Another name of the Close word, which some commands are captioned with.
+    static const std::string& close_;
 
     // Fills every field with its Vietnamese text (a fresh value each).
     static void loadT();
