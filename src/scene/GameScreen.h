@@ -317,7 +317,10 @@ public:
     // The duel display's info command (centre soft key while the duel camera runs).
     std::shared_ptr<iCommand> cmdInfoDoithu;
     static constexpr int CMD_INFO_DOITHU = 47;
-    // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
+    // The frame's camera work, after the effects and numbers are stepped: counts the duel
+    // camera down (dropping the duel's info command at its end), aims the main camera at the
+    // drag, the spectator's object, the duel opponent or the own player (an effect may hold
+    // it instead) and eases it towards that aim.
     void updateCamera();
 
     // ---- Combat: floating numbers ----
