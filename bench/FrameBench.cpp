@@ -211,10 +211,19 @@ void topUp(int effects, int numbers) {
     const auto me = GameScreen::player;
     const int cx = me ? me->x : 0, cy = me ? me->y : 0;
     int k = 0;
-    while (GameScreen::vecEffect.size() < effects) {
-        GameScreen::vecEffect.addElement(
-            std::make_shared<Effect_End>(k % 8, 0, spotX(k + 41, cx), spotY(k + 43, cy), k % 4, nullptr));
-        ++k;
+    int live = 0;
+    for (const auto& e : GameScreen::vecEffect) {
+        if (e && !e->isStop && !e->isRemove) ++live;
+    }
+    // Ended effects give their places to new ones, as in the game screen.
+    for (; live < effects; ++live, ++k) {
+        auto e = std::make_shared<Effect_End>(k % 8, 0, spotX(k + 41, cx), spotY(k + 43, cy), k % 4, nullptr);
+        const int at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+        if (at < GameScreen::vecEffect.size()) {
+            GameScreen::vecEffect.setElementAt(e, at);
+        } else {
+            GameScreen::vecEffect.addElement(e);
+        }
     }
     while (GameScreen::VecNum.size() < numbers) {
         GameScreen::addEffectNum("-" + std::to_string(100 + k), spotX(k, cx), spotY(k, cy), static_cast<int8_t>(k % 4));

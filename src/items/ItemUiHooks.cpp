@@ -14,13 +14,6 @@
 #include "ui/MainTab.h"
 #include "world/Player.h"
 
-namespace {
-
-// The boat shop's NPC kind.
-constexpr int8_t kBoatShopNpc = 118;
-
-}  // namespace
-
 void installItemUiHooks() {
     auto& items = FeatureHooks::items;
     items.attributeText = [](int id, int value) -> std::optional<std::string> {
@@ -56,5 +49,4 @@ void installItemUiHooks() {
     items.tabMetricsSet = [] {
         MainTabShop::maxNumItemW = std::max(1, std::min(6, (MainTab::wTab - 60) / MainTab::wItem));
     };
-    items.boatShopShown = [] { return MainTabShop::instance && MainTabShop::instance->typeNPCShop == kBoatShopNpc; };
 }

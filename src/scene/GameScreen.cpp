@@ -262,11 +262,9 @@ std::shared_ptr<Effect_End> GameScreen::createEffectEndTime(int type, int subTyp
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff) {
-    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
-    eff->idObjTo = Id;
-    eff->catObjTo = cat;
-    return eff;
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time) {
+    return std::make_shared<Effect_End>(type, subType, x, y, Id, cat, dir, objEff, time);
 }
 
 void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
@@ -304,11 +302,7 @@ void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id,
 
 void GameScreen::addEffectEnd_Time(int type, int subType, int x, int y, int Id, int cat, int dir,
                                    const std::shared_ptr<MainObject>& objEff, int time) {
-    postEnd(objEff, [&] {
-        auto eff = createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff);
-        eff->time = time;
-        return eff;
-    });
+    postEnd(objEff, [&] { return createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff, time); });
 }
 
 void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {

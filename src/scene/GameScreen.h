@@ -119,8 +119,10 @@ public:
     static std::shared_ptr<Effect_End> createEffEnd(int type, int subType, int x, int y, int xTo, int yTo);
     static std::shared_ptr<Effect_End> createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
                                                             const std::shared_ptr<MainObject>& objEff);
+    // time is the length the server gave an aimed one (0 the kind's own).
     static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff);
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time = 0);
     // A footprint (kind 0) at (x, y) +- 1 pixel, drawn with the walker's facing dir and foot
     // subtype mod 2; it lasts 50-69 ticks (15-24 on device kind 0), less once 50 lie. None in
     // low graphics or while more than 100 lie.

@@ -20,7 +20,8 @@ void GameScreen::updateBigBossPrimeval() {
 void GameScreen::addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                 const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (!skill) return;
-    vecEffect.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
+    // Queued: the next frame sets it up by its effect id, as every posted effect.
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
 }
 
 void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,

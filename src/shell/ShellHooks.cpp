@@ -4,6 +4,8 @@
 
 #include "account/AccountUiHooks.h"
 #include "base/CRes.h"
+#include "effects/EffectRegistry.h"
+#include "effects/EffectRows.h"
 #include "effects/EffectUiHooks.h"
 #include "events/EventUiHooks.h"
 #include "items/ItemUiHooks.h"
@@ -16,6 +18,7 @@
 #include "net/GlobalService.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientGame.h"
+#include "skills/SkillEffectRows.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
@@ -42,6 +45,8 @@ void ShellHooks::install() {
     ObjectData::requestImage = &GlobalService::load_image;
     CRes::unitWord = &durationUnit;
     Passages::installHooks();
+    // Every effect id's set-up, step and drawing; a refused table stops the start.
+    EffectRegistry::gI().install({&registerEffectRows, &registerSkillEffectRows});
     // The toolkit's calls up into the features, before anything is shown.
     installUiHooks();
 }

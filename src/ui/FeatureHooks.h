@@ -126,8 +126,6 @@ struct FeatureHooks {
         std::function<bool(int8_t iconTab)> tabHasNews;
         // The page metrics were computed: the item grids take their column count.
         std::function<void()> tabMetricsSet;
-        // The boat shop is the item grid shown.
-        std::function<bool()> boatShopShown;
     };
 
     // Filled by social/: chat windows, inbox and filters.

@@ -224,8 +224,9 @@ void MainTab::createValue() {
 
 bool MainTab::isFocusInside() { return MainScreen::setCurTypetab(1); }
 
-void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind) {
-    paintInfo_Money_Player(g, isClan);
+void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind,
+                         const mVector<std::shared_ptr<MainTab>>& pages) {
+    paintInfo_Money_Player(g, isClan, pages);
     if (paperKind == PAPER_MARKET) {
         paintBG_AChi(g, x, yTab, wTab, hTab, TYPE_ARCHI);
     } else {
@@ -233,12 +234,15 @@ void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind) {
     }
 }
 
-void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan) {
+void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan, const mVector<std::shared_ptr<MainTab>>& pages) {
     const auto& font = mFont::tahoma_7_black;
-    const auto& boatShopShown = FeatureHooks::items.boatShopShown;
-    const bool boatShop = boatShopShown && boatShopShown();
+    // The screen painted asks its own pages: another screen's grid may have been built since.
+    bool fullPanel = false;
+    for (const auto& page : pages) {
+        if (page && page->shopKind() == SHOP_FULL_PANEL) fullPanel = true;
+    }
     const auto& panel = FeatureHooks::scene.paintPlayerPanel;
-    if (GameCanvas::isShortH && !boatShop) {
+    if (GameCanvas::isShortH && !fullPanel) {
         if (panel) panel(g, MotherCanvas::w / 2 - 160, ageBand() + 3, true, font);
         return;
     }

@@ -131,14 +131,21 @@ public:
     virtual std::shared_ptr<iCommand> setCmdEndInfo();
     // Market data handed over by the tab screen.
     virtual void setData(const Items& vec);
+    // The shop kind the page sells under; -1 for a page that is no item grid.
+    virtual int8_t shopKind() const { return -1; }
 
     // The shared metrics from the screen size; called once, on a throw-away page, before any
     // real page is made.
     void createValue();
 
-    // Player panel and money box, then the paper (the framed background for PAPER_MARKET).
-    static void paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind);
-    static void paintInfo_Money_Player(mGraphics& g, bool isClan);
+    // Player panel and money box, then the paper (the framed background for PAPER_MARKET);
+    // pages are those of the tab screen being painted.
+    static void paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind,
+                           const mVector<std::shared_ptr<MainTab>>& pages);
+    // On a short screen only the short player panel, unless one of the pages is the shop of
+    // kind SHOP_FULL_PANEL.
+    static void paintInfo_Money_Player(mGraphics& g, bool isClan, const mVector<std::shared_ptr<MainTab>>& pages);
+    static constexpr int8_t SHOP_FULL_PANEL = 118;
     static void paintPaperTab(mGraphics& g, int x, int y, int w, int h);
     // The 74 × 54 money box of the own player, or of its crew.
     static void paintMoney(mGraphics& g, int x, int y, bool isClan);

@@ -402,6 +402,13 @@ void MsgDialog::closeDialog() {
 void MsgDialog::timeOut() {
     closeDialog();
     if (Session_ME::connected.load() && !onLoginOrLoading()) {
+        // Only a login waits on the connect dialog (the first screen's quick play): that
+        // attempt is given up, and its connection with it, or it would stay open until the
+        // client quits. Closing posts no event, so only the dialog below tells the player.
+        if (type == WAITING_CONNECT) {
+            if (FeatureHooks::account.loginAborted) FeatureHooks::account.loginAborted("wait-dialog-timeout");
+            Session_ME::gI().close();
+        }
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
     } else {
         if (FeatureHooks::account.loginAborted) FeatureHooks::account.loginAborted("wait-dialog-timeout");

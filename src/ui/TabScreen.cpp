@@ -80,7 +80,7 @@ void TabScreen::paint(mGraphics& g) {
         inBehind = false;
     }
     GameCanvas::resetTrans(g);
-    MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket);
+    MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket, vecTabs);
     MainTab::paintListTab(g, xbeginPaintTab, vecTabs, idSelect);
     if (FeatureHooks::scene.paintMessageCount) FeatureHooks::scene.paintMessageCount(g);
     MainScreen::paint(g);

@@ -243,6 +243,36 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
     EXPECT_TRUE(log.contains("Dropped server command -11"));
 }
 
+// A cut -11 is dropped whole. Keeping the id read before the cut would leave the open dialog's
+// choices answering a dialog the player never saw, and its half-read text is no refusal.
+TEST_F(ServerDialogTest, ACutServerDialogLeavesTheOpenDialogAnsweringItsOwnId) {
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(10, ReadMessenge::DIALOG_NORMAL, "", "cũ", {{"A", 4, -1}}));
+    auto shown = current();
+    ASSERT_TRUE(shown);
+    LoginScreen::loginInProgress = true;
+    Wire cutAfterText;
+    cutAfterText.s(31).b(ReadMessenge::DIALOG_CLOSE).t("").t("Sai mật khẩu");
+    Wire cutInChoice;
+    cutInChoice.s(32).b(ReadMessenge::DIALOG_CLOSE).t("").t("Sai mật khẩu").b(1).t("B");
+    for (const Bytes& body : {Bytes(cutAfterText), Bytes(cutInChoice)}) {
+        GlobalMessageHandler::gI().resetReportsForTests();
+        deliver(Cmd_Message::DIALOG_SERVER, body);
+        EXPECT_EQ(GameCanvas::currentDialog, shown);
+        EXPECT_EQ(ReadMessenge::IdDialog, 10);
+        EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
+    }
+    RequestCapture cap;
+    tap(*commandCaptioned(*shown, "A"));
+    const auto sent = cap.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(10).b(4)));
+
+    // The same refusal whole is the server's answer to the attempt.
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(33, ReadMessenge::DIALOG_CLOSE, "", "Sai mật khẩu", {}));
+    EXPECT_EQ(ReadMessenge::IdDialog, 33);
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+}
+
 TEST_F(ServerDialogTest, AnUnknownKindShowsNothingButItsIdIsTheOneChoicesAnswer) {
     deliver(Cmd_Message::DIALOG_SERVER, serverDialog(10, ReadMessenge::DIALOG_NORMAL, "", "cũ", {{"A", 1, -1}}));
     auto shown = current();

@@ -108,7 +108,7 @@ TEST_F(EffectQueueTest, EndEffectsWaitInTheQueueUnderTheBudgetExceptTheOwnPlayer
             ASSERT_EQ(GameScreen::vecEffTam.size(), b.othersPass ? 2 : 1) << p.name << ": the own player's always go";
             const auto e = queuedEnd(GameScreen::vecEffTam.size() - 1);
             ASSERT_TRUE(e) << p.name;
-            EXPECT_EQ(e->objEff, me);
+            EXPECT_EQ(e->objEff.lock(), me);
             p.check(*e);
             EXPECT_TRUE(GameScreen::vecEffect.size() == 0) << p.name << " is not started before the next frame";
         }
@@ -119,12 +119,12 @@ TEST_F(EffectQueueTest, BuildersReturnTheirEffectAndQueueNothing) {
     GameScreen::numEff = 0;
     const auto plain = GameScreen::CreateEffectEnd(31, 2, 5, 6, 2, other);
     EXPECT_EQ(plain->typeEffect, 31);
-    EXPECT_EQ(plain->objEff, other);
+    EXPECT_EQ(plain->objEff.lock(), other);
     const auto travelling = GameScreen::createEffEnd(13, 1, 5, 6, 50, 60);
     EXPECT_EQ(travelling->toX, 50);
     EXPECT_EQ(travelling->toY, 60);
     EXPECT_EQ(travelling->dir, 0);
-    EXPECT_FALSE(travelling->objEff);
+    EXPECT_FALSE(travelling->objEff.lock());
     const auto timed = GameScreen::createEffectEndTime(150, 0, 5, 6, 1500, 2, me);
     EXPECT_EQ(timed->time, 1500);
     EXPECT_EQ(timed->dir, 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,22 +241,28 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     jump.s(9).b(1).s(300).s(100);
     frames(1);
     ASSERT_EQ(GameScreen::vecEffTam.size(), 0) << "earlier effects have started";
+    // Their kinds draw nothing yet: they end at their first step and leave their places.
+    frames(1);
     requests::deliver(C::TELEPORT_BOSS, jump);
     ASSERT_EQ(GameScreen::vecEffTam.size(), 1);
     const auto jumpEffect = GameScreen::vecEffTam.elementAt(0);
-    const int liveBefore = GameScreen::vecEffect.size();
+    // A started effect takes the first stopped place, else goes last.
+    int at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+    int liveBefore = GameScreen::vecEffect.size();
     frames(1);
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
-    ASSERT_EQ(GameScreen::vecEffect.size(), liveBefore + 1);
-    EXPECT_EQ(GameScreen::vecEffect.elementAt(liveBefore), jumpEffect);
+    ASSERT_EQ(GameScreen::vecEffect.size(), std::max(liveBefore, at + 1));
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(at), jumpEffect);
 
     // A stopped effect keeps its place, and the next effect takes it.
     jumpEffect->isStop = true;
     requests::deliver(C::TELEPORT_BOSS, jump);
     const auto second = GameScreen::vecEffTam.elementAt(0);
+    at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+    liveBefore = GameScreen::vecEffect.size();
     frames(1);
-    EXPECT_EQ(GameScreen::vecEffect.size(), liveBefore + 1);
-    EXPECT_EQ(GameScreen::vecEffect.elementAt(liveBefore), second);
+    EXPECT_EQ(GameScreen::vecEffect.size(), liveBefore);
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(at), second);
     // Numbers reuse their stopped places the same way.
     GameScreen::addEffectNum("-12", 10, 10, 0);
     GameScreen::addEffectNum("-30", 10, 10, 0);

@@ -129,8 +129,8 @@ TEST_F(FeatureHooksTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
              MainTab().createValue();
              for (int tick : {0, 5}) {
                  GameCanvas::gameTick = tick;
-                 MainTab::paintBgTab(*canvas.g, 0, false, MainTab::PAPER_NORMAL);
-                 MainTab::paintBgTab(*canvas.g, 0, true, MainTab::PAPER_NORMAL);
+                 MainTab::paintBgTab(*canvas.g, 0, false, MainTab::PAPER_NORMAL, pages);
+                 MainTab::paintBgTab(*canvas.g, 0, true, MainTab::PAPER_NORMAL, pages);
                  MainTab::paintListTab(*canvas.g, 0, pages, 1);
              }
              auto wearer = std::shared_ptr<MainObject>();

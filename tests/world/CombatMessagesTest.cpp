@@ -630,9 +630,13 @@ TEST_F(CombatTest, ObjectEffectKinds) {
 TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     auto me = own(1);
     auto tomas = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    // A running effect that goes on for good, then a spent place.
+    struct Running : MainEffect {
+        void update() override {}
+    };
     auto spent = std::make_shared<Effect_End>(28, 0, 0, 0, 0, nullptr);
     spent->isStop = true;
-    GameScreen::vecEffect.addElement(std::make_shared<Effect_End>(28, 0, 0, 0, 0, nullptr));
+    GameScreen::vecEffect.addElement(std::make_shared<Running>());
     GameScreen::vecEffect.addElement(spent);
     const int live = GameScreen::vecEffect.size();
 

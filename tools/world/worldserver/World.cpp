@@ -161,7 +161,12 @@ std::vector<Outgoing> World::handle(int connection, int8_t command, const Bytes&
         case cmd::LOAD_IMAGE: {
             BodyReader r(body);
             const int16_t id = r.shortv();
-            if (r.ok() && id >= 0) add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, pictures_.image(id)));
+            if (r.ok() && id >= 0) {
+                // A picture past the ordinary frame goes as the large answer, which the client takes alike.
+                Bytes picture = msg::loadImage(id, pictures_.image(id));
+                const int8_t answer = picture.size() > 65535 ? cmd::LOAD_IMAGE_BIG : cmd::LOAD_IMAGE;
+                add(out, connection, answer, std::move(picture));
+            }
             break;
         }
         case cmd::REQUEST_IMAGE_ANDROID: onImagePack(connection, out); break;
