@@ -42,8 +42,7 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
-#include "world/EffectAuto.h"
-#include "world/ItemMap.h"
+#include "world/MainItemMap.h"
 #include "world/Item_Drop.h"
 #include "world/MainMonster.h"
 #include "world/NPC.h"
@@ -146,26 +145,35 @@ void buildScene(const SceneSize& s) {
         GameScreen::vecPlayers.addElement(p);
     }
 
-    // 300 map items over the four layers, 30 of them animated.
+    // 300 map items over the four layers, 30 of them animated, placed by the map loader from
+    // an item blob as a change of map places them: twelve templates (picture t, layer t % 4).
+    for (int t = 0; t < 12; ++t)
+        LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
+                                                                                  std::vector<std::pair<int, int>>{}, t % 4));
+    std::vector<int8_t> blob;
+    const auto putShort = [&](int v) {
+        blob.push_back(static_cast<int8_t>(v >> 8));
+        blob.push_back(static_cast<int8_t>(v));
+    };
+    putShort(270);
     for (int i = 0; i < 270; ++i) {
-        const int layer = i % 4;
-        auto it = std::make_shared<ItemMap>(i, i % 12, 0, 0, std::vector<std::pair<int, int>>{}, layer);
-        it->x = spotX(i + 19, cx);
-        it->y = spotY(i + 23, cy);
-        LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(it);
+        putShort(i % 12);
+        putShort(spotX(i + 19, cx) / LoadMap::wTile);
+        putShort(spotY(i + 23, cy) / LoadMap::wTile);
     }
+    putShort(30);
     for (int i = 0; i < 30; ++i) {
         // id; picture; tile column; tile row; dx; dy; kind; value
         const std::string value = std::to_string(i) + ";" + std::to_string(i % 6) + ";" +
                                   std::to_string(spotX(i, cx) / 24) + ";" + std::to_string(spotY(i, cy) / 24) +
                                   ";0;-10;0;0";
-        if (auto deco = GameScreen::addEffectAuto("d" + std::to_string(i), value))
-            LoadMap::mItemMap[static_cast<size_t>(1 + i % 3)].addElement(deco);
+        const std::string key = "d" + std::to_string(i);
+        blob.push_back(static_cast<int8_t>(key.size()));
+        blob.insert(blob.end(), key.begin(), key.end());
+        blob.push_back(static_cast<int8_t>(value.size()));
+        blob.insert(blob.end(), value.begin(), value.end());
     }
-    for (int l = 0; l < static_cast<int>(LoadMap::mItemMap.size()); ++l) {
-        auto& v = LoadMap::mItemMap[static_cast<size_t>(l)].a;
-        std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a->y < b->y; });
-    }
+    LoadMap::load_ItemMap(std::make_shared<std::vector<int8_t>>(std::move(blob)));
 
     // 101 footprints on the ground.
     for (int i = 0; i < 101; ++i) {

@@ -137,6 +137,7 @@ void GameScreen::startServerCheck() {
 }
 
 GameScreen::GameScreen() {
+    size = MotherCanvas::h / 6;
     const auto make = [this](const std::string& caption, int id, int sub = -1) {
         return std::make_shared<iCommand>(caption, id, sub, this);
     };

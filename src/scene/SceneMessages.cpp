@@ -120,6 +120,16 @@ void buildPassage() {
     if (auto* passages = LoadMap::passages.get()) passages->build(kind);
 }
 
+// The view mode the message carried, through the game screen so that the spectator's soft
+// keys and camera follow it.
+void applyViewMode() {
+    if (const auto game = GameCanvas::gameScr) {
+        game->setTypeViewPlayer(GameScreen::pendingViewMode);
+    } else {
+        GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+    }
+}
+
 void beginArrival(int16_t idMap) {
     if (auto screen = GameCanvas::loadMapScr) screen->Show();
     GameScreen::RemoveLoadMap();
@@ -241,7 +251,7 @@ void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_
         record->IdBack = LoadMapScreen::IDBack = r.readByte();
         record->hBack = LoadMapScreen::HBack = r.readShort();
         LoadMapScreen::isNextMap = true;
-        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        if (online == 1) applyViewMode();
         readTail(r);
         record->nameMap = Interface_Game::nameMap = r.readUTF();
         DataMap::hashDataMap.put(std::to_string(idMap), record);
@@ -287,7 +297,7 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
         LoadMapScreen::IDBack = record->IdBack;
         LoadMapScreen::HBack = record->hBack;
         LoadMapScreen::isNextMap = true;
-        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        if (online == 1) applyViewMode();
         readTail(r);
         Interface_Game::nameMap = record->nameMap;
         GameScreen::setShipForMap(LoadMap::isOnlineMap && LoadMap::specMap != LoadMap::MAP_RAMPART);
@@ -306,8 +316,9 @@ void SceneMessages::Get_Xp_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 }
 
 void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Message>&) {
+    // The link is taken only by a character standing still, not while it attacks on its own.
     const auto p = GameScreen::player;
-    if (!p || p->Action != MainObject::AC_STAND) return;
+    if (Player::AutoFireCur > 0 || !p || p->Action != MainObject::AC_STAND) return;
     WorldRequests::OkChangeMapLink();
 }
 
@@ -330,7 +341,7 @@ void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& ms
         LoadMapScreen::IDBack = back;
         LoadMapScreen::HBack = hBack;
         LoadMapScreen::isNextMap = true;
-        GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        applyViewMode();
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("CHANGE_AREA: ") + e.what() + " (body " +
                                std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +

@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "account/MainHelp.h"
+#include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatDetail.h"
@@ -14,6 +17,7 @@
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
+#include "ui/text/T.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -54,6 +58,25 @@ public:
     bool hasNews() override { return Clan_Screen::isNew; }
 };
 
+// A chat line over the own head also goes to the server tab, under the own name.
+class ServerTabLog final : public GlobalService::ChatLog {
+public:
+    void ownLineSent(const std::string& text) override {
+        const auto chat = GameCanvas::chatTabScr;
+        if (!chat) return;
+        const std::string name = GameScreen::player ? GameScreen::player->name : "";
+        chat->addNewChat(T::tabServer, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
+    }
+};
+
+// The tutorial's lines go to the tab it names.
+class TutorialChat final : public MainHelp::ChatWindow {
+public:
+    void addLine(const std::string& tab, const std::string& text) override {
+        if (const auto chat = GameCanvas::chatTabScr) chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
+    }
+};
+
 }  // namespace
 
 void fillSocialHooks() {
@@ -61,4 +84,6 @@ void fillSocialHooks() {
     TField::chatWindows.fill(std::make_shared<ChatWindowsOfSocial>());
     MsgDialog::spamFilter.fill(std::make_shared<SpamFilterOfSocial>());
     Interface_Game::crewNews.fill(std::make_shared<CrewNewsOfSocial>());
+    GlobalService::chatLog.fill(std::make_shared<ServerTabLog>());
+    MainHelp::chatWindow.fill(std::make_shared<TutorialChat>());
 }

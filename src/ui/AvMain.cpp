@@ -1002,7 +1002,7 @@ void AvMain::resetStatics() {
     imgFightMatch = {};
     imgLock = {};
     imgHinhnhan = {};
-    imgLvDevilSkill = {};
+    imgLvFruitSkill = {};
     imgArrowListServer = {};
     imgInfoLock = {};
     imgInfoClass = {};

@@ -31,6 +31,8 @@ public:
     static void readAttribute(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -7 kind 3 (after the data handler read the kind byte): every learned skill.
     static void Get_Skill_Player(const std::shared_ptr<Message>& msg);
+    // -7 kind 31: the hair strips and captions the server keeps.
+    static void hairEffects(const std::shared_ptr<Message>& msg);
     // -28: one skill learned, added, progressed or deleted.
     static void Learn_Skill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 29: the combo skill list; an empty one ends the combo.

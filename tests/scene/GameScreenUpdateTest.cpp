@@ -16,6 +16,9 @@
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "effects/DataSkillEff.h"
+#include "effects/EffectNum.h"
+#include "world/CharPartInfo.h"
+#include "world/mPart.h"
 #include "ui/iCommand.h"
 
 namespace {
@@ -273,6 +276,44 @@ TEST_F(GameFrameTest, ACatchingItemFindsTheTargetCreatureOrTheNearestWithinReach
     GameScreen::objFocus = far;
     EXPECT_EQ(GameScreen::checkCritter(), 5) << "the target wins wherever it stands";
     GameScreen::objFocus = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's purge at tick 1000 of the cycle lets go of the character parts idle for four
+// minutes; the one at tick 2000 turns the spent numbers out of their places.
+TEST_F(GameFrameTest, ThePeriodicPurgeLetsIdlePartsAndSpentNumbersGo) {
+    GameCanvas::timeNow = 1'000'000;  // second 1000
+    const auto part = [](int64_t lastLookup) {
+        auto p = std::make_shared<mPart>(0);
+        p->count = lastLookup;
+        return p;
+    };
+    CharPartInfo::hashMyPart.put("57", part(759));  // idle 241 s
+    CharPartInfo::hashMyPart.put("58", part(760));  // idle 240 s
+    CharPartInfo::hashMyPart.put("59", part(-1));   // arrived, never looked up
+    GameCanvas::gameTick = 999;
+    screen->update();
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("57")) << "only the purge tick trims";
+    GameCanvas::gameTick = 1000;
+    screen->update();
+    EXPECT_FALSE(CharPartInfo::hashMyPart.containsKey("57"));
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("58"));
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("59"));
+
+    auto spent = std::make_shared<EffectNum>("-5", 0, 0, 1, nullptr, 0);
+    spent->isStop = true;
+    GameScreen::VecNum.addElement(spent);
+    GameCanvas::gameTick = 1999;
+    screen->update();
+    EXPECT_EQ(GameScreen::VecNum.size(), 1) << "a spent number is a place for the next one";
+    GameCanvas::gameTick = 2000;
+    screen->update();
+    GameCanvas::gameTick = 2001;
+    screen->update();
+    EXPECT_EQ(GameScreen::VecNum.size(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,16 +8,22 @@
 #include "base/CRes.h"
 #include "base/Hook.h"
 #include "engine/ObjectData.h"
+#include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
 #include "net/RequestCapture.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientGame.h"
 #include "shell/ShellHooks.h"
+#include "social/InfoMemList.h"
+#include "support/RecordingGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "ui/text/T_E.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -72,6 +79,29 @@ TEST(ShellHooksTest, StartUpFillsEveryHookSlot) {
     EXPECT_EQ(HookSlot::unfilled().size(), HookSlot::all().size());
     ShellHooks::fillHooks();
     EXPECT_EQ(HookSlot::unfilled(), std::vector<std::string>{});
+}
+
+
+
+// With the display switches as they start, the canvas's last layer shows an inbox pop-up
+// and the notice ticker; clearing the chat switch hides both.
+TEST(ClientGameOverlaysTest, InboxPopUpsAndNoticesPaintWithTheStartSwitches) {
+    mFont::loadmFont();
+    GameScreen::player = std::make_shared<MainObject>();
+    auto entry = std::make_shared<InfoMemList>();
+    entry->name = "Tomas";
+    entry->info = "Ra khơi không?";
+    Interface_Game::addShowEvent(entry);
+    for (int i = 0; i < 9; ++i) Interface_Game::updateShowEvent();
+    ClientGame game;
+    testsupport::RecordingGraphics g;
+    game.paintOverlays(g);
+    const auto texts = g.textList();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Tomas"), texts.end()) << "the pop-up is painted";
+    GameScreen::isShowChat = false;
+    g.clear();
+    game.paintOverlays(g);
+    EXPECT_TRUE(g.textList().empty());
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) 
     ObjectData::HashImageOtherNew = ObjectData::ImageTable();
 }
 
+// The hits on a giant keep to its screen column too: they are drawn moved by the camera.
+TEST_F(BigBossPrimevalTest, TheEffectsOnAGiantAreDrawnAtItsScreenColumn) {
+    struct Spot : MainEffect {
+        void paint(mGraphics& g) override { drawnAt = g.getTranslateX() + x; }
+        int drawnAt = 0;
+    };
+    Boss red(1);
+    auto hit = std::make_shared<Spot>();
+    hit->x = 40;
+    red.vecEff.addElement(hit);
+    mGraphics g;
+    g.translate(-300, 0);
+    red.paint(g, 300);
+    EXPECT_EQ(hit->drawnAt, 40) << "camera x added back over the world translation";
+    EXPECT_EQ(g.getTranslateX(), -300);
+}
+
 TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) {
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(5000).i(800));
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(1).i(6000).i(900));

@@ -179,6 +179,19 @@ TEST_F(MonsterTest, PicturesAndTemplatesWithSettingsOfTheirOwn) {
     EXPECT_EQ(MainMonster::createMonster(1, 60, 60, 130)->isCritter, 1);
 }
 
+// Before the catching event's message names its creatures, the fifteen built-in ones count.
+TEST_F(MonsterTest, TheBuiltInCreaturesOfTheCatchingEventAreCrittersFromTheStart) {
+    for (const int id : {115, 121, 131, 168, 172}) {
+        stripTemplate(id, 0);
+        EXPECT_EQ(MainMonster::createMonster(1, 60, 60, static_cast<int16_t>(id))->isCritter, 1) << id;
+    }
+    for (const int id : {120, 167, 173}) {
+        stripTemplate(id, 0);
+        EXPECT_EQ(MainMonster::createMonster(1, 60, 60, static_cast<int16_t>(id))->isCritter, 0) << id;
+    }
+    EXPECT_EQ(GameScreen::listMonsterCritter.size(), 15u);
+}
+
 TEST_F(MonsterTest, AMonsterLeftAtNoHitPointsStartsDyingOnItsTwentyFirstFrame) {
     auto m = walker(1, 0);
     m->Hp = 0;
