@@ -1,243 +1,38 @@
 // One in-game frame of a crowded map in the software renderer: the game screen's update and
 // paint timed together and apart, the same frame's pictures replayed straight through SDL,
 // the growth with the crowd, the worst route search and the peak memory of the run.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RouteMaps.h"
-#include "base/CRes.h"
-#include "base/Point.h"
-#include "base/StaticState.h"
-#include "effects/Effect_End.h"
-#include "engine/Image.h"
-#include "engine/MotherCanvas.h"
+#include "StressScene.h"
 #include "engine/mGraphics.h"
-#include "engine/mImage.h"
-#include "account/LoadImageStatic.h"
-#include "engine/mFont.h"
-#include "items/MainItem.h"
-#include "world/Hotkey.h"
 #include "platform/DataFolder.h"
 #include "platform/DrawRecord.h"
 #include "platform/Renderer.h"
 #include "platform/ThreadName.h"
 #include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
-#include "scene/MapBackGround.h"
+#include "shell/MessageModules.h"
 #include "shell/ShellHooks.h"
 #include "ui/GameCanvas.h"
-#include "ui/InfoShowNotify.h"
-#include "ui/MainScreen.h"
-#include "world/Camera.h"
-#include "world/MainItemMap.h"
-#include "world/Item_Drop.h"
-#include "world/MainMonster.h"
-#include "world/NPC.h"
-#include "world/Other_Player.h"
-#include "world/Pet.h"
-#include "world/Player.h"
 
 namespace {
 
-constexpr int kFrameW = 1024;
-constexpr int kFrameH = 550;
-constexpr int kZoom = 2;
-constexpr uint32_t kSeed = 20261229;
-
-// ---- the scene ----
-
-struct SceneSize {
-    int mapW, mapH;
-    int others, monsters, npcs, dropsAndPets;
-};
-
-void placeMap(int w, int h) {
-    auto blob = std::make_shared<std::vector<int8_t>>(static_cast<size_t>(3 + w * h), 0);
-    (*blob)[0] = static_cast<int8_t>(w);
-    (*blob)[1] = static_cast<int8_t>(h);
-    (*blob)[2] = 1;
-    for (int i = 0; i < w * h; ++i) (*blob)[static_cast<size_t>(3 + i)] = static_cast<int8_t>(1 + i % 7);
-    LoadMap::loadmap(blob);
-    LoadMap::mapType.assign(static_cast<size_t>(w * h), LoadMap::T_MAP_NORMAL);
-    LoadMap::isOnlineMap = true;
-    LoadMap::idMap = 21;
-    LoadMap::specMap = LoadMap::MAP_NORMAL;
-}
-
-// The crowd stands inside the screen around the own player, so that every object paints.
-int spotX(int i, int cx) { return cx - 240 + (i * 53) % 480; }
-int spotY(int i, int cy) { return cy - 120 + (i * 29) % 240; }
-
-void buildScene(const SceneSize& s) {
-    StaticState::resetAll();
-    CRes::r.r.seed(kSeed);
-    mGraphics::zoomLevel = kZoom;
-    MotherCanvas::w = kFrameW / kZoom;
-    MotherCanvas::h = kFrameH / kZoom;
-    MotherCanvas::hw = MotherCanvas::w / 2;
-    MotherCanvas::hh = MotherCanvas::h / 2;
-    // Fonts, the interface pictures and the HUD, as the client has them once in game.
-    CRes::loadSinCos();
-    mFont::loadmFont();
-    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
-    LoadImageStatic::LoadAllImage();
-    Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(5));
-    for (auto& bar : Player::hotkeyPlayer)
-        for (auto& slot : bar) slot = std::make_shared<Hotkey>();
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScr;
-    GameCanvas::timeNow = 1'000'000;
-    GameCanvas::gameTick = 1;
-    GameCanvas::lowGraphic = false;
-    placeMap(s.mapW, s.mapH);
-    MainScreen::cameraMain = std::make_shared<Camera>();
-
-    const int cx = LoadMap::maxWMap / 2, cy = LoadMap::maxHMap / 2;
-    auto me = std::make_shared<Player>();
-    me->ID = 1;
-    me->name = "Mira";
-    me->x = me->toX = cx;
-    me->y = me->toY = cy;
-    me->isInfo = true;
-    GameScreen::player = me;
-    LoadMap::limitW = LoadMap::maxWMap - MotherCanvas::w;
-    LoadMap::limitH = LoadMap::maxHMap - MotherCanvas::h;
-    MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2, cy - MotherCanvas::h / 2);
-    GameScreen::vecPlayers.addElement(me);
-
-    int id = 100;
-    for (int i = 0; i < s.others; ++i) {
-        auto o = std::make_shared<Other_Player>(static_cast<int16_t>(id++), MainObject::CAT_PLAYER,
-                                                "Tomas" + std::to_string(i), spotX(i, cx), spotY(i, cy));
-        o->isInfo = true;
-        GameScreen::vecPlayers.addElement(o);
-    }
-    for (int i = 0; i < s.monsters; ++i) {
-        auto m = std::make_shared<MainMonster>(static_cast<int16_t>(id++), spotX(i + 7, cx), spotY(i + 3, cy));
-        m->isInfo = true;
-        GameScreen::vecPlayers.addElement(m);
-    }
-    for (int i = 0; i < s.npcs; ++i) {
-        auto n = std::make_shared<NPC>("Bến Sỏi " + std::to_string(i), "Chào", static_cast<int16_t>(id++),
-                                       static_cast<int16_t>(spotX(i + 11, cx)), static_cast<int16_t>(spotY(i + 5, cy)), 1,
-                                       1, 0);
-        GameScreen::vecPlayers.addElement(n);
-    }
-    for (int i = 0; i < s.dropsAndPets; ++i) {
-        auto d = std::make_shared<Item_Drop>(id++, 3, "Vỏ sò", spotX(i + 13, cx), spotY(i + 9, cy), i % 5, 0);
-        GameScreen::vecPlayers.addElement(d);
-        auto p = std::make_shared<Pet>(static_cast<int16_t>(id++), me->ID, static_cast<int16_t>(i % 3), 0);
-        p->x = p->toX = spotX(i + 17, cx);
-        p->y = p->toY = spotY(i + 2, cy);
-        GameScreen::vecPlayers.addElement(p);
-    }
-
-    // 300 map items over the four layers, 30 of them animated, placed by the map loader from
-    // an item blob as a change of map places them: twelve templates (picture t, layer t % 4).
-    for (int t = 0; t < 12; ++t)
-        LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
-                                                                                  std::vector<std::pair<int, int>>{}, t % 4));
-    std::vector<int8_t> blob;
-    const auto putShort = [&](int v) {
-        blob.push_back(static_cast<int8_t>(v >> 8));
-        blob.push_back(static_cast<int8_t>(v));
-    };
-    putShort(270);
-    for (int i = 0; i < 270; ++i) {
-        putShort(i % 12);
-        putShort(spotX(i + 19, cx) / LoadMap::wTile);
-        putShort(spotY(i + 23, cy) / LoadMap::wTile);
-    }
-    putShort(30);
-    for (int i = 0; i < 30; ++i) {
-        // id; picture; tile column; tile row; dx; dy; kind; value
-        const std::string value = std::to_string(i) + ";" + std::to_string(i % 6) + ";" +
-                                  std::to_string(spotX(i, cx) / 24) + ";" + std::to_string(spotY(i, cy) / 24) +
-                                  ";0;-10;0;0";
-        const std::string key = "d" + std::to_string(i);
-        blob.push_back(static_cast<int8_t>(key.size()));
-        blob.insert(blob.end(), key.begin(), key.end());
-        blob.push_back(static_cast<int8_t>(value.size()));
-        blob.insert(blob.end(), value.begin(), value.end());
-    }
-    LoadMap::load_ItemMap(std::make_shared<std::vector<int8_t>>(std::move(blob)));
-
-    // 101 footprints on the ground.
-    for (int i = 0; i < 101; ++i) {
-        auto p = std::make_shared<Point>(spotX(i + 31, cx), spotY(i + 37, cy));
-        p->subType = i % 2;
-        p->frame = i % 3;
-        GameScreen::vecEffOnMap.addElement(p);
-    }
-
-    // Thunder rain at its heaviest under a dragon sky, over a full-detail backdrop.
-    GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->setBackGround(8, 200);
-    GameScreen::setWeather(8, 4);
-    GameCanvas::mapBack->setSkyDragon();
-
-    // The HUD: combo row, active effects, trigger counters, notices and the near list.
-    Interface_Game::isCombo = true;
-    Interface_Game::timeCombo = 1000;
-    for (int i = 0; i < 10; ++i) {
-        auto item = std::make_shared<MainItem>(4, static_cast<int16_t>(i), static_cast<int16_t>(i));
-        Interface_Game::vecEffCurrent.addElement(item);
-    }
-    for (int i = 0; i < 20; ++i)
-        Interface_Game::mCountKichAn.push_back(
-            std::make_shared<MainItem>(4, static_cast<int16_t>(i), static_cast<int16_t>(100 + i)));
-    for (int i = 0; i < 3; ++i)
-        Interface_Game::addInfoServer(std::make_shared<InfoShowNotify>("Tàu buôn cập bến " + std::to_string(i), 0));
-    for (int i = 1; i < 6 && i < GameScreen::vecPlayers.size(); ++i)
-        Interface_Game::vecfocus.addElement(GameScreen::vecPlayers.elementAt(i));
-    Interface_Game::timeShowNear = 1 << 30;
-}
-
-// Live effects and floating numbers end as they play; each frame is topped up to the same
-// crowd before it is timed.
-void topUp(int effects, int numbers) {
-    const auto me = GameScreen::player;
-    const int cx = me ? me->x : 0, cy = me ? me->y : 0;
-    int k = 0;
-    int live = 0;
-    for (const auto& e : GameScreen::vecEffect) {
-        if (e && !e->isStop && !e->isRemove) ++live;
-    }
-    // Ended effects give their places to new ones, as in the game screen.
-    for (; live < effects; ++live, ++k) {
-        auto e = std::make_shared<Effect_End>(k % 8, 0, spotX(k + 41, cx), spotY(k + 43, cy), k % 4, nullptr);
-        const int at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
-        if (at < GameScreen::vecEffect.size()) {
-            GameScreen::vecEffect.setElementAt(e, at);
-        } else {
-            GameScreen::vecEffect.addElement(e);
-        }
-    }
-    while (GameScreen::VecNum.size() < numbers) {
-        GameScreen::addEffectNum("-" + std::to_string(100 + k), spotX(k, cx), spotY(k, cy), static_cast<int8_t>(k % 4));
-        ++k;
-    }
-}
-
-void step(GameScreen& screen) {
-    GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-    GameCanvas::gameTickChia4 = GameCanvas::gameTick / 4;
-    GameCanvas::timeNow += 40;
-    screen.update();
-}
+using stress::kFrameH;
+using stress::kFrameW;
+using stress::SceneSize;
+using stress::buildScene;
+using stress::step;
+using stress::topUp;
 
 struct Headless {
     std::unique_ptr<platform::Renderer> renderer = platform::Renderer::createHeadless(kFrameW, kFrameH);
@@ -269,7 +64,7 @@ void runFrames(benchmark::State& state, const SceneSize& s, Part part, bool back
     buildScene(s);
     if (!backdrop) GameCanvas::mapBack = nullptr;
     GameScreen& screen = *GameCanvas::gameScr;
-    for (int i = 0; i < 5; ++i) step(screen);  // first frames load pictures
+    stress::warmUp(screen);
     for (auto _ : state) {
         topUp(200, 40);
         out.renderer->clear(0xFF000000);
@@ -317,7 +112,7 @@ void BM_OursBesideRaw(benchmark::State& state) {
     auto& out = headless();
     buildScene(kFull);
     GameScreen& screen = *GameCanvas::gameScr;
-    for (int i = 0; i < 5; ++i) step(screen);
+    stress::warmUp(screen);
     topUp(200, 40);
     const auto paintOurs = [&] {
         mGraphics g;
@@ -368,6 +163,8 @@ void BM_OursBesideRaw(benchmark::State& state) {
     state.counters["fills"] = static_cast<double>(record.count(Kind::Fill));
     state.counters["lines"] = static_cast<double>(record.count(Kind::Line));
     state.counters["clips"] = static_cast<double>(record.count(Kind::Clip));
+    state.counters["served_pictures"] = stress::served().pictures;
+    state.counters["placeholders"] = stress::served().placeholders;
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -402,6 +199,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(records);
     platform::DataFolder::setOverride(records.string());
     ShellHooks::install();
+    installMessageModules();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
