@@ -33,6 +33,14 @@ void DrawRecord::replay(Renderer& renderer) const {
                 continue;
             default: break;
         }
+        if (c.copy == DrawCall::Copy::FillRect) {
+            const SDL_Rect box{static_cast<int>(c.dst[0]), static_cast<int>(c.dst[1]), static_cast<int>(c.dst[2]),
+                               static_cast<int>(c.dst[3])};
+            SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.modulation >> 16), static_cast<Uint8>(c.modulation >> 8),
+                                   static_cast<Uint8>(c.modulation), static_cast<Uint8>(c.modulation >> 24));
+            SDL_RenderFillRect(r, &box);
+            continue;
+        }
         // The texture's state is set only where it differs from the recorded one, as a program
         // of its own would set it once.
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;

@@ -16,8 +16,9 @@ class Renderer;
 // alpha modulation), the clip rectangles and the clears.
 struct DrawCall {
     enum class Kind : uint8_t { Clear, Clip, Picture, Text, Fill, Line };
-    // Which SDL copy: SDL_RenderCopy, SDL_RenderCopyEx or SDL_RenderCopyExF.
-    enum class Copy : uint8_t { Plain, Ex, ExFloat };
+    // Which SDL call: SDL_RenderCopy, SDL_RenderCopyEx, SDL_RenderCopyExF, or for an opaque
+    // fill SDL_RenderFillRect (in the colour of `modulation`, over the destination).
+    enum class Copy : uint8_t { Plain, Ex, ExFloat, FillRect };
 
     Kind kind = Kind::Picture;
     Copy copy = Copy::Plain;
@@ -36,7 +37,7 @@ struct DrawCall {
     float pivotY = 0.0f;
     // SDL_BlendMode of the texture at the time of the copy.
     int blendMode = 0;
-    // Colour and alpha modulation of the texture as 0xAARRGGBB; Clear: the colour.
+    // Colour and alpha modulation of the texture as 0xAARRGGBB; Clear and FillRect: the colour.
     uint32_t modulation = 0xFFFFFFFFu;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
@@ -19,11 +21,15 @@ namespace platform {
 
 struct FontFace::Sizes {
     std::map<int, TTF_Font*> fonts;
+    // Measured texts by size: the same labels are measured every frame, and shaping a text
+    // costs far more than finding it.
+    std::map<int, std::unordered_map<std::string, std::pair<int, int>>> measured;
 };
 
 namespace {
 
 uint64_t nextId = 1;
+constexpr size_t kMeasuredTexts = 4096;
 
 std::map<std::string, std::weak_ptr<FontFace>>& openFaces() {
     static std::map<std::string, std::weak_ptr<FontFace>> faces;
@@ -96,8 +102,17 @@ TTF_Font* fontAt(std::map<int, TTF_Font*>& fonts, const std::string& path, int s
 bool FontFace::measure(const std::string& text, int sizePx, int& w, int& h) {
     TTF_Font* f = fontAt(sizes_->fonts, path_, sizePx);
     if (!f) return false;
+    auto& known = sizes_->measured[sizePx];
+    if (auto it = known.find(text); it != known.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return true;
+    }
     int tw = 0, th = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &tw, &th) != 0) return false;
+    // Bounded: texts that change every frame (timers, numbers) would otherwise pile up.
+    if (known.size() >= kMeasuredTexts) known.clear();
+    known.emplace(text, std::make_pair(tw, th));
     w = tw;
     h = th;
     return true;

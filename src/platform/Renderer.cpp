@@ -75,6 +75,7 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         // The dummy driver has only the software renderer, which takes no flags.
         if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window, -1, 0);
     }
+    if (core->renderer) SDL_SetRenderDrawBlendMode(core->renderer, SDL_BLENDMODE_NONE);
     if (!core->renderer) {
         EngineLog::error(std::string("Renderer: cannot open a window: ") + SDL_GetError());
         if (core->window) SDL_DestroyWindow(core->window);
@@ -196,6 +197,24 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
                 if (!SDL_IntersectRect(&bound, &clip, &bound)) return;
             }
             if (!SDL_IntersectRect(&dst, &bound, &dst)) return;
+            // An opaque colour is the same filled rectangle, which SDL fills several times faster
+            // than it stretches a texel.
+            if (texture.hasTexel_ && (texture.texel_ >> 24) == 0xFF && flip == SDL_FLIP_NONE) {
+                const uint32_t c = texture.texel_;
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                                       0xFF);
+                SDL_RenderFillRect(r, &dst);
+                if (record_) {
+                    DrawCall call;
+                    call.kind = kind;
+                    call.copy = DrawCall::Copy::FillRect;
+                    call.dst = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                                static_cast<float>(dst.h)};
+                    call.modulation = c;
+                    record_->calls.push_back(call);
+                }
+                return;
+            }
         }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopy(r, texture.texture_, &src, &dst);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
@@ -12,22 +11,14 @@ namespace platform {
 
 std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& style, const std::string& text) {
     if (!style.face || text.empty()) return nullptr;
-    const uint64_t face = style.face->id();
-    const int32_t size = style.size;
-    const uint32_t argb = style.color.toArgb();
-    std::string key(sizeof face + sizeof size + sizeof argb, '\0');
-    std::memcpy(key.data(), &face, sizeof face);
-    std::memcpy(key.data() + sizeof face, &size, sizeof size);
-    std::memcpy(key.data() + sizeof face + sizeof size, &argb, sizeof argb);
-    key += text;
-
-    auto found = index_.find(key);
+    const KeyView view{style.face->id(), style.size, style.color.toArgb(), text};
+    auto found = index_.find(view);
     if (found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->texture;
     }
     ++renders_;
-    SDL_Surface* s = style.face->render(text, style.size, argb);
+    SDL_Surface* s = style.face->render(text, style.size, view.argb);
     if (!s) return nullptr;
     auto texture = Texture::fromSurface(renderer, s);
     SDL_FreeSurface(s);
@@ -36,8 +27,9 @@ std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& sty
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }
+    Key key{view.face, view.size, view.argb, text};
     entries_.push_front(Entry{key, texture});
-    index_[std::move(key)] = entries_.begin();
+    index_.emplace(std::move(key), entries_.begin());
     return texture;
 }
 

@@ -90,6 +90,10 @@ std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int w, int h, c
     }
     auto t = fromSurface(renderer, s);
     SDL_FreeSurface(s);
+    if (t && w == 1 && h == 1) {
+        t->hasTexel_ = true;
+        t->texel_ = argb[0];
+    }
     return t;
 }
 

@@ -49,6 +49,10 @@ private:
     SDL_Texture* texture_;
     int w_;
     int h_;
+    // The pixel of a one-texel texture made from pixels (the colour fills), so that an opaque
+    // one can be drawn as a filled rectangle.
+    bool hasTexel_ = false;
+    uint32_t texel_ = 0;
 };
 
 }  // namespace platform
