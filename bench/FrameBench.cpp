@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -106,23 +107,24 @@ BENCHMARK(BM_FrameByObjects)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTim
 
 // ---- the same frame straight through SDL ----
 
-// One frame recorded once, every call the renderer hands to SDL; ours is the paint of the
-// frozen scene again and again, raw the recorded calls replayed on the same renderer, in turns.
-void BM_OursBesideRaw(benchmark::State& state) {
+void paintOurs(GameScreen& screen) {
+    mGraphics g;
+    screen.paint(g);
+    headless().renderer->present();
+}
+
+// The stress scene built and warmed up, its frame painted once with every call the renderer
+// hands to SDL recorded. False, with the reason, when the recorded calls replayed on the same
+// renderer draw another frame.
+bool recordStressFrame(platform::DrawRecord& record, std::string& why) {
     auto& out = headless();
     buildScene(kFull);
     GameScreen& screen = *GameCanvas::gameScr;
     stress::warmUp(screen);
     topUp(200, 40);
-    const auto paintOurs = [&] {
-        mGraphics g;
-        screen.paint(g);
-        out.renderer->present();
-    };
-    platform::DrawRecord record;
     out.renderer->clear(0xFF000000);
     out.renderer->setRecord(&record);
-    paintOurs();
+    paintOurs(screen);
     out.renderer->setRecord(nullptr);
     const std::vector<uint32_t> oursPixels = out.renderer->readPixels();
     // CORVESSA_FRAME_PNG=file keeps the recorded frame, to see what the scene holds.
@@ -130,9 +132,23 @@ void BM_OursBesideRaw(benchmark::State& state) {
     out.renderer->clear(0xFF000000);
     record.replay(*out.renderer);
     if (out.renderer->readPixels() != oursPixels) {
-        state.SkipWithError("the replayed calls draw another frame than ours");
+        why = "the replayed calls draw another frame than ours";
+        return false;
+    }
+    return true;
+}
+
+// One frame recorded once; ours is the paint of the frozen scene again and again, raw the
+// recorded calls replayed on the same renderer, the two in turns.
+void BM_OursBesideRaw(benchmark::State& state) {
+    auto& out = headless();
+    platform::DrawRecord record;
+    std::string why;
+    if (!recordStressFrame(record, why)) {
+        state.SkipWithError(why.c_str());
         return;
     }
+    GameScreen& screen = *GameCanvas::gameScr;
     double ours = 0, raw = 0;
     bool oursFirst = true;
     for (auto _ : state) {
@@ -141,7 +157,7 @@ void BM_OursBesideRaw(benchmark::State& state) {
             out.renderer->clear(0xFF000000);
             const auto t0 = Clock::now();
             if ((turn == 0) == oursFirst) {
-                paintOurs();
+                paintOurs(screen);
                 o = seconds(t0, Clock::now());
             } else {
                 record.replay(*out.renderer);
@@ -155,16 +171,22 @@ void BM_OursBesideRaw(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     using Kind = platform::DrawCall::Kind;
+    const auto count = [&](Kind k) { return static_cast<double>(record.count(k)); };
     state.counters["ours_ms"] = ours / n * 1e3;
     state.counters["raw_ms"] = raw / n * 1e3;
     state.counters["ours_per_raw"] = raw > 0 ? ours / raw : 0;
-    state.counters["pictures"] = static_cast<double>(record.count(Kind::Picture));
-    state.counters["texts"] = static_cast<double>(record.count(Kind::Text));
-    state.counters["fills"] = static_cast<double>(record.count(Kind::Fill));
-    state.counters["lines"] = static_cast<double>(record.count(Kind::Line));
-    state.counters["clips"] = static_cast<double>(record.count(Kind::Clip));
+    state.counters["pictures"] = count(Kind::Picture);
+    state.counters["texts"] = count(Kind::Text);
+    state.counters["fills"] = count(Kind::Fill);
+    state.counters["lines"] = count(Kind::Line);
+    state.counters["clips"] = count(Kind::Clip);
     state.counters["served_pictures"] = stress::served().pictures;
     state.counters["placeholders"] = stress::served().placeholders;
+    std::printf("stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing "
+                "from the art; ours %.3f ms, raw SDL %.3f ms, ours/raw %.3f\n",
+                record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
+                record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders, ours / n * 1e3,
+                raw / n * 1e3, raw > 0 ? ours / raw : 0);
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -188,6 +210,57 @@ void BM_PeakRss(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakRss)->Iterations(1);
 
+// Frames of update and paint alone, for a profiler: --profile-frames=N. Callgrind counts them
+// alone with --collect-atstart=no --toggle-collect=*profileFrame*.
+[[gnu::noinline]] void profileFrame(GameScreen& screen) {
+    step(screen);
+    mGraphics g;
+    screen.paint(g);
+    headless().renderer->present();
+}
+
+// --check: no timing. The recorded frame replays to the same pixels, every picture the scene
+// asked for came from the generated art, and it drew each kind of call in the numbers a
+// crowded map gives.
+int check() {
+    platform::DrawRecord record;
+    std::string why;
+    if (!recordStressFrame(record, why)) {
+        std::printf("FAIL: %s\n", why.c_str());
+        return 1;
+    }
+    using Kind = platform::DrawCall::Kind;
+    std::printf("stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing\n",
+                record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
+                record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders);
+    if (stress::served().placeholders > 0) {
+        std::printf("FAIL: pictures the scene asks for are missing from the art (CORVESSA_BENCH_MISSING=1 names them)\n");
+        return 1;
+    }
+    if (record.count(Kind::Picture) < 1000 || record.count(Kind::Text) < 200 || record.count(Kind::Fill) < 10 ||
+        record.count(Kind::Line) < 50 || stress::served().pictures < 30) {
+        std::printf("FAIL: the stress frame draws less than a crowded map does\n");
+        return 1;
+    }
+    return 0;
+}
+
+int profile(int frames) {
+    headless();
+    buildScene(kFull);
+    GameScreen& screen = *GameCanvas::gameScr;
+    stress::warmUp(screen);
+    auto& cache = headless().renderer->textCache();
+    const int rendersBefore = cache.renders();
+    for (int i = 0; i < frames; ++i) {
+        topUp(200, 40);
+        headless().renderer->clear(0xFF000000);
+        profileFrame(screen);
+    }
+    std::printf("%d frames, %d text labels rendered\n", frames, cache.renders() - rendersBefore);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +273,19 @@ int main(int argc, char** argv) {
     platform::DataFolder::setOverride(records.string());
     ShellHooks::install();
     installMessageModules();
+    const std::string profileFlag = "--profile-frames=";
+    if (argc > 1 && std::string(argv[1]).rfind(profileFlag, 0) == 0) {
+        const int rc = profile(std::atoi(argv[1] + profileFlag.size()));
+        std::error_code ec;
+        std::filesystem::remove_all(records, ec);
+        return rc;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--check") {
+        const int rc = check();
+        std::error_code ec;
+        std::filesystem::remove_all(records, ec);
+        return rc;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

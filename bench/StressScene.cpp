@@ -26,6 +26,7 @@
 #include "net/Message.h"
 #include "scene/GameScreen.h"
 #include "shell/MessageModules.h"
+#include "shell/Subsystems.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
@@ -238,15 +239,17 @@ void buildScene(const SceneSize& s) {
     MotherCanvas::h = kFrameH / kZoom;
     MotherCanvas::hw = MotherCanvas::w / 2;
     MotherCanvas::hh = MotherCanvas::h / 2;
-    // Fonts, the interface pictures and the HUD, as the client has them once in game.
+    // Fonts, pictures and screens, made as the client makes them when the game begins.
     CRes::loadSinCos();
     mFont::loadmFont();
-    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
-    LoadImageStatic::LoadAllImage();
     Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(5));
     for (auto& bar : Player::hotkeyPlayer)
         for (auto& slot : bar) slot = std::make_shared<Hotkey>();
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    LoadImageStatic::LoadAllImage();
+    loadSubsystemPictures(subsystems());
+    MainScreen::cameraMain = std::make_shared<Camera>();
+    makeSubsystemScreens(subsystems());
+    if (!GameScreen::interfaceGame) GameScreen::interfaceGame = std::make_shared<Interface_Game>();
     GameCanvas::currentScreen = GameCanvas::gameScr;
     GameCanvas::timeNow = 1'000'000;
     GameCanvas::gameTick = 1;
@@ -267,7 +270,6 @@ void buildScene(const SceneSize& s) {
             deliver(cmd::CMD_GET_TEMPLATE, b.take());
         }
     }
-    MainScreen::cameraMain = std::make_shared<Camera>();
     placeMap(content.maps.front(), s.mapW, s.mapH);
     LoadMapScreen::isNextMap = true;
 
