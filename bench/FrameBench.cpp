@@ -1,6 +1,7 @@
 // One in-game frame of a crowded map in the software renderer: the game screen's update and
 // paint timed together and apart, the same frame's pictures replayed straight through SDL,
 // the growth with the crowd, the worst route search and the peak memory of the run.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -95,10 +96,8 @@ void BM_PaintOnly(benchmark::State& st) { runFrames(st, kFull, Part::Paint); }
 void BM_PaintNoBackdrop(benchmark::State& st) { runFrames(st, kFull, Part::Paint, false); }
 BENCHMARK(BM_PaintNoBackdrop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Objects split evenly between other players and monsters.
-void BM_FrameByObjects(benchmark::State& st) {
-    const int n = static_cast<int>(st.range(0));
-    runFrames(st, SceneSize{127, 127, n / 2, n - n / 2, 0, 0}, Part::Frame);
-}
+SceneSize crowdOf(int n) { return SceneSize{127, 127, n / 2, n - n / 2, 0, 0}; }
+void BM_FrameByObjects(benchmark::State& st) { runFrames(st, crowdOf(static_cast<int>(st.range(0))), Part::Frame); }
 BENCHMARK(BM_Frame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FrameSmallMap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_UpdateOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -190,6 +189,41 @@ void BM_OursBesideRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A view-wide fill of one opaque colour straight through SDL, as a stretched texel (how the
+// renderer filled before) and as SDL's filled rectangle (how it fills now), in turns.
+void BM_ViewFillTexelBesideRect(benchmark::State& state) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const uint32_t px = 0xFF4A7AB0;
+    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(&px), 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texel = SDL_CreateTextureFromSurface(r, one);
+    SDL_FreeSurface(one);
+    SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_NONE);
+    const SDL_Rect src{0, 0, 1, 1}, view{0, 0, kFrameW, kFrameH};
+    double texelTime = 0, rectTime = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        SDL_RenderCopy(r, texel, &src, &view);
+        SDL_RenderFlush(r);
+        const auto t1 = Clock::now();
+        SDL_SetRenderDrawColor(r, 0x4A, 0x7A, 0xB0, 0xFF);
+        SDL_RenderFillRect(r, &view);
+        SDL_RenderFlush(r);
+        const auto t2 = Clock::now();
+        texelTime += seconds(t0, t1);
+        rectTime += seconds(t1, t2);
+        state.SetIterationTime(seconds(t0, t2));
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["texel_ms"] = texelTime / n * 1e3;
+    state.counters["rect_ms"] = rectTime / n * 1e3;
+    SDL_DestroyTexture(texel);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+}
+BENCHMARK(BM_ViewFillTexelBesideRect)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 // ---- the worst route search, as the route bench has it ----
 
 void BM_RouteSearchUnreachable127(benchmark::State& state) {
@@ -210,7 +244,8 @@ void BM_PeakRss(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakRss)->Iterations(1);
 
-// Frames of update and paint alone, for a profiler: --profile-frames=N. Callgrind counts them
+// Frames of update and paint alone, then as many replays of the last frame's calls, for a
+// profiler: --profile-frames=N. Callgrind counts them
 // alone with --collect-atstart=no --toggle-collect=*profileFrame*.
 [[gnu::noinline]] void profileFrame(GameScreen& screen) {
     step(screen);
@@ -245,9 +280,11 @@ int check() {
     return 0;
 }
 
-int profile(int frames) {
+[[gnu::noinline]] void profileReplay(const platform::DrawRecord& record) { record.replay(*headless().renderer); }
+
+int profile(int frames, int objects) {
     headless();
-    buildScene(kFull);
+    buildScene(objects > 0 ? crowdOf(objects) : kFull);
     GameScreen& screen = *GameCanvas::gameScr;
     stress::warmUp(screen);
     auto& cache = headless().renderer->textCache();
@@ -258,6 +295,16 @@ int profile(int frames) {
         profileFrame(screen);
     }
     std::printf("%d frames, %d text labels rendered\n", frames, cache.renders() - rendersBefore);
+    // The last frame's calls replayed as often, to count the raw draws alike
+    // (--toggle-collect=*profileReplay*).
+    platform::DrawRecord record;
+    headless().renderer->setRecord(&record);
+    paintOurs(screen);
+    headless().renderer->setRecord(nullptr);
+    for (int i = 0; i < frames; ++i) {
+        headless().renderer->clear(0xFF000000);
+        profileReplay(record);
+    }
     return 0;
 }
 
@@ -275,7 +322,11 @@ int main(int argc, char** argv) {
     installMessageModules();
     const std::string profileFlag = "--profile-frames=";
     if (argc > 1 && std::string(argv[1]).rfind(profileFlag, 0) == 0) {
-        const int rc = profile(std::atoi(argv[1] + profileFlag.size()));
+        // --objects=N after it: the crowd of BM_FrameByObjects/N instead of the stress scene.
+        const std::string objectsFlag = "--objects=";
+        const int objects =
+            argc > 2 && std::string(argv[2]).rfind(objectsFlag, 0) == 0 ? std::atoi(argv[2] + objectsFlag.size()) : 0;
+        const int rc = profile(std::atoi(argv[1] + profileFlag.size()), objects);
         std::error_code ec;
         std::filesystem::remove_all(records, ec);
         return rc;
