@@ -147,7 +147,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/chatclan.png", 18, 18, G::Bubble, Violet));
     add(out, icons("/interface/iconnpc.png", 18, 18, {G::Exclaim, G::Question, G::Dots, G::Bag}, Gold));
     add(out, anim("/interface/shadowfocus.png", 30, 16, Look::Shadow, 2, Gold));
-    add(out, glyph("/interface/eye.png", 14, 10, G::Eye, White));
+    // Five eye kinds of 5 x 5, half shut above shut.
+    add(out, strip("/interface/eye.png", 25, 10, Look::EyeRows, 1, 0));
     add(out, icon("/interface/iconxp.png", 14, 14, G::Star, Teal));
     add(out, glyph("/interface/iconcheck.png", 12, 12, G::Check, Green));
     add(out, glyph("/interface/iconfocus.png", 14, 14, G::ArrowDown, Red, 2));

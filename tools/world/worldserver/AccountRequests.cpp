@@ -42,12 +42,13 @@ void onLogin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t type = r.byte();
     const std::string user = r.utf();
     const std::string pass = r.utf();
-    r.byte();  // zoom
-    r.utf();   // version
+    const int8_t zoom = r.byte();
+    r.utf();  // version
     r.byte();  // device
     const int8_t preselected = r.byte();
     if (!r.ok()) return;
     Session& s = w.session(connection);
+    s.setZoom(zoom);
     auto& accounts = w.content.accounts;
     int index = -1;
     if (type == 1) {
@@ -138,7 +139,8 @@ void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Character c;
     c.id = w.nextCharacterId++;
     c.name = name;
-    c.clazz = static_cast<int8_t>(std::clamp<int>(clazz, 0, 4));
+    // The five classes of the creation screen.
+    c.clazz = static_cast<int8_t>(std::clamp<int>(clazz, 1, 5));
     c.head = std::max<int16_t>(head, 0);
     c.hair = std::max<int16_t>(hair, 0);
     const MapDef& home = w.content.maps.front();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Looks.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -83,7 +84,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!c) return;
             b.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", 1, 60, 12, 2, 1000,
                                      "Một nhát chém nhanh như gió biển."},
-                                    {static_cast<int16_t>(c->clazz * 10 + 2), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
+                                    {secondSkillOf(*c), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
                                      "Gọi một con sóng đánh vào kẻ địch ở xa."}}));
             break;
         }
@@ -119,14 +120,29 @@ void onTemplate(WorldState& w, int connection, const Bytes& body, Replies& out) 
     }
 }
 
+// A character part: the world knows the parts of its classes; another id is not answered.
+void onPart(WorldState&, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    if (!r.ok()) return;
+    const looks::Part part = looks::part(id);
+    if (part.type >= 0) add(out, connection, cmd::GET_DATA_PART, msg::partRecord(part));
+}
+
 void onLoadImage(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
-    if (r.ok() && id >= 0) add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, w.pictures.image(id)));
+    if (r.ok() && id >= 0) {
+        add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, w.pictures.image(id, w.session(connection).zoom)));
+    }
 }
 
-void onImagePack(WorldState& w, int connection, const Bytes&, Replies& out) {
-    for (const auto& folder : w.pictures.pack()) {
+void onImagePack(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t zoom = r.byte();
+    Session& s = w.session(connection);
+    if (r.ok()) s.setZoom(zoom);
+    for (const auto& folder : w.pictures.pack(s.zoom)) {
         add(out, connection, cmd::SET_SHOW_IMAGE_ANDROID, msg::packFolder(folder.key, static_cast<int>(folder.pictures.size())));
         for (const auto& [name, png] : folder.pictures) {
             add(out, connection, cmd::SAVE_IMAGE_ANDROID, msg::packPicture(name, png));
@@ -176,6 +192,7 @@ void registerDataSyncRequests(RequestTable& t) {
     t.route(cmd::GET_DATA, "getData", onGetData);
     t.route(cmd::DATA_LIST_SERVER, "dataList", onDataList);
     t.route(cmd::CMD_GET_TEMPLATE, "getTemplate", onTemplate);
+    t.route(cmd::GET_DATA_PART, "part", onPart);
     t.route(cmd::LOAD_IMAGE, "loadImage", onLoadImage);
     t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack);
     t.route(cmd::SAVE_RMS, "setting", onSetting);

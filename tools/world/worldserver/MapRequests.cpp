@@ -17,6 +17,8 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
     if (!m) return;
     s.mapLoaded = true;
     add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs));
+    // The own look: the client draws its character from it.
+    add(out, connection, cmd::CHAR_WEARING, msg::charWearing(c->id, kind::PLAYER, c->head, c->hair, c->clazz));
     for (const auto& mon : m->monsters) {
         const MonsterTemplate* t = w.templateOf(mon.templateId);
         if (t && mon.reviveIn < 0) add(out, connection, cmd::MONSTER_INFO, msg::monsterInfo(mon, *t));

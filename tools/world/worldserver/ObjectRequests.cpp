@@ -160,13 +160,13 @@ void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) 
     for (const auto& b : m->bots) {
         if (b.id != id) continue;
         add(out, connection, cmd::CHAR_INFO, msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
-        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair, b.clazz));
     }
     for (int other : w.watchers(m->id, connection)) {
         const Character* oc = w.characterById(w.sessions[other].character);
         if (!oc || oc->id != id) continue;
         add(out, connection, cmd::CHAR_INFO, msg::charInfo(oc->id, oc->name, oc->clazz, oc->level, oc->maxHp, oc->hp));
-        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair, oc->clazz));
     }
 }
 

@@ -11,13 +11,48 @@ constexpr int kCell = 24;
 constexpr int kWater = 20;
 constexpr int kStand = 30;
 
+// Gates at both ends of the gates' row, and where a character arrives through one: far
+// enough from the gate back (the world's gate reach is 48 px) that walking on does not
+// take it straight back.
+constexpr int16_t kGateY = 12 * kCell;
+constexpr int16_t kLeftGateX = kCell + 10;
+constexpr int16_t kRightGateX = 39 * kCell - 10;
+constexpr int16_t kArriveLeftX = 4 * kCell;
+constexpr int16_t kArriveRightX = 35 * kCell;
+
+// Cell values (the tile drawn is the value minus one): ground, its speckled variant, a
+// patch of the second ground, the path along the gates' row, the shore, pebbles.
+constexpr int kGround = 1;
+constexpr int kGroundSpeckled = 2;
+constexpr int kPatch = 3;
+constexpr int kPath = 4;
+constexpr int kShore = 5;
+constexpr int kPebbles = 6;
+constexpr int kDeepWater = kWater + 1;
+constexpr int kGateRow = 12;
+
+uint32_t hashOf(int x, int y, int seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 static_cast<uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// Cliffs along the top, the sea along the bottom with a shore above it, and ground between
+// with patches in blocks of three cells and a path along the gates' row.
 Bytes cellsOf(int w, int h, int seed) {
     Bytes cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            int v = 1 + (x * 7 + y * 3 + seed) % 6;
-            if (y < 2) v = kStand;          // cliffs along the top
-            if (y >= h - 2) v = kWater;     // the sea along the bottom
+            const uint32_t n = hashOf(x, y, seed);
+            int v = n % 3 == 0 ? kGroundSpeckled : kGround;
+            if (hashOf(x / 3, y / 3, seed + 7) % 5 == 0) v = kPatch;
+            if (n % 23 == 0) v = kPebbles;
+            if (y == kGateRow) v = kPath;
+            if (y < 2) v = kStand;
+            if (y == h - 3) v = kShore;
+            if (y == h - 2) v = kWater;
+            if (y == h - 1) v = kDeepWater;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
@@ -30,7 +65,8 @@ MapDef mapOf(int16_t id, const std::string& name, int seed) {
     m.name = name;
     m.width = 40;
     m.height = 20;
-    m.tileset = 0;
+    // Each map its own ground: the harbour's sand, the forest's grass, the cape's grey turf.
+    m.tileset = static_cast<int8_t>(id - 1);
     m.cells = cellsOf(m.width, m.height, seed);
     m.idBack = static_cast<int8_t>(id - 1);
     m.hBack = 120;
@@ -77,8 +113,7 @@ WorldContent makeContent() {
     };
 
     MapDef harbour = mapOf(1, "Bến Sỏi", 0);
-    harbour.gates = {{"Rừng Tre Gió", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 2,
-                      static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    harbour.gates = {{"Rừng Tre Gió", kRightGateX, kGateY, 2, kArriveLeftX, kGateY}};
     harbour.npcs = {
         {1, "Bà Lụa", "Nói chuyện", "Gió hôm nay thuận lắm, cháu ạ.", static_cast<int16_t>(12 * kCell),
          static_cast<int16_t>(9 * kCell), 0,
@@ -91,10 +126,10 @@ WorldContent makeContent() {
          {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
     };
     harbour.bots.push_back(botOn(
-        901, "Tomas", 1, 7, 1, 2,
+        901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
         {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"}, 150));
-    harbour.bots.push_back(botOn(902, "Bảo Ngư", 2, 3, 2, 1, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
+    harbour.bots.push_back(botOn(902, "Bảo Ngư", 3, 3, 0, 49, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
                                  {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"}, 260));
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
@@ -102,18 +137,15 @@ WorldContent makeContent() {
     for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
 
     MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
-    forest.gates = {{"Bến Sỏi", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 1,
-                     static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)},
-                    {"Mũi Đá Xám", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 3,
-                     static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    forest.gates = {{"Bến Sỏi", kLeftGateX, kGateY, 1, kArriveRightX, kGateY},
+                    {"Mũi Đá Xám", kRightGateX, kGateY, 3, kArriveLeftX, kGateY}};
     for (int i = 0; i < 4; ++i)
         forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
-    forest.bots.push_back(botOn(903, "Mira", 3, 12, 3, 3, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
+    forest.bots.push_back(botOn(903, "Mira", 4, 12, 0, 53, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
                                 {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"}, 200));
 
     MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
-    cape.gates = {{"Rừng Tre Gió", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 2,
-                   static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)}};
+    cape.gates = {{"Rừng Tre Gió", kLeftGateX, kGateY, 2, kArriveRightX, kGateY}};
     cape.npcs = {{3, "Cô Hạnh", "Trò chuyện", "Đứng đây nhìn biển là quên hết mệt.", static_cast<int16_t>(20 * kCell),
                   static_cast<int16_t>(7 * kCell), 2,
                   {"Hỏi về Rùa Đá", "Tạm biệt"},
@@ -131,9 +163,9 @@ WorldContent makeContent() {
     Character sailor;
     sailor.id = 1;
     sailor.name = "MiraSong";
-    sailor.clazz = 0;
+    sailor.clazz = 1;
     sailor.level = 4;
-    sailor.head = 1;
+    sailor.head = 0;
     sailor.hair = 1;
     sailor.mapId = 1;
     sailor.x = harbour.startX;

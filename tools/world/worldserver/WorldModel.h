@@ -26,7 +26,7 @@ constexpr int8_t CHAR_LOCK = 2;
 struct Character {
     int16_t id = 0;
     std::string name;
-    int8_t clazz = 0;
+    int8_t clazz = 1;
     int16_t level = 1;
     int16_t head = 0;
     int16_t hair = 0;
@@ -109,7 +109,7 @@ struct Monster {
 struct Bot {
     int16_t id = 0;
     std::string name;
-    int8_t clazz = 0;
+    int8_t clazz = 1;
     int16_t level = 1;
     int16_t head = 0;
     int16_t hair = 0;
