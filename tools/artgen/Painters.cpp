@@ -949,7 +949,10 @@ void figurePart(Canvas& c, const Picture& p) {
                 }
                 break;
             default: {  // hair over the top of the head
-                const Colour hair = second ? shade(col, 0.55) : rgb(0x5A3A22);
+                // Each class its own hair, so that the creation screen's class column tells them apart.
+                static const Colour natural[6] = {rgb(0x5A3A22), rgb(0x5A3A22), rgb(0x2A2428), rgb(0xB0582A),
+                                                  rgb(0xE0B84A), rgb(0x8A2E2A)};
+                const Colour hair = second ? shade(col, 0.55) : natural[cls];
                 k.roundRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2, hair);
                 k.fill(0.5, h / 2, 2.5, h / 2 - 0.5, hair);
                 k.fill(w - 3, h / 2, 2.5, h / 2 - 0.5, hair);

@@ -190,11 +190,12 @@ void onSelectChar(WorldState& w, int connection, const Bytes& body, Replies& out
 }  // namespace
 
 void registerAccountRequests(RequestTable& t) {
-    t.route(cmd::LOGIN, "login", onLogin);
-    t.route(cmd::REGISTER, "register", onRegister);
-    t.route(cmd::CREATE_CHAR, "createChar", onCreateChar);
+    constexpr auto Always = RequestTable::Reply::Always;
+    t.route(cmd::LOGIN, "login", onLogin, Always);
+    t.route(cmd::REGISTER, "register", onRegister, Always);
+    t.route(cmd::CREATE_CHAR, "createChar", onCreateChar, Always);
     t.route(cmd::DEL_CHAR, "delChar", onDelChar);
-    t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar);
+    t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar, Always);
 }
 
 }  // namespace worldserver

@@ -132,9 +132,13 @@ void onPart(WorldState&, int connection, const Bytes& body, Replies& out) {
 void onLoadImage(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
-    if (r.ok() && id >= 0) {
-        add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, w.pictures.image(id, w.session(connection).zoom)));
+    if (!r.ok() || id < 0) return;
+    const int zoom = w.session(connection).zoom;
+    if (w.pictures.fromFolder() && !w.pictures.has(id, zoom)) {
+        w.note("placeholder conn=" + std::to_string(connection) + " id=" + std::to_string(id) + " zoom=" +
+               std::to_string(zoom));
     }
+    add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, w.pictures.image(id, zoom)));
 }
 
 void onImagePack(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -188,13 +192,14 @@ void onSetting(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }  // namespace
 
 void registerDataSyncRequests(RequestTable& t) {
-    t.route(cmd::CHECK_DATA_VERSION, "checkDataVersion", onCheckDataVersion);
-    t.route(cmd::GET_DATA, "getData", onGetData);
-    t.route(cmd::DATA_LIST_SERVER, "dataList", onDataList);
-    t.route(cmd::CMD_GET_TEMPLATE, "getTemplate", onTemplate);
-    t.route(cmd::GET_DATA_PART, "part", onPart);
-    t.route(cmd::LOAD_IMAGE, "loadImage", onLoadImage);
-    t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack);
+    constexpr auto Always = RequestTable::Reply::Always;
+    t.route(cmd::CHECK_DATA_VERSION, "checkDataVersion", onCheckDataVersion, Always);
+    t.route(cmd::GET_DATA, "getData", onGetData, Always);
+    t.route(cmd::DATA_LIST_SERVER, "dataList", onDataList, Always);
+    t.route(cmd::CMD_GET_TEMPLATE, "getTemplate", onTemplate, Always);
+    t.route(cmd::GET_DATA_PART, "part", onPart, Always);
+    t.route(cmd::LOAD_IMAGE, "loadImage", onLoadImage, Always);
+    t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack, Always);
     t.route(cmd::SAVE_RMS, "setting", onSetting);
 }
 

@@ -174,6 +174,7 @@ Pictures::Pictures(const std::string& folder) {
         }
     }
     const bool levels = sets_.count(0) == 0;
+    fromFolder_ = found > 0;
     source_ = found > 0 ? folder + " (" + std::to_string(found) + " pictures" + (levels ? ", by zoom level" : "") + ")"
                         : "generated placeholders";
 }

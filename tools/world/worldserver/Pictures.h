@@ -38,6 +38,8 @@ public:
     Bytes image(int id, int zoom = kDefaultZoom) const;
     // Whether the folder holds the picture (a placeholder is sent otherwise).
     bool has(int id, int zoom = kDefaultZoom) const;
+    // Whether the pictures come from a folder rather than placeholders alone.
+    bool fromFolder() const { return fromFolder_; }
     // Where the pictures came from, for the start-up line.
     const std::string& source() const { return source_; }
 
@@ -53,6 +55,7 @@ private:
     // By zoom level; a folder without levels fills 0, which serves them all.
     std::map<int, Set> sets_;
     std::string source_;
+    bool fromFolder_ = false;
 };
 
 }  // namespace worldserver

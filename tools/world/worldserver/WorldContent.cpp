@@ -107,8 +107,8 @@ Bot botOn(int16_t id, const std::string& name, int8_t clazz, int16_t level, int1
 WorldContent makeContent() {
     WorldContent c;
     c.monsterTemplates = {
-        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ"},
-        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng"},
+        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ", 30, 0},
+        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng", 0, 30},
         {3, "Rùa Đá", 9, 30, 320, 0, 3, 75, 16, 12, "Vỏ rùa đá"},
     };
 

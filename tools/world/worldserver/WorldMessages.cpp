@@ -183,6 +183,12 @@ Bytes changeMap(const MapDef& m, const Character& c) {
     return w.take();
 }
 
+Bytes playersOnMap(int players, int capacity) {
+    BodyWriter w;
+    w.byte(players).byte(capacity);
+    return w.take();
+}
+
 Bytes listNpc(const std::vector<NpcDef>& npcs) {
     BodyWriter w;
     w.byte(static_cast<int>(npcs.size()));

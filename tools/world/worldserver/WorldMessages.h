@@ -65,6 +65,8 @@ Bytes delChar(const Character& c);
 Bytes mainCharInfo(const Character& c);
 // 0: a change of map with all its data.
 Bytes changeMap(const MapDef& m, const Character& c);
+// -70: the players on the map and how many it takes.
+Bytes playersOnMap(int players, int capacity);
 // 16: the NPCs of the map.
 Bytes listNpc(const std::vector<NpcDef>& npcs);
 // -20: an NPC's talk menu.

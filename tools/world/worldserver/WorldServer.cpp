@@ -139,6 +139,7 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
     write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
           commandName(f.command) + " len=" + std::to_string(f.body.size()) + details(f.command, f.body));
     send(world_.handle(connection, f.command, f.body));
+    for (const std::string& note : world_.takeNotes()) write(note);
     dropIfDue(connection, f.command);
 }
 

@@ -49,6 +49,9 @@ public:
     // A server dialog with the text and a close button.
     void refuse(int connection, const std::string& text, Replies& out);
     int roll(int lo, int hi);
+    // A line for the world's log about the request being handled (what it could not answer
+    // as asked); World hands the lines out with takeNotes.
+    void note(std::string line) { notes.push_back(std::move(line)); }
 
     WorldContent content;
     const Pictures& pictures;
@@ -58,6 +61,7 @@ public:
     int16_t nextDropId = 1;
     int16_t dialogId = 1;
     uint64_t ticks = 0;
+    std::vector<std::string> notes;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
