@@ -121,7 +121,10 @@ void UpdateImageScreen::update() {
     if (maxNum >= 1) {
         wpaint = static_cast<int>(std::min<int64_t>(maxwPaint, static_cast<int64_t>(maxwPaint) * curNum / maxNum));
     }
-    if (statusUpdate == CONNECT && GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS) {
+    // A connection that has already failed (refused, unreachable) cannot answer: it counts as
+    // the time-out at once instead of after it has run.
+    const bool connectionEnded = !Session_ME::connected.load() && !Session_ME::connecting.load();
+    if (statusUpdate == CONNECT && (connectionEnded || GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS)) {
         if (GameCanvas::indexdownload == 0) {
             reconnect();
         } else {

@@ -390,6 +390,19 @@ TEST_F(UpdateImageScreenTest, ConnectTimeOutRetriesOnceInTheRunThenEveryTapRetri
     }
 }
 
+// A refused connection cannot answer: the screen retries once and then asks for a tap at
+// once, without waiting out the time-outs on an unmoved clock.
+TEST_F(UpdateImageScreenTest, ARefusedConnectionRetriesOnceAndAsksForATapWithoutWaiting) {
+    auto nowhere = std::make_shared<ServerInfo>("Test", "127.0.0.1", 1);
+    ServerList::serverInfos = {{nowhere}, {nowhere}};
+    startCanvas();
+    ASSERT_TRUE(pumpUntil([&] { return UpdateImageScreen::statusUpdate == UpdateImageScreen::FAIL; }));
+    EXPECT_EQ(nowMs.load(), kStartMs) << "no time-out ran";
+    EXPECT_EQ(GameCanvas::indexdownload, 1) << "one automatic retry";
+    EXPECT_EQ(UpdateImageScreen::strPaint, T::disconnectUpdateImage);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
 TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds) {
     ServerList::serverListLoaded = false;
     startCanvas();

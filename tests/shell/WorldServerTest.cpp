@@ -201,8 +201,9 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     auto info = ask(cmd::CHAR_INFO, BodyWriter().shortv(901).take());
     EXPECT_EQ(commands(info), (std::vector<int8_t>{cmd::CHAR_INFO, cmd::CHAR_WEARING}));
 
-    // Through the harbour's gate to the forest, and the position is the forest's.
-    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    // Through the harbour's gate (the gates' row is the fifth) to the forest, and the position
+    // is the forest's.
+    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(4 * 24).take());
     auto change = first(through, cmd::CHANGE_MAP);
     ASSERT_TRUE(change);
     BodyReader r(change->body);

@@ -641,7 +641,14 @@ void bar(Canvas& c, const Picture& p) {
 void backdrop(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     if (p.tone == 0) {
-        c.vgradient(0, 0, w, h, tone(Sea), shade(tone(Sea), 0.6));
+        if (p.index == 1) {
+            // Deep water above, the shallows at the foot: the pack download writes its black
+            // lines over the lower rows.
+            c.vgradient(0, 0, w, h * 0.45, tone(Sea), shade(tone(Sea), 1.25));
+            c.vgradient(0, h * 0.45, w, h * 0.55 + 0.5, shade(tone(Sea), 1.25), rgb(0xC6EEE6));
+        } else {
+            c.vgradient(0, 0, w, h, tone(Sea), shade(tone(Sea), 0.6));
+        }
         for (int row = 0; row < 4; ++row) {
             const double y0 = 5 + row * 11;
             const double phase = row * 1.7;
@@ -1195,6 +1202,65 @@ void tileSheet(Canvas& c, const Picture& p, int f) {
     }
 }
 
+// The own-player panel of the HUD, laid out as the HUD paints over it: a wooden frame, a dark
+// bed under the icon column and the two bars (rows 5 to 28), a light strip for the black
+// level line (rows 25 to 36) and the experience bar's bed below it.
+void infoPlate(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    c.panel(0.5, 0.5, w - 1, h - 1, 5, tone(Wood), kInk);
+    c.roundRect(4, 4, w - 8, 25, 3, shade(tone(Wood), 0.45));
+    c.roundRect(16, 25, w - 21, 11, 2, kInk);
+    c.roundRect(16.5, 25.5, w - 22, 10, 2, tone(PaperTone));
+    c.fill(17, 36.5, w - 23, 3, shade(tone(Wood), 0.45));
+}
+
+// The HP and MP icon column: a heart over a drop, 11 rows each (tone Gold: the level-100 one).
+void iconColumn(Canvas& c, const Picture& p) {
+    const double w = p.fw;
+    const bool gold = p.tone == Gold;
+    paintGlyph(c, Glyph::Heart, w / 2, 5.5, 9, gold ? tone(Gold) : tone(Red));
+    paintGlyph(c, Glyph::Drop, w / 2, 16.5, 9, gold ? shade(tone(Gold), 1.2) : tone(Blue));
+}
+
+// A gold curl in the bottom-left corner of its cell; the panel shows it there and, turned
+// half round, in its top-right corner.
+void flourish(Canvas& c, const Picture& p) {
+    const double h = p.fh;
+    const Colour gold = withAlpha(tone(Gold), 200);
+    c.shape(0, 0, p.fw, h, [&](double x, double y) {
+        const double r = std::hypot(x - 7, y - (h - 7));
+        return r > 4 && r < 5.5 && (x < 7 || y > h - 7);
+    }, gold);
+    c.line(1, h - 2, 12, h - 2, 1, gold);
+    c.line(1.5, h - 13, 1.5, h - 2, 1, gold);
+}
+
+// The quick menu's background, tiled down the screen: wood grain that joins seamlessly from
+// tile to tile, with a dark edge on its right.
+void sideStrip(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    c.fill(0, 0, w, h, tone(Wood));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 4 + i * 9 + noise(i, 0, 5) * 3;
+        c.fill(x, 0, 1, h, shade(tone(Wood), 0.82));
+    }
+    c.fill(w - 3, 0, 3, h, shade(tone(Wood), 0.55));
+}
+
+// A round skill button in its 50 x 50 cell, normal above pressed: index 0 a hotkey ring,
+// 1 the larger main button, 2 a buff ring. The rings sit clear of their neighbours on the HUD.
+void skillButton(Canvas& c, const Picture& p, int f) {
+    static const double radius[3] = {14, 22, 13};
+    const double r = radius[std::clamp(p.index, 0, 2)];
+    const double cx = p.fw / 2.0, cy = p.fh / 2.0;
+    Colour body = tone(p.tone);
+    if (f == 1) body = shade(body, 0.7);
+    // Rings only: the HUD draws the frame over the slot's icon, which stays clear inside.
+    c.ring(cx, cy, r, 1.5, withAlpha(kInk, 200));
+    c.ring(cx, cy, r - 1.5, 2, shade(body, 1.25));
+    c.ring(cx, cy, r - 3, 1, shade(body, 0.75));
+}
+
 void effect(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const double t = (f + 1.0) / std::max(1, p.frames);
@@ -1464,6 +1530,20 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
             break;
         }
         case Look::Panel: panel(c, p, f); break;
+        case Look::InfoPlate: infoPlate(c, p); break;
+        case Look::IconColumn: iconColumn(c, p); break;
+        case Look::Flourish: flourish(c, p); break;
+        case Look::SideStrip: sideStrip(c, p); break;
+        case Look::SkillButton: skillButton(c, p, f); break;
+        case Look::InsetIcon: {
+            // An icon badge smaller than its cell, so that a caption under it stays clear.
+            Picture q = p;
+            q.fw -= 2 * p.index;
+            q.fh -= 2 * p.index;
+            c.inset(p.index);
+            icon(c, q, f);
+            break;
+        }
         case Look::Banner: banner(c, p, f); break;
         case Look::Spinner: spinner(c, p, f); break;
         case Look::Sparkle: sparkle(c, p, f); break;

@@ -237,7 +237,7 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
             if (mon.target >= 0) w.toMap(m.id, cmd::MONSTER_NONE_FOCUS, msg::monsterNoneFocus(mon.id), out);
             mon.target = -1;
             // Wander near home now and then.
-            if (w.roll(0, 29) == 0) {
+            if (w.roll(0, 29) == 0 && w.monstersWander) {
                 mon.x = clampTo(mon.homeX + w.roll(-72, 72), kCell, m.width * kCell - kCell);
                 mon.y = clampTo(mon.homeY + w.roll(-48, 48), 3 * kCell, m.height * kCell - 3 * kCell);
                 moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});

@@ -53,6 +53,11 @@ public:
     bool keepSetting(int16_t id, int setting, const Bytes& data);
     bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
     bool removeWalkers(int16_t mapId);
+    // Monsters that are not fighting stay on their spot (for screenshots of a map).
+    void setMonstersWander(bool wander);
+    // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
+    // on its spot and strikes from there). False for an unknown kind.
+    bool setMonsterMoves(int16_t templateId, int8_t typeMove);
 
 private:
     mutable std::mutex m_;

@@ -13,8 +13,10 @@ constexpr int kStand = 30;
 
 // Gates at both ends of the gates' row, and where a character arrives through one: far
 // enough from the gate back (the world's gate reach is 48 px) that walking on does not
-// take it straight back.
-constexpr int16_t kGateY = 12 * kCell;
+// take it straight back. The row lies near the top of the map, where a gate's arrow and
+// label stay clear of the buttons the HUD keeps at the screen's right edge.
+constexpr int kGateRow = 4;
+constexpr int16_t kGateY = kGateRow * kCell;
 constexpr int16_t kLeftGateX = kCell + 10;
 constexpr int16_t kRightGateX = 39 * kCell - 10;
 constexpr int16_t kArriveLeftX = 4 * kCell;
@@ -29,7 +31,8 @@ constexpr int kPath = 4;
 constexpr int kShore = 5;
 constexpr int kPebbles = 6;
 constexpr int kDeepWater = kWater + 1;
-constexpr int kGateRow = 12;
+constexpr int kLandingColumn = 20;
+constexpr int kLandingRow = 12;
 
 uint32_t hashOf(int x, int y, int seed) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
@@ -49,6 +52,8 @@ Bytes cellsOf(int w, int h, int seed) {
             if (hashOf(x / 3, y / 3, seed + 7) % 5 == 0) v = kPatch;
             if (n % 23 == 0) v = kPebbles;
             if (y == kGateRow) v = kPath;
+            // A path from the landing up to the gates' row.
+            if (x == kLandingColumn && y > kGateRow && y <= kLandingRow) v = kPath;
             if (y < 2) v = kStand;
             if (y == h - 3) v = kShore;
             if (y == h - 2) v = kWater;
@@ -70,8 +75,8 @@ MapDef mapOf(int16_t id, const std::string& name, int seed) {
     m.cells = cellsOf(m.width, m.height, seed);
     m.idBack = static_cast<int8_t>(id - 1);
     m.hBack = 120;
-    m.startX = 20 * kCell;
-    m.startY = 12 * kCell;
+    m.startX = kLandingColumn * kCell;
+    m.startY = kLandingRow * kCell;
     return m;
 }
 

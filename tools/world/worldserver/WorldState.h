@@ -62,6 +62,8 @@ public:
     int16_t dialogId = 1;
     uint64_t ticks = 0;
     std::vector<std::string> notes;
+    // Monsters not fighting wander near home now and then (tests switch it off).
+    bool monstersWander = true;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
