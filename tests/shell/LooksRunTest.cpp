@@ -46,6 +46,8 @@ constexpr uint32_t kCrabShell = 0x4DAF4A;
 constexpr int kLandingX = 480, kLandingY = 288;
 constexpr int kCrabX = 528, kCrabY = 288;
 constexpr int kMenderX = 624, kMenderY = 192;
+// The shore's top edge, the sea below it.
+constexpr int kShoreY = 14 * 24;
 
 // A window size as the client takes it: its zoom level and logical screen.
 struct Window {
@@ -96,11 +98,12 @@ Box boundsOf(const PngImage& shot, uint32_t rgb) {
     return x1 < 0 ? Box{0, 0, 0, 0} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// The map under the camera is tiles edge to edge: sampled away from the HUD, nearly every
-// pixel is ground (reddish or greenish earth, sand and planks), none sky, sea or black.
+// The map under the camera is tiles edge to edge: sampled away from the HUD and above the
+// shore, nearly every pixel is ground (reddish or greenish earth, sand and planks), none sky
+// or black.
 void expectGroundCovered(const PngImage& shot, const Window& win) {
     int ground = 0, samples = 0;
-    const Box area = win.box(110, 60, win.lw() - 240, win.lh() - 75);
+    const Box area = win.box(110, 60, win.lw() - 240, win.screenY(kShoreY) - 60);
     for (int y = area.y; y < area.y + area.h; y += 12) {
         for (int x = area.x; x < area.x + area.w; x += 12) {
             const uint32_t p = shot.at(x, y);
@@ -170,8 +173,10 @@ TEST_F(LooksRunTest, ANewPlayersFirstMinuteIsAnsweredFromTheArtAndDrawnWhole) {
     const std::string extra = "760 tap " + win.at(win.screenX(kMenderX), win.screenY(kMenderY) - 12) + "\n" +
                               "800 tap " + win.at(217, 233) + "\n" + "850 key Escape\n852 keyup Escape\n" +
                               "880 tap " + win.at(win.screenX(kCrabX), win.screenY(kCrabY) - 12) + "\n" +
-                              "900 key 1\n902 keyup 1\n";
-    auto r = newPlayer(win, extra);
+                              "900 key 1\n902 keyup 1\n" +
+                              // The own-player panel opens the character screen, with its tabs.
+                              "980 tap " + win.at(40, 25) + "\n" + "1040 screenshot " + shot("panel") + "\n";
+    auto r = newPlayer(win, extra, 1060);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     const auto log = world->log();
     EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
@@ -233,6 +238,9 @@ TEST_F(LooksRunTest, ANewPlayersFirstMinuteIsAnsweredFromTheArtAndDrawnWhole) {
     ASSERT_GE(talkAt, 0) << joined(log);
     ASSERT_GT(fireAt, talkAt) << joined(log);
     EXPECT_TRUE(contains(log[static_cast<size_t>(fireAt)], "target_kind=1")) << log[static_cast<size_t>(fireAt)];
+    // The character screen asked for the PK points and showed its tab icons.
+    EXPECT_GT(count(log, " UPDATE_PK_POINT len="), 0) << joined(log);
+    EXPECT_GT(count(log, " LOAD_IMAGE len=2 id=9200"), 0) << joined(log);
 }
 
 // The creation screen, the character list and the first frames of the harbour against stored

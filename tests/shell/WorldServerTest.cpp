@@ -201,9 +201,8 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     auto info = ask(cmd::CHAR_INFO, BodyWriter().shortv(901).take());
     EXPECT_EQ(commands(info), (std::vector<int8_t>{cmd::CHAR_INFO, cmd::CHAR_WEARING}));
 
-    // Through the harbour's gate (the gates' row is the fifth) to the forest, and the position
-    // is the forest's.
-    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(4 * 24).take());
+    // Through the harbour's gate to the forest, and the position is the forest's.
+    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
     auto change = first(through, cmd::CHANGE_MAP);
     ASSERT_TRUE(change);
     BodyReader r(change->body);
@@ -218,6 +217,30 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     ASSERT_TRUE(world.character(1, now));
     EXPECT_EQ(now.x, 0);
     EXPECT_EQ(now.y, 20 * 24);
+}
+
+// Through a gate and on: the arrival point lies out of the gate back's reach, so a player who
+// keeps walking the way it came through does not bounce straight back.
+TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
+    enter();
+    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    ASSERT_TRUE(first(through, cmd::CHANGE_MAP));
+    ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
+    Character arrived;
+    ASSERT_TRUE(world.character(1, arrived));
+    ASSERT_EQ(arrived.mapId, 2);
+    for (int step = 0; step < 5; ++step) {
+        const int16_t x = static_cast<int16_t>(arrived.x + step * 8);
+        EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(x).shortv(arrived.y).take()), cmd::CHANGE_MAP))
+            << "bounced back at x " << x;
+    }
+    // And back the other way: from the forest's left gate to the harbour's right side.
+    auto back = ask(cmd::OBJ_MOVE, BodyWriter().shortv(70).shortv(12 * 24).take());
+    ASSERT_TRUE(first(back, cmd::CHANGE_MAP));
+    ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    ASSERT_TRUE(world.character(1, arrived));
+    ASSERT_EQ(arrived.mapId, 1);
+    EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(arrived.x - 8).shortv(arrived.y).take()), cmd::CHANGE_MAP));
 }
 
 TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
@@ -492,6 +515,20 @@ TEST(WorldNotesTest, UnclaimedUnansweredAndPlaceholderRequestsAreNoted) {
     EXPECT_TRUE(world.takeNotes().empty()) << "taken once";
 }
 
+// The character panel asks for the PK points; the client's periodic list of the players it
+// shows gets those who are not on its map taken away.
+TEST_F(WorldServerTest, PkPointsAreAnsweredAndPlayersNotOnTheMapAreTakenAway) {
+    const int16_t me = enter();
+    auto pk = ask(cmd::UPDATE_PK_POINT);
+    ASSERT_EQ(commands(pk), std::vector<int8_t>{cmd::UPDATE_PK_POINT});
+    EXPECT_EQ(pk[0].body, (Bytes{0, 0, 0, 0}));
+    auto shown = ask(cmd::CHECK_PLAYER_IN_MAP, BodyWriter().shortv(me).shortv(901).shortv(903).shortv(77).take());
+    ASSERT_EQ(commands(shown), (std::vector<int8_t>{cmd::REMOVE_CHAR, cmd::REMOVE_CHAR}))
+        << "Mira walks the forest, and 77 is nobody";
+    EXPECT_EQ(BodyReader(shown[0].body).shortv(), 903);
+    EXPECT_EQ(BodyReader(shown[1].body).shortv(), 77);
+}
+
 TEST_F(WorldServerTest, NoMapIsAVillage) {
     auto villages = ask(cmd::GET_DATA, Bytes{10});
     ASSERT_EQ(villages.size(), 1u);
@@ -522,7 +559,8 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::SELECT_CHAR, cmd::GET_DATA, cmd::DATA_LIST_SERVER, cmd::CMD_GET_TEMPLATE, cmd::LOAD_IMAGE,
                      cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
                      cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
-                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO}) {
+                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO, cmd::GET_DATA_PART,
+                     cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
     EXPECT_EQ(all.steps().size(), 3u) << "monsters, scripted players and regeneration step on their own";

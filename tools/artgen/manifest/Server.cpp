@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "Manifest.h"
 #include "worldserver/Looks.h"
 
@@ -49,6 +51,18 @@ std::vector<Picture> serverPictures() {
         out.push_back(small);
     }
     for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
+    // Tab-column icons of the tab screens (9000 + 200 + page icon, 230 + the highlighted one,
+    // 260 + the small-screen one): bag, equipment, information, skills, quests, shop, settings,
+    // chest, badges, market.
+    const Glyph tabs[] = {Glyph::Bag, Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
+                          Glyph::Coin, Glyph::Menu, Glyph::Box, Glyph::Gem, Glyph::Crown};
+    for (int i = 0; i < 10; ++i) {
+        for (const auto& [base, size, tone] : {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
+            Picture p = server(9000 + base + i, size, size, Look::Icon, tone, i);
+            p.glyphs = {tabs[i]};
+            out.push_back(p);
+        }
+    }
     // The boat every character list and sea map shows: hull, mainsail, foresail, front rail.
     const int boat[4][3] = {{96, 24, 1}, {44, 50, 1}, {30, 28, 2}, {96, 18, 1}};
     for (int i = 0; i < 4; ++i) out.push_back(server(8000 + i, boat[i][0], boat[i][1], Look::BoatPart, Wood, i, boat[i][2]));
@@ -74,10 +88,10 @@ std::vector<Picture> serverPictures() {
             out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
         }
     }
-    // Tile sheets of the three tilesets: 30 land tiles in three columns, 20 water tiles in two.
+    // Tile sheets of the three tilesets: 40 land tiles in four columns, 20 water tiles in two.
     for (int t = 0; t < 3; ++t) {
         Picture land = server(23020 + t, 24, 24, Look::TileSheet, t, 0, 10);
-        land.columns = 3;
+        land.columns = 4;
         out.push_back(land);
         Picture water = server(23070 + t, 24, 24, Look::TileSheet, t, 1, 10);
         water.columns = 2;

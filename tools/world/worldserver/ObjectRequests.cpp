@@ -185,6 +185,26 @@ void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) 
     }
 }
 
+// The own character's PK points: nobody fights players in this world.
+void onPkPoints(WorldState& w, int connection, const Bytes&, Replies& out) {
+    if (w.playing(w.session(connection))) add(out, connection, cmd::UPDATE_PK_POINT, msg::pkPoints(0));
+}
+
+// The client's list of the players it shows: those who are not on its map leave it.
+void onPlayersShown(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    Character* c = w.playing(w.session(connection));
+    MapDef* m = w.mapOf(c);
+    if (!m) return;
+    BodyReader r(body);
+    while (r.remaining() >= 2) {
+        const int16_t id = r.shortv();
+        bool here = id == c->id;
+        for (const auto& b : m->bots) here = here || b.id == id;
+        for (int other : w.watchers(m->id)) here = here || w.sessions[other].character == id;
+        if (!here) add(out, connection, cmd::REMOVE_CHAR, msg::removeChar(id, 0));
+    }
+}
+
 void stepBots(WorldState& w, MapDef& m, Replies& out) {
     std::vector<msg::Position> moves;
     for (auto& b : m.bots) {
@@ -292,6 +312,8 @@ void registerObjectRequests(RequestTable& t) {
     t.route(cmd::GET_ITEM_MAP, "pick", onPick);
     t.route(cmd::MONSTER_INFO, "monsterInfo", onMonsterInfo);
     t.route(cmd::CHAR_INFO, "charInfo", onCharInfo);
+    t.route(cmd::UPDATE_PK_POINT, "pkPoints", onPkPoints, RequestTable::Reply::Always);
+    t.route(cmd::CHECK_PLAYER_IN_MAP, "playersShown", onPlayersShown);
     t.step("scripted players", stepBots);
     t.step("monsters", stepMonsters);
     t.step("regeneration", stepRegeneration);

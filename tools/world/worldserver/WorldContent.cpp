@@ -11,16 +11,16 @@ constexpr int kCell = 24;
 constexpr int kWater = 20;
 constexpr int kStand = 30;
 
-// Gates at both ends of the gates' row, and where a character arrives through one: far
-// enough from the gate back (the world's gate reach is 48 px) that walking on does not
-// take it straight back. The row lies near the top of the map, where a gate's arrow and
-// label stay clear of the buttons the HUD keeps at the screen's right edge.
-constexpr int kGateRow = 4;
-constexpr int16_t kGateY = kGateRow * kCell;
-constexpr int16_t kLeftGateX = kCell + 10;
-constexpr int16_t kRightGateX = 39 * kCell - 10;
-constexpr int16_t kArriveLeftX = 4 * kCell;
-constexpr int16_t kArriveRightX = 35 * kCell;
+// Gates near both ends of the map, a little above the path, and where a character arrives
+// through one: far enough from the gate back (the world's gate reach is 48 px) that walking on
+// does not take it straight back. Standing on the path by a gate, the player sees the gate's
+// arrow and label clear of the HUD's pad on the left and its buttons on the right.
+constexpr int16_t kGateY = 258;
+constexpr int16_t kLeftGateX = 60;
+constexpr int16_t kRightGateX = 40 * kCell - kLeftGateX;
+constexpr int16_t kArriveY = 12 * kCell;
+constexpr int16_t kArriveLeftX = 112;
+constexpr int16_t kArriveRightX = 40 * kCell - kArriveLeftX;
 
 // Cell values (the tile drawn is the value minus one): ground, its speckled variant, a
 // patch of the second ground, the path along the gates' row, the shore, pebbles.
@@ -30,7 +30,10 @@ constexpr int kPatch = 3;
 constexpr int kPath = 4;
 constexpr int kShore = 5;
 constexpr int kPebbles = 6;
-constexpr int kDeepWater = kWater + 1;
+// Open sea beyond the shallows: blocked, so that the camera never reaches the map's bottom
+// edge and its shake in a fight never shows what lies below.
+constexpr int kOpenSea = kStand + 1;
+constexpr int kOpenSeaRows = 4;
 constexpr int kLandingColumn = 20;
 constexpr int kLandingRow = 12;
 
@@ -41,8 +44,9 @@ uint32_t hashOf(int x, int y, int seed) {
     return h ^ (h >> 16);
 }
 
-// Cliffs along the top, the sea along the bottom with a shore above it, and ground between
-// with patches in blocks of three cells and a path along the gates' row.
+// Cliffs along the top, the open sea along the bottom with shallows and a shore above it, and
+// ground between
+// with patches in blocks of three cells and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
     Bytes cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
@@ -51,13 +55,11 @@ Bytes cellsOf(int w, int h, int seed) {
             int v = n % 3 == 0 ? kGroundSpeckled : kGround;
             if (hashOf(x / 3, y / 3, seed + 7) % 5 == 0) v = kPatch;
             if (n % 23 == 0) v = kPebbles;
-            if (y == kGateRow) v = kPath;
-            // A path from the landing up to the gates' row.
-            if (x == kLandingColumn && y > kGateRow && y <= kLandingRow) v = kPath;
+            if (y == kLandingRow) v = kPath;
             if (y < 2) v = kStand;
-            if (y == h - 3) v = kShore;
-            if (y == h - 2) v = kWater;
-            if (y == h - 1) v = kDeepWater;
+            if (y == h - kOpenSeaRows - 2) v = kShore;
+            if (y == h - kOpenSeaRows - 1) v = kWater;
+            if (y >= h - kOpenSeaRows) v = kOpenSea;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
@@ -118,7 +120,7 @@ WorldContent makeContent() {
     };
 
     MapDef harbour = mapOf(1, "Bến Sỏi", 0);
-    harbour.gates = {{"Rừng Tre Gió", kRightGateX, kGateY, 2, kArriveLeftX, kGateY}};
+    harbour.gates = {{"Rừng Tre Gió", kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
     harbour.npcs = {
         {1, "Bà Lụa", "Nói chuyện", "Gió hôm nay thuận lắm, cháu ạ.", static_cast<int16_t>(12 * kCell),
          static_cast<int16_t>(9 * kCell), 0,
@@ -139,18 +141,18 @@ WorldContent makeContent() {
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
     harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
-    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
+    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 14));
 
     MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
-    forest.gates = {{"Bến Sỏi", kLeftGateX, kGateY, 1, kArriveRightX, kGateY},
-                    {"Mũi Đá Xám", kRightGateX, kGateY, 3, kArriveLeftX, kGateY}};
+    forest.gates = {{"Bến Sỏi", kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
+                    {"Mũi Đá Xám", kRightGateX, kGateY, 3, kArriveLeftX, kArriveY}};
     for (int i = 0; i < 4; ++i)
         forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
     forest.bots.push_back(botOn(903, "Mira", 4, 12, 0, 53, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
                                 {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"}, 200));
 
     MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
-    cape.gates = {{"Rừng Tre Gió", kLeftGateX, kGateY, 2, kArriveRightX, kGateY}};
+    cape.gates = {{"Rừng Tre Gió", kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
     cape.npcs = {{3, "Cô Hạnh", "Trò chuyện", "Đứng đây nhìn biển là quên hết mệt.", static_cast<int16_t>(20 * kCell),
                   static_cast<int16_t>(7 * kCell), 2,
                   {"Hỏi về Rùa Đá", "Tạm biệt"},

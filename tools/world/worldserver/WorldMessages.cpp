@@ -183,6 +183,12 @@ Bytes changeMap(const MapDef& m, const Character& c) {
     return w.take();
 }
 
+Bytes pkPoints(int32_t points) {
+    BodyWriter w;
+    w.intv(points);
+    return w.take();
+}
+
 Bytes playersOnMap(int players, int capacity) {
     BodyWriter w;
     w.byte(players).byte(capacity);

@@ -65,6 +65,8 @@ Bytes delChar(const Character& c);
 Bytes mainCharInfo(const Character& c);
 // 0: a change of map with all its data.
 Bytes changeMap(const MapDef& m, const Character& c);
+// -45: the own character's PK points.
+Bytes pkPoints(int32_t points);
 // -70: the players on the map and how many it takes.
 Bytes playersOnMap(int players, int capacity);
 // 16: the NPCs of the map.
