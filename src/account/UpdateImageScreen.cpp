@@ -121,13 +121,14 @@ void UpdateImageScreen::update() {
     if (maxNum >= 1) {
         wpaint = static_cast<int>(std::min<int64_t>(maxwPaint, static_cast<int64_t>(maxwPaint) * curNum / maxNum));
     }
-    // A connection that has already failed (refused, unreachable) cannot answer: it counts as
-    // the time-out at once instead of after it has run.
-    const bool connectionEnded = !Session_ME::connected.load() && !Session_ME::connecting.load();
-    if (statusUpdate == CONNECT && (connectionEnded || GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS)) {
+    if (statusUpdate == CONNECT && GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS) {
         if (GameCanvas::indexdownload == 0) {
             reconnect();
         } else {
+            // Given up until the player taps: the silent connection goes now, not at the next try.
+            Session_ME::gI().close();
+            ClientDiagnostics::Log("Image pack download given up after " + std::to_string(GameCanvas::indexdownload + 1) +
+                                   " attempts without an answer; a tap tries again");
             strPaint = T::disconnectUpdateImage;
             statusUpdate = FAIL;
         }

@@ -13,7 +13,7 @@
 #include "engine/mImage.h"
 #include "platform/EngineLog.h"
 
-void (*ObjectData::requestImage)(int id, int cat) = nullptr;
+Hook<ObjectData::ImageRequests> ObjectData::imageRequests{"ObjectData::imageRequests"};
 
 ObjectData::ImageTable ObjectData::HashImageItemMap("/server/item_map/");
 ObjectData::ImageTable ObjectData::HashImageMonster("/server/monster/");
@@ -41,7 +41,7 @@ constexpr int REQUEST_EVERY = 200;
 bool onMainThread() { return MainBase::onMainThread(); }
 
 void requestFromServer(int id, int typeImage) {
-    if (ObjectData::requestImage) ObjectData::requestImage(id, typeImage);
+    if (auto* server = ObjectData::imageRequests.get()) server->request(id, typeImage);
 }
 
 int64_t clockSecond() { return MotherCanvas::timeNow / 1000; }

@@ -1,12 +1,12 @@
 #pragma once
 
-// Wires the upward calls: every layer under the game defines the small hooks it needs from
-// above (the canvas's game, the map size the drawing dims, the server's picture request, the
-// unit words of durations), and this fills them in. Called once at start-up, before anything
+// Wires the upward calls: every layer under the game names what it needs from above in the
+// hook slots of its classes (base/Hook.h), and this fills them: the canvas's game, the
+// toolkit's own fillers, then each descriptor's. Called once at start-up, before anything
 // runs; calling it again changes nothing.
 class ShellHooks {
 public:
     static void install();
-    // The toolkit's hooks into the feature folders alone (part of install).
-    static void installUiHooks();
+    // Every hook slot's filler (part of install), for a test that emptied them.
+    static void fillHooks();
 };

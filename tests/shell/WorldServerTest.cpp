@@ -667,6 +667,63 @@ TEST(WorldLogFolderTest, ABurstOfPartRequestsPrintsItsFirstLineAndASum) {
     EXPECT_EQ(printed, want);
 }
 
+// The client takes a picture message of up to 4 MiB: the world serves every picture that fits
+// one with its name or id, and leaves out only those that do not.
+TEST(WorldPicturesTest, PicturesUpToTheClientsLimitAreServedInFramesTheyFit) {
+    constexpr size_t kLimit = 4u * 1024u * 1024u;
+    const auto picture = [](size_t size, uint8_t fill) {
+        Bytes b(size, fill);
+        const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        std::copy(sig, sig + 8, b.begin());
+        return b;
+    };
+    testsupport::TempDir dir;
+    // A pack picture travels after its name (a UTF text), a picture by id after its id (a short).
+    const Bytes fullPack = picture(kLimit - 2 - std::string("full.png").size(), 1);
+    const Bytes fullById = picture(kLimit - 2, 2);
+    const Bytes small = testsupport::encodePng(2, 2, 0xFF00FF00);
+    testsupport::writeBytes(dir.file("art/pack/bg/full.png"), fullPack);
+    testsupport::writeBytes(dir.file("art/pack/bg/over.png"), picture(kLimit - 2 - std::string("over.png").size() + 1, 3));
+    testsupport::writeBytes(dir.file("art/pack/bg/small.png"), small);
+    testsupport::writeBytes(dir.file("art/image/9.png"), fullById);
+    testsupport::writeBytes(dir.file("art/image/10.png"), picture(kLimit - 1, 4));
+    testsupport::writeBytes(dir.file("art/image/11.png"), picture(3u * 1024u * 1024u, 5));
+    testsupport::writeBytes(dir.file("art/image/12.png"), small);
+    Pictures art(dir.file("art"));
+    ASSERT_EQ(art.pack().size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& [name, png] : art.pack()[0].pictures) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"full.png", "small.png"}));
+    EXPECT_EQ(art.image(9), fullById);
+    EXPECT_NE(art.image(10).size(), kLimit - 1) << "one byte over: a placeholder instead";
+
+    World world(makeContent(), 7, art);
+    struct Case {
+        int16_t id;
+        int8_t command;
+        size_t pictureBytes;
+    };
+    const Case cases[] = {
+        {9, cmd::LOAD_IMAGE_BIG, fullById.size()},
+        {11, cmd::LOAD_IMAGE_BIG, 3u * 1024u * 1024u},
+        {12, cmd::LOAD_IMAGE, small.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto out = world.handle(0, cmd::LOAD_IMAGE, BodyWriter().shortv(c.id).take());
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].command, c.command);
+        EXPECT_EQ(out[0].body.size(), 2 + c.pictureBytes);
+        EXPECT_LE(out[0].body.size(), isLargePayload(out[0].command) ? kLimit : 65535u);
+    }
+    size_t packPictures = 0;
+    for (const auto& o : world.handle(0, cmd::REQUEST_IMAGE_ANDROID, {})) {
+        EXPECT_LE(o.body.size(), isLargePayload(o.command) ? kLimit : 65535u) << int(o.command);
+        packPictures += o.command == cmd::SAVE_IMAGE_ANDROID;
+    }
+    EXPECT_EQ(packPictures, 2u);
+}
+
 TEST(WorldHostileTest, EveryCraftedBodyFitsItsFrameAndSpoilingKeepsTheCommand) {
     Hostile h(3);
     for (size_t i = 0; i < h.catalogueSize(); ++i) {

@@ -1,6 +1,7 @@
 // Data sync: table versions and tables, templates, pictures by id and the image pack, and the
 // settings the server keeps for a character.
 #include <chrono>
+#include <utility>
 
 #include "worldserver/Commands.h"
 #include "worldserver/Looks.h"
@@ -138,7 +139,10 @@ void onLoadImage(WorldState& w, int connection, const Bytes& body, Replies& out)
         w.note("placeholder conn=" + std::to_string(connection) + " id=" + std::to_string(id) + " zoom=" +
                std::to_string(zoom));
     }
-    add(out, connection, cmd::LOAD_IMAGE, msg::loadImage(id, w.pictures.image(id, zoom)));
+    // A picture past the ordinary frame goes as the large answer, which the client takes alike.
+    Bytes picture = msg::loadImage(id, w.pictures.image(id, zoom));
+    const int8_t answer = picture.size() > 65535 ? cmd::LOAD_IMAGE_BIG : cmd::LOAD_IMAGE;
+    add(out, connection, answer, std::move(picture));
 }
 
 void onImagePack(WorldState& w, int connection, const Bytes& body, Replies& out) {

@@ -18,7 +18,8 @@ Bytes placeholderPng(int width, int height, uint32_t argb);
 //   DIR/pack/FOLDER/NAME.png   the image pack, one subfolder per pack folder
 //   DIR/image/ID.png           a picture the client asks for by its global id (or DIR/ID.png)
 // or as DIR/x1 .. DIR/x4, each laid out so, one set per zoom level (the art generator's
-// build/res/server); and otherwise from generated placeholders.
+// build/res/server); and otherwise from generated placeholders. A picture too large for the
+// client's picture message (4 MiB with its name or id) is left out.
 class Pictures {
 public:
     struct PackFolder {
