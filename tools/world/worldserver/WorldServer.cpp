@@ -53,6 +53,16 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         r.byte();
         const int chosen = r.byte();
         if (r.ok()) return " character=" + std::to_string(chosen);
+    } else if (command == cmd::GET_DATA_PART || command == cmd::LOAD_IMAGE) {
+        const int id = r.shortv();
+        if (r.ok()) return " id=" + std::to_string(id);
+    } else if (command == cmd::GET_DATA) {
+        const int k = r.byte();
+        if (r.ok()) return " kind=" + std::to_string(k);
+    } else if (command == cmd::CMD_GET_TEMPLATE) {
+        const int k = r.byte();
+        const int id = r.shortv();
+        if (r.ok()) return " kind=" + std::to_string(k) + " id=" + std::to_string(id);
     } else if (command == cmd::PLAYER_FIRE) {
         r.shortv();
         const int targetKind = r.byte();
@@ -129,6 +139,7 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
     write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
           commandName(f.command) + " len=" + std::to_string(f.body.size()) + details(f.command, f.body));
     send(world_.handle(connection, f.command, f.body));
+    for (const std::string& note : world_.takeNotes()) write(note);
     dropIfDue(connection, f.command);
 }
 
