@@ -137,6 +137,9 @@ bool recordStressFrame(platform::DrawRecord& record, std::string& why) {
     return true;
 }
 
+// The last comparison's line, printed once the benchmarks have run.
+std::string comparisonSummary;
+
 // One frame recorded once; ours is the paint of the frozen scene again and again, raw the
 // recorded calls replayed on the same renderer, the two in turns.
 void BM_OursBesideRaw(benchmark::State& state) {
@@ -181,11 +184,14 @@ void BM_OursBesideRaw(benchmark::State& state) {
     state.counters["clips"] = count(Kind::Clip);
     state.counters["served_pictures"] = stress::served().pictures;
     state.counters["placeholders"] = stress::served().placeholders;
-    std::printf("stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing "
-                "from the art; ours %.3f ms, raw SDL %.3f ms, ours/raw %.3f\n",
-                record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
-                record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders, ours / n * 1e3,
-                raw / n * 1e3, raw > 0 ? ours / raw : 0);
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing "
+                  "from the art; ours %.3f ms, raw SDL %.3f ms, ours/raw %.3f\n",
+                  record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
+                  record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders, ours / n * 1e3,
+                  raw / n * 1e3, raw > 0 ? ours / raw : 0);
+    comparisonSummary = line;
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -339,6 +345,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (!comparisonSummary.empty()) std::printf("%s", comparisonSummary.c_str());
     benchmark::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(records, ec);

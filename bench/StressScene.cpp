@@ -44,6 +44,7 @@
 #include "world/Pet.h"
 #include "world/Player.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Looks.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
 #include "worldserver/WorldMessages.h"
@@ -117,48 +118,18 @@ std::shared_ptr<WorldPictures> worldPictures;
 
 // ---- character parts ----
 
-// Part kinds and how many pictures the client reads of each.
-constexpr int8_t kHead = 0, kBody = 1, kLeg = 2, kWeapon = 3, kHair = 5;
-int imagesOf(int8_t kind) {
-    static const int counts[] = {5, 20, 15, 24, 2, 2};
-    return counts[kind];
-}
-
-// Each of the four classes wears its own head, hair, body, legs and weapon; every image of a
-// part shows the class's generated picture of that kind (character-part pictures
-// class * 10 + 0 head, 1 hair, 2 body, 3 legs, 4 weapon).
-struct Look {
-    int16_t head, hair, body, leg, weapon;
-};
-Look classLook(int clazz) {
-    const int base = 200 + clazz * 10;
-    return {static_cast<int16_t>(base), static_cast<int16_t>(base + 1), static_cast<int16_t>(base + 2),
-            static_cast<int16_t>(base + 3), static_cast<int16_t>(base + 4)};
-}
-
-void deliverParts(int clazz) {
-    const Look l = classLook(clazz);
-    const struct {
-        int16_t id;
-        int8_t kind;
-        int picture;
-    } parts[] = {{l.head, kHead, 0}, {l.hair, kHair, 1}, {l.body, kBody, 2}, {l.leg, kLeg, 3}, {l.weapon, kWeapon, 4}};
-    for (const auto& p : parts) {
-        BodyWriter w;
-        w.shortv(p.id).byte(p.kind);
-        for (int i = 0; i < imagesOf(p.kind); ++i) w.shortv(clazz * 10 + p.picture).byte(0).byte(0);
-        deliver(cmd::GET_DATA_PART, w.take());
+// Every part the world knows, as it answers the client's part requests.
+void deliverParts() {
+    for (int16_t id : worldserver::looks::partIds()) {
+        deliver(cmd::GET_DATA_PART, worldserver::msg::partRecord(worldserver::looks::part(id)));
         ++servedSoFar.parts;
     }
 }
 
-void dress(int16_t id, int clazz) {
-    const Look l = classLook(clazz);
-    BodyWriter w;
-    // Head and hair, then the worn slots: weapon, hat, (day), body, (ring), leg.
-    w.shortv(id).byte(0).shortv(l.head).shortv(l.hair).byte(6);
-    for (int16_t slot : {l.weapon, int16_t{-1}, int16_t{-1}, l.body, int16_t{-1}, l.leg}) w.byte(0).shortv(slot);
-    deliver(cmd::CHAR_WEARING, w.take());
+// A player of class 1 to 5 in the class's own head, hair and clothes, as the world dresses it.
+void dress(int16_t id, int8_t clazz) {
+    const worldserver::looks::ClassLook look = worldserver::looks::classLook(clazz);
+    deliver(cmd::CHAR_WEARING, worldserver::msg::charWearing(id, worldserver::kind::PLAYER, look.head, look.hair, clazz));
 }
 
 // ---- decorations ----
@@ -285,8 +256,8 @@ void buildScene(const SceneSize& s) {
     LoadMap::limitH = LoadMap::maxHMap - MotherCanvas::h;
     MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2, cy - MotherCanvas::h / 2);
     GameScreen::vecPlayers.addElement(me);
-    for (int clazz = 0; clazz < 4; ++clazz) deliverParts(clazz);
-    dress(me->ID, 0);
+    deliverParts();
+    dress(me->ID, 1);
 
     int id = 100;
     for (int i = 0; i < s.others; ++i) {
@@ -294,7 +265,7 @@ void buildScene(const SceneSize& s) {
                                                 "Tomas" + std::to_string(i), spotX(i, cx), spotY(i, cy));
         o->isInfo = true;
         GameScreen::vecPlayers.addElement(o);
-        dress(o->ID, i % 4);
+        dress(o->ID, static_cast<int8_t>(1 + i % 5));
     }
     const auto& kinds = content.monsterTemplates;
     for (int i = 0; i < s.monsters; ++i) {
