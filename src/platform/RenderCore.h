@@ -13,6 +13,8 @@ struct RenderCore {
     SDL_Renderer* renderer = nullptr;
     // The frame of a headless renderer.
     SDL_Surface* surface = nullptr;
+    // SDL's software renderer, which can draw into textures.
+    bool software = false;
 };
 
 }  // namespace platform

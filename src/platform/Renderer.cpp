@@ -59,6 +59,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(core->renderer, SDL_BLENDMODE_NONE);
+    core->software = true;
     return std::unique_ptr<Renderer>(new Renderer(core));
 }
 
@@ -75,7 +76,12 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         // The dummy driver has only the software renderer, which takes no flags.
         if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window, -1, 0);
     }
-    if (core->renderer) SDL_SetRenderDrawBlendMode(core->renderer, SDL_BLENDMODE_NONE);
+    if (core->renderer) {
+        SDL_SetRenderDrawBlendMode(core->renderer, SDL_BLENDMODE_NONE);
+        SDL_RendererInfo info{};
+        core->software = SDL_GetRendererInfo(core->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
     if (!core->renderer) {
         EngineLog::error(std::string("Renderer: cannot open a window: ") + SDL_GetError());
         if (core->window) SDL_DestroyWindow(core->window);
@@ -216,6 +222,22 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
                 return;
             }
         }
+        // The software renderer mirrors by copying the region to a new surface, flipping it and
+        // blitting that, on every draw: a region mirrored one to one is the same pixels as the
+        // region across of a mirrored copy of the texture, made once.
+        if (flip == SDL_FLIP_HORIZONTAL && dst.w == sw && dst.h == sh && sx >= 0 && sy >= 0 &&
+            sx + sw <= texture.w_ && sy + sh <= texture.h_) {
+            if (const Texture* twin = mirrored(texture)) {
+                const SDL_Rect across{texture.w_ - sx - sw, sy, sw, sh};
+                SDL_RenderCopy(r, twin->texture_, &across, &dst);
+                if (record_) {
+                    const int box[4] = {across.x, across.y, across.w, across.h};
+                    note(kind, DrawCall::Copy::Plain, *twin, box, static_cast<float>(dst.x), static_cast<float>(dst.y),
+                         static_cast<float>(dst.w), static_cast<float>(dst.h), 0.0, nullptr, SDL_FLIP_NONE);
+                }
+                return;
+            }
+        }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopy(r, texture.texture_, &src, &dst);
         } else {
@@ -264,6 +286,44 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
         SDL_RenderCopyExF(r, texture.texture_, &src, &dst, m.degrees, nullptr, sdlFlip);
         if (record_) note(kind, DrawCall::Copy::ExFloat, texture, srcBox, dst.x, dst.y, dst.w, dst.h, m.degrees, nullptr, flip);
     }
+}
+
+const Texture* Renderer::mirrored(const Texture& texture) {
+    if (texture.mirror_) return texture.mirror_.get();
+    if (texture.mirrorTried_ || !core_->software) return nullptr;
+    texture.mirrorTried_ = true;
+    SDL_Renderer* r = core_->renderer;
+    SDL_Texture* twin = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.w_, texture.h_);
+    if (!twin) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture.texture_, &blend);
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureColorMod(texture.texture_, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(texture.texture_, &ca);
+    // The pixels as they are, alpha included: copied without blending or modulation. Leaving
+    // the target restores the frame's viewport and clip.
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    bool ok = SDL_SetRenderTarget(r, twin) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(texture.texture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture.texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.texture_, 255);
+        ok = SDL_RenderCopyEx(r, texture.texture_, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_HORIZONTAL) == 0;
+        SDL_SetTextureBlendMode(texture.texture_, blend);
+        SDL_SetTextureColorMod(texture.texture_, cr, cg, cb);
+        SDL_SetTextureAlphaMod(texture.texture_, ca);
+        SDL_SetRenderTarget(r, target);
+    }
+    if (!ok) {
+        SDL_DestroyTexture(twin);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(twin, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(twin, blend);
+    SDL_SetTextureColorMod(twin, cr, cg, cb);
+    SDL_SetTextureAlphaMod(twin, ca);
+    texture.mirror_.reset(new Texture(core_, twin, texture.w_, texture.h_));
+    return texture.mirror_.get();
 }
 
 void Renderer::pushTransform() { savedTransforms_.push_back(transform_); }

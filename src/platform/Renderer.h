@@ -92,6 +92,9 @@ private:
 
     explicit Renderer(std::shared_ptr<RenderCore> core);
     void applyClip();
+    // The texture mirrored left to right, made on first use; null where not worth it (a renderer
+    // that mirrors as it draws) or when it cannot be made.
+    const Texture* mirrored(const Texture& texture);
     void copy(const Texture& texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
               DrawCall::Kind kind);
     void note(DrawCall::Kind kind, DrawCall::Copy how, const Texture& texture, const int (&src)[4], float x, float y,

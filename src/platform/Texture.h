@@ -53,6 +53,9 @@ private:
     // one can be drawn as a filled rectangle.
     bool hasTexel_ = false;
     uint32_t texel_ = 0;
+    // The same pixels mirrored left to right, made by the renderer on the first mirrored draw.
+    mutable std::unique_ptr<Texture> mirror_;
+    mutable bool mirrorTried_ = false;
 };
 
 }  // namespace platform

@@ -68,6 +68,65 @@ TEST(RendererTest, NegativeExtentsMirrorFromTheFarEdge) {
     EXPECT_EQ(frame.at(13, 12), cell(0, 0));
 }
 
+// Mirrored draws are made from a mirrored copy of the texture: they must show exactly what a
+// plain draw of the mirrored pixels shows, translucent pixels blended alike, clipped alike, and
+// the copy made inside a clip group must leave the clip in force.
+TEST(RendererTest, MirroredRegionsShowTheMirroredPixels) {
+    constexpr int W = 24, H = 10;
+    std::vector<uint32_t> px, across;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const uint32_t alpha = x % 5 == 0 ? 0x00 : x % 3 == 0 ? 0x80 : 0xFF;
+            px.push_back(alpha << 24 | static_cast<uint32_t>(x * 10) << 16 | static_cast<uint32_t>(y * 20) << 8 | 0x40);
+        }
+    }
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) across.push_back(px[static_cast<size_t>(y * W + (W - 1 - x))]);
+    }
+    struct Case {
+        const char* what;
+        int sx, sy, sw, sh;
+        float x, y;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"whole", 0, 0, W, H, 5, 4, false},
+        {"region", 3, 2, 9, 6, 20, 10, false},
+        {"past the left edge", 0, 0, W, H, -7, 3, false},
+        {"past the bottom right", 2, 1, 20, 9, 30, 25, false},
+        {"clipped", 0, 0, W, H, 12, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint32_t> mirrored, plain;
+        for (bool viaMirror : {true, false}) {
+            HeadlessFrame frame(48, 32, 0xFF205080);
+            Renderer& r = frame.renderer();
+            auto t = Texture::fromPixels(r, W, H, viaMirror ? px.data() : across.data());
+            if (c.clip) r.beginClipGroup(14, 13, 10, 6);
+            const float ox = c.clip ? -14.0f : 0.0f, oy = c.clip ? -13.0f : 0.0f;
+            if (viaMirror) {
+                r.drawTexture(*t, c.sx, c.sy, c.sw, c.sh, c.x + ox + static_cast<float>(c.sw), c.y + oy,
+                              -static_cast<float>(c.sw), static_cast<float>(c.sh));
+            } else {
+                r.drawTexture(*t, W - c.sx - c.sw, c.sy, c.sw, c.sh, c.x + ox, c.y + oy, static_cast<float>(c.sw),
+                              static_cast<float>(c.sh));
+            }
+            // The same draw again, now from the copy made by the first.
+            if (viaMirror) {
+                r.drawTexture(*t, 0, 0, 4, 4, 44 + ox, 26 + oy, -4.0f, 4.0f);
+            } else {
+                r.drawTexture(*t, W - 4, 0, 4, 4, 40 + ox, 26 + oy, 4.0f, 4.0f);
+            }
+            if (c.clip) r.endClipGroup();
+            r.present();
+            (viaMirror ? mirrored : plain) = frame.grab();
+        }
+        EXPECT_EQ(mirrored.size(), plain.size());
+        EXPECT_TRUE(mirrored == plain);
+    }
+}
+
 TEST(RendererTest, TurnsComposeWithTranslationsAndAreRestored) {
     HeadlessFrame frame(40, 40);
     Renderer& r = frame.renderer();
