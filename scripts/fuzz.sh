@@ -2,7 +2,7 @@
 # Builds the frame fuzzer with clang and runs it for a bounded time (FUZZ_SECONDS, 60 by
 # default) on the corpus kept in fuzz/corpus/frames. New inputs it finds go to a scratch
 # folder; a crash leaves its input in the build folder and fails the script: keep that input
-# in the corpus once the fault is mended.
+# in the corpus once the fault is mended. FUZZ_JOBS bounds the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -10,7 +10,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVESSA_FUZZ=ON -DCORVESSA_TESTS=OFF -DCORVESSA_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target corvessa_fuzz_frames -j"$(nproc)"
+cmake --build "$build_dir" --target corvessa_fuzz_frames -j"${FUZZ_JOBS:-$(nproc)}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -16,6 +16,7 @@
 #include "net/GlobalService.h"
 #include "scene/LoadMap.h"
 #include "shell/ClientGame.h"
+#include "shell/MessageModules.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
@@ -44,6 +45,11 @@ void ShellHooks::install() {
     Passages::installHooks();
     // The toolkit's calls up into the features, before anything is shown.
     installUiHooks();
+}
+
+void ShellHooks::installStartUp() {
+    install();
+    installMessageModules();
 }
 
 void ShellHooks::installUiHooks() {

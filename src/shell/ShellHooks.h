@@ -7,6 +7,10 @@
 class ShellHooks {
 public:
     static void install();
+    // The whole start-up wiring of a program that dispatches server messages as the client
+    // does (the tests, the fuzzer): install(), then the message families with the connection
+    // layer's hooks (installMessageModules). Calling it again changes nothing.
+    static void installStartUp();
     // The toolkit's hooks into the feature folders alone (part of install).
     static void installUiHooks();
 };
