@@ -144,6 +144,7 @@ void GameScreen::resetStatics() {
     objFocus = nullptr;
     cmdGiaoTiep = nullptr;
     resetCommandStatics();
+    resetActorStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     objFocus = nullptr;
     isPaintInfoFocus = false;
@@ -677,6 +678,8 @@ void GameScreen::readVecFire() {
 }
 
 void GameScreen::addPlaceholder(const ObjMove& move) {
+    // A full map asks for no more objects.
+    if (worldListFull()) return;
     std::shared_ptr<MainObject> o;
     if (move.typeObj == MainObject::CAT_MONSTER) {
         o = std::make_shared<MainMonster>(move.id, move.x, move.y);
