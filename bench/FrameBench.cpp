@@ -41,8 +41,7 @@
 #include "ui/InfoShowNotify.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
-#include "world/EffectAuto.h"
-#include "world/ItemMap.h"
+#include "world/MainItemMap.h"
 #include "world/Item_Drop.h"
 #include "world/MainMonster.h"
 #include "world/NPC.h"
@@ -145,26 +144,35 @@ void buildScene(const SceneSize& s) {
         GameScreen::vecPlayers.addElement(p);
     }
 
-    // 300 map items over the four layers, 30 of them animated.
+    // 300 map items over the four layers, 30 of them animated, placed by the map loader from
+    // an item blob as a change of map places them: twelve templates (picture t, layer t % 4).
+    for (int t = 0; t < 12; ++t)
+        LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
+                                                                                  std::vector<std::pair<int, int>>{}, t % 4));
+    std::vector<int8_t> blob;
+    const auto putShort = [&](int v) {
+        blob.push_back(static_cast<int8_t>(v >> 8));
+        blob.push_back(static_cast<int8_t>(v));
+    };
+    putShort(270);
     for (int i = 0; i < 270; ++i) {
-        const int layer = i % 4;
-        auto it = std::make_shared<ItemMap>(i, i % 12, 0, 0, std::vector<std::pair<int, int>>{}, layer);
-        it->x = spotX(i + 19, cx);
-        it->y = spotY(i + 23, cy);
-        LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(it);
+        putShort(i % 12);
+        putShort(spotX(i + 19, cx) / LoadMap::wTile);
+        putShort(spotY(i + 23, cy) / LoadMap::wTile);
     }
+    putShort(30);
     for (int i = 0; i < 30; ++i) {
         // id; picture; tile column; tile row; dx; dy; kind; value
         const std::string value = std::to_string(i) + ";" + std::to_string(i % 6) + ";" +
                                   std::to_string(spotX(i, cx) / 24) + ";" + std::to_string(spotY(i, cy) / 24) +
                                   ";0;-10;0;0";
-        if (auto deco = GameScreen::addEffectAuto("d" + std::to_string(i), value))
-            LoadMap::mItemMap[static_cast<size_t>(1 + i % 3)].addElement(deco);
+        const std::string key = "d" + std::to_string(i);
+        blob.push_back(static_cast<int8_t>(key.size()));
+        blob.insert(blob.end(), key.begin(), key.end());
+        blob.push_back(static_cast<int8_t>(value.size()));
+        blob.insert(blob.end(), value.begin(), value.end());
     }
-    for (int l = 0; l < static_cast<int>(LoadMap::mItemMap.size()); ++l) {
-        auto& v = LoadMap::mItemMap[static_cast<size_t>(l)].a;
-        std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a->y < b->y; });
-    }
+    LoadMap::load_ItemMap(std::make_shared<std::vector<int8_t>>(std::move(blob)));
 
     // 101 footprints on the ground.
     for (int i = 0; i < 101; ++i) {
@@ -203,10 +211,19 @@ void topUp(int effects, int numbers) {
     const auto me = GameScreen::player;
     const int cx = me ? me->x : 0, cy = me ? me->y : 0;
     int k = 0;
-    while (GameScreen::vecEffect.size() < effects) {
-        GameScreen::vecEffect.addElement(
-            std::make_shared<Effect_End>(k % 8, 0, spotX(k + 41, cx), spotY(k + 43, cy), k % 4, nullptr));
-        ++k;
+    int live = 0;
+    for (const auto& e : GameScreen::vecEffect) {
+        if (e && !e->isStop && !e->isRemove) ++live;
+    }
+    // Ended effects give their places to new ones, as in the game screen.
+    for (; live < effects; ++live, ++k) {
+        auto e = std::make_shared<Effect_End>(k % 8, 0, spotX(k + 41, cx), spotY(k + 43, cy), k % 4, nullptr);
+        const int at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+        if (at < GameScreen::vecEffect.size()) {
+            GameScreen::vecEffect.setElementAt(e, at);
+        } else {
+            GameScreen::vecEffect.addElement(e);
+        }
     }
     while (GameScreen::VecNum.size() < numbers) {
         GameScreen::addEffectNum("-" + std::to_string(100 + k), spotX(k, cx), spotY(k, cy), static_cast<int8_t>(k % 4));

@@ -21,10 +21,18 @@ std::string& scratchFolder() {
     return folder;
 }
 
-// libFuzzer ends a run through exit(), so the scratch folder goes with it.
+// A run that ends through exit() takes the scratch folder with it.
 void removeScratchFolder() {
     std::error_code ignored;
     if (!scratchFolder().empty()) std::filesystem::remove_all(scratchFolder(), ignored);
+}
+
+// libFuzzer ends a run that times out, crashes or is interrupted with _Exit(), past the
+// handler above; the folder is made in TMPDIR, so that scripts/fuzz.sh, which points it into
+// a scratch folder of its own, removes it whatever way the run ends.
+std::string scratchTemplate() {
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/corvessa-fuzz-XXXXXX";
 }
 
 }  // namespace
@@ -40,8 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::unique_ptr<platform::Renderer> renderer = platform::Renderer::createHeadless(64, 64);
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
     // Diagnostics lines go to a scratch folder, not the user's.
-    char folder[] = "/tmp/corvessa-fuzz-XXXXXX";
-    if (::mkdtemp(folder) != nullptr) {
+    std::string folder = scratchTemplate();
+    if (::mkdtemp(folder.data()) != nullptr) {
         scratchFolder() = folder;
         std::atexit(removeScratchFolder);
         platform::DataFolder::setOverride(folder);

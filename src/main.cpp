@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/InstanceConfig.h"
 #include "platform/AppLoop.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::DataFolder::setOverride(options.dataDir);
     // Without a usable data folder nothing could be kept, not even the log: stop here.
     if (!platform::DataFolder::check(error)) {
+        std::cerr << "corvessa: " << error << "\n";
+        return 1;
+    }
+    // Nor without the instance's own folder: its records would have nowhere of their own.
+    if (!InstanceConfig::checkFolder(error)) {
         std::cerr << "corvessa: " << error << "\n";
         return 1;
     }

@@ -30,6 +30,7 @@
 #include "items/MainQuest.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
+#include "net/DataKinds.h"
 #include "net/FrameDecoder.h"
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
@@ -48,8 +49,6 @@
 #include "ui/text/T.h"
 #include "workshop/MainDataUpgrade.h"
 #include "world/CatalogyMonster.h"
-#include "world/CharMessages.h"
-#include "skills/Plash.h"
 #include "world/CharPartInfo.h"
 #include "world/EffectAuto.h"
 #include "world/MainObject.h"
@@ -165,7 +164,7 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
     checkTable(v[9], {"VerdataPotionClan", G::STRING_POTION_CLAN, G::UP_DATE_DATA_POTION_CLAN, &readPotionClan,
                       &G::verPotionClan});
     GameCanvas::end_Dialog();
-    if (ReadMessenge::continueLogin) ReadMessenge::continueLogin();
+    if (auto* login = ReadMessenge::loginFlow.get()) login->continueAfterDataCheck();
 }
 
 void AccountMessages::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {
@@ -213,82 +212,57 @@ void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
 }
 
 void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    const int8_t kind = msg->dis->readByte();
+    // Kinds whose tables belong to screens not built here, and unknown kinds, are dropped.
+    if (const auto handler = DataKinds::gI().data.handlerOf(kind)) handler(msg);
+}
+
+namespace {
+
+void potions(const std::shared_ptr<Message>& msg) { AccountMessages::Get_Potion_Tem(msg, Potion::POTION_KIND); }
+void crewPotions(const std::shared_ptr<Message>& msg) {
+    AccountMessages::Get_Potion_Tem(msg, Potion::POTION_CLAN_KIND);
+}
+void potionUpdate(const std::shared_ptr<Message>& msg) {
+    AccountMessages::Update_Potion_Tem(msg, Potion::POTION_KIND);
+}
+void crewPotionUpdate(const std::shared_ptr<Message>& msg) {
+    AccountMessages::Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND);
+}
+
+void serverClock(const std::shared_ptr<Message>& msg) {
+    GameCanvas::clockServer = msg->dis->readLong() - GameCanvas::timeNow;
+}
+
+void effectTexts(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
-    const int8_t kind = dis.readByte();
+    const int n = dis.checkCount(dis.readByte(), 2, "effect texts");
+    std::vector<std::string> texts(static_cast<size_t>(n));
+    for (auto& t : texts) t = dis.readUTF();
+    T::mEffSpec = std::move(texts);
+}
+
+}  // namespace
+
+void AccountMessages::registerDataKinds(DataKinds& k) {
     using G = GlobalService;
-    switch (kind) {
-        case G::DATA_NAME_ATTRIBUTES: Get_Name_Attributes(msg); break;
-        case G::DATA_SKILL: CharMessages::Get_Skill_Player(msg); break;
-        case G::DATA_CHAR_PART:
-        case G::DATA_PART_IMAGE_NEW: Get_Data_Char_Part(msg); break;
-        case G::DATA_NAME_MAP: Get_Data_Name_Map(msg); break;
-        case G::DATA_NAME_POTION_QUEST: Get_Data_Name_Potion_Quest(msg); break;
-        case G::DATA_ITEM_MAP: Get_Data_Item_Map(msg); break;
-        case G::DATA_UPGRADE: Get_Data_Upgrade(msg); break;
-        case G::DATA_MONSTER: Get_Monster_Tem(msg); break;
-        case G::DATA_POTION_CLAN: Get_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
-        case G::DATA_POTION: Get_Potion_Tem(msg, Potion::POTION_KIND); break;
-        case G::UPDATE_DATA_POTION: Update_Potion_Tem(msg, Potion::POTION_KIND); break;
-        case G::UP_DATE_DATA_POTION_CLAN: Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND); break;
-        case G::DATA_LOCK_MAP: {
-            const int n = dis.checkCount(dis.readByte(), 1, "locked maps");
-            std::vector<int8_t> locks(static_cast<size_t>(n));
-            for (auto& x : locks) x = dis.readByte();
-            LoadMap::mLockMap = std::move(locks);
-            break;
-        }
-        case G::DATA_MAP_LANG: {
-            const int n = dis.checkCount(dis.readByte(), 2, "map languages");
-            std::vector<int16_t> maps(static_cast<size_t>(n));
-            for (auto& x : maps) x = dis.readShort();
-            LoadMap::mMapLang = std::move(maps);
-            break;
-        }
-        case G::DATA_SEA: {
-            const int n = dis.checkCount(dis.readByte(), 12, "sea rows");
-            std::vector<std::array<int16_t, 6>> rows(static_cast<size_t>(n));
-            for (auto& row : rows) {
-                for (auto& x : row) x = dis.readShort();
-            }
-            LoadMap::mSea = std::move(rows);
-            break;
-        }
-        case G::DATA_END_TT:
-            GameScreen::h12plus = dis.readByte() != 0 ? 12 : 0;
-            // The HUD's top row and the arena scoreboard sit under the banner strip.
-            if (GameScreen::interfaceGame) {
-                GameScreen::interfaceGame->setYTouch();
-                GameScreen::interfaceGame->loadPosTower();
-            }
-            break;
-        case G::DATA_OFF_NAME: {
-            const int8_t v = dis.readByte();
-            if (v == 0) GameScreen::isShowNameSUPER_BOSS = false;
-            if (v == 1) GameScreen::isShowNameXpArena = true;
-            if (v == 2) GameScreen::isShowNameWW = true;
-            break;
-        }
-        case G::IS_CHIEM_DAO: GameScreen::isOpenDao = dis.readByte() == 1; break;
-        case G::UP_DATE_DATA_SKILL: {
-            const int n = dis.checkCount(dis.readByte(), 2, "effect texts");
-            std::vector<std::string> texts(static_cast<size_t>(n));
-            for (auto& t : texts) t = dis.readUTF();
-            T::mEffSpec = std::move(texts);
-            break;
-        }
-        case G::DATA_CLOCK_SERVER: GameCanvas::clockServer = dis.readLong() - GameCanvas::timeNow; break;
-        case G::DATA_ATTRI_KICH_AN: {
-            G::isGetKichAn = true;
-            const int n = dis.readByte();
-            // Each text takes at least its two length bytes.
-            if (n > 0) dis.checkCount(n, 2, "special-attack texts");
-            for (int i = 0; i < n; ++i) MainItem::hashAttriKichAn.put(std::to_string(i), dis.readUTF());
-            break;
-        }
-        default:
-            // Kinds whose tables belong to screens not built here, and unknown kinds.
-            break;
-    }
+    using A = AccountMessages;
+    // The stored tables: parsed by their subsystems' readers, kept here with their versions.
+    k.route(G::DATA_NAME_ATTRIBUTES, "Get_Name_Attributes", &A::Get_Name_Attributes);
+    k.route(G::DATA_CHAR_PART, "Get_Data_Char_Part", &A::Get_Data_Char_Part);
+    k.route(G::DATA_PART_IMAGE_NEW, "Get_Data_Char_Part", &A::Get_Data_Char_Part);
+    k.route(G::DATA_NAME_MAP, "Get_Data_Name_Map", &A::Get_Data_Name_Map);
+    k.route(G::DATA_NAME_POTION_QUEST, "Get_Data_Name_Potion_Quest", &A::Get_Data_Name_Potion_Quest);
+    k.route(G::DATA_ITEM_MAP, "Get_Data_Item_Map", &A::Get_Data_Item_Map);
+    k.route(G::DATA_UPGRADE, "Get_Data_Upgrade", &A::Get_Data_Upgrade);
+    k.route(G::DATA_MONSTER, "Get_Monster_Tem", &A::Get_Monster_Tem);
+    k.route(G::DATA_POTION_CLAN, "Get_Potion_Tem", &crewPotions);
+    k.route(G::DATA_POTION, "Get_Potion_Tem", &potions);
+    k.route(G::UPDATE_DATA_POTION, "Update_Potion_Tem", &potionUpdate);
+    k.route(G::UP_DATE_DATA_POTION_CLAN, "Update_Potion_Tem", &crewPotionUpdate);
+    // Small tables of no one subsystem.
+    k.route(G::DATA_CLOCK_SERVER, "serverClock", &serverClock);
+    k.route(G::UP_DATE_DATA_SKILL, "effectTexts", &effectTexts);
 }
 
 void AccountMessages::dataListServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -311,26 +285,7 @@ void AccountMessages::getTemplate(ReadMessenge&, const std::shared_ptr<Message>&
     const int8_t kind = msg->dis->readByte();
     sbyteArray data = msg->dis->readRest();
     DataInputStream dis{ByteArrayInputStream(data)};
-    switch (kind) {
-        case 1: CatalogyMonster::LoadDataMonTemplate(dis); break;
-        case 4:
-            Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
-            Potion::CheckAddDataTemplate();
-            break;
-        case 97: Plash::readDataPlash(dis); break;
-        case 98:
-            // One map-item template asked for by the map; the frame update places its items.
-            LoadMap::load_Table_Map(dis);
-            ReadMessenge::timeLoadItemMap = 30;
-            if (LoadMap::demSendTem > 1000) --LoadMap::demSendTem;
-            break;
-        case 96: {
-            const int8_t key = dis.readByte();
-            MainItem::hashAttriKichAn.put(std::to_string(key), dis.readUTF());
-            break;
-        }
-        default: break;
-    }
+    if (const auto handler = DataKinds::gI().templates.handlerOf(kind)) handler(dis);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
@@ -18,6 +19,8 @@ class AccountMessages {
 public:
     // Routes every command of this family (start-up, through the shell's module list).
     static void registerRoutes(GlobalMessageHandler& dispatcher);
+    // Routes the data kinds of the stored tables and the kinds of no one subsystem.
+    static void registerDataKinds(DataKinds& kinds);
 
     // -11: a dialog the server defines; each choice is sent back with IdDialog.
     static void Dialog_More_server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
@@ -36,16 +39,16 @@ public:
     // -100: a test message; its body is skipped.
     static void CMD_test(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
-    // Data-table sync (ReadMessenge::continueLogin goes on with the login once the versions
+    // Data-table sync (ReadMessenge::loginFlow goes on with the login once the versions
     // are compared).
     // -6: the ten server versions; stale tables are asked for, matching ones read from the
     // store (a stored copy that cannot be read is dropped and asked for again).
     static void Check_Data_Ver(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -7: one data kind and its body.
+    // -7: one data kind and its body, to the kind's handler (DataKinds).
     static void getData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -107: a list the login set-up asked for (quick-open potions, critter monsters).
     static void dataListServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // 48: one template on demand.
+    // 48: one template on demand, to the template kind's handler (DataKinds).
     static void getTemplate(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // Table blobs of getData: the rest of the message is parsed and, when it reads, kept.
     static void Get_Monster_Tem(const std::shared_ptr<Message>& msg);

@@ -138,7 +138,7 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::imgButton = family("/interface/button", 0, 1);
     AvMain::imgLock = pic("/interface/lock.png");
     AvMain::imgHinhnhan = pic("/interface/hinhnhan.png");
-    AvMain::imgLvDevilSkill = pic("/interface/lvdevilskill.png");
+    AvMain::imgLvFruitSkill = pic("/interface/lvfruitskill.png");
     MainTab::mImgTab = family("/interface/tab", 0, 1);
     MainTab::fraCloseTab = strip("/point/closetab.png", 18, 18);
     MainTab::fraCloseTab2 = strip("/interface/xclose.png", 18, 18);

@@ -155,7 +155,6 @@ LoginScreen::LoginScreen() {
 
     SaveRms::current().loadCustomServer();
     if (yPaintLogo == 0) yPaintLogo = hLogo;
-    ReadMessenge::continueLogin = &LoginScreen::continueAfterCheckData;
 }
 
 void LoginScreen::refreshServerList() {

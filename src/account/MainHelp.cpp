@@ -23,6 +23,7 @@
 #include "world/Player.h"
 
 std::shared_ptr<MainHelp> MainHelp::dialogStep;
+Hook<MainHelp::ChatWindow> MainHelp::chatWindow{"MainHelp::chatWindow"};
 
 namespace {
 
@@ -108,7 +109,7 @@ void MainHelp::createPoint(int px, int py, int dir) {
 void MainHelp::openDialog() {
     if (type == HELLO_1) {
         dialogStep = std::static_pointer_cast<MainHelp>(shared_from_this());
-        cmd = std::make_shared<iCommand>(T::close, 2, this);
+        cmd = std::make_shared<iCommand>(T::close_, 2, this);
         GameCanvas::Start_Normal_DiaLog(helpText(0), cmd, false);
     } else if (type == BEGINNEW) {
         showStartQuestion();
@@ -418,7 +419,12 @@ void MainHelp::setActionHelp() {
         case MOVE: queue(HOT_KEY, 0); done(); break;
         case NEXT_FOCUS: queue(CHANGE_HOT_KEY, 0); done(); break;
         case CHANGE_HOT_KEY: queue(CHAT, 0); done(); break;
-        case CHAT: queue(EVENT_M, 0); done(); break;
+        case CHAT:
+            queue(EVENT_M, 0);
+            // The chat step ends with a greeting in the pirates' tab.
+            if (auto* chat = chatWindow.get()) chat->addLine(T::haitac, T::chucban);
+            done();
+            break;
         case EVENT_M: done(); storeIndex(8); break;
         case INVENTORY:
         case BUY_SELL:

@@ -125,6 +125,10 @@ void UpdateImageScreen::update() {
         if (GameCanvas::indexdownload == 0) {
             reconnect();
         } else {
+            // Given up until the player taps: the silent connection goes now, not at the next try.
+            Session_ME::gI().close();
+            ClientDiagnostics::Log("Image pack download given up after " + std::to_string(GameCanvas::indexdownload + 1) +
+                                   " attempts without an answer; a tap tries again");
             strPaint = T::disconnectUpdateImage;
             statusUpdate = FAIL;
         }

@@ -116,10 +116,10 @@ bool CRes::setVaCham(int x, int y, int w, int h, int a, int y2, int b, int h2) {
     return vertical && horizontal;
 }
 
-std::string (*CRes::unitWord)(int unit) = nullptr;
+Hook<CRes::UnitWords> CRes::unitWords{"CRes::unitWords"};
 
 std::string CRes::getDay(int minutes) {
-    auto word = [](int unit) { return unitWord ? unitWord(unit) : std::string(); };
+    auto word = [](int unit) { return unitWords.get() ? unitWords->word(unit) : std::string(); };
     if (minutes >= 1440) return std::to_string(minutes / 1440) + " " + word(0);
     if (minutes > 60) return std::to_string(minutes / 60) + " " + word(1);
     return std::to_string(minutes) + " " + word(2);

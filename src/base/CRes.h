@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "base/MyRandom.h"
 #include "base/mVector.h"
 
@@ -77,9 +78,14 @@ public:
 
     // A duration in minutes as a number and a unit word ("2 day", "1 hour", "60 minute").
     static std::string getDay(int minutes);
-    // The unit words of getDay in the current language (0 day, 1 hour, 2 minute); the text
-    // table supplies them at start-up. Unset, the units are left out.
-    static std::string (*unitWord)(int unit);
+    // The unit words of getDay in the current language (ui/text), filled at start-up. Empty,
+    // the units are left out.
+    struct UnitWords {
+        virtual ~UnitWords() = default;
+        // 0 day, 1 hour, 2 minute.
+        virtual std::string word(int unit) = 0;
+    };
+    static Hook<UnitWords> unitWords;
     // Whether s is a 32-bit signed whole number (white space around it and one sign allowed).
     static bool checkNumber(const std::string& s);
 

@@ -5,6 +5,7 @@
 #include "base/Rms.h"
 #include "base/TextUtil.h"
 #include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
 #include "platform/EngineLog.h"
 
 std::string InstanceConfig::storageSubfolder;
@@ -36,6 +37,13 @@ void InstanceConfig::InitFromCommandLineOnce() {
     } catch (const std::exception& e) {
         platform::EngineLog::warning(std::string("InstanceConfig init failed: ") + e.what());
     }
+}
+
+bool InstanceConfig::checkFolder(std::string& error) {
+    InitFromCommandLineOnce();
+    error.clear();
+    if (storageSubfolder.empty()) return true;
+    return platform::DataFolder::checkSubfolder(storageSubfolder, error);
 }
 
 // Static state: every field back to its start value.

@@ -12,6 +12,9 @@ public:
 
     // Reads the switch once; later calls return at once. Must run before any record call.
     static void InitFromCommandLineOnce();
+    // Reads the switch, then makes the instance's subfolder and proves it takes a new file;
+    // false with the reason in error when it cannot be used. True without a switch.
+    static bool checkFolder(std::string& error);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -82,8 +82,10 @@ std::string Rms::GetiPhoneDocumentsPath() {
     if (platform::FileSystem::isDirectory(dir)) return dir;
     std::string err;
     if (platform::FileSystem::makeDirs(dir, &err)) return dir;
+    // The instance's records never go to the data folder itself, where they would replace
+    // (or, on clearAll, remove) the main copy's: they fail instead.
     platform::EngineLog::warning("Cannot create instance storage dir '" + dir + "': " + err);
-    return base;
+    return dir;
 }
 
 void Rms::directSave(const std::string& file, const sbyteArray& data) {

@@ -44,7 +44,8 @@ public:
     static void clearRMS();
     // Serves a pending hand-off request; main thread, once per fixed step.
     static void update();
-    // The record folder; a missing instance subfolder is created (0700).
+    // The record folder; a missing instance subfolder is created (0700). When it cannot be,
+    // its path is still the answer, so that records fail rather than land in the data folder.
     static std::string GetiPhoneDocumentsPath();
 
     // True when the name can only mean a file directly inside a folder: not empty, not "."

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "base/Hook.h"
 
 // Small system services used everywhere: the wall clock, clean-up passes, int tables and
 // debug output.
@@ -12,12 +13,17 @@ public:
     // Milliseconds since 1970-01-01 00:00 UTC from the wall clock (jumps when the clock is set).
     static int64_t currentTimeMillis();
 
-    // There is no collector to run; the clean-up passes are hooks that drop assets nobody
-    // uses any more. gc runs every 120 s and after big atlases come or go; gcc at exit.
+    // There is no collector to run: gc and gcc run the engine's clean-up pass, which drops
+    // assets nobody uses any more. gc runs every 120 s and after big atlases come or go; gcc
+    // at exit.
     static void gc();
     static void gcc();
-    // Registers a clean-up pass run by gc and gcc, in registration order.
-    static void addGcHook(std::function<void()> hook);
+    // The clean-up pass (engine/, filled at start-up).
+    struct CleanUp {
+        virtual ~CleanUp() = default;
+        virtual void collect() = 0;
+    };
+    static Hook<CleanUp> cleanUp;
 
     // value1 rows of value2 ints each, all 0. Throws std::invalid_argument for a negative
     // size (map readers pass sizes read from blobs and catch the failure).

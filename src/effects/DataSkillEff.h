@@ -33,6 +33,8 @@ public:
     int8_t waitLoop = 0;
     // The carrier is to drop the effect.
     bool wantDestroy = false;
+    // Read with the mirrored reading: every part's flip inverted (map effects posted mirrored).
+    bool changeFlip = false;
 
     // time -1 runs until removed, 0 runs the frames once, else that many milliseconds.
     DataSkillEff(int id, int time);

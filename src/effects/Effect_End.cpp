@@ -1,10 +1,69 @@
 #include "effects/Effect_End.h"
 
-#include <utility>
+#include <exception>
+#include <string>
+
+#include "base/mSystem.h"
+#include "effects/EffectRegistry.h"
 
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
-    : subType(subType), dir(dir), objEff(std::move(obj)) {
+    : subType(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
     this->x = x;
     this->y = y;
+    create_Effect();
+}
+
+Effect_End::Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir,
+                       std::shared_ptr<MainObject> obj, int time)
+    : subType(subType), dir(dir), objEff(obj), idObjTo(idTo), catObjTo(catTo), time(time) {
+    typeEffect = static_cast<int16_t>(type);
+    this->x = x;
+    this->y = y;
+    create_Effect();
+}
+
+void Effect_End::create_Effect() {
+    const auto* row = EffectRegistry::gI().impacts.dispatch(typeEffect);
+    if (row && row->setUp) row->setUp(*this);
+}
+
+void Effect_End::update() {
+    ++f;
+    const auto* row = EffectRegistry::gI().impacts.dispatch(typeEffect);
+    if (!row) {
+        removeEff();
+        return;
+    }
+    if (row->step && row->step(*this) == EffectThen::Done) return;
+    if (f >= fRemove) removeEff();
+}
+
+namespace {
+
+// A drawing that fails is logged and skipped; the effect runs on.
+template <class Draw>
+void guarded(int kind, Draw draw) {
+    try {
+        draw();
+    } catch (const std::exception& e) {
+        mSystem::outz("loi End typeeff=" + std::to_string(kind) + "   , error: " + e.what());
+    }
+}
+
+}  // namespace
+
+void Effect_End::paint(mGraphics& g) {
+    const auto* row = EffectRegistry::gI().impacts.rowOf(typeEffect);
+    if (row && row->paint) guarded(typeEffect, [&] { row->paint(*this, g); });
+}
+
+void Effect_End::paint(mGraphics& g, int px, int py) {
+    const auto* row = EffectRegistry::gI().impacts.rowOf(typeEffect);
+    if (row && row->paintAt) guarded(typeEffect, [&] { row->paintAt(*this, g, px, py); });
+}
+
+void Effect_End::removeEff() {
+    isStop = true;
+    f = -1;
 }

@@ -7,7 +7,9 @@
 
 class MainObject;
 
-// An effect of a numbered kind at a point, optionally bound to an object.
+// An effect of a numbered kind at a point, optionally bound to an object. What a kind does
+// is its row in the registry's impact family (effects/EffectRegistry.h): the set-up runs when
+// the effect is built, the step each tick, the drawing each frame.
 class Effect_End : public MainEffect {
 public:
     static constexpr int END_MON_DIE = 92;
@@ -18,14 +20,34 @@ public:
     static constexpr int END_EFF_ICE_SNOW = 117;
 
     Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj);
+    // Bound to the object (id, kind), with the length the server gave it (0 the kind's own).
+    Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir, std::shared_ptr<MainObject> obj,
+               int time);
 
     int subType = 0;
     int dir = 0;
-    // The object it was made for; null when none.
-    std::shared_ptr<MainObject> objEff;
+    // The object it was made for; empty when none. Weak: the object's own effect lists hold
+    // the effects made for it.
+    std::weak_ptr<MainObject> objEff;
     // The object it stands at (id and kind), -1 when it stands at its point.
     int idObjTo = -1;
     int catObjTo = -1;
     // ---- Combat: the length the server gave an effect (0 the kind's own) ----
     int time = 0;
+    // Where a travelling effect goes, and the item picture an aimed one carries (-1 none).
+    int toX = 0, toY = 0;
+    int16_t idPotion = -1;
+
+    // One tick: f counts on, the kind's step runs, and unless the step settled it the
+    // effect ends once f reaches fRemove. A kind without a row ends at its first tick.
+    void update() override;
+    using MainEffect::paint;
+    // The kind's drawing; a failing one is logged and tried again on the next frame.
+    void paint(mGraphics& g) override;
+    void paint(mGraphics& g, int px, int py) override;
+    void removeEff() override;
+
+private:
+    // The kind's set-up, run once by the constructors.
+    void create_Effect();
 };

@@ -6,12 +6,24 @@
 #include "base/mVector.h"
 #include "ui/EffectView.h"
 
+class mGraphics;
+
 class MainObject;
 class Object_Effect_Skill;
 
 // The base of all timed effects; its position and end flags are the toolkit's EffectView.
 class MainEffect : public EffectView {
 public:
+    using EffectView::paint;
+    // Drawing at a point the list's owner gives (dialogs and bosses that carry effects).
+    virtual void paint(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
+    // Ends the effect at once.
+    virtual void removeEff() {}
+
+    // Ticks since the start, counted by the family's step; and the lifetime or step budget
+    // in ticks that many kinds end by.
+    int f = 0;
+    int fRemove = 0;
     // Paint level in the world: -1 under the objects, 0 over them, 1 over everything but the HUD.
     int levelPaint = 0;
     // The object the effect belongs to; null for a free effect.

@@ -18,7 +18,7 @@
 #include "engine/mImage.h"
 #include "platform/EngineLog.h"
 
-void (*ObjectData::requestImage)(int id, int cat) = nullptr;
+Hook<ObjectData::ImageRequests> ObjectData::imageRequests{"ObjectData::imageRequests"};
 int64_t ObjectData::boundLoggedAtMs = INT64_MIN;
 uint64_t ObjectData::arrivals = 0;
 
@@ -48,7 +48,7 @@ constexpr int REQUEST_EVERY = 200;
 bool onMainThread() { return MainBase::onMainThread(); }
 
 void requestFromServer(int id, int typeImage) {
-    if (ObjectData::requestImage) ObjectData::requestImage(id, typeImage);
+    if (auto* server = ObjectData::imageRequests.get()) server->request(id, typeImage);
 }
 
 int64_t clockSecond() { return MotherCanvas::timeNow / 1000; }

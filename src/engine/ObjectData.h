@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "base/MyHashTable.h"
 
 class MainImage;
@@ -68,9 +69,14 @@ public:
     static ImageTable HashImageEffClient;
     static ImageTable HashImageEffClientLow;
 
-    // Asks the server for picture id of category cat; the network layer supplies it at
-    // start-up. Unset, a missing picture is only looked up in the stored records.
-    static void (*requestImage)(int id, int cat);
+    // The server's pictures (net/), filled at start-up. Empty, a missing picture is only
+    // looked up in the stored records.
+    struct ImageRequests {
+        virtual ~ImageRequests() = default;
+        // Asks the server for picture id of category cat.
+        virtual void request(int id, int cat) = 0;
+    };
+    static Hook<ImageRequests> imageRequests;
 
     // The record of id in hash (typeImage is the category base of hash); null for id -1. A
     // miss stores a placeholder at once, filled from the stored copy when there is one, else

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "engine/Image.h"
 #include "engine/ScaleGUI.h"
@@ -12,7 +13,7 @@
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
 
-void (*mGraphics::worldSize)(int& w, int& h) = nullptr;
+Hook<mGraphics::World> mGraphics::world{"mGraphics::world"};
 std::unordered_map<mGraphics::ColorKey, std::shared_ptr<platform::Texture>, mGraphics::ColorKeyHash>
     mGraphics::cachedTextures;
 
@@ -84,6 +85,14 @@ mGraphics::ClipBox mGraphics::clipBox() const {
     // and loses that shift once the translation is back to zero.
     if (isTranslate) return ClipBox{clipX + clipTX, clipY + clipTY, clipW, clipH};
     return ClipBox{clipX, clipY, clipW, clipH};
+}
+
+void mGraphics::dropStaleTextures() {
+    const platform::Renderer* renderer = platform::Renderer::current();
+    for (auto it = cachedTextures.begin(); it != cachedTextures.end();) {
+        const bool stale = !it->second || !renderer || !it->second->belongsTo(*renderer);
+        it = stale ? cachedTextures.erase(it) : std::next(it);
+    }
 }
 
 const platform::Texture* mGraphics::colorTexture(platform::Renderer& renderer, float cr, float cg, float cb,
@@ -163,7 +172,7 @@ void mGraphics::drawRecAlpa(int x, int y, int w, int h, int rgb) {
 void mGraphics::fillRecAlpla(int x, int y, int w, int h, int rgb) {
     int MW = 0;
     int MH = 0;
-    if (worldSize) worldSize(MW, MH);
+    if (auto* map = world.get()) map->size(MW, MH);
     drawRecAlpa(0, 0, MW, y, rgb);
     drawRecAlpa(0, y, x, MH - y, rgb);
     drawRecAlpa(x, y + h, MW - x, MH - (y + h), rgb);

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/Hook.h"
 #include "base/ScreenZoom.h"
 #include "platform/Color.h"
 #include "platform/TextStyle.h"
@@ -69,6 +70,8 @@ public:
     };
     // One 1×1 texture per colour drawn; flushed whole when an add finds more than 400.
     static std::unordered_map<ColorKey, std::shared_ptr<platform::Texture>, ColorKeyHash> cachedTextures;
+    // Drops the colour textures of renderers that are gone (the clean-up pass of mSystem::gc).
+    static void dropStaleTextures();
 
     mGraphics() = default;
     virtual ~mGraphics() = default;
@@ -89,9 +92,13 @@ public:
     void drawRecAlpa(int x, int y, int w, int h, int rgb);
     // Dims the current map outside the rectangle.
     void fillRecAlpla(int x, int y, int w, int h, int rgb);
-    // The current map's size in pixels, which fillRecAlpla dims; the map loader supplies it
-    // at start-up. Unset, the map counts as empty.
-    static void (*worldSize)(int& w, int& h);
+    // The current map (scene/), whose size in pixels fillRecAlpla dims; filled at start-up.
+    // Empty, the map counts as empty.
+    struct World {
+        virtual ~World() = default;
+        virtual void size(int& w, int& h) = 0;
+    };
+    static Hook<World> world;
     void drawLine(int x1, int y1, int x2, int y2);
 
     // Virtual so that a test can log the pictures drawn instead of reading pixels back.

@@ -34,7 +34,7 @@ std::string fraction(int value, int64_t unit, const char* suffix) {
 
 }  // namespace
 
-MainItem::MainItem(int8_t category, int16_t iconId, int16_t id) : ItemView(category, iconId, id) {}
+MainItem::MainItem(int8_t category, int16_t iconId, int16_t id) : ItemView(category), ID(id), idIcon(iconId) {}
 
 void MainItem::paint(mGraphics& g, int x, int y, int w) {
     (void)w;

@@ -19,9 +19,18 @@ class infoShow;
 class mGraphics;
 class mImage;
 
-// The base of all item kinds. The fields the toolkit shows sit in ItemView.
+// The base of all item kinds. The fields the toolkit paints sit in ItemView.
 class MainItem : public ItemView {
 public:
+    // Id within the kind.
+    int16_t ID = 0;
+    // Icon id; -1 none.
+    int16_t idIcon = -1;
+    // Hotkey slot of a potion.
+    int16_t indexHotKey = 0;
+    // The item left its container.
+    bool isRemove = false;
+
     // Description text of a stack, and the index it is asked for by (-1 none).
     std::string info;
     int16_t indexInfoPotion = -1;
@@ -66,7 +75,8 @@ public:
 
     // The item centred at (x, y) in a w-pixel cell; nothing while its picture is missing.
     void paint(mGraphics& g, int x, int y, int w) override;
-    void paintColor(mGraphics& g, int x, int y, int w) override;
+    // The cell background by the item's colour, centred at (x, y) in a w-pixel cell.
+    virtual void paintColor(mGraphics& g, int x, int y, int w);
     std::shared_ptr<MainImage> getImageAll() override;
     void paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color) override;
     // An attribute line as "name: value".

@@ -32,13 +32,13 @@ public:
     // The hotkey holds a support skill.
     bool isBuff = false;
 
-    // Own-player skill use: cool-down (ms), range (px), mana, devil kind and level, the area
+    // Own-player skill use: cool-down (ms), range (px), mana, power-fruit kind and level, the area
     // buff that skips the cool-down reductions, and the area point.
     int timeDelay = 0;
     int16_t range = 0;
     int mana = 0;
-    int8_t typeDevil = 0;
-    int8_t lvDevil = 0;
+    int8_t typeFruit = 0;
+    int8_t lvFruit = 0;
     bool isBuffSpecNew = false;
     int x = 0, y = 0;
     // Positioned special skill: its focus points and the direction it plays in.

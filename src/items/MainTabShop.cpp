@@ -17,7 +17,6 @@ std::shared_ptr<MainItem> MainTabShop::itemShipCur;
 bool MainTabShop::isUpdateItemShip = false;
 int MainTabShop::maxNumItemW = 5;
 bool MainTabShop::isSortInven = false;
-MainTabShop* MainTabShop::instance = nullptr;
 
 namespace {
 
@@ -37,7 +36,6 @@ MainTabShop::MainTabShop(const std::string& name, std::shared_ptr<Items> items) 
     (void)name;
     (void)items;
     vecShop = std::make_shared<Items>();
-    instance = this;
 }
 
 MainTabShop::MainTabShop(const std::string& name, std::shared_ptr<Items> items, int capacity, int xbegin)
@@ -54,9 +52,7 @@ MainTabShop::MainTabShop(const std::string& name, std::shared_ptr<Items> items, 
     scrShop.setInfo(xCurBegin + wCur + miniItem, yCurBegin + miniItem / 2, hCur - 2 * miniItem, kScrollColor);
 }
 
-MainTabShop::~MainTabShop() {
-    if (instance == this) instance = nullptr;
-}
+MainTabShop::~MainTabShop() = default;
 
 int MainTabShop::rowCount() const { return (maxSize - 1) / columns() + 1; }
 
@@ -353,7 +349,6 @@ void MainTabShop::resetStatics() {
     isUpdateItemShip = {};
     maxNumItemW = startMaxNumItemW;
     isSortInven = {};
-    instance = {};
 }
 
 CORVESSA_STATIC_RESET(MainTabShop);

@@ -43,8 +43,6 @@ public:
     static int maxNumItemW;
     // Sort the items at the next focus.
     static bool isSortInven;
-    // The last page constructed, while it lives.
-    static MainTabShop* instance;
 
     // The items shown: a vector another part owns (for the bag, the character sheet's).
     std::shared_ptr<Items> vecShop;
@@ -83,6 +81,7 @@ public:
     void beginFocus() override;
     void setPosInfo() override;
     void updateInfo() override;
+    int8_t shopKind() const override { return typeNPCShop; }
 
     // A mark on a cell; (x, y) is the cell's bottom-right corner.
     virtual void paintItemCur(mGraphics& g, const std::shared_ptr<MainItem>& item, int x, int y);

@@ -27,14 +27,14 @@ public:
     static constexpr int8_t BUFF_ME = 1;
     static constexpr int8_t BUFF_ME_FRIEND = 2;
     static constexpr int8_t BUFF_ENEMY = 3;
-    static constexpr int8_t BUFF_ME_DEVIL = 4;
+    static constexpr int8_t BUFF_ME_FRUIT = 4;
     // Effect type of the skill's uses.
     int16_t typeEffSkill = 0;
     // The skill's index on the server.
     int16_t indexSkillInServer = 0;
-    // Buff kind (MainSkill::BUFF_*) and devil-fruit kind (0 an ordinary skill).
+    // Buff kind (MainSkill::BUFF_*) and power-fruit kind (0 an ordinary skill).
     int8_t typeBuff = 0;
-    int8_t typeDevil = 0;
+    int8_t typeFruit = 0;
     // Targets, range, splash range, damage, mana cost, cool-down (ms) and hit count.
     int8_t nTarget = 0;
     int16_t range = 0;
@@ -51,9 +51,9 @@ public:
     int8_t idEffSpec = 0;
     int16_t perEffSpec = 0;
     int16_t timeEffSpec = 0;
-    // Devil-fruit level and progress.
-    int8_t LvDevilSkill = 0;
-    int8_t phanTramDevilSkill = 0;
+    // Power-fruit level and progress.
+    int8_t LvFruitSkill = 0;
+    int8_t phanTramFruitSkill = 0;
 
     Skill_Info() = default;
     // A learned skill; its list sorts by type, a sea skill counting as an attack.

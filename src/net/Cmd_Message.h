@@ -170,7 +170,7 @@ public:
     static constexpr int8_t TIME_ITEM_DROP = 42;
     static constexpr int8_t PAINT_CLIENT = 43;
     static constexpr int8_t MARKET = 44;
-    static constexpr int8_t DEVIL_UPGRADE = 45;
+    static constexpr int8_t FRUIT_UPGRADE = 45;
     static constexpr int8_t CHECK_PLAYER_IN_MAP = 46;
     static constexpr int8_t CMD_EVENT = 47;
     static constexpr int8_t CMD_GET_TEMPLATE = 48;

@@ -6,27 +6,27 @@
 #include "base/mSystem.h"
 #include "ui/text/T.h"
 
-GlobalLogicHandler::Hooks GlobalLogicHandler::hooks;
+Hook<GlobalLogicHandler::LoginFlow> GlobalLogicHandler::loginFlow{"GlobalLogicHandler::loginFlow"};
+Hook<GlobalLogicHandler::Canvas> GlobalLogicHandler::canvas{"GlobalLogicHandler::canvas"};
 
 CORVESSA_STATIC_RESET(GlobalLogicHandler);
 
 void GlobalLogicHandler::onConnectFail() {
-    if (hooks.loginAborted) hooks.loginAborted("connection-failed");
-    if (hooks.downloadScreenShown && hooks.downloadScreenShown()) return;
+    auto* login = loginFlow.get();
+    if (login) login->loginAborted("connection-failed");
+    if (login && login->downloadScreenShown()) return;
+    auto* shown = canvas.get();
+    if (!shown) return;
     std::string text = T::connectfail;
     // The daily maintenance hour on the servers' clock.
-    if (hooks.serverHour && hooks.language && hooks.serverHour() == 5 && hooks.language() == 0) {
-        text = T::baotridinhky;
-    }
-    if (hooks.takeDisconnectNotice) {
-        std::string notice = hooks.takeDisconnectNotice();
-        if (!notice.empty()) text = std::move(notice);
-    }
-    if (hooks.showNotice) hooks.showNotice(text);
+    if (shown->serverHour() == 5 && shown->language() == 0) text = T::baotridinhky;
+    std::string notice = shown->takeDisconnectNotice();
+    if (!notice.empty()) text = std::move(notice);
+    shown->showNotice(text);
 }
 
 void GlobalLogicHandler::onDisconnect() {
     mSystem::outz("disconect global");
-    if (hooks.loginAborted) hooks.loginAborted("disconnected-during-login");
-    if (hooks.connectionLost) hooks.connectionLost();
+    if (auto* login = loginFlow.get()) login->loginAborted("disconnected-during-login");
+    if (auto* shown = canvas.get()) shown->connectionLost();
 }

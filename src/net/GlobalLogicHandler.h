@@ -1,29 +1,37 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "base/Hook.h"
 
 // Turns connection events into the client's reactions. What the reactions touch lives above
 // the connection (the login flow, the canvas and its dialogs), so it is reached through the
-// hooks, wired at start-up; an unset hook does nothing.
+// hook slots, filled at start-up.
 class GlobalLogicHandler {
 public:
-    struct Hooks {
+    // The login flow (account/).
+    struct LoginFlow {
+        virtual ~LoginFlow() = default;
         // Ends a login attempt in flight with the reason (LoginScreen::MarkLoginAborted).
-        std::function<void(const std::string& reason)> loginAborted;
+        virtual void loginAborted(const std::string& reason) = 0;
         // The image-pack download screen is the current screen.
-        std::function<bool()> downloadScreenShown;
-        // The hour of the day on the servers' clock (UTC+7) and the text language (0 Vietnamese).
-        std::function<int()> serverHour;
-        std::function<int()> language;
-        // The stored disconnect notice when it is worth showing, then cleared; else empty.
-        std::function<std::string()> takeDisconnectNotice;
-        // A message dialog with only a close command.
-        std::function<void(const std::string& text)> showNotice;
-        // Flags the connection as lost; the next fixed step shows the disconnect dialog.
-        std::function<void()> connectionLost;
+        virtual bool downloadScreenShown() = 0;
     };
-    static Hooks hooks;
+    static Hook<LoginFlow> loginFlow;
+    // The canvas and its dialogs (ui/).
+    struct Canvas {
+        virtual ~Canvas() = default;
+        // The hour of the day on the servers' clock (UTC+7) and the text language (0 Vietnamese).
+        virtual int serverHour() = 0;
+        virtual int language() = 0;
+        // The stored disconnect notice when it is worth showing, then cleared; else empty.
+        virtual std::string takeDisconnectNotice() = 0;
+        // A message dialog with only a close command.
+        virtual void showNotice(const std::string& text) = 0;
+        // Flags the connection as lost; the next fixed step shows the disconnect dialog.
+        virtual void connectionLost() = 0;
+    };
+    static Hook<Canvas> canvas;
 
     // Nothing: the login flow learns of the connection from the replies to its requests.
     void onConnectOK() {}
@@ -34,6 +42,6 @@ public:
     // shows the disconnect dialog.
     static void onDisconnect();
 
-    // The hooks are start-up wiring and stay; the class has no other state.
+    // The hook slots are start-up wiring and stay; the class has no other state.
     static void resetStatics() {}
 };

@@ -139,7 +139,7 @@ const std::array<GlobalMessageHandler::Route, 164> GlobalMessageHandler::command
     {Cmd_Message::TYPE_NPC_EVENT, "TYPE_NPC_EVENT", "TypeNpcEvent"},
     {Cmd_Message::TIME_ITEM_DROP, "TIME_ITEM_DROP", "TimeItemDrop"},
     {Cmd_Message::MARKET, "MARKET", "Market"},
-    {Cmd_Message::DEVIL_UPGRADE, "DEVIL_UPGRADE", "upgradeDevil"},
+    {Cmd_Message::FRUIT_UPGRADE, "FRUIT_UPGRADE", "upgradeFruit"},
     {Cmd_Message::CMD_EVENT, "CMD_EVENT", "cmdEvent"},
     {Cmd_Message::CMD_GET_TEMPLATE, "CMD_GET_TEMPLATE", "getTemplate"},
     {Cmd_Message::ONE_POINT_MAX_LEVEL, "ONE_POINT_MAX_LEVEL", "Max_Level"},

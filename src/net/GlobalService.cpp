@@ -155,15 +155,18 @@ void GlobalService::Send_Type_ID(int command, int type, int id) {
 
 // ---- Social ----
 
+Hook<GlobalService::ChatLog> GlobalService::chatLog{"GlobalService::chatLog"};
+
 void GlobalService::chatPopup(const Text& text, int ownHair) {
     Request chat("chatPopup", CHAT_POPUP);
     chat.text("text", text);
     if (text && *text == "super" && ownHair >= 772 && ownHair <= 774) {
         Request hair("checkChangeHair", CHANGE_HAIR);
         Request::sendAll({&hair, &chat});
-        return;
+    } else {
+        chat.send();
     }
-    chat.send();
+    if (auto* log = chatLog.get(); log && text) log->ownLineSent(*text);
 }
 
 void GlobalService::checkChangeHair() { Request::sendEmpty("checkChangeHair", CHANGE_HAIR); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "net/Cmd_Message.h"
 #include "net/Request.h"
 
@@ -37,6 +38,14 @@ public:
     static void setRequestSink(Sink sink);
 
     static void resetStatics();
+
+    // Where a sent chat line is written down: the chat window, above this layer.
+    struct ChatLog {
+        virtual ~ChatLog() = default;
+        // The own chat line just sent over the head, for the server tab.
+        virtual void ownLineSent(const std::string& text) = 0;
+    };
+    static Hook<ChatLog> chatLog;
 
     // Set by the data handlers once the material templates and the special-attack texts
     // have arrived in this run.
@@ -172,7 +181,8 @@ public:
     // The caller's command with a type byte and a row id byte.
     static void Send_Type_ID(int command, int type, int id);
     // CHAT_POPUP 17: the text. "super" with the own hair 772, 773 or 774 sends CHANGE_HAIR
-    // first. Any other text, moderator commands included, is only text to the client.
+    // first. Any other text, moderator commands included, is only text to the client. The
+    // line is then written to the server tab of the chat window.
     static void chatPopup(const Text& text, int ownHair);
     // CHANGE_HAIR 68, empty.
     static void checkChangeHair();

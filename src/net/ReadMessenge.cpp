@@ -22,11 +22,11 @@ ReadMessenge& ReadMessenge::gI() {
     return reader;
 }
 
-std::function<void()> ReadMessenge::closeDialogs;
-std::function<int()> ReadMessenge::marketSelection;
-std::function<void(bool, int8_t)> ReadMessenge::upgradePaymentChosen;
-std::function<void(int)> ReadMessenge::nextHelpPage;
-std::function<void()> ReadMessenge::continueLogin;
+Hook<ReadMessenge::Dialogs> ReadMessenge::dialogs{"ReadMessenge::dialogs"};
+Hook<ReadMessenge::Market> ReadMessenge::market{"ReadMessenge::market"};
+Hook<ReadMessenge::Upgrade> ReadMessenge::upgrade{"ReadMessenge::upgrade"};
+Hook<ReadMessenge::HelpPages> ReadMessenge::helpPages{"ReadMessenge::helpPages"};
+Hook<ReadMessenge::LoginFlow> ReadMessenge::loginFlow{"ReadMessenge::loginFlow"};
 
 CORVESSA_STATIC_RESET(ReadMessenge);
 
@@ -44,18 +44,16 @@ void ReadMessenge::resetStatics() {
     numCuonghoa = 0;
     ID_GiaoTiep_Server = -1;
     Str_GiaoTiep_Server.clear();
-    // The hooks (closeDialogs, marketSelection, nextHelpPage, continueLogin,
-    // upgradePaymentChosen) are start-up wiring, not game state: they stay.
 }
 
 namespace {
 
 void closeDialog() {
-    if (ReadMessenge::closeDialogs) ReadMessenge::closeDialogs();
+    if (auto* open = ReadMessenge::dialogs.get()) open->closeAll();
 }
 
 void paid(bool superItem, int subIndex) {
-    if (ReadMessenge::upgradePaymentChosen) ReadMessenge::upgradePaymentChosen(superItem, static_cast<int8_t>(subIndex));
+    if (auto* workshop = ReadMessenge::upgrade.get()) workshop->paymentChosen(superItem, static_cast<int8_t>(subIndex));
 }
 
 }  // namespace
@@ -75,14 +73,14 @@ void ReadMessenge::commandPointer(int index, int subIndex) {
             closeDialog();
             break;
         case CMD_HELP_NEXT:
-            if (nextHelpPage) nextHelpPage(subIndex);
+            if (auto* pages = helpPages.get()) pages->next(subIndex);
             break;
         case CMD_CHUYEN_HOA:
             G::ChuyenHoa(3, idLvthap, idLvCao);
             closeDialog();
             break;
         case CMD_MARKET:
-            G::Market(1, marketSelection ? marketSelection() : -1, subIndex, 0, 1);
+            G::Market(1, market.get() ? market->selection() : -1, subIndex, 0, 1);
             break;
         case CMD_CLAN_FIGHT: G::Clan_Fight(5, subIndex, 0); break;
         case CMD_UPGRADE_SUPER_PAY:

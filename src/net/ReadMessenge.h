@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "base/Hook.h"
 #include "net/Message.h"
 
 // The frame of the server-message reader. The handlers themselves live with the subsystems
@@ -65,18 +65,44 @@ public:
     // The player chose a command of a server dialog or menu.
     void commandPointer(int index, int subIndex);
 
-    // Start-up wiring to the layers above (kept by resetStatics). Closes the open dialogs.
-    static std::function<void()> closeDialogs;
-    // The market tab's selected entry while the market tab is the current screen, else -1.
-    static std::function<int()> marketSelection;
-    // The player paid in an upgrade cost confirmation (false: an item, true: a super item);
-    // the workshop keeps the payment for its follow-up request.
-    static std::function<void(bool superItem, int8_t payment)> upgradePaymentChosen;
-    // Shows the next help page of the NPC (command index 3, sub-index = the NPC id).
-    static std::function<void(int idNpc)> nextHelpPage;
-    // The login flow's continuation once the data versions are compared: it marks them
-    // compared for this run and goes on with the login on the login or first screen.
-    static std::function<void()> continueLogin;
+    // What the reader's commands and handlers need of the layers above, filled at start-up.
+    // The canvas's dialogs (ui/).
+    struct Dialogs {
+        virtual ~Dialogs() = default;
+        // Closes the open dialogs.
+        virtual void closeAll() = 0;
+    };
+    static Hook<Dialogs> dialogs;
+    // The market (items/).
+    struct Market {
+        virtual ~Market() = default;
+        // The market tab's selected entry while the market tab is the current screen, else -1.
+        virtual int selection() = 0;
+    };
+    static Hook<Market> market;
+    // The upgrade workshop (workshop/).
+    struct Upgrade {
+        virtual ~Upgrade() = default;
+        // The player paid in an upgrade cost confirmation (false: an item, true: a super
+        // item); the workshop keeps the payment for its follow-up request.
+        virtual void paymentChosen(bool superItem, int8_t payment) = 0;
+    };
+    static Hook<Upgrade> upgrade;
+    // The NPCs' help pages (world/).
+    struct HelpPages {
+        virtual ~HelpPages() = default;
+        // Shows the next help page of the NPC (command index 3, sub-index = the NPC id).
+        virtual void next(int idNpc) = 0;
+    };
+    static Hook<HelpPages> helpPages;
+    // The login flow (account/).
+    struct LoginFlow {
+        virtual ~LoginFlow() = default;
+        // The data versions are compared: marks them compared for this run and goes on with
+        // the login on the login or first screen.
+        virtual void continueAfterDataCheck() = 0;
+    };
+    static Hook<LoginFlow> loginFlow;
 
     static void resetStatics();
 

@@ -19,7 +19,9 @@ int ReconnectController::attemptCount = 0;
 int64_t ReconnectController::loopStartedAtMs = 0;
 int64_t ReconnectController::nextAttemptAtMs = 0;
 int64_t ReconnectController::awaitingSinceMs = 0;
-ReconnectController::Hooks ReconnectController::hooks;
+Hook<ReconnectController::GameScreenLink> ReconnectController::gameScreen{"ReconnectController::gameScreen"};
+Hook<ReconnectController::Credentials> ReconnectController::credentials{"ReconnectController::credentials"};
+Hook<ReconnectController::DialogRetry> ReconnectController::dialogRetry{"ReconnectController::dialogRetry"};
 
 CORVESSA_STATIC_RESET(ReconnectController);
 
@@ -44,8 +46,7 @@ void ReconnectController::Reset() {
 }
 
 bool ReconnectController::CanRun() {
-    return hooks.hasReconnectCommand && hooks.hasReconnectCommand() && hooks.hasCredentials &&
-           hooks.hasCredentials();
+    return gameScreen.get() && gameScreen->hasReconnectCommand() && credentials.get() && credentials->held();
 }
 
 void ReconnectController::Begin(const std::string& reason) {
@@ -77,7 +78,7 @@ void ReconnectController::Update() {
     ClientDiagnostics::Log("Reconnect attempt " + std::to_string(attemptCount) + " after " +
                            std::to_string(now - loopStartedAtMs) + "ms");
     // A copy: the command may replace the game screen's commands while it runs.
-    if (hooks.attempt) hooks.attempt();
+    if (auto* game = gameScreen.get()) game->attempt();
 }
 
 void ReconnectController::OnAttemptFailed(const std::string& reason) {
@@ -111,15 +112,15 @@ void ReconnectController::GiveUp(const std::string& reason) {
     ClientDiagnostics::Log("Reconnect loop gave up after " + std::to_string(attemptCount) +
                            " attempt(s). Reason=" + orUnknown(reason));
     Reset();
-    if (!hooks.showGiveUpDialog || !hooks.showGiveUpDialog()) return;
+    if (!gameScreen.get() || !gameScreen->showGiveUpDialog()) return;
     // The player decides now; the dialog must not come back by itself.
-    if (hooks.stopDialogRetry) hooks.stopDialogRetry();
+    if (auto* retry = dialogRetry.get()) retry->stop();
 }
 
 void ReconnectController::Stop(const std::string& reason) {
     if (active) ClientDiagnostics::Log("Reconnect loop stopped. Reason=" + orUnknown(reason));
     Reset();
-    if (hooks.stopDialogRetry) hooks.stopDialogRetry();
+    if (auto* retry = dialogRetry.get()) retry->stop();
 }
 
 void ReconnectController::OnLoginSucceeded() {

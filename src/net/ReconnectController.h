@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "base/Hook.h"
 
 // The automatic reconnect loop after an unexpected loss of the connection: it performs the
 // game screen's reconnect command on a back-off schedule (2 s, then 6, 12, 30, 30 ... s after
@@ -29,22 +30,34 @@ public:
     static int64_t nextAttemptAtMs;
     static int64_t awaitingSinceMs;
 
-    // What the loop uses of the layers above it, wired at start-up; an unset hook counts as
+    // What the loop uses of the layers above it, filled at start-up; an empty slot counts as
     // "no" or does nothing.
-    struct Hooks {
+    // The game screen's reconnect command (scene/).
+    struct GameScreenLink {
+        virtual ~GameScreenLink() = default;
         // The game screen's reconnect command exists.
-        std::function<bool()> hasReconnectCommand;
-        // The login fields hold a user and a password.
-        std::function<bool()> hasCredentials;
-        // Performs the game screen's reconnect command.
-        std::function<void()> attempt;
+        virtual bool hasReconnectCommand() = 0;
+        // Performs it.
+        virtual void attempt() = 0;
         // The reconnect dialog with {reconnect, the game screen's exit} and no close command;
         // false, and nothing shown, unless the reconnect command and the game screen exist.
-        std::function<bool()> showGiveUpDialog;
-        // Clears the dialog's own automatic retry (MsgDialog::isAuroReconect).
-        std::function<void()> stopDialogRetry;
+        virtual bool showGiveUpDialog() = 0;
     };
-    static Hooks hooks;
+    static Hook<GameScreenLink> gameScreen;
+    // The login fields (account/).
+    struct Credentials {
+        virtual ~Credentials() = default;
+        // The login fields hold a user and a password.
+        virtual bool held() = 0;
+    };
+    static Hook<Credentials> credentials;
+    // The reconnect dialog (ui/).
+    struct DialogRetry {
+        virtual ~DialogRetry() = default;
+        // Clears the dialog's own automatic retry (MsgDialog::isAuroReconect).
+        virtual void stop() = 0;
+    };
+    static Hook<DialogRetry> dialogRetry;
 
     // The reconnect command exists and the login screen holds a user and a password.
     static bool CanRun();
@@ -65,7 +78,7 @@ public:
     // The first run of ASCII digits as a number, at most 3600; 0 without digits.
     static int ParseRetrySeconds(const std::string& text);
 
-    // Back to idle; the hooks are start-up wiring and stay.
+    // Back to idle; the hook slots are start-up wiring and stay.
     static void resetStatics() { Reset(); }
 
 private:

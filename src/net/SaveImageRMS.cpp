@@ -7,7 +7,7 @@
 #include "engine/mImage.h"
 #include "base/ClientDiagnostics.h"
 
-std::function<void(int)> SaveImageRMS::packProgress;
+Hook<SaveImageRMS::PackProgress> SaveImageRMS::packProgress{"SaveImageRMS::packProgress"};
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImage;
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImageAndroid;
 int SaveImageRMS::storedAndroid = 0;
@@ -106,7 +106,7 @@ void SaveImageRMS::start() {
             if (entry) writeImage(*entry);
         }
         if (vecSaveImageAndroid.size() > 0) {
-            if (packProgress) packProgress(vecSaveImageAndroid.size());
+            if (auto* progress = packProgress.get()) progress->queued(vecSaveImageAndroid.size());
             writeFirstAndroid();
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "net/idSaveImage.h"
 
@@ -26,9 +26,13 @@ public:
     // Larger picture bytes are refused before decoding: the most one download frame carries.
     static constexpr size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
 
-    // Told the number of pack pictures still queued before each one is written (the download
-    // screen's progress, wired at start-up).
-    static std::function<void(int queued)> packProgress;
+    // The download screen's progress (account/), filled at start-up.
+    struct PackProgress {
+        virtual ~PackProgress() = default;
+        // The number of pack pictures still queued, told before each one is written.
+        virtual void queued(int count) = 0;
+    };
+    static Hook<PackProgress> packProgress;
 
     // Writes both queues now, on the calling thread; returns when both are empty. Before each
     // pack picture packProgress hears how many are still queued.

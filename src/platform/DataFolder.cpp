@@ -46,25 +46,38 @@ void DataFolder::setOverride(const std::string& dir) {
 
 void DataFolder::clearOverride() { setOverride(""); }
 
+namespace {
+
+// Creates dir when missing and proves it takes a new file; what names it in the reason.
+bool usable(const std::string& dir, const std::string& what, std::string& error) {
+    std::string why;
+    if (!FileSystem::makeDirs(dir, &why)) {
+        error = "cannot use the " + what + " " + dir + ": " + why;
+        return false;
+    }
+    const std::string probe = FileSystem::join(dir, ".write-check-" + std::to_string(::getpid()));
+    if (!FileSystem::writeExclusive(probe, {}, &why)) {
+        error = "cannot write in the " + what + " " + dir + ": " + why;
+        return false;
+    }
+    FileSystem::remove(probe);
+    error.clear();
+    return true;
+}
+
+}  // namespace
+
 bool DataFolder::check(std::string& error) {
     std::string dir;
     {
         std::lock_guard<std::mutex> g(lock());
         dir = overrideDir().empty() ? defaultDir() : overrideDir();
     }
-    std::string why;
-    if (!FileSystem::makeDirs(dir, &why)) {
-        error = "cannot use the data folder " + dir + ": " + why;
-        return false;
-    }
-    const std::string probe = FileSystem::join(dir, ".write-check-" + std::to_string(::getpid()));
-    if (!FileSystem::writeExclusive(probe, {}, &why)) {
-        error = "cannot write in the data folder " + dir + ": " + why;
-        return false;
-    }
-    FileSystem::remove(probe);
-    error.clear();
-    return true;
+    return usable(dir, "data folder", error);
+}
+
+bool DataFolder::checkSubfolder(const std::string& name, std::string& error) {
+    return usable(FileSystem::join(path(), name), "instance folder", error);
 }
 
 }  // namespace platform

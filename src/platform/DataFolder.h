@@ -14,6 +14,8 @@ public:
     // Creates the folder when missing and proves it takes a new file; false with the reason
     // in error when the client could keep nothing there.
     static bool check(std::string& error);
+    // The same for the subfolder name of the data folder that an instance keeps its records in.
+    static bool checkSubfolder(const std::string& name, std::string& error);
 };
 
 }  // namespace platform

@@ -3,9 +3,7 @@
 #include "net/Session_ME.h"
 #include "world/EffectAuto.h"
 
-#include "account/FristLoginScreen.h"
 #include "account/MainHelp.h"
-#include "account/LoginScreen.h"
 #include "items/ItemQuickOpen.h"
 #include "social/SocialRequests.h"
 #include "scene/Interface_Game.h"
@@ -20,6 +18,7 @@
 #include "ui/InputDialog.h"
 #include "world/ObjMove.h"
 #include "world/Camera.h"
+#include "world/CharPartInfo.h"
 #include "effects/DataSkillEff.h"
 #include "engine/ObjectData.h"
 #include "base/mSystem.h"
@@ -66,7 +65,10 @@ bool GameScreen::isShowNameXpArena = false;
 bool GameScreen::isShowNameWW = false;
 bool GameScreen::isOpenDao = false;
 mVector<std::shared_ptr<ItemQuickOpen>> GameScreen::vecQuickOpenPotion;
-std::vector<int16_t> GameScreen::listMonsterCritter;
+// The creatures of the catching event until its message names others.
+const std::vector<int16_t> GameScreen::LIST_MONSTER_CRITTER_START = {115, 116, 117, 118, 119, 121, 128, 129,
+                                                                     130, 131, 168, 169, 170, 171, 172};
+std::vector<int16_t> GameScreen::listMonsterCritter = GameScreen::LIST_MONSTER_CRITTER_START;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
 mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
 mVector<std::shared_ptr<Boat>> GameScreen::vecBoat;
@@ -87,23 +89,12 @@ void GameScreen::commandPointer(int index, int subIndex) {
     MainScreen::commandPointer(index, subIndex);
 }
 
-void GameScreen::doReConnect() {
-    auto login = GameCanvas::loginScr;
-    if (!login) return;
-    login->Show();
-    if (login->tfUser.text.empty()) {
-        if (auto first = GameCanvas::fristLoginScr) first->cmdBegin->perform();
-        return;
-    }
-    login->doLogin(true, LoginScreen::TYPE_ACCOUNT, login->tfUser.text, login->tfPass.text);
-}
-
 bool GameScreen::getIsOffAdmin(int type) {
     if (isOffAll) return true;
     switch (type) {
-        case ADMIN_OFF_NAME: return isShowName;
-        case ADMIN_OFF_INTERFACE: return isPaintInterface;
-        case ADMIN_OFF_CHAT: return isShowChat;
+        case ADMIN_OFF_NAME: return !isShowName;
+        case ADMIN_OFF_INTERFACE: return !isPaintInterface;
+        case ADMIN_OFF_CHAT: return !isShowChat;
         default: return false;
     }
 }
@@ -176,7 +167,7 @@ void GameScreen::resetStatics() {
     isShowNameWW = {};
     isOpenDao = {};
     vecQuickOpenPotion = {};
-    listMonsterCritter = {};
+    listMonsterCritter = LIST_MONSTER_CRITTER_START;
     cmdReConnect = {};
     vecPlayers = {};
     vecBoat = {};
@@ -192,12 +183,12 @@ void GameScreen::resetStatics() {
     dy = 0;
     typePaintGameScreen = 0;
     vecEffSkillSpec = {};
-    size = 0;
+    size = MotherCanvas::h / 6;
     objFocus = {};
     isOffAll = false;
-    isShowName = false;
-    isPaintInterface = false;
-    isShowChat = false;
+    isShowName = true;
+    isPaintInterface = true;
+    isShowChat = true;
     resetPaintStatics();
     objGiaotiep = objPvPNew = objView = {};
     vecEffTam = {};
@@ -232,33 +223,92 @@ bool effectBudgetAllows(const std::shared_ptr<MainObject>& owner) {
     return GameScreen::checkAddEff();
 }
 
+// Queues an end effect under the budget; the effect is built only when it may go.
+template <class Build>
+void postEnd(const std::shared_ptr<MainObject>& owner, Build build) {
+    if (!effectBudgetAllows(owner)) return;
+    GameScreen::vecEffTam.addElement(build());
+}
+
 }  // namespace
 
-void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
-    if (!effectBudgetAllows(objEff)) return;
-    vecEffTam.addElement(std::make_shared<Effect_End>(type, subtype, x, y, dir, objEff));
+std::shared_ptr<Effect_End> GameScreen::CreateEffectEnd(int type, int subType, int x, int y, int dir,
+                                                        const std::shared_ptr<MainObject>& objEff) {
+    return std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
+}
+
+std::shared_ptr<Effect_End> GameScreen::createEffEnd(int type, int subType, int x, int y, int xTo, int yTo) {
+    auto eff = std::make_shared<Effect_End>(type, subType, x, y, 0, nullptr);
+    eff->toX = xTo;
+    eff->toY = yTo;
+    return eff;
+}
+
+std::shared_ptr<Effect_End> GameScreen::createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
+                                                            const std::shared_ptr<MainObject>& objEff) {
+    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
+    eff->time = time;
+    return eff;
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff) {
-    auto eff = std::make_shared<Effect_End>(type, subType, x, y, dir, objEff);
-    eff->idObjTo = Id;
-    eff->catObjTo = cat;
-    return eff;
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time) {
+    return std::make_shared<Effect_End>(type, subType, x, y, Id, cat, dir, objEff, time);
+}
+
+void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] { return CreateEffectEnd(type, subtype, x, y, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int time, int dir,
+                              const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] { return createEffectEndTime(type, subtype, x, y, time, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd_ToX_ToY(int type, int subtype, int x, int y, int xTo, int yTo, int dir,
+                                      const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] {
+        auto eff = CreateEffectEnd(type, subtype, x, y, dir, objEff);
+        eff->toX = xTo;
+        eff->toY = yTo;
+        return eff;
+    });
 }
 
 void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                     const std::shared_ptr<MainObject>& objEff) {
-    if (!effectBudgetAllows(objEff)) return;
-    vecEffTam.addElement(createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff));
+    postEnd(objEff, [&] { return createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff); });
+}
+
+void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int idImage, int dir,
+                                    const std::shared_ptr<MainObject>& objEff) {
+    postEnd(objEff, [&] {
+        auto eff = createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff);
+        eff->idPotion = static_cast<int16_t>(idImage);
+        return eff;
+    });
+}
+
+void GameScreen::addEffectEnd_Time(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                   const std::shared_ptr<MainObject>& objEff, int time) {
+    postEnd(objEff, [&] { return createEffectEnd_ObjTo(type, subType, x, y, Id, cat, dir, objEff, time); });
 }
 
 void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
-    if (GameCanvas::lowGraphic || vecEffOnMap.size() > 100) return;
-    auto p = std::make_shared<Point>(x + CRes::random(-1, 2), y + CRes::random(-1, 2));
-    p->frame = type;
-    p->dir = dir;
-    p->subType = subtype;
+    if (GameCanvas::lowGraphic) return;
+    const int n = vecEffOnMap.size();
+    if (n > 100) return;
+    auto p = std::make_shared<Point>(x + CRes::random_Am_0(2), y + CRes::random_Am_0(2));
+    p->fSmall = type;
+    p->subType = subtype % 2;
+    p->dis = dir;
+    // A crowded ground lets its marks go sooner; device kind 0 keeps them shorter still.
+    if (GameMidlet::DEVICE != 0) {
+        p->fRe = n < 50 ? CRes::random(50, 70) : CRes::random(20, 30);
+    } else {
+        p->fRe = n < 50 ? CRes::random(15, 25) : CRes::random(8, 15);
+    }
     vecEffOnMap.addElement(p);
 }
 
@@ -315,6 +365,8 @@ void GameScreen::RemoveLoadMap() {
         if (o && !isOwnOrPet(*o)) o->isRemove = true;
     }
     vecBoat.removeAllElements();
+    // The tint of message 73 belongs to the map left.
+    if (const auto screen = GameCanvas::gameScr) screen->resetRecAlpha();
 }
 
 void GameScreen::Show() {
@@ -372,6 +424,8 @@ void GameScreen::checkRemoveImage(int type) {
         case 2:
             trim(ObjectData::hashImagePotion);
             trim(ObjectData::HashImageMonster);
+            // Character parts not looked up for four minutes are let go.
+            CharPartInfo::checkDelHashCharPart(CharPartInfo::hashMyPart, 240);
             trim(ObjectData::hashImageItemOther);
             break;
         case 3:
@@ -379,6 +433,9 @@ void GameScreen::checkRemoveImage(int type) {
             trim(ObjectData::HashImageCharPart);
             trim(ObjectData::hashImageItem);
             trim(ObjectData::hashImageMaterialPotion);
+            // Spent numbers stop being reusable places and leave with the next frame.
+            for (int i = 0; i < VecNum.size(); ++i)
+                if (const auto e = VecNum.elementAt(i); e && e->isStop) e->isRemove = true;
             break;
         case 4:
             trim(ObjectData::HashImageEffClient);
@@ -434,7 +491,7 @@ void GameScreen::update() {
     if (!LoadMap::isOnlineMap) {
         if (LoadMap::specMap == LoadMap::MAP_RAMPART || LoadMap::specMap == LoadMap::MAP_GOTO_SKY ||
             LoadMap::specMap == LoadMap::MAP_GOTO_GOD) {
-            if (const auto& hook = LoadMap::updatePassage) hook(LoadMap::specMap);
+            if (auto* passages = LoadMap::passages.get()) passages->update(LoadMap::specMap);
             if (LoadMap::specMap != LoadMap::MAP_RAMPART) drainMoves();
             return;
         }
@@ -609,10 +666,18 @@ void GameScreen::addEffectNum(const std::string& text, int x, int y, int8_t colo
     addNumber(std::make_shared<EffectNum>(text, x, y, colorKind, nullptr, 0));
 }
 
-void GameScreen::addHightDataeff(int16_t id, int x, int y) {
+void GameScreen::addEffectNumImage(const std::string& text, int x, int y, int8_t colorKind,
+                                   const std::shared_ptr<FrameImage>& strip, int frame) {
+    addNumber(std::make_shared<EffectNum>(text, x, y, colorKind, strip, frame));
+}
+
+void GameScreen::addHightDataeff(int16_t id, int x, int y) { addHightDataeff(id, x, y, false); }
+
+void GameScreen::addHightDataeff(int16_t id, int x, int y, bool changeFlip) {
     auto e = std::make_shared<DataSkillEff>(id, 0);
     e->x = x;
     e->y = y;
+    e->changeFlip = changeFlip;
     vecHighDataEff.addElement(e);
 }
 
@@ -622,9 +687,10 @@ bool GameScreen::isRoom() { return LoadMap::idMap == 100 || LoadMap::idMap == 10
 
 void GameScreen::addFire(const std::shared_ptr<Message>& msg, bool isOld) {
     if (!msg || !LoadMapScreen::isNextMap) return;
-    // The queue is capped in every graphics mode: a flood of attacks must not grow it without
-    // bound. The oldest entry is the one being read, so the second one goes.
-    if (vecObjFire.size() >= MAX_FIRE_QUEUE) vecObjFire.removeElementAt(1);
+    // Every queued attack carries the attacker's HP and MP, so a normal frame reads them all;
+    // the queue empties each frame and the session bounds what one frame can bring. Low
+    // graphics keeps only the newest, from the second place on: the oldest is the one read.
+    if (GameCanvas::lowGraphic && vecObjFire.size() >= MAX_FIRE_QUEUE_LOW) vecObjFire.removeElementAt(1);
     msg->isOld = isOld ? 1 : 0;
     vecObjFire.addElement(msg);
 }
@@ -743,8 +809,5 @@ void GameScreen::resetCommandStatics() {
     typeMod = 0;
     input = nullptr;
     serverCheckGeneration = 0;
-    showClan = nullptr;
-    otherCommand = nullptr;
     cmdVotBanh = nullptr;
-    // openAutoDialog is start-up wiring, not state: it stays.
 }

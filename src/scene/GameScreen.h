@@ -19,6 +19,7 @@ class MainItemMap;
 class Object_Effect_Skill;
 class mGraphics;
 class Effect_End;
+class FrameImage;
 class MainEffect;
 class MainClan;
 class MainObject;
@@ -71,6 +72,7 @@ public:
     // Potions opened from the quick bar, and the monster ids counted as critters.
     static mVector<std::shared_ptr<ItemQuickOpen>> vecQuickOpenPotion;
     static std::vector<int16_t> listMonsterCritter;
+    static const std::vector<int16_t> LIST_MONSTER_CRITTER_START;
 
     // "Thử lại": logs in again with the login screen's account (index 12); none before the
     // start-up makes it with the game screen as its listener.
@@ -95,15 +97,35 @@ public:
     static mVector<std::shared_ptr<MainEffect>> vecEffect;
     // Footprints and trails left on the ground.
     static mVector<std::shared_ptr<Point>> vecEffOnMap;
-    // Posts an end effect: always for the own player, for other owners only while fewer than
-    // 100 effects (20 in low graphics) are live.
+    // Posting end effects: each is queued on vecEffTam and starts on the next frame, always
+    // for the own player, for other owners only while the last frame ran at most 100 effects
+    // (20 in low graphics); time is a lifetime in ms.
     static void addEffectEnd(int type, int subtype, int x, int y, int dir, const std::shared_ptr<MainObject>& objEff);
+    static void addEffectEnd(int type, int subtype, int x, int y, int time, int dir,
+                             const std::shared_ptr<MainObject>& objEff);
+    // Travelling from (x, y) to (xTo, yTo).
+    static void addEffectEnd_ToX_ToY(int type, int subtype, int x, int y, int xTo, int yTo, int dir,
+                                     const std::shared_ptr<MainObject>& objEff);
+    // Aimed at the object (Id, cat); the second form carries an item picture.
     static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,
                                    const std::shared_ptr<MainObject>& objEff);
-    // Such an effect, not posted.
+    static void addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int idImage, int dir,
+                                   const std::shared_ptr<MainObject>& objEff);
+    static void addEffectEnd_Time(int type, int subType, int x, int y, int Id, int cat, int dir,
+                                  const std::shared_ptr<MainObject>& objEff, int time);
+    // The same effects built and not posted: screens and bosses keep them in lists of their own.
+    static std::shared_ptr<Effect_End> CreateEffectEnd(int type, int subType, int x, int y, int dir,
+                                                       const std::shared_ptr<MainObject>& objEff);
+    static std::shared_ptr<Effect_End> createEffEnd(int type, int subType, int x, int y, int xTo, int yTo);
+    static std::shared_ptr<Effect_End> createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
+                                                            const std::shared_ptr<MainObject>& objEff);
+    // time is the length the server gave an aimed one (0 the kind's own).
     static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff);
-    // A footprint at (x, y) +- 1 pixel; none in low graphics or while more than 100 lie.
+                                                              int dir, const std::shared_ptr<MainObject>& objEff,
+                                                              int time = 0);
+    // A footprint (kind 0) at (x, y) +- 1 pixel, drawn with the walker's facing dir and foot
+    // subtype mod 2; it lasts 50-69 ticks (15-24 on device kind 0), less once 50 lie. None in
+    // low graphics or while more than 100 lie.
     static void CreateEffOnMap(int type, int x, int y, int dir, int subtype);
     // Posts end effect type at (x, y).
     static void CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype);
@@ -142,9 +164,9 @@ public:
     // The reconnect command: the login screen, then the login with its account, or the quick-play
     // login of the first screen when it holds no account name.
     void commandPointer(int index, int subIndex) override;
-    static void doReConnect();
 
-    // A display group is switched off: type 0 names, 1 HUD, 2 chat.
+    // A display group is switched off: everything is, or the group's switch (type 0 names,
+    // 1 HUD, 2 chat) is cleared.
     static bool getIsOffAdmin(int type);
     // Appends a tutorial hint of that type and sub-type.
     static void addHelp(int type, int typeSub);
@@ -158,10 +180,12 @@ public:
     static int dx, dy;
     // 0 the normal world, 1 the special view of a few skills.
     static int8_t typePaintGameScreen;
-    // The speed streaks of the special view, and the half height of its band.
+    // The speed streaks of the special view, and the half height of its band (a sixth of the
+    // screen height, taken when the game screen is made).
     static mVector<std::shared_ptr<Point>> vecEffSkillSpec;
     static int size;
-    // Display groups the server may switch off: everything, names, the HUD, chat.
+    // Display groups the server may switch off: everything (isOffAll set), or names, the HUD
+    // and chat one by one (their switch cleared). All shown at start.
     static bool isOffAll, isShowName, isPaintInterface, isShowChat;
     static constexpr int8_t ADMIN_OFF_NAME = 0, ADMIN_OFF_INTERFACE = 1, ADMIN_OFF_CHAT = 2;
     // Merge cursors of the depth merge.
@@ -209,6 +233,11 @@ public:
     // Posts the skill effect of a skill use by attacker at the targets.
     static void addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets);
+    // Posts the skill effect typeEffect starting at (x, y) on the one target.
+    static void addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,
+                                const std::shared_ptr<Object_Effect_Skill>& target, int x, int y);
+    // Posts the area effect of a positioned skill at its point, over its focus points.
+    static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
     // ---- boats, NPCs, pets and garden bosses placed by the server ----
     // The current target, and the game screen's talk command; null when none.
     static std::shared_ptr<MainObject> objFocus;
@@ -248,8 +277,9 @@ public:
     static bool isMoveCamEff;
     // The spectator view wants a default object to follow.
     static bool isSetObjdDefault;
-    // Fire queue length from which the second entry is dropped before a new one is queued.
-    static constexpr int MAX_FIRE_QUEUE = 21;
+    // Fire queue length from which low graphics drops the second entry before a new one is
+    // queued.
+    static constexpr int MAX_FIRE_QUEUE_LOW = 21;
 
     // Effect budget of other objects' end effects, against the last frame's count.
     static bool checkAddEff();
@@ -264,9 +294,13 @@ public:
     }
     // A floating number or text at the first reusable place.
     static void addEffectNum(const std::string& text, int x, int y, int8_t colorKind);
+    // The same with frame `frame` of the strip beside the text.
+    static void addEffectNumImage(const std::string& text, int x, int y, int8_t colorKind,
+                                  const std::shared_ptr<FrameImage>& strip, int frame);
     static void addNumber(const std::shared_ptr<MainEffect>& num);
-    // A server-described effect at (x, y).
+    // A server-described effect at (x, y), read mirrored when changeFlip is set.
     static void addHightDataeff(int16_t id, int x, int y);
+    static void addHightDataeff(int16_t id, int x, int y, bool changeFlip);
     // The creature a catching item is used on: the target when it is one, else the first
     // within 160 px of the own player; -1 when none.
     static int16_t checkCritter();
@@ -290,7 +324,10 @@ public:
     // The duel display's info command (centre soft key while the duel camera runs).
     std::shared_ptr<iCommand> cmdInfoDoithu;
     static constexpr int CMD_INFO_DOITHU = 47;
-    // Steps 13 to 15 of the frame: duel countdown, camera target and easing.
+    // The frame's camera work, after the effects and numbers are stepped: counts the duel
+    // camera down (dropping the duel's info command at its end), aims the main camera at the
+    // drag, the spectator's object, the duel opponent or the own player (an effect may hold
+    // it instead) and eases it towards that aim.
     void updateCamera();
 
     // ---- Combat: floating numbers ----
@@ -323,18 +360,12 @@ public:
     static std::shared_ptr<InputDialog> input;
     // Counts server-check fetches: only the latest one's answer is shown.
     static int serverCheckGeneration;
-    // Other parts' actions the commands reach (empty: skipped): the crew screen and ids this
-    // table does not know.
-    static std::function<void()> showClan;
-    static std::function<void(int, int)> otherCommand;
-    // The automatic HP/MP (18), attack (19) or pick-up (25) dialog.
-    static std::function<void(int)> openAutoDialog;
     // A private chat tab with that name, shown over the game screen.
     static void ShowChatTab(const std::string& name);
     // The spectator's camera menu.
     static void doMenuSettingView();
     using CommandList = mVector<std::shared_ptr<iCommand>>;
-    // Runs command index with its sub-index (commandPointer's table).
+    // Runs command index with its sub-index through the command table (GameCommands).
     static void runCommand(int index, int subIndex);
     // The main menu; the settings menu, whose switch captions follow the switches.
     static CommandList getMenu();

@@ -1,26 +1,18 @@
-// The game screen's command ids: what each soft key, menu entry and dialog button does, and
-// the menus and small dialogs they open.
+// The game screen's commands: the ids of its own (the other subsystems route theirs, see
+// GameCommands), the helpers their handlers share, and the menus and small dialogs they open.
 #include <memory>
 #include <string>
 
 #include "engine/mFont.h"
-#include "events/EventRequests.h"
-#include "items/ItemRequests.h"
-#include "net/Cmd_Message.h"
-#include "net/GlobalService.h"
 #include "net/Net.h"
 #include "net/IKAction.h"
-#include "net/ReadMessenge.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
+#include "scene/GameScreenCommands.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
-#include "social/SocialRequests.h"
-#include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "ui/AvMain.h"
-#include "ui/InfoShowNotify.h"
-#include "social/MainClan.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -31,7 +23,6 @@
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "workshop/WorkshopRequests.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 #include "world/Uniform.h"
@@ -47,37 +38,48 @@ std::shared_ptr<InputDialog> GameScreen::input;
 int GameScreen::serverCheckGeneration = 0;
 int8_t Player::isGetDataClan = -1;
 int8_t Player::ChucInCLan = 10;
-std::function<void()> GameScreen::showClan;
 std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
-std::function<void(int, int)> GameScreen::otherCommand;
-std::function<void(int)> GameScreen::openAutoDialog;
 
-namespace {
-
-using CommandList = mVector<std::shared_ptr<iCommand>>;
-
-AvMain* listener() { return GameCanvas::gameScr.get(); }
-
-std::shared_ptr<iCommand> cmd(const std::string& caption, int id, int sub = -1) {
-    return std::make_shared<iCommand>(caption, id, sub, listener());
+std::shared_ptr<iCommand> GameScreenCommands::make(const std::string& caption, int id, int sub) {
+    return std::make_shared<iCommand>(caption, id, sub, GameCanvas::gameScr.get());
 }
 
-// The game screen's own command when it has made one, else one made now.
-std::shared_ptr<iCommand> orMake(const std::shared_ptr<iCommand>& made, const std::string& caption, int id,
-                                 int sub = -1) {
-    return made ? made : cmd(caption, id, sub);
+std::shared_ptr<iCommand> GameScreenCommands::orMake(const std::shared_ptr<iCommand>& made, const std::string& caption,
+                                                     int id, int sub) {
+    return made ? made : make(caption, id, sub);
 }
 
-GameScreen* screen() { return GameCanvas::gameScr.get(); }
+GameScreen* GameScreenCommands::screen() { return GameCanvas::gameScr.get(); }
 
-void openMenu(const std::shared_ptr<CommandList>& items, const std::string& title) {
+void GameScreenCommands::openMenu(const std::shared_ptr<CommandList>& items, const std::string& title) {
     if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
     GameCanvas::menu->startAt(items, 2, title);
 }
 
-void askWith(const std::string& text, const std::shared_ptr<iCommand>& button) {
+void GameScreenCommands::ask(const std::string& text, const std::shared_ptr<iCommand>& button) {
     GameCanvas::Start_Normal_DiaLog(text, button, true);
 }
+
+namespace {
+
+using CommandList = GameScreenCommands::CommandList;
+
+std::shared_ptr<iCommand> cmd(const std::string& caption, int id, int sub = -1) {
+    return GameScreenCommands::make(caption, id, sub);
+}
+
+std::shared_ptr<iCommand> orMake(const std::shared_ptr<iCommand>& made, const std::string& caption, int id,
+                                 int sub = -1) {
+    return GameScreenCommands::orMake(made, caption, id, sub);
+}
+
+GameScreen* screen() { return GameScreenCommands::screen(); }
+
+void openMenu(const std::shared_ptr<CommandList>& items, const std::string& title) {
+    GameScreenCommands::openMenu(items, title);
+}
+
+void askWith(const std::string& text, const std::shared_ptr<iCommand>& button) { GameScreenCommands::ask(text, button); }
 
 bool ownHpGone() { return GameScreen::player && GameScreen::player->Hp < 1; }
 
@@ -135,6 +137,7 @@ void GameScreen::startServerCheck() {
 }
 
 GameScreen::GameScreen() {
+    size = MotherCanvas::h / 6;
     const auto make = [this](const std::string& caption, int id, int sub = -1) {
         return std::make_shared<iCommand>(caption, id, sub, this);
     };
@@ -275,314 +278,184 @@ void GameScreen::Open_Dialog_Nap() {
 }
 
 void GameScreen::runCommand(int index, int subIndex) {
-    const auto& partner = objGiaotiep;
-    switch (index) {
-        case 0:
-            if (objFocus && !objFocus->returnAction()) {
-                if (const auto me = Player::own()) me->nextFocus();
-            }
-            break;
-        case 1:
-            setRevice();
-            break;
-        case 2:
-            if (subIndex == 1 || subIndex == 2) {
-                WorldRequests::Player_Revice(subIndex == 1 ? 1 : 0);
-                GameCanvas::end_Dialog();
-            } else if (subIndex == 0) {
-                askWith(T::hoiGoHome, cmd(T::gohome, 2, 2));
-            }
-            break;
-        case 3:
-            WorldRequests::Get_Xp_Map_Train(subIndex);
-            break;
-        case 4: {
-            auto items = std::make_shared<CommandList>(getMenu());
-            openMenu(items, T::menu);
-            break;
-        }
-        case 5:
-            WorldRequests::Set_PK(subIndex, 0);
-            GameCanvas::end_Dialog();
-            break;
-        case 6:
-            WorldRequests::Update_Pk_Point();
-            if (const auto sheet = GameCanvas::tabAllScr) sheet->Show(GameCanvas::gameScr);
-            if (player) player->resetAction();
-            GameCanvas::clearAll();
-            if (indexHelp == 10 || indexHelp == 14 || indexHelp == 15 || indexHelp == 16) MainHelp::setNextHelp(1);
-            break;
-        case 7: {
-            if (ownHpGone()) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
-                break;
-            }
-            auto items = std::make_shared<CommandList>();
-            items->addElement(cmd(T::thaoco, 5, -1));
-            for (int i = 3; i <= 8 && i < static_cast<int>(T::mTypePk.size()); ++i) {
-                auto flag = cmd(T::mTypePk[static_cast<size_t>(i)], 5, i);
-                if (AvMain::fraPk) flag->setFraCaption(AvMain::fraPk, 3, 3 * i, 0);
-                items->addElement(flag);
-            }
-            openMenu(items, T::Pk);
-            break;
-        }
-        case 8:
-            if (ownHpGone()) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
-                break;
-            }
-            if (player && player->typePK == 0) {
-                WorldRequests::Set_PK(-1, 0);
-                Interface_Game::addInfoPlayerNormal(T::tatdosat, mFont::tahoma_7_yellow);
-            } else {
-                WorldRequests::Set_PK(0, 0);
-                Interface_Game::addInfoPlayerNormal(T::batdosat, mFont::tahoma_7_yellow);
-            }
-            break;
-        case 9:
-            if (objFocus) objFocus->Giaotiep();
-            break;
-        case 11:
-            if (partner) SocialRequests::Party(0, partner->ID);
-            break;
-        case 12:
-            doReConnect();
-            break;
-        case 13:
-            ListChar_Screen::IndexCharSelected = -1;
-            if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
-            break;
-        case 14:
-            if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
-            break;
-        case 15:
-            if (partner) ShowChatTab(partner->name);
-            break;
-        case 19:
-            if (openAutoDialog) openAutoDialog(index);
-            break;
-        case 18:
-        case 25: {
-            // Turning a switch off is done here; turning it on goes through its settings dialog.
-            bool& on = index == 18 ? Player::isMPHP : Player::isGetItem;
-            if (on) {
-                on = false;
-                if (auto rms = GameCanvas::saveRms) index == 18 ? rms->SaveAutoMp_Hp() : rms->SaveAutoGetItem();
-                setCaptionCmdAutoGetItem();
-            } else if (openAutoDialog) {
-                openAutoDialog(index);
-            }
-            break;
-        }
-        case 24: {
-            Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
-            const bool touch = Interface_Game::typeTouch == 1;
-            if (const auto game = screen(); game && game->cmdChangeTouch)
-                game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
-            Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
-            auto record = newSbyteArray(1);
-            (*record)[0] = Interface_Game::typeTouch;
-            try {
-                CRes::saveRMS("SUB_TYPETOUCH", record);
-            } catch (const std::exception& e) {
-                // The mode still changes; only the next start forgets it.
-                platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
-            }
-            if (interfaceGame) {
-                interfaceGame->setPosSkill();
-                interfaceGame->setPosTouch();
-            }
-            break;
-        }
-        case 29:
-            if (typeViewPlayer != 0) doMenuSettingView();
-            break;
-        case 48:
-            Uniform::changeUniform();
-            break;
-        case 55:
-            isShowSkillBuff = !isShowSkillBuff;
-            if (auto rms = GameCanvas::saveRms) rms->SaveShowSkillBuff();
-            break;
-        case 17:
-            if (GameCanvas::currentScreen == GameCanvas::gameScr && !GameCanvas::isDialogOrMenuShow() &&
-                !Player::isGhost)
-                ChatTextField::gI()->setChat();
-            break;
-        case 20:
-            if (partner) GlobalService::Friend(0, partner->ID);
-            break;
-        case 21:
-            // The friend list is fetched with the friend request's list code.
-            GlobalService::Friend(2, 0);
-            break;
-        case 22:
-            SocialRequests::ListFromServer(2, 2, 0);
-            break;
-        case 26: {
-            auto items = std::make_shared<CommandList>();
-            items->addElement(cmd(T::giaohuu, 54, 0));
-            items->addElement(cmd(T::thachdau, 54, 1));
-            openMenu(items, T::fight);
-            break;
-        }
-        case 27:
-            askWith(T::hoiThoatMapTrain, orMake(screen() ? screen()->cmdLogOut : nullptr, T::logout, 13, 0));
-            break;
-        case 28:
-            if (partner) ShowInfoOtherPlayer(partner->name);
-            break;
-        case 30:
-            if (typeViewPlayer != 0) WorldRequests::Exit_View();
-            break;
-        case 31:
-            objView = MainObject::get_Object(subIndex, 0);
-            break;
-        case 32:
-            objView = nullptr;
-            break;
-        case 33:
-            if (input && input->tfInput) {
-                input->tfInput->setText("");
-            } else {
-                input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung, cmd(T::chat, 34), false, T::WorldChanel);
-            }
-            GameCanvas::currentDialog = input;
-            break;
-        case 34:
-            if (input && input->tfInput) SocialRequests::World_Chanel(0, input->tfInput->text);
-            break;
-        case 35:
-            if (partner) WorkshopRequests::Trade(6, partner->ID, partner->typeObject, 0, std::string());
-            break;
-        case 36:
-            // The store packages cannot be bought here: every device gets the card dialog.
-            Open_Dialog_Nap();
-            break;
-        case 37:
-            // The card goes out only with both fields; anything else is the player's slip.
-            if (input && input->mtfInput.size() >= 2 && !input->mtfInput[0]->text.empty() &&
-                !input->mtfInput[1]->text.empty()) {
-                EventRequests::Buy_Gem(input->mtfInput[0]->text, input->mtfInput[1]->text);
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
-            } else {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::napTheThieu);
-            }
-            break;
-        case 38:
-            askWith(T::doitaikhoan, orMake(screen() ? screen()->cmdExit : nullptr, T::exit, 13, 0));
-            break;
-        case 39: {
-            auto items = std::make_shared<CommandList>();
-            const auto game = screen();
-            items->addElement(orMake(game ? game->cmdSetPk : nullptr, T::Pk, 7, 0));
-            items->addElement(orMake(game ? game->cmdSetDosat : nullptr, T::Dosat, 8, 0));
-            openMenu(items, T::chonco);
-            break;
-        }
-        case 40:
-            if (Player::isGetDataClan == 1) {
-                if (showClan) showClan();
-            } else {
-                SocialRequests::Clan_CMD(9, std::string(), 0, 0);
-                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
-                Player::isGetDataClan = 0;
-            }
-            break;
-        case 41:
-            if (partner) SocialRequests::Clan_CMD(10, std::string(), partner->ID, 0);
-            break;
-        case 42:
-            if (partner && partner->clan) SocialRequests::Clan_CMD(11, std::string(), partner->clan->ID, 0);
-            break;
-        case 43:
-            isShowNameSetting = !isShowNameSetting;
-            break;
-        case 44:
-            WorldRequests::Paint_Client(0, subIndex);
-            break;
-        case 45:
-            WorldRequests::Paint_Client(1, subIndex);
-            break;
-        case 46:
-            startServerCheck();
-            break;
-        case 47:
-            for (const auto& obj : vecPlayers) {
-                if (obj && obj != player) {
-                    ShowInfoOtherPlayer(obj->name);
-                    break;
-                }
-            }
-            break;
-        case 49: {
-            const bool tower = LoadMap::specMap == LoadMap::MAP_TOWER;
-            const auto& lines = tower ? T::mChatInTower : T::mChatInGame;
-            auto items = std::make_shared<CommandList>();
-            for (size_t i = 0; i < lines.size(); ++i) items->addElement(cmd(lines[i], tower ? 50 : 51, static_cast<int>(i)));
-            openMenu(items, T::quickChat);
-            break;
-        }
-        case 50: {
-            if (subIndex < 0 || subIndex >= static_cast<int>(T::mChatInTower.size()) || !player) break;
-            const int kind = Player::ChucInCLan == 0 ? 4 : 3;
-            SocialRequests::Quick_Chat_Tower(2, subIndex, kind, player->name);
-            auto line = std::make_shared<InfoShowNotify>(
-                player->name + ": " + T::mChatInTower[static_cast<size_t>(subIndex)], kind);
-            Interface_Game::addQuickChatTower(line);
-            break;
-        }
-        case 51:
-            if (subIndex < 0 || subIndex >= static_cast<int>(T::mChatInGame.size()) || !player) break;
-            player->strChatPopup = T::mChatInGame[static_cast<size_t>(subIndex)];
-            GlobalService::chatPopup(player->strChatPopup, player->hair);
-            break;
-        case 52:
-            if (partner) SocialRequests::Giaotiep_FormServer(ReadMessenge::ID_GiaoTiep_Server, partner->ID, partner->typeObject);
-            break;
-        case 53:
-            // Moderation is the moderator's alone, and the name must be one word the command
-            // cannot be stretched by.
-            if (typeMod != 1 || !partner) break;
-            if (!isLockChatName(partner->name)) {
-                platform::EngineLog::warning("LockChat: partner name refused");
-                break;
-            }
-            GlobalService::chatPopup("ops lockchat " + partner->name, player ? player->hair : -1);
-            break;
-        case 54:
-            if (partner) SocialRequests::Fight(0, partner->ID, subIndex);
-            break;
-        case 56:
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::danglam);
-            break;
-        case 58:
-            if (partner) SocialRequests::Giaotiep_FormServer(2, partner->ID, partner->typeObject);
-            break;
-        case 59:
-            GlobalService::Send_Type(Cmd_Message::DAU_GIA, 0);
-            break;
-        case 60:
-            isShowSkillPlayer = !isShowSkillPlayer;
-            break;
-        case 61:
-            isShowNhanVat = !isShowNhanVat;
-            break;
-        case 62:
-            EventRequests::VotBanhChung(1, 1, cakeStatus(Player::own() ? Player::own()->tickNauBanh : 0));
-            setNauBanh(false);
-            break;
-        case 64:
-            if (partner) SocialRequests::Sudo_CMD(19, std::string(), partner->ID, 0);
-            break;
-        case 65:
-            ItemRequests::Send_Pet(3);
-            break;
-        default:
-            if (otherCommand) otherCommand(index, subIndex);
-            break;
+    // Ids without a handler (the screens that come with later work) have no effect.
+    GameCommands::gI().run(index, subIndex);
+}
+
+// ---------------------------------------------------------------- the game screen's own ids
+
+namespace {
+
+void nextFocus(int) {
+    if (GameScreen::objFocus && !GameScreen::objFocus->returnAction()) {
+        if (const auto me = Player::own()) me->nextFocus();
     }
+}
+
+void askRevive(int) { GameScreen::setRevice(); }
+
+void revive(int sub) {
+    if (sub == 1 || sub == 2) {
+        WorldRequests::Player_Revice(sub == 1 ? 1 : 0);
+        GameCanvas::end_Dialog();
+    } else if (sub == 0) {
+        askWith(T::hoiGoHome, cmd(T::gohome, 2, 2));
+    }
+}
+
+void getXpMapTrain(int sub) { WorldRequests::Get_Xp_Map_Train(sub); }
+
+void mainMenu(int) { openMenu(std::make_shared<CommandList>(GameScreen::getMenu()), T::menu); }
+
+void setPkFlag(int sub) {
+    WorldRequests::Set_PK(sub, 0);
+    GameCanvas::end_Dialog();
+}
+
+void characterSheet(int) {
+    WorldRequests::Update_Pk_Point();
+    if (const auto sheet = GameCanvas::tabAllScr) sheet->Show(GameCanvas::gameScr);
+    if (GameScreen::player) GameScreen::player->resetAction();
+    GameCanvas::clearAll();
+    const int help = GameScreen::indexHelp;
+    if (help == 10 || help == 14 || help == 15 || help == 16) MainHelp::setNextHelp(1);
+}
+
+void pkFlagMenu(int) {
+    if (ownHpGone()) {
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
+        return;
+    }
+    auto items = std::make_shared<CommandList>();
+    items->addElement(cmd(T::thaoco, 5, -1));
+    for (int i = 3; i <= 8 && i < static_cast<int>(T::mTypePk.size()); ++i) {
+        auto flag = cmd(T::mTypePk[static_cast<size_t>(i)], 5, i);
+        if (AvMain::fraPk) flag->setFraCaption(AvMain::fraPk, 3, 3 * i, 0);
+        items->addElement(flag);
+    }
+    openMenu(items, T::Pk);
+}
+
+void massacre(int) {
+    if (ownHpGone()) {
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
+        return;
+    }
+    if (GameScreen::player && GameScreen::player->typePK == 0) {
+        WorldRequests::Set_PK(-1, 0);
+        Interface_Game::addInfoPlayerNormal(T::tatdosat, mFont::tahoma_7_yellow);
+    } else {
+        WorldRequests::Set_PK(0, 0);
+        Interface_Game::addInfoPlayerNormal(T::batdosat, mFont::tahoma_7_yellow);
+    }
+}
+
+void interact(int) {
+    if (GameScreen::objFocus) GameScreen::objFocus->Giaotiep();
+}
+
+void chatLine(int) {
+    if (GameCanvas::currentScreen == GameCanvas::gameScr && !GameCanvas::isDialogOrMenuShow() && !Player::isGhost)
+        ChatTextField::gI()->setChat();
+}
+
+void touchMode(int) {
+    Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
+    const bool touch = Interface_Game::typeTouch == 1;
+    if (const auto game = screen(); game && game->cmdChangeTouch) game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
+    Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
+    auto record = newSbyteArray(1);
+    (*record)[0] = Interface_Game::typeTouch;
+    try {
+        CRes::saveRMS("SUB_TYPETOUCH", record);
+    } catch (const std::exception& e) {
+        // The mode still changes; only the next start forgets it.
+        platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
+    }
+    if (GameScreen::interfaceGame) {
+        GameScreen::interfaceGame->setPosSkill();
+        GameScreen::interfaceGame->setPosTouch();
+    }
+}
+
+void leaveTraining(int) {
+    askWith(T::hoiThoatMapTrain, orMake(screen() ? screen()->cmdLogOut : nullptr, T::logout, 13, 0));
+}
+
+void cameraMenu(int) {
+    if (GameScreen::typeViewPlayer != 0) GameScreen::doMenuSettingView();
+}
+
+void exitView(int) {
+    if (GameScreen::typeViewPlayer != 0) WorldRequests::Exit_View();
+}
+
+void followPlayer(int sub) { GameScreen::objView = MainObject::get_Object(sub, 0); }
+
+void freeCamera(int) { GameScreen::objView = nullptr; }
+
+void askExit(int) { askWith(T::doitaikhoan, orMake(screen() ? screen()->cmdExit : nullptr, T::exit, 13, 0)); }
+
+void flagMenu(int) {
+    auto items = std::make_shared<CommandList>();
+    const auto game = screen();
+    items->addElement(orMake(game ? game->cmdSetPk : nullptr, T::Pk, 7, 0));
+    items->addElement(orMake(game ? game->cmdSetDosat : nullptr, T::Dosat, 8, 0));
+    openMenu(items, T::chonco);
+}
+
+void showNames(int) { GameScreen::isShowNameSetting = !GameScreen::isShowNameSetting; }
+
+void showHat(int sub) { WorldRequests::Paint_Client(0, sub); }
+
+void showFashionWeapon(int sub) { WorldRequests::Paint_Client(1, sub); }
+
+void serverCheck(int) { GameScreen::startServerCheck(); }
+
+void uniform(int) { Uniform::changeUniform(); }
+
+void showSkillBuff(int) {
+    GameScreen::isShowSkillBuff = !GameScreen::isShowSkillBuff;
+    if (auto rms = GameCanvas::saveRms) rms->SaveShowSkillBuff();
+}
+
+void storePackage(int) { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::danglam); }
+
+void showSkillPlayer(int) { GameScreen::isShowSkillPlayer = !GameScreen::isShowSkillPlayer; }
+
+void showCharacters(int) { GameScreen::isShowNhanVat = !GameScreen::isShowNhanVat; }
+
+}  // namespace
+
+void GameScreenCommands::registerCommands(GameCommands& c) {
+    c.route(0, "nextFocus", &nextFocus);
+    c.route(1, "askRevive", &askRevive);
+    c.route(2, "revive", &revive);
+    c.route(3, "getXpMapTrain", &getXpMapTrain);
+    c.route(4, "mainMenu", &mainMenu);
+    c.route(5, "setPkFlag", &setPkFlag);
+    c.route(6, "characterSheet", &characterSheet);
+    c.route(7, "pkFlagMenu", &pkFlagMenu);
+    c.route(8, "massacre", &massacre);
+    c.route(9, "interact", &interact);
+    c.route(17, "chatLine", &chatLine);
+    c.route(24, "touchMode", &touchMode);
+    c.route(27, "leaveTraining", &leaveTraining);
+    c.route(29, "cameraMenu", &cameraMenu);
+    c.route(30, "exitView", &exitView);
+    c.route(31, "followPlayer", &followPlayer);
+    c.route(32, "freeCamera", &freeCamera);
+    c.route(38, "askExit", &askExit);
+    c.route(39, "flagMenu", &flagMenu);
+    c.route(43, "showNames", &showNames);
+    c.route(44, "showHat", &showHat);
+    c.route(45, "showFashionWeapon", &showFashionWeapon);
+    c.route(46, "serverCheck", &serverCheck);
+    c.route(48, "uniform", &uniform);
+    c.route(55, "showSkillBuff", &showSkillBuff);
+    c.route(56, "storePackage", &storePackage);
+    c.route(60, "showSkillPlayer", &showSkillPlayer);
+    c.route(61, "showCharacters", &showCharacters);
 }
 
 void GameScreen::ShowChatTab(const std::string& name) {

@@ -1,7 +1,9 @@
 // The game screen's share of the monsters: the giants' list and the posting of skill effects.
 #include <memory>
 
+#include "items/MainSkill.h"
 #include "scene/GameScreen.h"
+#include "skills/Object_Effect_Skill.h"
 #include "skills/Effect_Skill.h"
 #include "social/MainClan.h"
 #include "world/BigBossPrimeval.h"
@@ -18,5 +20,25 @@ void GameScreen::updateBigBossPrimeval() {
 void GameScreen::addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                 const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (!skill) return;
-    vecEffect.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
+    // Queued: the next frame sets it up by its effect id, as every posted effect.
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
+}
+
+void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,
+                                 const std::shared_ptr<Object_Effect_Skill>& target, int x, int y) {
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    if (target) targets.addElement(target);
+    auto eff = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)), attacker,
+                                              std::move(targets));
+    eff->x = x;
+    eff->y = y;
+    vecEffTam.addElement(eff);
+}
+
+void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {
+    if (!skill) return;
+    auto eff = std::make_shared<Effect_Skill>(skill, attacker, mVector<std::shared_ptr<Object_Effect_Skill>>{});
+    eff->x = skill->x;
+    eff->y = skill->y;
+    vecEffTam.addElement(eff);
 }

@@ -39,9 +39,9 @@ int8_t GameScreen::typePaintGameScreen = 0;
 mVector<std::shared_ptr<Point>> GameScreen::vecEffSkillSpec;
 int GameScreen::size = 0;
 bool GameScreen::isOffAll = false;
-bool GameScreen::isShowName = false;
-bool GameScreen::isPaintInterface = false;
-bool GameScreen::isShowChat = false;
+bool GameScreen::isShowName = true;
+bool GameScreen::isPaintInterface = true;
+bool GameScreen::isShowChat = true;
 
 namespace {
 

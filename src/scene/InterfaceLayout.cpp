@@ -69,7 +69,6 @@ std::shared_ptr<NumberMess> Interface_Game::numClan = std::make_shared<NumberMes
 std::shared_ptr<CountDownTicket> Interface_Game::watchMap = std::make_shared<CountDownTicket>();
 std::vector<std::shared_ptr<MainItem>> Interface_Game::mCountKichAn;
 void (*Interface_Game::performGameCommand)(int, int) = nullptr;
-void (*Interface_Game::showEventList)() = nullptr;
 
 namespace {
 

@@ -38,7 +38,7 @@ std::shared_ptr<InfoMemList> Interface_Game::eventcur;
 int Interface_Game::hShowEvent = 0, Interface_Game::timeShowEvent = 0, Interface_Game::speedShowEvent = 6,
     Interface_Game::maxTimePaint = 100;
 int Interface_Game::xShowNear = 0, Interface_Game::speedShowNear = 0;
-std::function<bool()> Interface_Game::clanHasNews;
+Hook<Interface_Game::CrewNews> Interface_Game::crewNews{"Interface_Game::crewNews"};
 
 namespace {
 
@@ -365,7 +365,7 @@ void Interface_Game::updateNumMess() {
             numMess->update();
         }
     }
-    if (numClan && clanHasNews && clanHasNews()) numClan->update();
+    if (numClan && crewNews.get() && crewNews->hasNews()) numClan->update();
 }
 
 void Interface_Game::paintNumMess(mGraphics& g, int xlech, int ylech) {

@@ -56,7 +56,7 @@ std::string firstChars(const std::string& s, size_t chars) {
 }
 
 // Power-fruit skills bring their own round icon: no button frame over them.
-bool framed(const std::shared_ptr<Hotkey>& hot) { return !hot || !hot->skill || hot->skill->lvDevil == 0; }
+bool framed(const std::shared_ptr<Hotkey>& hot) { return !hot || !hot->skill || hot->skill->lvFruit == 0; }
 
 }  // namespace
 

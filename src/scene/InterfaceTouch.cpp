@@ -192,9 +192,7 @@ void Interface_Game::selectPointer(int select) {
                 isAutoFireInterface = !isAutoFireInterface;
             }
             break;
-        case 7:
-            if (showEventList) showEventList();
-            break;
+        case 7: perform(CMD_EVENT, -1); break;
         default: break;
     }
 }

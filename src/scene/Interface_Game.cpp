@@ -172,7 +172,6 @@ void Interface_Game::resetNoticeStatics() {
     speedShowEvent = 6;
     maxTimePaint = 100;
     xShowNear = speedShowNear = 0;
-    clanHasNews = nullptr;
     watchRevice = std::make_shared<CountDownTicket>();
     HPMap = maxHPMap = -1;
     wtable = yShowNameMap = speedShowNameMap = timeShowNameMap = 0;

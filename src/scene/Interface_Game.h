@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 
 class CountDownTicket;
@@ -208,12 +209,12 @@ public:
     // Performs a game-screen command by id in place of the game screen's commandPointer; null:
     // the game screen itself.
     static void (*performGameCommand)(int id, int subIndex);
-    // Shows the event list with the game screen to return to; filled in with the event screen.
-    static void (*showEventList)();
     // Ids of the game-screen commands the HUD buttons perform.
     static constexpr int CMD_NEXT_FOCUS = 0;
     static constexpr int CMD_INFO_ME = 6;
     static constexpr int CMD_CHAT_POPUP = 17;
+    // The inbox (the event list) over the game screen.
+    static constexpr int CMD_EVENT = 23;
     static constexpr int CMD_CLAN = 40;
 
     // Value bars and number texts.
@@ -293,8 +294,12 @@ public:
     static std::string numMessText(int count);
     // The near list's label of an object: at most 11 characters.
     static std::string nearLabel(MainObject& obj);
-    // The crew window has news (set by the crew screen). Empty: nothing.
-    static std::function<bool()> clanHasNews;
+    // The crew window (social/): its counter bounces while the window has news.
+    struct CrewNews {
+        virtual ~CrewNews() = default;
+        virtual bool hasNews() = 0;
+    };
+    static Hook<CrewNews> crewNews;
     // Empties the notice and pop-up queues and drops the three ticker lines (character reset).
     static void clearInfoServer();
 

@@ -23,6 +23,7 @@
 #include "ui/MainScreen.h"
 #include "world/Boat.h"
 #include "world/Camera.h"
+#include "world/ItemMap.h"
 #include "world/MainItemMap.h"
 #include "world/MainObject.h"
 
@@ -69,6 +70,8 @@ std::vector<int16_t> LoadMap::mMapLang;
 std::vector<std::array<int16_t, 6>> LoadMap::mSea;
 sbyteArray LoadMap::dataNameMap;
 sbyteArray LoadMap::dataItemMap;
+
+Hook<LoadMap::PassageMaps> LoadMap::passages{"LoadMap::passages"};
 
 LoadMap::LoadMap() {
     maxX = MotherCanvas::w / wTile + 1;
@@ -400,10 +403,12 @@ bool leanDrops(const MainItemMap& t) {
     return GameCanvas::isLowGraOrWP_PvP() && t.isLoadDataOk && t.layer != 2 && t.Block.empty();
 }
 
-std::shared_ptr<MainItemMap> placeFrom(const MainItemMap& t, int px, int py) {
-    auto item = std::make_shared<MainItemMap>(t.IDItem, t.IDImage, t.dx, t.dy, t.Block, t.layer);
-    item->x = px;
-    item->y = py;
+// A static item of the template at (px, py); the lamp posts carry their light, blinking when
+// lamp is a multiple of 4.
+std::shared_ptr<ItemMap> placeFrom(const MainItemMap& t, int px, int py, int lamp) {
+    auto item = std::make_shared<ItemMap>(t.IDItem, t.IDImage, t.dx, t.dy, t.Block, t.layer);
+    item->setInfoItem(px, py);
+    if (t.IDImage == kLampImage) item->typeEff = lamp % 4 == 0 ? ItemMap::LIGHT_1 : ItemMap::LIGHT_0;
     return item;
 }
 
@@ -422,8 +427,7 @@ bool LoadMap::load_ItemMap(const sbyteArray& blob) {
             const int cy = r.readShort();
             const auto t = get_Item(id);
             if (leanDrops(*t)) continue;
-            auto item = placeFrom(*t, cx * wTile, cy * wTile);
-            if (t->IDImage == kLampImage) item->typeEff = i % 4 == 0 ? MainItemMap::LIGHT_1 : MainItemMap::LIGHT_0;
+            auto item = placeFrom(*t, cx * wTile, cy * wTile, i);
             Block_TileMap_Item(cx, cy, t->Block);
             if (t->layer == -1) {
                 mItemMapNonData.addElement(item);
@@ -478,9 +482,8 @@ void LoadMap::checkSetItemMap() {
         mItemMapNonData.removeElementAt(i);
         ++index;
         if (leanDrops(*t)) continue;
-        auto item = placeFrom(*t, waiting->x, waiting->y);
         // index - 1 is the item's place in the waiting list.
-        if (t->IDImage == kLampImage) item->typeEff = (index - 1) % 4 == 0 ? MainItemMap::LIGHT_1 : MainItemMap::LIGHT_0;
+        auto item = placeFrom(*t, waiting->x, waiting->y, index - 1);
         Block_TileMap_Item(waiting->x / wTile, waiting->y / wTile, t->Block);
         if (t->IDImage >= 0) ObjectData::getImageAll(t->IDImage, ObjectData::HashImageItemMap, ObjectData::ITEMMAP);
         if (t->layer >= 0 && t->layer < 6) mItemMap[static_cast<size_t>(t->layer)].addElement(item);
@@ -564,8 +567,6 @@ const std::vector<std::string> startNameMap = LoadMap::mNameMap;
 }  // namespace
 
 void LoadMap::resetStatics() {
-    // updatePassage, buildPassage and handOverPassage are start-up wiring (the passages
-    // install them): not reset.
     // Fields defined without a value start empty: zero, false, null, no elements.
     mapW = {};
     mapH = {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "base/MyHashTable.h"
 #include "base/mVector.h"
 
@@ -176,12 +177,15 @@ public:
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     // ---- Passage maps ----
-    // One frame of a scripted passage map (kinds 5, 8 and 12), set by the passages; the map
-    // change builds them through buildPassage, and the loading screen hands the new map over
-    // through handOverPassage. Empty hooks are skipped.
-    static inline std::function<void(int8_t kind)> updatePassage;
-    static inline std::function<void(int8_t kind)> buildPassage;
-    static inline std::function<void(int8_t kind)> handOverPassage;
+    // The scripted passage maps (kinds 5, 8 and 12, scene/Passages): the map change builds
+    // them, the loading screen hands the new map over and the game screen runs their frames.
+    struct PassageMaps {
+        virtual ~PassageMaps() = default;
+        virtual void build(int8_t kind) = 0;
+        virtual void handOver(int8_t kind) = 0;
+        virtual void update(int8_t kind) = 0;
+    };
+    static Hook<PassageMaps> passages;
 
     static void resetStatics();
 };

@@ -33,6 +33,7 @@
 #include "account/LoginScreen.h"
 #include "account/MainHelp.h"
 #include "world/MainObject.h"
+#include "world/MainPlayer.h"
 #include "world/ObjMove.h"
 #include "world/WorldRequests.h"
 #include "world/Hotkey.h"
@@ -121,6 +122,7 @@ void LoadMapScreen::Show() {
     // Low graphics paints no logo while loading; the login screen loads it again.
     if (MotherCanvas::lowGraphic) AvMain::imgLg = nullptr;
     time = MotherCanvas::timeNow;
+    GameScreen::isPaintInfoFocus = false;
     // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
     if (GameCanvas::saveImage) GameCanvas::saveImage->start();
     GameScreen::vecEffect.removeAllElements();
@@ -147,7 +149,8 @@ void LoadMapScreen::Show() {
     } else if (left == 997 || left == 999 || left == 1000 || left == 1001) {
         Interface_Game::indexPaintTable = 0;
     }
-    if (GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
+    // Lean scenery loads without the scene behind the logo.
+    if (!GameCanvas::isLowGraOrWP_PvP() && GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
         if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
         GameCanvas::mapLogin->setBGLoading();
     }
@@ -159,15 +162,13 @@ void LoadMapScreen::Show() {
     MapGotoSky::isBeginEffBoat = false;
     GameScreen::checkRemoveImage(2);
     checkDelInstance();
-    if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
-    GameCanvas::mapLogin->setBGLoading();
 }
 
 namespace {
 
 bool paintsBackdrop() {
-    return LoadMapScreen::isPaintBack && GameCanvas::mapLogin && GameMidlet::DEVICE != 0 &&
-           GameMidlet::DEVICE != GameMidlet::WP;
+    return LoadMapScreen::isPaintBack && GameCanvas::mapLogin && !GameCanvas::isLowGraOrWP_PvP() &&
+           GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP;
 }
 
 }  // namespace
@@ -230,7 +231,7 @@ void LoadMapScreen::goToMapSea() {
             if (!slot || slot->getTypeHotKey() != Hotkey::TYPE_SKILL || !slot->skill || slot->skill->isBuff) continue;
             if (!placed) {
                 auto skill = std::make_shared<MainSkill>(ship->ID, ship->typeEffSkill);
-                skill->indexHotKey = ship->indexSkillInServer;
+                skill->indexHotKey = ship->indexHotKey;
                 skill->idIcon = ship->idIcon;
                 skill->isBuff = false;
                 slot->setSkill(skill, ship->idIcon);
@@ -304,6 +305,7 @@ void LoadMapScreen::switchIntoMap() {
             p->skillCurrent = nullptr;
             p->plashNow = nullptr;
             p->Action = MainObject::AC_STAND;
+            p->resetAction();
             p->typeActionBoat = 0;
             p->toX = p->x;
             p->toY = p->y;
@@ -330,6 +332,8 @@ void LoadMapScreen::switchIntoMap() {
                     p->x = p->toX = x0;
                 } else {
                     p->posTransRoad = std::move(road);
+                    // The edge cell is where it stands: the walk starts with the next one.
+                    if (const auto walker = std::dynamic_pointer_cast<MainPlayer>(p)) walker->countAutoMove = 1;
                 }
             } else if (typeChangeMap == 1) {
                 GameScreen::addEffectEnd_ObjTo(32, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
@@ -338,8 +342,9 @@ void LoadMapScreen::switchIntoMap() {
         Player::isSendMove = false;
         if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
         GameCanvas::mapBack->setBackGround(IDBack, HBack);
+        if (GameScreen::effMap && GameScreen::effMap->type == Effect_Map::SNOW) GameCanvas::mapBack->setSkySnow();
         if (!LoadMap::isOnlineMap) {
-            if (const auto& hook = LoadMap::handOverPassage) hook(LoadMap::specMap);
+            if (auto* passages = LoadMap::passages.get()) passages->handOver(LoadMap::specMap);
         }
         LoadMap::Area = area;
         if (auto game = GameCanvas::gameScr) game->Show();

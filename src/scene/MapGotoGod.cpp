@@ -146,7 +146,7 @@ void MapGotoGod::update() {
     addAxe();
     updateAxe();
     const auto player = ownPlayer();
-    if (player && player->typeMoveGotoSky == 1) MapOff_Rampart::updateKeyRhythm(3);
+    if (player && player->typeMoveGotoSky == Player::GOTO_CAPCHAR) MapOff_Rampart::updateKeyRhythm(3);
     if (player) player->updateMapGotoGod(finalMove);
     if (Interface_Game::timePointer > 0) --Interface_Game::timePointer;
 }
@@ -155,10 +155,10 @@ void MapGotoGod::updateActionPlayer() {
     const auto player = ownPlayer();
     if (!player) return;
     switch (player->typeMoveGotoSky) {
-        case 0:
-            player->typeMoveGotoSky = 1;
+        case Player::GOTO_SKY_BEGIN:
+            player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
             break;
-        case 1:
+        case Player::GOTO_CAPCHAR:
             if (std::abs(player->x - player->toX) <= 3 && std::abs(player->y - player->toY) <= 3 &&
                 CRes::random(25) == 0 && createAxe == 0) {
                 if (right == 1) {
@@ -171,7 +171,7 @@ void MapGotoGod::updateActionPlayer() {
                 createAxe = 1;
             }
             break;
-        case 2:
+        case Player::GOTO_DIE:
             if (finalAxe == 0) {
                 player->toX = xHardCode;
                 createAxe = 1;
@@ -196,7 +196,7 @@ void MapGotoGod::addAxe() {
     axe->dis = 0;
     const int w = MotherCanvas::w;
     const auto player = ownPlayer();
-    if (player && player->typeMoveGotoSky == 2) {
+    if (player && player->typeMoveGotoSky == Player::GOTO_DIE) {
         axe->subType = 1;
         axe->x2 = -w / 2;
     } else {

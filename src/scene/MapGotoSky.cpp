@@ -256,7 +256,7 @@ void MapGotoSky::update() {
     updateEff();
     updateActionPlayer();
     const auto player = ownPlayer();
-    if (player && player->typeMoveGotoSky == 1) MapOff_Rampart::updateKeyRhythm(3);
+    if (player && player->typeMoveGotoSky == Player::GOTO_CAPCHAR) MapOff_Rampart::updateKeyRhythm(3);
     if (player) player->updateMapGotoSky();
     if (MainScreen::cameraMain) MainScreen::cameraMain->UpdateCameraGameScreen();
     if (Interface_Game::timePointer > 0) --Interface_Game::timePointer;
@@ -267,27 +267,27 @@ void MapGotoSky::updateActionPlayer() {
     if (!player) return;
     const int phase = player->typeMoveGotoSky;
     const int n = static_cast<int>(mGo.size());
-    if (phase == 0 || phase == 3) {
+    if (phase == Player::GOTO_SKY_BEGIN || phase == Player::GOTO_FINISH) {
         if (stepMove < n && std::abs(player->x - mGo[stepMove][0]) <= 9 &&
             std::abs(player->y - mGo[stepMove][1]) <= 9) {
             ++stepMove;
             if (stepMove < n) {
                 player->toX = mGo[stepMove][0];
                 player->toY = mGo[stepMove][1];
-                if (phase == 0 && stepMove == 1) {
+                if (phase == Player::GOTO_SKY_BEGIN && stepMove == 1) {
                     isBeginEffBoat = true;
                     player->setSpeed(4, 4);
                 }
-            } else if (phase == 0) {
+            } else if (phase == Player::GOTO_SKY_BEGIN) {
                 player->vx = player->vy = 0;
-                player->typeMoveGotoSky = 1;
+                player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
             }
         }
-        if (phase == 3 && MainScreen::cameraMain && MainScreen::cameraMain->yTo <= hMax - 615) {
+        if (phase == Player::GOTO_FINISH && MainScreen::cameraMain && MainScreen::cameraMain->yTo <= hMax - 615) {
             MainScreen::cameraMain->yTo = hMax - 615;
             isStopUpdateCamera = true;
         }
-    } else if (phase == 1) {
+    } else if (phase == Player::GOTO_CAPCHAR) {
         if (std::abs(player->x - player->toX) <= 3 && std::abs(player->y - player->toY) <= 3 && chance(25)) {
             player->toX = x + 20 + CRes::random(w - 76);
         }
@@ -417,7 +417,7 @@ void MapGotoSky::paintEff(mGraphics& g) {
         }
     };
     paintClouds(false);
-    if (phase == 3) {
+    if (phase == Player::GOTO_FINISH) {
         g.setColor(0xD9F7FF);
         g.fillRect(camX, hMax - 640, MotherCanvas::w, 40);
         paintGoal(0, 0);
@@ -449,7 +449,7 @@ void MapGotoSky::paintEff(mGraphics& g) {
     if (player) player->paintGotoSky(g);
     paintFoam(vecEff_Die);
     paintClouds(true);
-    if (phase == 3) paintGoal(1, 2);
+    if (phase == Player::GOTO_FINISH) paintGoal(1, 2);
     const int tx = g.getTranslateX(), ty = g.getTranslateY();
     g.translate(-tx, -ty);
     MapOff_Rampart::paintRhythm(g, MapOff_Rampart::yPaintRhythm < 0 ? MotherCanvas::h - 20 : MapOff_Rampart::yPaintRhythm);

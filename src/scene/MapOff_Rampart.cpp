@@ -265,7 +265,7 @@ void MapOff_Rampart::updateRampart() {
         vecEffDie.addElement(p);
     }
     addEffSongTuong();
-    if (player && player->typeMoveMapRampart == 0) updateTimeOut();
+    if (player && player->typeMoveMapRampart == Player::RAMPART_FREE) updateTimeOut();
 }
 
 void MapOff_Rampart::updateTimeOut() {

@@ -102,8 +102,8 @@ void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg
                 int time = 0;
                 if (!readPrompts(dis, images, time)) return;
                 if (player) {
-                    if (type == 0) player->typeMoveMapRampart = 0;
-                    else player->typeMoveGotoSky = 1;
+                    if (type == 0) player->typeMoveMapRampart = Player::RAMPART_FREE;
+                    else player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
                 }
                 mImgCapRampart = std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
                 MapOff_Rampart::timeRampart = time;

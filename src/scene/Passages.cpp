@@ -1,5 +1,7 @@
 #include "scene/Passages.h"
 
+#include <memory>
+
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "scene/MapGotoGod.h"
@@ -7,11 +9,18 @@
 #include "scene/MapOff_Rampart.h"
 #include "world/Player.h"
 
-void Passages::installHooks() {
-    LoadMap::buildPassage = &Passages::build;
-    LoadMap::updatePassage = &Passages::update;
-    LoadMap::handOverPassage = &Passages::handOver;
-}
+namespace {
+
+class PassageMapsOfScene final : public LoadMap::PassageMaps {
+public:
+    void build(int8_t kind) override { Passages::build(kind); }
+    void handOver(int8_t kind) override { Passages::handOver(kind); }
+    void update(int8_t kind) override { Passages::update(kind); }
+};
+
+}  // namespace
+
+void Passages::installHooks() { LoadMap::passages.fill(std::make_shared<PassageMapsOfScene>()); }
 
 bool Passages::isPassageMap() {
     const int8_t kind = LoadMap::specMap;

@@ -8,7 +8,7 @@ class mGraphics;
 // map (kinds 5, 8 and 12 built here rather than sent as tiles).
 class Passages {
 public:
-    // Sets the loader's passage hooks; the shell calls it at start-up.
+    // Fills the loader's passage slot (LoadMap::passages); the scene's descriptor calls it.
     static void installHooks();
     // The current map is a passage built here.
     static bool isPassageMap();

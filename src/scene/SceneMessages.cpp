@@ -1,12 +1,17 @@
 #include "scene/SceneMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/ClientDiagnostics.h"
+#include "base/DataInputStream.h"
 #include "base/Point.h"
+#include "base/myReader.h"
 #include "engine/MotherCanvas.h"
+#include "net/GlobalService.h"
 #include "scene/DataMap.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -112,7 +117,17 @@ void readTail(myReader& r) {
 void buildPassage() {
     const int8_t kind = LoadMap::specMap;
     if (kind != LoadMap::MAP_RAMPART && kind != LoadMap::MAP_GOTO_SKY && kind != LoadMap::MAP_GOTO_GOD) return;
-    if (const auto& hook = LoadMap::buildPassage) hook(kind);
+    if (auto* passages = LoadMap::passages.get()) passages->build(kind);
+}
+
+// The view mode the message carried, through the game screen so that the spectator's soft
+// keys and camera follow it.
+void applyViewMode() {
+    if (const auto game = GameCanvas::gameScr) {
+        game->setTypeViewPlayer(GameScreen::pendingViewMode);
+    } else {
+        GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+    }
 }
 
 void beginArrival(int16_t idMap) {
@@ -236,7 +251,7 @@ void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_
         record->IdBack = LoadMapScreen::IDBack = r.readByte();
         record->hBack = LoadMapScreen::HBack = r.readShort();
         LoadMapScreen::isNextMap = true;
-        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        if (online == 1) applyViewMode();
         readTail(r);
         record->nameMap = Interface_Game::nameMap = r.readUTF();
         DataMap::hashDataMap.put(std::to_string(idMap), record);
@@ -282,7 +297,7 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
         LoadMapScreen::IDBack = record->IdBack;
         LoadMapScreen::HBack = record->hBack;
         LoadMapScreen::isNextMap = true;
-        if (online == 1) GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        if (online == 1) applyViewMode();
         readTail(r);
         Interface_Game::nameMap = record->nameMap;
         GameScreen::setShipForMap(LoadMap::isOnlineMap && LoadMap::specMap != LoadMap::MAP_RAMPART);
@@ -301,8 +316,9 @@ void SceneMessages::Get_Xp_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 }
 
 void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Message>&) {
+    // The link is taken only by a character standing still, not while it attacks on its own.
     const auto p = GameScreen::player;
-    if (!p || p->Action != MainObject::AC_STAND) return;
+    if (Player::AutoFireCur > 0 || !p || p->Action != MainObject::AC_STAND) return;
     WorldRequests::OkChangeMapLink();
 }
 
@@ -325,7 +341,7 @@ void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& ms
         LoadMapScreen::IDBack = back;
         LoadMapScreen::HBack = hBack;
         LoadMapScreen::isNextMap = true;
-        GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
+        applyViewMode();
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("CHANGE_AREA: ") + e.what() + " (body " +
                                std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +
@@ -359,6 +375,74 @@ void SceneMessages::updateNumPlayerMap(ReadMessenge&, const std::shared_ptr<Mess
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("NUM_PLAYER_MAP dropped: ") + e.what());
     }
+}
+
+// ---------------------------------------------------------------- small data tables
+
+namespace {
+
+void lockMaps(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.checkCount(dis.readByte(), 1, "locked maps");
+    std::vector<int8_t> locks(static_cast<size_t>(n));
+    for (auto& x : locks) x = dis.readByte();
+    LoadMap::mLockMap = std::move(locks);
+}
+
+void mapLanguages(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.checkCount(dis.readByte(), 2, "map languages");
+    std::vector<int16_t> maps(static_cast<size_t>(n));
+    for (auto& x : maps) x = dis.readShort();
+    LoadMap::mMapLang = std::move(maps);
+}
+
+void seaRows(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.checkCount(dis.readByte(), 12, "sea rows");
+    std::vector<std::array<int16_t, 6>> rows(static_cast<size_t>(n));
+    for (auto& row : rows) {
+        for (auto& x : row) x = dis.readShort();
+    }
+    LoadMap::mSea = std::move(rows);
+}
+
+void ageBand(const std::shared_ptr<Message>& msg) {
+    GameScreen::h12plus = msg->dis->readByte() != 0 ? 12 : 0;
+    // The HUD's top row and the arena scoreboard sit under the banner strip.
+    if (GameScreen::interfaceGame) {
+        GameScreen::interfaceGame->setYTouch();
+        GameScreen::interfaceGame->loadPosTower();
+    }
+}
+
+void nameDisplay(const std::shared_ptr<Message>& msg) {
+    const int8_t v = msg->dis->readByte();
+    if (v == 0) GameScreen::isShowNameSUPER_BOSS = false;
+    if (v == 1) GameScreen::isShowNameXpArena = true;
+    if (v == 2) GameScreen::isShowNameWW = true;
+}
+
+void islandCapture(const std::shared_ptr<Message>& msg) { GameScreen::isOpenDao = msg->dis->readByte() == 1; }
+
+// One map-item template asked for by the map; the frame update places its items.
+void mapItemTemplate(DataInputStream& dis) {
+    LoadMap::load_Table_Map(dis);
+    ReadMessenge::timeLoadItemMap = 30;
+    if (LoadMap::demSendTem > 1000) --LoadMap::demSendTem;
+}
+
+}  // namespace
+
+void SceneMessages::registerDataKinds(DataKinds& k) {
+    using G = GlobalService;
+    k.route(G::DATA_LOCK_MAP, "lockMaps", &lockMaps);
+    k.route(G::DATA_MAP_LANG, "mapLanguages", &mapLanguages);
+    k.route(G::DATA_SEA, "seaRows", &seaRows);
+    k.route(G::DATA_END_TT, "ageBand", &ageBand);
+    k.route(G::DATA_OFF_NAME, "nameDisplay", &nameDisplay);
+    k.route(G::IS_CHIEM_DAO, "islandCapture", &islandCapture);
+    k.routeTemplate(98, "load_Table_Map", &mapItemTemplate);
 }
 
 void SceneMessages::registerRoutes(GlobalMessageHandler& d) {

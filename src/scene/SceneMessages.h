@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
@@ -15,6 +16,9 @@ class SceneMessages {
 public:
     // Routes every command of this family.
     static void registerRoutes(GlobalMessageHandler& dispatcher);
+    // Routes the data kinds of the map tables and the game screen's flags, and the map-item
+    // template.
+    static void registerDataKinds(DataKinds& kinds);
 
     // -31: a notice for the HUD's notice band.
     static void Notify_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);

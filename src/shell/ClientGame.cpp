@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "account/FristLoginScreen.h"
-#include "account/ILoginFields.h"
 #include "account/LoadImageStatic.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/CRes.h"
@@ -14,23 +12,15 @@
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "items/TabEquip.h"
-#include "items/TabInfo.h"
-#include "items/TabInventory.h"
-#include "items/TabQuest.h"
-#include "items/TabSkill.h"
+#include "items/ItemsSubsystem.h"
 #include "net/ReconnectController.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
-#include "social/ChatTabScreen.h"
-#include "social/MainEvent.h"
+#include "shell/Subsystems.h"
 #include "ui/GameCanvas.h"
-#include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
-#include "ui/TabScreen.h"
-#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Camera.h"
 #include "world/Hotkey.h"
@@ -51,22 +41,13 @@ void ClientGame::beginGame(GameCanvas& canvas) {
     }
     GameCanvas::loadRMSGAME();
     LoadImageStatic::LoadAllImage();
+    loadSubsystemPictures(subsystems());
     MsgDialog::hPlus = 15;
     MainScreen::cameraMain = std::make_shared<Camera>();
-    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-    auto gameScr = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = gameScr;
-    GameCanvas::loginScr = std::make_shared<LoginScreen>();
-    // The account records and the reconnect loop reach the fields through it.
-    ILoginFields::set(GameCanvas::loginScr);
-    GameCanvas::loadmap = std::make_shared<LoadMap>();
-    GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
     GameCanvas::isShortH = MotherCanvas::h <= 219 && GameCanvas::isTouch;
-    GameCanvas::addTabStart();
-    GameCanvas::saveRms = std::make_shared<SaveRms>();
-    GameCanvas::saveRms->loadBeginGame();
-    GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
-    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    // The login screen, the saved records and the first screen; the game screen and the map;
+    // the character tab screen; the chat window and the inbox.
+    makeSubsystemScreens(subsystems());
     GameCanvas::fristLoginScr->Show();
     GameCanvas::fristLoginScr->setBeginGame();
     (void)canvas;
@@ -82,19 +63,7 @@ void ClientGame::loadStoredSettings() {
     }
 }
 
-void ClientGame::addTabStart() {
-    MainTab().createValue();
-    GameCanvas::tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
-    mVector<std::shared_ptr<MainTab>> tabs;
-    GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
-    GameCanvas::tabInven->initCmd();
-    tabs.addElement(GameCanvas::tabInven);
-    tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
-    tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
-    tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
-    tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
-    GameCanvas::tabAllScr->addVecTab(tabs);
-}
+void ClientGame::addTabStart() { makeCharacterTabs(); }
 
 void ClientGame::updateBeforeInput() {
     const int hudSteps = GameScreen::isPvPNew ? 2 : 1;

@@ -1,8 +1,10 @@
 #include "skills/Effect_Skill.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "effects/EffectRegistry.h"
 #include "engine/MotherCanvas.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -36,6 +38,7 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
     : skill(std::move(skillUsed)), objMain(attacker), vecObjBeFire(std::move(targets)) {
     timeAddNum = -1;
     valueEffect = 0;
+    f = -1;
     objFireMain = attacker;
     if (skill) typeEffect = skill->typeEffSkill;
     // The own player's use is sent before the server answers: its results come later.
@@ -44,6 +47,39 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
         x = attacker->x;
         y = attacker->y;
     }
+}
+
+bool Effect_Skill::CreateEffectSkill() {
+    const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
+    // The row's answer says whether the shared set-up tail (knock-back, known results)
+    // follows; this frame has no such tail, so the effect is taken whatever it answers.
+    if (row && row->setUp) row->setUp(*this);
+    return true;
+}
+
+void Effect_Skill::update() {
+    ++f;
+    const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
+    if (!row) {
+        removeEff();
+        return;
+    }
+    if (row->step) row->step(*this);
+}
+
+void Effect_Skill::paint(mGraphics& g) {
+    const auto* row = EffectRegistry::gI().skills.rowOf(typeEffect);
+    if (!row || !row->paint) return;
+    try {
+        row->paint(*this, g);
+    } catch (const std::exception&) {
+        // One effect's failed drawing never stops the frame.
+    }
+}
+
+void Effect_Skill::removeEff() {
+    isStop = true;
+    f = -1;
 }
 
 void Effect_Skill::replaceHP(const mVector<std::shared_ptr<Object_Effect_Skill>>& results) {

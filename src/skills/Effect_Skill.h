@@ -9,7 +9,8 @@ class MainObject;
 class MainSkill;
 class Object_Effect_Skill;
 
-// A skill effect in the world: the skill, who used it and the targets it hits.
+// A skill effect in the world: the skill, who used it and the targets it hits. What it does is
+// chosen by its effect id (typeEffect, the skill's typeEffSkill).
 class Effect_Skill : public MainEffect {
 public:
     // Big damage numbers: a miss, a critical hit, and the attacker kinds.
@@ -27,6 +28,17 @@ public:
     std::shared_ptr<MainSkill> skill;
     std::weak_ptr<MainObject> objMain;
     mVector<std::shared_ptr<Object_Effect_Skill>> vecObjBeFire;
+
+    // The frame around the effect id's row in the registry's skill family
+    // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect
+    // from its queue, its step each tick (f counts from -1, so the first step sees 0), its
+    // drawing each frame. An id without a row draws nothing and ends at its first step.
+    bool CreateEffectSkill() override;
+    void update() override;
+    using MainEffect::paint;
+    // A failing drawing is skipped for that frame.
+    void paint(mGraphics& g) override;
+    void removeEff() override;
 
     // Each target record takes the shown figures and extra hit codes of the result with the
     // same object id; the HP itself is applied by the caller.

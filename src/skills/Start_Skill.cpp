@@ -235,7 +235,7 @@ void Start_Skill::beginSkill() {
                 WorldRequests::Obj_Move(player->x, player->y);
                 WorldRequests::Player_Fire(skill->ID, befire->typeObject, ids);
             }
-            if (skill->typeDevil == 0) ++Player::indexCombo;
+            if (skill->typeFruit == 0) ++Player::indexCombo;
         } else if (befire) {
             WorldRequests::Buff(skill->ID, befire->typeObject, ids);
         }

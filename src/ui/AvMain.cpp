@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 
 const int8_t AvMain::PAPER_NORMAL = 0;
@@ -469,8 +470,12 @@ void AvMain::FontSevenColor(mGraphics& g, const std::string& text, int x, int y,
 
 void AvMain::PaintName_Image(mGraphics& g, int16_t iconId, const std::string& text, int x, int y, int ar, int color,
                              int borderColor) {
-    const auto& skillIcon = FeatureHooks::items.skillIcon;
-    const auto record = skillIcon ? skillIcon(iconId) : nullptr;
+    std::shared_ptr<MainImage> record;
+    try {
+        // The skill icons are the engine's pictures by id, asked for when first painted.
+        record = ObjectData::getImageAll(iconId, ObjectData::hashImageSkill, ObjectData::SKILL);
+    } catch (const std::exception&) {
+    }
     const std::shared_ptr<mImage> icon = record ? record->img : nullptr;
     if (!loaded(icon)) {
         FontBorderColor(g, text, x, y, ar, color, borderColor);
@@ -997,7 +1002,7 @@ void AvMain::resetStatics() {
     imgFightMatch = {};
     imgLock = {};
     imgHinhnhan = {};
-    imgLvDevilSkill = {};
+    imgLvFruitSkill = {};
     imgArrowListServer = {};
     imgInfoLock = {};
     imgInfoClass = {};

@@ -132,7 +132,7 @@ public:
         imgBorderNum, imgMess, imgEye, imgXp, imgUpgrade, imgJoin, imgTrade, imgTrade2, imgcheck, imgShadowSmall,
         imgChat, imgCombo, imgBorderCombo, imgHand, imgPvpVs, imgPvpOk, imgPvpObjdef, imgPlus12, imgBgnum, imgBgnum2,
         imgDaKham, imgSafe, imgTabClan, imgChatClan, imgDonateClan, imgLvClan, imgBannerClan, imgPlusClan, imgTimePvp,
-        imgTimePvpSmall, imgBorderIcon, imgReward, imgStarMatch, imgFightMatch, imgLock, imgHinhnhan, imgLvDevilSkill,
+        imgTimePvpSmall, imgBorderIcon, imgReward, imgStarMatch, imgFightMatch, imgLock, imgHinhnhan, imgLvFruitSkill,
         imgArrowListServer, imgInfoLock, imgInfoClass, imgInfoStar, imgBannerRuong, imgTrangTri, imgDemoWanted,
         imgComplete, imgKhungItem;
     static inline ImageArray mImgRoomW, mImgDialogVongQuay, mImgThanhTich;

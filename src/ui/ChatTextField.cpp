@@ -5,13 +5,13 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 bool ChatTextField::isShow = false;
 std::shared_ptr<ChatTextField> ChatTextField::instance;
+Hook<ChatTextField::OwnBubble> ChatTextField::ownBubble{"ChatTextField::ownBubble"};
 
 std::shared_ptr<ChatTextField> ChatTextField::gI() {
     if (!instance) instance = std::make_shared<ChatTextField>();
@@ -46,8 +46,7 @@ void ChatTextField::setChat() {
 void ChatTextField::sendChat() {
     const std::string text = tfChat->text;
     if (!text.empty()) {
-        const auto& say = FeatureHooks::world.showOwnBubble;
-        const int hair = say ? say(text) : -1;
+        const int hair = ownBubble.get() ? ownBubble->show(text) : -1;
         GlobalService::chatPopup(text, hair);
         tfChat->setText("");
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "base/Hook.h"
 #include "ui/AvMain.h"
 
 class TField;
@@ -10,6 +12,14 @@ class TField;
 // gives it the input and paints it only while it is shown and no dialog or menu is in front.
 class ChatTextField : public AvMain {
 public:
+    // The own player says a sent line in a bubble (world/).
+    struct OwnBubble {
+        virtual ~OwnBubble() = default;
+        // Shows the text over the own player; its hair part, -1 without a player.
+        virtual int show(const std::string& text) = 0;
+    };
+    static Hook<OwnBubble> ownBubble;
+
     // The line is open.
     static bool isShow;
     static std::shared_ptr<ChatTextField> instance;

@@ -5,14 +5,13 @@
 
 #include "engine/mFont.h"
 #include "ui/AvMain.h"
-#include "ui/FeatureHooks.h"
 
 namespace {
 
 // Width of the display's notice bar; 0 without a display.
-int noticeBar() {
-    const auto& width = FeatureHooks::scene.noticeBarWidth;
-    return width ? width() : 0;
+int noticeBarWidth() {
+    auto* bar = InfoShowNotify::noticeBar.get();
+    return bar ? bar->width() : 0;
 }
 
 // Room for the crew icon before the text.
@@ -22,6 +21,8 @@ constexpr int kSlideStep = 10;
 constexpr int kScrollSpeed = 2;
 
 }  // namespace
+
+Hook<InfoShowNotify::NoticeBar> InfoShowNotify::noticeBar{"InfoShowNotify::noticeBar"};
 
 InfoShowNotify::InfoShowNotify(const std::string& text, int type_)
     : strShow(text), fontpaint(mFont::tahoma_7_white), type(static_cast<int8_t>(type_)) {}
@@ -34,7 +35,7 @@ void InfoShowNotify::setValue(std::shared_ptr<mFont> font) {
     time = 0;
     isRemove = false;
     setFont(std::move(font));
-    const int bar = noticeBar();
+    const int bar = noticeBarWidth();
     if (type == INFO_PLAYER) {
         speed = 0;
         maxtime = 70;
@@ -81,7 +82,7 @@ void InfoShowNotify::update() {
         ++time;
         x += speed;
     }
-    if (time > maxtime || x > w + noticeBar()) {
+    if (time > maxtime || x > w + noticeBarWidth()) {
         isRemove = true;
     } else if (y > 0) {
         y = std::max(0, y - kSlideStep);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Hook.h"
+
 class mFont;
 class mGraphics;
 
@@ -12,6 +14,14 @@ class mGraphics;
 // once isRemove is set.
 class InfoShowNotify {
 public:
+    // The display's notice bar (scene/).
+    struct NoticeBar {
+        virtual ~NoticeBar() = default;
+        // Width of the bar's picture.
+        virtual int width() = 0;
+    };
+    static Hook<NoticeBar> noticeBar;
+
     static constexpr int8_t INFO_NOR = 0;
     static constexpr int8_t INFO_IMP = 1;
     static constexpr int8_t INFO_SPE = 2;

@@ -2,17 +2,9 @@
 
 #include "engine/MainImage.h"
 
-ItemView::ItemView(int8_t category, int16_t iconId, int16_t id)
-    : typeObject(category), ID(id), idIcon(iconId), numPotion(0) {}
+ItemView::ItemView(int8_t category) : typeObject(category), numPotion(0) {}
 
 void ItemView::paint(mGraphics& g, int x, int y, int w) {
-    (void)g;
-    (void)x;
-    (void)y;
-    (void)w;
-}
-
-void ItemView::paintColor(mGraphics& g, int x, int y, int w) {
     (void)g;
     (void)x;
     (void)y;

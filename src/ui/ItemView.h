@@ -11,27 +11,21 @@ class MainImage;
 class infoShow;
 class mGraphics;
 
-// What the toolkit shows of an item: its cell picture, its name row and the lines of its
-// information panel. The item model (MainItem) derives from it and paints itself; the
-// toolkit's dialogs, commands, chat bubbles and the information panel hold items only
-// through this view.
+// What the toolkit paints of an item: its cell picture and count, its name row and the lines
+// of its information panel. The item model (MainItem, items/) derives from it and paints
+// itself; the toolkit's dialogs, commands, chat bubbles and the information panel hold items
+// only through this view. Everything else of an item is the model's.
 class ItemView {
 public:
     // Kind of the item.
     int8_t typeObject = 0;
-    // Id within the kind.
-    int16_t ID = 0;
-    // Icon id; -1 none.
-    int16_t idIcon = -1;
-    // Stack count; 1 by default, 0 after the id-only constructor.
+    // Stack count; 1 by default, 0 after the kind-only constructor.
     int16_t numPotion = 1;
     std::string name;
     // The name as the information panel shows it.
     std::string namepaint;
     // Required level.
     int16_t Lv_RQ = 0;
-    // Hotkey slot of a potion.
-    int16_t indexHotKey = 0;
     int8_t LvUpgrade = 0;
     // Sockets, and how many of them, counted from the last, use the second socket picture.
     int8_t numLoKham = 0;
@@ -54,22 +48,18 @@ public:
     int wInfo = 0;
     int hInfo = 0;
     int hRunInfo = 0;
-    // The item left its container.
-    bool isRemove = false;
 
     ItemView() = default;
     virtual ~ItemView() = default;
 
     // The item centred at (x, y) in a w-pixel cell.
     virtual void paint(mGraphics& g, int x, int y, int w);
-    // The cell background by the item's colour, centred at (x, y) in a w-pixel cell.
-    virtual void paintColor(mGraphics& g, int x, int y, int w);
     // The item's picture centred at (x, y) in a w-pixel cell, with its count.
     virtual void paintAllItem(mGraphics& g, int x, int y, int w, int lech, int8_t color);
     // The item's cached picture record; its picture may still be missing.
     virtual std::shared_ptr<MainImage> getImageAll();
 
 protected:
-    // An item of that category with that icon and id; its count starts at 0.
-    ItemView(int8_t category, int16_t iconId, int16_t id);
+    // An item of that category; its count starts at 0.
+    explicit ItemView(int8_t category);
 };

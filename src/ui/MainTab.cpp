@@ -11,7 +11,6 @@
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/ItemView.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
@@ -19,6 +18,9 @@
 #include "ui/text/T.h"
 
 int MainTab::wTab = 225;
+Hook<MainTab::OwnPlayer> MainTab::ownPlayer{"MainTab::ownPlayer"};
+Hook<MainTab::Hud> MainTab::hud{"MainTab::hud"};
+Hook<MainTab::ItemPages> MainTab::itemPages{"MainTab::itemPages"};
 int MainTab::hTab = 194;
 int MainTab::xTab = 0;
 int MainTab::yTab = 0;
@@ -85,8 +87,8 @@ void moneyIcon(mGraphics& g, int frame, int x, int y) {
 // The money box; charms replaces the last row's points by the charms.
 void paintMoneyBox(mGraphics& g, int x, int y, bool isClan, bool charms) {
     AvMain::paintRect(g, x, y, 74, 54, AvMain::BOR_WHITE, 2);
-    const auto& purseOf = FeatureHooks::world.purse;
-    const FeatureHooks::Purse purse = purseOf ? purseOf() : FeatureHooks::Purse{};
+    auto* player = MainTab::ownPlayer.get();
+    const MainTab::Purse purse = player ? player->purse() : MainTab::Purse{};
     const int tx = x + 20;
 
     moneyIcon(g, 0, x + 13, y + 7);
@@ -122,8 +124,8 @@ void paintMoneyBox(mGraphics& g, int x, int y, bool isClan, bool charms) {
 
 // Height of the age-rating band; 0 without a game screen.
 int ageBand() {
-    const auto& band = FeatureHooks::scene.ageBand;
-    return band ? band() : 0;
+    auto* hud = MainTab::hud.get();
+    return hud ? hud->ageBand() : 0;
 }
 
 }  // namespace
@@ -217,15 +219,16 @@ void MainTab::createValue() {
     }
     // A tiny screen still gets one column and a usable tab spacing: both are divisors.
     hItemTab = std::max(hItemTab, 1);
-    if (FeatureHooks::items.tabMetricsSet) FeatureHooks::items.tabMetricsSet();
+    if (auto* pages = itemPages.get()) pages->metricsSet();
     xTab = MotherCanvas::w / 2 - wTab / 2;
     yTab = MotherCanvas::h / 2 - GameCanvas::hCommand / 2 - hTab / 2 + (GameCanvas::isShortH ? 10 : 25);
 }
 
 bool MainTab::isFocusInside() { return MainScreen::setCurTypetab(1); }
 
-void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind) {
-    paintInfo_Money_Player(g, isClan);
+void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind,
+                         const mVector<std::shared_ptr<MainTab>>& pages) {
+    paintInfo_Money_Player(g, isClan, pages);
     if (paperKind == PAPER_MARKET) {
         paintBG_AChi(g, x, yTab, wTab, hTab, TYPE_ARCHI);
     } else {
@@ -233,16 +236,19 @@ void MainTab::paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind) {
     }
 }
 
-void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan) {
+void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan, const mVector<std::shared_ptr<MainTab>>& pages) {
     const auto& font = mFont::tahoma_7_black;
-    const auto& boatShopShown = FeatureHooks::items.boatShopShown;
-    const bool boatShop = boatShopShown && boatShopShown();
-    const auto& panel = FeatureHooks::scene.paintPlayerPanel;
-    if (GameCanvas::isShortH && !boatShop) {
-        if (panel) panel(g, MotherCanvas::w / 2 - 160, ageBand() + 3, true, font);
+    // The screen painted asks its own pages: another screen's grid may have been built since.
+    bool fullPanel = false;
+    for (const auto& page : pages) {
+        if (page && page->shopKind() == SHOP_FULL_PANEL) fullPanel = true;
+    }
+    auto* panel = hud.get();
+    if (GameCanvas::isShortH && !fullPanel) {
+        if (panel) panel->paintPlayerPanel(g, MotherCanvas::w / 2 - 160, ageBand() + 3, true, font);
         return;
     }
-    if (panel) panel(g, 3, ageBand() + 3, false, font);
+    if (panel) panel->paintPlayerPanel(g, 3, ageBand() + 3, false, font);
     paintMoney(g, MotherCanvas::w - 78, ageBand() + 4, isClan);
 }
 
@@ -331,12 +337,12 @@ void MainTab::paintListTab(mGraphics& g, int x, const mVector<std::shared_ptr<Ma
     }
 
     if (GameCanvas::gameTick % 10 > 7) return;
-    const auto& hasNews = FeatureHooks::items.tabHasNews;
-    const auto& newMark = FeatureHooks::social.newMark;
-    if (!hasNews || !newMark) return;
+    auto* pages = itemPages.get();
+    auto* mark = iCommand::newMark.get();
+    if (!pages || !mark) return;
     for (int i = 0; i < n; ++i) {
         const auto tab = tabs.elementAt(i);
-        if (tab && hasNews(tab->indexIconTab)) g.drawImage(newMark(), x + 32, y0 + i * s - 10, kCentre);
+        if (tab && pages->hasNews(tab->indexIconTab)) g.drawImage(mark->picture(), x + 32, y0 + i * s - 10, kCentre);
     }
 }
 
@@ -426,8 +432,7 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>&
             }
             // The gem list comes with the item and may be shorter than the socket count.
             if (static_cast<size_t>(i) < gems.size()) {
-                const auto& paintGem = FeatureHooks::items.paintGem;
-                if (paintGem) paintGem(g, gems[static_cast<size_t>(i)], cx, y + 10, 20);
+                if (auto* pages = itemPages.get()) pages->paintGem(g, gems[static_cast<size_t>(i)], cx, y + 10, 20);
             }
         }
         y += 24;
@@ -457,8 +462,8 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>&
         if (item->typeObject == 105 && item->LvUpgrade > 0 && i == n - 2) {
             drawText(mFont::tahoma_7_yellow, g, line->getInfoFormID(), o + 4, ly, mFont::LEFT);
         } else if (kind >= infoShow::HARDCODE_CHECK_FULLSET_1 && kind <= infoShow::HARDCODE_CHECK_FULLSET_5) {
-            const auto& fullSetOf = FeatureHooks::world.fullSetOf;
-            const bool lit = wearer && fullSetOf && fullSetOf(wearer) + 100 >= kind;
+            auto* player = ownPlayer.get();
+            const bool lit = wearer && player && player->fullSetOf(wearer) + 100 >= kind;
             drawText(setTextColor(lit ? COLOR_GREEN : line->color), g, line->getInfoFormID(), o + 4, ly, mFont::LEFT);
         } else if (kind == infoShow::HARDCODE_PAINT_CENTER) {
             drawText(setTextColor(line->color), g, line->getInfoFormID(), o + w / 2, ly, mFont::CENTER);
@@ -466,11 +471,12 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>&
             drawText(setTextColor(line->color), g, line->getInfoFormID() + "+" + std::to_string(level) + " ---",
                      o + w / 2, ly, mFont::CENTER);
         } else if (kind == infoShow::HARDCODE_INFO_CO_BAN) {
-            const auto& upgradeText = FeatureHooks::items.upgradeAttributeText;
+            auto* pages = itemPages.get();
             std::string text = line->strShow;
             if (line->id >= 0) {
-                text = upgradeText ? upgradeText(static_cast<int16_t>(line->id), line->value, level, item->LvUpgrade)
-                                   : "";
+                text = pages ? pages->upgradeAttributeText(static_cast<int16_t>(line->id), line->value, level,
+                                                           item->LvUpgrade)
+                             : "";
             }
             drawText(setTextColor(line->color), g, text, o + 4, ly, mFont::LEFT);
             if (compare) {

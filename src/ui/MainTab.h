@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/CountDownTicket.h"
+#include "base/Hook.h"
 #include "base/mVector.h"
+#include "engine/CountDownTicket.h"
 #include "ui/AvMain.h"
 
 class FrameImage;
@@ -15,6 +16,7 @@ class MainObject;
 class TabScreen;
 class iCommand;
 class infoShow;
+class mFont;
 class mGraphics;
 
 // The base of the pages of a tab screen. It holds the page metrics every page and the tab
@@ -23,6 +25,49 @@ class mGraphics;
 // information panel, and the countdowns that several pages show.
 class MainTab : public AvMain {
 public:
+    // What the money box shows of the own player and its crew.
+    struct Purse {
+        bool hasPlayer = false;
+        bool hasCrew = false;
+        int64_t coins = 0;
+        int64_t gem = 0;
+        int64_t vnd = 0;
+        int64_t charms = 0;
+        int64_t topUp = 0;
+        int64_t crewGold = 0;
+        int64_t crewRubi = 0;
+    };
+    // What the pages show of the players (world/).
+    struct OwnPlayer {
+        virtual ~OwnPlayer() = default;
+        virtual Purse purse() = 0;
+        // How many pieces of its set the wearer has on.
+        virtual int fullSetOf(const std::shared_ptr<MainObject>& wearer) = 0;
+    };
+    static Hook<OwnPlayer> ownPlayer;
+    // The heads-up display over the pages (scene/).
+    struct Hud {
+        virtual ~Hud() = default;
+        // Height of the age-rating band at the top of the screen.
+        virtual int ageBand() = 0;
+        // The player panel (shortForm: the one-line panel).
+        virtual void paintPlayerPanel(mGraphics& g, int x, int y, bool shortForm, const std::shared_ptr<mFont>& font) = 0;
+    };
+    static Hook<Hud> hud;
+    // The item pages (items/).
+    struct ItemPages {
+        virtual ~ItemPages() = default;
+        // The page metrics were computed: the item grids take their column count.
+        virtual void metricsSet() = 0;
+        // A page icon of the tab column has news (attribute points, a new skill or quest...).
+        virtual bool hasNews(int8_t iconTab) = 0;
+        // The gem in a socket, centred at (x, y) in a w-pixel cell.
+        virtual void paintGem(mGraphics& g, int16_t gemId, int x, int y, int w) = 0;
+        // An attribute line's text at an upgrade level.
+        virtual std::string upgradeAttributeText(int16_t id, int value, int level, int currentLevel) = 0;
+    };
+    static Hook<ItemPages> itemPages;
+
     using InfoLines = mVector<std::shared_ptr<infoShow>>;
     using Items = mVector<std::shared_ptr<MainItem>>;
 
@@ -131,14 +176,21 @@ public:
     virtual std::shared_ptr<iCommand> setCmdEndInfo();
     // Market data handed over by the tab screen.
     virtual void setData(const Items& vec);
+    // The shop kind the page sells under; -1 for a page that is no item grid.
+    virtual int8_t shopKind() const { return -1; }
 
     // The shared metrics from the screen size; called once, on a throw-away page, before any
     // real page is made.
     void createValue();
 
-    // Player panel and money box, then the paper (the framed background for PAPER_MARKET).
-    static void paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind);
-    static void paintInfo_Money_Player(mGraphics& g, bool isClan);
+    // Player panel and money box, then the paper (the framed background for PAPER_MARKET);
+    // pages are those of the tab screen being painted.
+    static void paintBgTab(mGraphics& g, int x, bool isClan, int8_t paperKind,
+                           const mVector<std::shared_ptr<MainTab>>& pages);
+    // On a short screen only the short player panel, unless one of the pages is the shop of
+    // kind SHOP_FULL_PANEL.
+    static void paintInfo_Money_Player(mGraphics& g, bool isClan, const mVector<std::shared_ptr<MainTab>>& pages);
+    static constexpr int8_t SHOP_FULL_PANEL = 118;
     static void paintPaperTab(mGraphics& g, int x, int y, int w, int h);
     // The 74 × 54 money box of the own player, or of its crew.
     static void paintMoney(mGraphics& g, int x, int y, bool isClan);

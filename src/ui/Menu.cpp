@@ -11,7 +11,6 @@
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
 #include "ui/RunWord.h"
@@ -34,6 +33,8 @@ std::vector<std::string> talkLines(const std::string& text, int width) {
 int clampTo(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
 }  // namespace
+
+Hook<Menu::WorldObjects> Menu::worldObjects{"Menu::worldObjects"};
 
 int Menu::entryCount() const { return menuItems ? menuItems->size() : 0; }
 
@@ -282,7 +283,7 @@ void Menu::resetBegin() {
     isDownWhenRunning = false;
     waitToPerform = 0;
     cmRun = 0;
-    if (FeatureHooks::world.resetOwnAction) FeatureHooks::world.resetOwnAction();
+    if (auto* world = worldObjects.get()) world->resetOwnAction();
 }
 
 void Menu::commandPointer(int index, int subIndex) {
@@ -525,8 +526,8 @@ void Menu::paintList(mGraphics& g) {
 
 void Menu::paintTalk(mGraphics& g) {
     paintRect(g, menuX, menuTemY, wUni, menuH, BOR_MENU, 4);
-    const auto& objectName = FeatureHooks::world.objectName;
-    const auto speaker = objectName ? objectName(IdNpc, typeO) : std::nullopt;
+    auto* world = worldObjects.get();
+    const auto speaker = world ? world->objectName(IdNpc, typeO) : std::nullopt;
     if (!speaker) return;
     Font3dWhite(g, *speaker, menuX + 16, menuY + 8, mFont::LEFT);
     if (runText) runText->paintText(g, archorRunText);

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "ui/AvMain.h"
 #include "ui/ScrollGesture.h"
@@ -23,6 +25,16 @@ class mGraphics;
 // does (ScrollGesture).
 class Menu : public AvMain, public ScrollGesture {
 public:
+    // What a menu needs of the world (world/): the own player stops what it was doing while
+    // a menu opens, and a talk box shows the speaker's name.
+    struct WorldObjects {
+        virtual ~WorldObjects() = default;
+        virtual void resetOwnAction() = 0;
+        // The name of a world object, none when no such object is on the map.
+        virtual std::optional<std::string> objectName(int id, int8_t kind) = 0;
+    };
+    static Hook<WorldObjects> worldObjects;
+
     using CommandList = mVector<std::shared_ptr<iCommand>>;
 
     static constexpr int8_t NORMAL = 0;

@@ -6,6 +6,7 @@
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
@@ -15,7 +16,6 @@
 #include "engine/MotherCanvas.h"
 #include "ui/ClanView.h"
 #include "ui/EffectView.h"
-#include "ui/FeatureHooks.h"
 #include "ui/ItemView.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -32,6 +32,12 @@ int MsgDialog::hPlus = 0;
 int MsgDialog::xEFF = 0;
 int MsgDialog::yEFF = 0;
 bool MsgDialog::isAuroReconect = false;
+Hook<MsgDialog::Account> MsgDialog::account{"MsgDialog::account"};
+Hook<MsgDialog::Scene> MsgDialog::scene{"MsgDialog::scene"};
+Hook<MsgDialog::OwnPlayer> MsgDialog::ownPlayer{"MsgDialog::ownPlayer"};
+Hook<MsgDialog::Items> MsgDialog::items{"MsgDialog::items"};
+Hook<MsgDialog::Gifts> MsgDialog::gifts{"MsgDialog::gifts"};
+Hook<MsgDialog::SpamFilter> MsgDialog::spamFilter{"MsgDialog::spamFilter"};
 
 namespace {
 
@@ -48,9 +54,9 @@ int rowsOf(int n) { return (n - 1) / 2 + 1; }
 bool onLoginOrLoading() {
     const auto screen = GameCanvas::currentScreen;
     if (!screen) return false;
-    const auto& account = FeatureHooks::account;
-    const auto& scene = FeatureHooks::scene;
-    return (account.isLoginShown && account.isLoginShown()) || (scene.isMapLoadingShown && scene.isMapLoadingShown());
+    auto* account = MsgDialog::account.get();
+    auto* scene = MsgDialog::scene.get();
+    return (account && account->loginShown()) || (scene && scene->mapLoadingShown());
 }
 
 void drawText(const std::shared_ptr<mFont>& font, mGraphics& g, const std::string& text, int x, int y, int align) {
@@ -70,7 +76,7 @@ void MsgDialog::beginDia() {
     isNewShop = false;
     cmdList.removeAllElements();
     vecEff.removeAllElements();
-    if (FeatureHooks::world.resetOwnAction) FeatureHooks::world.resetOwnAction();
+    if (auto* player = ownPlayer.get()) player->resetOwnAction();
 }
 
 std::shared_ptr<iCommand> MsgDialog::makeClose(int index) {
@@ -102,8 +108,8 @@ std::vector<std::string> MsgDialog::wrap(const std::string& text, int width) con
 void MsgDialog::setinfo(const std::string& info, const CommandList& vecCmd, bool isCmdClose, int kind) {
     beginDia();
     type = kind;
-    const auto& autoOff = FeatureHooks::world.autoReconnectOff;
-    if (kind == RE_CONNECT && !(autoOff && autoOff())) isAuroReconect = true;
+    auto* player = ownPlayer.get();
+    if (kind == RE_CONNECT && !(player && player->autoReconnectOff())) isAuroReconect = true;
     takeCommands(vecCmd, isCmdClose);
     if (cmdList.size() == 0) {
         GameCanvas::end_Dialog();
@@ -321,7 +327,7 @@ void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) 
     wShowPaper = openingWidth();
     strinfo.clear();
     for (const auto& line : att) {
-        if (line && FeatureHooks::items.attributeLine) strinfo.push_back(FeatureHooks::items.attributeLine(*line));
+        if (line && items.get()) strinfo.push_back(items->attributeLine(*line));
     }
     const int lines = static_cast<int>(strinfo.size());
     if (GameCanvas::isTouch) {
@@ -402,9 +408,16 @@ void MsgDialog::closeDialog() {
 void MsgDialog::timeOut() {
     closeDialog();
     if (Session_ME::connected.load() && !onLoginOrLoading()) {
+        // Only a login waits on the connect dialog (the first screen's quick play): that
+        // attempt is given up, and its connection with it, or it would stay open until the
+        // client quits. Closing posts no event, so only the dialog below tells the player.
+        if (type == WAITING_CONNECT) {
+            if (auto* login = account.get()) login->loginAborted("wait-dialog-timeout");
+            Session_ME::gI().close();
+        }
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
     } else {
-        if (FeatureHooks::account.loginAborted) FeatureHooks::account.loginAborted("wait-dialog-timeout");
+        if (auto* login = account.get()) login->loginAborted("wait-dialog-timeout");
         // The attempt is given up: a connection still open would outlive it until the client
         // quits. Closing posts no event, so only the dialog below reports the loss.
         Session_ME::gI().close();
@@ -556,7 +569,7 @@ void MsgDialog::commandPointer(int index, int subIndex) {
             break;
         case CMD_CLOSE_QUEST:
             isClose = true;
-            if (type == QUEST && FeatureHooks::account.questDialogClosed) FeatureHooks::account.questDialogClosed();
+            if (type == QUEST && account.get()) account->questDialogClosed();
             break;
         case CMD_LEARN_SKILL:
             if (skill) {
@@ -566,21 +579,21 @@ void MsgDialog::commandPointer(int index, int subIndex) {
             break;
         case CMD_CLOSE_GIFT: {
             GameCanvas::end_Cur_Dialog();
-            const auto& world = FeatureHooks::world;
-            if (world.questTalkAfterGift && world.questTalkAfterGift()) {
+            auto* player = ownPlayer.get();
+            if (player && player->questTalkAfterGift()) {
                 if (auto shown = GameCanvas::menuCur) shown->isShowMenu = false;
-                if (world.startQuestTalkAfterGift) world.startQuestTalkAfterGift();
+                player->startQuestTalkAfterGift();
             }
             break;
         }
         case CMD_OPEN_NEXT:
-            if (FeatureHooks::events.openNextGift) FeatureHooks::events.openNextGift();
+            if (auto* giver = gifts.get()) giver->openNextGift();
             GameCanvas::end_Dialog();
             break;
         case CMD_DAILY_LOGIN: GlobalService::Daily_Login(subIndex); break;
         case CMD_CLOSE_MSG_SPAM:
             GameCanvas::end_Dialog();
-            if (FeatureHooks::social.saveSpamFilter) FeatureHooks::social.saveSpamFilter();
+            if (auto* filter = spamFilter.get()) filter->save();
             break;
         default: break;
     }
@@ -641,9 +654,7 @@ void MsgDialog::updateInfoHelp() {
 
 void MsgDialog::paintInfoHelp(mGraphics& g) {
     if (infoHelp.empty()) return;
-    if (FeatureHooks::scene.paintNoticeBack) {
-        FeatureHooks::scene.paintNoticeBack(g, xDia + wDia / 2, yDia + hDia + 5, wInfoHelp);
-    }
+    if (auto* display = scene.get()) display->paintNoticeBack(g, xDia + wDia / 2, yDia + hDia + 5, wInfoHelp);
     drawText(mFont::tahoma_7_white, g, infoHelp, xDia + wDia / 2, yDia + hDia + 10, mFont::CENTER);
 }
 
@@ -813,8 +824,10 @@ void MsgDialog::paint(mGraphics& g) {
 }
 
 void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
-    if (!clanpaint || !FeatureHooks::items.crewIconBig) return;
-    const auto record = FeatureHooks::items.crewIconBig(clanpaint->idIcon);
+    if (!clanpaint || clanpaint->idIcon == -1) return;
+    // The large crew icons are the engine's pictures by id, asked for when first painted.
+    const auto record =
+        ObjectData::getImageAll(clanpaint->idIcon, ObjectData::hashImageIconClanBig, ObjectData::ICON_CLAN_BIG);
     if (!record || !record->img) return;
     if (record->frame < 0) record->set_Frame();
     const int frames = record->frame;

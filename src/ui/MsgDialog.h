@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "ui/ListNew.h"
 #include "ui/MainDialog.h"
@@ -20,12 +21,68 @@ class QuestView;
 class SkillView;
 class iCommand;
 class mFont;
+class mGraphics;
 
 // The message dialog: wrapped text on a scroll-paper panel that opens and closes with a
 // widening animation, up to a few command buttons two per row with a key focus, and the
 // timers of the waiting and timed kinds. The base of the feature dialogs.
 class MsgDialog : public MainDialog {
 public:
+    // The login flow and the tutorial (account/).
+    struct Account {
+        virtual ~Account() = default;
+        // The login screen is the current screen.
+        virtual bool loginShown() = 0;
+        // A login attempt in progress ended because of the network.
+        virtual void loginAborted(const std::string& reason) = 0;
+        // The quest dialog closed (the tutorial may move on).
+        virtual void questDialogClosed() = 0;
+    };
+    static Hook<Account> account;
+    // The game screen (scene/).
+    struct Scene {
+        virtual ~Scene() = default;
+        // The map-loading screen is the current screen.
+        virtual bool mapLoadingShown() = 0;
+        // The notice background of the display under a text w wide, centred at x.
+        virtual void paintNoticeBack(mGraphics& g, int x, int y, int w) = 0;
+    };
+    static Hook<Scene> scene;
+    // The own player (world/).
+    struct OwnPlayer {
+        virtual ~OwnPlayer() = default;
+        // The own player drops what it was doing (a dialog opens over the world).
+        virtual void resetOwnAction() = 0;
+        // The server switched automatic reconnection off.
+        virtual bool autoReconnectOff() = 0;
+        // The quest talk that waits for the gift dialog to close: whether there is one, and
+        // starting it.
+        virtual bool questTalkAfterGift() = 0;
+        virtual void startQuestTalkAfterGift() = 0;
+    };
+    static Hook<OwnPlayer> ownPlayer;
+    // The item texts (items/).
+    struct Items {
+        virtual ~Items() = default;
+        // A party attribute as "name: value".
+        virtual std::string attributeLine(const MainInfoItem& info) = 0;
+    };
+    static Hook<Items> items;
+    // The gifts (events/).
+    struct Gifts {
+        virtual ~Gifts() = default;
+        // Opens the gift the gift dialog shows.
+        virtual void openNextGift() = 0;
+    };
+    static Hook<Gifts> gifts;
+    // The invitation filter (social/).
+    struct SpamFilter {
+        virtual ~SpamFilter() = default;
+        // Stores the filter's choice.
+        virtual void save() = 0;
+    };
+    static Hook<SpamFilter> spamFilter;
+
     using CommandList = mVector<std::shared_ptr<iCommand>>;
 
     // Kinds (there is no kind 3).

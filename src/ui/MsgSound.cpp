@@ -10,7 +10,6 @@
 #include "engine/mSound.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -22,6 +21,8 @@ constexpr int kTapWidth = 80;
 void toggle(std::atomic<bool>& flag) { flag.store(!flag.load()); }
 
 }  // namespace
+
+Hook<MsgSound::MapMusic> MsgSound::mapMusic{"MsgSound::mapMusic"};
 
 void MsgSound::setinfoSound() {
     fontDia = mFont::tahoma_7_black;
@@ -55,7 +56,7 @@ void MsgSound::stopMusic() {
         mSound::stopAll();
     } else if (!isMusicCur) {
         mSound::idCurent = -1;
-        if (FeatureHooks::scene.playMapMusic) FeatureHooks::scene.playMapMusic();
+        if (auto* music = mapMusic.get()) music->play();
     }
 }
 

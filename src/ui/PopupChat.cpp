@@ -11,10 +11,10 @@
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/ItemView.h"
 
 std::vector<std::shared_ptr<mImage>> PopupChat::mPopup{nullptr, nullptr};
+Hook<PopupChat::ItemMaker> PopupChat::itemMaker{"PopupChat::itemMaker"};
 
 namespace {
 
@@ -64,9 +64,9 @@ void PopupChat::setChatItem(int id, int category, int count) {
     isEmotion = E_ITEM;
     w = h = kIconBox;
     dy = kSlideIn;
-    const auto& makeItem = FeatureHooks::items.makeItem;
+    auto* maker = itemMaker.get();
     const auto shortId = static_cast<int16_t>(id);
-    item = makeItem ? makeItem(static_cast<int8_t>(category), shortId, shortId) : nullptr;
+    item = maker ? maker->makeItem(static_cast<int8_t>(category), shortId, shortId) : nullptr;
     if (item) item->numPotion = static_cast<int16_t>(count);
     timeOff = 100;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
 #include "ui/AvMain.h"
 
 class ItemView;
@@ -15,6 +16,14 @@ class mImage;
 // an item. It slides up into place over its first four paints.
 class PopupChat : public AvMain {
 public:
+    // The items (items/): a bubble shows an item made from the id the server sends.
+    struct ItemMaker {
+        virtual ~ItemMaker() = default;
+        // A new item of that category with that icon and id, its count 0.
+        virtual std::shared_ptr<ItemView> makeItem(int8_t category, int16_t iconId, int16_t id) = 0;
+    };
+    static Hook<ItemMaker> itemMaker;
+
     static constexpr int8_t E_NONE = 0;
     static constexpr int8_t E_EMOTION = 1;
     static constexpr int8_t E_ITEM = 2;

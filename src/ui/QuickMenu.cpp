@@ -9,7 +9,6 @@
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
-#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -29,12 +28,12 @@ std::string captionOf(int id) {
     return T::select;
 }
 
-using Cmd = FeatureHooks::GameCommand;
+using Cmd = QuickMenu::GameCommand;
 
 // The game screen's command; none without a game screen.
 std::shared_ptr<iCommand> gameCommand(Cmd which) {
-    const auto& command = FeatureHooks::scene.gameCommand;
-    return command ? command(which) : nullptr;
+    auto* screen = QuickMenu::commands.get();
+    return screen ? screen->command(which) : nullptr;
 }
 
 void performCommand(const std::shared_ptr<iCommand>& cmd) {
@@ -44,6 +43,8 @@ void performCommand(const std::shared_ptr<iCommand>& cmd) {
 }  // namespace
 
 std::shared_ptr<QuickMenu> QuickMenu::instance;
+Hook<QuickMenu::Commands> QuickMenu::commands{"QuickMenu::commands"};
+Hook<QuickMenu::Party> QuickMenu::party{"QuickMenu::party"};
 std::vector<std::shared_ptr<FrameImage>> QuickMenu::fraQuickMenu;
 std::shared_ptr<mImage> QuickMenu::imgNenMenu;
 std::shared_ptr<mImage> QuickMenu::imgTamGiac;
@@ -62,10 +63,10 @@ void QuickMenu::startAt() {
     cmdClose = std::make_shared<iCommand>("", -1, this);
     menuSelectedItem = GameCanvas::isTouchNoOrPC() ? 0 : -1;
     menuItems = std::make_shared<CommandList>();
-    const auto& inParty = FeatureHooks::world.inParty;
+    auto* members = party.get();
     for (const auto& row : mValueCmd) {
         const int id = row[0];
-        if (id == kPartyCommand && !(inParty && inParty())) continue;
+        if (id == kPartyCommand && !(members && members->inParty())) continue;
         auto cmd = std::make_shared<iCommand>(captionOf(id), id, this);
         const int sheet = row[1];
         if (sheet >= 0 && sheet < static_cast<int>(fraQuickMenu.size()) && fraQuickMenu[static_cast<size_t>(sheet)]) {

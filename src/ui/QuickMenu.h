@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/Hook.h"
 #include "ui/ListNew.h"
 #include "ui/Menu.h"
 
 class FrameImage;
+class iCommand;
 class mGraphics;
 class mImage;
 
@@ -15,6 +17,37 @@ class mImage;
 // The canvas runs it as the current menu, with its own layout, painting and input.
 class QuickMenu : public Menu {
 public:
+    // The game-screen commands the panel opens.
+    enum class GameCommand {
+        FriendList,
+        BlackList,
+        SetPk,
+        SetDosat,
+        ChangeTouch,
+        Party,
+        QuickChat,
+        LogOut,
+        ShowWC,
+        BuyGem,
+        Uniform,
+        DauGia,
+        Sudo,
+        Pet,
+    };
+    // The game screen in use (scene/).
+    struct Commands {
+        virtual ~Commands() = default;
+        // The game screen's own command; none without a game screen.
+        virtual std::shared_ptr<iCommand> command(GameCommand which) = 0;
+    };
+    static Hook<Commands> commands;
+    // The own player's party (world/): the party entry shows only with members.
+    struct Party {
+        virtual ~Party() = default;
+        virtual bool inParty() = 0;
+    };
+    static Hook<Party> party;
+
     // The single panel, made on first use by gI.
     static std::shared_ptr<QuickMenu> instance;
     // The entry icons, 30 × 30 frames, one sheet per icon number ("/point/quick_" + i + ".png").

@@ -14,11 +14,11 @@
 #include "engine/MotherCanvas.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
-#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 TField* TField::currentTField = nullptr;
+Hook<TField::ChatWindows> TField::chatWindows{"TField::chatWindows"};
 bool TField::isQwerty = true;
 int TField::lastKey = TField::NO_KEY;
 int TField::xDu = 0;
@@ -373,8 +373,8 @@ bool TField::closeInput() {
         GameCanvas::isSendChatpopup = true;
         return true;
     }
-    const auto& chatWindow = FeatureHooks::social.closeChatInput;
-    if (const auto taken = chatWindow ? chatWindow() : std::nullopt) return *taken;
+    auto* windows = chatWindows.get();
+    if (const auto taken = windows ? windows->closeChatInput() : std::nullopt) return *taken;
     return false;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "base/Hook.h"
 
 class iCommand;
 class mGraphics;
@@ -15,6 +18,15 @@ class mGraphics;
 // the end of the text. Texts are UTF-8; lengths and the caret count characters.
 class TField {
 public:
+    // The chat and crew windows (social/), whose text input closeInput ends too.
+    struct ChatWindows {
+        virtual ~ChatWindows() = default;
+        // Ends the input of the chat or crew window when one is current: none when neither
+        // is, else whether the input was taken.
+        virtual std::optional<bool> closeChatInput() = 0;
+    };
+    static Hook<ChatWindows> chatWindows;
+
     static constexpr int INPUT_TYPE_ANY = 0;
     static constexpr int INPUT_TYPE_NUMERIC = 1;
     // Letters and digits only, painted as one "*" per character.

@@ -6,11 +6,12 @@
 #include "engine/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/EffectView.h"
-#include "ui/FeatureHooks.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 bool TabScreen::isRefresh = false;
+Hook<TabScreen::Scene> TabScreen::scene{"TabScreen::scene"};
+Hook<TabScreen::Numbers> TabScreen::numbers{"TabScreen::numbers"};
 mVector<std::shared_ptr<EffectView>> TabScreen::vecEff;
 
 namespace {
@@ -64,12 +65,11 @@ void TabScreen::commandPointer(int index, int subIndex) {
     if (index != 0) return;
     if (auto last = lastScreen) {
         last->Show(last->lastScreen);
-    } else if (FeatureHooks::scene.showGameScreen) {
+    } else if (auto* game = scene.get()) {
         // Opened without a return target: the game screen is the one to go back to.
-        FeatureHooks::scene.showGameScreen();
+        game->showGameScreen();
     }
-    const auto& scene = FeatureHooks::scene;
-    if (scene.helpStep && scene.addHelp && scene.helpStep() == kHelpCloseTab) scene.addHelp(kHelpCloseTab, 1);
+    if (auto* game = scene.get(); game && game->helpStep() == kHelpCloseTab) game->addHelp(kHelpCloseTab, 1);
 }
 
 void TabScreen::paint(mGraphics& g) {
@@ -80,9 +80,9 @@ void TabScreen::paint(mGraphics& g) {
         inBehind = false;
     }
     GameCanvas::resetTrans(g);
-    MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket);
+    MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket, vecTabs);
     MainTab::paintListTab(g, xbeginPaintTab, vecTabs, idSelect);
-    if (FeatureHooks::scene.paintMessageCount) FeatureHooks::scene.paintMessageCount(g);
+    if (auto* game = scene.get()) game->paintMessageCount(g);
     MainScreen::paint(g);
     if (auto page = tabCurrent) {
         page->paint(g);
@@ -171,9 +171,9 @@ void TabScreen::updatePointer() {
 
 void TabScreen::addEffectNumImage(const std::string& text, int x, int y, int colorKind,
                                   std::shared_ptr<FrameImage> strip, int frame) {
-    const auto& makeNumber = FeatureHooks::effects.makeNumber;
-    if (!makeNumber) return;
-    auto effect = makeNumber(text, x, y, colorKind, std::move(strip), frame);
+    auto* maker = numbers.get();
+    if (!maker) return;
+    auto effect = maker->makeNumber(text, x, y, colorKind, std::move(strip), frame);
     if (!effect) return;
     const int n = vecEff.size();
     for (int i = 0; i < n; ++i) {

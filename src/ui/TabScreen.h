@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
@@ -11,6 +12,7 @@
 class EffectView;
 class FrameImage;
 class iCommand;
+class mFont;
 class mGraphics;
 
 // A column of tab pages in a panel drawn over the screen it was opened from: the character
@@ -18,6 +20,27 @@ class mGraphics;
 // column (TAB) or inside the current page (INFO).
 class TabScreen : public MainScreen {
 public:
+    // The game screen (scene/): the screen to go back to, the tutorial and the unread count.
+    struct Scene {
+        virtual ~Scene() = default;
+        // Shows the game screen: the return target of a tab screen opened without one.
+        virtual void showGameScreen() = 0;
+        // The tutorial's current step, and recording that a help step was reached.
+        virtual int helpStep() = 0;
+        virtual void addHelp(int type, int typeSub) = 0;
+        // The unread-message count in the corner of the screen.
+        virtual void paintMessageCount(mGraphics& g) = 0;
+    };
+    static Hook<Scene> scene;
+    // The floating numbers (effects/).
+    struct Numbers {
+        virtual ~Numbers() = default;
+        // A floating text, number or picture at (x, y).
+        virtual std::shared_ptr<EffectView> makeNumber(const std::string& text, int x, int y, int colorKind,
+                                                       std::shared_ptr<FrameImage> strip, int frame) = 0;
+    };
+    static Hook<Numbers> numbers;
+
     static constexpr int8_t TAB = 0;
     static constexpr int8_t INFO = 1;
 

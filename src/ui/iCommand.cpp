@@ -5,6 +5,7 @@
 
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -12,12 +13,13 @@
 #include "ui/GameCanvas.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
-#include "ui/FeatureHooks.h"
 #include "ui/ItemView.h"
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
 
 int iCommand::wButtonCmd = 70;
+Hook<iCommand::Inbox> iCommand::inbox{"iCommand::inbox"};
+Hook<iCommand::NewMark> iCommand::newMark{"iCommand::newMark"};
 int iCommand::hButtonCmdNor = 30;
 int iCommand::hButtonCmdSpec = 46;
 
@@ -253,7 +255,7 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
             wimgCaption = pw == 20 ? 21 : pw;
         }
     } else if (idIconClan > 0) {
-        if (FeatureHooks::items.crewIcon) picture = pictureOf(FeatureHooks::items.crewIcon(idIconClan));
+        picture = pictureOf(ObjectData::getImageAll(idIconClan, ObjectData::hashImageIconClan, ObjectData::ICON_CLAN));
     }
     hasIcon = hasIcon || picture != nullptr;
     int tx = x;
@@ -275,12 +277,12 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
         font = fontCmd ? fontCmd : mFont::tahoma_7b_black;
     }
     if (font) font->drawString(g, caption, tx, y - 1, anchor);
-    const auto& unread = FeatureHooks::scene.unreadMessages;
-    const auto& newMark = FeatureHooks::social.newMark;
-    if (hardcodeEvent && unread && newMark && unread() > 0 && GameCanvas::gameTick % 10 <= 7 &&
+    auto* messages = inbox.get();
+    auto* mark = newMark.get();
+    if (hardcodeEvent && messages && mark && messages->unreadMessages() > 0 && GameCanvas::gameTick % 10 <= 7 &&
         !GameCanvas::isSmallScreen && !selected) {
         const int cw = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(caption) : 0;
-        g.drawImage(newMark(), x + cw / 2 + 4, y, kCentre);
+        g.drawImage(mark->picture(), x + cw / 2 + 4, y, kCentre);
     }
 }
 

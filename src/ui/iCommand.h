@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
 #include "engine/CountDownTicket.h"
 
 class AvMain;
@@ -18,6 +19,19 @@ class mImage;
 // it reports to its listener, or, without one, to the topmost receiver on the canvas.
 class iCommand {
 public:
+    // The inbox (scene/): an event command shows the new mark while messages are unread.
+    struct Inbox {
+        virtual ~Inbox() = default;
+        virtual int unreadMessages() = 0;
+    };
+    static Hook<Inbox> inbox;
+    // The inbox's blinking "new" picture (social/), also over the tab column's page icons.
+    struct NewMark {
+        virtual ~NewMark() = default;
+        virtual std::shared_ptr<mImage> picture() = 0;
+    };
+    static Hook<NewMark> newMark;
+
     // Styles.
     static constexpr int8_t BTT_NOR = 0;
     static constexpr int8_t BTT_SPEC = 1;

@@ -1,6 +1,6 @@
 #include "ui/infoShow.h"
 
-#include "ui/FeatureHooks.h"
+Hook<infoShow::Attributes> infoShow::attributes{"infoShow::attributes"};
 
 infoShow::infoShow(int id_, int value_, const std::string& strShow_, int color_, int colorMain_)
     : strShow(strShow_),
@@ -14,7 +14,7 @@ infoShow::infoShow(int id_, int value_, int color_, int colorMain_)
 
 std::string infoShow::getInfoFormID() const {
     if (id < 0) return strShow;
-    const auto& attributeText = FeatureHooks::items.attributeText;
-    const auto text = attributeText ? attributeText(id, value) : std::nullopt;
+    auto* names = attributes.get();
+    const auto text = names ? names->text(id, value) : std::nullopt;
     return text ? *text : strShow;
 }

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "base/Hook.h"
 
 // One attribute line of an item's information, or a plain text line.
 class infoShow {
 public:
+    // The attribute names (items/).
+    struct Attributes {
+        virtual ~Attributes() = default;
+        // An attribute line's text by attribute id, none when the table does not hold the id.
+        virtual std::optional<std::string> text(int id, int value) = 0;
+    };
+    static Hook<Attributes> attributes;
+
     // Markers the item-information builders put in colorMain.
     static constexpr int8_t HARDCODE_CHECK_LVRQ = -100;
     static constexpr int8_t HARDCODE_PAINT_CENTER = -99;

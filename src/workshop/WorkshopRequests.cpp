@@ -2,8 +2,8 @@
 
 #include "net/Request.h"
 
-void WorkshopRequests::Devil_Upgrade(int action, int idItem, int typeObject, int num) {
-    Request("Devil_Upgrade", DEVIL_UPGRADE)
+void WorkshopRequests::Fruit_Upgrade(int action, int idItem, int typeObject, int num) {
+    Request("Fruit_Upgrade", FRUIT_UPGRADE)
         .code(action)
         .shortv("item id", idItem)
         .byte("item category", typeObject)

@@ -10,8 +10,8 @@
 // and generic requests and its constants are reached by this name as well.
 class WorkshopRequests : public GlobalService {
 public:
-    // DEVIL_UPGRADE 45: action, item id, category, short count.
-    static void Devil_Upgrade(int action, int idItem, int typeObject, int num);
+    // FRUIT_UPGRADE 45: action, item id, category, short count.
+    static void Fruit_Upgrade(int action, int idItem, int typeObject, int num);
     // REBUILD_ITEM -67: workshop kind, action, item id, category, count, and the charm's
     // id (-1, none, in the five-value form).
     static void rebuild_Item(int type, int action, int idItem, int typeObject, int num);

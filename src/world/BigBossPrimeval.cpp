@@ -153,9 +153,12 @@ void BigBossPrimeval::paint(mGraphics& g, int xCamera) {
         if (!img || !img->img || !img->img->image) continue;
         g.drawImage(img->img, xCamera + x + part[1], y + yEff + part[2], 0);
     }
+    // The hits keep to the giant's screen column as the map scrolls.
+    g.translate(xCamera, 0);
     for (const auto& e : vecEff) {
         if (e) e->paint(g);
     }
+    g.translate(-xCamera, 0);
 }
 
 void BigBossPrimeval::paintINFO(mGraphics& g) {

@@ -147,7 +147,7 @@ void Boat::paintLast(mGraphics& g, int day_night) {
     if (day_night != GameCanvas::NIGHT && MapGotoSky::isBeginEffBoat) {
         // The climb's own foam, none once the boat is thrown off the column.
         const auto own = std::dynamic_pointer_cast<Player>(GameScreen::player);
-        foam = own && own->typeMoveGotoSky == 2 ? nullptr : imgEffSea3;
+        foam = own && own->typeMoveGotoSky == Player::GOTO_DIE ? nullptr : imgEffSea3;
     }
     if (foam) {
         g.drawRegion(foam, 0, ((GameCanvas::gameTick / 12) % 2) * 12, 78, 12, Dir, static_cast<float>(x),

@@ -27,6 +27,7 @@
 #include "items/TabInfo.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
+#include "net/GlobalService.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -38,6 +39,7 @@
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "world/DataHairServer.h"
 #include "world/Hotkey.h"
 #include "world/MsgAutoFire.h"
 #include "world/Player.h"
@@ -160,6 +162,35 @@ void askSetting(int id) { AccountRequests::Save_RMS_Server(kAskSetting, id, null
 }  // namespace
 
 std::shared_ptr<Player> CharMessages::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+
+void CharMessages::registerDataKinds(DataKinds& k) {
+    k.route(GlobalService::DATA_SKILL, "Get_Skill_Player", &CharMessages::Get_Skill_Player);
+    k.route(GlobalService::DATA_EFF_HAIR, "hairEffects", &CharMessages::hairEffects);
+}
+
+// The hair strips by hair id, then, when any, the hair captions; an empty caption list keeps
+// the captions held.
+void CharMessages::hairEffects(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int n = dis.checkCount(dis.readShort(), 8, "hair strips");
+    std::vector<std::shared_ptr<DataHairServer>> strips;
+    for (int i = 0; i < n; ++i) {
+        const int id = dis.readInt();
+        const int icon = dis.readInt();
+        strips.push_back(std::make_shared<DataHairServer>(id, icon));
+    }
+    const int16_t m = dis.readShort();
+    std::vector<std::shared_ptr<DataHairServer>> captions;
+    if (m > 0) {
+        dis.checkCount(m, 6, "hair captions");
+        for (int i = 0; i < m; ++i) {
+            const int id = dis.readInt();
+            captions.push_back(std::make_shared<DataHairServer>(id, dis.readUTF()));
+        }
+    }
+    MainObject::dataEffHair = std::move(strips);
+    if (m > 0) MainObject::dataInfoHair = std::move(captions);
+}
 
 void CharMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::MAIN_CHAR_INFO, "Main_char_Info", &CharMessages::Main_char_Info);
@@ -355,7 +386,7 @@ std::shared_ptr<Skill_Info> CharMessages::readSkillInfo(myReader& dis) {
     skill->info = dis.readUTF();
     skill->Lv_RQ = dis.readByte();
     skill->percentLv = dis.readShort();
-    skill->typeDevil = dis.readByte();
+    skill->typeFruit = dis.readByte();
     const int m = dis.checkCount(dis.readByte(), 3, "skill attribute lines");
     for (int i = 0; i < m; ++i) {
         const int8_t lineId = dis.readByte();
@@ -367,8 +398,8 @@ std::shared_ptr<Skill_Info> CharMessages::readSkillInfo(myReader& dis) {
         skill->perEffSpec = dis.readShort();
         skill->timeEffSpec = dis.readShort();
     }
-    skill->LvDevilSkill = dis.readByte();
-    skill->phanTramDevilSkill = dis.readByte();
+    skill->LvFruitSkill = dis.readByte();
+    skill->phanTramFruitSkill = dis.readByte();
     return skill;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
@@ -21,6 +22,8 @@ class CharMessages {
 public:
     // Routes every command of this family (start-up, through the shell's module list).
     static void registerRoutes(GlobalMessageHandler& dispatcher);
+    // Routes the skill list's data kind.
+    static void registerDataKinds(DataKinds& kinds);
 
     // -10: the own character's full record; the first one after a login makes the character.
     static void Main_char_Info(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
@@ -28,6 +31,8 @@ public:
     static void readAttribute(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -7 kind 3 (after the data handler read the kind byte): every learned skill.
     static void Get_Skill_Player(const std::shared_ptr<Message>& msg);
+    // -7 kind 31: the hair strips and captions the server keeps.
+    static void hairEffects(const std::shared_ptr<Message>& msg);
     // -28: one skill learned, added, progressed or deleted.
     static void Learn_Skill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 29: the combo skill list; an empty one ends the combo.

@@ -55,14 +55,20 @@ constexpr int kBuffDecreasePower = 2060;
 constexpr int kSpecDreadnought2 = 10014;
 constexpr int kSpecDreadnought4 = 10016;
 
-// Posts an effect at (x, y), bound to the object (id, kind) when one is given.
+// Posts an effect at (x, y) through the game screen's queue and budget, bound to the object
+// when one is given.
 void post(int type, int sub, int x, int y, const std::shared_ptr<MainObject>& bound, int dir, int time) {
-    auto eff = GameScreen::createEffectEnd_ObjTo(type, sub, x, y, bound ? bound->ID : -1,
-                                                 bound ? bound->typeObject : -1, dir, bound);
-    eff->time = time;
-    const bool own = bound && bound == GameScreen::player;
-    if (!own && GameScreen::vecEffect.size() > (GameCanvas::lowGraphic ? 20 : 100)) return;
-    GameScreen::vecEffect.addElement(eff);
+    if (bound) {
+        GameScreen::addEffectEnd_Time(type, sub, x, y, bound->ID, bound->typeObject, dir, bound, time);
+    } else {
+        GameScreen::addEffectEnd(type, sub, x, y, time, dir, nullptr);
+    }
+}
+
+// Bound to the object the message names (id, kind), found or not: a missing one leaves the
+// effect without a target.
+void postAt(int type, int sub, int x, int y, int16_t id, int8_t kind, int dir, int time) {
+    GameScreen::addEffectEnd_Time(type, sub, x, y, id, kind, dir, MainObject::get_Object(id, kind), time);
 }
 
 void atObject(int type, const std::shared_ptr<MainObject>& o, bool withFacing, int time = 0, int sub = 0) {
@@ -154,8 +160,8 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
             const int16_t id2 = dis.readShort();
             const int8_t cat2 = dis.readByte();
             MainObject& obj = need(o);
-            const auto other = MainObject::get_Object(id2, cat2);
-            post(kind == 4 ? END_SKILL_CLASS_GUNNER : END_SKILL_CLASS_SWORDMAN, 0, obj.x, obj.y, other, obj.Dir, time);
+            postAt(kind == 4 ? END_SKILL_CLASS_GUNNER : END_SKILL_CLASS_SWORDMAN, 0, obj.x, obj.y, id2, cat2, obj.Dir,
+                   time);
             break;
         }
         case 6: {
@@ -185,8 +191,7 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
             const int8_t cat2 = dis.readByte();
             const int16_t tem = dis.readShort();
             MainObject& obj = need(o);
-            post(END_CRITTER_BEGIN, critterSubType(tem, kind == 12), obj.x, obj.y, MainObject::get_Object(id2, cat2),
-                 0, 0);
+            postAt(END_CRITTER_BEGIN, critterSubType(tem, kind == 12), obj.x, obj.y, id2, cat2, 0, 0);
             break;
         }
         case 14: atObject(END_TOWER_TRU_TREN, o ? o : throw std::runtime_error("no object"), false, time); break;
@@ -244,7 +249,9 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
             const int8_t cat2 = dis.readByte();
             const int16_t image = dis.readShort();
             MainObject& obj = need(o);
-            post(END_EVENT_CRITTER, 10, obj.x, obj.y, MainObject::get_Object(id2, cat2), 0, image);
+            // The bag item's picture rides on the throw.
+            GameScreen::addEffectEnd_ObjTo(END_EVENT_CRITTER, 10, obj.x, obj.y, id2, cat2, image, 0,
+                                           MainObject::get_Object(id2, cat2));
             atObject(END_LIGHTING_RED, o, true);
             break;
         }
@@ -314,8 +321,8 @@ void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         const int16_t head = dis.readShort();
         const int16_t body = dis.readShort();
         const int16_t leg = dis.readShort();
-        buff->setDevilBuff(head, body, leg);
-        for (const auto& t : targets) t->checkBuffDevil();
+        buff->setFruitBuff(head, body, leg);
+        for (const auto& t : targets) t->checkBuffFruit();
     }
 }
 

@@ -21,8 +21,8 @@ void Hotkey::setSkill(const std::shared_ptr<MainSkill>& s, int16_t IdIcon) {
         skill->isBuff = true;
         skill->setTypeBuff(MainSkill::BUFF_NOR, 46, 0);
     }
-    // The slot shows the devil level the skill has reached, whatever its kind.
-    skill->lvDevil = static_cast<int8_t>(learned->LvDevilSkill);
+    // The slot shows the power-fruit level the skill has reached, whatever its kind.
+    skill->lvFruit = static_cast<int8_t>(learned->LvFruitSkill);
 }
 
 int8_t Hotkey::getTypeHotKey() const {

@@ -203,11 +203,11 @@ void MainBuff::setTimeBuff(int timebuff) {
     timeBegin = GameCanvas::timeNow;
 }
 
-void MainBuff::setDevilBuff(int16_t headNew, int16_t bodyNew, int16_t legNew) {
+void MainBuff::setFruitBuff(int16_t headNew, int16_t bodyNew, int16_t legNew) {
     head = headNew;
     body = bodyNew;
     leg = legNew;
-    isDevil = true;
+    isFruit = true;
 }
 
 void MainBuff::setObjc(MainObject& target) {

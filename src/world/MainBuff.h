@@ -77,7 +77,7 @@ public:
     std::vector<std::shared_ptr<FrameImage>> mfraBuff;
     bool isRemove = false;
     // Transforms the look.
-    bool isDevil = false;
+    bool isFruit = false;
     mVector<std::shared_ptr<MainInfoItem>> vecInfoAtt{"MainBuff.vecInfoAtt"};
     mVector<std::shared_ptr<Point>> vecEffBuff{"MainBuff.vecEffBuff"};
     // The transformation look.
@@ -88,7 +88,7 @@ public:
     int vy = 0;
 
     void setTimeBuff(int timebuff);
-    void setDevilBuff(int16_t head, int16_t body, int16_t leg);
+    void setFruitBuff(int16_t head, int16_t body, int16_t leg);
     // Attaches the data-driven effect of the id to the object for the buff's time.
     void setObjc(MainObject& obj);
     void setYlech(const MainObject& obj);

@@ -36,12 +36,6 @@ public:
     std::shared_ptr<mImage> img;
     bool isLoadDataOk = true;
 
-    // ---- Lamp light of a static item ----
-    static constexpr int8_t LIGHT_0 = 0;
-    static constexpr int8_t LIGHT_1 = 1;
-    // -1 none, LIGHT_0 steady, LIGHT_1 blinking.
-    int8_t typeEff = -1;
-
     void paint(mGraphics& /*g*/) override {}
     void update() override {}
     // Overlaps the main camera's view with a margin of a whole picture; a static item takes

@@ -359,7 +359,7 @@ public:
     int16_t idHairbay = -1, idBodybay = -1, idLegBay = -1, idWeaponBay = -1;
     bool isKoLechHead = false;
     // The transformation look of a buff is applied.
-    bool isBuffDevil = false;
+    bool isBuffFruit = false;
     // Paints the one-off frame has been shown.
     int ntickFrameOneStep = 0;
     // Animated strips of hair, head, body, leg and weapon, fetched on first use; their frame
@@ -584,7 +584,7 @@ public:
     // ---- buffs ----
     void updateBuff();
     void setResetWearing();
-    void checkBuffDevil();
+    void checkBuffFruit();
     // Paints every buff of both lists on this object, the back layer (levelPaint -1) or the front.
     void paintBuffs(mGraphics& g, int xp, int yp, bool behind);
 

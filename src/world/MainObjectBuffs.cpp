@@ -40,7 +40,7 @@ void MainObject::stepBuffList(mVector<std::shared_ptr<MainBuff>>& list) {
         }
         buff->update();
         if (buff->isRemove) {
-            if (buff->isDevil) {
+            if (buff->isFruit) {
                 setResetWearing();
                 addEffBuff(3, 166, 0);
             }
@@ -61,23 +61,22 @@ void MainObject::setResetWearing() {
     body = bodyMain;
     leg = legMain;
     sethair(hairMain);
-    isBuffDevil = false;
+    isBuffFruit = false;
     setHeadBigBody();
 }
 
-void MainObject::checkBuffDevil() {
-    for (const auto* list : {&vecBuffCur, &vecBuffCurNew}) {
-        for (const auto& buff : *list) {
-            if (!buff || !buff->isDevil || buff->isRemove) continue;
-            sethead(buff->head);
-            body = buff->body;
-            leg = buff->leg;
-            // A transformation wears no hair of its own.
-            sethair(buff->hair);
-            isBuffDevil = true;
-            setHeadBigBody();
-            return;
-        }
+void MainObject::checkBuffFruit() {
+    // The power-fruit looks come with the timed buffs; the second list holds none.
+    for (const auto& buff : vecBuffCur) {
+        if (!buff || !buff->isFruit || buff->isRemove) continue;
+        sethead(buff->head);
+        body = buff->body;
+        leg = buff->leg;
+        // A transformation wears no hair.
+        sethair(-1);
+        isBuffFruit = true;
+        setHeadBigBody();
+        return;
     }
 }
 

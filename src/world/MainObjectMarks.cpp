@@ -149,10 +149,14 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
     }
     int shift = 0;
     int barKind = 102;
+    // The bar's text: "value/maximum" left of the middle, or centred under an NPC's title and
+    // on small screens.
+    int numbers = 2;
     const int area = isNPC_Area();
     if (GameCanvas::isSmallScreen && typeObject != CAT_NPC) {
         AvMain::Font3dColor(g, name + " (" + std::to_string(Lv) + ")", xp + 48, yp, mFont::RIGHT, 0);
         yp += 13;
+        numbers = 3;
     } else {
         const std::string title = area == 99 ? T::Area + " " + std::to_string(LoadMap::getAreaPaint()) : name;
         const int tx = s + W - wf / 2 - 3;
@@ -160,6 +164,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
             AvMain::Font3dColor(g, title, tx, yp + 1, mFont::CENTER, 2);
             yp += GameCanvas::hText;
             shift = -14;
+            numbers = 3;
         } else {
             int c = 0;
             if (typeObject == CAT_MONSTER && GameScreen::player) {
@@ -184,7 +189,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
         g.setColor(0xCBB79E);
         g.fillRect(xp + shift + 6, yp - 1, 46, 8);
         Interface_Game::PaintHPMP(g, 102, LoadMap::numPlayerMap, LoadMap::maxnumPlayerMap, xp + shift + 7, yp, 10, 6,
-                                  44, true, false, HpEff, false, 0);
+                                  44, numbers, false, HpEff, false, 0);
     } else if (area == 0 || area == 2) {
         const auto& lines = LoadMap::mStrNameMapNPC;
         const int k = lines.size() > 1 ? 3 : 0;
@@ -196,7 +201,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
         g.setColor(0xCBB79E);
         g.fillRect(xp + shift + 7, yp - 2, 46, 8);
         Interface_Game::PaintHPMP(g, GameCanvas::lowGraphic ? 104 : barKind, Hp, maxHp, xp + shift + 8, yp - 1, 10, 6,
-                                  44, true, false, HpEff, false, lvHeart);
+                                  44, numbers, false, HpEff, false, lvHeart);
     }
 }
 

@@ -363,7 +363,7 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
             const int id = body == 719 ? kBodyStrip719 : body == 748 ? kBodyStrip748
                                                         : body == 756 ? kBodyStrip756
                                                                       : idBodybay;
-            if (id >= 0 && checkCFBody(fr) && !isBuffDevil) {
+            if (id >= 0 && checkCFBody(fr) && !isBuffFruit) {
                 const int k = stripEntry(mPlayframeBody, indexPlayMBody, tickPlayframeBody);
                 drawn = drawStrip(g, imgEffPlayBody, id, pim.id, nFrameEffBody, wEffBody, hEffBody,
                                   StripKind::BodyOrLeg, [k](int) { return k; }, px, py, trans, anchor);
@@ -540,7 +540,7 @@ void MainObject::setWearing(const std::vector<int16_t>& mWear) {
     legMain = leg;
     headMain = head;
     hairMain = hair;
-    checkBuffDevil();
+    checkBuffFruit();
     checkEffWeapon();
     setHeadBigBody();
 }
@@ -599,7 +599,7 @@ void MainObject::setHeadBigBody() {
     isKoLechHead = listHas(ListKoLechHEAD, head);
     if (typeObject != 0) return;
     isDragon = false;
-    if (isBuffDevil) {
+    if (isBuffFruit) {
         lechYHead = 0;
         hOne = 52;
     } else if (isTallBody(body)) {

@@ -4,6 +4,7 @@
 #include "base/myReader.h"
 #include "scene/GameScreen.h"
 #include "world/BigBossPrimeval.h"
+#include "world/CatalogyMonster.h"
 
 std::shared_ptr<BigBossPrimeval> MonsterMessages::getBigBoss(int type) {
     for (const auto& boss : GameScreen::vecBigBossPrimeval) {
@@ -61,6 +62,10 @@ void MonsterMessages::primeval(ReadMessenge&, const std::shared_ptr<Message>& ms
         }
         default: break;
     }
+}
+
+void MonsterMessages::registerDataKinds(DataKinds& k) {
+    k.routeTemplate(1, "LoadDataMonTemplate", &CatalogyMonster::LoadDataMonTemplate);
 }
 
 void MonsterMessages::registerRoutes(GlobalMessageHandler& d) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
@@ -19,6 +20,8 @@ public:
     static constexpr int8_t LITTLE_BOSS_DIE = 3;
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
+    // Routes the monster template's kind.
+    static void registerDataKinds(DataKinds& kinds);
 
     // -79: create a giant, set its HP and MP, make it attack or die.
     static void primeval(ReadMessenge& reader, const std::shared_ptr<Message>& msg);

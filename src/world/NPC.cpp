@@ -10,10 +10,14 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/ItemRequests.h"
+#include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "social/MainClan.h"
 #include "ui/GameCanvas.h"
+#include "ui/MsgDialog.h"
+#include "world/Player.h"
 #include "world/WorldRequests.h"
 
 const std::array<std::array<int, 5>, 31> NPC::hardCodeEventMoon{{
@@ -103,16 +107,54 @@ void NPC::paint(mGraphics& g) {
                              static_cast<float>(y), mGraphics::BOTTOM | mGraphics::HCENTER);
             }
         }
+        if (isPerson == NPC_CLAN_DAO && GameScreen::ClanDao) paintIconClanDao(g);
         if (isPerson == NPC_AREA && mFont::tahoma_7b_black) {
             const int ya = y - 22 - dySea / 10 - (LoadMap::specMap == LoadMap::MAP_SEA ? 3 : 0);
             mFont::tahoma_7b_black->drawString(g, std::to_string(LoadMap::getShowArea(LoadMap::Area)), x, ya,
                                                mFont::CENTER);
         }
         if (typeNpcEvent > 0) paintNpcEvent(g);
+        if (ID == CAKE_NPC) paintCakeTimer(g);
     } else {
         paintCharAllPart(g, 0);
     }
     if (isPerson != NPC_CLAN_DAO && isPerson != NPC_AREA) paintName(g, colorName, 0);
+}
+
+void NPC::paintIconClanDao(mGraphics& g) {
+    const auto icon = Potion::getIconClanBig(GameScreen::ClanDao->idIcon);
+    if (!icon || !icon->img || icon->w <= 0) return;
+    // The emblem bobs with the strip's steps.
+    const int step = numnextframe > 0 ? fMyRandom + GameCanvas::gameTick / numnextframe : 0;
+    const int xi = x + 2 + (step % 2 != 0 ? -2 : 0);
+    const int yi = y - 52;
+    const int frames = icon->h / icon->w;
+    if (frames < 2) {
+        g.drawImage(icon->img, xi, yi, mGraphics::VCENTER | mGraphics::HCENTER);
+        return;
+    }
+    if (framepaint >= frames) framepaint = 0;
+    // The last frame holds a while before the emblem starts over.
+    if (GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+        framepaint = (framepaint + 1) % frames;
+        lastTick = GameCanvas::gameTick;
+    }
+    g.drawRegion(icon->img, 0, icon->w * framepaint, icon->w, icon->w, 0, static_cast<float>(xi),
+                 static_cast<float>(yi), mGraphics::VCENTER | mGraphics::HCENTER);
+}
+
+void NPC::paintCakeTimer(mGraphics& g) {
+    const auto me = std::dynamic_pointer_cast<Player>(GameScreen::player);
+    if (!me || !me->isNauBanh) return;
+    const int top = y - hOne;
+    if (fraNauBanh) fraNauBanh->drawFrame(2, x, top - 30, 0, mGraphics::VCENTER | mGraphics::HCENTER, g);
+    // The target the marker must reach, and the marker while the cooking runs.
+    g.setColor(0x00FF72);
+    g.fillRect(x + 20, top - 33, 3, 7);
+    if (me->tickNauBanh <= 86) {
+        g.setColor(0xFCFF00);
+        g.fillRect(x + me->tickNauBanh - 43, top - 33, 1, 7);
+    }
 }
 
 void NPC::paintName(mGraphics& g, int colour, int focusFlag) {
@@ -205,9 +247,19 @@ void NPC::Giaotiep() {
         GiaotiepNPC();
         return;
     }
-    // The crew-island keeper needs the owner crew, which this client does not track yet: it
-    // stays silent rather than open a shop for a crew it cannot check.
-    if (isPerson == NPC_CLAN_DAO) return;
+    if (isPerson == NPC_CLAN_DAO) {
+        // The crew-island keeper serves the crew that holds the island and shows the others
+        // who holds it; without a holder it has nothing to say.
+        const auto owner = GameScreen::ClanDao;
+        if (!owner) return;
+        const auto me = GameScreen::player;
+        if (!me || !me->clan || me->clan->ID != owner->ID) {
+            auto dialog = std::make_shared<MsgDialog>();
+            dialog->setinfoClan(owner);
+            GameCanvas::currentDialog = dialog;
+            return;
+        }
+    }
     ItemRequests::shop_NPC(ID);
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr int8_t NPC_PERSON_THING = 2;
     static constexpr int8_t NPC_CLAN_DAO = 98;
     static constexpr int8_t NPC_AREA = 99;
+    // The NPC over which the cake-cooking timer shows.
+    static constexpr int16_t CAKE_NPC = -993;
     // Event marks: image id, dx, dy, frame group, bob height.
     static const std::array<std::array<int, 5>, 31> hardCodeEventMoon;
 
@@ -53,4 +55,8 @@ public:
 
 private:
     void paintNpcEvent(mGraphics& g);
+    // The island holder's big emblem over the crew-island keeper.
+    void paintIconClanDao(mGraphics& g);
+    // The cooking timer over the cake NPC while the own player cooks.
+    void paintCakeTimer(mGraphics& g);
 };

@@ -193,9 +193,16 @@ void Other_Player::paintBody(mGraphics& g, bool withParts) {
             }
         } else if (isDie) {
             if (LoadMap::specMap != LoadMap::MAP_SEA) paintShadow(g, x);
+            // The lying body sinks a little into the water with the sea bob.
             if (fraDiePlayer && fraDiePlayer->nFrame > 0) {
-                fraDiePlayer->drawFrame((f / 5) % fraDiePlayer->nFrame, x - 4, y - dy, 0,
-                                        mGraphics::BOTTOM | mGraphics::LEFT, g);
+                const auto img = fraDiePlayer->getImageFrame();
+                const int h = fraDiePlayer->frameHeight + dySea / 10 - 2;
+                if (img && h > 0) {
+                    const int index = (f / 5) % fraDiePlayer->nFrame;
+                    g.drawRegion(img, 0, index * fraDiePlayer->frameHeight, fraDiePlayer->frameWidth, h, 0,
+                                 static_cast<float>(x - 4), static_cast<float>(y - dy),
+                                 mGraphics::BOTTOM | mGraphics::LEFT);
+                }
             }
         } else {
             if (imgShadow) g.drawImage(imgShadow, xDie + 1, yDie, mGraphics::VCENTER | mGraphics::HCENTER);

@@ -36,7 +36,9 @@ bool Player::isAFK = false;
 bool Player::isGhost = false;
 int8_t Player::StepAutoRe = 0;
 std::shared_ptr<MainQuest> Player::questMainNew;
-int16_t Player::idNPCQuestCur = -1;
+int16_t Player::idNPCQuestCur = 0;
+bool Player::isFocusNPC = false;
+int Player::timeFocusNPC = 0;
 mVector<std::shared_ptr<InfoMemList>> Player::vecParty;
 std::vector<int16_t> Player::mSatnhan(5, 0);
 std::shared_ptr<mVector<std::shared_ptr<MainQuest>>> Player::vecQuest =
@@ -100,7 +102,9 @@ void Player::resetStatics() {
     strTimeChange.clear();
     StepAutoRe = 0;
     questMainNew = nullptr;
-    idNPCQuestCur = -1;
+    idNPCQuestCur = 0;
+    isFocusNPC = false;
+    timeFocusNPC = 0;
     vecParty.removeAllElements();
     mSatnhan.assign(5, 0);
     vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
@@ -315,6 +319,8 @@ void Player::updatePlayer() {
             if (skillCurrent) skillCurrent->isRemove = true;
             posTransRoad.clear();
             setStart_EndAutoFire(false);
+            // The item effects running on the HUD end with the character.
+            Interface_Game::vecEffCurrent.removeAllElements();
             setCmdGame();
             if (++timeDie >= 40) beginDie(nullptr);
         }

@@ -36,9 +36,12 @@ public:
     static bool isGhost;
     // Step of the automatic re-entry after a reconnect; 6: the server forbade it.
     static int8_t StepAutoRe;
-    // The new main quest, and the NPC of the current quest talk (-1 none).
+    // The new main quest, and the NPC of the current quest talk (0 at start, -1 after use).
     static std::shared_ptr<MainQuest> questMainNew;
     static int16_t idNPCQuestCur;
+    // The delay before an NPC is focused: its switch and its frame count.
+    static bool isFocusNPC;
+    static int timeFocusNPC;
     // The own party's members.
     static mVector<std::shared_ptr<InfoMemList>> vecParty;
     // ---- the training map ----
@@ -248,10 +251,13 @@ public:
     // ---- scripted sea passages: lanes, phases, the key sequence ----
     // Lane the boat heads for and lane it is in (0 top to 3 bottom).
     int lineShowRampartNext = 2, lineShowRampartCur = 2;
-    // Rampart phase: 0 prompts, 1 fail run, 2 finish run; frames since the finish order.
-    int typeMoveMapRampart = 0, tickFinish = 0;
-    // Sky and god phase: 0 approach, 1 prompts, 2 fail, 3 finish.
-    int typeMoveGotoSky = 0;
+    // Rampart phase: RAMPART_FREE running, RAMPART_DIE failed, RAMPART_FINISH finished;
+    // frames since the finish order.
+    static constexpr int8_t RAMPART_FREE = 0, RAMPART_DIE = 1, RAMPART_FINISH = 2;
+    int typeMoveMapRampart = RAMPART_FREE, tickFinish = 0;
+    // Sky and god phase: the approach, the prompts, the fall, the finish.
+    static constexpr int8_t GOTO_SKY_BEGIN = 0, GOTO_CAPCHAR = 1, GOTO_DIE = 2, GOTO_FINISH = 3;
+    int typeMoveGotoSky = GOTO_SKY_BEGIN;
     // Frames left of a lane change, and frames before a random one may follow.
     int tickmove = 0, tickChangeLine = 0;
     // Last answered prompt (-1 none); end state of the rampart run; the boat must change lane.

@@ -76,7 +76,7 @@ void stepLeaderBoat(Player& me) {
             if (made && parts && crew) boat->loadDataOk = true;
         }
     }
-    if (boat) sail(me, *boat, me.typeMoveGotoSky != 2);
+    if (boat) sail(me, *boat, me.typeMoveGotoSky != Player::GOTO_DIE);
 }
 
 }  // namespace
@@ -110,9 +110,9 @@ void Player::updateMapRampart() {
     }
     sail(*this, *boatSea, true, false);
     const int phase = typeMoveMapRampart;
-    if (tickChangeLine <= 0 && CRes::random(120) == 0 && lineShowRampartCur == lineShowRampartNext && phase == 0)
+    if (tickChangeLine <= 0 && CRes::random(120) == 0 && lineShowRampartCur == lineShowRampartNext && phase == RAMPART_FREE)
         lineShowRampartNext = neighbourLane(lineShowRampartCur);
-    if (phase == 0 || phase == 2) {
+    if (phase == RAMPART_FREE || phase == RAMPART_FINISH) {
         if (rockAhead(lineShowRampartNext, 80, 120)) {
             isChangeLine = true;
             return;
@@ -126,7 +126,7 @@ void Player::updateMapRampart() {
             }
         }
         if (isShowDie == 12 && x > MotherCanvas::w - 50) MapOff_Rampart::changeFinish();
-    } else if (phase == 1) {
+    } else if (phase == RAMPART_DIE) {
         if (isShowDie == 0 && rockAhead(lineShowRampartNext, 50, 65)) {
             isShowDie = 1;
             MapOff_Rampart::vxHardcodeRampart = 0;
@@ -157,7 +157,7 @@ void Player::updateRampartFinish() {
 
 void Player::updateMapGotoSky() {
     stepLeaderBoat(*this);
-    if (typeMoveGotoSky == 2) {
+    if (typeMoveGotoSky == GOTO_DIE) {
         x += vx;
         y += vy;
         if (vy < 10) ++vy;
@@ -177,11 +177,11 @@ void Player::updateMapGotoSky() {
 
 void Player::updateMapGotoGod(int finalMove) {
     stepLeaderBoat(*this);
-    if (typeMoveGotoSky == 2 && finalMove == 1) {
+    if (typeMoveGotoSky == GOTO_DIE && finalMove == 1) {
         x += vx;
         y += vy;
         if (vy < 10) ++vy;
-    } else if (typeMoveGotoSky == 3) {
+    } else if (typeMoveGotoSky == GOTO_FINISH) {
         x += vx;
         y += vy;
         if (vx <= 3) ++vx;
@@ -210,11 +210,11 @@ void Player::paintGotoSky(mGraphics& g) {
     if (!isTanHinh) {
         paintBuffFirst(g, x - dx, body);
         paintEffSpecFirst(g);
-        // The rest of the party stands in the boat, 7 px apart, facing the player's way.
+        // Everyone else of the journey stands in the boat, 7 px apart, facing the player's way.
         int k = GameScreen::vecPlayers.size();
         for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
             const auto o = GameScreen::vecPlayers.elementAt(i);
-            if (!o || o.get() == this || o->typeObject != CAT_PLAYER) continue;
+            if (!o || o.get() == this) continue;
             o->Dir = Dir;
             o->type_left_right = type_left_right;
             o->paintWhenBoatOther(g, k * 7 + x - dx, body);

@@ -175,8 +175,8 @@ std::shared_ptr<MainSkill> Player::createSkill(const std::shared_ptr<Skill_Info>
     ms->indexHotKey = info->indexHotKey;
     ms->range = info->range;
     ms->mana = info->manaLost;
-    ms->typeDevil = info->typeDevil;
-    ms->lvDevil = info->LvDevilSkill;
+    ms->typeFruit = info->typeFruit;
+    ms->lvFruit = info->LvFruitSkill;
     return ms;
 }
 

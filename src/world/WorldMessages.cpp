@@ -400,5 +400,4 @@ void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::TELEPORT_BOSS, "Teleport_Boss", &WorldMessages::Teleport_Boss);
     d.route(Cmd_Message::HELP_SERVER, "Help_From_Server", &WorldMessages::Help_From_Server);
     d.route(Cmd_Message::DONOT_AUTO_RE, "DonotAutoReconnect", &WorldMessages::DonotAutoReconnect);
-    ReadMessenge::nextHelpPage = &WorldMessages::nextHelpPage;
 }

@@ -37,6 +37,7 @@
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "world/Boat.h"
+#include "world/ItemMap.h"
 
 // The generated art against what the client's loaders ask for and how its painters cut it,
 // at every zoom level.
@@ -128,6 +129,9 @@ protected:
         mImage::createImage("/interface/plus12_2.png");
         // The event moon strip names its picture by effect id and looks it up when drawn.
         if (AvMain::fraEventMoon) AvMain::fraEventMoon->getImage();
+        // A closed island gate stands in for the gate pictures of a map.
+        ItemMap::resetStatics();
+        ItemMap::loadgate();
     }
     std::set<std::string> asked() {
         std::lock_guard<std::mutex> g(m_);

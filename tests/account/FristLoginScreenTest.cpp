@@ -186,6 +186,49 @@ TEST_F(FristLoginScreenTest, AnUnreadableQuickPlayRecordIsKeptAndNothingLogsInWi
     EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored) << "the record goes only when a new token is saved";
 }
 
+// A server that takes the connection and never answers the login: the wait gives up with the
+// data-failure text, and the attempt's connection goes with it.
+TEST_F(FristLoginScreenTest, AQuickPlayThatTimesOutEndsItsAttemptAndClosesItsConnection) {
+    Server server;
+    server.setScript(Server::handshake());
+    setServers({"Alpha"}, server.port());
+    start();
+    ASSERT_EQ(GameCanvas::currentScreen, first());
+    first()->cmdNewGame->perform();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->type, MsgDialog::WAITING_CONNECT);
+    ASSERT_TRUE(Server::waitFor([&] {
+        Session_ME::update();
+        for (const auto& f : server.received(0)) {
+            if (f.command == Cmd_Message::CHECK_DATA_VERSION) return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(Session_ME::gI().isConnected());
+    EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
+
+    ticks(MsgDialog::WAIT_LIMIT);
+    EXPECT_EQ(dialogText(), T::checkVersion) << "still waiting";
+    ticks(1);
+    EXPECT_EQ(GameCanvas::currentScreen, first());
+    EXPECT_EQ(dialogText(), T::getdatafail);
+    EXPECT_TRUE(dialog()->cmdClose);
+    EXPECT_FALSE(GameCanvas::isDisConnect);
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); })) << "the server sees the close";
+
+    // "Chơi mới" again tries on a connection of its own.
+    GameCanvas::end_Dialog();
+    first()->cmdNewGame->perform();
+    EXPECT_TRUE(Server::waitFor([&] {
+        Session_ME::update();
+        return server.connections() == 2 && !server.received(1).empty();
+    }));
+    EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
+    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+}
+
 TEST_F(FristLoginScreenTest, ServerButtonOffersTheGroupOnlyWhenItHoldsMoreThanOne) {
     for (const int count : {1, 3}) {
         SCOPED_TRACE(count);

@@ -183,7 +183,6 @@ protected:
         // Classes that do not reset their own statics yet.
         GlobalService::isGetKichAn = false;
         GlobalService::isGetMaterial = false;
-        ReadMessenge::continueLogin = nullptr;
     }
 
     static void setServers(const std::vector<std::string>& vietnamese, int port) {

@@ -9,6 +9,10 @@
 #include "account/MainHelp.h"
 #include "engine/mGraphics.h"
 #include "scene/Interface_Game.h"
+#include "social/ChatTabScreen.h"
+#include "ui/GameCanvas.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
 #include "ui/Point_Focus.h"
 #include "ui/RunWord.h"
 #include "world/MainObject.h"
@@ -111,6 +115,32 @@ TEST_F(TutorialTest, StepsAdvanceAndStoreTheirIndex) {
         EXPECT_EQ(queued(), c.next) << c.step.first << "/" << c.step.second;
         EXPECT_EQ(storedIndex(capture), c.stored) << c.step.first << "/" << c.step.second;
     }
+}
+
+// The chat step ends with the greeting in the pirates' tab, not selected; the welcome is
+// closed with the Close word.
+TEST_F(TutorialTest, TheChatStepGreetsInThePiratesTabAndTheWelcomeClosesWithClose) {
+    struct Chat : ChatTabScreen {
+        void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
+                        bool isFocus) override {
+            lines.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + (isFocus ? "|focus" : ""));
+        }
+        std::vector<std::string> lines;
+    };
+    auto chat = std::make_shared<Chat>();
+    GameCanvas::chatTabScr = chat;
+    GameScreen::addHelp(MainHelp::CHAT, 0);
+    answer(first());
+    EXPECT_EQ(queued(), (std::vector<Step>{{MainHelp::EVENT_M, 0}}));
+    EXPECT_EQ(chat->lines, (std::vector<std::string>{T::haitac + "||" + T::chucban + "|0"}));
+    GameCanvas::chatTabScr = nullptr;
+
+    GameScreen::vecHelp->removeAllElements();
+    GameScreen::indexHelp = 0;
+    MainHelp::setNextHelp(0);
+    ASSERT_TRUE(MainHelp::dialogStep && MainHelp::dialogStep->cmd);
+    EXPECT_EQ(MainHelp::dialogStep->cmd->caption, T::close_);
+    EXPECT_EQ(MainHelp::dialogStep->cmd->caption, T::close);
 }
 
 TEST_F(TutorialTest, BubblesStepAndPaintUpToTheFirstBlockingOne) {

@@ -387,7 +387,28 @@ TEST_F(UpdateImageScreenTest, ConnectTimeOutRetriesOnceInTheRunThenEveryTapRetri
         advanceTo(t);
         EXPECT_EQ(UpdateImageScreen::statusUpdate, UpdateImageScreen::FAIL);
         EXPECT_EQ(server.connections(), attempt);
+        EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(attempt - 1); }));
     }
+}
+
+// The server takes the connection and never answers: once given up, the connection is closed
+// at once, not left open until the player taps or the client quits.
+TEST_F(UpdateImageScreenTest, AGivenUpDownloadClosesItsConnection) {
+    startCanvas();
+    ASSERT_TRUE(pumpUntil([&] { return sent(server, 0, kRequest); }));
+    advanceTo(kStartMs + UpdateImageScreen::CONNECT_TIMEOUT_MS);
+    ASSERT_TRUE(pumpUntil([&] { return server.connections() == 2 && sent(server, 1, kRequest); }));
+    advanceTo(kStartMs + 2 * UpdateImageScreen::CONNECT_TIMEOUT_MS);
+    ASSERT_EQ(UpdateImageScreen::statusUpdate, UpdateImageScreen::FAIL);
+    EXPECT_FALSE(Session_ME::gI().isConnected());
+    EXPECT_FALSE(Session_ME::connecting.load());
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(1); })) << "the server sees the close";
+    EXPECT_TRUE(log.contains("Image pack download given up after 2 attempts without an answer; a tap tries again"))
+        << log.text();
+    steps(20);
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_FALSE(GameCanvas::currentDialog) << "the screen shows the loss itself";
+    EXPECT_FALSE(GameCanvas::isDisConnect);
 }
 
 TEST_F(UpdateImageScreenTest, TheDownloadWaitsForTheServerListAtMostEightSeconds) {

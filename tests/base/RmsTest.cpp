@@ -280,13 +280,18 @@ TEST_F(RmsTest, InstanceFolderHoldsTheRecordsAndClearAllStaysInIt) {
     EXPECT_EQ(readFile(file("x2main")), "data folder record");
 }
 
-TEST_F(RmsTest, InstanceFolderThatCannotBeMadeFallsBackToTheDataFolder) {
+// The folder was usable at start (the run stops otherwise) and went away since.
+TEST_F(RmsTest, InstanceFolderThatCannotBeMadeKeepsItsRecordsOutOfTheDataFolder) {
+    writeFile(file("x2r"), "the main copy's record");
     writeFile(file("inst_blocked"), "a file where the folder should be");
     InstanceConfig::storageSubfolder = "inst_blocked";
-    EXPECT_EQ(Rms::GetiPhoneDocumentsPath(), dir.path());
+    EXPECT_EQ(Rms::GetiPhoneDocumentsPath(), file("inst_blocked"));
     EXPECT_EQ(log.count(Level::Warning, "Cannot create instance storage dir '" + file("inst_blocked") + "': "), 1);
-    Rms::saveRMS("r", bytesOf("here"));
-    EXPECT_EQ(readFile(file("x2r")), "here");
+    EXPECT_THROW(Rms::saveRMS("r", bytesOf("the instance's")), std::exception);
+    EXPECT_FALSE(Rms::loadRMS("r"));
+    Rms::clearAll();
+    EXPECT_EQ(readFile(file("x2r")), "the main copy's record");
+    EXPECT_EQ(readFile(file("inst_blocked")), "a file where the folder should be");
 }
 
 TEST_F(RmsTest, PreferenceKeysAreNotRecordFiles) {

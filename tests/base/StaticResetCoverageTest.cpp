@@ -19,10 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Headers whose statics are start-up wiring, not state: set once before the first case, as the
-// client sets them before its first frame, and kept across cases.
-const std::vector<std::string> kNotYetCovered = {
-    "ui/FeatureHooks.h",  // the toolkit's hooks into the features
-};
+// client sets them before its first frame, and kept across cases. None left: the hook slots
+// (base/Hook.h) are recognised as wiring wherever they are declared.
+const std::vector<std::string> kNotYetCovered = {};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

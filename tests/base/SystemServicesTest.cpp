@@ -9,6 +9,7 @@
 #include "base/Platform.h"
 #include "base/mSystem.h"
 #include "platform/Clock.h"
+#include "support/HookFill.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -36,23 +37,24 @@ TEST(SystemServicesTest, IntTables) {
     EXPECT_THROW(mSystem::new_M_Int(2, -1), std::invalid_argument);
 }
 
-TEST(SystemServicesTest, CleanUpPassesRunInOrderOnEveryCollection) {
-    static std::vector<int> order;
-    static bool added = false;
-    mSystem::addGcHook([] {
-        order.push_back(1);
-        // A pass may register another; that one runs from the next collection on.
-        if (!added) {
-            added = true;
-            mSystem::addGcHook([] { order.push_back(3); });
-        }
-    });
-    mSystem::addGcHook([] { order.push_back(2); });
-    mSystem::addGcHook(nullptr);
-    mSystem::gc();
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    mSystem::gcc();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 3}));
+TEST(SystemServicesTest, EveryCollectionRunsTheCleanUpPassOnce) {
+    struct Counting final : mSystem::CleanUp {
+        void collect() override { ++runs; }
+        int runs = 0;
+    };
+    auto pass = std::make_shared<Counting>();
+    {
+        testsupport::HookFill<mSystem::CleanUp> fill(mSystem::cleanUp, pass);
+        mSystem::gc();
+        EXPECT_EQ(pass->runs, 1);
+        mSystem::gcc();
+        EXPECT_EQ(pass->runs, 2);
+        // Without a pass a collection has nothing to run.
+        mSystem::cleanUp.clear();
+        mSystem::gc();
+        EXPECT_EQ(pass->runs, 2);
+    }
+    EXPECT_TRUE(mSystem::cleanUp.filled()) << "the start-up pass is back";
 }
 
 TEST(SystemServicesTest, DebugOutput) {

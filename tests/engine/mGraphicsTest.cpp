@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/mSystem.h"
 #include "engine/DrawingTestSupport.h"
 #include "engine/mGraphics.h"
 #include "platform/Texture.h"
@@ -279,6 +280,29 @@ TEST_F(DrawingTest, ColourTexturesOfAGoneRendererAreMadeAgain) {
     }
     frame.renderer().makeCurrent();
     g.fillRect(0, 0, 5, 5);
+    EXPECT_EQ(drawnBox(), (Box{0, 0, 4, 4}));
+}
+
+// The clean-up pass of a collection lets go of the colours a gone renderer made and keeps
+// those of the renderer in use.
+TEST_F(DrawingTest, ACollectionDropsTheColourTexturesOfAGoneRenderer) {
+    mGraphics::cachedTextures.clear();
+    g.setColor(0x00FF00);
+    g.fillRect(0, 0, 5, 5);
+    const int before = platform::Texture::liveCount();
+    {
+        HeadlessFrame other(10, 10);
+        g.setColor(0x0000FF);
+        g.fillRect(0, 0, 5, 5);
+    }
+    frame.renderer().makeCurrent();
+    ASSERT_EQ(mGraphics::cachedTextures.size(), 2u);
+    mSystem::gc();
+    EXPECT_EQ(mGraphics::cachedTextures.size(), 1u);
+    EXPECT_EQ(platform::Texture::liveCount(), before);
+    g.setColor(0x00FF00);
+    g.fillRect(0, 0, 5, 5);
+    EXPECT_EQ(platform::Texture::liveCount(), before) << "the colour in use was kept";
     EXPECT_EQ(drawnBox(), (Box{0, 0, 4, 4}));
 }
 

@@ -78,7 +78,6 @@ TEST_F(MainTabShopTest, TheGridLiesInThePageWithFiveColumnsAtThisSize) {
     EXPECT_EQ(page->rowCount(), 4);
     // Four rows fit in the 128-pixel area: no scrolling.
     EXPECT_EQ(page->list.cmxLim, 0);
-    EXPECT_EQ(MainTabShop::instance, page.get());
 }
 
 TEST_F(MainTabShopTest, TheFirstTapSelectsTheSecondOpensTheMenuAnotherMoves) {

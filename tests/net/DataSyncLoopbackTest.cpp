@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "net/GlobalService.h"
 #include "net/ReadMessenge.h"
 #include "platform/FileSystem.h"
+#include "support/HookFill.h"
 #include "ui/GameCanvas.h"
 #include "support/TempDir.h"
 
@@ -28,11 +31,12 @@ protected:
         mGraphics::zoomLevel = 2;
         GameCanvas::lowGraphic = false;
         GlobalMessageHandler::gI().resetReportsForTests();
-        ReadMessenge::continueLogin = [this] { ++continued_; };
+        continueLogin_ = std::make_unique<testsupport::HookFill<ReadMessenge::LoginFlow>>(
+            ReadMessenge::loginFlow, std::make_shared<CountingLogin>(continued_));
         SaveRms().loadBeginGame();
     }
     void TearDown() override {
-        ReadMessenge::continueLogin = nullptr;
+        continueLogin_.reset();
         SessionTest::TearDown();
     }
     static Bytes shorts(const std::vector<int>& v) {
@@ -51,7 +55,14 @@ protected:
         }
         return kinds;
     }
+    // Counts the login flow's continuations in place of the login screen.
+    struct CountingLogin final : ReadMessenge::LoginFlow {
+        explicit CountingLogin(int& count) : count(count) {}
+        void continueAfterDataCheck() override { ++count; }
+        int& count;
+    };
     int continued_ = 0;
+    std::unique_ptr<testsupport::HookFill<ReadMessenge::LoginFlow>> continueLogin_;
 };
 
 TEST_F(DataSyncLoopbackTest, StaleTablesAreAskedForAndTheirRepliesStored) {

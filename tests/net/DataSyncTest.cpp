@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <array>
 #include <string>
 #include <vector>
@@ -22,13 +23,17 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "base/ClientDiagnostics.h"
+#include "support/HookFill.h"
 #include "ui/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/text/T.h"
 #include "scene/LoadMapScreen.h"
 #include "world/CatalogyMonster.h"
+#include "world/DataHairServer.h"
 #include "world/MainMonster.h"
+#include "world/MainObject.h"
+#include "items/MainMaterial.h"
 
 namespace {
 
@@ -50,11 +55,12 @@ protected:
         mGraphics::zoomLevel = 2;
         GameCanvas::lowGraphic = false;
         continued_ = 0;
-        ReadMessenge::continueLogin = [this] { ++continued_; };
+        continueLogin_ = std::make_unique<testsupport::HookFill<ReadMessenge::LoginFlow>>(
+            ReadMessenge::loginFlow, std::make_shared<CountingLogin>(continued_));
         SaveRms().loadBeginGame();
     }
     void TearDown() override {
-        ReadMessenge::continueLogin = nullptr;
+        continueLogin_.reset();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
@@ -82,7 +88,14 @@ protected:
     }
 
     testsupport::TempDir dir_;
+    // Counts the login flow's continuations in place of the login screen.
+    struct CountingLogin final : ReadMessenge::LoginFlow {
+        explicit CountingLogin(int& count) : count(count) {}
+        void continueAfterDataCheck() override { ++count; }
+        int& count;
+    };
     int continued_ = 0;
+    std::unique_ptr<testsupport::HookFill<ReadMessenge::LoginFlow>> continueLogin_;
 };
 
 TEST_F(DataSyncTest, FirstRunAsksForEveryComparedTableAndContinuesTheLogin) {
@@ -290,6 +303,20 @@ TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
     EXPECT_EQ(Potion::templatesAdded, before + 1);
 }
 
+// Kinds of screens not built yet, kinds without a row and unknown template kinds are dropped
+// without a failure; the kinds routed go on working.
+TEST_F(DataSyncTest, KindsWithoutAHandlerAreDroppedQuietly) {
+    testsupport::LogCapture log{dir_.path()};
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_SELL_SHOP).s(1).s(2).s(3));
+    deliver(Cmd_Message::GET_DATA, Wire().b(14).s(9));
+    deliver(Cmd_Message::GET_DATA, Wire().b(40));
+    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(50).s(1));
+    EXPECT_FALSE(log.contains("Dropped server command")) << log.text();
+    GameScreen::isOpenDao = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::IS_CHIEM_DAO).b(1));
+    EXPECT_TRUE(GameScreen::isOpenDao);
+}
+
 TEST_F(DataSyncTest, NameSwitchesOnlyEverTurnTheirOwnWay) {
     struct Case {
         int value;
@@ -343,6 +370,61 @@ TEST_F(DataSyncTest, DataListsAppendAndRefuseCountsTheBodyCannotHold) {
     deliver(Cmd_Message::DATA_LIST_SERVER, Wire().b(G::DATA_LIST_POTION_OPEN).s(1).s(77));
     ASSERT_EQ(GameScreen::vecQuickOpenPotion.size(), 1);
     EXPECT_EQ(GameScreen::vecQuickOpenPotion.elementAt(0)->id, 77);
+}
+
+}  // namespace
+
+namespace {
+
+// Materials arrive once per run: with the flag set the login set-up asks for them no more.
+TEST_F(DataSyncTest, MaterialTemplatesAreKeptAndMarkedReceived) {
+    deliver(Cmd_Message::GET_DATA,
+            Wire().b(G::DATA_MATERIAL).b(2).b(7).t("Gỗ lũa").b(1).b(12).i(500).s(3).b(1).b(9).t("Đá vôi").b(2).b(13).i(80).s(0).b(0));
+    EXPECT_TRUE(G::isGetMaterial);
+    const auto wood = MainItem::hashMaterialTem.get("7");
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(wood->name, "Gỗ lũa");
+    EXPECT_EQ(wood->type, 1);
+    EXPECT_EQ(wood->idIcon, 12);
+    EXPECT_EQ(wood->price, 500);
+    EXPECT_EQ(wood->priceRuby, 3);
+    EXPECT_TRUE(wood->isTrade);
+    const auto stone = MainItem::hashMaterialTem.get("9");
+    ASSERT_TRUE(stone);
+    EXPECT_FALSE(stone->isTrade);
+
+    // An empty (or negative) list still counts as received; a cut list keeps what it read.
+    G::isGetMaterial = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_MATERIAL).b(-2));
+    EXPECT_TRUE(G::isGetMaterial);
+    G::isGetMaterial = false;
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_MATERIAL).b(40).b(7));
+    EXPECT_FALSE(G::isGetMaterial) << "a list the body cannot hold is refused";
+}
+
+TEST_F(DataSyncTest, TheHairTableReplacesTheStripsAndKeepsTheCaptionsWhenNoneCome) {
+    deliver(Cmd_Message::GET_DATA,
+            Wire().b(G::DATA_EFF_HAIR).s(2).i(773).i(40).i(774).i(41).s(1).i(773).t("Tóc lửa"));
+    ASSERT_EQ(MainObject::dataEffHair.size(), 2u);
+    EXPECT_EQ(MainObject::dataEffHair[1]->id, 774);
+    EXPECT_EQ(MainObject::dataEffHair[1]->idIcon, 41);
+    ASSERT_EQ(MainObject::dataInfoHair.size(), 1u);
+    EXPECT_EQ(MainObject::dataInfoHair[0]->info, "Tóc lửa");
+    // The painter finds a hair's strip in the server's table.
+    MainObject o;
+    o.hair = 774;
+    EXPECT_EQ(o.checkEffHair(), 41);
+
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_EFF_HAIR).s(1).i(800).i(50).s(0));
+    ASSERT_EQ(MainObject::dataEffHair.size(), 1u);
+    EXPECT_EQ(MainObject::dataEffHair[0]->id, 800);
+    ASSERT_EQ(MainObject::dataInfoHair.size(), 1u) << "no captions: the old ones stay";
+
+    // A negative or oversized count fails the message and changes nothing.
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_EFF_HAIR).s(-1).s(0));
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_EFF_HAIR).s(500).i(1).i(2).s(0));
+    ASSERT_EQ(MainObject::dataEffHair.size(), 1u);
+    EXPECT_EQ(MainObject::dataEffHair[0]->id, 800);
 }
 
 }  // namespace

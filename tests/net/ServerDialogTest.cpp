@@ -120,7 +120,9 @@ TEST_F(ServerDialogTest, ChoiceSendsTheDialogIdAndValueAndClosesTheDialog) {
     EXPECT_FALSE(d->cmdList.elementAt(0)->item);
     ASSERT_TRUE(d->cmdList.elementAt(1)->item);
     EXPECT_EQ(d->cmdList.elementAt(1)->item->typeObject, 100);
-    EXPECT_EQ(d->cmdList.elementAt(1)->item->idIcon, 5);
+    const auto shown = std::dynamic_pointer_cast<MainItem>(d->cmdList.elementAt(1)->item);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->idIcon, 5);
 
     // Other messages in between do not change which dialog the choice answers.
     deliver(Cmd_Message::NOTIFY_SERVER, Wire().b(0).t("tin").b(1));
@@ -241,6 +243,36 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
         EXPECT_EQ(ReadMessenge::IdDialog, 10);
     }
     EXPECT_TRUE(log.contains("Dropped server command -11"));
+}
+
+// A cut -11 is dropped whole. Keeping the id read before the cut would leave the open dialog's
+// choices answering a dialog the player never saw, and its half-read text is no refusal.
+TEST_F(ServerDialogTest, ACutServerDialogLeavesTheOpenDialogAnsweringItsOwnId) {
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(10, ReadMessenge::DIALOG_NORMAL, "", "cũ", {{"A", 4, -1}}));
+    auto shown = current();
+    ASSERT_TRUE(shown);
+    LoginScreen::loginInProgress = true;
+    Wire cutAfterText;
+    cutAfterText.s(31).b(ReadMessenge::DIALOG_CLOSE).t("").t("Sai mật khẩu");
+    Wire cutInChoice;
+    cutInChoice.s(32).b(ReadMessenge::DIALOG_CLOSE).t("").t("Sai mật khẩu").b(1).t("B");
+    for (const Bytes& body : {Bytes(cutAfterText), Bytes(cutInChoice)}) {
+        GlobalMessageHandler::gI().resetReportsForTests();
+        deliver(Cmd_Message::DIALOG_SERVER, body);
+        EXPECT_EQ(GameCanvas::currentDialog, shown);
+        EXPECT_EQ(ReadMessenge::IdDialog, 10);
+        EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
+    }
+    RequestCapture cap;
+    tap(*commandCaptioned(*shown, "A"));
+    const auto sent = cap.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(10).b(4)));
+
+    // The same refusal whole is the server's answer to the attempt.
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(33, ReadMessenge::DIALOG_CLOSE, "", "Sai mật khẩu", {}));
+    EXPECT_EQ(ReadMessenge::IdDialog, 33);
+    EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
 }
 
 TEST_F(ServerDialogTest, AnUnknownKindShowsNothingButItsIdIsTheOneChoicesAnswer) {
@@ -416,7 +448,9 @@ TEST_F(ServerDialogTest, DynamicMenuMaterialEntriesShowTheTemplatesIcon) {
     const auto wood = GameCanvas::menu->menuItems->elementAt(0);
     ASSERT_TRUE(wood->item);
     EXPECT_EQ(wood->item->typeObject, 7);
-    EXPECT_EQ(wood->item->idIcon, 77);
+    const auto woodItem = std::dynamic_pointer_cast<MainItem>(wood->item);
+    ASSERT_TRUE(woodItem);
+    EXPECT_EQ(woodItem->idIcon, 77);
     // No template for 41: the caption alone.
     EXPECT_FALSE(GameCanvas::menu->menuItems->elementAt(1)->item);
 }
@@ -437,7 +471,9 @@ TEST_F(ServerDialogTest, DynamicMenuEntriesSendTheirPosition) {
     EXPECT_EQ(second->caption, "Hai");
     ASSERT_TRUE(second->item);
     EXPECT_EQ(second->item->typeObject, 100);
-    EXPECT_EQ(second->item->idIcon, 12);
+    const auto secondItem = std::dynamic_pointer_cast<MainItem>(second->item);
+    ASSERT_TRUE(secondItem);
+    EXPECT_EQ(secondItem->idIcon, 12);
     RequestCapture cap;
     menu->menuSelectedItem = 1;
     second->perform();
@@ -585,8 +621,10 @@ TEST_F(ServerDialogTest, NewDialogKinds) {
     EXPECT_EQ(current()->type, MsgDialog::NORMAL_ITEM);
     ASSERT_EQ(current()->vecItem.size(), 2);
     EXPECT_EQ(current()->vecItem.elementAt(1)->name, "Giáp");
-    EXPECT_EQ(current()->vecItem.elementAt(1)->ID, 1);
-    EXPECT_EQ(current()->vecItem.elementAt(1)->idIcon, 10);
+    const auto armour = std::dynamic_pointer_cast<MainItem>(current()->vecItem.elementAt(1));
+    ASSERT_TRUE(armour);
+    EXPECT_EQ(armour->ID, 1);
+    EXPECT_EQ(armour->idIcon, 10);
 
     deliver(Cmd_Message::NEW_DIALOG, Wire().b(2).t("xong"));
     ASSERT_TRUE(current());

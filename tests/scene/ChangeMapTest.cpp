@@ -16,6 +16,8 @@
 #include "net/idSaveImage.h"
 #include "net/RequestCapture.h"
 #include "scene/DataMap.h"
+#include "scene/Effect_Map.h"
+#include "scene/MapBackGround.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -34,6 +36,7 @@
 #include "ui/AvMain.h"
 #include "ui/MsgDialog.h"
 #include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/text/T.h"
 #include "ui/MainScreen.h"
 #include "world/BigBossPrimeval.h"
@@ -717,6 +720,65 @@ TEST_F(ChangeMapTest, TheLoadingScreenTurnsTheShipsWheelWhileItWaits) {
     EXPECT_GE(frames.size(), 2u);
     EXPECT_TRUE(frames.count(1));
     for (int f : frames) EXPECT_TRUE(f >= 0 && f <= 2) << f;
+}
+
+}  // namespace
+
+namespace {
+
+// The switch into the map: the walk-in skips its edge cell, the character's action is reset,
+// a snowy map gets its snow sky; the loading screen hides the target panel and, in lean
+// scenery, paints no scene behind the logo.
+TEST_F(ChangeMapTest, TheSwitchSetsUpTheWalkInTheActionAndTheSnowSky) {
+    auto me = std::make_shared<Player>();
+    me->ID = 77;
+    me->isInfo = true;
+    me->vx = 5;
+    me->vy = -3;
+    GameScreen::player = me;
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecPlayers.addElement(me);
+    MapSpec m;
+    m.w = 50;
+    Bytes body = changeMap(m, 50, 120);
+    const size_t tail = body.size() - (2 + m.name.size());
+    body[tail - 3] = Effect_Map::SNOW;  // weather kind
+    body[tail - 2] = 1;                 // its level
+    body[tail - 1] = 2;                 // walk in from the side
+    requests::deliver(kChangeMap, body);
+    frames(12);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(me->x, 0);
+    EXPECT_FALSE(me->posTransRoad.empty());
+    EXPECT_EQ(me->countAutoMove, 1) << "the edge cell is where it stands";
+    EXPECT_EQ(me->vx, 0);
+    EXPECT_EQ(me->vy, 0);
+    ASSERT_TRUE(GameCanvas::mapBack);
+    EXPECT_EQ(GameCanvas::mapBack->color, 0xA2C9ED);
+    GameScreen::effMap = nullptr;
+}
+
+TEST_F(ChangeMapTest, TheLoadingScreenHidesTheTargetPanelAndFollowsLeanScenery) {
+    GameMidlet::DEVICE = GameMidlet::PC;
+    GameScreen::isPaintInfoFocus = true;
+    GameCanvas::mapLogin = nullptr;
+    GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(GameScreen::isPaintInfoFocus);
+    EXPECT_TRUE(GameCanvas::mapLogin) << "full scenery loads over the loading scene";
+
+    GameCanvas::mapLogin = nullptr;
+    MotherCanvas::lowGraphic = true;
+    GameCanvas::loadMapScr->Show();
+    EXPECT_FALSE(GameCanvas::mapLogin) << "lean scenery has none";
+    // A scene left from before is not painted either.
+    GameCanvas::mapLogin = std::make_shared<MapBackGround>();
+    testsupport::RecordingGraphics g;
+    AvMain::fraBtBanhlai = nullptr;
+    MsgDialog::fraImgWaiting = nullptr;
+    GameCanvas::loadMapScr->paint(g);
+    EXPECT_TRUE(g.calls.empty());
+    MotherCanvas::lowGraphic = false;
+    GameCanvas::mapLogin = nullptr;
 }
 
 }  // namespace

@@ -18,13 +18,13 @@
 #include "support/DialogTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
-#include "ui/FeatureHooks.h"
 #include "ui/GameMidlet.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
 #include "ui/Menu.h"
+#include "ui/QuickMenu.h"
 #include "ui/TField.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -461,20 +461,21 @@ TEST_F(GameScreenCommandsTest, SharedCommandsNeverReportToAScreenThatIsGone) {
 // The quick menu's commands belong to each screen; the quick menu reaches those of the screen
 // in use, and none while there is no game screen.
 TEST_F(GameScreenCommandsTest, QuickMenuCommandsAreThoseOfTheScreenInUse) {
-    const auto& lookUp = FeatureHooks::scene.gameCommand;
-    ASSERT_TRUE(lookUp);
+    auto* screen = QuickMenu::commands.get();
+    ASSERT_TRUE(screen);
+    const auto lookUp = [screen](QuickMenu::GameCommand which) { return screen->command(which); };
     auto first = std::make_shared<GameScreen>();
     auto second = std::make_shared<GameScreen>();
     EXPECT_EQ(first->cmdFriendList->Pointer, first.get());
     EXPECT_EQ(second->cmdFriendList->Pointer, second.get());
     EXPECT_NE(first->cmdFriendList, second->cmdFriendList);
     GameCanvas::gameScr = first;
-    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::FriendList), first->cmdFriendList);
-    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::Pet), first->cmdPet);
+    EXPECT_EQ(lookUp(QuickMenu::GameCommand::FriendList), first->cmdFriendList);
+    EXPECT_EQ(lookUp(QuickMenu::GameCommand::Pet), first->cmdPet);
     second.reset();
     EXPECT_EQ(first->cmdSetDosat->Pointer, first.get());
     GameCanvas::gameScr = nullptr;
-    EXPECT_EQ(lookUp(FeatureHooks::GameCommand::FriendList), nullptr);
+    EXPECT_EQ(lookUp(QuickMenu::GameCommand::FriendList), nullptr);
     // The main menu still opens, with commands made on the spot.
     const auto menu = GameScreen::getMenu();
     ASSERT_GT(menu.size(), 0);

@@ -9,12 +9,16 @@
 #include "engine/MotherCanvas.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "support/HookFill.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
 #include "world/MainObject.h"
 #include "world/ObjMove.h"
 #include "effects/DataSkillEff.h"
+#include "effects/EffectNum.h"
+#include "world/CharPartInfo.h"
+#include "world/mPart.h"
 #include "ui/iCommand.h"
 
 namespace {
@@ -233,9 +237,16 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         int8_t kind;
         bool drains;
     };
-    std::vector<int> ran;
-    const auto installed = LoadMap::updatePassage;
-    LoadMap::updatePassage = [&](int8_t kind) { ran.push_back(kind); };
+    // Records the passage frames in place of the passages.
+    struct Recording final : LoadMap::PassageMaps {
+        void build(int8_t) override {}
+        void handOver(int8_t) override {}
+        void update(int8_t kind) override { ran.push_back(kind); }
+        std::vector<int> ran;
+    };
+    auto passages = std::make_shared<Recording>();
+    testsupport::HookFill<LoadMap::PassageMaps> fill(LoadMap::passages, passages);
+    auto& ran = passages->ran;
     for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
                           Case{LoadMap::MAP_GOTO_GOD, true}}) {
         LoadMap::isOnlineMap = false;
@@ -247,7 +258,6 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
     }
     EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD}));
-    LoadMap::updatePassage = installed;
     LoadMap::isOnlineMap = true;
 }
 
@@ -266,6 +276,44 @@ TEST_F(GameFrameTest, ACatchingItemFindsTheTargetCreatureOrTheNearestWithinReach
     GameScreen::objFocus = far;
     EXPECT_EQ(GameScreen::checkCritter(), 5) << "the target wins wherever it stands";
     GameScreen::objFocus = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's purge at tick 1000 of the cycle lets go of the character parts idle for four
+// minutes; the one at tick 2000 turns the spent numbers out of their places.
+TEST_F(GameFrameTest, ThePeriodicPurgeLetsIdlePartsAndSpentNumbersGo) {
+    GameCanvas::timeNow = 1'000'000;  // second 1000
+    const auto part = [](int64_t lastLookup) {
+        auto p = std::make_shared<mPart>(0);
+        p->count = lastLookup;
+        return p;
+    };
+    CharPartInfo::hashMyPart.put("57", part(759));  // idle 241 s
+    CharPartInfo::hashMyPart.put("58", part(760));  // idle 240 s
+    CharPartInfo::hashMyPart.put("59", part(-1));   // arrived, never looked up
+    GameCanvas::gameTick = 999;
+    screen->update();
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("57")) << "only the purge tick trims";
+    GameCanvas::gameTick = 1000;
+    screen->update();
+    EXPECT_FALSE(CharPartInfo::hashMyPart.containsKey("57"));
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("58"));
+    EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("59"));
+
+    auto spent = std::make_shared<EffectNum>("-5", 0, 0, 1, nullptr, 0);
+    spent->isStop = true;
+    GameScreen::VecNum.addElement(spent);
+    GameCanvas::gameTick = 1999;
+    screen->update();
+    EXPECT_EQ(GameScreen::VecNum.size(), 1) << "a spent number is a place for the next one";
+    GameCanvas::gameTick = 2000;
+    screen->update();
+    GameCanvas::gameTick = 2001;
+    screen->update();
+    EXPECT_EQ(GameScreen::VecNum.size(), 0);
 }
 
 }  // namespace

@@ -370,7 +370,7 @@ namespace {
 TEST_F(HudPaintTest, PowerFruitSlotsGoWithoutAFrame) {
     start(480, 320, true, IG::TOUCH);
     auto fruit = std::make_shared<MainSkill>(int16_t{4}, int16_t{1});
-    fruit->lvDevil = 2;
+    fruit->lvFruit = 2;
     Player::hotkeyPlayer[0][1]->skill = fruit;
     Player::hotkeyPlayer[0][4]->skill = fruit;
     const auto frames = [&] {

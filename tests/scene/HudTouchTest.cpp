@@ -29,7 +29,6 @@ using requests::RequestCapture;
 using requests::Wire;
 
 std::vector<std::pair<int, int>> commands;
-int eventListShown = 0;
 
 class HudTouchTest : public ::testing::Test {
 protected:
@@ -55,14 +54,11 @@ protected:
         GameScreen::player = me;
         GameScreen::vecPlayers.addElement(me);
         commands.clear();
-        eventListShown = 0;
         IG::performGameCommand = [](int id, int sub) { commands.emplace_back(id, sub); };
-        IG::showEventList = [] { ++eventListShown; };
         layOut(IG::TOUCH);
     }
     void TearDown() override {
         IG::performGameCommand = nullptr;
-        IG::showEventList = nullptr;
         GameCanvas::isTouch = false;
         GameCanvas::gameScr = nullptr;
         GameCanvas::currentScreen = nullptr;
@@ -170,7 +166,8 @@ TEST_F(HudTouchTest, MessageAutoFireAndTabSwitchButtons) {
     // Below the player panel's box, which reaches down over the button's top.
     tap(IG::xNumMess + 5, IG::yNumMess + 10);
     frame();
-    EXPECT_EQ(eventListShown, 1);
+    // The message button shows the event list: the game screen's inbox command.
+    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{IG::CMD_EVENT, -1}}));
 
     ASSERT_TRUE(IG::isAutoFireInterface);
     tap(IG::xAutoFire + 22, IG::yAutoFire - 3 + 22);

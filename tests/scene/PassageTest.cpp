@@ -177,7 +177,7 @@ TEST_F(PassageTest, RampartFailRunReportsTimeOutsOnlyAfterTheStartAndTheSinking)
 
     deliver(Wire().b(1));
     EXPECT_FALSE(PassageMessages::mImgCapRampart);
-    EXPECT_EQ(me->typeMoveMapRampart, 1);
+    EXPECT_EQ(me->typeMoveMapRampart, Player::RAMPART_DIE);
     EXPECT_EQ(Player::indexRhythm, -1);
     for (int i = 0; i < 2000 && Player::isShowDie != 11; ++i) frames(1, MapOff_Rampart::updateRampart);
     EXPECT_EQ(Player::isShowDie, 11);
@@ -270,8 +270,9 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
     EXPECT_EQ(me->x, 50);
     EXPECT_EQ(me->y, 670);
     EXPECT_EQ(MapOff_Rampart::timeRampart, 0);
-    for (int i = 0; i < 3000 && me->typeMoveGotoSky == 0; ++i) frames(1, MapGotoSky::update);
-    ASSERT_EQ(me->typeMoveGotoSky, 1);
+    for (int i = 0; i < 3000 && me->typeMoveGotoSky == Player::GOTO_SKY_BEGIN; ++i)
+        frames(1, MapGotoSky::update);
+    ASSERT_EQ(me->typeMoveGotoSky, Player::GOTO_CAPCHAR);
     EXPECT_TRUE(MapGotoSky::isBeginEffBoat);
     // Keys go out before any start message.
     hold(3);
@@ -282,7 +283,7 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
     hold(2);
     frames(1, MapGotoSky::update);
     deliver(Wire().b(5));
-    EXPECT_EQ(me->typeMoveGotoSky, 3);
+    EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_FINISH);
     frames(1500, MapGotoSky::update);
     EXPECT_NEAR(me->x, 184, 9);
     EXPECT_NEAR(me->y, 70, 9);
@@ -304,9 +305,9 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
 TEST_F(PassageTest, SkyFailThrowsTheBoat) {
     LoadMap::specMap = LoadMap::MAP_GOTO_SKY;
     MapGotoSky::setPos();
-    me->typeMoveGotoSky = 1;
+    me->typeMoveGotoSky = Player::GOTO_CAPCHAR;
     deliver(Wire().b(4));
-    EXPECT_EQ(me->typeMoveGotoSky, 2);
+    EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_DIE);
     EXPECT_TRUE(MapGotoSky::isStopUpdateCamera);
     const int y0 = me->y;
     frames(40, MapGotoSky::update);
@@ -325,12 +326,12 @@ TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
     EXPECT_EQ(MapGotoGod::mapPaint[17 * 45 + 44], 19);
     EXPECT_EQ(MapGotoGod::mapPaint[10 * 45 + 43], MapGotoGod::mapPaint[10 * 45 + 2]);
     frames(1, MapGotoGod::update);
-    EXPECT_EQ(me->typeMoveGotoSky, 1);
+    EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_CAPCHAR);
     hold(0);
     frames(1, MapGotoGod::update);
     frames(300, MapGotoGod::update);
     deliver(Wire().b(4));
-    EXPECT_EQ(me->typeMoveGotoSky, 2);
+    EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_DIE);
     for (int i = 0; i < 200 && MapGotoGod::finalMove == 0; ++i) frames(1, MapGotoGod::update);
     EXPECT_EQ(MapGotoGod::finalMove, 1);
     EXPECT_EQ(MapGotoGod::vxHardCode, 0);
@@ -406,8 +407,8 @@ TEST_F(PassageTest, TheGameScreenRunsThePassageOfTheMapKind) {
     Passages::installHooks();
     LoadMap::isOnlineMap = false;
     LoadMap::specMap = LoadMap::MAP_RAMPART;
-    ASSERT_TRUE(LoadMap::buildPassage);
-    LoadMap::buildPassage(LoadMap::MAP_RAMPART);
+    ASSERT_TRUE(LoadMap::passages.filled());
+    LoadMap::passages->build(LoadMap::MAP_RAMPART);
     GameScreen screen;
     for (int i = 0; i < 20; ++i) {
         ++MotherCanvas::gameTick;
@@ -501,8 +502,8 @@ protected:
         MapOff_Rampart::mImgMapOffline.assign(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
         MapGotoSky::isBeginEffBoat = true;
         Player::boatKeyParty = std::make_shared<Boat>(9, 0, 0, 0, 2);
-        me->typeMoveGotoSky = 3;
-        me->typeMoveMapRampart = 2;
+        me->typeMoveGotoSky = Player::GOTO_FINISH;
+        me->typeMoveMapRampart = Player::RAMPART_FINISH;
     }
 };
 
@@ -538,7 +539,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
         EXPECT_TRUE(MapOff_Rampart::mImgMapOffline.empty());
         EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
         if (c.kind != LoadMap::MAP_RAMPART) {
-            EXPECT_EQ(me->typeMoveGotoSky, 3);
+            EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_FINISH);
             EXPECT_EQ(Player::boatKeyParty, leaderBoat);
         }
 
@@ -546,9 +547,9 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
         EXPECT_EQ(me->toX, c.toX);
         EXPECT_EQ(me->toY, c.toY);
         if (c.kind == LoadMap::MAP_RAMPART) {
-            EXPECT_EQ(me->typeMoveMapRampart, 0);
+            EXPECT_EQ(me->typeMoveMapRampart, Player::RAMPART_FREE);
         } else {
-            EXPECT_EQ(me->typeMoveGotoSky, 0);
+            EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_SKY_BEGIN);
             EXPECT_TRUE(me->isMoveNor);
         }
         EXPECT_EQ(Player::boatKeyParty == nullptr, c.forgetsLeaderBoat);
@@ -573,7 +574,8 @@ TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTh
         ASSERT_TRUE(enter());
         ASSERT_TRUE(me->boatSea);
         if (kind == LoadMap::MAP_GOTO_SKY) {
-            for (int i = 0; i < 3000 && me->typeMoveGotoSky == 0; ++i) frames(1, [] { GameCanvas::gameScr->update(); });
+            for (int i = 0; i < 3000 && me->typeMoveGotoSky == Player::GOTO_SKY_BEGIN; ++i)
+                frames(1, [] { GameCanvas::gameScr->update(); });
             ASSERT_TRUE(MapGotoSky::isBeginEffBoat);
         } else {
             frames(50, [] { GameCanvas::gameScr->update(); });
@@ -710,7 +712,7 @@ TEST_F(LeaderBoatTest, TheLeadersBoatIsDressedFollowsTheBoatAndLeavesNoWakeOnceT
     EXPECT_EQ(boat->y, y0);
     EXPECT_GT(boat->vecEff.size(), 0);
 
-    me->typeMoveGotoSky = 1;
+    me->typeMoveGotoSky = Player::GOTO_CAPCHAR;
     deliver(Wire().b(4));
     frames(30, MapGotoSky::update);
     EXPECT_EQ(boat->vecEff.size(), 0);
@@ -752,6 +754,12 @@ TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowA
         }
     }
     Player::boatKeyParty = std::make_shared<Boat>(9, me->x, me->y, 0, 2);
+    // Every other object of the journey stands in the boat, whatever its kind.
+    auto guide = std::make_shared<MainObject>();
+    guide->ID = 31;
+    guide->typeObject = MainObject::CAT_NPC;
+    guide->Dir = guide->type_left_right = 0;
+    GameScreen::vecPlayers.addElement(guide);
     RecordingGraphics g;
     g.name(MainObject::imgShadow, "shadow");
     me->paintGotoSky(g);
@@ -759,6 +767,8 @@ TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowA
     // The rest of the party faces the player's way.
     EXPECT_EQ(leader->Dir, 2);
     EXPECT_EQ(leader->type_left_right, 2);
+    EXPECT_EQ(guide->Dir, 2);
+    EXPECT_EQ(guide->type_left_right, 2);
     EXPECT_EQ(me->painted, 0);
 }
 
@@ -940,7 +950,7 @@ TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) 
     MapGotoGod::setPos();
     frames(1, MapGotoGod::update);
     deliver(Wire().b(5));
-    ASSERT_EQ(me->typeMoveGotoSky, 3);
+    ASSERT_EQ(me->typeMoveGotoSky, Player::GOTO_FINISH);
     frames(10, MapGotoGod::update);
     EXPECT_EQ(me->vx, 4);
     const int x0 = me->x;

@@ -270,11 +270,22 @@ TEST_F(WorldPaintTest, TheScreenShakesForItsCount) {
 
 TEST_F(WorldPaintTest, DisplayGroupsSwitchOffOneByOne) {
     for (int t : {0, 1, 2, 3}) EXPECT_FALSE(GameScreen::getIsOffAdmin(t)) << t;
-    GameScreen::isShowChat = true;
+    // A group is off once its switch is cleared, as the pop-ups and notices read it.
+    GameScreen::isShowChat = false;
     EXPECT_TRUE(GameScreen::getIsOffAdmin(GameScreen::ADMIN_OFF_CHAT));
     EXPECT_FALSE(GameScreen::getIsOffAdmin(GameScreen::ADMIN_OFF_NAME));
     GameScreen::isOffAll = true;
     for (int t : {0, 1, 2, 5}) EXPECT_TRUE(GameScreen::getIsOffAdmin(t)) << t;
+}
+
+// The band of the special view is a sixth of the screen high from the start, so the view a
+// skill opens has one to draw.
+TEST_F(WorldPaintTest, TheSpecialViewsBandStartsASixthOfTheScreenHigh) {
+    MotherCanvas::h = 120;
+    GameScreen made;
+    EXPECT_EQ(GameScreen::size, 20);
+    GameScreen::resetStatics();
+    EXPECT_EQ(GameScreen::size, 20);
 }
 
 TEST_F(WorldPaintTest, TheSpecialViewMakesStreaksAndPaintsOnlyMarkedObjects) {

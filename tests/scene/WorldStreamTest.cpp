@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "world/Other_Player.h"
 #include "world/Player.h"
 #include "world/Hotkey.h"
+#include "world/ItemMap.h"
 #include "world/MainItemMap.h"
 #include "base/ArrayCast.h"
 #include "items/MainSkill.h"
@@ -239,22 +241,28 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     jump.s(9).b(1).s(300).s(100);
     frames(1);
     ASSERT_EQ(GameScreen::vecEffTam.size(), 0) << "earlier effects have started";
+    // Their kinds draw nothing yet: they end at their first step and leave their places.
+    frames(1);
     requests::deliver(C::TELEPORT_BOSS, jump);
     ASSERT_EQ(GameScreen::vecEffTam.size(), 1);
     const auto jumpEffect = GameScreen::vecEffTam.elementAt(0);
-    const int liveBefore = GameScreen::vecEffect.size();
+    // A started effect takes the first stopped place, else goes last.
+    int at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+    int liveBefore = GameScreen::vecEffect.size();
     frames(1);
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
-    ASSERT_EQ(GameScreen::vecEffect.size(), liveBefore + 1);
-    EXPECT_EQ(GameScreen::vecEffect.elementAt(liveBefore), jumpEffect);
+    ASSERT_EQ(GameScreen::vecEffect.size(), std::max(liveBefore, at + 1));
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(at), jumpEffect);
 
     // A stopped effect keeps its place, and the next effect takes it.
     jumpEffect->isStop = true;
     requests::deliver(C::TELEPORT_BOSS, jump);
     const auto second = GameScreen::vecEffTam.elementAt(0);
+    at = GameScreen::find_Index_Stop(GameScreen::vecEffect);
+    liveBefore = GameScreen::vecEffect.size();
     frames(1);
-    EXPECT_EQ(GameScreen::vecEffect.size(), liveBefore + 1);
-    EXPECT_EQ(GameScreen::vecEffect.elementAt(liveBefore), second);
+    EXPECT_EQ(GameScreen::vecEffect.size(), liveBefore);
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(at), second);
     // Numbers reuse their stopped places the same way.
     GameScreen::addEffectNum("-12", 10, 10, 0);
     GameScreen::addEffectNum("-30", 10, 10, 0);
@@ -302,7 +310,7 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     EXPECT_FALSE(GameScreen::effMap) << "no weather this time";
 }
 
-TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndTheQueueIsCappedInEveryGraphicsMode) {
+TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndOnlyLowGraphicsTrimsTheQueue) {
     RequestCapture capture;
     enterMap(capture);
     auto target = std::make_shared<MainObject>();
@@ -335,12 +343,39 @@ TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndTheQueueIsCappedInEveryGraph
     EXPECT_EQ(GameScreen::vecObjFire.size(), 0);
     LoadMapScreen::isNextMap = true;
 
-    for (const bool low : {false, true}) {
-        MotherCanvas::lowGraphic = low;
-        GameScreen::vecObjFire.removeAllElements();
-        for (int i = 0; i < 40; ++i) requests::deliver(C::PLAYER_FIRE, oldFire);
-        EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE) << low;
+    // A busy frame: forty attackers report once each. Every attack result is applied; only
+    // low graphics trims the queue, from its second place once it holds 21.
+    std::vector<std::shared_ptr<MainObject>> attackers;
+    for (int i = 0; i < 40; ++i) {
+        auto a = std::make_shared<MainObject>();
+        a->ID = static_cast<int16_t>(200 + i);
+        a->typeObject = MainObject::CAT_MONSTER;
+        a->isInfo = true;
+        a->x = GameScreen::player->x;
+        a->y = GameScreen::player->y;
+        GameScreen::vecPlayers.addElement(a);
+        attackers.push_back(a);
     }
+    const auto busyFrame = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Wire w;
+            w.s(200 + i).b(MainObject::CAT_MONSTER).i(1000 + i).i(0).s(21).b(0);
+            requests::deliver(C::PLAYER_FIRE, w);
+        }
+    };
+    busyFrame();
+    EXPECT_EQ(GameScreen::vecObjFire.size(), 40);
+    frames(1);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(attackers[static_cast<size_t>(i)]->Hp, 1000 + i) << "attacker " << i;
+
+    MotherCanvas::lowGraphic = true;
+    for (auto& a : attackers) a->Hp = 0;
+    busyFrame();
+    EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE_LOW);
+    frames(1);
+    EXPECT_EQ(attackers[0]->Hp, 1000) << "the oldest is never dropped";
+    EXPECT_EQ(attackers[1]->Hp, 0);
+    EXPECT_EQ(attackers[39]->Hp, 1039);
     MotherCanvas::lowGraphic = false;
     GameScreen::vecObjFire.removeAllElements();
 }
@@ -399,6 +434,8 @@ TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTake
     ship->typeSkill = Skill_Info::SKILL_SEA;
     ship->typeEffSkill = 400;
     ship->idIcon = 9;
+    ship->indexHotKey = 3;
+    ship->indexSkillInServer = 21;
     Player::vecListSkill.addElement(ship);
     const auto slot = [](int16_t id, bool buff) {
         auto h = std::make_shared<Hotkey>();
@@ -423,6 +460,7 @@ TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTake
     const auto& bar = Player::hotkeyPlayer[0];
     ASSERT_TRUE(bar[2]->skill);
     EXPECT_EQ(bar[2]->skill->ID, 40) << "the first land attack in the order 2, 1, 0 becomes the ship";
+    EXPECT_EQ(bar[2]->skill->indexHotKey, 3) << "its cool-down is the ship skill's own";
     EXPECT_EQ(bar[1]->skill->ID, 2) << "a buff stays";
     EXPECT_FALSE(bar[0]->skill);
     EXPECT_FALSE(bar[3]->skill);
@@ -516,7 +554,11 @@ TEST_F(MapEntryTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
     ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
     ASSERT_EQ(LoadMap::mItemMap[2].size(), 5);
     std::vector<int> lights;
-    for (const auto& item : LoadMap::mItemMap[2]) lights.push_back(item->typeEff);
+    for (const auto& item : LoadMap::mItemMap[2]) {
+        const auto placed = std::dynamic_pointer_cast<ItemMap>(item);
+        ASSERT_TRUE(placed) << "a static item, which paints its picture";
+        lights.push_back(placed->typeEff);
+    }
     EXPECT_EQ(lights, (std::vector<int>{1, 0, 0, 0, 1})) << "every fourth lamp blinks";
     ASSERT_EQ(LoadMap::mItemMap[3].size(), 1) << "the bad description makes nothing";
     const auto deco = LoadMap::mItemMap[3].elementAt(0);

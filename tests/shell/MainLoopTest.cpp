@@ -16,6 +16,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/Screen.h"
 #include "platform/ThreadName.h"
+#include "shell/ShellHooks.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "base/InstanceConfig.h"
@@ -95,11 +96,12 @@ Input::Frame pointerFrame(bool down, bool held, bool up, int x = 0, int y = 0) {
 
 class MainLoopTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static bool hooked = false;
-        if (!hooked) mSystem::addGcHook([] { ++gcRuns; });
-        hooked = true;
-    }
+    // Counts the collections in place of the engine's clean-up pass.
+    struct CountingCleanUp final : mSystem::CleanUp {
+        void collect() override { ++gcRuns; }
+    };
+    static void SetUpTestSuite() { mSystem::cleanUp.fill(std::make_shared<CountingCleanUp>()); }
+    static void TearDownTestSuite() { ShellHooks::fillHooks(); }
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
         platform::Application::reset();

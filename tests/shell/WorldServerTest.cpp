@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Hostile.h"
 #include "worldserver/Pictures.h"
+#include "worldserver/RequestTable.h"
 #include "worldserver/Wire.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldMessages.h"
@@ -430,6 +432,47 @@ TEST_F(WorldServerTest, NoMapIsAVillage) {
     EXPECT_EQ(r.byte(), 0) << "crabs by the landing can be fought";
 }
 
+// A request claimed by two subsystems stops the world before it starts, as the client's
+// dispatcher refuses a command routed twice.
+void claimLogin(RequestTable& t) {
+    t.route(cmd::LOGIN, "anotherLogin", [](WorldState&, int, const Bytes&, Replies&) {});
+}
+void stepTwice(RequestTable& t) {
+    const RequestTable::Step none = [](WorldState&, MapDef&, Replies&) {};
+    t.step("twice", none);
+    t.step("twice", none);
+}
+
+TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtStart) {
+    const RequestTable all = RequestTable::of(worldSubsystems());
+    std::vector<int8_t> routed;
+    for (const auto& r : all.routes()) {
+        routed.push_back(r.command);
+        EXPECT_FALSE(r.label.empty());
+    }
+    for (int8_t c : {cmd::CHECK_DATA_VERSION, cmd::LOGIN, cmd::REGISTER, cmd::CREATE_CHAR, cmd::DEL_CHAR,
+                     cmd::SELECT_CHAR, cmd::GET_DATA, cmd::DATA_LIST_SERVER, cmd::CMD_GET_TEMPLATE, cmd::LOAD_IMAGE,
+                     cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
+                     cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
+                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO}) {
+        EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
+    }
+    EXPECT_EQ(all.steps().size(), 2u) << "monsters and scripted players step on their own";
+
+    Pictures none;
+    auto withClaim = worldSubsystems();
+    withClaim.push_back(claimLogin);
+    EXPECT_THROW(World(makeContent(), 1, none, withClaim), std::logic_error);
+    EXPECT_THROW(World(makeContent(), 1, none, {stepTwice}), std::logic_error);
+    RequestTable t;
+    EXPECT_THROW(t.route(cmd::LOGIN, "login", nullptr), std::logic_error);
+    EXPECT_TRUE(t.routes().empty()) << "a refused route leaves nothing behind";
+    // A world of one subsystem answers its own requests and no others.
+    World only(makeContent(), 1, none, {registerDataSyncRequests});
+    EXPECT_EQ(only.handle(0, cmd::CHECK_DATA_VERSION, {}).size(), 1u);
+    EXPECT_TRUE(only.handle(0, cmd::LOGIN, loginBody(0, "mira", "seabird7")).empty());
+}
+
 TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
     testsupport::TempDir dir;
     const Bytes png = placeholderPng(5, 3, 0xFF336699);
@@ -456,6 +499,63 @@ TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
     ASSERT_EQ(art.pack().size(), 2u);
     EXPECT_EQ(art.pack()[0].key, "bg");
     EXPECT_EQ(art.pack()[1].pictures.front().first, "a.png");
+}
+
+// The client takes a picture message of up to 4 MiB: the world serves every picture that fits
+// one with its name or id, and leaves out only those that do not.
+TEST(WorldPicturesTest, PicturesUpToTheClientsLimitAreServedInFramesTheyFit) {
+    constexpr size_t kLimit = 4u * 1024u * 1024u;
+    const auto picture = [](size_t size, uint8_t fill) {
+        Bytes b(size, fill);
+        const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        std::copy(sig, sig + 8, b.begin());
+        return b;
+    };
+    testsupport::TempDir dir;
+    // A pack picture travels after its name (a UTF text), a picture by id after its id (a short).
+    const Bytes fullPack = picture(kLimit - 2 - std::string("full.png").size(), 1);
+    const Bytes fullById = picture(kLimit - 2, 2);
+    const Bytes small = testsupport::encodePng(2, 2, 0xFF00FF00);
+    testsupport::writeBytes(dir.file("art/pack/bg/full.png"), fullPack);
+    testsupport::writeBytes(dir.file("art/pack/bg/over.png"), picture(kLimit - 2 - std::string("over.png").size() + 1, 3));
+    testsupport::writeBytes(dir.file("art/pack/bg/small.png"), small);
+    testsupport::writeBytes(dir.file("art/image/9.png"), fullById);
+    testsupport::writeBytes(dir.file("art/image/10.png"), picture(kLimit - 1, 4));
+    testsupport::writeBytes(dir.file("art/image/11.png"), picture(3u * 1024u * 1024u, 5));
+    testsupport::writeBytes(dir.file("art/image/12.png"), small);
+    Pictures art(dir.file("art"));
+    ASSERT_EQ(art.pack().size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& [name, png] : art.pack()[0].pictures) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"full.png", "small.png"}));
+    EXPECT_EQ(art.image(9), fullById);
+    EXPECT_NE(art.image(10).size(), kLimit - 1) << "one byte over: a placeholder instead";
+
+    World world(makeContent(), 7, art);
+    struct Case {
+        int16_t id;
+        int8_t command;
+        size_t pictureBytes;
+    };
+    const Case cases[] = {
+        {9, cmd::LOAD_IMAGE_BIG, fullById.size()},
+        {11, cmd::LOAD_IMAGE_BIG, 3u * 1024u * 1024u},
+        {12, cmd::LOAD_IMAGE, small.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto out = world.handle(0, cmd::LOAD_IMAGE, BodyWriter().shortv(c.id).take());
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].command, c.command);
+        EXPECT_EQ(out[0].body.size(), 2 + c.pictureBytes);
+        EXPECT_LE(out[0].body.size(), isLargePayload(out[0].command) ? kLimit : 65535u);
+    }
+    size_t packPictures = 0;
+    for (const auto& o : world.handle(0, cmd::REQUEST_IMAGE_ANDROID, {})) {
+        EXPECT_LE(o.body.size(), isLargePayload(o.command) ? kLimit : 65535u) << int(o.command);
+        packPictures += o.command == cmd::SAVE_IMAGE_ANDROID;
+    }
+    EXPECT_EQ(packPictures, 2u);
 }
 
 TEST(WorldHostileTest, EveryCraftedBodyFitsItsFrameAndSpoilingKeepsTheCommand) {

@@ -2,9 +2,9 @@
 
 namespace testsupport {
 
-// Installs the client's handler families in the dispatcher, as the client does at start-up
-// (the shell's module list and the reader's hooks). Every test program calls it before its
-// first case; a test that put its own routes in calls it again to restore them.
+// Installs the descriptors' tables (the dispatcher's routes, the data kinds, the game-screen
+// command ids, the effect rows), as the client does at start-up. Every test program calls it
+// before its first case; a test that put its own routes in calls it again to restore them.
 void installMessageModules();
 
 }  // namespace testsupport

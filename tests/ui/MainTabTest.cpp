@@ -194,7 +194,7 @@ TEST_F(MainTabTest, TheMoneyBoxShowsItsRowsByKind) {
 TEST_F(MainTabTest, OnAShortScreenOnlyTheShortPlayerPanelIsPainted) {
     GameCanvas::isShortH = true;
     frame->clear();
-    MainTab::paintInfo_Money_Player(*canvas->g, false);
+    MainTab::paintInfo_Money_Player(*canvas->g, false, mVector<std::shared_ptr<MainTab>>());
     frame->grab();
     // Only the one-line strip at the top (15 high from y 3, and its outline); no money box
     // under it.
@@ -203,14 +203,53 @@ TEST_F(MainTabTest, OnAShortScreenOnlyTheShortPlayerPanelIsPainted) {
     EXPECT_LE(lit.y1, 3 + 15 + 1);
     EXPECT_FALSE(shows(kW - 78 + 50, 4 + 20, AvMain::colorRect[2][0]));
 
-    // Except while the last grid page built is the shop of kind 118.
+    // Except on a screen that holds the shop of kind 118.
     auto shop = std::make_shared<MainTabShop>("shop", nullptr, 10, MainTab::xTab);
     shop->typeNPCShop = 118;
+    mVector<std::shared_ptr<MainTab>> pages;
+    pages.addElement(shop);
     GameScreen::h12plus = 12;
     frame->clear();
-    MainTab::paintInfo_Money_Player(*canvas->g, false);
+    MainTab::paintInfo_Money_Player(*canvas->g, false, pages);
     frame->grab();
     EXPECT_TRUE(shows(kW - 78 + 50, 12 + 4 + 20, AvMain::colorRect[2][0]));
+    GameScreen::h12plus = 0;
+}
+
+TEST_F(MainTabTest, EachTabScreenAsksItsOwnPagesForTheFullPanel) {
+    GameCanvas::isShortH = true;
+    GameScreen::h12plus = 12;
+    // The exchange shop with the own bag beside it, then the character screen's bag, built
+    // later and alive at the same time.
+    auto shop = std::make_shared<MainTabShop>("shop", nullptr, 10, MainTab::xTab);
+    shop->typeNPCShop = 118;
+    auto shopBag = std::make_shared<MainTabShop>("bag", nullptr, 10, MainTab::xTab);
+    auto shopScreen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> shopPages;
+    shopPages.addElement(shopBag);
+    shopPages.addElement(shop);
+    shopScreen->addVecTab(shopPages);
+    auto bag = std::make_shared<MainTabShop>("bag", nullptr, 10, MainTab::xTab);
+    auto charScreen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> charPages;
+    charPages.addElement(bag);
+    charScreen->addVecTab(charPages);
+
+    const int boxX = kW - 78 + 50;
+    const int boxY = 12 + 4 + 20;
+    struct Case {
+        const char* name;
+        std::shared_ptr<TabScreen> screen;
+        bool moneyBox;
+    };
+    for (const Case& c : {Case{"the shop screen", shopScreen, true}, Case{"the character screen", charScreen, false},
+                          Case{"the shop screen again", shopScreen, true}}) {
+        SCOPED_TRACE(c.name);
+        frame->clear();
+        c.screen->paint(*canvas->g);
+        frame->grab();
+        EXPECT_EQ(shows(boxX, boxY, AvMain::colorRect[2][0]), c.moneyBox);
+    }
     GameScreen::h12plus = 0;
 }
 

@@ -283,6 +283,31 @@ TEST_F(MsgDialogTest, AGivenUpLoginClosesItsConnection) {
     Session_ME::gI().close();
 }
 
+// Only a login's connect wait gives its connection up; a wait for data in the game keeps the
+// game's connection and tells the player the data did not come.
+TEST_F(MsgDialogTest, AWaitForDataThatTimesOutInTheGameKeepsTheConnection) {
+    using Server = testsupport::LoopbackGameServer;
+    Server server;
+    server.setScript(Server::handshake());
+    QuietHandler handler;
+    Session_ME::gI().setHandler(&handler);
+    Session_ME::gI().connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Server::waitFor([] {
+        Session_ME::update();
+        return Session_ME::gI().isConnected();
+    }, 30000));
+
+    screen->Show();
+    GameCanvas::Start_Waiting_DiaLog("Please wait", false);
+    ticks(MsgDialog::WAIT_LIMIT + 1);
+    ASSERT_TRUE(current());
+    EXPECT_EQ(joined(current()->strinfo), T::getdatafail);
+    EXPECT_TRUE(Session_ME::gI().isConnected());
+    EXPECT_FALSE(server.clientClosed(0));
+    Session_ME::gI().close();
+    EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
+}
+
 TEST_F(MsgDialogTest, WaitingForTheConnectionFetchesTheNoticeOnceAtThe200thUpdate) {
     testsupport::LogCapture capture;
     const std::string url = "http://127.0.0.1:1/notice";

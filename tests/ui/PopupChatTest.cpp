@@ -161,8 +161,10 @@ TEST_F(PopupChatTest, EmotionAndItemBubblesAreSquare) {
     EXPECT_EQ(i.timeOff, 100);
     ASSERT_TRUE(i.item);
     EXPECT_EQ(i.item->typeObject, 100);
-    EXPECT_EQ(i.item->ID, 321);
-    EXPECT_EQ(i.item->idIcon, 321);
+    const auto made = std::dynamic_pointer_cast<MainItem>(i.item);
+    ASSERT_TRUE(made) << "the items' maker made it";
+    EXPECT_EQ(made->ID, 321);
+    EXPECT_EQ(made->idIcon, 321);
     EXPECT_EQ(i.item->numPotion, 5);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActorTestSupport.h"
+#include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "items/MainSkill.h"
@@ -21,6 +22,7 @@
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
 #include "../engine/DrawingTestSupport.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
@@ -601,6 +603,104 @@ TEST_F(ActorStripTest, MonsterFormDrawsItsRowFrameAndFacing) {
     p->f = 50;
     EXPECT_EQ(strips(*p), (std::vector<DrawCall>{{"strip", 0, 0, 20, 20, 80, 70, 2, 33}}));
     EXPECT_EQ(p->f, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The crew-island keeper: the holder crew's big emblem over it, its dialog for everyone but
+// the holder's members, who get the keeper's shop.
+TEST_F(ActorBehaviourTest, TheIslandKeeperShowsAndSpeaksForTheCrewHoldingTheIsland) {
+    testsupport::HeadlessFrame frame{32, 32};
+    const auto emblem = drawtest::makeImage(frame.renderer(), 20, 60, [](int, int) { return 0xFFC08020u; });
+    ObjectData::hashImageIconClanBig.put("6", std::make_shared<MainImage>(emblem));
+    auto keeper = npc(44, NPC::NPC_CLAN_DAO);
+    keeper->fMyRandom = 0;
+    GameCanvas::gameTick = 0;
+    testsupport::RecordingGraphics g;
+    g.name(emblem, "emblem");
+    keeper->paint(g);
+    for (const auto& c : g.calls) EXPECT_NE(c.image, "emblem") << "no holder, no emblem";
+
+    auto holder = std::make_shared<MainClan>();
+    holder->ID = 12;
+    holder->idIcon = 6;
+    holder->name = "Sóng Bạc";
+    GameScreen::ClanDao = holder;
+    g.clear();
+    keeper->paint(g);
+    // Three square frames of 20: the first at (x + 2, y - 52); step 0 is even, so no bob.
+    const std::vector<testsupport::DrawCall> first = {{"emblem", 0, 0, 20, 20, 102, 8, 0, 3}};
+    std::vector<testsupport::DrawCall> drawn;
+    for (const auto& c : g.calls)
+        if (c.image == "emblem") drawn.push_back(c);
+    EXPECT_EQ(drawn, first);
+
+    // Someone of another crew, or of none, is shown who holds the island.
+    auto me = std::make_shared<Player>();
+    me->ID = 1;
+    GameScreen::player = me;
+    GameCanvas::currentDialog = nullptr;
+    {
+        RequestCapture capture;
+        keeper->setTouchPoint();
+        EXPECT_TRUE(sentOf(capture, Cmd_Message::SHOP_NPC).empty());
+        EXPECT_TRUE(GameCanvas::currentDialog) << "the holder's dialog";
+    }
+    // A member of the holder crew gets the shop.
+    me->clan = std::make_shared<MainClan>();
+    me->clan->ID = 12;
+    GameCanvas::currentDialog = nullptr;
+    RequestCapture capture;
+    keeper->setTouchPoint();
+    EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    GameScreen::ClanDao = nullptr;
+}
+
+// Over NPC -993, while the own player cooks: the cake, the target and the marker that runs to
+// it; the marker leaves once the count passes 86.
+TEST_F(ActorBehaviourTest, TheCakeTimerShowsOverItsNpcWhileTheOwnPlayerCooks) {
+    testsupport::HeadlessFrame frame{200, 120};
+    const auto cake = drawtest::makeImage(frame.renderer(), 16, 48, [](int, int) { return 0xFF804020u; });
+    AvMain::fraNauBanh = std::make_shared<FrameImage>(cake, 16, 16);
+    auto stove = npc(NPC::CAKE_NPC, NPC::NPC_THING);
+    stove->x = 100;
+    stove->y = 90;
+    stove->hOne = 20;
+    auto me = std::make_shared<Player>();
+    me->ID = 1;
+    GameScreen::player = me;
+    testsupport::RecordingGraphics g;
+    g.name(cake, "cake");
+    g.forward = true;
+    const auto markerColumn = [&](int x) {
+        frame.grab();
+        return testsupport::HeadlessFrame::near(frame.at(x, 90 - 20 - 30), 0xFCFF00, 3);
+    };
+    stove->paint(g);
+    for (const auto& c : g.calls) EXPECT_NE(c.image, "cake") << "not cooking";
+
+    me->isNauBanh = true;
+    me->tickNauBanh = 50;
+    frame.clear();
+    g.clear();
+    stove->paint(g);
+    const std::vector<testsupport::DrawCall> want = {{"cake", 0, 32, 16, 16, 100, 40, 0, 3}};
+    std::vector<testsupport::DrawCall> drawn;
+    for (const auto& c : g.calls)
+        if (c.image == "cake") drawn.push_back(c);
+    EXPECT_EQ(drawn, want);
+    frame.grab();
+    EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(121, 90 - 20 - 30), 0x00FF72, 3)) << "the target";
+    EXPECT_TRUE(markerColumn(100 + 50 - 43));
+
+    me->tickNauBanh = 87;
+    frame.clear();
+    stove->paint(g);
+    EXPECT_FALSE(markerColumn(100 + 87 - 43));
+    AvMain::fraNauBanh = nullptr;
 }
 
 }  // namespace

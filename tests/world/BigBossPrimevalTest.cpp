@@ -78,10 +78,10 @@ TEST_F(BigBossPrimevalTest, AnAttackLungesHoldsComesBackAndSnapsHome) {
     EXPECT_EQ(blue->action, Boss::ACTION_BIG_BOSS_STAND);
     // The other giant was hit on the third frame: it recoils and shows the hit.
     EXPECT_EQ(red->action, Boss::ACTION_BIG_BOSS_AVA);
-    run(*red, 7);
     ASSERT_EQ(red->vecEff.size(), 3);
     EXPECT_EQ(std::dynamic_pointer_cast<Effect_End>(red->vecEff.elementAt(0))->typeEffect, Effect_End::END_BIG_BOSS);
     EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(red->vecEff.elementAt(2))->text, "-321");
+    run(*red, 7);
 
     red->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
     EXPECT_EQ(run(*red, 13), (std::vector<int>{-16, -32, -48, -64, -80, -80, -80, -80, -64, -48, -32, -16, 0}));
@@ -154,6 +154,23 @@ TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) 
     // The panel paints headless without its pictures.
     red.paintINFO(g);
     ObjectData::HashImageOtherNew = ObjectData::ImageTable();
+}
+
+// The hits on a giant keep to its screen column too: they are drawn moved by the camera.
+TEST_F(BigBossPrimevalTest, TheEffectsOnAGiantAreDrawnAtItsScreenColumn) {
+    struct Spot : MainEffect {
+        void paint(mGraphics& g) override { drawnAt = g.getTranslateX() + x; }
+        int drawnAt = 0;
+    };
+    Boss red(1);
+    auto hit = std::make_shared<Spot>();
+    hit->x = 40;
+    red.vecEff.addElement(hit);
+    mGraphics g;
+    g.translate(-300, 0);
+    red.paint(g, 300);
+    EXPECT_EQ(hit->drawnAt, 40) << "camera x added back over the world translation";
+    EXPECT_EQ(g.getTranslateX(), -300);
 }
 
 TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) {

@@ -395,11 +395,11 @@ TEST_F(LookSettersTest, BigBodiesDragonsAndStripIds) {
 
 TEST_F(LookSettersTest, TransformingBuffKeepsTheWornLookForItsEnd) {
     auto buff = std::make_shared<MainBuff>(int16_t{0});
-    buff->setDevilBuff(12, 748, 22);
+    buff->setFruitBuff(12, 748, 22);
     ch->vecBuffCur.addElement(buff);
     ch->setWearing(std::vector<int16_t>{WEAPON, HAT, -1, BODY, -1, LEG});
     EXPECT_EQ(std::vector<int>({ch->head, ch->body, ch->leg, ch->hair}), std::vector<int>({12, 748, 22, -1}));
-    EXPECT_TRUE(ch->isBuffDevil);
+    EXPECT_TRUE(ch->isBuffFruit);
     EXPECT_EQ(ch->lechYHead, 0);
     EXPECT_EQ(ch->hOne, 52);
     EXPECT_EQ(std::vector<int>({ch->headMain, ch->bodyMain, ch->legMain, ch->hairMain}),

@@ -77,24 +77,44 @@ TEST_F(BuffTest, ATransformationThatEndsRestoresTheLookWithAFlash) {
     o->bodyMain = 11;
     o->legMain = 12;
     o->hairMain = 13;
-    auto devil = buff(2040, 100);
-    devil->setDevilBuff(70, 71, 72);
-    o->AddBuff(devil);
+    auto fruit = buff(2040, 100);
+    fruit->setFruitBuff(70, 71, 72);
+    o->AddBuff(fruit);
     o->AddBuffNew2(buff(1004, 100));
-    o->checkBuffDevil();
+    o->checkBuffFruit();
     EXPECT_EQ(o->head, 70);
     EXPECT_EQ(o->body, 71);
     EXPECT_EQ(o->leg, 72);
-    EXPECT_TRUE(o->isBuffDevil);
+    EXPECT_TRUE(o->isBuffFruit);
     frame({o}, 101);
     EXPECT_EQ(o->head, 10);
     EXPECT_EQ(o->body, 11);
     EXPECT_EQ(o->leg, 12);
     EXPECT_EQ(o->hair, 13);
-    EXPECT_FALSE(o->isBuffDevil);
+    EXPECT_FALSE(o->isBuffFruit);
     // One flash for the transformation; the plain buff ended silently.
     EXPECT_EQ(o->effects, std::vector<int>{166});
     EXPECT_EQ(o->vecBuffCur.size() + o->vecBuffCurNew.size(), 0);
+}
+
+// Only the timed buffs carry a power-fruit look; the look wears no hair.
+TEST_F(BuffTest, TheFruitLookComesFromTheTimedBuffsOnly) {
+    auto o = std::make_shared<Watched>();
+    o->hair = 13;
+    auto second = buff(2040, 100);
+    second->setFruitBuff(70, 71, 72);
+    o->AddBuffNew2(second);
+    o->checkBuffFruit();
+    EXPECT_FALSE(o->isBuffFruit) << "the second list is not a look's";
+    EXPECT_EQ(o->hair, 13);
+    auto timed = buff(2041, 100);
+    timed->setFruitBuff(80, 81, 82);
+    timed->hair = 55;
+    o->AddBuff(timed);
+    o->checkBuffFruit();
+    EXPECT_TRUE(o->isBuffFruit);
+    EXPECT_EQ(o->head, 80);
+    EXPECT_EQ(o->hair, -1);
 }
 
 TEST_F(BuffTest, ARecordSharedByTargetsStepsOncePerFrameAndEndsForAll) {

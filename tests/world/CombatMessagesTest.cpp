@@ -625,6 +625,55 @@ TEST_F(CombatTest, ObjectEffectKinds) {
     EXPECT_EQ(lastPosted()->time, 90);
 }
 
+// Object effects wait in the game screen's queue under its budget and take a stopped place
+// of the live list on the next frame.
+TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
+    auto me = own(1);
+    auto tomas = placed(4, MainObject::CAT_PLAYER, 60, 60);
+    // A running effect that goes on for good, then a spent place.
+    struct Running : MainEffect {
+        void update() override {}
+    };
+    auto spent = std::make_shared<Effect_End>(28, 0, 0, 0, 0, nullptr);
+    spent->isStop = true;
+    GameScreen::vecEffect.addElement(std::make_shared<Running>());
+    GameScreen::vecEffect.addElement(spent);
+    const int live = GameScreen::vecEffect.size();
+
+    GameScreen::numEff = 101;
+    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(4).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0) << "over budget for another player";
+    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(1).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 1) << "the own player's always go";
+    GameScreen::vecEffTam.removeAllElements();
+
+    GameScreen::numEff = 100;
+    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(4).b(0).s(0));
+    ASSERT_EQ(GameScreen::vecEffTam.size(), 1);
+    EXPECT_EQ(GameScreen::vecEffect.size(), live) << "nothing is started inside the handler";
+    const auto queued = GameScreen::vecEffTam.elementAt(0);
+    EXPECT_EQ(queued->typeEffect, 159);
+    GameScreen gs;
+    gs.update();
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
+    EXPECT_EQ(GameScreen::vecEffect.size(), live);
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(1), queued) << "the stopped place is reused";
+
+    // The event throw carries the bag item's picture, not a time.
+    GameScreen::numEff = 0;
+    deliver(Cmd_Message::EFF_OBJ, Body().b(27).s(4).b(0).s(0).s(1).b(0).s(345));
+    ASSERT_EQ(GameScreen::vecEffTam.size(), 2);
+    const auto thrown = std::dynamic_pointer_cast<Effect_End>(GameScreen::vecEffTam.elementAt(0));
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(thrown->typeEffect, 179);
+    EXPECT_EQ(thrown->subType, 10);
+    EXPECT_EQ(thrown->idObjTo, 1);
+    EXPECT_EQ(thrown->idPotion, 345);
+    EXPECT_EQ(thrown->time, 0);
+    (void)me;
+    (void)tomas;
+}
+
 TEST_F(CombatTest, StunHitsEveryPlayerOutsideTheCrew) {
     auto crewless = placed(4, MainObject::CAT_PLAYER);
     auto ofFive = placed(5, MainObject::CAT_PLAYER);

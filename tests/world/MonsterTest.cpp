@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,13 @@ protected:
         t.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
         return t;
     }
+    // Skill effects of the skill posted so far: those started and those still queued.
     static int skillEffects(const std::shared_ptr<MainSkill>& skill) {
         int n = 0;
-        for (const auto& e : GameScreen::vecEffect) {
-            if (auto s = std::dynamic_pointer_cast<Effect_Skill>(e); s && s->skill == skill) ++n;
+        for (const auto* list : {&GameScreen::vecEffect, &GameScreen::vecEffTam}) {
+            for (const auto& e : *list) {
+                if (auto s = std::dynamic_pointer_cast<Effect_Skill>(e); s && s->skill == skill) ++n;
+            }
         }
         return n;
     }
@@ -173,6 +177,19 @@ TEST_F(MonsterTest, PicturesAndTemplatesWithSettingsOfTheirOwn) {
     GameScreen::listMonsterCritter = {130};
     stripTemplate(130, 0);
     EXPECT_EQ(MainMonster::createMonster(1, 60, 60, 130)->isCritter, 1);
+}
+
+// Before the catching event's message names its creatures, the fifteen built-in ones count.
+TEST_F(MonsterTest, TheBuiltInCreaturesOfTheCatchingEventAreCrittersFromTheStart) {
+    for (const int id : {115, 121, 131, 168, 172}) {
+        stripTemplate(id, 0);
+        EXPECT_EQ(MainMonster::createMonster(1, 60, 60, static_cast<int16_t>(id))->isCritter, 1) << id;
+    }
+    for (const int id : {120, 167, 173}) {
+        stripTemplate(id, 0);
+        EXPECT_EQ(MainMonster::createMonster(1, 60, 60, static_cast<int16_t>(id))->isCritter, 0) << id;
+    }
+    EXPECT_EQ(GameScreen::listMonsterCritter.size(), 15u);
 }
 
 TEST_F(MonsterTest, AMonsterLeftAtNoHitPointsStartsDyingOnItsTwentyFirstFrame) {
@@ -517,6 +534,8 @@ TEST_F(MonsterTest, AThousandsOfTicksRunKeepsEveryMonsterInItsPlace) {
     }
     mons[2]->timeRevice = 0;
     bool revived = false;
+    // Skill effects whose id has no row end at their first step; each is seen once started.
+    std::set<const MainEffect*> fired;
     for (int t = 0; t < 4000; ++t) {
         tick();
         // Attacks before the deaths; a revival then sends each back to wandering.
@@ -526,6 +545,9 @@ TEST_F(MonsterTest, AThousandsOfTicksRunKeepsEveryMonsterInItsPlace) {
         }
         if (t > 1500 && mons[0]->Action != MO::AC_DIE) revived = true;
         screen->update();
+        for (const auto& e : GameScreen::vecEffect) {
+            if (auto s = std::dynamic_pointer_cast<Effect_Skill>(e); s && s->skill == skill) fired.insert(s.get());
+        }
         for (auto& m : mons) {
             ASSERT_GE(m->x, 0);
             ASSERT_LE(m->x, LoadMap::maxWMap);
@@ -535,7 +557,7 @@ TEST_F(MonsterTest, AThousandsOfTicksRunKeepsEveryMonsterInItsPlace) {
     EXPECT_FALSE(GameScreen::vecPlayers.contains(mons[2]));
     EXPECT_TRUE(GameScreen::vecPlayers.contains(mons[0]));
     EXPECT_LE(MainObject::getDistance(mons[0]->x, mons[0]->y, 60, 60), 60 + 30 + 10);
-    EXPECT_GT(skillEffects(skill), 0);
+    EXPECT_FALSE(fired.empty());
 }
 
 }  // namespace

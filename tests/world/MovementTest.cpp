@@ -247,7 +247,7 @@ TEST_F(MovementTest, ReviveRestoresTheObjectAndTheOwnPlayerReports) {
     me->maxMp = 300;
     me->headMain = 11;
     me->head = 99;
-    me->isBuffDevil = true;
+    me->isBuffFruit = true;
     me->beginDie(nullptr);
     requests::RequestCapture cap;
     me->Reveive();
@@ -256,7 +256,7 @@ TEST_F(MovementTest, ReviveRestoresTheObjectAndTheOwnPlayerReports) {
     EXPECT_EQ(me->Hp, 900);
     EXPECT_EQ(me->Mp, 300);
     EXPECT_EQ(me->head, 11);
-    EXPECT_FALSE(me->isBuffDevil);
+    EXPECT_FALSE(me->isBuffFruit);
     EXPECT_EQ(me->timeBeginUpdateMove, -1);
     EXPECT_EQ(postedKinds().back(), 83);
     EXPECT_EQ(lastPosted()->idObjTo, 1);

@@ -7,11 +7,14 @@
 
 #include "engine/FrameImage.h"
 #include "engine/mFont.h"
+#include "items/MainItem.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
 #include "ui/AvMain.h"
+#include "world/Other_Player.h"
 #include "world/Player.h"
 #include "../engine/DrawingTestSupport.h"
 #include "PlayerTestSupport.h"
@@ -86,6 +89,34 @@ TEST_F(PlayerPaintTest, LyingBodyShowsItsFrameOverTheShadowWithTheName) {
     paint();
     EXPECT_TRUE(named("shadow").empty());
     EXPECT_EQ(named("lying"), (std::vector<DrawCall>{{"lying", 0, 0, 30, 14, 116, 87, 0, 36}}));
+}
+
+// Another player's lying body is cut as the own one is, deeper with the sea bob.
+TEST_F(PlayerPaintTest, AnotherPlayersLyingBodyIsCutByTheSeaBob) {
+    auto other = std::make_shared<Other_Player>(5, MainObject::CAT_PLAYER, "Mira", 60, 90);
+    other->isInfo = true;
+    other->Action = MainObject::AC_DIE;
+    other->isDie = true;
+    other->f = 11;  // frame 2
+    other->dy = 3;
+    g.clear();
+    other->paint(g);
+    EXPECT_EQ(named("lying"), (std::vector<DrawCall>{{"lying", 0, 24, 30, 10, 56, 87, 0, 36}}));
+    LoadMap::specMap = LoadMap::MAP_SEA;
+    other->dySea = 40;
+    other->f = 0;
+    g.clear();
+    other->paint(g);
+    EXPECT_EQ(named("lying"), (std::vector<DrawCall>{{"lying", 0, 0, 30, 14, 56, 87, 0, 36}}));
+}
+
+// The death step ends the item effects running on the HUD.
+TEST_F(PlayerPaintTest, DyingEmptiesTheRunningItemEffectsOfTheHud) {
+    Interface_Game::vecEffCurrent.addElement(std::make_shared<MainItem>(4, 10, 10));
+    me->Hp = 0;
+    me->updatePlayer();
+    EXPECT_EQ(Interface_Game::vecEffCurrent.size(), 0);
+    EXPECT_EQ(me->timeDie, 1);
 }
 
 TEST_F(PlayerPaintTest, FlyingOffAfterDeathDrawsTheShadowAtTheDeathPoint) {

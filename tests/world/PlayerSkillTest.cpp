@@ -189,7 +189,7 @@ TEST_F(PlayerSkillTest, SplashTargetsAreOfTheFocusKindWithin180Pixels) {
     s.typeSkill = Skill_Info::SKILL_BUFF;
     s.typeBuff = Skill_Info::BUFF_ME_FRIEND;
     EXPECT_EQ(ids(me->setSkillLan(s)), (std::vector<int>{1})) << "a monster focus is no friend";
-    s.typeBuff = Skill_Info::BUFF_ME_DEVIL;
+    s.typeBuff = Skill_Info::BUFF_ME_FRUIT;
     EXPECT_TRUE(ids(me->setSkillLan(s)).empty());
     GameScreen::objFocus = nullptr;
     s.typeSkill = Skill_Info::SKILL_ACTIVE;
@@ -279,7 +279,7 @@ TEST_F(PlayerSkillTest, WithoutManaTheSkillIsRefusedWithItsNotice) {
 
 namespace {
 
-TEST_F(PlayerSkillTest, AHotkeySkillTakesItsDevilLevelAndBuffsTheirBuffLook) {
+TEST_F(PlayerSkillTest, AHotkeySkillTakesItsFruitLevelAndBuffsTheirBuffLook) {
     struct Case {
         const char* what;
         int8_t kind;
@@ -296,18 +296,18 @@ TEST_F(PlayerSkillTest, AHotkeySkillTakesItsDevilLevelAndBuffsTheirBuffLook) {
         auto learned = std::make_shared<Skill_Info>();
         learned->ID = ++id;
         learned->typeSkill = c.kind;
-        learned->LvDevilSkill = 3;
+        learned->LvFruitSkill = 3;
         Player::vecListSkill.addElement(learned);
         Hotkey slot;
         slot.setSkill(std::make_shared<MainSkill>(id, 5), 12);
         EXPECT_EQ(slot.skill->idIcon, 12);
-        EXPECT_EQ(slot.skill->lvDevil, 3);
+        EXPECT_EQ(slot.skill->lvFruit, 3);
         EXPECT_EQ(slot.skill->isBuff, c.buff);
     }
     // A skill that is not learned keeps what it has.
     Hotkey stranger;
     stranger.setSkill(std::make_shared<MainSkill>(99, 5), 4);
-    EXPECT_EQ(stranger.skill->lvDevil, 0);
+    EXPECT_EQ(stranger.skill->lvFruit, 0);
 }
 
 class PlayerLaunchTest : public playertest::PlayerFixture {

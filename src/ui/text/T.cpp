@@ -13,6 +13,7 @@ T_FIELDS(T_DEFINE_TEXT, T_DEFINE_LIST, T_DEFINE_LISTS)
 #undef T_DEFINE_TEXT
 #undef T_DEFINE_LIST
 #undef T_DEFINE_LISTS
+const std::string& T::close_ = T::close;
 
 namespace {
 
@@ -285,14 +286,14 @@ void T::loadT() {
     skillBuff = "Kỹ năng hỗ trợ";
     skillPassive = "Kỹ năng nội tại";
     skillJob = "Kỹ năng nghề";
-    skillDevil = "Kỹ năng trái sức mạnh";
+    skillFruit = "Kỹ năng trái sức mạnh";
     skillSpirit = "Kỹ năng linh hồn sức mạnh";
     powerFruitA = "Trái sức mạnh chủ động";
     powerFruitP = "Trái sức mạnh nội tại";
     powerFruitB = "Trái sức mạnh hỗ trợ";
-    devilSpiritA = "Linh hồn sức mạnh chủ động";
-    devilSpiritP = "Linh hồn sức mạnh nội tại";
-    devilSpiritB = "Linh hồn sức mạnh hỗ trợ";
+    fruitSpiritA = "Linh hồn sức mạnh chủ động";
+    fruitSpiritP = "Linh hồn sức mạnh nội tại";
+    fruitSpiritB = "Linh hồn sức mạnh hỗ trợ";
     LvItem = "Cấp vật phẩm";
     newGame = "Chơi mới";
     changeAcc = "Đăng nhập\ntài khoản";
@@ -447,8 +448,8 @@ void T::loadT() {
     tabTranhsuc = "Trang sức";
     tabNguyenLieu = "Nguyên liệu";
     tabVatPham = "Vật phẩm";
-    tabDevilUpgrade = "Trái Sức Mạnh";
-    upgradeDevilSkill = "Nâng cấp kỹ năng trái sức mạnh";
+    tabFruitUpgrade = "Trái Sức Mạnh";
+    upgradeFruitSkill = "Nâng cấp kỹ năng trái sức mạnh";
     shopDa = "Cửa hàng đá";
     openRebuild = "Mở chế tác";
     hientai = "cửa sổ";
@@ -456,7 +457,7 @@ void T::loadT() {
     max = "Tối đa";
     maxLv = "Cấp tối đa";
     vnd = "VNĐ";
-    lvDevil = "Cấp trái sức mạnh: ";
+    lvFruit = "Cấp trái sức mạnh: ";
     trangtri = "Trang trí";
     doiqua = "Đổi quà";
     kiemtra = "Kiểm tra";

@@ -52,8 +52,8 @@
     TEXT(toisegiup) TEXT(allMaterial) TEXT(cantrong) TEXT(o) TEXT(tabChest) TEXT(autoMaterial) \
     TEXT(hoiAutoMaterial) TEXT(trongthuong) TEXT(soluong) TEXT(khongdungduocmapnay) TEXT(HPFull) \
     TEXT(MpFull) TEXT(lowGraphic) TEXT(ghost) TEXT(skillActive) TEXT(skillActiveSea) TEXT(skillBuff) \
-    TEXT(skillPassive) TEXT(skillJob) TEXT(skillDevil) TEXT(skillSpirit) TEXT(powerFruitA) \
-    TEXT(powerFruitP) TEXT(powerFruitB) TEXT(devilSpiritA) TEXT(devilSpiritP) TEXT(devilSpiritB) \
+    TEXT(skillPassive) TEXT(skillJob) TEXT(skillFruit) TEXT(skillSpirit) TEXT(powerFruitA) \
+    TEXT(powerFruitP) TEXT(powerFruitB) TEXT(fruitSpiritA) TEXT(fruitSpiritP) TEXT(fruitSpiritB) \
     TEXT(LvItem) TEXT(newGame) TEXT(changeAcc) TEXT(registerOk) TEXT(textHelp) TEXT(start) TEXT(chonco) \
     TEXT(delRMS) TEXT(boqua) TEXT(haitac) TEXT(chucban) TEXT(gapGrap) TEXT(dasuhuu) TEXT(cancelQuest) \
     TEXT(daTrangBi) TEXT(tabSetting) TEXT(detudong) TEXT(skillnew) TEXT(mon) TEXT(nhaptiemnang) \
@@ -80,8 +80,8 @@
     TEXT(danhan) TEXT(lastArchi) TEXT(thapden) TEXT(chuaban) TEXT(showname) TEXT(page) \
     TEXT(soluongnguoicho) TEXT(showHat) TEXT(showWeaponF) TEXT(selectPage) TEXT(nullData) TEXT(cmdGet) \
     TEXT(stopSell) TEXT(tabHat_Wea) TEXT(tabAo_Quan) TEXT(tabTranhsuc) TEXT(tabNguyenLieu) \
-    TEXT(tabVatPham) TEXT(tabDevilUpgrade) TEXT(upgradeDevilSkill) TEXT(shopDa) TEXT(openRebuild) \
-    TEXT(hientai) TEXT(tabPhobang) TEXT(max) TEXT(maxLv) TEXT(vnd) TEXT(lvDevil) TEXT(trangtri) \
+    TEXT(tabVatPham) TEXT(tabFruitUpgrade) TEXT(upgradeFruitSkill) TEXT(shopDa) TEXT(openRebuild) \
+    TEXT(hientai) TEXT(tabPhobang) TEXT(max) TEXT(maxLv) TEXT(vnd) TEXT(lvFruit) TEXT(trangtri) \
     TEXT(doiqua) TEXT(kiemtra) TEXT(gift) TEXT(pointMaxLevel) TEXT(Maxlevel) TEXT(plus12) \
     TEXT(gotoSkyFinish) TEXT(gotoSkyFail) TEXT(wantedWait) TEXT(wantedReady) TEXT(wantedClick) \
     TEXT(open) TEXT(tabQuest) TEXT(wanted) TEXT(noCritter) TEXT(strQuestDe) TEXT(offBg) TEXT(server) \
@@ -135,6 +135,8 @@ public:
 #undef T_DECLARE_TEXT
 #undef T_DECLARE_LIST
 #undef T_DECLARE_LISTS
+    // Another name of the Close word, which some commands are captioned with.
+    static const std::string& close_;
 
     // Fills every field with its Vietnamese text (a fresh value each).
     static void loadT();

@@ -169,7 +169,7 @@ std::vector<Picture> interfacePictures() {
     out.back().frames = 3;
     add(out, glyph("/interface/lock.png", 12, 14, G::Lock, Gold));
     add(out, glyph("/interface/hinhnhan.png", 18, 18, G::Person, Wood));
-    add(out, icon("/interface/lvdevilskill.png", 16, 16, G::Bolt, Violet));
+    add(out, icon("/interface/lvfruitskill.png", 16, 16, G::Bolt, Violet));
     add(out, pic("/interface/tab0.png", 20, 40, Look::TabSide));
     add(out, pic("/interface/tab1.png", 9, 3, Look::TabCorner));
     add(out, icon("/point/closetab.png", 18, 18, G::Cross, Red, 2));

@@ -32,6 +32,8 @@ std::vector<Picture> seaPictures() {
     };
     add("/bg/pirate.png", 18, 15, Look::Flag, 4, Black);
     add("/bg/ship.png", 60, 40, Look::Ship, 1, 0);
+    // The closed island gate, standing in for the two gate pictures of the map.
+    add("/bg/gate.png", 48, 64, Look::MapItem, 1, Wood, 2);
     // Sea maps (tone Sea) and sky maps (tone Sky) foam and wake.
     add("/bg/boateff.png", 40, 14, Look::Wave, 1, Sea, 0);
     add("/bg/boateff2.png", 30, 10, Look::Wave, 1, Sea, 1);

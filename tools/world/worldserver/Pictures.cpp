@@ -38,13 +38,14 @@ void chunk(Bytes& out, const char* type, const Bytes& data) {
     put32(out, crc32(body.data(), body.size()));
 }
 
-// Pictures in the folder larger than this are left out: the client takes at most 4 MiB.
-constexpr std::uintmax_t kMaxPictureBytes = 2u * 1024u * 1024u;
+// The client takes a picture message of at most 4 MiB; a picture in the folder that would not
+// fit one with its name or id in front of it (prefixBytes) is left out.
+constexpr std::uintmax_t kMaxMessageBytes = 4u * 1024u * 1024u;
 
-bool readPicture(const std::filesystem::path& path, Bytes& out) {
+bool readPicture(const std::filesystem::path& path, std::uintmax_t prefixBytes, Bytes& out) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > kMaxPictureBytes) return false;
+    if (ec || size == 0 || size > kMaxMessageBytes - prefixBytes) return false;
     std::ifstream in(path, std::ios::binary);
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -130,7 +131,8 @@ Pictures::Pictures(const std::string& folder) {
                 std::sort(files.begin(), files.end());
                 for (const auto& p : files) {
                     Bytes png;
-                    if (readPicture(p, png)) f.pictures.emplace_back(p.filename().string(), std::move(png));
+                    const std::string name = p.filename().string();
+                    if (readPicture(p, 2 + name.size(), png)) f.pictures.emplace_back(name, std::move(png));
                 }
                 found += f.pictures.size();
                 if (!f.pictures.empty()) pack_.push_back(std::move(f));
@@ -142,7 +144,7 @@ Pictures::Pictures(const std::string& folder) {
             for (const auto& e : fs::directory_iterator(imageDir, ec)) {
                 const int id = idOf(e.path().stem().string());
                 Bytes png;
-                if (id >= 0 && id < 32768 && e.path().extension() == ".png" && readPicture(e.path(), png)) {
+                if (id >= 0 && id < 32768 && e.path().extension() == ".png" && readPicture(e.path(), 2, png)) {
                     images_[id] = std::move(png);
                     ++found;
                 }

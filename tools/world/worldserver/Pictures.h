@@ -17,7 +17,8 @@ Bytes placeholderPng(int width, int height, uint32_t argb);
 // them, laid out as
 //   DIR/pack/FOLDER/NAME.png   the image pack, one subfolder per pack folder
 //   DIR/image/ID.png           a picture the client asks for by its global id
-// and otherwise from generated placeholders.
+// and otherwise from generated placeholders. A picture too large for the client's picture
+// message (4 MiB with its name or id) is left out.
 class Pictures {
 public:
     struct PackFolder {

@@ -4,8 +4,8 @@ namespace worldserver {
 
 bool World::placeCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y) {
     std::lock_guard<std::mutex> g(m_);
-    Character* c = characterById(id);
-    if (!c || !mapById(mapId)) return false;
+    Character* c = w_.characterById(id);
+    if (!c || !w_.mapById(mapId)) return false;
     c->mapId = mapId;
     c->x = x;
     c->y = y;
@@ -14,7 +14,7 @@ bool World::placeCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y) {
 
 bool World::keepSetting(int16_t id, int setting, const Bytes& data) {
     std::lock_guard<std::mutex> g(m_);
-    Character* c = characterById(id);
+    Character* c = w_.characterById(id);
     if (!c || setting < 0 || setting > 10) return false;
     c->settings[setting] = data;
     return true;
@@ -24,14 +24,14 @@ bool World::setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage) {
     std::lock_guard<std::mutex> g(m_);
     if (maxHp < 1) return false;
     bool found = false;
-    for (auto& t : content_.monsterTemplates) {
+    for (auto& t : w_.content.monsterTemplates) {
         if (t.id != templateId) continue;
         t.maxHp = maxHp;
         t.damage = damage;
         found = true;
     }
     if (!found) return false;
-    for (auto& m : content_.maps) {
+    for (auto& m : w_.content.maps) {
         for (auto& mon : m.monsters) {
             if (mon.templateId == templateId && mon.reviveIn < 0) mon.hp = maxHp;
         }
@@ -41,7 +41,7 @@ bool World::setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage) {
 
 bool World::removeWalkers(int16_t mapId) {
     std::lock_guard<std::mutex> g(m_);
-    MapDef* m = mapById(mapId);
+    MapDef* m = w_.mapById(mapId);
     if (!m) return false;
     m->bots.clear();
     return true;

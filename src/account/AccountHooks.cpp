@@ -1,0 +1,69 @@
+#include "account/AccountHooks.h"
+
+#include <memory>
+#include <string>
+
+#include "account/ILoginFields.h"
+#include "account/LoginScreen.h"
+#include "account/MainHelp.h"
+#include "account/UpdateImageScreen.h"
+#include "net/GlobalLogicHandler.h"
+#include "net/ReadMessenge.h"
+#include "net/ReconnectController.h"
+#include "net/SaveImageRMS.h"
+#include "scene/GameScreen.h"
+#include "ui/GameCanvas.h"
+#include "ui/MsgDialog.h"
+
+namespace {
+
+// The tutorial step that waits for the quest dialog to close.
+constexpr int kHelpQuestDialog = 18;
+
+bool shown(const std::shared_ptr<MainScreen>& screen) {
+    const auto current = GameCanvas::currentScreen;
+    return current && screen && current == screen;
+}
+
+class DialogsOfAccount final : public MsgDialog::Account {
+public:
+    bool loginShown() override { return shown(GameCanvas::loginScr); }
+    void loginAborted(const std::string& reason) override { LoginScreen::MarkLoginAborted(reason); }
+    void questDialogClosed() override {
+        if (GameScreen::indexHelp == kHelpQuestDialog) MainHelp::setNextHelp(false);
+    }
+};
+
+class ConnectionOfAccount final : public GlobalLogicHandler::LoginFlow {
+public:
+    void loginAborted(const std::string& reason) override { LoginScreen::MarkLoginAborted(reason); }
+    bool downloadScreenShown() override { return shown(GameCanvas::updateImageAndroidScr); }
+};
+
+class ReaderOfAccount final : public ReadMessenge::LoginFlow {
+public:
+    void continueAfterDataCheck() override { LoginScreen::continueAfterCheckData(); }
+};
+
+class CredentialsOfAccount final : public ReconnectController::Credentials {
+public:
+    bool held() override {
+        auto fields = ILoginFields::get();
+        return fields && !fields->getUserText().empty() && !fields->getPassText().empty();
+    }
+};
+
+class PackProgressOfAccount final : public SaveImageRMS::PackProgress {
+public:
+    void queued(int count) override { UpdateImageScreen::curNum = UpdateImageScreen::maxNum - count; }
+};
+
+}  // namespace
+
+void fillAccountHooks() {
+    MsgDialog::account.fill(std::make_shared<DialogsOfAccount>());
+    GlobalLogicHandler::loginFlow.fill(std::make_shared<ConnectionOfAccount>());
+    ReadMessenge::loginFlow.fill(std::make_shared<ReaderOfAccount>());
+    ReconnectController::credentials.fill(std::make_shared<CredentialsOfAccount>());
+    SaveImageRMS::packProgress.fill(std::make_shared<PackProgressOfAccount>());
+}

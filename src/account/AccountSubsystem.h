@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/Subsystem.h"
+
+// The account folder's descriptor, listed by the shell (shell/Subsystems.cpp).
+const Subsystem& accountSubsystem();

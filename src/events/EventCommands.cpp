@@ -1,0 +1,39 @@
+#include "events/EventCommands.h"
+
+#include "events/EventRequests.h"
+#include "scene/GameScreen.h"
+#include "ui/GameCanvas.h"
+#include "ui/InputDialog.h"
+#include "ui/TField.h"
+#include "ui/text/T.h"
+#include "world/Player.h"
+
+namespace {
+
+// The store packages cannot be bought here: every device gets the card dialog.
+void topUp(int) { GameScreen::Open_Dialog_Nap(); }
+
+void sendCard(int) {
+    // The card goes out only with both fields; anything else is the player's slip.
+    const auto& input = GameScreen::input;
+    if (input && input->mtfInput.size() >= 2 && !input->mtfInput[0]->text.empty() &&
+        !input->mtfInput[1]->text.empty()) {
+        EventRequests::Buy_Gem(input->mtfInput[0]->text, input->mtfInput[1]->text);
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
+    } else {
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::napTheThieu);
+    }
+}
+
+void takeCake(int) {
+    EventRequests::VotBanhChung(1, 1, GameScreen::cakeStatus(Player::own() ? Player::own()->tickNauBanh : 0));
+    GameScreen::setNauBanh(false);
+}
+
+}  // namespace
+
+void EventCommands::registerCommands(GameCommands& c) {
+    c.route(36, "topUp", &topUp);
+    c.route(37, "sendCard", &sendCard);
+    c.route(62, "takeCake", &takeCake);
+}

@@ -1,0 +1,13 @@
+#include "events/EventsSubsystem.h"
+
+#include "events/EventCommands.h"
+#include "events/EventHooks.h"
+
+const Subsystem& eventsSubsystem() {
+    static const Subsystem events{
+        .folder = "events",
+        .commands = {&EventCommands::registerCommands},
+        .fillHooks = &fillEventHooks,
+    };
+    return events;
+}

@@ -1,0 +1,76 @@
+#include "items/ItemHooks.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "items/MainInfoItem.h"
+#include "items/MainItem.h"
+#include "items/MainTabShop.h"
+#include "items/Potion.h"
+#include "items/TabQuest.h"
+#include "scene/GameScreen.h"
+#include "ui/MainTab.h"
+#include "ui/MsgDialog.h"
+#include "ui/PopupChat.h"
+#include "ui/infoShow.h"
+#include "world/Player.h"
+
+namespace {
+
+class AttributeNames final : public infoShow::Attributes {
+public:
+    std::optional<std::string> text(int id, int value) override {
+        // The id comes from the server and the table may not have arrived yet.
+        const auto& table = MainItem::mNameAttributes;
+        if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)]) return std::nullopt;
+        const MainInfoItem& attr = *table[static_cast<size_t>(id)];
+        return attr.name + " " + MainItem::strGetPercent(value, attr.ispercent);
+    }
+};
+
+class ItemPagesOfItems final : public MainTab::ItemPages {
+public:
+    void metricsSet() override {
+        MainTabShop::maxNumItemW = std::max(1, std::min(6, (MainTab::wTab - 60) / MainTab::wItem));
+    }
+    bool hasNews(int8_t iconTab) override {
+        switch (iconTab) {
+            case 2: return Player::pointAttribute > 0;
+            case 3: return Player::isSkillready;
+            case 4: return TabQuest::isNewQuest;
+            case 6: return GameScreen::numMess > 0;
+            default: return false;
+        }
+    }
+    void paintGem(mGraphics& g, int16_t gemId, int x, int y, int w) override {
+        auto gem = Potion::getTemplatePotion(gemId);
+        if (gem && gem->isUpdateTem) gem->paint(g, x, y, w);
+    }
+    std::string upgradeAttributeText(int16_t id, int value, int level, int currentLevel) override {
+        return MainItem::getInfoAttriSS(id, value, level, currentLevel);
+    }
+};
+
+class DialogItems final : public MsgDialog::Items {
+public:
+    std::string attributeLine(const MainInfoItem& info) override { return MainItem::getInfoEveryWhere(info); }
+};
+
+class BubbleItems final : public PopupChat::ItemMaker {
+public:
+    std::shared_ptr<ItemView> makeItem(int8_t category, int16_t iconId, int16_t id) override {
+        return std::make_shared<MainItem>(category, iconId, id);
+    }
+};
+
+}  // namespace
+
+void fillItemHooks() {
+    infoShow::attributes.fill(std::make_shared<AttributeNames>());
+    MainTab::itemPages.fill(std::make_shared<ItemPagesOfItems>());
+    MsgDialog::items.fill(std::make_shared<DialogItems>());
+    PopupChat::itemMaker.fill(std::make_shared<BubbleItems>());
+}

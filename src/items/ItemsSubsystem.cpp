@@ -1,0 +1,42 @@
+#include "items/ItemsSubsystem.h"
+
+#include <memory>
+
+#include "items/ItemCommands.h"
+#include "items/ItemMessages.h"
+#include "items/ItemHooks.h"
+#include "items/TabEquip.h"
+#include "items/TabInfo.h"
+#include "items/TabInventory.h"
+#include "items/TabQuest.h"
+#include "items/TabSkill.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
+#include "ui/text/T.h"
+#include "world/Player.h"
+
+void makeCharacterTabs() {
+    MainTab().createValue();
+    GameCanvas::tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> tabs;
+    GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
+    GameCanvas::tabInven->initCmd();
+    tabs.addElement(GameCanvas::tabInven);
+    tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
+    tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
+    tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
+    tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
+    GameCanvas::tabAllScr->addVecTab(tabs);
+}
+
+const Subsystem& itemsSubsystem() {
+    static const Subsystem items{
+        .folder = "items",
+        .dataKinds = {&ItemMessages::registerDataKinds},
+        .commands = {&ItemCommands::registerCommands},
+        .fillHooks = &fillItemHooks,
+        .makeScreens = &makeCharacterTabs,
+    };
+    return items;
+}

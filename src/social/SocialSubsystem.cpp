@@ -1,0 +1,29 @@
+#include "social/SocialSubsystem.h"
+
+#include <memory>
+
+#include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
+#include "social/SocialCommands.h"
+#include "social/SocialHooks.h"
+#include "ui/GameCanvas.h"
+#include "world/Player.h"
+
+namespace {
+
+void makeScreens() {
+    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
+    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+}
+
+}  // namespace
+
+const Subsystem& socialSubsystem() {
+    static const Subsystem social{
+        .folder = "social",
+        .commands = {&SocialCommands::registerCommands},
+        .fillHooks = &fillSocialHooks,
+        .makeScreens = &makeScreens,
+    };
+    return social;
+}

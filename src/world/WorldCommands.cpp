@@ -1,0 +1,54 @@
+#include "world/WorldCommands.h"
+
+#include <memory>
+
+#include "account/SaveRms.h"
+#include "scene/GameScreen.h"
+#include "ui/GameCanvas.h"
+#include "world/MsgAutoFire.h"
+#include "world/MsgAutoGetItem.h"
+#include "world/MsgAutoMPHP.h"
+#include "world/Player.h"
+
+namespace {
+
+void openAutoFire() {
+    auto d = std::make_shared<MsgAutoFire>();
+    d->setinfoAuto_Fire();
+    GameCanvas::currentDialog = d;
+}
+
+// Turning a switch off is done here; turning it on goes through its settings dialog.
+void autoHpMp(int) {
+    if (!Player::isMPHP) {
+        auto d = std::make_shared<MsgAutoMPHP>();
+        d->setinfoAuto_MP_HP();
+        GameCanvas::currentDialog = d;
+        return;
+    }
+    Player::isMPHP = false;
+    if (auto rms = GameCanvas::saveRms) rms->SaveAutoMp_Hp();
+    GameScreen::setCaptionCmdAutoGetItem();
+}
+
+void autoPickUp(int) {
+    if (!Player::isGetItem) {
+        auto d = std::make_shared<MsgAutoGetItem>();
+        d->setinfoAuto_Get_Item();
+        GameCanvas::currentDialog = d;
+        return;
+    }
+    Player::isGetItem = false;
+    if (auto rms = GameCanvas::saveRms) rms->SaveAutoGetItem();
+    GameScreen::setCaptionCmdAutoGetItem();
+}
+
+void autoFire(int) { openAutoFire(); }
+
+}  // namespace
+
+void WorldCommands::registerCommands(GameCommands& c) {
+    c.route(18, "autoHpMp", &autoHpMp);
+    c.route(19, "autoFire", &autoFire);
+    c.route(25, "autoPickUp", &autoPickUp);
+}

@@ -1,0 +1,36 @@
+// Chat: a character's speech bubble goes to its map; a scripted player named in it answers.
+#include "worldserver/Commands.h"
+#include "worldserver/WorldMessages.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr size_t kMaxChat = 120;
+
+void onChat(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    std::string text = r.utf();
+    Character* c = w.playing(w.session(connection));
+    MapDef* m = w.mapOf(c);
+    if (!r.ok() || !m || text.empty()) return;
+    if (text.size() > kMaxChat) {
+        // Cut at a character boundary.
+        size_t cut = kMaxChat;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+    }
+    w.toMap(m->id, cmd::CHAT_POPUP, msg::chatPopup(c->id, kind::PLAYER, text), out, connection);
+    for (auto& b : m->bots) {
+        if (text.find(b.name) != std::string::npos) {
+            w.toMap(m->id, cmd::CHAT_POPUP, msg::chatPopup(b.id, kind::PLAYER, "Chào " + c->name + "!"), out);
+        }
+    }
+}
+
+}  // namespace
+
+void registerChatRequests(RequestTable& t) { t.route(cmd::CHAT_POPUP, "chat", onChat); }
+
+}  // namespace worldserver

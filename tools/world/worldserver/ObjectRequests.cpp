@@ -1,0 +1,269 @@
+// World objects and combat: the own character's moves and gates, attacks on monsters, deaths
+// and revivals, drops and their pick-up, the records of objects on request, and every step of
+// the monsters and the scripted players.
+#include <algorithm>
+
+#include "worldserver/Commands.h"
+#include "worldserver/WorldMessages.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int kCell = 24;
+constexpr int kGateReach = 48;
+constexpr int kReviveTicks = 100;
+constexpr int kAttackTicks = 15;
+constexpr int kMonsterStep = 6;
+constexpr int kMonsterReach = 36;
+constexpr int kBotStep = 8;
+
+// Revival types: 0 at home, anything else where the character fell.
+constexpr int8_t kReviveHome = 0;
+constexpr int8_t kReviveHere = 1;
+
+int distance2(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+
+int16_t clampTo(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, hi)); }
+
+void onMove(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t x = r.shortv();
+    const int16_t y = r.shortv();
+    Session& s = w.session(connection);
+    Character* c = w.playing(s);
+    MapDef* m = w.mapOf(c);
+    if (!r.ok() || !m || !s.mapLoaded) return;
+    c->x = clampTo(x, 0, m->width * kCell);
+    c->y = clampTo(y, 0, m->height * kCell);
+    for (const auto& gate : m->gates) {
+        if (distance2(c->x, c->y, gate.x, gate.y) <= kGateReach * kGateReach) {
+            changeMap(w, connection, *c, gate.toMap, gate.toX, gate.toY, out);
+            return;
+        }
+    }
+    w.toMap(m->id, cmd::OBJ_MOVE, msg::objMove({{kind::PLAYER, c->id, c->x, c->y}}), out, connection);
+}
+
+void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& t, Character& killer, int connection,
+                 Replies& out) {
+    mon.reviveIn = kReviveTicks;
+    mon.target = -1;
+    killer.xp += t.xp;
+    // A hundred experience points a level, the level's progress in tenths of a percent.
+    while (killer.xp >= 100LL * killer.level) {
+        killer.xp -= 100LL * killer.level;
+        ++killer.level;
+        killer.maxHp += 20;
+        killer.hp = killer.maxHp;
+        add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, killer.name + " lên cấp " + std::to_string(killer.level) + "!", 0));
+    }
+    const auto percent = static_cast<int16_t>(killer.xp * 1000 / (100LL * killer.level));
+    w.toMap(m.id, cmd::UPDATE_XP, msg::updateXp(killer.id, percent, t.xp), out);
+    Drop d;
+    d.id = w.nextDropId++;
+    if (w.nextDropId <= 0) w.nextDropId = 1;
+    d.category = kind::POTION;
+    d.icon = t.dropIcon;
+    d.name = t.dropName;
+    d.owner = killer.id;
+    m.drops[d.id] = d;
+    w.toMap(m.id, cmd::ITEM_DROP, msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id), out);
+}
+
+void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t skill = r.shortv();
+    const int8_t targetKind = r.byte();
+    const int8_t n = r.byte();
+    std::vector<int16_t> ids;
+    for (int i = 0; i < n && r.ok(); ++i) ids.push_back(r.shortv());
+    Session& s = w.session(connection);
+    Character* c = w.playing(s);
+    MapDef* m = w.mapOf(c);
+    // Only monsters can be fought here.
+    if (!r.ok() || !m || !s.mapLoaded || c->hp <= 0 || targetKind != kind::MONSTER) return;
+    std::vector<msg::Hit> hits;
+    std::vector<Monster*> killed;
+    for (int16_t id : ids) {
+        for (auto& mon : m->monsters) {
+            if (mon.id != id || mon.reviveIn >= 0) continue;
+            const int damage = 6 + c->level * 3 + w.roll(0, 5);
+            mon.hp = std::max(0, mon.hp - damage);
+            mon.target = c->id;
+            hits.push_back({mon.id, kind::MONSTER, damage, mon.hp});
+            if (mon.hp == 0) killed.push_back(&mon);
+        }
+    }
+    if (hits.empty()) return;
+    w.toMap(m->id, cmd::PLAYER_FIRE, msg::playerFire(c->id, kind::PLAYER, c->hp, c->mp, skill, hits), out);
+    for (Monster* mon : killed) {
+        if (const MonsterTemplate* t = w.templateOf(mon->templateId)) killMonster(w, *m, *mon, *t, *c, connection, out);
+    }
+}
+
+void revive(WorldState& w, int connection, int8_t type, Replies& out) {
+    Character* c = w.playing(w.session(connection));
+    if (!c || c->hp > 0) return;
+    c->hp = c->maxHp;
+    c->mp = c->maxMp;
+    if (type == kReviveHome) {
+        // Home: the first map's landing.
+        const MapDef& home = w.content.maps.front();
+        add(out, connection, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp));
+        changeMap(w, connection, *c, home.id, home.startX, home.startY, out);
+        return;
+    }
+    w.toMap(c->mapId, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp), out);
+}
+
+void onRevive(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    if (r.ok()) revive(w, connection, type, out);
+}
+
+void onAutoRevive(WorldState& w, int connection, const Bytes&, Replies& out) { revive(w, connection, kReviveHere, out); }
+
+void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    const int8_t category = r.byte();
+    Character* c = w.playing(w.session(connection));
+    MapDef* m = w.mapOf(c);
+    if (!r.ok() || !m) return;
+    auto it = m->drops.find(id);
+    if (it == m->drops.end() || it->second.category != category) return;
+    const std::string name = it->second.name;
+    m->drops.erase(it);
+    w.toMap(m->id, cmd::GET_ITEM_MAP, msg::getItemMap(id, category, c->id), out);
+    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, "Nhặt được " + name + ".", 0));
+}
+
+void onMonsterInfo(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    MapDef* m = w.mapOf(w.playing(w.session(connection)));
+    if (!r.ok() || !m) return;
+    for (const auto& mon : m->monsters) {
+        const MonsterTemplate* t = w.templateOf(mon.templateId);
+        if (mon.id == id && t && mon.reviveIn < 0) add(out, connection, cmd::MONSTER_INFO, msg::monsterInfo(mon, *t));
+    }
+}
+
+void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    MapDef* m = w.mapOf(w.playing(w.session(connection)));
+    if (!r.ok() || !m) return;
+    for (const auto& b : m->bots) {
+        if (b.id != id) continue;
+        add(out, connection, cmd::CHAR_INFO, msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair));
+    }
+    for (int other : w.watchers(m->id, connection)) {
+        const Character* oc = w.characterById(w.sessions[other].character);
+        if (!oc || oc->id != id) continue;
+        add(out, connection, cmd::CHAR_INFO, msg::charInfo(oc->id, oc->name, oc->clazz, oc->level, oc->maxHp, oc->hp));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair));
+    }
+}
+
+void stepBots(WorldState& w, MapDef& m, Replies& out) {
+    std::vector<msg::Position> moves;
+    for (auto& b : m.bots) {
+        if (!b.route.empty()) {
+            const auto [tx, ty] = b.route[b.leg % b.route.size()];
+            const int dx = tx - b.x;
+            const int dy = ty - b.y;
+            if (dx * dx + dy * dy <= kBotStep * kBotStep) {
+                b.x = tx;
+                b.y = ty;
+                b.leg = (b.leg + 1) % b.route.size();
+            } else {
+                b.x = static_cast<int16_t>(b.x + std::clamp(dx, -kBotStep, kBotStep));
+                b.y = static_cast<int16_t>(b.y + std::clamp(dy, -kBotStep, kBotStep));
+            }
+            // A report every half second is smooth enough for the client's walking.
+            if (w.ticks % 5 == 0) moves.push_back({kind::PLAYER, b.id, b.x, b.y});
+        }
+        if (!b.lines.empty() && --b.chatIn <= 0) {
+            w.toMap(m.id, cmd::CHAT_POPUP, msg::chatPopup(b.id, kind::PLAYER, b.lines[b.nextLine % b.lines.size()]), out);
+            b.nextLine = (b.nextLine + 1) % b.lines.size();
+            b.chatIn = 200 + w.roll(0, 200);
+        }
+    }
+    if (!moves.empty()) w.toMap(m.id, cmd::OBJ_MOVE, msg::objMove(moves), out);
+}
+
+void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
+    std::vector<msg::Position> moves;
+    for (auto& mon : m.monsters) {
+        const MonsterTemplate* t = w.templateOf(mon.templateId);
+        if (!t) continue;
+        if (mon.reviveIn >= 0) {
+            if (--mon.reviveIn < 0) {
+                mon.hp = t->maxHp;
+                mon.x = mon.homeX;
+                mon.y = mon.homeY;
+                w.toMap(m.id, cmd::MONSTER_INFO, msg::monsterInfo(mon, *t), out);
+            }
+            continue;
+        }
+        Character* target = mon.target >= 0 ? w.characterById(mon.target) : nullptr;
+        int targetConnection = -1;
+        if (target) {
+            for (int conn : w.watchers(m.id)) {
+                if (w.sessions[conn].character == target->id) targetConnection = conn;
+            }
+        }
+        if (!target || targetConnection < 0 || target->hp <= 0) {
+            if (mon.target >= 0) w.toMap(m.id, cmd::MONSTER_NONE_FOCUS, msg::monsterNoneFocus(mon.id), out);
+            mon.target = -1;
+            // Wander near home now and then.
+            if (w.roll(0, 29) == 0) {
+                mon.x = clampTo(mon.homeX + w.roll(-72, 72), kCell, m.width * kCell - kCell);
+                mon.y = clampTo(mon.homeY + w.roll(-48, 48), 3 * kCell, m.height * kCell - 3 * kCell);
+                moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
+            }
+            continue;
+        }
+        // Fight back: close in, then strike every second and a half.
+        const int dx = target->x - mon.x;
+        const int dy = target->y - mon.y;
+        if (dx * dx + dy * dy > kMonsterReach * kMonsterReach) {
+            mon.x = static_cast<int16_t>(mon.x + std::clamp(dx, -kMonsterStep, kMonsterStep));
+            mon.y = static_cast<int16_t>(mon.y + std::clamp(dy, -kMonsterStep, kMonsterStep));
+            if (w.ticks % 3 == 0) moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
+            continue;
+        }
+        if (--mon.attackIn > 0) continue;
+        mon.attackIn = kAttackTicks;
+        const int damage = std::max(1, t->damage + w.roll(-2, 2));
+        target->hp = std::max(0, target->hp - damage);
+        w.toMap(m.id, cmd::PLAYER_FIRE,
+                msg::playerFire(mon.id, kind::MONSTER, mon.hp, 0, 0, {{target->id, kind::PLAYER, damage, target->hp}}), out);
+        if (target->hp == 0) {
+            w.toMap(m.id, cmd::PLAYER_DIE, msg::playerDie(mon.id, kind::MONSTER, target->id, kind::PLAYER), out);
+            mon.target = -1;
+        }
+    }
+    if (!moves.empty()) w.toMap(m.id, cmd::OBJ_MOVE, msg::objMove(moves), out);
+}
+
+}  // namespace
+
+void registerObjectRequests(RequestTable& t) {
+    t.route(cmd::OBJ_MOVE, "move", onMove);
+    t.route(cmd::PLAYER_FIRE, "fire", onFire);
+    t.route(cmd::PLAYER_REVICE, "revive", onRevive);
+    t.route(cmd::AUTO_REVICE, "autoRevive", onAutoRevive);
+    t.route(cmd::GET_ITEM_MAP, "pick", onPick);
+    t.route(cmd::MONSTER_INFO, "monsterInfo", onMonsterInfo);
+    t.route(cmd::CHAR_INFO, "charInfo", onCharInfo);
+    t.step("scripted players", stepBots);
+    t.step("monsters", stepMonsters);
+}
+
+}  // namespace worldserver

@@ -1,0 +1,47 @@
+#include "worldserver/RequestTable.h"
+
+#include <stdexcept>
+
+namespace worldserver {
+
+RequestTable RequestTable::of(const std::vector<Registrar>& registrars) {
+    RequestTable t;
+    for (Registrar r : registrars) r(t);
+    return t;
+}
+
+void RequestTable::route(int8_t command, const std::string& label, Handler fn) {
+    const std::string where = "Request " + std::to_string(command) + " (" + label + "): ";
+    if (label.empty()) throw std::logic_error(where + "no name");
+    if (!fn) throw std::logic_error(where + "no handler");
+    if (handlers_[index(command)]) throw std::logic_error(where + "claimed already by " + labels_[index(command)]);
+    handlers_[index(command)] = fn;
+    labels_[index(command)] = label;
+}
+
+void RequestTable::step(const std::string& label, Step fn) {
+    if (label.empty() || !fn) throw std::logic_error("World step (" + label + "): no name or no step");
+    for (const auto& [name, s] : steps_) {
+        if (name == label) throw std::logic_error("World step (" + label + "): added twice");
+    }
+    steps_.emplace_back(label, fn);
+}
+
+std::vector<RequestTable::Route> RequestTable::routes() const {
+    std::vector<Route> out;
+    for (int c = -128; c <= 127; ++c) {
+        const auto command = static_cast<int8_t>(c);
+        if (handlers_[index(command)]) out.push_back({command, labels_[index(command)], handlers_[index(command)]});
+    }
+    return out;
+}
+
+const std::vector<RequestTable::Registrar>& worldSubsystems() {
+    static const std::vector<RequestTable::Registrar> all = {
+        registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
+        registerMapRequests,     registerTalkRequests,     registerChatRequests,
+    };
+    return all;
+}
+
+}  // namespace worldserver

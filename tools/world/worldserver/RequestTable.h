@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "worldserver/Wire.h"
+
+namespace worldserver {
+
+// One frame the world sends, and to which connection.
+struct Outgoing {
+    int connection = -1;
+    int8_t command = 0;
+    Bytes body;
+};
+using Replies = std::vector<Outgoing>;
+
+class WorldState;
+struct MapDef;
+
+// The requests the world answers, by command number, each claimed by one subsystem's
+// registrar, and the steps each subsystem takes on every map that someone watches.
+class RequestTable {
+public:
+    // One request of a connection; what it changes is in the state, what goes out in out.
+    using Handler = void (*)(WorldState& w, int connection, const Bytes& body, Replies& out);
+    // One world step (a tenth of a second) on a map that someone watches.
+    using Step = void (*)(WorldState& w, MapDef& m, Replies& out);
+    // A subsystem's registration: it routes each of its requests with route().
+    using Registrar = void (*)(RequestTable& table);
+
+    struct Route {
+        int8_t command;
+        std::string label;
+        Handler handler;
+    };
+
+    // A table filled by these registrars, in order. A registrar that fails leaves the
+    // exception to the caller: a world that would answer a request twice does not start.
+    static RequestTable of(const std::vector<Registrar>& registrars);
+
+    // Routes the command to fn under the name label. Throws std::logic_error, and nothing
+    // changes, when the command is routed already, the label is empty or fn is null.
+    void route(int8_t command, const std::string& label, Handler fn);
+    // Adds a step to every world tick; the same rules as route.
+    void step(const std::string& label, Step fn);
+
+    // The handler of a command, null when the world does not answer it.
+    Handler handlerOf(int8_t command) const { return handlers_[index(command)]; }
+    // Every route, in command order.
+    std::vector<Route> routes() const;
+    // Every step, in the order the registrars added them.
+    const std::vector<std::pair<std::string, Step>>& steps() const { return steps_; }
+
+private:
+    static size_t index(int8_t command) { return static_cast<uint8_t>(command); }
+
+    Handler handlers_[256] = {};
+    std::string labels_[256];
+    std::vector<std::pair<std::string, Step>> steps_;
+};
+
+// The registrars of the world's subsystems, one per file, in the order the world installs
+// them. A new subsystem writes its file and adds its registrar here.
+void registerAccountRequests(RequestTable& table);   // login, registration, characters
+void registerDataSyncRequests(RequestTable& table);  // tables, pictures, server-kept settings
+void registerObjectRequests(RequestTable& table);    // moves, combat, drops, object records
+void registerMapRequests(RequestTable& table);       // map changes and map data
+void registerTalkRequests(RequestTable& table);      // NPC talk menus
+void registerChatRequests(RequestTable& table);      // speech bubbles
+const std::vector<RequestTable::Registrar>& worldSubsystems();
+
+}  // namespace worldserver

@@ -1,0 +1,41 @@
+// NPC talk: an NPC's menu on request, and its reply to the entry chosen.
+#include "worldserver/Commands.h"
+#include "worldserver/WorldMessages.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    MapDef* m = w.mapOf(w.playing(w.session(connection)));
+    if (!r.ok() || !m) return;
+    for (const auto& npc : m->npcs) {
+        if (npc.id == id) add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+    }
+}
+
+void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    r.byte();  // menu id
+    const int8_t choice = r.byte();
+    MapDef* m = w.mapOf(w.playing(w.session(connection)));
+    if (!r.ok() || !m) return;
+    for (const auto& npc : m->npcs) {
+        if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
+            add(out, connection, cmd::NEW_DIALOG, msg::newDialog(npc.name + ": " + npc.replies[static_cast<size_t>(choice)]));
+        }
+    }
+}
+
+}  // namespace
+
+void registerTalkRequests(RequestTable& t) {
+    t.route(cmd::SHOP_NPC, "npcTalk", onNpcTalk);
+    t.route(cmd::DYNAMIC_MENU, "npcChoice", onNpcChoice);
+}
+
+}  // namespace worldserver

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "worldserver/Pictures.h"
+#include "worldserver/RequestTable.h"
+#include "worldserver/WorldModel.h"
+
+namespace worldserver {
+
+// What the world knows of one connection.
+struct Session {
+    int account = -1;
+    int16_t character = -1;
+    bool inGame = false;
+    bool mapLoaded = false;
+};
+
+// Everything the world holds, and the lookups every subsystem shares. The subsystems' handlers
+// read and change it directly; World runs them one at a time under its lock.
+class WorldState {
+public:
+    WorldState(WorldContent content, uint32_t seed, const Pictures& pictures);
+
+    Session& session(int connection) { return sessions[connection]; }
+    Character* characterById(int16_t id);
+    const Character* characterById(int16_t id) const;
+    MapDef* mapById(int16_t id);
+    // The character a session plays in the game, and the map it stands on; null when none.
+    Character* playing(const Session& s);
+    MapDef* mapOf(const Character* c);
+    const MonsterTemplate* templateOf(int16_t id) const;
+    Account* accountOf(const Session& s);
+
+    // Every connection whose character stands on the map, with its map loaded.
+    std::vector<int> watchers(int16_t mapId, int except = -1) const;
+    // The frame to every watcher of the map.
+    void toMap(int16_t mapId, int8_t command, const Bytes& body, Replies& out, int except = -1) const;
+    // A server dialog with the text and a close button.
+    void refuse(int connection, const std::string& text, Replies& out);
+    int roll(int lo, int hi);
+
+    WorldContent content;
+    const Pictures& pictures;
+    std::mt19937 rng;
+    std::map<int, Session> sessions;
+    int16_t nextCharacterId = 2;
+    int16_t nextDropId = 1;
+    int16_t dialogId = 1;
+    uint64_t ticks = 0;
+};
+
+inline void add(Replies& out, int connection, int8_t command, Bytes body) {
+    out.push_back({connection, command, std::move(body)});
+}
+
+// The class's first attack skill: what a fresh hotkey bar holds and the skill list starts with.
+inline int16_t firstSkillOf(const Character& c) { return static_cast<int16_t>(c.clazz * 10 + 1); }
+
+// The map changes that several subsystems start (logins, gates, a revival at home).
+// Puts the character in the game on its map; an older connection of it is sent away.
+void enterGame(WorldState& w, int connection, Character& c, Replies& out);
+// Sends the character to the map at the point; the client confirms once it has loaded it.
+void changeMap(WorldState& w, int connection, Character& c, int16_t mapId, int16_t x, int16_t y, Replies& out);
+
+}  // namespace worldserver
