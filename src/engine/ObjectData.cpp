@@ -21,6 +21,7 @@
 Hook<ObjectData::ImageRequests> ObjectData::imageRequests{"ObjectData::imageRequests"};
 int64_t ObjectData::boundLoggedAtMs = INT64_MIN;
 uint64_t ObjectData::arrivals = 0;
+int ObjectData::droppedUnlogged = 0;
 
 ObjectData::ImageTable ObjectData::HashImageItemMap("/server/item_map/");
 ObjectData::ImageTable ObjectData::HashImageMonster("/server/monster/");
@@ -139,13 +140,18 @@ void ObjectData::keepWithinBound(const MainImage* keep) {
         total -= h.bytes;
         ++dropped;
     }
+    droppedUnlogged += dropped;
     const int64_t now = MotherCanvas::timeNow;
     if (boundLoggedAtMs != INT64_MIN && now - boundLoggedAtMs < 10000 && now >= boundLoggedAtMs) return;
     boundLoggedAtMs = now;
-    constexpr int64_t MiB = 1024 * 1024;
-    ClientDiagnostics::Log("Picture caches held " + std::to_string(before / MiB) + " MiB, over their " +
-                           std::to_string(MAX_CACHED_PICTURE_BYTES / MiB) + " MiB bound: dropped " +
-                           std::to_string(dropped) + " least recently drawn pictures");
+    const auto mib = [](int64_t bytes) {
+        const int64_t tenths = bytes * 10 / (1024 * 1024);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB";
+    };
+    ClientDiagnostics::Log("Picture caches held " + mib(before) + ", over their " + mib(MAX_CACHED_PICTURE_BYTES) +
+                           " bound: dropped " + std::to_string(droppedUnlogged) +
+                           " least recently drawn pictures since the last such line");
+    droppedUnlogged = 0;
 }
 
 std::shared_ptr<MainImage> ObjectData::getImageAll(int16_t id, ImageTable& hash, int16_t typeImage) {
@@ -257,6 +263,7 @@ void ObjectData::checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue)
 void ObjectData::resetStatics() {
     boundLoggedAtMs = INT64_MIN;
     arrivals = 0;
+    droppedUnlogged = 0;
     // Fields defined without a value start empty: zero, false, null, no elements.
     HashImageItemMap.clear();
     HashImageMonster.clear();

@@ -120,6 +120,8 @@ private:
     static int64_t boundLoggedAtMs;
     // Pictures that entered the caches so far.
     static uint64_t arrivals;
+    // Pictures dropped since the last line about the bound.
+    static int droppedUnlogged;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

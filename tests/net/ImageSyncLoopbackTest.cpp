@@ -129,9 +129,12 @@ TEST_F(ImageSyncLoopbackTest, APictureBombStaysWithinThePictureBounds) {
     EXPECT_FALSE(cached(ObjectData::hashImageItem, "1"));
     EXPECT_FALSE(cached(ObjectData::hashImageItem, "2"));
     for (int key = 3; key < 10; ++key) EXPECT_TRUE(cached(ObjectData::hashImageItem, std::to_string(key))) << key;
-    EXPECT_EQ(log.count("Picture caches held 144 MiB, over their 128 MiB bound: dropped 1 least recently drawn pictures"),
+    // One line for the first picture dropped; the second, moments later, waits for the next.
+    EXPECT_EQ(log.count("Picture caches held 144.0 MiB, over their 128.0 MiB bound: dropped 1 least recently drawn "
+                        "pictures since the last such line"),
               1)
         << log.text();
+    EXPECT_EQ(log.count("Picture caches held"), 1);
     EXPECT_TRUE(server.failures().empty());
 }
 
