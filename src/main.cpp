@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientConfig.h"
 #include "base/InstanceConfig.h"
 #include "platform/AppLoop.h"
 #include "platform/CommandLine.h"
@@ -19,6 +20,17 @@ int main(int argc, char** argv) {
     if (!platform::LaunchOptions::parse(args, options, error)) {
         std::cerr << "corvessa: " << error << "\n" << platform::LaunchOptions::usage();
         return 2;
+    }
+    if (options.help) {
+        std::cout << platform::LaunchOptions::usage();
+        return 0;
+    }
+    // A mistyped key would be ignored without a word: name the keys the client reads.
+    for (const auto& key : options.setKeys) {
+        if (!ClientConfig::isKnown(key)) {
+            std::cerr << "corvessa: warning: unknown setting \"" << key << "\" (known: " << ClientConfig::knownKeyList()
+                      << ")\n";
+        }
     }
     platform::AppLoop::Options loop;
     // A bad script stops the run before anything of the client starts.

@@ -53,6 +53,27 @@ std::optional<std::pair<std::string, std::string>> splitPair(const std::string& 
 
 }  // namespace
 
+const std::vector<std::string>& ClientConfig::knownKeys() {
+    static const std::vector<std::string> keys = {
+        SERVER_LIST_HOST, NOTICE_URL_VI_1, NOTICE_URL_VI_2, NOTICE_URL_EN, FALLBACK_HOST, FALLBACK_PORT,
+        FORUM_ADDRESS,    RANDOM_SEED,     CLIENT_IDENTIFICATION, CREDENTIAL_KEY_LABEL, FRAME_RATE_BOX,
+    };
+    return keys;
+}
+
+bool ClientConfig::isKnown(const std::string& key) {
+    for (const auto& k : knownKeys()) {
+        if (k == key) return true;
+    }
+    return false;
+}
+
+std::string ClientConfig::knownKeyList() {
+    std::string out;
+    for (const auto& k : knownKeys()) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
+
 // A comment is a whole line starting with '#', or the rest of a line from a '#' that follows
 // a blank; a '#' inside a value (an address with a fragment) stays.
 std::string ClientConfig::stripComment(const std::string& line) {
@@ -87,6 +108,10 @@ std::map<std::string, std::string> ClientConfig::load() {
                 if (line.empty()) continue;
                 std::string why;
                 if (auto kv = splitPair(line, why)) {
+                    if (!isKnown(kv->first)) {
+                        ClientDiagnostics::Log(std::string("Unknown setting ") + kv->first + " in " + FILE_NAME +
+                                               " line " + std::to_string(lineNo) + "; known: " + knownKeyList());
+                    }
                     values[kv->first] = kv->second;
                 } else {
                     ClientDiagnostics::Log(std::string("Ignored ") + FILE_NAME + " line " + std::to_string(lineNo) +
@@ -102,6 +127,9 @@ std::map<std::string, std::string> ClientConfig::load() {
         std::optional<std::pair<std::string, std::string>> kv;
         if (i + 1 < args.size()) kv = splitPair(args[++i], why);
         if (kv) {
+            if (!isKnown(kv->first)) {
+                ClientDiagnostics::Log("Unknown setting " + kv->first + " in --set; known: " + knownKeyList());
+            }
             values[kv->first] = kv->second;
         } else {
             ClientDiagnostics::Log("Ignored --set argument: " + why);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Settings the client leaves to whoever runs it: read from "client.conf" in the data folder
 // ("key = value" lines, "#" comments, blank lines; the file is optional) and overridden by
@@ -26,6 +27,14 @@ public:
     // The label mixed into the key of the protected credential records: 19 ASCII characters
     // ending with "|". Records protected under another label cannot be read.
     static constexpr const char* CREDENTIAL_KEY_LABEL = "credential_key_label";
+    // 1 (the default) paints the frame-rate box in the top left corner, 0 leaves it out.
+    static constexpr const char* FRAME_RATE_BOX = "frame_rate_box";
+
+    // Every key above, in this order.
+    static const std::vector<std::string>& knownKeys();
+    static bool isKnown(const std::string& key);
+    // "key1, key2, ...": the known keys for a warning.
+    static std::string knownKeyList();
 
     // The value of key, or fallback when it is not set.
     static std::string get(const std::string& key, const std::string& fallback = "");

@@ -105,7 +105,8 @@ void ClientDiagnostics::OnEngineLog(const std::string& message, const std::strin
     using L = platform::EngineLog::Level;
     if (forwardingReport) return;
     if (level != L::Error && level != L::Assert && level != L::Exception) return;
-    Append(std::string(platform::EngineLog::levelName(level)) + " " + message + "\n" + stack);
+    // A message without a stack is one line.
+    Append(std::string(platform::EngineLog::levelName(level)) + " " + message + (stack.empty() ? "" : "\n" + stack));
 }
 
 void ClientDiagnostics::OnUnhandledException(bool terminating, const std::string& text) {

@@ -73,12 +73,17 @@ std::shared_ptr<ServerListTask> ServerList::updateServer() {
     std::string host = ClientConfig::get(ClientConfig::SERVER_LIST_HOST);
     while (!host.empty() && host.back() == '/') host.pop_back();
     std::shared_ptr<TextFetchTask> fetch;
+    std::string why;
     if (host.empty()) {
         ClientDiagnostics::Log("No server list host configured");
+        why = "no server list host set";
+    } else if (host.find("://") == std::string::npos) {
+        // "127.0.0.1:8080" is no address the fetch can take; say what is missing.
+        why = "server_list_host has no http:// or https:// in front";
     } else {
         fetch = GetTextFromURLAsync(host + kServerListPath);
     }
-    auto task = std::make_shared<ServerListTask>(fetch, fallback);
+    auto task = std::make_shared<ServerListTask>(fetch, fallback, why);
     pendingServerList() = task;
     pollHttp();
     return task;

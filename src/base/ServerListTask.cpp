@@ -6,8 +6,15 @@
 #include "base/ClientDiagnostics.h"
 #include "base/ServerList.h"
 
-ServerListTask::ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback)
-    : fetch_(std::move(fetch)), fallback_(std::move(fallback)) {}
+ServerListTask::ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback,
+                               std::string noFetch)
+    : fetch_(std::move(fetch)), fallback_(std::move(fallback)), noFetch_(std::move(noFetch)) {}
+
+std::string ServerListTask::fallbackText() const {
+    if (!fallback_) return "";
+    // The address the client will try, and the settings that choose another.
+    return " " + fallback_->serverHost + ":" + std::to_string(fallback_->serverPort) + " (fallback_host, fallback_port)";
+}
 
 bool ServerListTask::poll() {
     if (done_) return true;
@@ -19,7 +26,7 @@ bool ServerListTask::poll() {
             failure_ = fetch_->error();
             fetch_.reset();
         } else {
-            failure_ = "no server list host set";
+            failure_ = noFetch_.empty() ? "no server list host set" : noFetch_;
         }
         apply(text);
     } catch (...) {
@@ -35,7 +42,7 @@ bool ServerListTask::poll() {
 void ServerListTask::apply(const std::optional<std::string>& text) {
     if (!text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
         const std::string why = !text ? (failure_.empty() ? std::string("no answer") : failure_) : "empty answer";
-        ClientDiagnostics::Log("Server list unavailable (" + why + "); keeping bundled fallback");
+        ClientDiagnostics::Log("Server list unavailable (" + why + "); keeping bundled fallback" + fallbackText());
         return;
     }
     std::vector<std::shared_ptr<ServerInfo>> servers;
@@ -67,7 +74,7 @@ void ServerListTask::apply(const std::optional<std::string>& text) {
                                " more malformed server-list entries");
     }
     if (servers.empty()) {
-        ClientDiagnostics::Log("Server list had no valid entries; keeping bundled fallback");
+        ClientDiagnostics::Log("Server list had no valid entries; keeping bundled fallback" + fallbackText());
         return;
     }
     std::vector<std::vector<std::shared_ptr<ServerInfo>>> infos{std::move(servers), {fallback_}};

@@ -11,8 +11,9 @@
 // server list's tables (or keeps the fallback) and marks the list loaded.
 class ServerListTask {
 public:
-    // Without a fetch (no endpoint configured) the task finishes at its first poll.
-    ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback);
+    // Without a fetch (no endpoint configured, or one that is no address) the task finishes at
+    // its first poll; noFetch says why, for the log line.
+    ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback, std::string noFetch = "");
 
     // True once the list is loaded. Never waits.
     bool poll();
@@ -23,10 +24,13 @@ public:
 
 private:
     void apply(const std::optional<std::string>& text);
+    // " host:port (fallback_host, fallback_port)": the server kept, for the log lines.
+    std::string fallbackText() const;
 
     std::shared_ptr<TextFetchTask> fetch_;
     std::shared_ptr<ServerInfo> fallback_;
     bool done_ = false;
     // Why the fetch failed, for the log line.
     std::string failure_;
+    std::string noFetch_;
 };

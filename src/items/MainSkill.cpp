@@ -1,6 +1,11 @@
 #include "items/MainSkill.h"
 
+#include "items/Skill_Info.h"
 #include "ui/GameCanvas.h"
+
+void MainSkill::paint(mGraphics& g, int x, int y, int8_t fruitLevel) const {
+    Skill_Info::paintIcon(g, x, y, idIcon, fruitLevel);
+}
 
 void MainSkill::setTypeBuff(int8_t buff, int16_t effBuff, int16_t time) {
     typeBuff = buff;

@@ -6,6 +6,8 @@
 #include "base/Point.h"
 #include "base/mVector.h"
 
+class mGraphics;
+
 // The run-time record of one skill: what a hotkey slot holds and what a skill use or a buff
 // display is built from.
 class MainSkill {
@@ -48,5 +50,7 @@ public:
     MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
 
     void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);
+    // The skill's icon centred on (x, y) with the border of its fruit level.
+    void paint(mGraphics& g, int x, int y, int8_t fruitLevel) const;
     void setPos(int xNew, int yNew, const mVector<std::shared_ptr<Point>>& points, int8_t dir);
 };

@@ -2,7 +2,12 @@
 
 #include <exception>
 
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/mGraphics.h"
+#include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
 #include "ui/infoShow.h"
 #include "world/Player.h"
 
@@ -11,6 +16,19 @@ std::shared_ptr<MainImage> Skill_Info::getImage(int16_t icon) {
         return ObjectData::getImageAll(icon, ObjectData::hashImageSkill, ObjectData::SKILL);
     } catch (const std::exception&) {
         return nullptr;
+    }
+}
+
+void Skill_Info::paintIcon(mGraphics& g, int x, int y, int16_t icon, int fruitLevel) {
+    const auto record = getImage(icon);
+    if (record && record->img) {
+        g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
+    } else if (const auto& spinner = AvMain::imgLoadImage; spinner && spinner->nFrame > 0) {
+        spinner->drawFrame(GameCanvas::gameTick % spinner->nFrame, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
+    const auto& border = AvMain::fraBorderSkill;
+    if (fruitLevel > 0 && border && border->nFrame >= fruitLevel) {
+        border->drawFrame(fruitLevel - 1, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/SkillView.h"
 
 class MainImage;
+class mGraphics;
 class infoShow;
 
 // A learned skill shown as an item.
@@ -73,6 +74,9 @@ public:
     std::vector<std::string> infoLines() const override;
     // The skill icon of that id from the skill image cache; null when the lookup fails.
     static std::shared_ptr<MainImage> getImage(int16_t icon);
+    // The icon centred on (x, y), the loading spinner while it is fetched; a fruit level
+    // above 0 adds the border of that level.
+    static void paintIcon(mGraphics& g, int x, int y, int16_t icon, int fruitLevel);
     // The first learned skill of Player::vecListSkill with that id; null when there is none.
     static std::shared_ptr<Skill_Info> getSkillFromID(int16_t id);
 };

@@ -25,7 +25,9 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fast") {
             o.fast = true;
@@ -55,6 +57,7 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "--set wants key=value, not \"" + v + "\"";
                 return false;
             }
+            o.setKeys.push_back(v.substr(0, v.find('=')));
         } else if (a.rfind("-inst=", 0) == 0) {
             // The instance switch reads it; the name becomes a folder inside the data folder.
             if (!isInstanceName(a.substr(6))) {
@@ -83,7 +86,7 @@ bool LaunchOptions::isInstanceName(const std::string& name) {
 
 std::string LaunchOptions::usage() {
     return "usage: corvessa [--headless] [--size WxH] [--data-dir DIR] [--frames N] [--fast]\n"
-           "                [--screenshot FILE] [--script FILE] [--set key=value]... [-inst=NAME]\n"
+           "                [--screenshot FILE] [--script FILE] [--set key=value]... [-inst=NAME] [--help]\n"
            "  --headless         draw into memory with no window and no sound device\n"
            "  --size WxH         window size in pixels\n"
            "  --data-dir DIR     folder for records, settings and the diagnostics log\n"
@@ -92,7 +95,8 @@ std::string LaunchOptions::usage() {
            "  --screenshot FILE  write the last painted frame as PNG at exit\n"
            "  --script FILE      timed input, one event a line (see README)\n"
            "  --set key=value    override a setting of client.conf\n"
-           "  -inst=NAME         keep this copy's records in the subfolder inst_NAME\n";
+           "  -inst=NAME         keep this copy's records in the subfolder inst_NAME\n"
+           "  --help             print this and quit\n";
 }
 
 }  // namespace platform

@@ -22,6 +22,10 @@ public:
     bool fast = false;
     std::string screenshot;
     std::string script;
+    // --help (or -h): print the usage and quit with status 0.
+    bool help = false;
+    // The keys of the --set arguments, in order.
+    std::vector<std::string> setKeys;
 
     static constexpr int MaxSize = 16384;
     // The longest -inst= name.

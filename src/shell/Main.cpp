@@ -64,6 +64,7 @@ void Main::onWake() {
     InstanceConfig::InitFromCommandLineOnce();
     if (const int seed = ClientConfig::getInt(ClientConfig::RANDOM_SEED, 0, 0, 2147483647); seed != 0)
         CRes::r.r.seed(static_cast<uint32_t>(seed));
+    showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 1, 0, 1) != 0;
     main = this;
 }
 
@@ -181,11 +182,13 @@ void Main::repaint() {
     canvasPaint(*g);
     g->reset();
 
-    const std::string fps = frameRateText();
-    const auto& font = mFont::tahoma_7b_blue;
-    g->setColor(platform::Color{0.2f, 0.2f, 0.2f, 1.0f});
-    g->fillRect(0, 0, (font ? font->getWidth(fps) : 0) + 2, 12);
-    if (font) font->drawString(*g, fps, 2, 0, 0);
+    if (showFrameRate) {
+        const std::string fps = frameRateText();
+        const auto& font = mFont::tahoma_7b_blue;
+        g->setColor(platform::Color{0.2f, 0.2f, 0.2f, 1.0f});
+        g->fillRect(0, 0, (font ? font->getWidth(fps) : 0) + 2, 12);
+        if (font) font->drawString(*g, fps, 2, 0, 0);
+    }
     if (renderer) renderer->popTransform();
 
     g->setColor(0);

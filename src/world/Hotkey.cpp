@@ -38,8 +38,11 @@ int Hotkey::getIndexDelay() const {
 }
 
 void Hotkey::paint(mGraphics& g, int x, int y, int w) {
-    // Skill icons and item hotkey icons come with their classes' pictures.
-    if (itemcur) itemcur->paint(g, x, y, w);
+    if (skill) {
+        skill->paint(g, x, y, skill->lvFruit);
+    } else if (itemcur) {
+        itemcur->paint(g, x, y, w);
+    }
 }
 
 void Hotkey::checkUpdatePotion(const std::shared_ptr<MainItem>& itemcheck) {

@@ -37,6 +37,8 @@
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "world/Boat.h"
+#include "worldserver/Looks.h"
+#include "worldserver/WorldModel.h"
 #include "world/ItemMap.h"
 
 // The generated art against what the client's loaders ask for and how its painters cut it,
@@ -367,6 +369,43 @@ int runGenerator(const std::string& exe, const std::string& res, const std::stri
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every picture the local world names is drawn, and in the frames the client cuts it into:
+// the pictures of its characters' parts, its monsters' five-pose strips, its townsfolk's
+// two-frame strips, the drops' potions, the skills' icons and the tile sheets of its maps.
+TEST(ArtManifestWorldTest, EveryPictureTheLocalWorldNamesIsDrawnInTheFramesTheClientCuts) {
+    namespace ws = worldserver;
+    std::map<int, artgen::Picture> made;
+    for (const artgen::Picture& p : artgen::serverPictures()) {
+        const std::string rel = withoutPng(p.path).substr(1);
+        if (rel.find('/') == std::string::npos) made[std::stoi(rel)] = p;
+    }
+    const auto expectMade = [&](int id, int frames, const std::string& what) {
+        auto it = made.find(id);
+        ASSERT_NE(it, made.end()) << what << ": no picture " << id;
+        EXPECT_EQ(it->second.frames, frames) << what << " " << id;
+    };
+    for (int16_t part : ws::looks::partIds()) {
+        for (int16_t picture : ws::looks::picturesOf(part)) expectMade(10000 + picture, 1, "part " + std::to_string(part));
+    }
+    const ws::WorldContent content = ws::makeContent();
+    for (const auto& t : content.monsterTemplates) {
+        // Move kind 0 (and 9, the kind that keeps to its spot) cut five frames.
+        expectMade(1000 + t.idIcon, 5, t.name);
+        expectMade(2000 + t.dropIcon, 1, t.dropName);
+    }
+    for (const auto& m : content.maps) {
+        expectMade(23020 + m.tileset, 10, m.name + " land tiles");
+        expectMade(23070 + m.tileset, 10, m.name + " water tiles");
+        EXPECT_EQ(made[23020 + m.tileset].columns * made[23020 + m.tileset].frames, 40) << "tiles 0 to 39";
+        // Every cell's tile lies on its sheet.
+        for (uint8_t v : m.cells) EXPECT_LE(v, 40) << m.name;
+        for (const auto& n : m.npcs) expectMade(5000 + n.imageId, 2, n.name);
+    }
+    // The skill list names icons 1 and 2.
+    expectMade(4001, 1, "first skill");
+    expectMade(4002, 1, "second skill");
 }
 
 TEST(ArtGeneratorTest, EveryRunWritesTheSameBytes) {

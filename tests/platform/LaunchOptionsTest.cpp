@@ -28,6 +28,18 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
 }
 
+TEST(LaunchOptionsTest, HelpAndTheKeysOfTheSettings) {
+    LaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(LaunchOptions::parse({"--set", "a=b", "--help", "--set", "server_list=x=y"}, o, error)) << error;
+    EXPECT_TRUE(o.help);
+    EXPECT_EQ(o.setKeys, (std::vector<std::string>{"a", "server_list"}));
+    LaunchOptions plain;
+    ASSERT_TRUE(LaunchOptions::parse({}, plain, error));
+    EXPECT_FALSE(plain.help);
+    EXPECT_NE(LaunchOptions::usage().find("--help"), std::string::npos);
+}
+
 TEST(LaunchOptionsTest, DefaultsWithNoArguments) {
     LaunchOptions o;
     std::string error;

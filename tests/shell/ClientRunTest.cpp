@@ -124,6 +124,36 @@ TEST_F(ClientRunTest, BadArgumentsPrintTheUsage) {
     }
 }
 
+TEST_F(ClientRunTest, HelpPrintsTheUsageAndAMistypedSettingIsNamedWithTheKnownOnes) {
+    for (const char* help : {"--help", "-h"}) {
+        auto r = client.runRaw({help});
+        EXPECT_EQ(r.exitStatus, 0) << help;
+        EXPECT_NE(r.out.find("usage: corvessa"), std::string::npos) << r.out;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+    auto r = client.run(12, "", {"--set", "server_list=http://127.0.0.1:1", "--set", "frame_rate_box=0"});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.err.find("unknown setting \"server_list\" (known: server_list_host, "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("unknown setting \"frame_rate_box\""), std::string::npos) << r.err;
+    EXPECT_NE(r.diagnostics.find("Unknown setting server_list in --set; known: server_list_host"), std::string::npos)
+        << r.diagnostics;
+    // frame_rate_box=0 leaves the top left corner to the screen.
+    ASSERT_FALSE(r.screenshot.empty());
+    EXPECT_FALSE(darkGrey(r.screenshot.at(1, 1))) << std::hex << r.screenshot.at(1, 1);
+}
+
+// A server list host without its scheme says so in one line, and the fallback the client
+// then tries is named with the settings that choose another.
+TEST_F(ClientRunTest, AServerListHostWithoutItsSchemeIsNamedAndSoIsTheFallback) {
+    auto r = client.run(20, "", {"--set", "server_list_host=127.0.0.1:9", "--set", "fallback_port=1"});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.diagnostics.find("Server list unavailable (server_list_host has no http:// or https:// in front); "
+                                 "keeping bundled fallback 127.0.0.1:1 (fallback_host, fallback_port)"),
+              std::string::npos)
+        << r.diagnostics;
+    EXPECT_EQ(r.diagnostics.find("\n\n"), std::string::npos) << "no blank lines:\n" << r.diagnostics;
+}
+
 TEST_F(ClientRunTest, RealTimeHeadlessRunKeepsFiftyTicksASecond) {
     const auto start = std::chrono::steady_clock::now();
     auto r = client.runRaw({"--headless", "--frames", "25", "--data-dir", client.dataDir()});

@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Hostile.h"
+#include "worldserver/LogFolder.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/RequestTable.h"
 #include "worldserver/Wire.h"
@@ -216,6 +217,30 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     ASSERT_TRUE(world.character(1, now));
     EXPECT_EQ(now.x, 0);
     EXPECT_EQ(now.y, 20 * 24);
+}
+
+// Through a gate and on: the arrival point lies out of the gate back's reach, so a player who
+// keeps walking the way it came through does not bounce straight back.
+TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
+    enter();
+    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    ASSERT_TRUE(first(through, cmd::CHANGE_MAP));
+    ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
+    Character arrived;
+    ASSERT_TRUE(world.character(1, arrived));
+    ASSERT_EQ(arrived.mapId, 2);
+    for (int step = 0; step < 5; ++step) {
+        const int16_t x = static_cast<int16_t>(arrived.x + step * 8);
+        EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(x).shortv(arrived.y).take()), cmd::CHANGE_MAP))
+            << "bounced back at x " << x;
+    }
+    // And back the other way: from the forest's left gate to the harbour's right side.
+    auto back = ask(cmd::OBJ_MOVE, BodyWriter().shortv(70).shortv(12 * 24).take());
+    ASSERT_TRUE(first(back, cmd::CHANGE_MAP));
+    ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    ASSERT_TRUE(world.character(1, arrived));
+    ASSERT_EQ(arrived.mapId, 1);
+    EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(arrived.x - 8).shortv(arrived.y).take()), cmd::CHANGE_MAP));
 }
 
 TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
@@ -424,6 +449,86 @@ TEST_F(WorldServerTest, AFreshCharactersHotkeysHoldItsFirstSkillUntilItStoresIts
     EXPECT_EQ(stored[0].body, msg::saveRms(0, Bytes{0xFF, 0xFF}));
 }
 
+// Left alone, a hurt character heals a little every second; a potion dropped by a crab heals
+// at once when picked up; a character under attack does not heal.
+TEST_F(WorldServerTest, HitPointsComeBackAtRestAndFromPotions) {
+    const int16_t me = enter();
+    ASSERT_TRUE(world.setMonsterKind(1, 5000, 30));
+    // The crab strikes until the character is low.
+    ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+    Character c;
+    for (int i = 0; i < 400 && (world.character(me, c), c.hp > 40); ++i) world.tick();
+    ASSERT_TRUE(world.character(me, c));
+    ASSERT_GT(c.hp, 0);
+    ASSERT_LE(c.hp, 40);
+    const int32_t hurt = c.hp;
+    // The crab falls; left alone, the character heals.
+    world.setMonsterKind(1, 1, 0);
+    std::vector<Outgoing> kill = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+    auto drop = first(kill, cmd::ITEM_DROP);
+    ASSERT_TRUE(drop);
+    std::vector<Outgoing> healed;
+    for (int i = 0; i < 200 && !first(healed, cmd::UPDATE_MP_HP_NEW, 0); ++i) healed = world.tick();
+    auto update = first(healed, cmd::UPDATE_MP_HP_NEW, 0);
+    ASSERT_TRUE(update) << "no regeneration";
+    BodyReader r(update->body);
+    EXPECT_EQ(r.shortv(), me);
+    EXPECT_EQ(r.byte(), kind::PLAYER);
+    EXPECT_EQ(r.intv(), c.maxHp);
+    EXPECT_GT(r.intv(), hurt);
+    EXPECT_EQ(r.intv(), 0) << "regeneration floats no numbers";
+    // The crab's drop is a small potion that gives back hit points the moment it is picked up.
+    BodyReader d(drop->body);
+    d.byte();
+    const int16_t dropId = d.shortv();
+    const int8_t category = d.byte();
+    ASSERT_TRUE(world.character(me, c));
+    auto pick = ask(cmd::GET_ITEM_MAP, BodyWriter().shortv(dropId).byte(category).take());
+    auto drunk = first(pick, cmd::UPDATE_MP_HP_NEW);
+    ASSERT_TRUE(drunk);
+    BodyReader p(drunk->body);
+    p.shortv();
+    p.byte();
+    p.intv();
+    EXPECT_GT(p.intv(), c.hp);
+    EXPECT_GT(p.intv(), 0) << "the potion's hit points float over the player";
+}
+
+// What the world could not answer as asked is noted for the log: a command no subsystem
+// claims, a request that always gets an answer and got none, a picture the folder lacks.
+TEST(WorldNotesTest, UnclaimedUnansweredAndPlaceholderRequestsAreNoted) {
+    testsupport::TempDir dir;
+    testsupport::writeBytes(dir.file("art/x2/7.png"), testsupport::encodePng(2, 2, 0xFF00FF00));
+    Pictures art(dir.file("art"));
+    World world(makeContent(), 3, art);
+    world.handle(0, cmd::LOGIN, loginBody(0, "mira", "seabird7", 0));
+    EXPECT_TRUE(world.takeNotes().empty());
+    world.handle(0, cmd::GPS_GIFTCODE, {});
+    world.handle(0, cmd::GET_DATA_PART, BodyWriter().shortv(999).take());
+    world.handle(0, cmd::LOAD_IMAGE, BodyWriter().shortv(7).take());
+    world.handle(0, cmd::LOAD_IMAGE, BodyWriter().shortv(8).take());
+    const auto notes = world.takeNotes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].rfind("unhandled conn=0 cmd=61 ", 0), 0u) << notes[0];
+    EXPECT_EQ(notes[1].rfind("unanswered conn=0 cmd=-82 GET_DATA_PART", 0), 0u) << notes[1];
+    EXPECT_EQ(notes[2], "placeholder conn=0 id=8 zoom=2");
+    EXPECT_TRUE(world.takeNotes().empty()) << "taken once";
+}
+
+// The character panel asks for the PK points; the client's periodic list of the players it
+// shows gets those who are not on its map taken away.
+TEST_F(WorldServerTest, PkPointsAreAnsweredAndPlayersNotOnTheMapAreTakenAway) {
+    const int16_t me = enter();
+    auto pk = ask(cmd::UPDATE_PK_POINT);
+    ASSERT_EQ(commands(pk), std::vector<int8_t>{cmd::UPDATE_PK_POINT});
+    EXPECT_EQ(pk[0].body, (Bytes{0, 0, 0, 0}));
+    auto shown = ask(cmd::CHECK_PLAYER_IN_MAP, BodyWriter().shortv(me).shortv(901).shortv(903).shortv(77).take());
+    ASSERT_EQ(commands(shown), (std::vector<int8_t>{cmd::REMOVE_CHAR, cmd::REMOVE_CHAR}))
+        << "Mira walks the forest, and 77 is nobody";
+    EXPECT_EQ(BodyReader(shown[0].body).shortv(), 903);
+    EXPECT_EQ(BodyReader(shown[1].body).shortv(), 77);
+}
+
 TEST_F(WorldServerTest, NoMapIsAVillage) {
     auto villages = ask(cmd::GET_DATA, Bytes{10});
     ASSERT_EQ(villages.size(), 1u);
@@ -454,10 +559,11 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::SELECT_CHAR, cmd::GET_DATA, cmd::DATA_LIST_SERVER, cmd::CMD_GET_TEMPLATE, cmd::LOAD_IMAGE,
                      cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
                      cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
-                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO}) {
+                     cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO, cmd::GET_DATA_PART,
+                     cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 2u) << "monsters and scripted players step on their own";
+    EXPECT_EQ(all.steps().size(), 3u) << "monsters, scripted players and regeneration step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();
@@ -499,6 +605,66 @@ TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
     ASSERT_EQ(art.pack().size(), 2u);
     EXPECT_EQ(art.pack()[0].key, "bg");
     EXPECT_EQ(art.pack()[1].pictures.front().first, "a.png");
+}
+
+// A folder of zoom levels serves each client the pictures of its own zoom, from its login on.
+TEST(WorldPicturesTest, EachClientGetsThePicturesOfItsZoom) {
+    testsupport::TempDir dir;
+    for (int z = 1; z <= 4; ++z) {
+        testsupport::writeBytes(dir.file("art/x" + std::to_string(z) + "/23020.png"), testsupport::encodePng(z, z, 0xFF00FF00));
+        testsupport::writeBytes(dir.file("art/x" + std::to_string(z) + "/pack/interface/a.png"),
+                                testsupport::encodePng(z, 1, 0xFF00FF00));
+    }
+    Pictures art(dir.file("art"));
+    World world(makeContent(), 3, art);
+    auto sizeOf = [&](const Bytes& png) {
+        testsupport::writeBytes(dir.file("got.png"), png);
+        return testsupport::readPng(dir.file("got.png")).width;
+    };
+    auto image = [&](int connection) {
+        auto out = world.handle(connection, cmd::LOAD_IMAGE, BodyWriter().shortv(23020).take());
+        return Bytes(out.at(0).body.begin() + 2, out.at(0).body.end());
+    };
+    EXPECT_EQ(sizeOf(image(0)), 2) << "before a login: the default window's zoom";
+    for (int zoom : {1, 3, 4}) {
+        BodyWriter login;
+        login.byte(0).utf("mira").utf("seabird7").byte(zoom).utf("1.2.9").byte(1).byte(-1).utf("").utf("test");
+        world.handle(zoom, cmd::LOGIN, login.take());
+        EXPECT_EQ(sizeOf(image(zoom)), zoom) << zoom;
+    }
+    auto pack = world.handle(9, cmd::REQUEST_IMAGE_ANDROID, Bytes{3});
+    ASSERT_GE(pack.size(), 2u);
+    BodyReader name(pack[1].body);
+    EXPECT_EQ(name.utf(), "a.png");
+    EXPECT_TRUE(world.takeNotes().empty());
+}
+
+// The program's output sums up a burst of data requests from one connection and passes every
+// other line as it comes.
+TEST(WorldLogFolderTest, ABurstOfPartRequestsPrintsItsFirstLineAndASum) {
+    std::vector<std::string> printed;
+    LogFolder folder([&](const std::string& l) { printed.push_back(l); });
+    for (int id : {0, 1, 24, 26}) {
+        folder.line("request conn=0 cmd=-82 GET_DATA_PART len=2 id=" + std::to_string(id));
+    }
+    folder.line("request conn=1 cmd=-82 GET_DATA_PART len=2 id=5");
+    folder.line("request conn=0 cmd=1 OBJ_MOVE len=4 x=10 y=20");
+    folder.line("request conn=0 cmd=1 OBJ_MOVE len=4 x=10 y=20");
+    folder.line("closed conn=0");
+    folder.line("request conn=0 cmd=-51 LOAD_IMAGE len=2 id=23020");
+    folder.line("request conn=0 cmd=-51 LOAD_IMAGE len=2 id=23070");
+    folder.flush();
+    const std::vector<std::string> want = {
+        "request conn=0 cmd=-82 GET_DATA_PART len=2 id=0",
+        "request conn=0 cmd=-82 GET_DATA_PART and 3 more alike: id=1 id=24 id=26",
+        "request conn=1 cmd=-82 GET_DATA_PART len=2 id=5",
+        "request conn=0 cmd=1 OBJ_MOVE len=4 x=10 y=20",
+        "request conn=0 cmd=1 OBJ_MOVE len=4 x=10 y=20",
+        "closed conn=0",
+        "request conn=0 cmd=-51 LOAD_IMAGE len=2 id=23020",
+        "request conn=0 cmd=-51 LOAD_IMAGE and 1 more alike: id=23070",
+    };
+    EXPECT_EQ(printed, want);
 }
 
 // The client takes a picture message of up to 4 MiB: the world serves every picture that fits

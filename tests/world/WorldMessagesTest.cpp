@@ -16,6 +16,9 @@
 #include "worldserver/WorldMessages.h"
 #include "support/MessageModules.h"
 #include "world/Boat.h"
+#include "world/CharPartInfo.h"
+#include "world/mPart.h"
+#include "worldserver/Looks.h"
 #include "world/MainObject.h"
 #include "items/MainItem.h"
 #include "world/MainMonster.h"
@@ -346,8 +349,9 @@ TEST_F(WorldMessagesTest, TestWorldBodiesReadAsSent) {
     p->weapon = 70;
     auto drop = placed(40, MainObject::CAT_ITEM);
 
-    deliver(Cmd_Message::CHAR_WEARING, fromServer(msg::charWearing(5, 0, 14, 15)));
-    EXPECT_EQ(look(*p), (Look{14, 15, -1, -1, -1, -1, -1, -1, -1}));
+    // A swordsman: the class's cutlass, tunic and trousers in their slots.
+    deliver(Cmd_Message::CHAR_WEARING, fromServer(msg::charWearing(5, 0, 14, 15, 2)));
+    EXPECT_EQ(look(*p), (Look{14, 15, 5, 26, 27, -1, -1, -1, -1}));
     deliver(Cmd_Message::OBJ_MOVE, fromServer(msg::objMove({{0, 5, 70, 90}, {1, 6, 20, 30}})));
     EXPECT_EQ(GameScreen::vecObjMove.size(), 2u);
     deliver(Cmd_Message::REMOVE_OBJ, fromServer(msg::removeObj(40, MainObject::CAT_ITEM)));
@@ -356,6 +360,32 @@ TEST_F(WorldMessagesTest, TestWorldBodiesReadAsSent) {
     EXPECT_EQ(p->timeEffRemoveChar, 10);
     EXPECT_EQ(p->toX, 0);
     LoadMapScreen::isNextMap = false;
+}
+
+// Every part the world knows fills the part cache with one picture per image of its kind, and
+// a class look uses only parts the world knows.
+TEST_F(WorldMessagesTest, TheWorldsPartRecordsFillThePartCache) {
+    namespace looks = worldserver::looks;
+    const int counts[] = {5, 20, 15, 24, 2, 2};
+    for (int16_t id : looks::partIds()) {
+        CharPartInfo::hashMyPart.put(std::to_string(id), std::make_shared<mPart>());
+        deliver(Cmd_Message::GET_DATA_PART, fromServer(worldserver::msg::partRecord(looks::part(id))));
+        const auto part = CharPartInfo::hashMyPart.get(std::to_string(id));
+        ASSERT_TRUE(part && part->pi) << id;
+        ASSERT_GE(part->type, 0);
+        ASSERT_LE(part->type, 5);
+        EXPECT_EQ(part->pi->size(), static_cast<size_t>(counts[part->type])) << id;
+    }
+    for (int8_t clazz = 1; clazz <= 5; ++clazz) {
+        const looks::ClassLook l = looks::classLook(clazz);
+        for (int16_t id : {l.head, l.hair, l.body, l.leg, l.weapon}) {
+            if (id >= 0) {
+                EXPECT_GE(looks::kindOf(id), 0) << int(clazz) << " part " << id;
+            }
+        }
+    }
+    EXPECT_EQ(looks::kindOf(999), -1);
+    CharPartInfo::hashMyPart.clear();
 }
 
 }  // namespace

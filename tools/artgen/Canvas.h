@@ -34,6 +34,13 @@ public:
         cw_ = w;
         ch_ = h;
     }
+    // Shrinks the frame by d on every side: a picture drawn smaller inside its cell.
+    void inset(double d) {
+        ox_ += d;
+        oy_ += d;
+        cw_ -= 2 * d;
+        ch_ -= 2 * d;
+    }
     // A transparent canvas of the same size and frame, to be laid on this one by overlay.
     Canvas blankLike() const;
     // Lays the layer over this canvas with an outline of the given logical weight in `ink`

@@ -42,10 +42,19 @@ enum class Look {
     BubbleTail,
     ArrowRows,     // two arrow rows: focused, plain
     NumberPlate,
-    Tile,          // a 24-pixel map tile (index: terrain kind)
-    FigurePart,    // a character part (index: part kind, tone: class)
-    Monster,       // a monster (index picks its body)
-    Npc,           // a townsperson (index picks the robe)
+    TileSheet,     // a tileset's sheet of 24-pixel tiles in columns of ten (tone: tileset; index 0 land, 1 water)
+    FigurePart,    // a character part (index: kind * 10 + pose, tone: class, + 10 for the second look)
+    Monster,       // a monster strip of five poses (index picks its body)
+    Npc,           // a townsperson, two frames (index picks the robe)
+    BoatPart,      // a boat part (index: 0 hull, 1 mainsail, 2 foresail in two frames, 3 front rail)
+    Potion,        // a potion bottle in the tone
+    EyeRows,       // the blink sheet: 5-pixel columns by eye kind, rows half shut and shut
+    InfoPlate,     // the HUD's own-player panel with its beds for bars, level line and experience
+    IconColumn,    // the HP and MP icons, heart over drop (tone Gold: the level-100 column)
+    Flourish,      // a gold corner curl
+    SideStrip,     // the quick menu's seamless background tile
+    SkillButton,   // a round HUD skill button in its cell (index: 0 hotkey, 1 main, 2 buff), normal above pressed
+    InsetIcon,     // an icon badge drawn `index` pixels inside its cell
     Effect,        // a skill or hit effect strip (index picks the shape)
     MapItem,       // a thing that stands on the map
     Item,          // an item icon in a slot frame

@@ -641,7 +641,14 @@ void bar(Canvas& c, const Picture& p) {
 void backdrop(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     if (p.tone == 0) {
-        c.vgradient(0, 0, w, h, tone(Sea), shade(tone(Sea), 0.6));
+        if (p.index == 1) {
+            // Deep water above, the shallows at the foot: the pack download writes its black
+            // lines over the lower rows.
+            c.vgradient(0, 0, w, h * 0.45, tone(Sea), shade(tone(Sea), 1.25));
+            c.vgradient(0, h * 0.45, w, h * 0.55 + 0.5, shade(tone(Sea), 1.25), rgb(0xC6EEE6));
+        } else {
+            c.vgradient(0, 0, w, h, tone(Sea), shade(tone(Sea), 0.6));
+        }
         for (int row = 0; row < 4; ++row) {
             const double y0 = 5 + row * 11;
             const double phase = row * 1.7;
@@ -878,150 +885,385 @@ void bubbleCorner(Canvas& c, int f) {
     c.shape(0, 0, 3, 3, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 2.0; }, kHighlight);
 }
 
-void figurePart(Canvas& c, const Picture& p) {
-    static const int classTone[4] = {Red, Blue, Green, Violet};
-    const Colour cls = tone(classTone[std::clamp(p.tone, 0, 3)]);
-    const Colour skin = rgb(0xF1C9A0);
-    const double w = p.fw, h = p.fh;
-    outlined(c, [&](Canvas& k) {
-        switch (p.index) {
-            case 0:  // head
-                k.disc(w / 2, h / 2, std::min(w, h) / 2 - 1, skin);
-                k.disc(w * 0.36, h * 0.52, 1, kInk);
-                k.disc(w * 0.64, h * 0.52, 1, kInk);
-                break;
-            case 1:  // hair or hat in the class colour
-                k.roundRect(1, 1, w - 2, h - 3, h / 2, shade(cls, 0.8));
-                k.fill(1, h - 4, w - 2, 2, shade(cls, 0.6));
-                break;
-            case 2:  // body: tunic and belt
-                k.roundRect(1, 1, w - 2, h - 2, 3, cls);
-                k.fill(1, h * 0.6, w - 2, 2, tone(Wood));
-                k.fill(w / 2 - 1, h * 0.6, 2, 2, tone(Gold));
-                break;
-            case 3:  // legs and boots
-                k.fill(2, 1, w / 2 - 3, h - 2, rgb(0x4A3A2E));
-                k.fill(w / 2 + 1, 1, w / 2 - 3, h - 2, rgb(0x4A3A2E));
-                k.fill(1, h - 4, w / 2 - 1, 3, kInk);
-                k.fill(w / 2 + 1, h - 4, w / 2 - 1, 3, kInk);
-                break;
-            default:  // weapon by class
-                if (p.tone == 0) {
-                    k.fill(w / 2 - 1, 1, 2, h * 0.7, kHighlight);
-                    k.fill(1, h * 0.7, w - 2, 2, tone(Gold));
-                    k.fill(w / 2 - 1, h * 0.7 + 2, 2, h * 0.3 - 3, tone(Wood));
-                } else if (p.tone == 1) {
-                    k.fill(w / 2 - 1, 1, 2, h - 2, tone(Wood));
-                    k.disc(w / 2, 4, 3, tone(Teal));
-                } else if (p.tone == 2) {
-                    k.fill(w / 2 - 1.5, 2, 3, h * 0.6, tone(Stone));
-                    k.fill(w / 2 - 2, h * 0.6, 4, h * 0.38, tone(Wood));
-                } else {
-                    k.disc(w / 2, h * 0.3, w / 2 - 1, tone(Stone));
-                    k.fill(w / 2 - 1, h * 0.3, 2, h * 0.68, tone(Wood));
-                }
-                break;
-        }
-    });
+// Class colours of the figure parts: 0 the shared parts, 1 to 5 the classes.
+Colour classColour(int cls) {
+    static const int tones[6] = {Stone, Red, Blue, Green, Violet, Orange};
+    return tone(tones[std::clamp(cls, 0, 5)]);
 }
 
+constexpr Colour kSkin = rgb(0xF1C9A0);
+constexpr Colour kTrousers = rgb(0x4A3A2E);
+
+// index: kind * 10 + pose (kinds as the part record names them: 0 head, 1 body, 2 legs,
+// 3 weapon, 4 hat, 5 hair; legs: pose 0 standing, 1 and 2 the strides of a run); tone: the
+// class, plus 10 for the second look of the creation screen's random choices.
+void figurePart(Canvas& c, const Picture& p) {
+    const int kind = p.index / 10, pose = p.index % 10;
+    const int cls = p.tone % 10;
+    const bool second = p.tone >= 10;
+    const Colour col = classColour(cls);
+    const double w = p.fw, h = p.fh;
+    outlined(c, [&](Canvas& k) {
+        switch (kind) {
+            case 0:  // a face, its eyes where the blink overlay lies (3..8, 6..11)
+                k.roundRect(0.5, 0.5, w - 1, h - 1, 4, cls == 0 && p.tone == 0 ? kSkin : shade(kSkin, 0.8));
+                break;
+            case 1:  // a tunic with sleeves and a belt
+                k.roundRect(2, 0.5, w - 4, h - 2, 3, col);
+                k.roundRect(0.5, 1.5, 3, h * 0.7, 1.5, shade(col, 0.85));
+                k.roundRect(w - 3.5, 1.5, 3, h * 0.7, 1.5, shade(col, 0.85));
+                break;
+            case 2: {  // legs and boots
+                auto leg = [&](double x0, double x1) {
+                    k.polygon({{x0 - 2, 1}, {x0 + 2, 1}, {x1 + 2, h - 4}, {x1 - 2, h - 4}}, kTrousers);
+                    k.roundRect(x1 - 3, h - 4.5, 6, 4, 1.5, shade(tone(Wood), 0.6));
+                };
+                if (pose == 1) {
+                    leg(8, 4);
+                    leg(14, 18);
+                } else if (pose == 2) {
+                    leg(9, 10);
+                    leg(13, 13);
+                } else {
+                    leg(8, 8);
+                    leg(14, 14);
+                }
+                break;
+            }
+            case 3:  // the class weapon
+                if (cls == 2) {  // a cutlass, hilt down
+                    k.polygon({{w / 2 - 1.5, h - 6}, {w / 2 + 1.5, h - 6}, {w / 2 + 1, 2}, {w / 2, 0.5}}, rgb(0xD8DEE6));
+                    k.fill(0.5, h - 6, w - 1, 1.5, tone(Gold));
+                    k.fill(w / 2 - 1, h - 4.5, 2, 4, tone(Wood));
+                } else if (cls == 3) {  // a cleaver
+                    k.roundRect(0.5, 0.5, w - 1, h * 0.5, 1.5, rgb(0xC8CED6));
+                    k.fill(w / 2 - 1, h * 0.5, 2, h * 0.5 - 0.5, tone(Wood));
+                } else if (cls == 4) {  // a staff with a compass head
+                    k.fill(w / 2 - 1, 4, 2, h - 4.5, tone(Wood));
+                    k.disc(w / 2, 3.5, 3, tone(Gold));
+                } else {  // a pistol, held low
+                    k.roundRect(0.5, h - 8, w - 1, 3, 1, tone(Stone));
+                    k.roundRect(w - 4.5, h - 6, 4, 5.5, 1, tone(Wood));
+                }
+                break;
+            case 4:  // a hat: a bandana or a tricorn
+                if (second) {
+                    k.polygon({{0.5, h - 1}, {w / 2, 0.5}, {w - 0.5, h - 1}}, shade(tone(Black), 1.3));
+                    k.fill(2, h - 3, w - 4, 2, col);
+                } else {
+                    k.roundRect(1.5, 2, w - 3, h - 3, (h - 3) / 2, col);
+                    k.polygon({{w - 2, h * 0.5}, {w + 1, h - 0.5}, {w - 5, h - 0.5}}, shade(col, 0.8));
+                }
+                break;
+            default: {  // hair over the top of the head
+                // Each class its own hair, so that the creation screen's class column tells them apart.
+                static const Colour natural[6] = {rgb(0x5A3A22), rgb(0x5A3A22), rgb(0x2A2428), rgb(0xB0582A),
+                                                  rgb(0xE0B84A), rgb(0x8A2E2A)};
+                const Colour hair = second ? shade(col, 0.55) : natural[cls];
+                k.roundRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2, hair);
+                k.fill(0.5, h / 2, 2.5, h / 2 - 0.5, hair);
+                k.fill(w - 3, h / 2, 2.5, h / 2 - 0.5, hair);
+                if (second) {
+                    for (int i = 0; i < 3; ++i) k.polygon({{3 + i * 4.0, 1}, {5 + i * 4.0, -1}, {7 + i * 4.0, 1}}, hair);
+                }
+                break;
+            }
+        }
+    });
+    if (kind == 0) {
+        c.fill(4, 7.5, 1, 1.5, kInk);
+        c.fill(7, 7.5, 1, 1.5, kInk);
+        c.fill(4.5, 10.5, 3, 0.8, shade(kSkin, 0.6));
+    }
+    if (kind == 1) {
+        c.fill(2, h * 0.62, w - 4, 1.5, tone(Wood));
+        c.fill(w / 2 - 1, h * 0.62, 2, 1.5, tone(Gold));
+        c.disc(2, h * 0.78, 1.3, kSkin);
+        c.disc(w - 2, h * 0.78, 1.3, kSkin);
+    }
+}
+
+// The eye sheet the blink lays over a face: 5-pixel columns by eye kind, row 0 half shut,
+// row 1 shut, both on the face's colour so that they cover its open eyes.
+void eyeRows(Canvas& c, const Picture& p) {
+    for (int col = 0; col * 5 < p.fw; ++col) {
+        const double x = col * 5;
+        c.fill(x, 0, 5, 10, kSkin);
+        c.fill(x + 1, 2, 1, 0.8, kInk);
+        c.fill(x + 4, 2, 1, 0.8, kInk);
+        c.fill(x + 1, 2.8, 1, 0.7, shade(kInk, 1.6));
+        c.fill(x + 4, 2.8, 1, 0.7, shade(kInk, 1.6));
+        c.fill(x + 0.5, 7.5, 2, 0.7, kInk);
+        c.fill(x + 3.5, 7.5, 2, 0.7, kInk);
+    }
+}
+
+// Five poses of a strip monster: 0 and 1 standing (a breath), 2 a step, 3 a strike, 4 hurt.
 void monster(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
-    const Colour body = tone(p.tone);
+    Colour body = tone(p.tone);
+    if (f == 4) body = mix(body, kHighlight, 0.45);
     const double squash = f == 1 ? 1.5 : 0;
+    const double step = f == 2 ? 2 : 0;
+    const double lunge = f == 3 ? -3 : 0;
     c.ellipse(w / 2, h - 4, w * 0.35, 3, withAlpha(kInk, 80));
     outlined(c, [&](Canvas& k) {
         switch (p.index % 4) {
             case 0:  // a blob
-                k.ellipse(w / 2, h * 0.6 + squash / 2, w * 0.38 + squash, h * 0.3 - squash / 2, body);
+                k.ellipse(w / 2 + lunge, h * 0.6 + squash / 2 - step, w * 0.38 + squash, h * 0.3 - squash / 2, body);
                 break;
-            case 1:  // a crab
-                k.ellipse(w / 2, h * 0.62, w * 0.3, h * 0.2, body);
-                k.disc(w * 0.15, h * 0.42 - squash, w * 0.1, body);
-                k.disc(w * 0.85, h * 0.42 - squash, w * 0.1, body);
+            case 1: {  // a crab
+                for (int i = 0; i < 3; ++i) {
+                    const double lx = w * (0.3 + 0.2 * i);
+                    k.line(lx, h * 0.7, lx + (i - 1) * 3 + (f == 2 ? 2 : 0), h - 5, 1.2, shade(body, 0.75));
+                }
+                k.ellipse(w / 2 + lunge, h * 0.62, w * 0.3, h * 0.18 - squash / 3, body);
+                const double claw = f == 3 ? -5 : -squash;
+                k.disc(w * 0.15 + lunge, h * 0.45 + claw, w * 0.1, body);
+                k.disc(w * 0.85 + lunge, h * 0.45 + claw, w * 0.1, body);
+                k.line(w * 0.22 + lunge, h * 0.55, w * 0.17 + lunge, h * 0.47 + claw, 1.5, body);
+                k.line(w * 0.78 + lunge, h * 0.55, w * 0.83 + lunge, h * 0.47 + claw, 1.5, body);
                 break;
+            }
             case 2:  // a winged thing
-                k.polygon({{w / 2, h * 0.45}, {w * 0.05, h * 0.25 + squash * 2}, {w * 0.2, h * 0.6}}, shade(body, 0.8));
-                k.polygon({{w / 2, h * 0.45}, {w * 0.95, h * 0.25 + squash * 2}, {w * 0.8, h * 0.6}}, shade(body, 0.8));
-                k.disc(w / 2, h * 0.5, w * 0.2, body);
+                k.polygon({{w / 2, h * 0.45}, {w * 0.05, h * 0.25 + squash * 2 - step}, {w * 0.2, h * 0.6}}, shade(body, 0.8));
+                k.polygon({{w / 2, h * 0.45}, {w * 0.95, h * 0.25 + squash * 2 - step}, {w * 0.8, h * 0.6}}, shade(body, 0.8));
+                k.disc(w / 2 + lunge, h * 0.5, w * 0.2, body);
                 break;
             default:  // a beast with ears
-                k.polygon({{w * 0.25, h * 0.2}, {w * 0.38, h * 0.38}, {w * 0.2, h * 0.42}}, body);
-                k.polygon({{w * 0.75, h * 0.2}, {w * 0.62, h * 0.38}, {w * 0.8, h * 0.42}}, body);
-                k.roundRect(w * 0.18, h * 0.32 + squash, w * 0.64, h * 0.55 - squash, w * 0.2, body);
+                k.polygon({{w * 0.25 + lunge, h * 0.2}, {w * 0.38 + lunge, h * 0.38}, {w * 0.2 + lunge, h * 0.42}}, body);
+                k.polygon({{w * 0.75 + lunge, h * 0.2}, {w * 0.62 + lunge, h * 0.38}, {w * 0.8 + lunge, h * 0.42}}, body);
+                k.roundRect(w * 0.18 + lunge, h * 0.32 + squash - step, w * 0.64, h * 0.55 - squash, w * 0.2, body);
                 break;
         }
     });
-    const double ey = (p.index % 4 == 2 ? h * 0.47 : h * 0.55) + squash / 2;
-    for (double ex : {w * 0.42, w * 0.58}) {
+    const double ey = (p.index % 4 == 2 ? h * 0.47 : h * 0.55) + squash / 2 - (p.index % 4 == 1 ? 0 : step);
+    for (double ex : {w * 0.42 + lunge, w * 0.58 + lunge}) {
         c.disc(ex, ey, std::max(1.5, w * 0.06), kHighlight);
-        c.disc(ex + 0.4, ey + 0.3, std::max(0.8, w * 0.03), kInk);
+        if (f == 4) {
+            c.line(ex - 1, ey - 1, ex + 1, ey + 1, 0.8, kInk);
+            c.line(ex - 1, ey + 1, ex + 1, ey - 1, 0.8, kInk);
+        } else {
+            c.disc(ex + 0.4, ey + 0.3, std::max(0.8, w * 0.03), kInk);
+        }
     }
 }
 
-void npc(Canvas& c, const Picture& p) {
+// A townsperson in two frames: standing, then a breath with the head a pixel lower.
+void npc(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const Colour robe = tone(p.tone);
+    const double b = f == 1 ? 1 : 0;
     c.ellipse(w / 2, h - 3, w * 0.35, 2.5, withAlpha(kInk, 80));
     outlined(c, [&](Canvas& k) {
-        k.polygon({{w * 0.5, h * 0.35}, {w * 0.85, h * 0.92}, {w * 0.15, h * 0.92}}, robe);
-        k.disc(w / 2, h * 0.28, w * 0.22, rgb(0xF1C9A0));
-        k.polygon({{w * 0.2, h * 0.2}, {w * 0.8, h * 0.2}, {w * 0.5, h * 0.02}}, shade(robe, 0.7));
+        k.polygon({{w * 0.5, h * 0.35 + b}, {w * 0.85, h * 0.92}, {w * 0.15, h * 0.92}}, robe);
+        k.disc(w / 2, h * 0.28 + b, w * 0.22, kSkin);
+        k.polygon({{w * 0.2, h * 0.2 + b}, {w * 0.8, h * 0.2 + b}, {w * 0.5, h * 0.02 + b}}, shade(robe, 0.7));
     });
-    c.disc(w * 0.42, h * 0.29, 0.9, kInk);
-    c.disc(w * 0.58, h * 0.29, 0.9, kInk);
+    c.disc(w * 0.42, h * 0.29 + b, 0.9, kInk);
+    c.disc(w * 0.58, h * 0.29 + b, 0.9, kInk);
 }
 
-// 0 earth, 1 sand, 2 grass, 3 stone wall, 4 wooden wall, 5 paving; 10.. water.
-void mapTile(Canvas& c, const Picture& p) {
-    const double s = p.fw;
-    const int k = p.index;
-    if (k >= 10) {
-        c.fill(0, 0, s, s, shade(tone(Sea), 0.95 - 0.06 * (k - 10)));
-        for (int row = 0; row < 3; ++row) {
-            const double y0 = 4 + row * 8;
-            c.shape(0, 0, s, s, [&](double x, double y) {
-                const double crest = y0 + std::sin(x / s * 2 * kPi + row + k) * 1.2;
-                return y >= crest && y < crest + 1;
-            }, withAlpha(shade(tone(Sea), 1.6), 150));
+// The four parts of a boat: 0 the hull, 1 the mainsail, 2 the foresail (two frames, waving),
+// 3 the front rail laid over whoever stands on deck.
+void boatPart(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    outlined(c, [&](Canvas& k) {
+        switch (p.index) {
+            case 0:
+                k.polygon({{0.5, 2}, {w - 0.5, 2}, {w * 0.82, h - 0.5}, {w * 0.15, h - 0.5}}, tone(Wood));
+                k.fill(3, 5, w - 6, 1.5, shade(tone(Wood), 1.3));
+                break;
+            case 1:
+                k.fill(w / 2 - 1, 0.5, 2, h - 1, shade(tone(Wood), 0.8));
+                k.shape(0, 0, w, h, [&](double x, double y) {
+                    const double bulge = std::sin((y - 4) / (h - 10) * kPi) * 5;
+                    return y > 4 && y < h - 6 && x > 3 && x < w - 3 - bulge * 0.3 + bulge;
+                }, kHighlight);
+                k.polygon({{w / 2, 0.5}, {w / 2 + 8, 3}, {w / 2, 5.5}}, tone(Red));
+                break;
+            case 2: {
+                const double sway = f == 1 ? 2 : 0;
+                k.polygon({{w * 0.8, 0.5}, {w * 0.8, h - 1}, {0.5 + sway, h - 1}}, shade(kHighlight, 0.92));
+                break;
+            }
+            default:
+                k.polygon({{0.5, 0.5}, {w - 0.5, 0.5}, {w * 0.85, h - 0.5}, {w * 0.12, h - 0.5}}, shade(tone(Wood), 0.85));
+                k.fill(2, 2.5, w - 4, 1.2, tone(Gold));
+                break;
         }
-        return;
+    });
+}
+
+// A potion bottle: a round flask in the potion's colour with a cork.
+void potion(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    const Colour liquid = tone(p.tone);
+    outlined(c, [&](Canvas& k) {
+        k.disc(w / 2, h * 0.62, w * 0.34, shade(kHighlight, 0.95));
+        k.fill(w / 2 - 2, h * 0.18, 4, h * 0.25, shade(kHighlight, 0.95));
+        k.roundRect(w / 2 - 2.5, h * 0.06, 5, h * 0.14, 1, tone(Wood));
+    });
+    c.shape(0, 0, w, h, [&](double x, double y) {
+        return std::hypot(x - w / 2, y - h * 0.62) < w * 0.3 && y > h * 0.5;
+    }, liquid);
+    c.disc(w * 0.4, h * 0.55, 1, kHighlight);
+}
+
+// The ground of a tileset (tone): 0 the harbour's sand, 1 the forest's grass, 2 the cape's
+// grey turf; each with its variant, patches, path, shore and pebbles.
+struct Ground {
+    Colour main, patch, path, shore, cliff;
+};
+Ground groundOf(int tileset) {
+    switch (tileset % 3) {
+        case 1: return {rgb(0x6FA84A), rgb(0x9C7A4E), rgb(0xB08A5A), rgb(0x7A6A48), rgb(0x5E6B4C)};
+        case 2: return {rgb(0x8FA07A), rgb(0x9A968C), rgb(0xA8A49A), rgb(0x8A8270), rgb(0x6E6A66)};
+        default: return {rgb(0xE3C98A), rgb(0x8DBA5A), rgb(0xA27A4C), rgb(0xC9AE74), rgb(0x8B7F72)};
     }
-    static const int base[6] = {Wood, Sand, Grass, Stone, Wood, Stone};
-    Colour ground = tone(base[k]);
-    if (k == 0) ground = rgb(0x9C7148);
-    c.fill(0, 0, s, s, ground);
-    if (k == 3) {
-        for (int row = 0; row < 4; ++row) {
-            c.fill(0, row * 6, s, 1, shade(ground, 0.6));
-            for (int col = 0; col < 3; ++col) c.fill(col * 8 + (row % 2) * 4, row * 6, 1, 6, shade(ground, 0.6));
-        }
-        c.fill(0, 0, s, 1, shade(ground, 1.3));
-        return;
-    }
-    if (k == 4) {
-        for (int col = 0; col < 4; ++col) c.fill(col * 6, 0, 1, s, shade(ground, 0.6));
-        return;
-    }
-    if (k == 5) {
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x) c.roundRect(x * 12 + 1, y * 12 + 1, 10, 10, 2, shade(ground, 1.15));
-        return;
-    }
+}
+
+void speckle(Canvas& c, double s, Colour ground, int seed, double dark, double light) {
     for (int y = 0; y < static_cast<int>(s); ++y) {
         for (int x = 0; x < static_cast<int>(s); ++x) {
-            const double n = noise(x, y, k + 3);
-            if (n > 0.9) c.fill(x, y, 1, 1, shade(ground, k == 2 ? 1.25 : 0.8));
-            else if (n < 0.05) c.fill(x, y, 1, 1, shade(ground, 1.2));
+            const double n = noise(x, y, seed);
+            if (n > 0.92) c.fill(x, y, 1, 1, shade(ground, dark));
+            else if (n < 0.05) c.fill(x, y, 1, 1, shade(ground, light));
         }
     }
-    if (k == 2) {
-        for (int i = 0; i < 5; ++i) {
-            const double x = 3 + noise(i, 0, 9) * 18, y = 4 + noise(0, i, 9) * 16;
-            c.line(x, y, x - 1, y - 3, 0.8, shade(ground, 0.7));
-            c.line(x, y, x + 1, y - 3, 0.8, shade(ground, 0.7));
-        }
+}
+
+void waterTile(Canvas& c, double s, int k, bool phaseA) {
+    const Colour sea = shade(tone(Sea), 1.05 - 0.05 * (k % 4));
+    c.fill(0, 0, s, s, sea);
+    for (int row = 0; row < 3; ++row) {
+        const double y0 = 4 + row * 8;
+        c.shape(0, 0, s, s, [&](double x, double y) {
+            const double crest = y0 + std::sin(x / s * 2 * kPi + row * 2.1 + (phaseA ? kPi : 0)) * 1.5;
+            return y >= crest && y < crest + 1;
+        }, withAlpha(shade(tone(Sea), 1.7), 150));
     }
+}
+
+// A tile sheet as the map paints it: 24-pixel tiles in columns of ten, tile f at column
+// f / 10, row f mod 10. Index 0: the land sheet (tile v - 1 for a cell of value v: 0 to 5
+// ground, 19 to 28 still water, 29 the cliff, 30 and on the open sea); index 1: the water
+// sheet (tiles 0 to 9 and their second phase 10 to 19).
+void tileSheet(Canvas& c, const Picture& p, int f) {
+    const double s = p.fw;
+    if (p.index == 1) {
+        waterTile(c, s, f % 10, f >= 10);
+        return;
+    }
+    if (f >= 19 && f <= 28) {
+        waterTile(c, s, f - 19, false);
+        return;
+    }
+    if (f >= 30) {
+        waterTile(c, s, 3, false);
+        c.fill(0, 0, s, s, withAlpha(shade(tone(Sea), 0.55), 110));
+        return;
+    }
+    const Ground g = groundOf(p.tone);
+    if (f == 29) {
+        c.fill(0, 0, s, s, g.cliff);
+        for (int row = 0; row < 4; ++row) {
+            c.fill(0, row * 6, s, 1, shade(g.cliff, 0.65));
+            for (int col = 0; col < 3; ++col) c.fill(col * 8 + (row % 2) * 4, row * 6, 1, 6, shade(g.cliff, 0.65));
+        }
+        c.fill(0, 0, s, 1, shade(g.cliff, 1.3));
+        return;
+    }
+    switch (f % 10) {
+        case 2:  // a patch of the second ground
+            c.fill(0, 0, s, s, g.patch);
+            speckle(c, s, g.patch, f + 11 + p.tone, 0.8, 1.2);
+            break;
+        case 3:  // the path
+            c.fill(0, 0, s, s, g.path);
+            if (p.tone % 3 == 0) {
+                for (int col = 0; col < 4; ++col) c.fill(col * 6, 0, 1, s, shade(g.path, 0.7));
+            } else {
+                speckle(c, s, g.path, f + 21 + p.tone, 0.75, 1.2);
+            }
+            break;
+        case 4:  // the shore above the water
+            c.fill(0, 0, s, s, g.shore);
+            speckle(c, s, g.shore, f + 31 + p.tone, 0.8, 1.15);
+            c.fill(0, s - 2, s, 2, shade(g.shore, 0.85));
+            break;
+        case 5:  // pebbles or flowers on the ground
+            c.fill(0, 0, s, s, g.main);
+            speckle(c, s, g.main, f + 41 + p.tone, 0.85, 1.15);
+            for (int i = 0; i < 4; ++i) {
+                const double x = 3 + noise(i, 1, 7 + p.tone) * 17, y = 3 + noise(1, i, 7 + p.tone) * 17;
+                c.ellipse(x, y, 1.6, 1.2, p.tone % 3 == 1 ? tone(Pink + i % 2) : shade(tone(Stone), 1.1));
+            }
+            break;
+        default:  // the ground, speckled differently per tile
+            c.fill(0, 0, s, s, g.main);
+            speckle(c, s, g.main, f + 3 + p.tone * 5, f % 2 == 1 ? 0.78 : 0.85, 1.15);
+            break;
+    }
+}
+
+// The own-player panel of the HUD, laid out as the HUD paints over it: a wooden frame, a dark
+// bed under the icon column and the two bars (rows 5 to 28), a light strip for the black
+// level line (rows 25 to 36) and the experience bar's bed below it.
+void infoPlate(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    c.panel(0.5, 0.5, w - 1, h - 1, 5, tone(Wood), kInk);
+    c.roundRect(4, 4, w - 8, 25, 3, shade(tone(Wood), 0.45));
+    c.roundRect(16, 25, w - 21, 11, 2, kInk);
+    c.roundRect(16.5, 25.5, w - 22, 10, 2, tone(PaperTone));
+    c.fill(17, 36.5, w - 23, 3, shade(tone(Wood), 0.45));
+}
+
+// The HP and MP icon column: a heart over a drop, 11 rows each (tone Gold: the level-100 one).
+void iconColumn(Canvas& c, const Picture& p) {
+    const double w = p.fw;
+    const bool gold = p.tone == Gold;
+    paintGlyph(c, Glyph::Heart, w / 2, 5.5, 9, gold ? tone(Gold) : tone(Red));
+    paintGlyph(c, Glyph::Drop, w / 2, 16.5, 9, gold ? shade(tone(Gold), 1.2) : tone(Blue));
+}
+
+// A gold curl in the bottom-left corner of its cell; the panel shows it there and, turned
+// half round, in its top-right corner.
+void flourish(Canvas& c, const Picture& p) {
+    const double h = p.fh;
+    const Colour gold = withAlpha(tone(Gold), 200);
+    c.shape(0, 0, p.fw, h, [&](double x, double y) {
+        const double r = std::hypot(x - 7, y - (h - 7));
+        return r > 4 && r < 5.5 && (x < 7 || y > h - 7);
+    }, gold);
+    c.line(1, h - 2, 12, h - 2, 1, gold);
+    c.line(1.5, h - 13, 1.5, h - 2, 1, gold);
+}
+
+// The quick menu's background, tiled down the screen: wood grain that joins seamlessly from
+// tile to tile, with a dark edge on its right.
+void sideStrip(Canvas& c, const Picture& p) {
+    const double w = p.fw, h = p.fh;
+    c.fill(0, 0, w, h, tone(Wood));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 4 + i * 9 + noise(i, 0, 5) * 3;
+        c.fill(x, 0, 1, h, shade(tone(Wood), 0.82));
+    }
+    c.fill(w - 3, 0, 3, h, shade(tone(Wood), 0.55));
+}
+
+// A round skill button in its 50 x 50 cell, normal above pressed: index 0 a hotkey ring,
+// 1 the larger main button, 2 a buff ring. The rings sit clear of their neighbours on the HUD.
+void skillButton(Canvas& c, const Picture& p, int f) {
+    static const double radius[3] = {14, 22, 13};
+    const double r = radius[std::clamp(p.index, 0, 2)];
+    const double cx = p.fw / 2.0, cy = p.fh / 2.0;
+    Colour body = tone(p.tone);
+    if (f == 1) body = shade(body, 0.7);
+    // Rings only: the HUD draws the frame over the slot's icon, which stays clear inside.
+    c.ring(cx, cy, r, 1.5, withAlpha(kInk, 200));
+    c.ring(cx, cy, r - 1.5, 2, shade(body, 1.25));
+    c.ring(cx, cy, r - 3, 1, shade(body, 0.75));
 }
 
 void effect(Canvas& c, const Picture& p, int f) {
@@ -1293,6 +1535,20 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
             break;
         }
         case Look::Panel: panel(c, p, f); break;
+        case Look::InfoPlate: infoPlate(c, p); break;
+        case Look::IconColumn: iconColumn(c, p); break;
+        case Look::Flourish: flourish(c, p); break;
+        case Look::SideStrip: sideStrip(c, p); break;
+        case Look::SkillButton: skillButton(c, p, f); break;
+        case Look::InsetIcon: {
+            // An icon badge smaller than its cell, so that a caption under it stays clear.
+            Picture q = p;
+            q.fw -= 2 * p.index;
+            q.fh -= 2 * p.index;
+            c.inset(p.index);
+            icon(c, q, f);
+            break;
+        }
         case Look::Banner: banner(c, p, f); break;
         case Look::Spinner: spinner(c, p, f); break;
         case Look::Sparkle: sparkle(c, p, f); break;
@@ -1332,10 +1588,13 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
             c.roundRect(0.5, 0.5, p.fw - 1, p.fh - 1, p.fh / 2.0, withAlpha(kInk, 200));
             c.roundRect(1.5, 1.5, p.fw - 3, p.fh - 3, p.fh / 2.0 - 1, withAlpha(tone(p.tone), 170));
             break;
-        case Look::Tile: mapTile(c, p); break;
         case Look::FigurePart: figurePart(c, p); break;
         case Look::Monster: monster(c, p, f); break;
-        case Look::Npc: npc(c, p); break;
+        case Look::Npc: npc(c, p, f); break;
+        case Look::BoatPart: boatPart(c, p, f); break;
+        case Look::Potion: potion(c, p); break;
+        case Look::EyeRows: eyeRows(c, p); break;
+        case Look::TileSheet: tileSheet(c, p, f); break;
         case Look::Effect: effect(c, p, f); break;
         case Look::MapItem: mapItem(c, p); break;
         case Look::Item: item(c, p); break;

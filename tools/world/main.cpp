@@ -1,6 +1,7 @@
 // The local world: a small game server for playing and testing the client on one machine.
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "worldserver/LogFolder.h"
 #include "worldserver/WorldServer.h"
 
 namespace {
@@ -67,9 +69,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        worldserver::WorldServer world(options, [quiet](const std::string& line) {
-            if (!quiet || line.rfind("request", 0) != 0) std::printf("%s\n", line.c_str());
+        worldserver::LogFolder output([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);
+        });
+        worldserver::WorldServer world(options, [quiet, &output](const std::string& line) {
+            if (!quiet || line.rfind("request", 0) != 0) output.line(line);
         });
         std::printf("world game_port=%d http_port=%d\n", world.gamePort(), world.httpPort());
         std::printf("world server_list_host=%s\n", world.listHost().c_str());
@@ -78,7 +83,9 @@ int main(int argc, char** argv) {
         while (!stopRequested) {
             struct timespec t{0, 100 * 1000 * 1000};
             nanosleep(&t, nullptr);
+            output.flushIdle(std::chrono::milliseconds(1000));
         }
+        output.flush();
         std::printf("world stopping\n");
         std::fflush(stdout);
     } catch (const std::exception& e) {

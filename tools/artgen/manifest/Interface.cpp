@@ -117,8 +117,9 @@ std::vector<Picture> interfacePictures() {
     add(out, anim("/interface/coloruniform.png", 8, 8, Look::Swatch, 8, 0));
     add(out, icon("/interface/btlogin.png", 19, 19, G::Arrow, Green, 2));
     add(out, icon("/interface/franew.png", 27, 21, G::Exclaim, Red, 2));
-    add(out, icon("/interface/iconmphp.png", 14, 14, G::Heart, Red));
-    add(out, icon("/interface/iconmphp2.png", 14, 14, G::Drop, Blue));
+    // The HP and MP icon column of the own-player panel (cells of 10 x 11, heart over drop).
+    add(out, pic("/interface/iconmphp.png", 10, 22, Look::IconColumn, {}, Red));
+    add(out, pic("/interface/iconmphp2.png", 10, 22, Look::IconColumn, {}, Gold));
     add(out, anim("/interface/waiting2.png", 21, 21, Look::Spinner, 8, White));
     add(out, glyph("/interface/selected_hand.png", 16, 16, G::Hand, White));
     add(out, icon("/interface/hotkey.png", 20, 20, G::Key, Stone));
@@ -147,7 +148,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/chatclan.png", 18, 18, G::Bubble, Violet));
     add(out, icons("/interface/iconnpc.png", 18, 18, {G::Exclaim, G::Question, G::Dots, G::Bag}, Gold));
     add(out, anim("/interface/shadowfocus.png", 30, 16, Look::Shadow, 2, Gold));
-    add(out, glyph("/interface/eye.png", 14, 10, G::Eye, White));
+    // Five eye kinds of 5 x 5, half shut above shut.
+    add(out, strip("/interface/eye.png", 25, 10, Look::EyeRows, 1, 0));
     add(out, icon("/interface/iconxp.png", 14, 14, G::Star, Teal));
     add(out, glyph("/interface/iconcheck.png", 12, 12, G::Check, Green));
     add(out, glyph("/interface/iconfocus.png", 14, 14, G::ArrowDown, Red, 2));
@@ -228,7 +230,7 @@ std::vector<Picture> interfacePictures() {
         if (i == 14) continue;
         add(out, piece("/interface/wanted" + std::to_string(i) + ".png", 30, 30, Look::PosterPiece, i % 9));
     }
-    add(out, pic("/interface/hoavan.png", 60, 12, Look::Banner, {G::Leaf}, Wood));
+    add(out, pic("/interface/hoavan.png", 23, 23, Look::Flourish, {}, Gold));
     add(out, icons("/interface/automphp.png", 20, 20, {G::Heart, G::Drop}, Red));
     add(out, icons("/interface/iconserver.png", 37, 45, {G::Anchor, G::Wheel, G::Flag}, Sea));
     // The helm rests on frame 1 and rocks to frames 0 and 2.
@@ -236,7 +238,7 @@ std::vector<Picture> interfacePictures() {
     add(out, anim("/interface/borderwanted.png", 13, 28, Look::Swatch, 2, 3));
     add(out, icon("/interface/button_tiemnang.png", 30, 28, G::Plus, Orange, 2));
     add(out, anim("/interface/effboss.png", 32, 22, Look::Sparkle, 3, Red));
-    add(out, pic("/interface/info.png", 100, 30, Look::Panel, {}, Wood));
+    add(out, pic("/interface/info.png", 92, 45, Look::InfoPlate, {}, Wood));
     for (int i = 0; i <= 4; ++i) {
         add(out, pic("/interface/roomw" + std::to_string(i) + ".png", 40, 40, Look::Panel, {}, Orange + (i % 2)));
     }
@@ -278,9 +280,11 @@ std::vector<Picture> interfacePictures() {
     // frames (normal above pressed), the HUD buttons (normal above pressed).
     add(out, piece("/point/move_0.png", 101, 101, Look::Pad, 0));
     add(out, piece("/point/move_1.png", 101, 101, Look::Pad, 1));
-    add(out, icon("/point/fire_0.png", 50, 50, G::None, Stone, 2));
-    add(out, icon("/point/fire_1.png", 50, 50, G::None, Gold, 2));
-    add(out, icon("/point/fire_2.png", 50, 50, G::None, Teal, 2));
+    for (int i = 0; i < 3; ++i) {
+        Picture b = piece("/point/fire_" + std::to_string(i) + ".png", 50, 50, Look::SkillButton, i, i == 1 ? Gold : (i == 0 ? Stone : Teal));
+        b.frames = 2;
+        add(out, b);
+    }
     {
         const Glyph glyphs[6] = {G::Person, G::Bubble, G::Arrow, G::Target, G::Menu, G::Flag};
         const int tones[6] = {Wood, Blue, Green, Red, Wood, Violet};
@@ -292,10 +296,13 @@ std::vector<Picture> interfacePictures() {
         const Glyph glyphs[16] = {G::Person, G::Bag, G::Book, G::Star,  G::Swords, G::Heart, G::Flag,  G::Bubble,
                                   G::Gift,   G::Cup, G::Key,  G::Clock, G::Wheel,  G::Anchor, G::Crown, G::Home};
         for (int i = 0; i < 16; ++i) {
-            add(out, icon("/point/quick_" + std::to_string(i) + ".png", 30, 30, glyphs[i], i % 2 == 0 ? Wood : Sea));
+            Picture q = icon("/point/quick_" + std::to_string(i) + ".png", 30, 30, glyphs[i], i % 2 == 0 ? Wood : Sea);
+            q.look = Look::InsetIcon;
+            q.index = 4;
+            add(out, q);
         }
     }
-    add(out, pic("/point/nenmenu.png", 60, 60, Look::Panel, {}, Wood));
+    add(out, pic("/point/nenmenu.png", 60, 60, Look::SideStrip, {}, Wood));
     add(out, icon("/point/tamgiac.png", 13, 24, G::Arrow, Gold, 2));
     // The arena scoreboard icons (two frames each), its background and revive icon.
     {

@@ -20,7 +20,9 @@ std::vector<Picture> loginPictures() {
     add("/new/load.png", 122, 16, Look::Bar, 1);
     add("/new/thuyen.png", 20, 16, Look::Ship, 1);
     // One file for every zoom level: drawn at the pixel size it has, divided by the zoom.
+    // The download screen's sea, light at its foot, where the screen writes its black lines.
     add("/up0.png", 128, 48, Look::Backdrop, 0, Scope::Root);
+    out.back().index = 1;
     add("/up1.png", 128, 40, Look::Backdrop, 1, Scope::Root);
     return out;
 }

@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "Manifest.h"
+#include "worldserver/Looks.h"
 
 namespace artgen {
 
@@ -20,13 +23,16 @@ Picture server(int id, int w, int h, Look look, int tone, int index, int frames 
 }  // namespace
 
 // Named by the global id the client asks for (category base + number): 0 map items, 1000
-// monsters, 3000 items, 4000 skills, 4500 small skills, 5000 townsfolk, 10000 character
-// parts, 23000 + 20 land tiles and 23000 + 70 water tiles, 24000 effect strips; then the
-// image pack.
+// monsters, 2000 potions, 3000 items, 4000 skills, 4500 small skills, 5000 townsfolk, 8000 boat
+// parts, 10000 character parts (the local world's parts), 23000 + 20 + tileset the land tile
+// sheets and 23000 + 70 + tileset the water sheets, 24000 effect strips; then the image pack.
 std::vector<Picture> serverPictures() {
     std::vector<Picture> out;
     for (int i = 0; i < 8; ++i) out.push_back(server(i, 24, 32, Look::MapItem, Wood, i));
-    for (int i = 0; i < 8; ++i) out.push_back(server(1000 + i, 40, 40, Look::Monster, Red + i % 6, i, 2));
+    for (int i = 0; i < 8; ++i) out.push_back(server(1000 + i, 40, 40, Look::Monster, Red + i % 6, i, 5));
+    // Potions by icon: red for hit points, blue for mana, then the other drops.
+    const int potionTones[] = {Red, Blue, Green, Gold, Violet, Orange, Teal, Pink, Red, Blue, Red, Blue, Stone};
+    for (int i = 0; i < 13; ++i) out.push_back(server(2000 + i, 20, 20, Look::Potion, potionTones[i], i));
     const Glyph items[] = {Glyph::Sword, Glyph::Shield, Glyph::Crown, Glyph::Heart, Glyph::Drop, Glyph::Gem,
                            Glyph::Key, Glyph::Bag};
     for (int i = 0; i < 8; ++i) {
@@ -44,17 +50,53 @@ std::vector<Picture> serverPictures() {
         small.glyphs = {skills[i]};
         out.push_back(small);
     }
-    for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i));
-    // Character parts: for each of four classes, head, hair, body, legs, weapon (part = class * 10 + kind).
-    for (int cls = 0; cls < 4; ++cls) {
-        const int sizes[5][2] = {{14, 14}, {16, 10}, {18, 16}, {16, 12}, {10, 24}};
-        for (int kind = 0; kind < 5; ++kind) {
-            out.push_back(server(10000 + cls * 10 + kind, sizes[kind][0], sizes[kind][1], Look::FigurePart, cls, kind));
+    for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
+    // Tab-column icons of the tab screens (9000 + 200 + page icon, 230 + the highlighted one,
+    // 260 + the small-screen one): bag, equipment, information, skills, quests, shop, settings,
+    // chest, badges, market.
+    const Glyph tabs[] = {Glyph::Bag, Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
+                          Glyph::Coin, Glyph::Menu, Glyph::Box, Glyph::Gem, Glyph::Crown};
+    for (int i = 0; i < 10; ++i) {
+        for (const auto& [base, size, tone] : {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
+            Picture p = server(9000 + base + i, size, size, Look::Icon, tone, i);
+            p.glyphs = {tabs[i]};
+            out.push_back(p);
         }
     }
-    // Tiles: land, sand, grass, two walls, then water rows.
-    for (int i = 0; i < 6; ++i) out.push_back(server(23020 + i, 24, 24, Look::Tile, 0, i));
-    for (int i = 0; i < 3; ++i) out.push_back(server(23070 + i, 24, 24, Look::Tile, 0, 10 + i));
+    // The boat every character list and sea map shows: hull, mainsail, foresail, front rail.
+    const int boat[4][3] = {{96, 24, 1}, {44, 50, 1}, {30, 28, 2}, {96, 18, 1}};
+    for (int i = 0; i < 4; ++i) out.push_back(server(8000 + i, boat[i][0], boat[i][1], Look::BoatPart, Wood, i, boat[i][2]));
+    // Character parts, picture by picture, as the local world's part records name them.
+    for (int16_t part : worldserver::looks::partIds()) {
+        const int8_t kind = worldserver::looks::kindOf(part);
+        const int cls = worldserver::looks::classOf(part);
+        int w = 10, h = 13;
+        switch (kind) {
+            case worldserver::looks::BODY: w = 16, h = 15; break;
+            case worldserver::looks::LEG: w = 22, h = 18; break;
+            case worldserver::looks::HAT: w = 18, h = 10; break;
+            case worldserver::looks::HAIR: w = 16, h = 7; break;
+            case worldserver::looks::WEAPON: {
+                static const int sizes[6][2] = {{7, 22}, {7, 22}, {7, 22}, {8, 16}, {7, 26}, {12, 20}};
+                w = sizes[cls][0], h = sizes[cls][1];
+                break;
+            }
+            default: break;
+        }
+        for (int16_t picture : worldserver::looks::picturesOf(part)) {
+            const int tone = cls + (worldserver::looks::secondLook(part) ? 10 : 0);
+            out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
+        }
+    }
+    // Tile sheets of the three tilesets: 40 land tiles in four columns, 20 water tiles in two.
+    for (int t = 0; t < 3; ++t) {
+        Picture land = server(23020 + t, 24, 24, Look::TileSheet, t, 0, 10);
+        land.columns = 4;
+        out.push_back(land);
+        Picture water = server(23070 + t, 24, 24, Look::TileSheet, t, 1, 10);
+        water.columns = 2;
+        out.push_back(water);
+    }
     // Effects in bright colours, so they stand out from any map.
     const int bright[] = {Orange, Teal, Gold, Violet, Red, Blue};
     for (int i = 0; i < 6; ++i) out.push_back(server(24000 + i, 32, 32, Look::Effect, bright[i], i, 4));

@@ -42,12 +42,13 @@ void onLogin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t type = r.byte();
     const std::string user = r.utf();
     const std::string pass = r.utf();
-    r.byte();  // zoom
-    r.utf();   // version
+    const int8_t zoom = r.byte();
+    r.utf();  // version
     r.byte();  // device
     const int8_t preselected = r.byte();
     if (!r.ok()) return;
     Session& s = w.session(connection);
+    s.setZoom(zoom);
     auto& accounts = w.content.accounts;
     int index = -1;
     if (type == 1) {
@@ -138,7 +139,8 @@ void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Character c;
     c.id = w.nextCharacterId++;
     c.name = name;
-    c.clazz = static_cast<int8_t>(std::clamp<int>(clazz, 0, 4));
+    // The five classes of the creation screen.
+    c.clazz = static_cast<int8_t>(std::clamp<int>(clazz, 1, 5));
     c.head = std::max<int16_t>(head, 0);
     c.hair = std::max<int16_t>(hair, 0);
     const MapDef& home = w.content.maps.front();
@@ -188,11 +190,12 @@ void onSelectChar(WorldState& w, int connection, const Bytes& body, Replies& out
 }  // namespace
 
 void registerAccountRequests(RequestTable& t) {
-    t.route(cmd::LOGIN, "login", onLogin);
-    t.route(cmd::REGISTER, "register", onRegister);
-    t.route(cmd::CREATE_CHAR, "createChar", onCreateChar);
+    constexpr auto Always = RequestTable::Reply::Always;
+    t.route(cmd::LOGIN, "login", onLogin, Always);
+    t.route(cmd::REGISTER, "register", onRegister, Always);
+    t.route(cmd::CREATE_CHAR, "createChar", onCreateChar, Always);
     t.route(cmd::DEL_CHAR, "delChar", onDelChar);
-    t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar);
+    t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar, Always);
 }
 
 }  // namespace worldserver

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Looks.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -84,7 +85,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!c) return;
             b.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", 1, 60, 12, 2, 1000,
                                      "Một nhát chém nhanh như gió biển."},
-                                    {static_cast<int16_t>(c->clazz * 10 + 2), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
+                                    {secondSkillOf(*c), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
                                      "Gọi một con sóng đánh vào kẻ địch ở xa."}}));
             break;
         }
@@ -120,19 +121,36 @@ void onTemplate(WorldState& w, int connection, const Bytes& body, Replies& out) 
     }
 }
 
+// A character part: the world knows the parts of its classes; another id is not answered.
+void onPart(WorldState&, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    if (!r.ok()) return;
+    const looks::Part part = looks::part(id);
+    if (part.type >= 0) add(out, connection, cmd::GET_DATA_PART, msg::partRecord(part));
+}
+
 void onLoadImage(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
-    if (r.ok() && id >= 0) {
-        // A picture past the ordinary frame goes as the large answer, which the client takes alike.
-        Bytes picture = msg::loadImage(id, w.pictures.image(id));
-        const int8_t answer = picture.size() > 65535 ? cmd::LOAD_IMAGE_BIG : cmd::LOAD_IMAGE;
-        add(out, connection, answer, std::move(picture));
+    if (!r.ok() || id < 0) return;
+    const int zoom = w.session(connection).zoom;
+    if (w.pictures.fromFolder() && !w.pictures.has(id, zoom)) {
+        w.note("placeholder conn=" + std::to_string(connection) + " id=" + std::to_string(id) + " zoom=" +
+               std::to_string(zoom));
     }
+    // A picture past the ordinary frame goes as the large answer, which the client takes alike.
+    Bytes picture = msg::loadImage(id, w.pictures.image(id, zoom));
+    const int8_t answer = picture.size() > 65535 ? cmd::LOAD_IMAGE_BIG : cmd::LOAD_IMAGE;
+    add(out, connection, answer, std::move(picture));
 }
 
-void onImagePack(WorldState& w, int connection, const Bytes&, Replies& out) {
-    for (const auto& folder : w.pictures.pack()) {
+void onImagePack(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t zoom = r.byte();
+    Session& s = w.session(connection);
+    if (r.ok()) s.setZoom(zoom);
+    for (const auto& folder : w.pictures.pack(s.zoom)) {
         add(out, connection, cmd::SET_SHOW_IMAGE_ANDROID, msg::packFolder(folder.key, static_cast<int>(folder.pictures.size())));
         for (const auto& [name, png] : folder.pictures) {
             add(out, connection, cmd::SAVE_IMAGE_ANDROID, msg::packPicture(name, png));
@@ -178,12 +196,14 @@ void onSetting(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }  // namespace
 
 void registerDataSyncRequests(RequestTable& t) {
-    t.route(cmd::CHECK_DATA_VERSION, "checkDataVersion", onCheckDataVersion);
-    t.route(cmd::GET_DATA, "getData", onGetData);
-    t.route(cmd::DATA_LIST_SERVER, "dataList", onDataList);
-    t.route(cmd::CMD_GET_TEMPLATE, "getTemplate", onTemplate);
-    t.route(cmd::LOAD_IMAGE, "loadImage", onLoadImage);
-    t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack);
+    constexpr auto Always = RequestTable::Reply::Always;
+    t.route(cmd::CHECK_DATA_VERSION, "checkDataVersion", onCheckDataVersion, Always);
+    t.route(cmd::GET_DATA, "getData", onGetData, Always);
+    t.route(cmd::DATA_LIST_SERVER, "dataList", onDataList, Always);
+    t.route(cmd::CMD_GET_TEMPLATE, "getTemplate", onTemplate, Always);
+    t.route(cmd::GET_DATA_PART, "part", onPart, Always);
+    t.route(cmd::LOAD_IMAGE, "loadImage", onLoadImage, Always);
+    t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack, Always);
     t.route(cmd::SAVE_RMS, "setting", onSetting);
 }
 

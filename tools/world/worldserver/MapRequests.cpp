@@ -1,4 +1,6 @@
 // Maps: entering the game, changes of map, and what a client is shown once it has loaded one.
+#include <algorithm>
+
 #include "worldserver/Commands.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
@@ -9,6 +11,7 @@ namespace {
 
 // A confirmed map's drops are sent at most this many at once.
 constexpr size_t kDropsShown = 20;
+constexpr int kMapCapacity = 30;
 
 void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
     Session& s = w.session(connection);
@@ -17,6 +20,8 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
     if (!m) return;
     s.mapLoaded = true;
     add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs));
+    // The own look: the client draws its character from it.
+    add(out, connection, cmd::CHAR_WEARING, msg::charWearing(c->id, kind::PLAYER, c->head, c->hair, c->clazz));
     for (const auto& mon : m->monsters) {
         const MonsterTemplate* t = w.templateOf(mon.templateId);
         if (t && mon.reviveIn < 0) add(out, connection, cmd::MONSTER_INFO, msg::monsterInfo(mon, *t));
@@ -42,6 +47,14 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
 // The client missed the map in its cache: the whole map again, where the character stands.
 void onNextMap(WorldState& w, int connection, const Bytes&, Replies& out) {
     if (Character* c = w.playing(w.session(connection))) changeMap(w, connection, *c, c->mapId, c->x, c->y, out);
+}
+
+// How many players the map holds, scripted ones included, and how many it takes.
+void onPlayersOnMap(WorldState& w, int connection, const Bytes&, Replies& out) {
+    MapDef* m = w.mapOf(w.playing(w.session(connection)));
+    if (!m) return;
+    const size_t players = w.watchers(m->id).size() + m->bots.size();
+    add(out, connection, cmd::NUM_PLAYER_MAP, msg::playersOnMap(static_cast<int>(std::min<size_t>(players, kMapCapacity)), kMapCapacity));
 }
 
 }  // namespace
@@ -81,8 +94,10 @@ void changeMap(WorldState& w, int connection, Character& c, int16_t mapId, int16
 }
 
 void registerMapRequests(RequestTable& t) {
-    t.route(cmd::CHANGE_MAP, "mapConfirmed", onMapConfirmed);
-    t.route(cmd::NEXT_MAP, "nextMap", onNextMap);
+    constexpr auto Always = RequestTable::Reply::Always;
+    t.route(cmd::CHANGE_MAP, "mapConfirmed", onMapConfirmed, Always);
+    t.route(cmd::NEXT_MAP, "nextMap", onNextMap, Always);
+    t.route(cmd::NUM_PLAYER_MAP, "playersOnMap", onPlayersOnMap, Always);
 }
 
 }  // namespace worldserver

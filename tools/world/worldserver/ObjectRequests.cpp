@@ -18,6 +18,11 @@ constexpr int kAttackTicks = 15;
 constexpr int kMonsterStep = 6;
 constexpr int kMonsterReach = 36;
 constexpr int kBotStep = 8;
+// Left alone for five seconds, a character gets back a twentieth of its hit points and mana
+// every second.
+constexpr uint64_t kRestTicks = 50;
+constexpr uint64_t kRegenEvery = 10;
+constexpr int kRegenPercent = 5;
 
 // Revival types: 0 at home, anything else where the character fell.
 constexpr int8_t kReviveHome = 0;
@@ -68,6 +73,8 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
     d.icon = t.dropIcon;
     d.name = t.dropName;
     d.owner = killer.id;
+    d.hpPercent = t.dropHpPercent;
+    d.mpPercent = t.dropMpPercent;
     m.drops[d.id] = d;
     w.toMap(m.id, cmd::ITEM_DROP, msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id), out);
 }
@@ -135,10 +142,18 @@ void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !m) return;
     auto it = m->drops.find(id);
     if (it == m->drops.end() || it->second.category != category) return;
-    const std::string name = it->second.name;
+    const Drop d = it->second;
     m->drops.erase(it);
     w.toMap(m->id, cmd::GET_ITEM_MAP, msg::getItemMap(id, category, c->id), out);
-    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, "Nhặt được " + name + ".", 0));
+    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, "Nhặt được " + d.name + ".", 0));
+    // A potion is drunk on the spot: there is no bag in this world.
+    if (c->hp <= 0 || (d.hpPercent <= 0 && d.mpPercent <= 0)) return;
+    const int hp = std::min(c->maxHp - c->hp, c->maxHp * d.hpPercent / 100);
+    const int mp = std::min(c->maxMp - c->mp, c->maxMp * d.mpPercent / 100);
+    if (hp <= 0 && mp <= 0) return;
+    c->hp += hp;
+    c->mp += mp;
+    w.toMap(m->id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, hp, c->maxMp, c->mp, mp), out);
 }
 
 void onMonsterInfo(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -160,13 +175,33 @@ void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) 
     for (const auto& b : m->bots) {
         if (b.id != id) continue;
         add(out, connection, cmd::CHAR_INFO, msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
-        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair, b.clazz));
     }
     for (int other : w.watchers(m->id, connection)) {
         const Character* oc = w.characterById(w.sessions[other].character);
         if (!oc || oc->id != id) continue;
         add(out, connection, cmd::CHAR_INFO, msg::charInfo(oc->id, oc->name, oc->clazz, oc->level, oc->maxHp, oc->hp));
-        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair));
+        add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair, oc->clazz));
+    }
+}
+
+// The own character's PK points: nobody fights players in this world.
+void onPkPoints(WorldState& w, int connection, const Bytes&, Replies& out) {
+    if (w.playing(w.session(connection))) add(out, connection, cmd::UPDATE_PK_POINT, msg::pkPoints(0));
+}
+
+// The client's list of the players it shows: those who are not on its map leave it.
+void onPlayersShown(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    Character* c = w.playing(w.session(connection));
+    MapDef* m = w.mapOf(c);
+    if (!m) return;
+    BodyReader r(body);
+    while (r.remaining() >= 2) {
+        const int16_t id = r.shortv();
+        bool here = id == c->id;
+        for (const auto& b : m->bots) here = here || b.id == id;
+        for (int other : w.watchers(m->id)) here = here || w.sessions[other].character == id;
+        if (!here) add(out, connection, cmd::REMOVE_CHAR, msg::removeChar(id, 0));
     }
 }
 
@@ -222,7 +257,7 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
             if (mon.target >= 0) w.toMap(m.id, cmd::MONSTER_NONE_FOCUS, msg::monsterNoneFocus(mon.id), out);
             mon.target = -1;
             // Wander near home now and then.
-            if (w.roll(0, 29) == 0) {
+            if (w.roll(0, 29) == 0 && w.monstersWander) {
                 mon.x = clampTo(mon.homeX + w.roll(-72, 72), kCell, m.width * kCell - kCell);
                 mon.y = clampTo(mon.homeY + w.roll(-48, 48), 3 * kCell, m.height * kCell - 3 * kCell);
                 moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
@@ -242,6 +277,7 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
         mon.attackIn = kAttackTicks;
         const int damage = std::max(1, t->damage + w.roll(-2, 2));
         target->hp = std::max(0, target->hp - damage);
+        target->hurtAt = w.ticks;
         w.toMap(m.id, cmd::PLAYER_FIRE,
                 msg::playerFire(mon.id, kind::MONSTER, mon.hp, 0, 0, {{target->id, kind::PLAYER, damage, target->hp}}), out);
         if (target->hp == 0) {
@@ -250,6 +286,20 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
         }
     }
     if (!moves.empty()) w.toMap(m.id, cmd::OBJ_MOVE, msg::objMove(moves), out);
+}
+
+// Characters on the map that nobody has hit for a while heal, quietly: the bars move, no
+// numbers float.
+void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
+    if (w.ticks % kRegenEvery != 0) return;
+    for (int conn : w.watchers(m.id)) {
+        Character* c = w.characterById(w.sessions[conn].character);
+        if (!c || c->hp <= 0 || w.ticks - c->hurtAt < kRestTicks) continue;
+        if (c->hp >= c->maxHp && c->mp >= c->maxMp) continue;
+        c->hp = std::min(c->maxHp, c->hp + std::max(1, c->maxHp * kRegenPercent / 100));
+        c->mp = std::min(c->maxMp, c->mp + std::max(1, c->maxMp * kRegenPercent / 100));
+        w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, 0, c->maxMp, c->mp, 0), out);
+    }
 }
 
 }  // namespace
@@ -262,8 +312,11 @@ void registerObjectRequests(RequestTable& t) {
     t.route(cmd::GET_ITEM_MAP, "pick", onPick);
     t.route(cmd::MONSTER_INFO, "monsterInfo", onMonsterInfo);
     t.route(cmd::CHAR_INFO, "charInfo", onCharInfo);
+    t.route(cmd::UPDATE_PK_POINT, "pkPoints", onPkPoints, RequestTable::Reply::Always);
+    t.route(cmd::CHECK_PLAYER_IN_MAP, "playersShown", onPlayersShown);
     t.step("scripted players", stepBots);
     t.step("monsters", stepMonsters);
+    t.step("regeneration", stepRegeneration);
 }
 
 }  // namespace worldserver

@@ -1,6 +1,7 @@
 #include "worldserver/Pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -109,59 +110,98 @@ Bytes placeholderPng(int width, int height, uint32_t argb) {
     return out;
 }
 
-Pictures::Pictures(const std::string& folder) {
+size_t Pictures::load(const std::string& folder, Set& set) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path root(folder);
     size_t found = 0;
-    if (!folder.empty() && fs::is_directory(root, ec)) {
-        const fs::path packDir = root / "pack";
-        if (fs::is_directory(packDir, ec)) {
-            std::vector<fs::path> dirs;
-            for (const auto& e : fs::directory_iterator(packDir, ec)) {
-                if (e.is_directory(ec)) dirs.push_back(e.path());
-            }
-            std::sort(dirs.begin(), dirs.end());
-            for (const auto& d : dirs) {
-                PackFolder f{d.filename().string(), {}};
-                std::vector<fs::path> files;
-                for (const auto& e : fs::directory_iterator(d, ec)) {
-                    if (e.is_regular_file(ec) && e.path().extension() == ".png") files.push_back(e.path());
-                }
-                std::sort(files.begin(), files.end());
-                for (const auto& p : files) {
-                    Bytes png;
-                    const std::string name = p.filename().string();
-                    if (readPicture(p, 2 + name.size(), png)) f.pictures.emplace_back(name, std::move(png));
-                }
-                found += f.pictures.size();
-                if (!f.pictures.empty()) pack_.push_back(std::move(f));
-            }
+    if (folder.empty() || !fs::is_directory(root, ec)) return 0;
+    const fs::path packDir = root / "pack";
+    if (fs::is_directory(packDir, ec)) {
+        std::vector<fs::path> dirs;
+        for (const auto& e : fs::directory_iterator(packDir, ec)) {
+            if (e.is_directory(ec)) dirs.push_back(e.path());
         }
-        // Pictures by id sit in image/, or beside pack/ as the art generator lays them out.
-        const fs::path imageDir = fs::is_directory(root / "image", ec) ? root / "image" : root;
-        if (fs::is_directory(imageDir, ec)) {
-            for (const auto& e : fs::directory_iterator(imageDir, ec)) {
-                const int id = idOf(e.path().stem().string());
+        std::sort(dirs.begin(), dirs.end());
+        for (const auto& d : dirs) {
+            PackFolder f{d.filename().string(), {}};
+            std::vector<fs::path> files;
+            for (const auto& e : fs::directory_iterator(d, ec)) {
+                if (e.is_regular_file(ec) && e.path().extension() == ".png") files.push_back(e.path());
+            }
+            std::sort(files.begin(), files.end());
+            for (const auto& p : files) {
                 Bytes png;
-                if (id >= 0 && id < 32768 && e.path().extension() == ".png" && readPicture(e.path(), 2, png)) {
-                    images_[id] = std::move(png);
-                    ++found;
-                }
+                const std::string name = p.filename().string();
+                if (readPicture(p, 2 + name.size(), png)) f.pictures.emplace_back(name, std::move(png));
+            }
+            found += f.pictures.size();
+            if (!f.pictures.empty()) set.pack.push_back(std::move(f));
+        }
+    }
+    // Pictures by id sit in image/, or beside pack/ as the art generator lays them out.
+    const fs::path imageDir = fs::is_directory(root / "image", ec) ? root / "image" : root;
+    if (fs::is_directory(imageDir, ec)) {
+        for (const auto& e : fs::directory_iterator(imageDir, ec)) {
+            const int id = idOf(e.path().stem().string());
+            Bytes png;
+            if (id >= 0 && id < 32768 && e.path().extension() == ".png" && readPicture(e.path(), 2, png)) {
+                set.images[id] = std::move(png);
+                ++found;
             }
         }
     }
-    if (pack_.empty()) {
-        // The client shows its own pictures when the pack has nothing it knows; one small
-        // picture makes a complete pack.
-        pack_.push_back({"interface", {{"world_placeholder.png", placeholderPng(4, 4, 0xFF3A7CA5)}}});
-    }
-    source_ = found > 0 ? folder + " (" + std::to_string(found) + " pictures)" : "generated placeholders";
+    return found;
 }
 
-Bytes Pictures::image(int id) const {
-    auto it = images_.find(id);
-    if (it != images_.end()) return it->second;
+Pictures::Pictures(const std::string& folder) {
+    size_t found = 0;
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        Set set;
+        const size_t n = folder.empty() ? 0 : load(folder + "/x" + std::to_string(zoom), set);
+        if (n == 0) continue;
+        found += n;
+        sets_[zoom] = std::move(set);
+    }
+    if (sets_.empty()) {
+        Set set;
+        found = load(folder, set);
+        sets_[0] = std::move(set);
+    }
+    for (auto& [zoom, set] : sets_) {
+        if (set.pack.empty()) {
+            // The client shows its own pictures when the pack has nothing it knows; one small
+            // picture makes a complete pack.
+            set.pack.push_back({"interface", {{"world_placeholder.png", placeholderPng(4, 4, 0xFF3A7CA5)}}});
+        }
+    }
+    const bool levels = sets_.count(0) == 0;
+    fromFolder_ = found > 0;
+    source_ = found > 0 ? folder + " (" + std::to_string(found) + " pictures" + (levels ? ", by zoom level" : "") + ")"
+                        : "generated placeholders";
+}
+
+const Pictures::Set& Pictures::at(int zoom) const {
+    auto it = sets_.find(zoom);
+    if (it != sets_.end()) return it->second;
+    it = sets_.find(0);
+    if (it != sets_.end()) return it->second;
+    // A zoom level the folder lacks: the nearest one it has.
+    auto best = sets_.begin();
+    for (auto i = sets_.begin(); i != sets_.end(); ++i) {
+        if (std::abs(i->first - zoom) < std::abs(best->first - zoom)) best = i;
+    }
+    return best->second;
+}
+
+const std::vector<Pictures::PackFolder>& Pictures::pack(int zoom) const { return at(zoom).pack; }
+
+bool Pictures::has(int id, int zoom) const { return at(zoom).images.count(id) > 0; }
+
+Bytes Pictures::image(int id, int zoom) const {
+    const Set& set = at(zoom);
+    auto it = set.images.find(id);
+    if (it != set.images.end()) return it->second;
     // A colour per id, so that neighbouring pictures can be told apart on screen.
     const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
     return placeholderPng(24, 24, 0xFF000000u | (h >> 8));

@@ -10,13 +10,14 @@ RequestTable RequestTable::of(const std::vector<Registrar>& registrars) {
     return t;
 }
 
-void RequestTable::route(int8_t command, const std::string& label, Handler fn) {
+void RequestTable::route(int8_t command, const std::string& label, Handler fn, Reply reply) {
     const std::string where = "Request " + std::to_string(command) + " (" + label + "): ";
     if (label.empty()) throw std::logic_error(where + "no name");
     if (!fn) throw std::logic_error(where + "no handler");
     if (handlers_[index(command)]) throw std::logic_error(where + "claimed already by " + labels_[index(command)]);
     handlers_[index(command)] = fn;
     labels_[index(command)] = label;
+    replies_[index(command)] = reply;
 }
 
 void RequestTable::step(const std::string& label, Step fn) {
@@ -31,7 +32,7 @@ std::vector<RequestTable::Route> RequestTable::routes() const {
     std::vector<Route> out;
     for (int c = -128; c <= 127; ++c) {
         const auto command = static_cast<int8_t>(c);
-        if (handlers_[index(command)]) out.push_back({command, labels_[index(command)], handlers_[index(command)]});
+        if (handlers_[index(command)]) out.push_back({command, labels_[index(command)], handlers_[index(command)], replies_[index(command)]});
     }
     return out;
 }

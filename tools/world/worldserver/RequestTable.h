@@ -31,10 +31,15 @@ public:
     // A subsystem's registration: it routes each of its requests with route().
     using Registrar = void (*)(RequestTable& table);
 
+    // Whether a request always gets an answer to its sender: a request that does and gets
+    // none is noted, so that a test sees what the world left unanswered.
+    enum class Reply { Maybe, Always };
+
     struct Route {
         int8_t command;
         std::string label;
         Handler handler;
+        Reply reply;
     };
 
     // A table filled by these registrars, in order. A registrar that fails leaves the
@@ -43,12 +48,14 @@ public:
 
     // Routes the command to fn under the name label. Throws std::logic_error, and nothing
     // changes, when the command is routed already, the label is empty or fn is null.
-    void route(int8_t command, const std::string& label, Handler fn);
+    void route(int8_t command, const std::string& label, Handler fn, Reply reply = Reply::Maybe);
     // Adds a step to every world tick; the same rules as route.
     void step(const std::string& label, Step fn);
 
     // The handler of a command, null when the world does not answer it.
     Handler handlerOf(int8_t command) const { return handlers_[index(command)]; }
+    // Whether the command's route always answers its sender.
+    bool answers(int8_t command) const { return replies_[index(command)] == Reply::Always; }
     // Every route, in command order.
     std::vector<Route> routes() const;
     // Every step, in the order the registrars added them.
@@ -59,6 +66,7 @@ private:
 
     Handler handlers_[256] = {};
     std::string labels_[256];
+    Reply replies_[256] = {};
     std::vector<std::pair<std::string, Step>> steps_;
 };
 

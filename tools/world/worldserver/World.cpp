@@ -1,5 +1,7 @@
 #include "worldserver/World.h"
 
+#include <algorithm>
+
 #include "worldserver/Commands.h"
 #include "worldserver/WorldMessages.h"
 
@@ -33,7 +35,25 @@ std::vector<Outgoing> World::handle(int connection, int8_t command, const Bytes&
     std::lock_guard<std::mutex> g(m_);
     std::vector<Outgoing> out;
     w_.session(connection);
-    if (RequestTable::Handler h = table_.handlerOf(command)) h(w_, connection, body, out);
+    const std::string what = "conn=" + std::to_string(connection) + " cmd=" + std::to_string(command) + " " +
+                             commandName(command) + " len=" + std::to_string(body.size());
+    RequestTable::Handler h = table_.handlerOf(command);
+    if (!h) {
+        w_.note("unhandled " + what);
+        return out;
+    }
+    h(w_, connection, body, out);
+    if (table_.answers(command) &&
+        std::none_of(out.begin(), out.end(), [&](const Outgoing& o) { return o.connection == connection; })) {
+        w_.note("unanswered " + what);
+    }
+    return out;
+}
+
+std::vector<std::string> World::takeNotes() {
+    std::lock_guard<std::mutex> g(m_);
+    std::vector<std::string> out;
+    out.swap(w_.notes);
     return out;
 }
 

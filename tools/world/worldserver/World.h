@@ -25,7 +25,8 @@ public:
           const std::vector<RequestTable::Registrar>& subsystems = worldSubsystems());
 
     // One request of a connection; the answers to it and to the other connections. A
-    // request no subsystem claims is not answered.
+    // request no subsystem claims is not answered; it, a request its subsystem always answers
+    // that got no answer, and a picture sent as a placeholder are noted (see takeNotes).
     std::vector<Outgoing> handle(int connection, int8_t command, const Bytes& body);
     // The connection ended: its character leaves the map.
     std::vector<Outgoing> disconnected(int connection);
@@ -33,6 +34,9 @@ public:
     // wander, fight back and revive.
     std::vector<Outgoing> tick();
 
+    // The notes of the requests handled since the last call: "unhandled", "unanswered" and
+    // "placeholder" lines for the log.
+    std::vector<std::string> takeNotes();
     // The requests the world answers.
     const RequestTable& requests() const { return table_; }
     // Connections that have sent a request and not ended.
@@ -49,6 +53,11 @@ public:
     bool keepSetting(int16_t id, int setting, const Bytes& data);
     bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
     bool removeWalkers(int16_t mapId);
+    // Monsters that are not fighting stay on their spot (for screenshots of a map).
+    void setMonstersWander(bool wander);
+    // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
+    // on its spot and strikes from there). False for an unknown kind.
+    bool setMonsterMoves(int16_t templateId, int8_t typeMove);
 
 private:
     mutable std::mutex m_;

@@ -11,13 +11,55 @@ constexpr int kCell = 24;
 constexpr int kWater = 20;
 constexpr int kStand = 30;
 
+// Gates near both ends of the map, a little above the path, and where a character arrives
+// through one: far enough from the gate back (the world's gate reach is 48 px) that walking on
+// does not take it straight back. Standing on the path by a gate, the player sees the gate's
+// arrow and label clear of the HUD's pad on the left and its buttons on the right.
+constexpr int16_t kGateY = 258;
+constexpr int16_t kLeftGateX = 60;
+constexpr int16_t kRightGateX = 40 * kCell - kLeftGateX;
+constexpr int16_t kArriveY = 12 * kCell;
+constexpr int16_t kArriveLeftX = 112;
+constexpr int16_t kArriveRightX = 40 * kCell - kArriveLeftX;
+
+// Cell values (the tile drawn is the value minus one): ground, its speckled variant, a
+// patch of the second ground, the path along the gates' row, the shore, pebbles.
+constexpr int kGround = 1;
+constexpr int kGroundSpeckled = 2;
+constexpr int kPatch = 3;
+constexpr int kPath = 4;
+constexpr int kShore = 5;
+constexpr int kPebbles = 6;
+// Open sea beyond the shallows: blocked, so that the camera never reaches the map's bottom
+// edge and its shake in a fight never shows what lies below.
+constexpr int kOpenSea = kStand + 1;
+constexpr int kOpenSeaRows = 4;
+constexpr int kLandingColumn = 20;
+constexpr int kLandingRow = 12;
+
+uint32_t hashOf(int x, int y, int seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 static_cast<uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// Cliffs along the top, the open sea along the bottom with shallows and a shore above it, and
+// ground between
+// with patches in blocks of three cells and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
     Bytes cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            int v = 1 + (x * 7 + y * 3 + seed) % 6;
-            if (y < 2) v = kStand;          // cliffs along the top
-            if (y >= h - 2) v = kWater;     // the sea along the bottom
+            const uint32_t n = hashOf(x, y, seed);
+            int v = n % 3 == 0 ? kGroundSpeckled : kGround;
+            if (hashOf(x / 3, y / 3, seed + 7) % 5 == 0) v = kPatch;
+            if (n % 23 == 0) v = kPebbles;
+            if (y == kLandingRow) v = kPath;
+            if (y < 2) v = kStand;
+            if (y == h - kOpenSeaRows - 2) v = kShore;
+            if (y == h - kOpenSeaRows - 1) v = kWater;
+            if (y >= h - kOpenSeaRows) v = kOpenSea;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
@@ -30,12 +72,13 @@ MapDef mapOf(int16_t id, const std::string& name, int seed) {
     m.name = name;
     m.width = 40;
     m.height = 20;
-    m.tileset = 0;
+    // Each map its own ground: the harbour's sand, the forest's grass, the cape's grey turf.
+    m.tileset = static_cast<int8_t>(id - 1);
     m.cells = cellsOf(m.width, m.height, seed);
     m.idBack = static_cast<int8_t>(id - 1);
     m.hBack = 120;
-    m.startX = 20 * kCell;
-    m.startY = 12 * kCell;
+    m.startX = kLandingColumn * kCell;
+    m.startY = kLandingRow * kCell;
     return m;
 }
 
@@ -71,14 +114,13 @@ Bot botOn(int16_t id, const std::string& name, int8_t clazz, int16_t level, int1
 WorldContent makeContent() {
     WorldContent c;
     c.monsterTemplates = {
-        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ"},
-        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng"},
+        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ", 30, 0},
+        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng", 0, 30},
         {3, "Rùa Đá", 9, 30, 320, 0, 3, 75, 16, 12, "Vỏ rùa đá"},
     };
 
     MapDef harbour = mapOf(1, "Bến Sỏi", 0);
-    harbour.gates = {{"Rừng Tre Gió", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 2,
-                      static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    harbour.gates = {{"Rừng Tre Gió", kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
     harbour.npcs = {
         {1, "Bà Lụa", "Nói chuyện", "Gió hôm nay thuận lắm, cháu ạ.", static_cast<int16_t>(12 * kCell),
          static_cast<int16_t>(9 * kCell), 0,
@@ -91,29 +133,26 @@ WorldContent makeContent() {
          {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
     };
     harbour.bots.push_back(botOn(
-        901, "Tomas", 1, 7, 1, 2,
+        901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
         {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"}, 150));
-    harbour.bots.push_back(botOn(902, "Bảo Ngư", 2, 3, 2, 1, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
+    harbour.bots.push_back(botOn(902, "Bảo Ngư", 3, 3, 0, 49, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
                                  {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"}, 260));
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
     harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
-    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 16));
+    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 14));
 
     MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
-    forest.gates = {{"Bến Sỏi", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 1,
-                     static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)},
-                    {"Mũi Đá Xám", static_cast<int16_t>(39 * kCell - 10), static_cast<int16_t>(12 * kCell), 3,
-                     static_cast<int16_t>(2 * kCell), static_cast<int16_t>(12 * kCell)}};
+    forest.gates = {{"Bến Sỏi", kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
+                    {"Mũi Đá Xám", kRightGateX, kGateY, 3, kArriveLeftX, kArriveY}};
     for (int i = 0; i < 4; ++i)
         forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
-    forest.bots.push_back(botOn(903, "Mira", 3, 12, 3, 3, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
+    forest.bots.push_back(botOn(903, "Mira", 4, 12, 0, 53, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
                                 {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"}, 200));
 
     MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
-    cape.gates = {{"Rừng Tre Gió", static_cast<int16_t>(kCell + 10), static_cast<int16_t>(12 * kCell), 2,
-                   static_cast<int16_t>(37 * kCell), static_cast<int16_t>(12 * kCell)}};
+    cape.gates = {{"Rừng Tre Gió", kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
     cape.npcs = {{3, "Cô Hạnh", "Trò chuyện", "Đứng đây nhìn biển là quên hết mệt.", static_cast<int16_t>(20 * kCell),
                   static_cast<int16_t>(7 * kCell), 2,
                   {"Hỏi về Rùa Đá", "Tạm biệt"},
@@ -131,9 +170,9 @@ WorldContent makeContent() {
     Character sailor;
     sailor.id = 1;
     sailor.name = "MiraSong";
-    sailor.clazz = 0;
+    sailor.clazz = 1;
     sailor.level = 4;
-    sailor.head = 1;
+    sailor.head = 0;
     sailor.hair = 1;
     sailor.mapId = 1;
     sailor.x = harbour.startX;

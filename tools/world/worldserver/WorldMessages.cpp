@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "worldserver/Looks.h"
 #include "worldserver/Wire.h"
 
 namespace worldserver {
@@ -125,8 +126,14 @@ Bytes listChar(const std::vector<Character>& characters) {
     w.byte(static_cast<int>(n));
     for (size_t i = 0; i < n; ++i) {
         const Character& c = characters[i];
-        // No crew, nothing worn.
-        w.shortv(c.id).utf(c.name).byte(c.clazz).shortv(c.level).shortv(c.head).shortv(c.hair).shortv(-1).byte(0);
+        // No crew; the class's own clothes and weapon in their slots.
+        w.shortv(c.id).utf(c.name).byte(c.clazz).shortv(c.level).shortv(c.head).shortv(c.hair).shortv(-1);
+        const std::vector<int16_t> worn = looks::wornSlots(c.clazz);
+        w.byte(static_cast<int>(worn.size()));
+        for (int16_t part : worn) {
+            w.byte(part >= 0 ? 1 : 0);
+            if (part >= 0) w.shortv(part);
+        }
         w.byte(c.state);
         if (c.state != CHAR_NORMAL) w.intv(c.minutesLeft);
     }
@@ -176,6 +183,18 @@ Bytes changeMap(const MapDef& m, const Character& c) {
     return w.take();
 }
 
+Bytes pkPoints(int32_t points) {
+    BodyWriter w;
+    w.intv(points);
+    return w.take();
+}
+
+Bytes playersOnMap(int players, int capacity) {
+    BodyWriter w;
+    w.byte(players).byte(capacity);
+    return w.take();
+}
+
 Bytes listNpc(const std::vector<NpcDef>& npcs) {
     BodyWriter w;
     w.byte(static_cast<int>(npcs.size()));
@@ -211,9 +230,21 @@ Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level,
     return w.take();
 }
 
-Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair) {
+Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair, int8_t clazz) {
     BodyWriter w;
-    w.shortv(id).byte(objKind).shortv(head).shortv(hair).byte(0);
+    w.shortv(id).byte(objKind).shortv(head).shortv(hair);
+    // Every slot as a bare part, no item record; then no animated parts.
+    const std::vector<int16_t> worn = looks::wornSlots(clazz);
+    w.byte(static_cast<int>(worn.size()));
+    for (int16_t part : worn) w.byte(0).shortv(part);
+    w.shortv(-1).shortv(-1).shortv(-1).shortv(-1);
+    return w.take();
+}
+
+Bytes partRecord(const looks::Part& part) {
+    BodyWriter w;
+    w.shortv(part.id).byte(part.type);
+    for (const auto& i : part.images) w.shortv(i.image).byte(i.dx).byte(i.dy);
     return w.take();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "worldserver/Looks.h"
 #include "worldserver/WorldModel.h"
 
 namespace worldserver {
@@ -64,6 +65,10 @@ Bytes delChar(const Character& c);
 Bytes mainCharInfo(const Character& c);
 // 0: a change of map with all its data.
 Bytes changeMap(const MapDef& m, const Character& c);
+// -45: the own character's PK points.
+Bytes pkPoints(int32_t points);
+// -70: the players on the map and how many it takes.
+Bytes playersOnMap(int players, int capacity);
 // 16: the NPCs of the map.
 Bytes listNpc(const std::vector<NpcDef>& npcs);
 // -20: an NPC's talk menu.
@@ -78,8 +83,8 @@ struct Position {
 Bytes objMove(const std::vector<Position>& moves);
 // -5: another player's record (a scripted player or another client).
 Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level, int32_t maxHp, int32_t hp);
-// 19: head and hair of a character, nothing worn.
-Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair);
+// 19: head and hair of a character and the class's clothes and weapon.
+Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair, int8_t clazz);
 // 4: a monster on the map.
 Bytes monsterInfo(const Monster& m, const MonsterTemplate& t);
 // 2: one attack and its results, in the older record layout.
@@ -115,6 +120,8 @@ Bytes chatPopup(int16_t id, int8_t objKind, const std::string& text);
 // -33: a server-kept setting.
 Bytes saveRms(int id, const Bytes& data);
 
+// -82: a character part: its kind and, per image of that kind, the picture and its shift.
+Bytes partRecord(const looks::Part& part);
 // -51: a picture by its global id.
 Bytes loadImage(int16_t id, const Bytes& png);
 // The image pack: -41 a folder, -39 one picture.

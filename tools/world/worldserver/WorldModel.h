@@ -26,7 +26,7 @@ constexpr int8_t CHAR_LOCK = 2;
 struct Character {
     int16_t id = 0;
     std::string name;
-    int8_t clazz = 0;
+    int8_t clazz = 1;
     int16_t level = 1;
     int16_t head = 0;
     int16_t hair = 0;
@@ -41,6 +41,9 @@ struct Character {
     int16_t mapId = 1;
     int16_t x = 0;
     int16_t y = 0;
+    // The world step of the last hit taken: hit points and mana come back once the
+    // character has been left alone for a while.
+    uint64_t hurtAt = 0;
     // Server-kept client settings by id.
     std::map<int, Bytes> settings;
 };
@@ -85,9 +88,12 @@ struct MonsterTemplate {
     int16_t idIcon = 0;
     int32_t xp = 10;
     int32_t damage = 5;
-    // What it leaves when it dies.
+    // What it leaves when it dies, and what picking that up gives back, in percent of the
+    // maximum hit points and mana (a potion; 0 and 0 for anything else).
     int16_t dropIcon = 0;
     std::string dropName;
+    int dropHpPercent = 0;
+    int dropMpPercent = 0;
 };
 
 struct Monster {
@@ -109,7 +115,7 @@ struct Monster {
 struct Bot {
     int16_t id = 0;
     std::string name;
-    int8_t clazz = 0;
+    int8_t clazz = 1;
     int16_t level = 1;
     int16_t head = 0;
     int16_t hair = 0;
@@ -128,6 +134,8 @@ struct Drop {
     int16_t icon = 0;
     std::string name;
     int16_t owner = -1;
+    int hpPercent = 0;
+    int mpPercent = 0;
 };
 
 struct MapDef {

@@ -53,6 +53,16 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         r.byte();
         const int chosen = r.byte();
         if (r.ok()) return " character=" + std::to_string(chosen);
+    } else if (command == cmd::GET_DATA_PART || command == cmd::LOAD_IMAGE) {
+        const int id = r.shortv();
+        if (r.ok()) return " id=" + std::to_string(id);
+    } else if (command == cmd::GET_DATA) {
+        const int k = r.byte();
+        if (r.ok()) return " kind=" + std::to_string(k);
+    } else if (command == cmd::CMD_GET_TEMPLATE) {
+        const int k = r.byte();
+        const int id = r.shortv();
+        if (r.ok()) return " kind=" + std::to_string(k) + " id=" + std::to_string(id);
     } else if (command == cmd::PLAYER_FIRE) {
         r.shortv();
         const int targetKind = r.byte();
@@ -167,6 +177,7 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
         }
     }
     send(world_.handle(connection, f.command, body));
+    for (const std::string& note : world_.takeNotes()) write(note);
     if (hostile_) {
         // The client confirms the map it entered: from now on it is in game.
         if (f.command == cmd::CHANGE_MAP) {
@@ -249,12 +260,13 @@ void WorldServer::send(const std::vector<Outgoing>& out) {
             game_.sendTo(o.connection, o.command, o.body);
             continue;
         }
-        // Only frames of a client in game are spoiled, and never a map change: the frames that
-        // bring a client into the game get there whole, so that it meets the whole catalogue.
+        // The map change the client is sent back to after the crafted ones.
         if (o.command == cmd::CHANGE_MAP) {
             std::lock_guard<std::mutex> g(hostileLock_);
             lastMap_[o.connection] = o.body;
         }
+        // Only frames of a client in game are spoiled, and never a map change: the frames that
+        // bring a client into the game get there whole, so that it meets the whole catalogue.
         Hostile::Frame f{o.command, o.body};
         if (stageOf(o.connection) == Hostile::Stage::InGame && o.command != cmd::CHANGE_MAP) {
             std::lock_guard<std::mutex> g(hostileLock_);

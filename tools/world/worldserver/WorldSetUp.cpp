@@ -47,4 +47,19 @@ bool World::removeWalkers(int16_t mapId) {
     return true;
 }
 
+void World::setMonstersWander(bool wander) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.monstersWander = wander;
+}
+
+bool World::setMonsterMoves(int16_t templateId, int8_t typeMove) {
+    std::lock_guard<std::mutex> g(m_);
+    for (auto& t : w_.content.monsterTemplates) {
+        if (t.id != templateId) continue;
+        t.typeMove = typeMove;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace worldserver

@@ -18,6 +18,12 @@ struct Session {
     int16_t character = -1;
     bool inGame = false;
     bool mapLoaded = false;
+    // The client's zoom level, from its login or its image-pack request: its pictures are
+    // served at that resolution.
+    int zoom = Pictures::kDefaultZoom;
+    void setZoom(int z) {
+        if (z >= 1 && z <= 4) zoom = z;
+    }
 };
 
 // Everything the world holds, and the lookups every subsystem shares. The subsystems' handlers
@@ -43,6 +49,9 @@ public:
     // A server dialog with the text and a close button.
     void refuse(int connection, const std::string& text, Replies& out);
     int roll(int lo, int hi);
+    // A line for the world's log about the request being handled (what it could not answer
+    // as asked); World hands the lines out with takeNotes.
+    void note(std::string line) { notes.push_back(std::move(line)); }
 
     WorldContent content;
     const Pictures& pictures;
@@ -52,14 +61,19 @@ public:
     int16_t nextDropId = 1;
     int16_t dialogId = 1;
     uint64_t ticks = 0;
+    std::vector<std::string> notes;
+    // Monsters not fighting wander near home now and then (tests switch it off).
+    bool monstersWander = true;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
     out.push_back({connection, command, std::move(body)});
 }
 
-// The class's first attack skill: what a fresh hotkey bar holds and the skill list starts with.
-inline int16_t firstSkillOf(const Character& c) { return static_cast<int16_t>(c.clazz * 10 + 1); }
+// The class's two attack skills, ten ids apart from class to class: the first is what a
+// fresh hotkey bar holds and the skill list starts with.
+inline int16_t firstSkillOf(const Character& c) { return static_cast<int16_t>((c.clazz - 1) * 10 + 1); }
+inline int16_t secondSkillOf(const Character& c) { return static_cast<int16_t>(firstSkillOf(c) + 1); }
 
 // The map changes that several subsystems start (logins, gates, a revival at home).
 // Puts the character in the game on its map; an older connection of it is sent away.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/ClientRun.h"
+
+// Looking at what a screenshot shows: pixels of a colour in a box, and a picture against a
+// stored one within a tolerance.
+namespace testsupport {
+
+struct Box {
+    int x, y, w, h;
+    bool has(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+inline int channelOf(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+// Pixels of the box that pass the test.
+inline int countIn(const PngImage& shot, const Box& b, const std::function<bool(uint32_t)>& test) {
+    int n = 0;
+    for (int y = b.y; y < b.y + b.h; ++y) {
+        for (int x = b.x; x < b.x + b.w; ++x) {
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && test(shot.at(x, y))) ++n;
+        }
+    }
+    return n;
+}
+
+// Pixels of exactly this colour (alpha ignored).
+inline int countColour(const PngImage& shot, const Box& b, uint32_t rgb) {
+    return countIn(shot, b, [rgb](uint32_t p) { return (p & 0xFFFFFF) == (rgb & 0xFFFFFF); });
+}
+
+struct Difference {
+    int differing = 0;
+    int compared = 0;
+};
+
+// Pixels whose channels differ by more than tolerance, outside the masked boxes.
+inline Difference compareShots(const PngImage& got, const PngImage& want, int tolerance, const std::vector<Box>& masked) {
+    Difference d;
+    for (int y = 0; y < want.height; ++y) {
+        for (int x = 0; x < want.width; ++x) {
+            bool skip = false;
+            for (const Box& r : masked) skip = skip || r.has(x, y);
+            if (skip) continue;
+            ++d.compared;
+            const uint32_t a = got.at(x, y), b = want.at(x, y);
+            for (int shift : {16, 8, 0}) {
+                if (std::abs(channelOf(a, shift) - channelOf(b, shift)) > tolerance) {
+                    ++d.differing;
+                    break;
+                }
+            }
+        }
+    }
+    return d;
+}
+
+}  // namespace testsupport
