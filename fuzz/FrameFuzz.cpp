@@ -1,16 +1,18 @@
-// libFuzzer target: arbitrary server streams through the frame decoder and the dispatcher.
+// libFuzzer target: arbitrary server streams through the frame decoder, the dispatcher and
+// every handler the client routes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "FrameFuzzInput.h"
 #include "platform/DataFolder.h"
 #include "platform/EngineLog.h"
+#include "platform/Renderer.h"
 #include "platform/ThreadName.h"
-#include "shell/ShellHooks.h"
 
 namespace {
 
@@ -36,9 +38,14 @@ std::string scratchTemplate() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Headless whatever the caller's environment says.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::ThreadName::setCurrent("Main");
-    // The handlers reach the game through the hooks the client sets at start-up.
-    ShellHooks::install();
+    // The handlers, and the game behind them, wired as the client wires them at start-up.
+    fuzzframes::setUp();
+    // Pictures are decoded as in the client, which always draws with a renderer.
+    static std::unique_ptr<platform::Renderer> renderer = platform::Renderer::createHeadless(64, 64);
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
     // Diagnostics lines go to a scratch folder, not the user's.
     std::string folder = scratchTemplate();

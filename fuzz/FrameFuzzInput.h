@@ -13,10 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/StaticState.h"
 #include "net/FrameDecoder.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
+#include "shell/ShellHooks.h"
 
 namespace fuzzframes {
 
@@ -28,8 +30,14 @@ public:
     void onKey(const SessionKey::Bytes&) override {}
 };
 
+// The client's start-up wiring: the upward hooks and every message route, so each frame
+// reaches the handler the client would run, not the unknown-command end.
+inline void setUp() { ShellHooks::installStartUp(); }
+
 inline void run(const uint8_t* data, size_t size) {
     if (size == 0) return;
+    // Every input starts from the client's start values, so a finding replays on its own.
+    StaticState::resetAll();
     const uint8_t mode = data[0];
     size_t pos = 1;
     Dispatch dispatch;

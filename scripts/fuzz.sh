@@ -3,7 +3,7 @@
 # default) on the corpus kept in fuzz/corpus/frames. New inputs it finds go to a scratch
 # folder; a crash or a time-out leaves its input in the build folder and fails the script:
 # keep that input in the corpus once the fault is mended. FUZZ_BINARY runs a fuzzer built
-# elsewhere instead of building one.
+# elsewhere instead of building one; FUZZ_JOBS bounds the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -13,7 +13,7 @@ fuzzer=${FUZZ_BINARY:-}
 if [ -z "$fuzzer" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVESSA_FUZZ=ON -DCORVESSA_TESTS=OFF -DCORVESSA_BENCH=OFF >/dev/null
-  cmake --build "$build_dir" --target corvessa_fuzz_frames -j"$(nproc)"
+  cmake --build "$build_dir" --target corvessa_fuzz_frames -j"${FUZZ_JOBS:-$(nproc)}"
   fuzzer="$build_dir/fuzz/corvessa_fuzz_frames"
 fi
 mkdir -p "$build_dir"

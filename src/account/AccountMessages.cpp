@@ -694,14 +694,14 @@ void replaceUnlessEmpty(myReader& dis, std::vector<int16_t>& target) {
 bool AccountMessages::SetImage(const std::shared_ptr<mImage>& picture, int16_t id) {
     const imagesync::ImageRow* row = imagesync::rowOf(id);
     if (!row || !picture || !picture->image) return false;
-    row->table->put(std::to_string(id - row->keyOffset), std::make_shared<MainImage>(picture));
+    ObjectData::putPicture(*row->table, std::to_string(id - row->keyOffset), std::make_shared<MainImage>(picture));
     return true;
 }
 
 bool AccountMessages::SetImage(const std::shared_ptr<mImage>& picture, int8_t type, int16_t id) {
     if (type != ObjectData::T_CHAR_PART || !imagesync::charPartGlobalId(id)) return false;
     if (!picture || !picture->image) return false;
-    ObjectData::HashImageCharPart.put(std::to_string(id), std::make_shared<MainImage>(picture));
+    ObjectData::putPicture(ObjectData::HashImageCharPart, std::to_string(id), std::make_shared<MainImage>(picture));
     return true;
 }
 

@@ -25,8 +25,10 @@
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
+#include "net/FrameDecoder.h"
 #include "net/GlobalService.h"
 #include "platform/Crypto.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
@@ -43,6 +45,9 @@
 #include "world/Uniform.h"
 
 using platform::Crypto;
+
+// A table blob is what one ordinary message brought.
+static_assert(SaveRms::MAX_TABLE_BYTES == FrameDecoder::MAX_PACKET_SIZE);
 
 bool SaveRms::autoLoginEnabled = true;
 std::string SaveRms::userLast;
@@ -111,6 +116,42 @@ int SaveRms::serverGroupSize() {
 
 void SaveRms::saveProtected(const char* name, const sbyteArray& plain) {
     Rms::saveRMS(name, LocalCredentialProtector::Protect(plain));
+    protectOtherZoomLevels(name);
+}
+
+size_t SaveRms::maxBytesOf(const char* name) {
+    return std::strcmp(name, USER_PASS_RMS) == 0 ? MAX_USER_PASS_BYTES : MAX_FRIST_LOGIN_BYTES;
+}
+
+void SaveRms::protectOtherZoomLevels(const char* name) {
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        if (zoom == mGraphics::zoomLevel) continue;
+        const std::string file = "x" + std::to_string(zoom) + name;
+        sbyteArray stored = Rms::loadRMS2(file, maxBytesOf(name));
+        if (!stored || LocalCredentialProtector::HasMagic(stored)) continue;
+        Crypto::Wipe wipe(*stored);
+        try {
+            Rms::saveRMS2(file, LocalCredentialProtector::Protect(stored));
+            ClientDiagnostics::Log("Plain record " + file + " stored protected");
+        } catch (...) {
+            ClientDiagnostics::Report(std::current_exception(), "SaveRms protect " + file);
+            Rms::DeleteStorage(file);
+            ClientDiagnostics::Log("Plain record " + file + " deleted");
+        }
+    }
+}
+
+void SaveRms::noteSecretMismatch(const char* name, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Crypto::Error&) {
+        ClientDiagnostics::Log(std::string("Record ") + name + " does not decrypt: the device secret (" +
+                               platform::DeviceIdentity::SECRET_FILE_NAME +
+                               ") does not match the one it was saved under (the secret was replaced, damaged or "
+                               "copied from elsewhere) or the record is damaged; it is kept until the next login "
+                               "saves it again");
+    } catch (...) {
+    }
 }
 
 bool SaveRms::saveUserPass(const std::string& user, const std::string& pass) {
@@ -148,7 +189,7 @@ void SaveRms::disableAutoLoginAndForgetCharacter() {
 bool SaveRms::loadUserPass() {
     autoLoginEnabled = true;
     const int groupSize = serverGroupSize();
-    sbyteArray stored = Rms::loadRMS(USER_PASS_RMS);
+    sbyteArray stored = Rms::loadRMS(USER_PASS_RMS, MAX_USER_PASS_BYTES);
     if (!stored) {
         if (ServerList::IndexServer < 0 || ServerList::IndexServer >= groupSize) ServerList::IndexServer = 0;
         return false;
@@ -182,6 +223,7 @@ bool SaveRms::loadUserPass() {
         ListChar_Screen::IndexCharSelected = -1;
         autoLoginEnabled = false;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadUserPass");
+        noteSecretMismatch(USER_PASS_RMS, std::current_exception());
     }
     return true;
 }
@@ -207,7 +249,7 @@ bool SaveRms::saveFristLogin(const std::string& token) {
 SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     Crypto::cleanse(token);
     token.clear();
-    sbyteArray stored = Rms::loadRMS(FRIST_LOGIN_RMS);
+    sbyteArray stored = Rms::loadRMS(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
     if (!stored) return FristLogin::Missing;
     try {
         bool wasProtected = false;
@@ -233,6 +275,7 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     } catch (...) {
         fristLoginUnreadable = true;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadFristLogin");
+        noteSecretMismatch(FRIST_LOGIN_RMS, std::current_exception());
         return FristLogin::Unreadable;
     }
 }
@@ -249,7 +292,7 @@ void SaveRms::saveUserLast(const std::string& user) {
 }
 
 void SaveRms::loadUserLast() {
-    sbyteArray record = Rms::loadRMS(USER_LAST_RMS);
+    sbyteArray record = Rms::loadRMS(USER_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     std::string name;
     // SubStr keeps end - 1 characters.
     if (record && readText(record, name)) userLast = GameMidlet::SubStr(name, 0, USER_LAST_SHOWN + 1);
@@ -257,18 +300,18 @@ void SaveRms::loadUserLast() {
 
 std::string SaveRms::loadIpLast() {
     std::string text;
-    sbyteArray record = Rms::loadRMS(IP_LAST_RMS);
+    sbyteArray record = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record || !readText(record, text)) return "";
     return text;
 }
 
 void SaveRms::loadCustomServer() {
-    if (sbyteArray last = Rms::loadRMS(IP_LAST_RMS)) {
+    if (sbyteArray last = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES)) {
         std::string text;
         readText(last, text);
         GameCanvas::strIP = TextUtil::trim(text);
     }
-    sbyteArray record = Rms::loadRMS(IP_NEW_RMS);
+    sbyteArray record = Rms::loadRMS(IP_NEW_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record) return;
     try {
         myReader r(record);
@@ -318,7 +361,7 @@ void SaveRms::saveData(const sbyteArray& bytes, const std::string& name) {
 }
 
 std::unique_ptr<DataInputStream> SaveRms::loadData(const std::string& name) {
-    sbyteArray record = Rms::loadRMS(TABLE_PREFIX + name);
+    sbyteArray record = Rms::loadRMS(TABLE_PREFIX + name, MAX_TABLE_BYTES);
     if (!record) return nullptr;
     return std::make_unique<DataInputStream>(ByteArrayInputStream(record));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,17 @@ public:
     static constexpr const char* IP_NEW_RMS = "Main_IPNEW";
     // Characters of the last character's name that are shown.
     static constexpr int USER_LAST_SHOWN = 9;
+    // The largest each record can be: a text field holds at most 32767 bytes and the
+    // protected form adds its header and one to sixteen bytes of padding. A longer file is
+    // not one the client wrote; it is not read (Rms logs it) and counts as missing.
+    static constexpr size_t MAX_TEXT_FIELD = 2 + 32767;
+    static constexpr size_t MAX_USER_PASS_PLAIN = 2 * MAX_TEXT_FIELD + 3;
+    static constexpr size_t MAX_USER_PASS_BYTES = 4 + 16 + (MAX_USER_PASS_PLAIN / 16 + 1) * 16;
+    static constexpr size_t MAX_FRIST_LOGIN_PLAIN = MAX_TEXT_FIELD + 1;
+    static constexpr size_t MAX_FRIST_LOGIN_BYTES = 4 + 16 + (MAX_FRIST_LOGIN_PLAIN / 16 + 1) * 16;
+    static constexpr size_t MAX_TEXT_RECORD_BYTES = MAX_TEXT_FIELD;
+    // A table blob is the rest of one ordinary message (-7), which is at most 65536 bytes.
+    static constexpr size_t MAX_TABLE_BYTES = 65536;
 
     // The automatic-login switch as last read or written; true before any record is read.
     static bool autoLoginEnabled;
@@ -80,7 +93,7 @@ public:
     // Failures are logged and ignored: a table that is not kept is asked for again.
     static void saveVer(int16_t version, const std::string& name);
     static void saveData(const sbyteArray& bytes, const std::string& name);
-    // A stream over the blob record; null when the record is missing.
+    // A stream over the blob record; null when the record is missing or too long to be one.
     static std::unique_ptr<DataInputStream> loadData(const std::string& name);
     // Drops a table's blob and version records (a stored copy that cannot be used).
     static void deleteTable(const std::string& verName, const std::string& blobName);
@@ -129,8 +142,18 @@ public:
     void SaveShowSkillBuff();
 
 private:
-    // Protects and saves; throws on failure.
+    // Protects and saves; throws on failure. Plain copies of the record that an older client
+    // left at the other zoom levels are then protected too (protectOtherZoomLevels).
     static void saveProtected(const char* name, const sbyteArray& plain);
+    // Every plain copy of the record under another zoom level's name is stored again
+    // protected, its content byte for byte the same; a copy that cannot be is deleted, so no
+    // password stays on the disk in the clear.
+    static void protectOtherZoomLevels(const char* name);
+    // The largest file the record can be.
+    static size_t maxBytesOf(const char* name);
+    // After a record that does not decrypt: says in the diagnostics log that it was saved
+    // under another device secret, the likely cause once the secret file changed.
+    static void noteSecretMismatch(const char* name, const std::exception_ptr& failure);
     // The size of the current language's server group (group 0 when the language has none).
     static int serverGroupSize();
 

@@ -27,6 +27,7 @@ struct Request {
     bool save = false;
     std::string filename;
     sbyteArray data;
+    size_t maxBytes = Rms::MAX_RECORD_BYTES;
     bool done = false;
     bool failed = false;
     std::string error;
@@ -102,9 +103,18 @@ void Rms::directSave(const std::string& file, const sbyteArray& data) {
     }
 }
 
-sbyteArray Rms::directLoad(const std::string& file) {
+sbyteArray Rms::directLoad(const std::string& file, size_t maxBytes) {
+    using Refusal = platform::FileSystem::ReadRefusal;
     try {
-        auto bytes = platform::FileSystem::readAll(platform::FileSystem::join(GetiPhoneDocumentsPath(), file));
+        Refusal why = Refusal::None;
+        auto bytes =
+            platform::FileSystem::readAll(platform::FileSystem::join(GetiPhoneDocumentsPath(), file), maxBytes, &why);
+        if (why == Refusal::NotRegularFile) {
+            platform::EngineLog::error("RMS " + printable(file) + " is not a regular file; not read");
+        } else if (why == Refusal::TooLarge) {
+            platform::EngineLog::error("RMS " + printable(file) + " is longer than the " + std::to_string(maxBytes) +
+                                       " bytes its kind can have; not read");
+        }
         if (!bytes) return nullptr;
         return std::make_shared<std::vector<int8_t>>(ArrayCast::cast(*bytes));
     } catch (const std::exception&) {
@@ -144,11 +154,12 @@ void Rms::saveData(const std::string& file, const sbyteArray& data) {
     if (req->failed) throw std::runtime_error(req->error);
 }
 
-sbyteArray Rms::loadData(const std::string& file) {
+sbyteArray Rms::loadData(const std::string& file, size_t maxBytes) {
     if (!checkName(file)) return nullptr;
-    if (onMainThread()) return directLoad(file);
+    if (onMainThread()) return directLoad(file, maxBytes);
     auto req = std::make_shared<Request>();
     req->filename = file;
+    req->maxBytes = maxBytes;
 
     Slot& s = slot();
     std::unique_lock<std::mutex> lk(s.m);
@@ -191,7 +202,7 @@ void Rms::update() {
             error = e.what();
         }
     } else {
-        loaded = directLoad(req->filename);
+        loaded = directLoad(req->filename, req->maxBytes);
     }
     // The slot is free again whatever happened; a failed save must not block later requests.
     {
@@ -212,11 +223,13 @@ void Rms::update() {
 
 void Rms::saveRMS(const std::string& filename, const sbyteArray& data) { saveData(zoomName(filename), data); }
 
-sbyteArray Rms::loadRMS(const std::string& filename) { return loadData(zoomName(filename)); }
+sbyteArray Rms::loadRMS(const std::string& filename, size_t maxBytes) {
+    return loadData(zoomName(filename), maxBytes);
+}
 
 void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) { saveData(filename, data); }
 
-sbyteArray Rms::loadRMS2(const std::string& filename) { return loadData(filename); }
+sbyteArray Rms::loadRMS2(const std::string& filename, size_t maxBytes) { return loadData(filename, maxBytes); }
 
 void Rms::saveRMSInt2(const std::string& file, int x) {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 #include "base/ArrayCast.h"
@@ -12,6 +13,9 @@ class Rms {
 public:
     static constexpr int INTERVAL = 5;   // ms between checks of a waiting request
     static constexpr int MAXTIME = 500;  // checks before a waiting request gives up
+    // The largest record of any kind: pictures and tables are kept as one message brought
+    // them, and no message body is longer (the large-payload bound of the wire).
+    static constexpr size_t MAX_RECORD_BYTES = 4194304;
 
     // Per-zoom-level records ("x" + zoom level + name). A failed save throws and leaves the
     // previous record in place; saving no array (null) fails, an empty array is a record.
@@ -19,11 +23,13 @@ public:
     // is logged and returns (a timed-out save still happens later); a served save that
     // fails throws here as it would on the main thread.
     static void saveRMS(const std::string& filename, const sbyteArray& data);
-    // None (null) when the record is missing or cannot be read.
-    static sbyteArray loadRMS(const std::string& filename);
+    // None (null) when the record is missing or cannot be read. Only a regular file is read;
+    // one that is something else, or longer than maxBytes (the largest its kind can be), is
+    // not read, with an error line, and loads as none, so its owner asks for it again.
+    static sbyteArray loadRMS(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
     // Records shared by all zoom levels (bare file names).
     static void saveRMS2(const std::string& filename, const sbyteArray& data);
-    static sbyteArray loadRMS2(const std::string& filename);
+    static sbyteArray loadRMS2(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
     // One-byte records: the low 8 bits of x; every failure is ignored.
     static void saveRMSInt2(const std::string& file, int x);
     // The stored byte as -128..127; -1 when there is no record or it is empty.
@@ -51,9 +57,9 @@ public:
 
 private:
     static void saveData(const std::string& file, const sbyteArray& data);
-    static sbyteArray loadData(const std::string& file);
+    static sbyteArray loadData(const std::string& file, size_t maxBytes);
     static void directSave(const std::string& file, const sbyteArray& data);
-    static sbyteArray directLoad(const std::string& file);
+    static sbyteArray directLoad(const std::string& file, size_t maxBytes);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -20,6 +20,9 @@ public:
     int64_t count = -1;
     // Lookups since the last request while img is null.
     int32_t timeImageNull = 0;
+    // When the picture entered a cache (ObjectData's count of arrivals): of two pictures not
+    // drawn since, the older one leaves first when the caches are full.
+    uint64_t arrival = 0;
 
     // A placeholder without picture.
     MainImage() = default;

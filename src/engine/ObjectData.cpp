@@ -1,8 +1,13 @@
 #include "engine/ObjectData.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <exception>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
+#include "engine/Image.h"
 #include "base/DeviceKind.h"
 #include "base/MainBase.h"
 #include "base/Rms.h"
@@ -14,6 +19,9 @@
 #include "platform/EngineLog.h"
 
 Hook<ObjectData::ImageRequests> ObjectData::imageRequests{"ObjectData::imageRequests"};
+int64_t ObjectData::boundLoggedAtMs = INT64_MIN;
+uint64_t ObjectData::arrivals = 0;
+int ObjectData::droppedUnlogged = 0;
 
 ObjectData::ImageTable ObjectData::HashImageItemMap("/server/item_map/");
 ObjectData::ImageTable ObjectData::HashImageMonster("/server/monster/");
@@ -48,6 +56,22 @@ int64_t clockSecond() { return MotherCanvas::timeNow / 1000; }
 
 bool hasPicture(const std::shared_ptr<mImage>& img) { return img && img->image; }
 
+int64_t pictureBytes(const MainImage& mi) {
+    if (!mi.img || !mi.img->image) return 0;
+    return int64_t{mi.img->image->w} * mi.img->image->h * 4;
+}
+
+// Every cache of server pictures.
+std::array<ObjectData::ImageTable*, 18> pictureTables() {
+    using OD = ObjectData;
+    return {&OD::HashImageItemMap,   &OD::HashImageMonster,      &OD::hashImagePotion,
+            &OD::hashImageItem,      &OD::hashImageSkill,        &OD::hashImageSkillSmall,
+            &OD::hashImageNPC,       &OD::hashImageQuestPotion,  &OD::hashImageMaterialPotion,
+            &OD::hashImageIconClan,  &OD::hashImageBoat,         &OD::hashImageItemOther,
+            &OD::HashImageCharPart,  &OD::HashImageFashion,      &OD::hashImageIconClanBig,
+            &OD::HashImageOtherNew,  &OD::HashImageEffClient,    &OD::HashImageEffClientLow};
+}
+
 // Drops every entry whose last use is more than time seconds ago; isTrue drops them all.
 template <class Table>
 void evict(Table& hash, int time, bool isTrue) {
@@ -70,6 +94,66 @@ void evict(Table& hash, int time, bool isTrue) {
 
 }  // namespace
 
+void ObjectData::putPicture(ImageTable& hash, const std::string& key, std::shared_ptr<MainImage> image) {
+    const MainImage* kept = image.get();
+    if (image) image->arrival = ++arrivals;
+    hash.put(key, std::move(image));
+    keepWithinBound(kept);
+}
+
+int64_t ObjectData::cachedPictureBytes() {
+    int64_t total = 0;
+    for (ImageTable* table : pictureTables()) {
+        for (const auto& [key, value] : table->GetEnumerator()) {
+            if (value) total += pictureBytes(*value);
+        }
+    }
+    return total;
+}
+
+void ObjectData::keepWithinBound(const MainImage* keep) {
+    int64_t total = cachedPictureBytes();
+    if (total <= MAX_CACHED_PICTURE_BYTES) return;
+    struct Held {
+        int64_t lastUse;
+        uint64_t arrival;
+        int64_t bytes;
+        ImageTable* table;
+        std::string key;
+    };
+    std::vector<Held> held;
+    for (ImageTable* table : pictureTables()) {
+        for (const auto& [key, value] : table->GetEnumerator()) {
+            if (!value || value.get() == keep) continue;
+            if (const int64_t bytes = pictureBytes(*value); bytes > 0) held.push_back({value->count, value->arrival, bytes, table, key});
+        }
+    }
+    // Never drawn (-1) and not drawn since it arrived (0) go first, then the oldest use.
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) {
+        return a.lastUse != b.lastUse ? a.lastUse < b.lastUse : a.arrival < b.arrival;
+    });
+    const int64_t before = total;
+    int dropped = 0;
+    for (const Held& h : held) {
+        if (total <= MAX_CACHED_PICTURE_BYTES) break;
+        h.table->remove(h.key);
+        total -= h.bytes;
+        ++dropped;
+    }
+    droppedUnlogged += dropped;
+    const int64_t now = MotherCanvas::timeNow;
+    if (boundLoggedAtMs != INT64_MIN && now - boundLoggedAtMs < 10000 && now >= boundLoggedAtMs) return;
+    boundLoggedAtMs = now;
+    const auto mib = [](int64_t bytes) {
+        const int64_t tenths = bytes * 10 / (1024 * 1024);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB";
+    };
+    ClientDiagnostics::Log("Picture caches held " + mib(before) + ", over their " + mib(MAX_CACHED_PICTURE_BYTES) +
+                           " bound: dropped " + std::to_string(droppedUnlogged) +
+                           " least recently drawn pictures since the last such line");
+    droppedUnlogged = 0;
+}
+
 std::shared_ptr<MainImage> ObjectData::getImageAll(int16_t id, ImageTable& hash, int16_t typeImage) {
     if (id == -1) return nullptr;
     if (!onMainThread()) return std::make_shared<MainImage>();
@@ -80,6 +164,11 @@ std::shared_ptr<MainImage> ObjectData::getImageAll(int16_t id, ImageTable& hash,
         hash.put(key, mi);
         mi->img = getFromRms(id, typeImage, hash);
         if (hasPicture(mi->img)) mi->set_W_H();
+        mi->count = clockSecond();
+        if (hasPicture(mi->img)) {
+            mi->arrival = ++arrivals;
+            keepWithinBound(mi.get());
+        }
     }
     mi->count = clockSecond();
     if (hasPicture(mi->img)) return mi;
@@ -172,6 +261,9 @@ void ObjectData::checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue)
 #include "base/StaticState.h"
 
 void ObjectData::resetStatics() {
+    boundLoggedAtMs = INT64_MIN;
+    arrivals = 0;
+    droppedUnlogged = 0;
     // Fields defined without a value start empty: zero, false, null, no elements.
     HashImageItemMap.clear();
     HashImageMonster.clear();

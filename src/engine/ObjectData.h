@@ -99,9 +99,29 @@ public:
     static void setToRms(const sbyteArray& bytes, int16_t id);
     // Stores an image-pack picture as record "Main_Image_" + name; failures are ignored.
     static void saveImageToRmsAndroid(const sbyteArray& bytes, const std::string& name);
+    // Decoded pictures the caches above may hold together, at 4 bytes a pixel. Past it the
+    // least recently drawn are dropped, with a log line; a dropped picture comes back from its
+    // stored copy the next time it is drawn.
+    static constexpr int64_t MAX_CACHED_PICTURE_BYTES = int64_t{128} * 1024 * 1024;
+    // Puts the record of an arrived picture into hash under key, then keeps the caches within
+    // MAX_CACHED_PICTURE_BYTES.
+    static void putPicture(ImageTable& hash, const std::string& key, std::shared_ptr<MainImage> image);
+    // Bytes of the decoded pictures all the caches hold.
+    static int64_t cachedPictureBytes();
+    // Drops the least recently drawn pictures, never `keep`, until the caches are within the
+    // bound.
+    static void keepWithinBound(const MainImage* keep);
     // Drops every record not looked up for more than time seconds; isTrue empties the table.
     static void checkDelHash(ImageTable& hash, int time, bool isTrue);
     static void checkDelHash_Data(EffectDataTable& hash, int time, bool isTrue);
+
+private:
+    // Canvas time of the last line about the bound (one line per 10 seconds at most).
+    static int64_t boundLoggedAtMs;
+    // Pictures that entered the caches so far.
+    static uint64_t arrivals;
+    // Pictures dropped since the last line about the bound.
+    static int droppedUnlogged;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "net/Cmd_Message.h"
+#include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "platform/ThreadName.h"
 #include "base/ClientDiagnostics.h"
@@ -15,6 +16,7 @@ std::atomic<bool> Session_ME::getKeyComplete{false};
 std::atomic<int> Session_ME::pendingConnectionEvent{Session_ME::CONNECTION_NONE};
 std::atomic<int> Session_ME::connectionGeneration{0};
 std::atomic<int> Session_ME::connectTimeoutMs{10000};
+int64_t (*Session_ME::silenceClock)() = nullptr;
 
 namespace {
 
@@ -74,6 +76,7 @@ void Session_ME::connect(const std::string& host, int port) {
         link_.reset();
     }
     getKeyComplete.store(false);
+    inGame_.store(false);
     connecting.store(true);
     {
         std::lock_guard<std::mutex> g(recieveLock);
@@ -94,6 +97,8 @@ void Session_ME::NetworkInit(const std::string& host, int port, int generation) 
         auto sc = std::make_shared<platform::TcpSocket>();
         sc->connect(host, port, connectTimeoutMs.load(), [generation] { return !isCurrent(generation); });
         auto link = std::make_shared<Link>(generation, sc);
+        // Silence counts from the moment the connection is made.
+        link->lastBytesMs.store(silenceNow());
         {
             std::lock_guard<std::mutex> g(networkLock);
             if (!isCurrent(generation)) {
@@ -198,12 +203,14 @@ void Session_ME::MessageCollector::run() {
         while (connected.load() && isCurrent(generation)) {
             const size_t n = link_->sc->read(buffer.data(), buffer.size());
             if (n == 0) {
-                if (!isCurrent(generation)) break;
+                if (!isCurrent(generation) || link_->silenced.load()) break;
                 const std::string cut = decoder.cutShortText();
                 throw std::runtime_error(cut.empty() ? "Socket closed by the server" : cut);
             }
+            link_->lastBytesMs.store(silenceNow());
             framesThisPass_ = 0;
             decoder.feed(buffer.data(), n);
+            link_->midFrame.store(!decoder.atFrameStart());
             // A pause per pass that completed frames lets a burst gather into one hand-over.
             if (framesThisPass_ > 0) std::this_thread::sleep_for(kPassPause);
         }
@@ -215,7 +222,7 @@ void Session_ME::MessageCollector::run() {
             keyFailed = true;
         }
     } catch (const std::exception& e) {
-        if (isCurrent(generation)) ClientDiagnostics::Report(e, "Session readMessage");
+        if (isCurrent(generation) && !link_->silenced.load()) ClientDiagnostics::Report(e, "Session readMessage");
     }
     if (isCurrent(generation) && session_.cleanNetwork(generation) && !keyFailed) {
         session_.queueConnectionEvent(CONNECTION_DISCONNECTED, generation);
@@ -293,13 +300,47 @@ void Session_ME::close() {
         sender.sendingMessage.clear();
     }
     cleanNetwork(-1);
+    inGame_.store(false);
     messageHandler = nullptr;
     reapThreads();
+}
+
+int64_t Session_ME::silenceNow() { return silenceClock ? silenceClock() : platform::Clock::realSteadyMillis(); }
+
+void Session_ME::watchInGameSilence() { inGame_.store(true); }
+
+bool Session_ME::readingFrame() {
+    std::lock_guard<std::mutex> g(networkLock);
+    return link_ && link_->midFrame.load();
+}
+
+void Session_ME::checkSilence() {
+    std::shared_ptr<Link> link;
+    {
+        std::lock_guard<std::mutex> g(networkLock);
+        if (!connected.load()) return;
+        link = link_;
+    }
+    if (!link) return;
+    const int64_t silent = silenceNow() - link->lastBytesMs.load();
+    std::string why;
+    if (link->midFrame.load() && silent > HALF_FRAME_SILENCE_MS) {
+        why = "with a frame half read";
+    } else if (inGame_.load() && silent > IN_GAME_SILENCE_MS) {
+        why = "in game";
+    } else {
+        return;
+    }
+    link->silenced.store(true);
+    ClientDiagnostics::Log("Server sent nothing for " + std::to_string(silent) + "ms " + why +
+                           "; the connection is treated as lost");
+    if (cleanNetwork(link->generation)) queueConnectionEvent(CONNECTION_DISCONNECTED, link->generation);
 }
 
 void Session_ME::update() {
     Session_ME& s = gI();
     s.reapThreads();
+    s.checkSilence();
     const int event = pendingConnectionEvent.exchange(CONNECTION_NONE);
     if (event != CONNECTION_NONE && s.messageHandler) {
         try {
@@ -395,6 +436,7 @@ void Session_ME::resetStatics() {
     connecting.store({});
     getKeyComplete.store({});
     pendingConnectionEvent.store(startPendingConnectionEvent);
+    silenceClock = nullptr;
     // connectionGeneration only grows, so that a thread of an earlier connection never
     // passes for a later one.
     connectTimeoutMs.store(startConnectTimeoutMs);

@@ -39,6 +39,10 @@ public:
     // than the client can take loses its connection rather than growing the queue for ever.
     static constexpr size_t MAX_QUEUED_MESSAGES = 20000;
     static constexpr size_t MAX_QUEUED_BYTES = 256u * 1024 * 1024;
+    // A connection that delivers nothing for this long while a frame is half read, or in game
+    // for IN_GAME_SILENCE_MS at all, is treated as lost (real milliseconds).
+    static constexpr int64_t HALF_FRAME_SILENCE_MS = 20000;
+    static constexpr int64_t IN_GAME_SILENCE_MS = 90000;
     static constexpr int CONNECTION_NONE = 0;
     static constexpr int CONNECTION_OK = 1;
     static constexpr int CONNECTION_FAILED = 2;
@@ -59,6 +63,15 @@ public:
     // Ends the connection at once, drops undelivered messages, unsent requests and the
     // pending event, and forgets the handler.
     void close() override;
+
+    // The game is under way on this connection: from now on a server that sends nothing for
+    // IN_GAME_SILENCE_MS loses it. Each connect starts without it.
+    void watchInGameSilence();
+    // A frame has begun arriving and is not complete.
+    bool readingFrame();
+    // Real milliseconds for the silence watch; tests put their own clock here (null: the
+    // machine's monotonic clock).
+    static int64_t (*silenceClock)();
 
     // Threads of this and of older connections that have not ended yet.
     int runningThreads();
@@ -99,6 +112,11 @@ private:
         std::atomic<bool> keyed{false};
         // The write direction; only the thread that writes uses it.
         SessionKey writeKey;
+        // When bytes last came (silence clock), and whether they left a frame half read.
+        std::atomic<int64_t> lastBytesMs{0};
+        std::atomic<bool> midFrame{false};
+        // The silence watch ended it; its collector leaves without a report.
+        std::atomic<bool> silenced{false};
     };
 
 public:
@@ -134,6 +152,10 @@ private:
     };
 
     static bool isCurrent(int generation) { return connectionGeneration.load() == generation; }
+    static int64_t silenceNow();
+    // Main thread, from the pump: a connection silent past its bound is torn down, with a log
+    // line, and reported lost (CONNECTION_DISCONNECTED).
+    void checkSilence();
 
     void NetworkInit(const std::string& host, int port, int generation);
     // Writes one frame; on failure reports it, tears the connection down and returns false.
@@ -158,6 +180,7 @@ private:
     std::shared_ptr<Link> link_;
     std::mutex threadsLock_;
     std::vector<std::shared_ptr<Worker>> workers_;
+    std::atomic<bool> inGame_{false};
 
 public:
     // Puts every static field but the connection generation back to its start value; the

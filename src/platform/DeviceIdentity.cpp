@@ -30,7 +30,8 @@ enum class Found { Read, Missing, Damaged };
 }
 
 Found readSecret(const std::string& path, Secret& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Without blocking: a pipe in the secret's place must not stop the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return Found::Missing;
         if (errno == ELOOP) return Found::Damaged;

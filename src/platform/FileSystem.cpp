@@ -119,14 +119,24 @@ bool FileSystem::makeDirs(const std::string& dir, std::string* err) {
     return true;
 }
 
-std::optional<std::vector<uint8_t>> FileSystem::readAll(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+std::optional<std::vector<uint8_t>> FileSystem::readAll(const std::string& path, uint64_t maxBytes,
+                                                       ReadRefusal* why) {
+    auto refuse = [why](ReadRefusal r) -> std::optional<std::vector<uint8_t>> {
+        if (why) *why = r;
         return std::nullopt;
-    }
+    };
+    if (why) *why = ReadRefusal::None;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return refuse(errno == ENOENT || errno == ENOTDIR ? ReadRefusal::Missing : ReadRefusal::Failed);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(ReadRefusal::Failed);
+    if (!S_ISREG(st.st_mode)) return refuse(ReadRefusal::NotRegularFile);
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) return refuse(ReadRefusal::TooLarge);
     std::vector<uint8_t> out;
     out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buf[65536];
@@ -134,13 +144,13 @@ std::optional<std::vector<uint8_t>> FileSystem::readAll(const std::string& path)
         ssize_t r = ::read(fd, buf, sizeof buf);
         if (r < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            return refuse(ReadRefusal::Failed);
         }
         if (r == 0) break;
+        // The file may have grown since it was measured.
+        if (static_cast<uint64_t>(r) > maxBytes - out.size()) return refuse(ReadRefusal::TooLarge);
         out.insert(out.end(), buf, buf + r);
     }
-    ::close(fd);
     return out;
 }
 

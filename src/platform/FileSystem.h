@@ -24,7 +24,13 @@ public:
     static std::vector<std::string> listFiles(const std::string& dir);
     // Creates the folder and any missing parents with mode 0700.
     static bool makeDirs(const std::string& dir, std::string* err = nullptr);
-    static std::optional<std::vector<uint8_t>> readAll(const std::string& path);
+    // Why readAll gave nothing.
+    enum class ReadRefusal { None, Missing, NotRegularFile, TooLarge, Failed };
+    // The whole content of a regular file of at most maxBytes. The file is opened without
+    // blocking, so a pipe, a device or a socket in its place is refused at once instead of
+    // waiting for a writer; a larger file is refused before anything of it is read.
+    static std::optional<std::vector<uint8_t>> readAll(const std::string& path, uint64_t maxBytes = UINT64_MAX,
+                                                       ReadRefusal* why = nullptr);
     // Appends UTF-8 text, creating the file (mode 0600) when missing.
     static bool appendText(const std::string& path, const std::string& text);
     static bool exists(const std::string& path);

@@ -115,6 +115,11 @@ std::shared_ptr<Texture> Texture::fromPng(Renderer& renderer, const uint8_t* dat
                          " refused (limit " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + ")");
         return nullptr;
     }
+    if (static_cast<int64_t>(w) * h > kMaxPngPixels) {
+        EngineLog::error("Texture: PNG picture of " + std::to_string(w) + "x" + std::to_string(h) + " refused (limit " +
+                         std::to_string(kMaxPngPixels) + " pixels)");
+        return nullptr;
+    }
     ensureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
@@ -125,7 +130,7 @@ std::shared_ptr<Texture> Texture::fromPng(Renderer& renderer, const uint8_t* dat
         return nullptr;
     }
     std::shared_ptr<Texture> result;
-    if (sizeAllowed(decoded->w, decoded->h)) {
+    if (sizeAllowed(decoded->w, decoded->h) && static_cast<int64_t>(decoded->w) * decoded->h <= kMaxPngPixels) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
             result = fromSurface(renderer, argb);

@@ -17,13 +17,17 @@ class Texture {
 public:
     // Largest width or height a decoded picture may have.
     static constexpr int kMaxSide = 4096;
+    // Most pixels a decoded PNG picture may have: 16 MiB as ARGB. The game's largest pictures
+    // (a backdrop a screen wide, a tall sprite strip at zoom level 4) are a tenth of it.
+    static constexpr int64_t kMaxPngPixels = 2048 * 2048;
 
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     // Decodes PNG bytes. Null, with an error line in the engine log, when the bytes are not a
-    // PNG picture, are damaged, or describe a picture over kMaxSide on a side.
+    // PNG picture, are damaged, or describe a picture over kMaxSide on a side or of more than
+    // kMaxPngPixels pixels.
     static std::shared_ptr<Texture> fromPng(Renderer& renderer, const uint8_t* data, size_t size);
     // The bytes begin as a PNG picture does: the signature, then the header chunk.
     static bool isPngHeader(const uint8_t* data, size_t size);

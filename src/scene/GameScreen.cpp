@@ -1,4 +1,6 @@
 #include "scene/GameScreen.h"
+
+#include "net/Session_ME.h"
 #include "world/EffectAuto.h"
 
 #include "account/MainHelp.h"
@@ -133,6 +135,7 @@ void GameScreen::resetStatics() {
     objFocus = nullptr;
     cmdGiaoTiep = nullptr;
     resetCommandStatics();
+    resetActorStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
     objFocus = nullptr;
     isPaintInfoFocus = false;
@@ -367,6 +370,8 @@ void GameScreen::RemoveLoadMap() {
 }
 
 void GameScreen::Show() {
+    // In game the server is never silent for long; a connection that goes quiet is lost.
+    Session_ME::gI().watchInGameSilence();
     left = right = center = nullptr;
     Interface_Game::timeShowNear = 0;
     MainScreen::Show();
@@ -739,6 +744,8 @@ void GameScreen::readVecFire() {
 }
 
 void GameScreen::addPlaceholder(const ObjMove& move) {
+    // A full map asks for no more objects.
+    if (worldListFull()) return;
     std::shared_ptr<MainObject> o;
     if (move.typeObj == MainObject::CAT_MONSTER) {
         o = std::make_shared<MainMonster>(move.id, move.x, move.y);

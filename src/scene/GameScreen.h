@@ -248,8 +248,14 @@ public:
     static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
     // Every NPC leaves the world list.
     static void RemoveAllNPC();
-    // Appends an object to the world list.
-    static void addPlayer(const std::shared_ptr<MainObject>& obj);
+    // Most objects the world list of a map holds (the own player not counted against it): a
+    // crowded map holds a few hundred; a server that sends more loses them, with a log line.
+    static constexpr int MAX_WORLD_OBJECTS = 1000;
+    // Appends an object to the world list; false, and the object is not added, when the list
+    // is full (the own player is always taken).
+    static bool addPlayer(const std::shared_ptr<MainObject>& obj);
+    // The world list holds MAX_WORLD_OBJECTS; writes the log line (at most once in 10 s).
+    static bool worldListFull();
     // ---- what the HUD reads and sets ----
     // The target's panel switch.
     static bool isPaintInfoFocus;
@@ -381,6 +387,8 @@ public:
     static void startServerCheck();
     static void showServerCheck(const std::string& text);
     static void resetCommandStatics();
+    // The world list's own file-level state (GameScreenActors.cpp).
+    static void resetActorStatics();
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -1,6 +1,11 @@
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
+#include "engine/MotherCanvas.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "ui/iCommand.h"
@@ -36,6 +41,29 @@ void GameScreen::RemoveAllNPC() {
     }
 }
 
-void GameScreen::addPlayer(const std::shared_ptr<MainObject>& obj) {
-    if (obj) vecPlayers.addElement(obj);
+namespace {
+
+// Canvas time of the last line about the full world list.
+int64_t fullLoggedAtMs = INT64_MIN;
+
+}  // namespace
+
+bool GameScreen::worldListFull() {
+    if (vecPlayers.size() < MAX_WORLD_OBJECTS) return false;
+    const int64_t now = MotherCanvas::timeNow;
+    if (fullLoggedAtMs == INT64_MIN || now < fullLoggedAtMs || now - fullLoggedAtMs >= 10000) {
+        fullLoggedAtMs = now;
+        ClientDiagnostics::Log("The map holds " + std::to_string(vecPlayers.size()) + " world objects, the most it may (" +
+                               std::to_string(MAX_WORLD_OBJECTS) + "); the server's further objects are dropped");
+    }
+    return true;
 }
+
+bool GameScreen::addPlayer(const std::shared_ptr<MainObject>& obj) {
+    if (!obj) return false;
+    if (obj != player && worldListFull()) return false;
+    vecPlayers.addElement(obj);
+    return true;
+}
+
+void GameScreen::resetActorStatics() { fullLoggedAtMs = INT64_MIN; }

@@ -7,6 +7,10 @@
 class ShellHooks {
 public:
     static void install();
+    // The whole start-up wiring of a program that dispatches server messages as the client
+    // does (the tests, the fuzzer): install(), then every descriptor's tables
+    // (installMessageModules). Calling it again changes nothing.
+    static void installStartUp();
     // Every hook slot's filler (part of install), for a test that emptied them.
     static void fillHooks();
 };

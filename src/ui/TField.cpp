@@ -43,6 +43,9 @@ const std::string TField::printA[12] = {"0", "1", "abc2", "def3", "ghi4", "jkl5"
 
 namespace {
 
+// The frame of a field that did not take a typed character.
+constexpr int kRefusedColor = 0xD83020;
+
 int length(const std::string& s) {
     int n = 0;
     for (size_t i = 0; i < s.size(); i += TextUtil::utf8CharLength(s, i)) ++n;
@@ -228,6 +231,7 @@ void TField::update() {
         xCamText = 0;
     }
     if (GameMidlet::isPC) timeDelayKyCode = std::max(0, timeDelayKyCode - 1);
+    if (refusedSign > 0) refusedSign--;
     readTypedText();
     if (keyInActiveState >= 1) {
         keyInActiveState--;
@@ -250,8 +254,8 @@ void TField::readTypedText() {
         if (!isQwerty) continue;
         size_t i = 0;
         int cp = 0;
-        // The whole piece is taken; what does not fit the field is dropped.
-        while (caretPos < maxTextLenght && nextCodePoint(*piece, i, cp)) {
+        // The whole piece is taken; what does not fit the field is dropped, with the sign.
+        while (nextCodePoint(*piece, i, cp)) {
             if (cp >= 32 && cp != 127) keyPressedAscii(cp);
         }
     }
@@ -297,12 +301,18 @@ bool TField::keyPressed(int keyCode) {
 
 void TField::keyPressedAscii(int keyCode) {
     xSpace = keyCode == 32 ? xSpace + 3 : 0;
-    if ((inputType == INPUT_TYPE_PASSWORD || inputType == INPUT_ALPHA_NUMBER_ONLY) && !isLetterOrDigit(keyCode)) return;
+    if ((inputType == INPUT_TYPE_PASSWORD || inputType == INPUT_ALPHA_NUMBER_ONLY) && !isLetterOrDigit(keyCode)) {
+        refusedSign = REFUSED_SIGN_UPDATES;
+        return;
+    }
     const std::string c = encode(keyCode);
     if (c.empty()) return;
     const int n = length(text);
     caretPos = std::clamp(caretPos, 0, n);
-    if (n >= maxTextLenght) return;
+    if (n >= maxTextLenght) {
+        refusedSign = REFUSED_SIGN_UPDATES;
+        return;
+    }
     text.insert(offsetOf(text, caretPos), c);
     caretPos++;
     setPasswordTest();
@@ -335,6 +345,7 @@ void TField::keyPressedAny(int keyCode) {
         // before the caret, which belongs to another key.
         indexOfActiveChar = 0;
         keyInActiveState = 0;
+        refusedSign = REFUSED_SIGN_UPDATES;
     }
     lastKey = keyCode;
 }
@@ -390,6 +401,12 @@ void TField::paintBody(mGraphics& g, bool clip, bool form) {
         c += textWidth(paintedText.substr(0, offsetOf(paintedText, caretPos)));
     }
     AvMain::paintRect(g, x, y, width, height + 1, AvMain::BOR_NO, GameCanvas::isTouch || isFocus ? 0 : 1);
+    if (refusedSign > 0) {
+        // Two pixels of red inside the box's rounded corners.
+        g.setColor(kRefusedColor);
+        g.drawRect(x + 1, y + 1, width - 3, height - 1);
+        g.drawRect(x + 2, y + 2, width - 5, height - 3);
+    }
 
     int tx = 0, ty = 0;
     if (!form) {

@@ -94,6 +94,10 @@ public:
     // its key's string.
     int keyInActiveState = 0;
     int indexOfActiveChar = 0;
+    // Updates left of the red frame that shows a typed character was not taken (refused by
+    // the field's filter, or past its length limit): nothing typed is dropped without a sign.
+    int refusedSign = 0;
+    static constexpr int REFUSED_SIGN_UPDATES = 25;
 
     // A field at 0, 0 with no width; the owner places it afterwards.
     TField();

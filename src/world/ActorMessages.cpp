@@ -87,7 +87,7 @@ void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             if (pet && !pet->isRemove) {
                 pet->setDataPet(idPet, idImage, type);
             } else {
-                GameScreen::vecPlayers.addElement(std::make_shared<::Pet>(idPet, idOwner, idImage, type));
+                GameScreen::addPlayer(std::make_shared<::Pet>(idPet, idOwner, idImage, type));
             }
             break;
         }

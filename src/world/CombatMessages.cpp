@@ -453,8 +453,7 @@ void CombatMessages::Item_Drop(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
     if (entries.size() < 4) {
         for (const auto& e : entries) {
-            GameScreen::vecPlayers.addElement(
-                std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour));
+            GameScreen::addPlayer(std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour));
         }
         return;
     }
@@ -465,8 +464,7 @@ void CombatMessages::Item_Drop(ReadMessenge&, const std::shared_ptr<Message>& ms
         const int tx = sx + ring.radius * CRes::getcos(angle) / 1000;
         const int ty = sy + ring.radius * CRes::getsin(angle) / 1000;
         const auto& e = entries[i];
-        GameScreen::vecPlayers.addElement(
-            std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour, tx, ty));
+        GameScreen::addPlayer(std::make_shared<::Item_Drop>(e.id, e.cat, e.name, sx, sy, e.icon, e.colour, tx, ty));
         angle += ring.step;
     }
 }

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -157,6 +159,106 @@ TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff)
         // The record stays for the next successful save to replace.
         EXPECT_EQ(record(SaveRms::USER_PASS_RMS), c.stored) << c.name;
     }
+}
+
+TEST_F(SaveRmsTest, AccountRecordsLongerThanTheyCanBeAreNotReadAndCountAsMissing) {
+    // A gibibyte on paper (sparse), and one byte past the largest record each kind can be.
+    const auto sized = [this](const char* name, int64_t size) {
+        const int fd = ::open(dir.file(std::string("x2") + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+    };
+    for (int64_t size : {int64_t{1} << 30, static_cast<int64_t>(SaveRms::MAX_USER_PASS_BYTES) + 1}) {
+        SCOPED_TRACE(size);
+        sized(SaveRms::USER_PASS_RMS, size);
+        sized(SaveRms::FRIST_LOGIN_RMS, size == (int64_t{1} << 30) ? size
+                                                                   : static_cast<int64_t>(SaveRms::MAX_FRIST_LOGIN_BYTES) + 1);
+        restart();
+        SaveRms::autoLoginEnabled = false;
+        EXPECT_FALSE(saveRms.loadUserPass());
+        EXPECT_TRUE(login->user.empty());
+        EXPECT_TRUE(SaveRms::autoLoginEnabled);
+        std::string token = "left over";
+        EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Missing);
+        EXPECT_TRUE(token.empty());
+        EXPECT_TRUE(logHas("RMS x2MAIN_user_pass is longer than the " + std::to_string(SaveRms::MAX_USER_PASS_BYTES) +
+                           " bytes its kind can have"));
+        EXPECT_TRUE(logHas("RMS x2MAIN_frist_login is longer than the " +
+                           std::to_string(SaveRms::MAX_FRIST_LOGIN_BYTES) + " bytes its kind can have"));
+    }
+    // The largest record that can be written is still read: the longest texts a field holds.
+    const std::string longest(32767, 'p');
+    ASSERT_TRUE(saveRms.saveUserPass(longest, longest));
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS).size(), SaveRms::MAX_USER_PASS_BYTES);
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->pass, longest);
+    ASSERT_TRUE(saveRms.saveFristLogin(longest));
+    EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS).size(), SaveRms::MAX_FRIST_LOGIN_BYTES);
+}
+
+TEST_F(SaveRmsTest, PlainCopiesAtTheOtherZoomLevelsAreStoredProtectedToo) {
+    const std::string plainAccount = Body().text(kUser).text(kPass).byte(1).byte(0).byte(1).str();
+    const std::string plainQuick = Body().text(kToken).byte(0).str();
+    for (int zoom : {1, 2, 3, 4}) {
+        writeFile(dir.file("x" + std::to_string(zoom) + SaveRms::USER_PASS_RMS), plainAccount);
+        writeFile(dir.file("x" + std::to_string(zoom) + SaveRms::FRIST_LOGIN_RMS), plainQuick);
+    }
+    // A protected copy stays as it was; a missing one is not made.
+    std::remove(dir.file(std::string("x4") + SaveRms::FRIST_LOGIN_RMS).c_str());
+    // The client at zoom level 2 reads its own plain records, which saves them protected.
+    EXPECT_TRUE(saveRms.loadUserPass());
+    std::string token;
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    for (int zoom : {1, 2, 3, 4}) {
+        SCOPED_TRACE(zoom);
+        const std::string account = readFile(dir.file("x" + std::to_string(zoom) + SaveRms::USER_PASS_RMS));
+        EXPECT_EQ(account.substr(0, 4), "QVC1");
+        EXPECT_EQ(plainOf(account, keyA()), zoom == 2 ? Body().text(kUser).text(kPass).byte(1).byte(0).byte(1).str()
+                                                      : plainAccount);
+        EXPECT_EQ(account.find(kPass), std::string::npos);
+        const std::string quick = dir.file("x" + std::to_string(zoom) + SaveRms::FRIST_LOGIN_RMS);
+        if (zoom == 4) {
+            EXPECT_FALSE(fileExists(quick));
+            continue;
+        }
+        EXPECT_EQ(plainOf(readFile(quick), keyA()), plainQuick);
+    }
+    const std::string x3 = readFile(dir.file(std::string("x3") + SaveRms::USER_PASS_RMS));
+    saveRms.saveUserPass(kUser, kPass);
+    EXPECT_EQ(readFile(dir.file(std::string("x3") + SaveRms::USER_PASS_RMS)), x3);
+
+    // At zoom level 3 the migrated copy reads as the record it was.
+    mGraphics::zoomLevel = 3;
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 1);
+    mGraphics::zoomLevel = 2;
+}
+
+TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
+    saveRms.saveUserPass(kUser, kPass);
+    saveRms.saveFristLogin(kToken);
+    // The secret file is damaged: a new secret is made, and the records no longer decrypt.
+    setSecret("short");
+    restart();
+    ClientDiagnostics::ResetForTests();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    std::string token;
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
+    for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS}) {
+        EXPECT_TRUE(logHas(std::string("Record ") + name + " does not decrypt: the device secret (device-secret) does "
+                                                           "not match the one it was saved under"))
+            << name;
+    }
+    // A record that is only cut short says nothing of the secret.
+    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).str());
+    ClientDiagnostics::ResetForTests();
+    const int before = log.count("does not match the one it was saved under");
+    saveRms.loadUserPass();
+    EXPECT_EQ(log.count("does not match the one it was saved under"), before);
 }
 
 TEST_F(SaveRmsTest, MissingAccountRecordKeepsAServerOfTheGroup) {

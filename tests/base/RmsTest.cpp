@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Rms.h"
@@ -133,6 +138,54 @@ TEST_F(RmsTest, FailedSaveKeepsTheOldRecordAndCleansUp) {
     EXPECT_THROW(Rms::saveRMS("dir", bytesOf("new")), std::exception);
     EXPECT_FALSE(fileExists(file("x2dir.tmp")));
     EXPECT_EQ(readFile(file("x2dir/inside")), "x");
+}
+
+TEST_F(RmsTest, RecordsAreReadOnlyFromRegularFilesAndNeverWaitForAWriter) {
+    ASSERT_EQ(::mkfifo(file("x2MAIN_user_pass").c_str(), 0600), 0);
+    std::filesystem::create_directory(file("x2MAIN_dataMon"));
+    std::atomic<bool> done{false};
+    // Should the load wait for a writer, one comes after a generous while, and the test fails
+    // on what it then reads instead of hanging.
+    std::thread rescue([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (done) return;
+        const int fd = ::open(file("x2MAIN_user_pass").c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const sbyteArray fifo = Rms::loadRMS("MAIN_user_pass");
+    const sbyteArray folder = Rms::loadRMS("MAIN_dataMon");
+    done = true;
+    rescue.join();
+    EXPECT_EQ(fifo, nullptr);
+    EXPECT_EQ(folder, nullptr);
+    EXPECT_EQ(log.count(Level::Error, "RMS x2MAIN_user_pass is not a regular file"), 1);
+    EXPECT_EQ(log.count(Level::Error, "RMS x2MAIN_dataMon is not a regular file"), 1);
+    // A save puts a real record in its place.
+    Rms::saveRMS("MAIN_user_pass", bytesOf("record"));
+    EXPECT_EQ(textOf(Rms::loadRMS("MAIN_user_pass")), "record");
+}
+
+TEST_F(RmsTest, ARecordLongerThanItsKindCanBeIsNotRead) {
+    // Sparse: a gibibyte on paper, nothing on the disk.
+    {
+        const int fd = ::open(file("x2huge").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, int64_t{1} << 30), 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(Rms::loadRMS("huge"), nullptr);
+    EXPECT_EQ(log.count(Level::Error, "RMS x2huge is longer than the 4194304 bytes its kind can have"), 1);
+    EXPECT_EQ(Rms::loadRMS2("x2huge", 100), nullptr);
+
+    // The bound itself is a record; one byte more is not.
+    Rms::saveRMS("kind", bytesOf(std::string(10, 'k')));
+    EXPECT_EQ(textOf(Rms::loadRMS("kind", 10)), std::string(10, 'k'));
+    EXPECT_EQ(Rms::loadRMS("kind", 9), nullptr);
+    EXPECT_EQ(log.count(Level::Error, "RMS x2kind is longer than the 9 bytes its kind can have"), 1);
+    Rms::saveRMS("largest", std::make_shared<std::vector<int8_t>>(Rms::MAX_RECORD_BYTES, int8_t{7}));
+    ASSERT_NE(Rms::loadRMS("largest"), nullptr);
+    EXPECT_EQ(Rms::loadRMS("largest")->size(), Rms::MAX_RECORD_BYTES);
 }
 
 TEST_F(RmsTest, OneByteRecords) {

@@ -157,6 +157,8 @@ TEST_F(ImageTest, UntrustedBytesAreRefusedWithALogLineAndDrawNothing) {
         {"4097 high", encodePng(1, 4097, BLUE), "refused"},
         {"claims 5000x5000", testsupport::pngHeaderOnly(5000, 5000), "refused"},
         {"claims 0x0", testsupport::pngHeaderOnly(0, 0), "refused"},
+        {"claims 4096x4096", testsupport::pngHeaderOnly(4096, 4096), "refused (limit 4194304 pixels)"},
+        {"claims one row past 4096x1024", testsupport::pngHeaderOnly(4096, 1025), "refused (limit 4194304 pixels)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +174,16 @@ TEST_F(ImageTest, UntrustedBytesAreRefusedWithALogLineAndDrawNothing) {
         frame.grab();
         EXPECT_EQ(frame.litCount(), 0);
     }
+}
+
+TEST_F(ImageTest, ThePixelBoundItselfDecodes) {
+    for (const auto& [w, h] : {std::pair{2048, 2048}, std::pair{4096, 1024}}) {
+        auto img = mImage::createImage(pngArray(w, h, GREEN), 0, 0);
+        ASSERT_TRUE(img->image) << w << "x" << h;
+        EXPECT_EQ(img->image->w, w);
+        EXPECT_EQ(img->image->h, h);
+    }
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(ImageTest, ByteLoaderAlwaysReturnsAHandle) {

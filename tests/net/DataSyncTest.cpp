@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <array>
 #include <string>
@@ -188,6 +189,29 @@ TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
         // The map load does not wait for the table that is asked again.
         EXPECT_TRUE(LoadMapScreen::isLoadDataMon);
     }
+}
+
+TEST_F(DataSyncTest, StoredTableLongerThanOneMessageIsNotReadAndIsAskedAgain) {
+    SaveRms::saveVer(41, "VerdataMon");
+    // Sparse: a gibibyte on paper; the largest table one message can bring is 65536 bytes.
+    testsupport::writeFile(record("MAIN_dataMon"), "");
+    std::filesystem::resize_file(record("MAIN_dataMon"), std::uintmax_t{1} << 30);
+    SaveRms().loadBeginGame();
+    testsupport::LogCapture log;
+    RequestCapture cap;
+    versionReply({41, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    const auto kinds = kindsAsked(cap);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), G::DATA_MONSTER), 1);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Error,
+                        "RMS x2MAIN_dataMon is longer than the 65536 bytes its kind can have"),
+              1);
+    // The answer replaces it.
+    Wire body;
+    body.b(G::DATA_MONSTER);
+    const Bytes table = blob(Wire().s(1).s(12).t("S\xC3\xAAn").s(3).s(40).i(90).b(0).b(0).b(0).s(77), 42);
+    body.bytes.insert(body.bytes.end(), table.begin(), table.end());
+    deliver(Cmd_Message::GET_DATA, body);
+    EXPECT_EQ(platform::FileSystem::fileSize(record("MAIN_dataMon")), static_cast<int64_t>(table.size()));
 }
 
 TEST_F(DataSyncTest, MissingStoredBlobIsAskedForByItsReader) {

@@ -4,23 +4,37 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../fuzz/FrameFuzzInput.h"
+#include "net/GlobalMessageHandler.h"
 #include "platform/DataFolder.h"
 #include "base/ClientDiagnostics.h"
+#include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// Every input of the kept fuzz corpus, crash reproducers included, through the decoder and
-// the dispatcher as the fuzzer feeds them.
+// A failure that escaped a handler, or anything unhandled, is a finding; a refusal a handler
+// logs on purpose ("Read character list", a picture that does not decode) is not.
+bool isFinding(const std::string& line) {
+    for (const char* mark : {"Handle server command", "Handle immediate server command", "Dispatch connection event",
+                             "UNHANDLED", " thread\n"}) {
+        if (line.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Every input of the kept fuzz corpus, crash reproducers included, through the decoder, the
+// dispatcher and the handlers as the fuzzer feeds them.
 TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
     testsupport::TempDir dir;
     ClientDiagnostics::ResetForTests();
     platform::DataFolder::setOverride(dir.path());
-    testsupport::LogCapture log;
+    // Pictures are decoded as in the client, which always has a renderer.
+    testsupport::HeadlessFrame frame(64, 64);
     const auto folder = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "frames";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     int inputs = 0;
@@ -29,15 +43,41 @@ TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        fuzzframes::run(bytes.data(), bytes.size());
-        // Fed whole: a second run must behave the same (no state kept between inputs).
-        fuzzframes::run(bytes.data(), bytes.size());
+        std::vector<std::string> runs[2];
+        for (auto& lines : runs) {
+            testsupport::LogCapture log;
+            ClientDiagnostics::ResetForTests();
+            fuzzframes::run(bytes.data(), bytes.size());
+            lines = log.errors();
+        }
+        for (const std::string& e : runs[0]) {
+            if (isFinding(e)) ADD_FAILURE() << e;
+        }
+        // Fed whole again, an input behaves the same: nothing is kept between inputs.
+        EXPECT_EQ(runs[0], runs[1]);
         ++inputs;
     }
     EXPECT_GE(inputs, 10);
-    EXPECT_TRUE(log.errors().empty());
     ClientDiagnostics::ResetForTests();
     platform::DataFolder::clearOverride();
+}
+
+// The fuzz target's set-up routes every command the client routes at start-up, so that its
+// inputs reach the handlers and not the end of unknown commands.
+TEST(FuzzCorpusTest, TheFuzzTargetRoutesEveryCommandTheClientHandles) {
+    auto& dispatcher = GlobalMessageHandler::gI();
+    const auto labels = [&dispatcher] {
+        std::vector<std::pair<int, std::string>> out;
+        for (const auto& r : dispatcher.routes()) out.emplace_back(r.command, r.label);
+        return out;
+    };
+    // The test program wired itself as the client does.
+    const auto client = labels();
+    ASSERT_GT(client.size(), 100u);
+    dispatcher.install({});
+    ASSERT_TRUE(dispatcher.routes().empty());
+    fuzzframes::setUp();
+    EXPECT_EQ(labels(), client);
 }
 
 }  // namespace

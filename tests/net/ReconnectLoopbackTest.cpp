@@ -99,5 +99,63 @@ TEST_F(ReconnectLoopbackTest, ALostLoginIsRetriedOverANewConnectionUntilTheServe
     EXPECT_FALSE(logHas(login->pass));
 }
 
+// A server that takes every login and drops the client at once. Each login answer ends the
+// loop, and the next loss begins a new one whose first attempt comes 2000 ms after it: the
+// back-off starts over after every successful login, as the loop is specified.
+TEST_F(ReconnectLoopbackTest, EachLoginAnswerEndsTheLoopAndTheNextLossStartsItAfresh) {
+    Server server;
+    server.setScript([] {
+        auto s = Server::handshake();
+        s.push_back(Server::expect(Cmd_Message::LOGIN));
+        s.push_back(Server::frame(Cmd_Message::LOGIN, {}));
+        // Dropped once the client has taken the answer (it says so with one more request).
+        s.push_back(Server::expect(Cmd_Message::TEST_CMD));
+        s.push_back(Server::close());
+        return s;
+    }());
+    // The login answer ends the loop; the loss after it begins the next, as the shell's
+    // disconnect dialog does.
+    class DroppedAfterLogin : public LoginOutcome {
+    public:
+        int losses = 0;
+        void onMessage(const std::shared_ptr<Message>& m) override {
+            LoginOutcome::onMessage(m);
+            if (m->command == Cmd_Message::LOGIN) {
+                Session_ME::gI().sendMessage(std::make_shared<Message>(Cmd_Message::TEST_CMD));
+            }
+        }
+        void onDisconnected() override {
+            ++losses;
+            if (RC::active) {
+                RC::OnAttemptFailed("disconnected-during-login");
+            } else {
+                RC::Begin("unexpected-disconnect");
+            }
+        }
+    } outcome;
+    listener.onReconnect = [&] {
+        Session_ME::gI().setHandler(&outcome);
+        Session_ME::gI().connect("127.0.0.1", server.port());
+        AccountRequests::Login(login->user, login->pass, 0);
+    };
+
+    RC::Begin("unexpected-disconnect");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (listener.performedAtMs.size() < 3 && std::chrono::steady_clock::now() < deadline) {
+        if (RC::active && !RC::awaitingResult) nowMs += 100;
+        RC::Update();
+        Session_ME::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(listener.performedAtMs.size(), 3u);
+    EXPECT_GE(outcome.answers, 2);
+    EXPECT_TRUE(server.failures().empty());
+    // Every loop's first and only attempt: two seconds after the loop began.
+    EXPECT_EQ(log.count("Reconnect attempt 1 after 2000ms"), 3) << log.text();
+    EXPECT_EQ(log.count("Reconnect attempt 2 after"), 0);
+    EXPECT_GE(log.count("Reconnect loop finished: logged in after 1 attempt(s)"), 2);
+    EXPECT_GE(log.count("Reconnect loop started. Reason=unexpected-disconnect"), 3);
+}
+
 }  // namespace
 }  // namespace reconnecttest

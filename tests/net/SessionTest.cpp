@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -324,6 +326,98 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         for (const auto& m : rec_.messages) EXPECT_EQ(m.command, 1) << "only the whole frame may arrive";
         session().close();
     }
+}
+
+// A server that keeps the socket open and sends nothing: the silence watch's clock is the
+// test's, so the bounds pass without waiting for them.
+std::atomic<int64_t> silenceMs{0};
+int64_t testSilenceClock() { return silenceMs.load(); }
+
+TEST_F(SessionTest, ASilentConnectionIsTreatedAsLost) {
+    using S = Server;
+    struct Case {
+        const char* name;
+        // After the handshake, before the server goes quiet (with the socket open).
+        std::vector<S::Step> then;
+        bool inGame;
+        int64_t bound;  // 0: never lost
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a command byte and one length byte", {S::raw({5, 0})}, false, Session_ME::HALF_FRAME_SILENCE_MS,
+         "with a frame half read"},
+        {"a body half sent", {S::raw({5, 0, 10, 1, 2, 3})}, true, Session_ME::HALF_FRAME_SILENCE_MS,
+         "with a frame half read"},
+        {"whole frames, then nothing, in game", {S::frame(1, {1})}, true, Session_ME::IN_GAME_SILENCE_MS, "in game"},
+        {"whole frames, then nothing, before the game", {S::frame(1, {1})}, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientDiagnostics::ResetForTests();
+        testsupport::LogCapture log(dir_.path());
+        silenceMs = 1000000;
+        Session_ME::silenceClock = &testSilenceClock;
+        Server server;
+        auto script = S::handshake();
+        script.insert(script.end(), c.then.begin(), c.then.end());
+        // The script ends there; the server keeps the socket open and only reads.
+        connectTo(server, script);
+        ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
+        if (c.inGame) session().watchInGameSilence();
+        // What the server sent has been read.
+        const bool half = std::string(c.why) == "with a frame half read";
+        ASSERT_TRUE(pumpUntil([&] { return half ? session().readingFrame() : !rec_.messages.empty(); }));
+        const int64_t quietFrom = silenceMs;
+        const int64_t bound = c.bound > 0 ? c.bound : Session_ME::IN_GAME_SILENCE_MS * 10;
+        silenceMs = quietFrom + bound;
+        Session_ME::update();
+        EXPECT_TRUE(Session_ME::connected.load()) << "lost at the bound itself";
+        silenceMs = quietFrom + bound + 1;
+        Session_ME::update();
+        if (c.bound == 0) {
+            EXPECT_TRUE(Session_ME::connected.load());
+            EXPECT_FALSE(rec_.has(Session_ME::CONNECTION_DISCONNECTED));
+        } else {
+            EXPECT_FALSE(Session_ME::connected.load());
+            EXPECT_EQ(rec_.events.back(), Session_ME::CONNECTION_DISCONNECTED);
+            EXPECT_TRUE(log.contains("Server sent nothing for " + std::to_string(bound + 1) + "ms " + c.why +
+                                     "; the connection is treated as lost"))
+                << log.text();
+            // The reader ends quietly: the loss has its one line.
+            EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
+            EXPECT_FALSE(log.contains("Session readMessage")) << log.text();
+            EXPECT_EQ(std::count(rec_.events.begin(), rec_.events.end(), Session_ME::CONNECTION_DISCONNECTED), 1);
+        }
+        session().close();
+        Session_ME::silenceClock = nullptr;
+    }
+}
+
+TEST_F(SessionTest, BytesFromTheServerRestartTheSilenceWatch) {
+    using S = Server;
+    silenceMs = 5000;
+    Session_ME::silenceClock = &testSilenceClock;
+    Server server;
+    const auto script = S::handshake();
+    connectTo(server, script);
+    ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
+    session().watchInGameSilence();
+    // Nearly silent for too long, then a frame: the watch counts from the frame.
+    silenceMs = 5000 + Session_ME::IN_GAME_SILENCE_MS - 10;
+    ASSERT_TRUE(server.send(1, {7}));
+    ASSERT_TRUE(pumpUntil([&] { return !rec_.messages.empty(); }));
+    silenceMs += Session_ME::IN_GAME_SILENCE_MS;
+    Session_ME::update();
+    EXPECT_TRUE(Session_ME::connected.load());
+    // A new connection starts outside the game.
+    session().close();
+    connectTo(server, script);
+    ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
+    silenceMs += 10 * Session_ME::IN_GAME_SILENCE_MS;
+    Session_ME::update();
+    EXPECT_TRUE(Session_ME::connected.load());
+    session().close();
+    Session_ME::silenceClock = nullptr;
 }
 
 // A bad key message ends the connection without an event: the attempt waiting on it ends by

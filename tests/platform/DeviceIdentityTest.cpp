@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
@@ -71,6 +75,28 @@ TEST_F(DeviceIdentityTest, ASecretOfAnotherSizeIsReplaced) {
         EXPECT_EQ(modeOf(secretPath()), 0600u);
     }
     EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "The device secret is damaged"), 3);
+}
+
+TEST_F(DeviceIdentityTest, APipeInTheSecretsPlaceIsReplacedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(secretPath().c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    // Should reading wait for a writer, one comes after a generous while and the pipe then
+    // holds no secret, so the test fails instead of hanging.
+    std::thread rescue([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (done) return;
+        const int fd = ::open(secretPath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const std::string id = DeviceIdentity::deviceUniqueIdentifier();
+    done = true;
+    rescue.join();
+    EXPECT_TRUE(isHex64(id));
+    struct stat st {};
+    ASSERT_EQ(::lstat(secretPath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "The device secret is damaged"), 1);
 }
 
 TEST_F(DeviceIdentityTest, ASecretReadableByOthersIsTightened) {

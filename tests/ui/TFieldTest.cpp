@@ -94,6 +94,48 @@ TEST_F(FieldTest, FiltersOfTheInputTypes) {
     }
 }
 
+TEST_F(FieldTest, ACharacterTheFieldDoesNotTakeIsShownByARedFrame) {
+    const auto redInk = [](uint32_t p) {
+        return HeadlessFrame::red(p) > 180 && HeadlessFrame::green(p) < 90 && HeadlessFrame::blue(p) < 90;
+    };
+    struct Case {
+        const char* name;
+        int inputType;
+        int limit;
+        std::string typed;
+        std::string kept;
+        bool sign;
+    };
+    const std::vector<Case> cases = {
+        {"a password takes letters and digits only", TField::INPUT_TYPE_PASSWORD, 500, "Sx!9-unique-PW-7718",
+         "Sx9uniquePW7718", true},
+        {"a password of letters and digits", TField::INPUT_TYPE_PASSWORD, 500, "Sx9uniquePW7718", "Sx9uniquePW7718",
+         false},
+        {"letters and digits only", TField::INPUT_ALPHA_NUMBER_ONLY, 500, "ab-c", "abc", true},
+        {"any text", TField::INPUT_TYPE_ANY, 500, "Sx!9-unique", "Sx!9-unique", false},
+        {"past the length limit", TField::INPUT_TYPE_ANY, 4, "abcdef", "abcd", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = focusedField();
+        f->inputType = c.inputType;
+        f->maxTextLenght = c.limit;
+        repaint();
+        EXPECT_EQ(inkCount(*f, redInk), 0);
+        type(c.typed);
+        tick();
+        EXPECT_EQ(f->text, c.kept);
+        repaint();
+        EXPECT_EQ(inkCount(*f, redInk) > 0, c.sign);
+        // The sign goes after a while; the text stays as taken.
+        tick(TField::REFUSED_SIGN_UPDATES);
+        repaint();
+        EXPECT_EQ(inkCount(*f, redInk), 0);
+        EXPECT_EQ(f->text, c.kept);
+        screen->fields.clear();
+    }
+}
+
 TEST_F(FieldTest, KeyCodesAreTypedOnlyWhereNoTextInputBringsThem) {
     GameMidlet::isPC = false;
     auto f = focusedField();

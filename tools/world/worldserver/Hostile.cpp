@@ -23,11 +23,19 @@ Bytes hugePictureHeader() {
     return png;
 }
 
-std::vector<Hostile::Frame> makeCatalogue() {
-    std::vector<Hostile::Frame> c;
-    auto add = [&c](int8_t command, Bytes body) { c.emplace_back(command, std::move(body)); };
+std::vector<Hostile::Delivery> makeCatalogue() {
+    using S = Hostile::Stage;
+    std::vector<Hostile::Delivery> c;
+    S stage = S::Login;
+    auto add = [&](int8_t command, Bytes body) {
+        Hostile::Delivery d;
+        d.entry = c.size();
+        d.stage = stage;
+        d.frame = {command, std::move(body)};
+        c.push_back(std::move(d));
+    };
     using W = BodyWriter;
-    // Account and data messages.
+    // Account and data messages, while the client logs in.
     add(cmd::CHECK_DATA_VERSION, W().shortv(1).shortv(1).byte(0).take());
     add(cmd::FRIST_LOGIN, W().shortv(kLongText).byte('Q').take());
     add(cmd::UPDATE_CREATE_USER_OK, W().utf("ghost").shortv(kLongText).take());
@@ -47,7 +55,7 @@ std::vector<Hostile::Frame> makeCatalogue() {
     add(cmd::CMD_GET_TEMPLATE, W().byte(98).shortv(-1).byte(3).take());
     add(cmd::SAVE_RMS, W().byte(255).shortv(30000).byte(1).byte(2).take());
     add(cmd::SAVE_RMS, W().byte(3).shortv(-2).take());
-    // Dialogs, menus and notices.
+    // Dialogs, menus, notices and pictures come at any time; they come while the client logs in.
     add(cmd::DIALOG_SERVER, W().shortv(-1).byte(4).utf("t").utf("b").byte(127).take());
     add(cmd::DIALOG_SERVER, W().shortv(1).byte(3).utf("t").utf("time").byte(0).shortv(1).take());
     add(cmd::DIALOG_SERVER, W().shortv(1).byte(0).utf("t").shortv(kLongText).take());
@@ -68,20 +76,9 @@ std::vector<Hostile::Frame> makeCatalogue() {
     add(cmd::EFF_AUTO, W().shortv(-3).shortv(kLongText).take());
     add(cmd::INFO_BODY_FASHION, W().byte(127).shortv(1).take());
     add(cmd::GET_DATA_INFO_POTION, W().shortv(-1).shortv(kLongText).take());
-    // Characters.
-    add(cmd::LIST_CHAR, W().byte(4).take());
-    add(cmd::LIST_CHAR, W().byte(200).take());
-    add(cmd::LIST_CHAR, W().byte(1).shortv(1).shortv(kLongText).take());
-    add(cmd::LIST_CHAR, W().byte(1).shortv(-1).utf("Neg").byte(-9).shortv(-1).shortv(-1).shortv(-1).shortv(-1).byte(-3).take());
-    add(cmd::DEL_CHAR, W().shortv(-32768).byte(9).take());
+    // In game: world objects and the own character.
+    stage = S::InGame;
     add(cmd::MAIN_CHAR_INFO, W().shortv(-1).utf("x").intv(-5).take());
-    // World objects and maps.
-    add(cmd::CHANGE_MAP, W().shortv(1).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
-                             .intv(0x7FFFFFFF).byte(1).take());
-    add(cmd::CHANGE_MAP, W().shortv(-1).byte(-1).byte(9).shortv(-32768).shortv(-32768).intv(-1).intv(-1).take());
-    add(cmd::CHANGE_MAP, W().shortv(2).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
-                             .intv(3).byte(-1).byte(-1).byte(0).take());
-    add(cmd::CHANGE_MAP_NON_DATA, W().shortv(32000).byte(0).take());
     add(cmd::OBJ_MOVE, W().byte(1).shortv(-1).shortv(-32768).shortv(32767).byte(0).shortv(5).take());
     add(cmd::MONSTER_INFO, W().shortv(-1).shortv(-5).shortv(0).shortv(0).shortv(-1).intv(-100).intv(-1).take());
     add(cmd::CHAR_INFO, W().shortv(901).byte(0).byte(2).byte(0).take());
@@ -95,12 +92,54 @@ std::vector<Hostile::Frame> makeCatalogue() {
     add(cmd::CHAR_WEARING, W().shortv(1).byte(0).shortv(-1).shortv(-1).byte(127).take());
     add(cmd::REMOVE_OBJ, W().shortv(-32768).take());
     add(cmd::UPDATE_MP_HP_NEW, W().shortv(-1).byte(0).intv(-1).take());
+    // Map changes last: a client that takes one to a loading screen has met the rest.
+    const size_t firstMapChange = c.size();
+    add(cmd::CHANGE_MAP, W().shortv(1).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
+                             .intv(0x7FFFFFFF).byte(1).take());
+    add(cmd::CHANGE_MAP, W().shortv(-1).byte(-1).byte(9).shortv(-32768).shortv(-32768).intv(-1).intv(-1).take());
+    add(cmd::CHANGE_MAP, W().shortv(2).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
+                             .intv(3).byte(-1).byte(-1).byte(0).take());
+    add(cmd::CHANGE_MAP_NON_DATA, W().shortv(32000).byte(0).take());
+    for (size_t i = firstMapChange; i < c.size(); ++i) c[i].leavesMap = true;
+    // The server ends the connection: the client logs in again and passes the character list.
+    Hostile::Delivery drop;
+    drop.entry = c.size();
+    drop.stage = S::InGame;
+    drop.drop = true;
+    c.push_back(drop);
+    // On the character list (each sends the client back to the login screen).
+    stage = S::CharacterList;
+    add(cmd::LIST_CHAR, W().byte(4).take());
+    add(cmd::LIST_CHAR, W().byte(200).take());
+    add(cmd::LIST_CHAR, W().byte(1).shortv(1).shortv(kLongText).take());
+    add(cmd::LIST_CHAR, W().byte(1).shortv(-1).utf("Neg").byte(-9).shortv(-1).shortv(-1).shortv(-1).shortv(-1).byte(-3).take());
+    add(cmd::DEL_CHAR, W().shortv(-32768).byte(9).take());
     return c;
 }
 
 }  // namespace
 
-Hostile::Hostile(uint32_t seed) : catalogue_(makeCatalogue()), rng_(seed) {}
+const char* Hostile::stageName(Stage stage) {
+    switch (stage) {
+        case Stage::Login: return "login";
+        case Stage::CharacterList: return "character-list";
+        case Stage::InGame: return "in-game";
+    }
+    return "?";
+}
+
+Hostile::Hostile(uint32_t seed) : staged_(makeCatalogue()), rng_(seed) {
+    for (const Delivery& d : staged_) {
+        if (!d.drop) catalogue_.push_back(d.frame);
+    }
+}
+
+std::optional<Hostile::Delivery> Hostile::nextFor(Stage stage) {
+    const Delivery& d = staged_[cursor_];
+    if (d.stage != stage) return std::nullopt;
+    cursor_ = (cursor_ + 1) % staged_.size();
+    return d;
+}
 
 Hostile::Frame Hostile::spoil(int8_t command, Bytes body) {
     // Two frames in three pass untouched, so that the client gets far enough to meet the rest.

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -19,6 +21,9 @@ bool isLarge(int8_t command) { return command == -101 || command == -93 || comma
 
 // How long a script step waits for the client's frame.
 constexpr int kExpectTimeoutMs = 5000;
+// After a failed accept the loop waits this long, doubling up to the most.
+constexpr int kAcceptBackoffMs = 20;
+constexpr int kAcceptBackoffMaxMs = 500;
 
 }  // namespace
 
@@ -111,19 +116,40 @@ LoopbackGameServer::LoopbackGameServer(int port) : port_(port), script_(handshak
 LoopbackGameServer::~LoopbackGameServer() {
     stop_ = true;
     if (acceptThread_.joinable()) acceptThread_.join();
-    std::vector<std::thread> workers;
+    std::vector<std::shared_ptr<Worker>> workers;
     {
         std::lock_guard<std::mutex> g(m_);
         for (auto& c : connections_) {
+            std::lock_guard<std::mutex> w(c->writeLock);
             if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
         }
         workers.swap(workers_);
     }
-    for (auto& t : workers) t.join();
-    for (auto& c : connections_) {
-        if (c->fd >= 0) ::close(c->fd);
-    }
+    for (auto& w : workers) w->thread.join();
+    for (auto& c : connections_) closeSocket(*c);
     ::close(listenFd_);
+}
+
+void LoopbackGameServer::closeSocket(Connection& c) {
+    std::lock_guard<std::mutex> g(c.writeLock);
+    const int fd = c.fd.exchange(-1);
+    if (fd >= 0) ::close(fd);
+}
+
+void LoopbackGameServer::reapWorkers() {
+    std::vector<std::shared_ptr<Worker>> ended;
+    {
+        std::lock_guard<std::mutex> g(m_);
+        for (auto it = workers_.begin(); it != workers_.end();) {
+            if ((*it)->done) {
+                ended.push_back(std::move(*it));
+                it = workers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& w : ended) w->thread.join();
 }
 
 void LoopbackGameServer::setScript(std::vector<Step> steps) {
@@ -144,17 +170,37 @@ void LoopbackGameServer::setCloseHandler(CloseHandler handler) {
 void LoopbackGameServer::setRecordFrames(bool on) { recordFrames_ = on; }
 
 void LoopbackGameServer::acceptLoop() {
+    int backoffMs = kAcceptBackoffMs;
     while (!stop_) {
+        reapWorkers();
         pollfd p{listenFd_, POLLIN, 0};
         if (::poll(&p, 1, 10) <= 0) continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        if (fd < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED) continue;
+            // Out of descriptors or memory: the waiting client stays in the backlog until a
+            // connection ends; trying again at once would only spin.
+            ++acceptFailures_;
+            for (int waited = 0; waited < backoffMs && !stop_; waited += 10) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            backoffMs = std::min(backoffMs * 2, kAcceptBackoffMaxMs);
+            continue;
+        }
+        backoffMs = kAcceptBackoffMs;
         auto c = std::make_shared<Connection>();
         c->fd = fd;
+        auto worker = std::make_shared<Worker>();
         std::lock_guard<std::mutex> g(m_);
         const int index = static_cast<int>(connections_.size());
         connections_.push_back(c);
-        workers_.emplace_back([this, c, index, script = script_] { serve(c, index, script); });
+        worker->thread = std::thread([this, c, index, worker, script = script_] {
+            serve(c, index, script);
+            // The connection has ended: its descriptor goes now, its thread at the next reap.
+            closeSocket(*c);
+            worker->done = true;
+        });
+        workers_.push_back(std::move(worker));
     }
 }
 
@@ -211,10 +257,12 @@ void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, int index, 
             case Step::Kind::Send: writeFrame(*c, s.command, s.data); break;
             case Step::Kind::Raw: write(*c, s.data, true); break;
             case Step::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(s.ms)); break;
-            case Step::Kind::Close:
+            case Step::Kind::Close: {
+                std::lock_guard<std::mutex> g(c->writeLock);
                 c->closed = true;
                 ::shutdown(c->fd, SHUT_RDWR);
                 return;
+            }
             case Step::Kind::Reset: {
                 std::lock_guard<std::mutex> g(c->writeLock);
                 c->closed = true;
@@ -276,6 +324,7 @@ bool LoopbackGameServer::readFrame(Connection& c, Frame& out) {
 
 bool LoopbackGameServer::write(Connection& c, Bytes bytes, bool transform) {
     std::lock_guard<std::mutex> g(c.writeLock);
+    if (c.fd < 0) return false;
     if (transform && c.keyed) {
         for (auto& b : bytes) {
             b = static_cast<uint8_t>(b ^ c.key[c.curWrite]);
@@ -330,7 +379,8 @@ void LoopbackGameServer::dropClient() {
     auto c = newest();
     if (!c) return;
     c->closed = true;
-    ::shutdown(c->fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> g(c->writeLock);
+    if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
 }
 
 std::shared_ptr<LoopbackGameServer::Connection> LoopbackGameServer::at(int connection) const {
@@ -353,12 +403,20 @@ void LoopbackGameServer::dropClient(int connection) {
     auto c = at(connection);
     if (!c) return;
     c->closed = true;
-    ::shutdown(c->fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> g(c->writeLock);
+    if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
 }
 
 int LoopbackGameServer::connections() const {
     std::lock_guard<std::mutex> g(m_);
     return static_cast<int>(connections_.size());
+}
+
+int LoopbackGameServer::openConnections() const {
+    std::lock_guard<std::mutex> g(m_);
+    int n = 0;
+    for (const auto& c : connections_) n += c->fd >= 0 ? 1 : 0;
+    return n;
 }
 
 std::vector<LoopbackGameServer::Frame> LoopbackGameServer::received(int connection) const {

@@ -92,6 +92,10 @@ public:
     void dropClient(int connection);
 
     int connections() const;
+    // Connections whose socket is still open (each ended one is closed and its thread joined).
+    int openConnections() const;
+    // Accepts that failed (descriptors used up, say); the accept loop backs off after each.
+    int acceptFailures() const { return acceptFailures_.load(); }
     // Frames the client sent on connection i (0 is the first), in order.
     std::vector<Frame> received(int connection) const;
     // The client ended connection i (the server read the end of its stream).
@@ -105,8 +109,16 @@ public:
 
 private:
     struct Connection;
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
 
     void acceptLoop();
+    // Joins the threads of the connections that have ended.
+    void reapWorkers();
+    // Ends the connection's socket: the descriptor is closed once, under its write lock.
+    static void closeSocket(Connection& c);
     void serve(const std::shared_ptr<Connection>& c, int index, std::vector<Step> script);
     std::shared_ptr<Connection> at(int connection) const;
     bool readFrame(Connection& c, Frame& out);
@@ -125,7 +137,8 @@ private:
     CloseHandler onClose_;
     std::atomic<bool> recordFrames_{true};
     std::vector<std::shared_ptr<Connection>> connections_;
-    std::vector<std::thread> workers_;
+    std::vector<std::shared_ptr<Worker>> workers_;
+    std::atomic<int> acceptFailures_{0};
     std::vector<std::string> failures_;
     std::thread acceptThread_;
 };

@@ -72,6 +72,19 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
     return "";
 }
 
+// Where a login request holds the character chosen in advance; none when the body is cut.
+std::optional<size_t> chosenCharacterAt(const LoopbackGameServer::Bytes& body) {
+    BodyReader r(body);
+    r.byte();
+    r.utf();
+    r.utf();
+    r.byte();
+    r.utf();
+    r.byte();
+    if (!r.ok() || r.remaining() == 0) return std::nullopt;
+    return body.size() - r.remaining();
+}
+
 }  // namespace
 
 WorldServer::WorldServer(const WorldOptions& options, LogSink log)
@@ -87,6 +100,12 @@ WorldServer::WorldServer(const WorldOptions& options, LogSink log)
     game_.setFrameHandler([this](int connection, const LoopbackGameServer::Frame& f) { onFrame(connection, f); });
     game_.setCloseHandler([this](int connection) {
         write("closed conn=" + std::to_string(connection));
+        {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            stages_.erase(connection);
+            lastMap_.erase(connection);
+            reloading_.erase(connection);
+        }
         send(world_.disconnected(connection));
     });
     http_.serve("/storage/servers.txt",
@@ -138,9 +157,85 @@ void WorldServer::onFrame(int connection, const LoopbackGameServer::Frame& f) {
     }
     write("request conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.command) + " " +
           commandName(f.command) + " len=" + std::to_string(f.body.size()) + details(f.command, f.body));
-    send(world_.handle(connection, f.command, f.body));
+    // A login starts with the version check or the login request (the image-pack download
+    // connection is no login).
+    if (hostile_ && !stageOf(connection) && (f.command == cmd::CHECK_DATA_VERSION || f.command == cmd::LOGIN)) {
+        setStage(connection, Hostile::Stage::Login);
+    }
+    LoopbackGameServer::Bytes body = f.body;
+    if (hostile_ && f.command == cmd::LOGIN) {
+        // When the character-list entries are due, a login is answered with the list even
+        // though the client chose its character in advance, as a server may.
+        bool listDue = false;
+        {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            listDue = hostile_->peek().stage == Hostile::Stage::CharacterList;
+        }
+        if (const auto at = chosenCharacterAt(body); listDue && at) {
+            body[*at] = 0xFF;
+            write("hostile conn=" + std::to_string(connection) + " login answered with the character list");
+        }
+    }
+    send(world_.handle(connection, f.command, body));
     for (const std::string& note : world_.takeNotes()) write(note);
+    if (hostile_) {
+        // The client confirms the map it entered: from now on it is in game.
+        if (f.command == cmd::CHANGE_MAP) {
+            setStage(connection, Hostile::Stage::InGame);
+            std::lock_guard<std::mutex> g(hostileLock_);
+            reloading_.erase(connection);
+        }
+        // Logging in, it meets the login entries between the answers to its requests.
+        if (stageOf(connection) == Hostile::Stage::Login) deliverHostile(connection, Hostile::Stage::Login, 1 << 20);
+    }
     dropIfDue(connection, f.command);
+}
+
+std::optional<Hostile::Stage> WorldServer::stageOf(int connection) {
+    std::lock_guard<std::mutex> g(hostileLock_);
+    const auto it = stages_.find(connection);
+    if (it == stages_.end()) return std::nullopt;
+    return it->second;
+}
+
+void WorldServer::setStage(int connection, Hostile::Stage stage) {
+    std::lock_guard<std::mutex> g(hostileLock_);
+    stages_[connection] = stage;
+}
+
+void WorldServer::deliverHostile(int connection, Hostile::Stage stage, int most) {
+    for (int i = 0; i < most; ++i) {
+        std::optional<Hostile::Delivery> d;
+        {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            d = hostile_->nextFor(stage);
+        }
+        if (!d) return;
+        const std::string where = "hostile conn=" + std::to_string(connection) + " stage=" + Hostile::stageName(stage) +
+                                  " entry=" + std::to_string(d->entry);
+        if (d->drop) {
+            write(where + " drop");
+            game_.dropClient(connection);
+            return;
+        }
+        write(where + " cmd=" + std::to_string(d->frame.first) + " " + commandName(d->frame.first) +
+              " len=" + std::to_string(d->frame.second.size()));
+        game_.sendTo(connection, d->frame.first, d->frame.second);
+        if (!d->leavesMap) continue;
+        // The crafted map changes go together; then the world sends the client back to its
+        // map, and the rest waits until the client is there again.
+        Bytes back;
+        {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            if (hostile_->peek().leavesMap) continue;
+            const auto it = lastMap_.find(connection);
+            if (it != lastMap_.end()) back = it->second;
+            reloading_[connection] = true;
+        }
+        write("hostile conn=" + std::to_string(connection) + " back to the map len=" + std::to_string(back.size()));
+        game_.sendTo(connection, cmd::CHANGE_MAP, back);
+        return;
+    }
 }
 
 void WorldServer::dropOnce(int8_t command, int count) {
@@ -165,12 +260,24 @@ void WorldServer::send(const std::vector<Outgoing>& out) {
             game_.sendTo(o.connection, o.command, o.body);
             continue;
         }
-        Hostile::Frame f;
-        {
+        // The map change the client is sent back to after the crafted ones.
+        if (o.command == cmd::CHANGE_MAP) {
+            std::lock_guard<std::mutex> g(hostileLock_);
+            lastMap_[o.connection] = o.body;
+        }
+        // Only frames of a client in game are spoiled, and never a map change: the frames that
+        // bring a client into the game get there whole, so that it meets the whole catalogue.
+        Hostile::Frame f{o.command, o.body};
+        if (stageOf(o.connection) == Hostile::Stage::InGame && o.command != cmd::CHANGE_MAP) {
             std::lock_guard<std::mutex> g(hostileLock_);
             f = hostile_->spoil(o.command, o.body);
         }
         game_.sendTo(o.connection, f.first, f.second);
+        if (o.command == cmd::LIST_CHAR) {
+            // The client is on its character list: the entries meant for it come right after.
+            setStage(o.connection, Hostile::Stage::CharacterList);
+            deliverHostile(o.connection, Hostile::Stage::CharacterList, 1 << 20);
+        }
     }
 }
 
@@ -180,17 +287,16 @@ void WorldServer::tickLoop() {
         g.unlock();
         send(world_.tick());
         if (hostile_) {
-            // A few a step, so that a client meets the whole catalogue within seconds.
+            // A few a step to each client in game, so that it meets its entries within seconds.
             for (int connection : world_.connections()) {
-                for (int i = 0; i < kHostilePerTick; ++i) {
-                    Hostile::Frame f;
-                    {
-                        std::lock_guard<std::mutex> h(hostileLock_);
-                        f = hostile_->next();
-                    }
-                    write("hostile conn=" + std::to_string(connection) + " cmd=" + std::to_string(f.first) + " " +
-                          commandName(f.first) + " len=" + std::to_string(f.second.size()));
-                    game_.sendTo(connection, f.first, f.second);
+                bool reloading = false;
+                {
+                    std::lock_guard<std::mutex> h(hostileLock_);
+                    const auto it = reloading_.find(connection);
+                    reloading = it != reloading_.end() && it->second;
+                }
+                if (!reloading && stageOf(connection) == Hostile::Stage::InGame) {
+                    deliverHostile(connection, Hostile::Stage::InGame, kHostilePerTick);
                 }
             }
         }

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,6 +69,11 @@ private:
     void write(const std::string& line);
     // Closes the connection when it sent the request that dropOnce waits for.
     void dropIfDue(int connection, int8_t command);
+    // Hostile mode: the state of each connection's client as the traffic shows it, and the
+    // crafted messages of the catalogue sent in the state they target (at most `most`).
+    std::optional<Hostile::Stage> stageOf(int connection);
+    void setStage(int connection, Hostile::Stage stage);
+    void deliverHostile(int connection, Hostile::Stage stage, int most);
 
     // The servers' threads log and reach the world until the servers are gone, so
     // everything they use is declared, and so outlives them, before them.
@@ -82,6 +89,11 @@ private:
     World world_;
     std::unique_ptr<Hostile> hostile_;
     std::mutex hostileLock_;
+    std::map<int, Hostile::Stage> stages_;
+    // The last map change the world itself sent each connection, and the connections sent back
+    // to it after the crafted map changes, until they confirm it.
+    std::map<int, Bytes> lastMap_;
+    std::map<int, bool> reloading_;
     LoopbackGameServer game_;
     LoopbackHttpServer http_;
     std::atomic<bool> stop_{false};
