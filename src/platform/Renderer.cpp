@@ -17,6 +17,8 @@ namespace {
 
 Renderer* currentRenderer = nullptr;
 constexpr size_t kTextCacheCapacity = 512;
+// Largest texture kept mirrored as well: 4 MiB as ARGB, above the largest sprite sheets.
+constexpr int64_t kMaxMirroredPixels = 1024 * 1024;
 
 // Edges are snapped down, so that neighbouring rectangles never overlap or leave a seam.
 SDL_Rect snap(double x, double y, double w, double h) {
@@ -290,7 +292,11 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
 
 const Texture* Renderer::mirrored(const Texture& texture) {
     if (texture.mirror_) return texture.mirror_.get();
-    if (texture.mirrorTried_ || !core_->software) return nullptr;
+    // A huge picture is mirrored as it is drawn rather than kept twice.
+    if (texture.mirrorTried_ || !core_->software ||
+        static_cast<int64_t>(texture.w_) * texture.h_ > kMaxMirroredPixels) {
+        return nullptr;
+    }
     texture.mirrorTried_ = true;
     SDL_Renderer* r = core_->renderer;
     SDL_Texture* twin = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.w_, texture.h_);

@@ -127,6 +127,30 @@ TEST(RendererTest, MirroredRegionsShowTheMirroredPixels) {
     }
 }
 
+// A mirrored copy is made once per texture, and none of a huge picture, which is mirrored as
+// it is drawn.
+TEST(RendererTest, MirroredCopiesAreMadeOnceAndNotOfHugePictures) {
+    HeadlessFrame frame(64, 32);
+    Renderer& r = frame.renderer();
+    auto small = cells(r);
+    const int before = Texture::liveCount();
+    r.drawTexture(*small, 0, 0, 4, 3, 14, 13, -4, 3);
+    r.drawTexture(*small, 0, 0, 4, 3, 24, 13, -4, 3);
+    EXPECT_EQ(Texture::liveCount(), before + 1);
+
+    constexpr int W = 1100, H = 1000;
+    std::vector<uint32_t> px(static_cast<size_t>(W) * H, 0xFF101010u);
+    px[0] = 0xFFFF0000u;
+    auto huge = Texture::fromPixels(r, W, H, px.data());
+    ASSERT_TRUE(huge);
+    const int withHuge = Texture::liveCount();
+    r.drawTexture(*huge, 0, 0, 2, 2, 40, 20, -2, 2);
+    EXPECT_EQ(Texture::liveCount(), withHuge);
+    frame.grab();
+    EXPECT_EQ(frame.at(39, 20), 0xFFFF0000u);
+    EXPECT_EQ(frame.at(38, 20), 0xFF101010u);
+}
+
 TEST(RendererTest, TurnsComposeWithTranslationsAndAreRestored) {
     HeadlessFrame frame(40, 40);
     Renderer& r = frame.renderer();
