@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"

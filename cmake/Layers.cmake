@@ -13,6 +13,49 @@ set(CORVESSA_USES_ui ${CORVESSA_USES_net} ui)
 set(CORVESSA_USES_features ${CORVESSA_USES_ui} ${CORVESSA_FEATURES})
 set(CORVESSA_USES_shell ${CORVESSA_USES_features} shell)
 
+# Tiers inside the feature layer, lowest first; a feature file includes feature files of its
+# own tier and below, never above:
+#   models    the data classes of items, crews, quests and upgrades, which need nothing of the
+#             world;
+#   core      the world and its objects, the maps and the game screen, skills and effects, the
+#             request writers, and the item and crew classes the world acts through;
+#   features  the screens and pages, message handlers, game-screen commands, hook fillers and
+#             descriptors.
+# A file's tier comes from the first rule that names it: its name, the file lists, its folder.
+set(CORVESSA_FEATURE_TIERS models core features)
+set(CORVESSA_FEATURE_NAMES "(Messages|Commands|Hooks|Subsystem)$")
+set(CORVESSA_CORE_NAMES "Requests$")
+set(CORVESSA_MODEL_FILES items/DataQuest items/MainInfoItem items/MainItem items/MainMaterial
+  items/Potion social/MainClan workshop/MainDataUpgrade world/TableBlob)
+set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/MainQuest items/MainSkill
+  items/PotionUse items/Skill_Info social/InfoMemList social/MainEvent)
+set(CORVESSA_CORE_FOLDERS world scene skills effects)
+
+# The tier (0 models, 1 core, 2 features) of a path relative to src/, into out_var; "" when the
+# path lies outside the feature folders.
+function(corvessa_tier_of path out_var)
+  set(tier "")
+  set(folder "")
+  if(path MATCHES "^([^/]+)/(.+)\\.[^./]+$")
+    set(folder "${CMAKE_MATCH_1}")
+    set(stem "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+  endif()
+  if(folder IN_LIST CORVESSA_FEATURES)
+    get_filename_component(name "${stem}" NAME)
+    if(name MATCHES "${CORVESSA_FEATURE_NAMES}")
+      set(tier 2)
+    elseif(stem IN_LIST CORVESSA_MODEL_FILES)
+      set(tier 0)
+    elseif(stem IN_LIST CORVESSA_CORE_FILES OR name MATCHES "${CORVESSA_CORE_NAMES}"
+           OR folder IN_LIST CORVESSA_CORE_FOLDERS)
+      set(tier 1)
+    else()
+      set(tier 2)
+    endif()
+  endif()
+  set(${out_var} "${tier}" PARENT_SCOPE)
+endfunction()
+
 # The layer key (CORVESSA_USES_<key>) of a path relative to src/, into out_var; "" when the
 # path names no folder of src/. Files directly in src/ (main.cpp) belong to the shell.
 function(corvessa_layer_of path top_is_shell out_var)
@@ -50,6 +93,7 @@ function(corvessa_read_allowances file out_var)
   if(EXISTS "${file}")
     file(STRINGS "${file}" lines REGEX "^[^#]")
     foreach(line IN LISTS lines)
+      string(REGEX REPLACE "[ \t]+#.*$" "" line "${line}")
       string(STRIP "${line}" line)
       if(line)
         list(APPEND entries "${line}")

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "account/UpdateImageScreen.h"
 #include "net/GlobalLogicHandler.h"
 #include "net/ReadMessenge.h"

@@ -10,10 +10,10 @@
 
 #include "account/AccountRequests.h"
 #include "account/FristLoginScreen.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"

@@ -7,9 +7,9 @@
 #include "account/AccountHooks.h"
 #include "account/CharListMessages.h"
 #include "account/FristLoginScreen.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "account/CreateChar_Screen.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "net/Cmd_Message.h"

@@ -1,7 +1,7 @@
 #include "account/CreateChar_Screen.h"
 
 #include "account/AccountRequests.h"
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "base/CRes.h"
 #include "base/TextUtil.h"

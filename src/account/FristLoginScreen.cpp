@@ -6,7 +6,7 @@
 
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/ClientDiagnostics.h"
 #include "base/Rms.h"
 #include "base/ServerList.h"

@@ -5,10 +5,10 @@
 
 #include "account/AccountRequests.h"
 #include "account/CreateChar_Screen.h"
-#include "account/ILoginFields.h"
-#include "account/LoadImageStatic.h"
+#include "world/ILoginFields.h"
+#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/CRes.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"

@@ -7,8 +7,8 @@
 
 #include "account/FristLoginScreen.h"
 #include "account/ListChar_Screen.h"
-#include "account/LoadImageStatic.h"
-#include "account/SaveRms.h"
+#include "scene/LoadImageStatic.h"
+#include "world/SaveRms.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ArrayCast.h"
 #include "base/CRes.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 #include "ui/TField.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/mGraphics.h"

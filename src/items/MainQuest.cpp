@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"

@@ -1,6 +1,7 @@
 #include "net/ReadMessenge.h"
 
 #include "base/StaticState.h"
+#include "engine/mImage.h"
 #include "net/GlobalService.h"
 
 int8_t ReadMessenge::actionChangeMap = 0;
@@ -28,9 +29,12 @@ Hook<ReadMessenge::Upgrade> ReadMessenge::upgrade{"ReadMessenge::upgrade"};
 Hook<ReadMessenge::HelpPages> ReadMessenge::helpPages{"ReadMessenge::helpPages"};
 Hook<ReadMessenge::LoginFlow> ReadMessenge::loginFlow{"ReadMessenge::loginFlow"};
 
+std::shared_ptr<std::vector<std::shared_ptr<mImage>>> ReadMessenge::mImgCapRampart;
+
 CORVESSA_STATIC_RESET(ReadMessenge);
 
 void ReadMessenge::resetStatics() {
+    mImgCapRampart = nullptr;
     actionChangeMap = 0;
     isNondata = false;
     indexHotKeySkill = 0;

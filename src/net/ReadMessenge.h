@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Hook.h"
 #include "net/Message.h"
+
+class mImage;
 
 // The frame of the server-message reader. The handlers themselves live with the subsystems
 // whose state they set (AccountMessages, WorldMessages, SceneMessages, ...): each is a
@@ -34,6 +37,9 @@ public:
     int16_t idMapLuu = 0;
     // Vertical offset of the floating HP and MP numbers (0, 10, 20).
     int lechYNum = 0;
+
+    // The prompt pictures of the running passage sequence; null: no prompt row, no time bar.
+    static std::shared_ptr<std::vector<std::shared_ptr<mImage>>> mImgCapRampart;
 
     static int8_t actionChangeMap;
     static bool isNondata;

@@ -3,8 +3,7 @@
 #include "net/Session_ME.h"
 #include "world/EffectAuto.h"
 
-#include "account/MainHelp.h"
-#include "items/ItemQuickOpen.h"
+#include "scene/MainHelp.h"
 #include "social/SocialRequests.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "account/AccountRequests.h"
-#include "account/LoadImageStatic.h"
-#include "account/TableBlob.h"
+#include "scene/LoadImageStatic.h"
+#include "world/TableBlob.h"
 #include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
 #include "base/Point.h"

@@ -31,7 +31,7 @@
 #include "account/AccountRequests.h"
 #include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "world/MainObject.h"
 #include "world/MainPlayer.h"
 #include "world/ObjMove.h"

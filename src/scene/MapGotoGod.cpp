@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"

@@ -12,7 +12,7 @@
 #include "scene/LoadMapScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/MapBackGround.h"
-#include "scene/PassageMessages.h"
+#include "net/ReadMessenge.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
@@ -454,7 +454,7 @@ void MapOff_Rampart::paintRampart_Finish(mGraphics& g) {
 }
 
 void MapOff_Rampart::paintRhythm(mGraphics& g, int Y) {
-    const auto& images = PassageMessages::mImgCapRampart;
+    const auto& images = ReadMessenge::mImgCapRampart;
     if (!images) return;
     const int hw = MotherCanvas::hw;
     // Time bar first, then the row over it.

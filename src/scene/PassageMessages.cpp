@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "base/StaticState.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
@@ -18,10 +17,6 @@
 #include "ui/text/T.h"
 #include "world/Player.h"
 
-std::shared_ptr<std::vector<std::shared_ptr<mImage>>> PassageMessages::mImgCapRampart;
-
-void PassageMessages::resetStatics() { mImgCapRampart = nullptr; }
-CORVESSA_STATIC_RESET(PassageMessages);
 
 namespace {
 
@@ -36,7 +31,7 @@ uint32_t be32(const std::vector<int8_t>& b, size_t at) {
 }
 
 void endRun(const std::string& notice) {
-    PassageMessages::mImgCapRampart = nullptr;
+    ReadMessenge::mImgCapRampart = nullptr;
     Interface_Game::addInfoPlayerNormal(notice, mFont::tahoma_7_white);
     Player::indexRhythm = -1;
 }
@@ -105,7 +100,7 @@ void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg
                     if (type == 0) player->typeMoveMapRampart = Player::RAMPART_FREE;
                     else player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
                 }
-                mImgCapRampart = std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
+                ReadMessenge::mImgCapRampart = std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
                 MapOff_Rampart::timeRampart = time;
                 MapOff_Rampart::timebegin = GameCanvas::timeNow;
                 MapOff_Rampart::isPromptStarted = true;

@@ -13,11 +13,7 @@ class mImage;
 // Message -72, which drives the three scripted sea passages, and the prompt images it sets.
 class PassageMessages {
 public:
-    static void resetStatics();
     static void registerRoutes(GlobalMessageHandler& dispatcher);
-
-    // The prompt images of the running sequence; null shows no prompt row and no time bar.
-    static std::shared_ptr<std::vector<std::shared_ptr<mImage>>> mImgCapRampart;
 
     // Bounds of one prompt image: its bytes, and the pixel size its header may claim.
     static constexpr int kMaxImageBytes = 256 * 1024;

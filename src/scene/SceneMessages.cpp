@@ -24,7 +24,7 @@
 #include "world/MainObject.h"
 #include "world/WorldRequests.h"
 #include "world/Player.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 
 void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;

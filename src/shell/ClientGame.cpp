@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/FristLoginScreen.h"
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"

@@ -1,6 +1,6 @@
 #include "workshop/MainDataUpgrade.h"
 
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "net/GlobalService.h"
 

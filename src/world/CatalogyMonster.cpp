@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "base/StaticState.h"
 #include "base/myReader.h"

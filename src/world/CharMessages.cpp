@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "account/AccountRequests.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "base/myReader.h"

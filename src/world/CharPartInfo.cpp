@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/AccountRequests.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/DataInputStream.h"
 #include "base/StaticState.h"
 #include "engine/SmallImage.h"

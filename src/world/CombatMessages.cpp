@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/myReader.h"
 #include "engine/mFont.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"

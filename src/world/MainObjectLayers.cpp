@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"

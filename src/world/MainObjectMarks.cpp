@@ -5,7 +5,7 @@
 #include <string>
 
 #include "account/ListChar_Screen.h"
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/mFont.h"

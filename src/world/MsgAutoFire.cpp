@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"

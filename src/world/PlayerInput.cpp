@@ -1,7 +1,7 @@
 // The own player's keys, hotkey bars and target cycling.
 #include "world/Player.h"
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"

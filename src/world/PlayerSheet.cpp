@@ -1,6 +1,6 @@
 #include "world/Player.h"
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "items/MainInfoItem.h"

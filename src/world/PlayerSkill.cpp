@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "effects/DataSkillEff.h"

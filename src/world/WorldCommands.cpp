@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "world/MsgAutoFire.h"

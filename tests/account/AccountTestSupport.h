@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
-#include "account/LocalCredentialProtector.h"
-#include "account/SaveRms.h"
+#include "world/LocalCredentialProtector.h"
+#include "world/SaveRms.h"
 #include "base/ArrayCast.h"
 #include "base/ServerList.h"
 #include "base/myWriter.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Manifest.h"
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "account/UpdateImageScreen.h"
 #include "engine/FrameImage.h"
 #include "engine/Image.h"

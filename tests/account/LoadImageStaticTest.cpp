@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"

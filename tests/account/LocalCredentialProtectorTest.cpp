@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AccountTestSupport.h"
-#include "account/LocalCredentialProtector.h"
+#include "world/LocalCredentialProtector.h"
 #include "platform/Crypto.h"
 
 namespace accounttest {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "account/FristLoginScreen.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ArrayCast.h"
 #include "base/Rms.h"

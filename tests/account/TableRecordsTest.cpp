@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/DataInputStream.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "engine/mGraphics.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatTabScreen.h"

@@ -7,7 +7,7 @@
 
 #include "SessionTestSupport.h"
 #include "account/AccountRequests.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"

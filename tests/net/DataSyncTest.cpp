@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RequestCapture.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "items/ItemQuickOpen.h"

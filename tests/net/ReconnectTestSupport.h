@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "net/ReconnectController.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RequestCapture.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/InstanceConfig.h"
 #include "engine/CountDownTicket.h"

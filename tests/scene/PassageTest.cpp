@@ -133,24 +133,24 @@ TEST_F(PassageTest, PromptStartChecksItsCountLengthsAndPictures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PassageMessages::mImgCapRampart = nullptr;
+        ReadMessenge::mImgCapRampart = nullptr;
         MapOff_Rampart::timeRampart = 77;
         Player::indexRhythm = 4;
         Bytes body = c.body;
         if (std::string(c.what) == "time cut off") body.insert(body.end(), good.begin(), good.end());
         deliver(body);
         if (c.taken) {
-            ASSERT_TRUE(PassageMessages::mImgCapRampart);
+            ASSERT_TRUE(ReadMessenge::mImgCapRampart);
             EXPECT_EQ(MapOff_Rampart::timeRampart, 3000);
             EXPECT_EQ(Player::indexRhythm, -1);
             EXPECT_TRUE(MapOff_Rampart::isPromptStarted);
         } else {
-            EXPECT_FALSE(PassageMessages::mImgCapRampart);
+            EXPECT_FALSE(ReadMessenge::mImgCapRampart);
             EXPECT_EQ(MapOff_Rampart::timeRampart, 77);
             EXPECT_EQ(Player::indexRhythm, 4);
         }
     }
-    EXPECT_EQ(PassageMessages::mImgCapRampart, nullptr);
+    EXPECT_EQ(ReadMessenge::mImgCapRampart, nullptr);
 }
 
 TEST_F(PassageTest, RampartFailRunReportsTimeOutsOnlyAfterTheStartAndTheSinking) {
@@ -176,7 +176,7 @@ TEST_F(PassageTest, RampartFailRunReportsTimeOutsOnlyAfterTheStartAndTheSinking)
     EXPECT_EQ(Player::indexRhythm, 1);
 
     deliver(Wire().b(1));
-    EXPECT_FALSE(PassageMessages::mImgCapRampart);
+    EXPECT_FALSE(ReadMessenge::mImgCapRampart);
     EXPECT_EQ(me->typeMoveMapRampart, Player::RAMPART_DIE);
     EXPECT_EQ(Player::indexRhythm, -1);
     for (int i = 0; i < 2000 && Player::isShowDie != 11; ++i) frames(1, MapOff_Rampart::updateRampart);
@@ -242,7 +242,7 @@ TEST_F(PassageTest, PromptRowAndTimeBarFrames) {
             images->push_back(mImage::createImage(testsupport::pngArray(8, 8, 0xFF0000FF), 0, 0));
             g.name(images->back(), "p" + std::to_string(i));
         }
-        PassageMessages::mImgCapRampart = images;
+        ReadMessenge::mImgCapRampart = images;
         Player::indexRhythm = c.answered;
         MapOff_Rampart::paintRhythm(g, 140);
         // The time bar's own pictures are the bar's business; the row's are named.
@@ -253,7 +253,7 @@ TEST_F(PassageTest, PromptRowAndTimeBarFrames) {
         EXPECT_EQ(row, c.want);
     }
     // Without prompt images neither the row nor the bar is drawn.
-    PassageMessages::mImgCapRampart = nullptr;
+    ReadMessenge::mImgCapRampart = nullptr;
     frame.clear();
     mGraphics plain;
     MapOff_Rampart::paintRhythm(plain, 140);
@@ -278,8 +278,8 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
     hold(3);
     frames(1, MapGotoSky::update);
     deliver(start(3, {png(8, 8, 0xFF3080F0), png(8, 8, 0xFF3080F0)}, 5000));
-    ASSERT_TRUE(PassageMessages::mImgCapRampart);
-    EXPECT_EQ(PassageMessages::mImgCapRampart->size(), 2u);
+    ASSERT_TRUE(ReadMessenge::mImgCapRampart);
+    EXPECT_EQ(ReadMessenge::mImgCapRampart->size(), 2u);
     hold(2);
     frames(1, MapGotoSky::update);
     deliver(Wire().b(5));
@@ -348,7 +348,7 @@ TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
     MapGotoGod::imgTile = nullptr;
     auto images = std::make_shared<std::vector<std::shared_ptr<mImage>>>();
     images->push_back(mImage::createImage(testsupport::pngArray(8, 8, 0xFF0000FF), 0, 0));
-    PassageMessages::mImgCapRampart = images;
+    ReadMessenge::mImgCapRampart = images;
     MapOff_Rampart::timeRampart = 1000;
     MapOff_Rampart::timebegin = MotherCanvas::timeNow;
     frame.clear();
@@ -419,7 +419,7 @@ TEST_F(PassageTest, TheGameScreenRunsThePassageOfTheMapKind) {
     hold(2);
     screen.update();
     RecordingGraphics g;
-    auto images = PassageMessages::mImgCapRampart;
+    auto images = ReadMessenge::mImgCapRampart;
     ASSERT_TRUE(images);
     g.name((*images)[0], "prompt");
     screen.paint(g);

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "account/LocalCredentialProtector.h"
-#include "account/SaveRms.h"
+#include "world/LocalCredentialProtector.h"
+#include "world/SaveRms.h"
 #include "base/ArrayCast.h"
 #include "net/Cmd_Message.h"
 #include "net/ReadMessenge.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"

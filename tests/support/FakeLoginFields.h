@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 #include "engine/FrameImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "items/MainItem.h"
 #include "items/Skill_Info.h"
 #include "net/Cmd_Message.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "base/Rms.h"

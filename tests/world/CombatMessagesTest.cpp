@@ -26,7 +26,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/CombatMessages.h"
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "ActorTestSupport.h"
 #include "effects/DataSkillEff.h"
 #include "items/DataQuest.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
 #include "net/Cmd_Message.h"

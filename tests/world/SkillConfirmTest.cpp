@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 #include "effects/EffectNum.h"
 #include "engine/DrawingTestSupport.h"
 #include "engine/MainImage.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "items/MainItem.h"
 #include "items/TabEquip.h"
 #include "net/Cmd_Message.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "items/Skill_Info.h"
 #include "net/Cmd_Message.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ArrayCast.h"
+#include "world/TableBlob.h"
 
 class DataInputStream;
 
@@ -84,7 +85,7 @@ public:
 
     // Data tables: a version record (one short) and a blob record (the table as received)
     // per table, both under "MAIN_" + name.
-    static constexpr const char* TABLE_PREFIX = "MAIN_";
+    static constexpr const char* TABLE_PREFIX = TableBlob::RECORD_PREFIX;
     // The account record, then every table version into its GlobalService static (-1 when
     // missing).
     void loadBeginGame();

@@ -1,15 +1,27 @@
-#include "account/TableBlob.h"
+#include "world/TableBlob.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "account/SaveRms.h"
 #include "base/DataInputStream.h"
+#include "base/Rms.h"
+#include "base/myWriter.h"
+#include "platform/EngineLog.h"
+
+void TableBlob::saveVersion(int16_t version, const std::string& name) {
+    try {
+        myWriter w;
+        w.writeShort(version);
+        Rms::saveRMS(RECORD_PREFIX + name, w.getData());
+    } catch (const std::exception& e) {
+        platform::EngineLog::warning("Table version " + name + " not saved: " + e.what());
+    }
+}
 
 void TableBlob::takeVersion(int16_t read, bool isSave, int16_t& version, const char* verName) {
     if (isSave) {
         version = read;
-        if (verName) SaveRms::saveVer(read, verName);
+        if (verName) saveVersion(read, verName);
         return;
     }
     if (read != version) {

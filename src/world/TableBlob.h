@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/ArrayCast.h"
 
@@ -12,6 +13,12 @@ class DataInputStream;
 // Refusals throw std::runtime_error; the caller drops the message or the stored copy.
 class TableBlob {
 public:
+    // The records of the tables and their versions are named with this prefix.
+    static constexpr const char* RECORD_PREFIX = "MAIN_";
+
+    // Saves a table's version record (logged, not thrown, when the store refuses it).
+    static void saveVersion(int16_t version, const std::string& name);
+
     // Entries, then the version. verName null: the version is read and not saved.
     static sbyteArray readVersionLast(DataInputStream& dis, bool isSave, int16_t& version, const char* verName);
     // The version, then the entries.

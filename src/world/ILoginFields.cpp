@@ -1,4 +1,4 @@
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 
 std::weak_ptr<ILoginFields> ILoginFields::current;
 

@@ -1,4 +1,4 @@
-#include "account/LocalCredentialProtector.h"
+#include "world/LocalCredentialProtector.h"
 
 #include <algorithm>
 #include <cstring>

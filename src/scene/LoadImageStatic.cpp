@@ -1,4 +1,4 @@
-#include "account/LoadImageStatic.h"
+#include "scene/LoadImageStatic.h"
 
 #include <initializer_list>
 

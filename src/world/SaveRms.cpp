@@ -1,4 +1,4 @@
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "account/AccountRequests.h"
-#include "account/ILoginFields.h"
+#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
-#include "account/LocalCredentialProtector.h"
+#include "world/LocalCredentialProtector.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/CRes.h"
 #include "base/DataInputStream.h"
@@ -342,15 +342,7 @@ int16_t SaveRms::loadVer(const std::string& name) {
     return r.readShort();
 }
 
-void SaveRms::saveVer(int16_t version, const std::string& name) {
-    try {
-        myWriter w;
-        w.writeShort(version);
-        Rms::saveRMS(TABLE_PREFIX + name, w.getData());
-    } catch (const std::exception& e) {
-        platform::EngineLog::warning("Table version " + name + " not saved: " + e.what());
-    }
-}
+void SaveRms::saveVer(int16_t version, const std::string& name) { TableBlob::saveVersion(version, name); }
 
 void SaveRms::saveData(const sbyteArray& bytes, const std::string& name) {
     try {

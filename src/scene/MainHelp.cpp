@@ -1,9 +1,9 @@
-#include "account/MainHelp.h"
+#include "scene/MainHelp.h"
 
 #include <algorithm>
 
 #include "account/AccountRequests.h"
-#include "account/SaveRms.h"
+#include "world/SaveRms.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"

@@ -1,0 +1,4 @@
+#include "world/Deck.h"
+#include "items/Shelf.h"
+#include "items/ShelfMessages.h"
+#include "scene/GameScreen.h"
