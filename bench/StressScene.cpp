@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
@@ -25,15 +24,17 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "scene/GameScreen.h"
-#include "shell/MessageModules.h"
-#include "shell/Subsystems.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
+#include "shell/MessageModules.h"
+#include "shell/Subsystems.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainScreen.h"
+#include "ui/PictureSet.h"
 #include "world/Camera.h"
 #include "world/Hotkey.h"
 #include "world/Item_Drop.h"
@@ -217,7 +218,7 @@ void buildScene(const SceneSize& s) {
     for (auto& bar : Player::hotkeyPlayer)
         for (auto& slot : bar) slot = std::make_shared<Hotkey>();
     LoadImageStatic::LoadAllImage();
-    loadSubsystemPictures(subsystems());
+    PictureSet::forgetAll();
     MainScreen::cameraMain = std::make_shared<Camera>();
     makeSubsystemScreens(subsystems());
     if (!GameScreen::interfaceGame) GameScreen::interfaceGame = std::make_shared<Interface_Game>();

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "scene/MainHelp.h"
 #include "account/UpdateImageScreen.h"
 #include "net/GlobalLogicHandler.h"
 #include "net/ReadMessenge.h"
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
+#include "scene/MainHelp.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
+#include "world/ILoginFields.h"
 
 namespace {
 

@@ -10,10 +10,8 @@
 
 #include "account/AccountRequests.h"
 #include "account/FristLoginScreen.h"
-#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
@@ -23,8 +21,8 @@
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mImage.h"
-#include "items/ItemQuickOpen.h"
 #include "events/MsgShowGift.h"
+#include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
 #include "items/MainQuest.h"
@@ -51,7 +49,9 @@
 #include "world/CatalogyMonster.h"
 #include "world/CharPartInfo.h"
 #include "world/EffectAuto.h"
+#include "world/ILoginFields.h"
 #include "world/MainObject.h"
+#include "world/SaveRms.h"
 #include "world/mPart.h"
 
 void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Message>& msg) {

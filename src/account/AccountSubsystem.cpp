@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "account/AccountCommands.h"
-#include "account/AccountMessages.h"
 #include "account/AccountHooks.h"
+#include "account/AccountMessages.h"
 #include "account/CharListMessages.h"
 #include "account/FristLoginScreen.h"
-#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
+#include "world/ILoginFields.h"
+#include "world/SaveRms.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "account/CreateChar_Screen.h"
-#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "net/Cmd_Message.h"
 #include "net/ReconnectController.h"
 #include "social/MainClan.h"
 #include "ui/GameCanvas.h"
+#include "world/ILoginFields.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
+#include "world/SaveRms.h"
 
 void CharListMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::LIST_CHAR, "ListChar", &CharListMessages::ListChar);

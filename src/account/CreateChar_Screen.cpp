@@ -1,7 +1,6 @@
 #include "account/CreateChar_Screen.h"
 
 #include "account/AccountRequests.h"
-#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "base/CRes.h"
 #include "base/TextUtil.h"
@@ -9,6 +8,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/MapBackGround.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupChat.h"

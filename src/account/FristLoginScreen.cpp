@@ -4,24 +4,24 @@
 #include <atomic>
 #include <vector>
 
+#include "account/AccountRequests.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "base/ClientDiagnostics.h"
 #include "base/Rms.h"
 #include "base/ServerList.h"
 #include "base/mSystem.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "account/AccountRequests.h"
 #include "platform/Crypto.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
-#include "engine/MotherCanvas.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "world/SaveRms.h"
 
 std::shared_ptr<InputDialog> FristLoginScreen::input;
 std::shared_ptr<iCommand> FristLoginScreen::cmdRegister;

@@ -5,16 +5,14 @@
 
 #include "account/AccountRequests.h"
 #include "account/CreateChar_Screen.h"
-#include "world/ILoginFields.h"
-#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "base/CRes.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
 #include "ui/GameCanvas.h"
@@ -22,8 +20,10 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Boat.h"
+#include "world/ILoginFields.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
+#include "world/SaveRms.h"
 
 mVector<std::shared_ptr<Other_Player>> ListChar_Screen::vecListChar{"ListChar_Screen.vecListChar"};
 int8_t ListChar_Screen::IndexCharSelected = -1;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "world/ILoginFields.h"
 #include "base/mVector.h"
 #include "ui/MainScreen.h"
 #include "ui/TField.h"
+#include "world/ILoginFields.h"
 
 class MainEffect;
 class MainObject;

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "items/ItemCommands.h"
-#include "items/ItemMessages.h"
 #include "items/ItemHooks.h"
+#include "items/ItemMessages.h"
+#include "items/ItemPictures.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
 #include "items/TabInventory.h"
@@ -37,6 +38,7 @@ const Subsystem& itemsSubsystem() {
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,
         .makeScreens = &makeCharacterTabs,
+        .pictures = &ItemPictures::gI(),
     };
     return items;
 }

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainInfoItem.h"
 #include "net/GlobalService.h"
+#include "world/TableBlob.h"
 
 std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
 std::vector<int16_t> MainItem::ID_POTION_CAN_SELL;

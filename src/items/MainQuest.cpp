@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
@@ -10,6 +9,7 @@
 #include "ui/text/T.h"
 #include "world/MainMonster.h"
 #include "world/Player.h"
+#include "world/TableBlob.h"
 
 std::string MainQuest::getMainSub() const {
     switch (typeMainSub) {

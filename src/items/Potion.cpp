@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "net/GlobalService.h"
+#include "world/TableBlob.h"
 
 sbyteArray Potion::dataPotion;
 sbyteArray Potion::dataPotionClan;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 #include "world/Uniform.h"
 
 TabEquip::TabEquip(const std::string& name) { nameTab = name; }

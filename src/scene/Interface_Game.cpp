@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "scene/MainHelp.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
-#include "engine/mGraphics.h"
 #include "engine/mFont.h"
+#include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
 #include "scene/GameScreen.h"
+#include "scene/MainHelp.h"
+#include "social/InfoMemList.h"
 #include "social/MainClan.h"
 #include "ui/AvMain.h"
+#include "ui/InfoShowNotify.h"
 #include "ui/NumberMess.h"
 #include "world/MainObject.h"
-#include "ui/InfoShowNotify.h"
-#include "social/InfoMemList.h"
 
 std::shared_ptr<mImage>& Interface_Game::imgInfoNew = AvMain::imgInfoNew;
 std::shared_ptr<mImage> Interface_Game::imgInfoServer, Interface_Game::imgIconMPHP, Interface_Game::imgIconMPHP2,

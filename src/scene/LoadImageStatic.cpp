@@ -10,10 +10,10 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMapScreen.h"
-#include "ui/GameCanvas.h"
-#include "ui/GameMidlet.h"
 #include "social/MainEvent.h"
 #include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "ui/PopupChat.h"
@@ -51,10 +51,7 @@ Strip equalFrames(const std::string& path, int n) {
 
 // prefix + first .. prefix + last, element 0 holding number first.
 AvMain::ImageArray family(const std::string& prefix, int first, int last) {
-    AvMain::ImageArray set;
-    set.reserve(static_cast<size_t>(last - first + 1));
-    for (int i = first; i <= last; ++i) set.push_back(pic(prefix + std::to_string(i) + ".png"));
-    return set;
+    return LoadImageStatic::loadFamily(prefix, first, last);
 }
 
 AvMain::ImageArray pictures(std::initializer_list<const char*> paths) {
@@ -68,6 +65,13 @@ AvMain::ImageArray pictures(std::initializer_list<const char*> paths) {
 
 std::shared_ptr<mImage> LoadImageStatic::LoadNewInterface(const std::string& name) {
     return mImage::createImage((GameCanvas::lowGraphic ? "/w_interface" : "/interface") + name);
+}
+
+std::vector<std::shared_ptr<mImage>> LoadImageStatic::loadFamily(const std::string& prefix, int first, int last) {
+    std::vector<std::shared_ptr<mImage>> set;
+    set.reserve(static_cast<size_t>(last - first + 1));
+    for (int i = first; i <= last; ++i) set.push_back(pic(prefix + std::to_string(i) + ".png"));
+    return set;
 }
 
 std::shared_ptr<FrameImage> LoadImageStatic::loadFraImage(const std::string& path, int w, int h) {
@@ -86,11 +90,6 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::imgDelay = iface("/delayskill.png");
     AvMain::fraIconMenu = strip("/point/iconmenu.png", 30, 30);
     AvMain::fraIconHome = strip("/point/iconhome.png", 30, 30);
-    AvMain::fraEffOpen = strip("/interface/effopen.png", 25, 25);
-    AvMain::fraEffDasieucap = strip("/interface/eff_dasieucap.png", 20, 20);
-    // A missing plus icon leaves the field empty like any other strip; start-up goes on.
-    AvMain::fraPlus = strip("/interface/iconplus.png", 24, 24);
-    AvMain::fraUniform = strip("/interface/coloruniform.png", 8, 8);
     AvMain::fraBtLogin = strip("/interface/btlogin.png", 19, 19);
     AvMain::fraNew = strip("/interface/franew.png", 27, 21);
     AvMain::fraDelay2 = ifaceStrip("/delayskill3.png", 24, 24);
@@ -110,21 +109,11 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::imgChat = pic("/interface/chat2.png");
     AvMain::imgBorderCombo = pic("/interface/bordercombo.png");
     AvMain::imgDaKham = pic("/interface/slot.png");
-    AvMain::imgDonateClan = pic("/interface/donateclan.png");
-    AvMain::imgLvClan = pic("/interface/lvclan.png");
-    AvMain::imgBannerClan = pic("/interface/bannerclan.png");
-    AvMain::imgPlusClan = pic("/interface/plusclan.png");
-    AvMain::imgBorderIcon = pic("/interface/bordericon.png");
-    AvMain::imgReward = pic("/interface/reward.png");
-    AvMain::imgTabClan = pic("/interface/tabclan.png");
-    AvMain::imgChatClan = pic("/interface/chatclan.png");
     AvMain::fraIconNpc = strip("/interface/iconnpc.png", 18, 18);
     AvMain::fraShadowFocus = strip("/interface/shadowfocus.png", 30, 16);
     AvMain::imgEye = pic("/interface/eye.png");
     AvMain::imgXp = pic("/interface/iconxp.png");
-    AvMain::imgcheck = pic("/interface/iconcheck.png");
     AvMain::fraIconfocus = strip("/interface/iconfocus.png", 14, 14);
-    AvMain::fraStatusOnline = strip("/interface/statusonline.png", 5, 5);
     AvMain::imgIconDel = pic("/interface/icondel.png");
     AvMain::imgDieChar = pic("/interface/icondie.png");
     AvMain::imgGold = pic("/interface/wanted14.png");
@@ -132,13 +121,10 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::imgInfoLock = pic("/interface/infolock.png");
     AvMain::imgInfoClass = pic("/interface/infoclass.png");
     AvMain::imgInfoStar = pic("/interface/infostar.png");
-    AvMain::imgBannerRuong = pic("/interface/bannerruong0.png");
     AvMain::imgLoadImage = strip("/interface/loadimg.png", 16, 16);
     AvMain::fraComboSkill = strip("/interface/g0.png", 14, 14);
     AvMain::imgButton = family("/interface/button", 0, 1);
-    AvMain::imgLock = pic("/interface/lock.png");
     AvMain::imgHinhnhan = pic("/interface/hinhnhan.png");
-    AvMain::imgLvFruitSkill = pic("/interface/lvfruitskill.png");
     MainTab::mImgTab = family("/interface/tab", 0, 1);
     MainTab::fraCloseTab = strip("/point/closetab.png", 18, 18);
     MainTab::fraCloseTab2 = strip("/interface/xclose.png", 18, 18);
@@ -155,12 +141,9 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::fraIconWanted = strip("/interface/iconwanted.png", 16, 16);
     AvMain::fratf1 = strip("/interface/tf1.png", 6, 6);
     AvMain::fraCheck = strip("/interface/check.png", 13, 13);
-    AvMain::fraTwoTab = strip("/interface/two_tab.png", 11, 16);
-    AvMain::fraIconClan = strip("/interface/iconclan.png", 23, 16);
     AvMain::fraBorderClan = strip("/interface/borderclan.png", 4, 4);
     AvMain::fraBorderClan2 = limitedStrip("/interface/borderclan2.png", 20, 26, 5);
     AvMain::fraEffItem = strip("/interface/effitem.png", 7, 7);
-    AvMain::fraEffItem2 = strip("/interface/effitem_2.png", 9, 9);
     AvMain::fraBorderSkill = strip("/interface/borderskill.png", 26, 26);
     // Not a file: the picture comes from the effect images by id and arrives later.
     AvMain::fraEventMoon = std::make_shared<FrameImage>(253, 20, 20, 3);
@@ -212,20 +195,12 @@ void LoadImageStatic::LoadLowGraphic() {
     loadImageEffBoat();
     AvMain::fraIconServer = strip("/interface/iconserver.png", 37, 45);
     AvMain::fraBtBanhlai = strip("/interface/frabanhlai.png", 53, 53);
-    AvMain::fraBorderWanted = strip("/interface/borderwanted.png", 13, 28);
-    AvMain::fraButtonTiemNang = strip("/interface/button_tiemnang.png", 30, 28);
     AvMain::fraEffBoss = strip("/interface/effboss.png", 32, 22);
     Interface_Game::imgInfo = pic("/interface/info.png");
-    AvMain::mImgRoomW = family("/interface/roomw", 0, 4);
-    AvMain::fraEquip = strip("/interface/equip.png", 18, 19);
-    AvMain::fraThongThao = strip("/interface/thong_thao.png", 89, 21);
-    AvMain::fraBanhLai = strip("/interface/banh_lai.png", 33, 33);
     AvMain::mimgWanted2.assign(29, nullptr);
 }
 
 void LoadImageStatic::LoadWantedPaperSrcImg() {
-    AvMain::imgDemoWanted = pic("/interface/0_demo1.png");
-    AvMain::imgTrangTri = pic("/interface/1_wanted.png");
     AvMain::imgDuoi = family("/interface/4_duoi_", 1, 4);
     AvMain::imgGiua = family("/interface/4_giua_", 1, 4);
     AvMain::imgPhai = family("/interface/4_phai_", 1, 5);
@@ -234,10 +209,7 @@ void LoadImageStatic::LoadWantedPaperSrcImg() {
     AvMain::imgGoc = pictures({"/interface/4_giay_tren_trai.png", "/interface/4_giay_tren_phai.png",
                                "/interface/4_giay_duoi_trai.png", "/interface/4_giay_duoi_phai.png"});
     AvMain::imgKhung = pictures({"/interface/khung.png", "/interface/khung_1.png"});
-    AvMain::imgComplete = pic("/interface/complete.png");
     AvMain::imgKhungMem = pic("/interface/1.png");
-    AvMain::imgKhungItem = pic("/interface/03.png");
-    AvMain::fraCmdNhanNapThe = strip("/interface/04.png", 52, 20);
     AvMain::fraNauBanh = equalFrames("/interface/pvpnew1.png", 3);
     AvMain::fraTrongCay = equalFrames("/interface/typecay.png", 3);
     AvMain::ImageArray tiles = family("/interface/tt0", 0, 9);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class FrameImage;
 class mImage;
@@ -35,4 +36,6 @@ public:
     static std::shared_ptr<mImage> LoadNewInterface(const std::string& name);
     // The picture at path cut into a vertical strip of w × h frames; null when it is missing.
     static std::shared_ptr<FrameImage> loadFraImage(const std::string& path, int w, int h);
+    // prefix + first .. prefix + last (".png"), element 0 holding number first.
+    static std::vector<std::shared_ptr<mImage>> loadFamily(const std::string& prefix, int first, int last);
 };

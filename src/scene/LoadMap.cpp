@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "account/AccountRequests.h"
-#include "scene/LoadImageStatic.h"
-#include "world/TableBlob.h"
 #include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
 #include "base/Point.h"
@@ -18,6 +16,7 @@
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
@@ -26,6 +25,7 @@
 #include "world/ItemMap.h"
 #include "world/MainItemMap.h"
 #include "world/MainObject.h"
+#include "world/TableBlob.h"
 
 int LoadMap::mapW = 0;
 int LoadMap::mapH = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/AccountRequests.h"
-#include "world/SaveRms.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -21,6 +20,7 @@
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 std::shared_ptr<MainHelp> MainHelp::dialogStep;
 Hook<MainHelp::ChatWindow> MainHelp::chatWindow{"MainHelp::chatWindow"};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
@@ -12,6 +11,7 @@
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"

@@ -22,9 +22,9 @@
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "world/MainObject.h"
-#include "world/WorldRequests.h"
 #include "world/Player.h"
 #include "world/SaveRms.h"
+#include "world/WorldRequests.h"
 
 void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;

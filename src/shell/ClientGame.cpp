@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "account/FristLoginScreen.h"
-#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
@@ -16,11 +15,13 @@
 #include "net/ReconnectController.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "shell/Subsystems.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
+#include "ui/PictureSet.h"
 #include "ui/text/T.h"
 #include "world/Camera.h"
 #include "world/Hotkey.h"
@@ -41,7 +42,8 @@ void ClientGame::beginGame(GameCanvas& canvas) {
     }
     GameCanvas::loadRMSGAME();
     LoadImageStatic::LoadAllImage();
-    loadSubsystemPictures(subsystems());
+    // The subsystems' own pictures load again, from this build's art, when first needed.
+    PictureSet::forgetAll();
     MsgDialog::hPlus = 15;
     MainScreen::cameraMain = std::make_shared<Camera>();
     GameCanvas::isShortH = MotherCanvas::h <= 219 && GameCanvas::isTouch;

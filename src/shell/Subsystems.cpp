@@ -46,12 +46,6 @@ void fillSubsystemHooks(const std::vector<const Subsystem*>& list) {
     }
 }
 
-void loadSubsystemPictures(const std::vector<const Subsystem*>& list) {
-    for (const Subsystem* s : list) {
-        if (s->loadPictures) s->loadPictures();
-    }
-}
-
 void makeSubsystemScreens(const std::vector<const Subsystem*>& list) {
     for (const Subsystem* s : list) {
         if (s->makeScreens) s->makeScreens();

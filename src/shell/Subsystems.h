@@ -14,6 +14,5 @@ const std::vector<const Subsystem*>& subsystems();
 void installSubsystemTables(const std::vector<const Subsystem*>& list);
 // Lets each descriptor fill the hook slots it implements, in list order.
 void fillSubsystemHooks(const std::vector<const Subsystem*>& list);
-// Each descriptor's pictures, then its screens, in list order (the start of the game).
-void loadSubsystemPictures(const std::vector<const Subsystem*>& list);
+// Each descriptor's screens, in list order (the start of the game).
 void makeSubsystemScreens(const std::vector<const Subsystem*>& list);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "scene/MainHelp.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/MainHelp.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"

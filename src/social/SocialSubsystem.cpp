@@ -6,6 +6,7 @@
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
+#include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
 
@@ -24,6 +25,7 @@ const Subsystem& socialSubsystem() {
         .commands = {&SocialCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
+        .pictures = &SocialPictures::gI(),
     };
     return social;
 }

@@ -7,6 +7,7 @@
 #include "ui/GameCommands.h"
 
 class EffectRegistry;
+class PictureSet;
 
 // What one feature folder brings to the client: the server commands, data kinds, game-screen
 // command ids and effect ids it handles, the hook slots of the lower layers it fills, the
@@ -30,8 +31,8 @@ struct Subsystem {
     // Makes the folder's screens at the start of the game (GameCanvas::beginGame), in the
     // order of the list.
     void (*makeScreens)() = nullptr;
-    // Loads the folder's own pictures with the interface pictures at the start of the game.
-    void (*loadPictures)() = nullptr;
+    // The folder's own pictures, loaded when one of its screens first needs them.
+    PictureSet* pictures = nullptr;
     // Its tables of effect ids (EffectRegistry::Registrar of effects/).
     std::vector<void (*)(EffectRegistry& registry)> effectRows{};
 };

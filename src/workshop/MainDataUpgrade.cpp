@@ -1,8 +1,8 @@
 #include "workshop/MainDataUpgrade.h"
 
-#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "net/GlobalService.h"
+#include "world/TableBlob.h"
 
 sbyteArray MainDataUpgrade::dataUpgrade;
 

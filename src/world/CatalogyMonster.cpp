@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "world/TableBlob.h"
 #include "base/DataInputStream.h"
 #include "base/StaticState.h"
 #include "base/myReader.h"
 #include "net/GlobalService.h"
 #include "scene/LoadMapScreen.h"
 #include "world/MainMonster.h"
+#include "world/TableBlob.h"
 
 sbyteArray CatalogyMonster::dataMon;
 sbyteArray CatalogyMonster::dataMonTemplate;

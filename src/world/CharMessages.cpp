@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "account/AccountRequests.h"
-#include "world/ILoginFields.h"
 #include "account/LoginScreen.h"
-#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "base/myReader.h"
@@ -41,8 +39,10 @@
 #include "ui/text/T.h"
 #include "world/DataHairServer.h"
 #include "world/Hotkey.h"
+#include "world/ILoginFields.h"
 #include "world/MsgAutoFire.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "account/AccountRequests.h"
-#include "world/SaveRms.h"
 #include "base/DataInputStream.h"
 #include "base/StaticState.h"
 #include "engine/SmallImage.h"
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
+#include "world/SaveRms.h"
 #include "world/mPart.h"
 
 sbyteArray CharPartInfo::dataCharPart;

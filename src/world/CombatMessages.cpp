@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/myReader.h"
+#include "effects/EffectNum.h"
+#include "effects/Effect_Spec.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
 #include "items/Item_Skill_Eff.h"
@@ -16,14 +17,13 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "scene/MainHelp.h"
 #include "skills/DelaySkill.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
-#include "effects/EffectNum.h"
-#include "effects/Effect_Spec.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/BigBossPrimeval.h"

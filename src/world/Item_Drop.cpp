@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
@@ -17,6 +16,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/MainHelp.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"

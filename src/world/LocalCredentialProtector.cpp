@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/Crypto.h"
-#include "platform/DeviceIdentity.h"
 #include "base/ClientConfig.h"
 #include "base/ClientDiagnostics.h"
+#include "platform/Crypto.h"
+#include "platform/DeviceIdentity.h"
 
 using platform::Crypto;
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadImageStatic.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"

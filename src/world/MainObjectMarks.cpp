@@ -5,7 +5,6 @@
 #include <string>
 
 #include "account/ListChar_Screen.h"
-#include "scene/LoadImageStatic.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/mFont.h"
@@ -14,6 +13,7 @@
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "world/SaveRms.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
@@ -15,6 +14,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 std::shared_ptr<MsgAutoFire::Rows> MsgAutoFire::value;
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "world/SaveRms.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -14,6 +13,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 std::array<int, 3> MsgAutoGetItem::mValue{};
 

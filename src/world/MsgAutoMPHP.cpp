@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "world/SaveRms.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -16,6 +15,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 int MsgAutoMPHP::mp = 30;
 int MsgAutoMPHP::hp = 30;

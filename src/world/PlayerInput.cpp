@@ -1,7 +1,6 @@
 // The own player's keys, hotkey bars and target cycling.
 #include "world/Player.h"
 
-#include "world/SaveRms.h"
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
@@ -14,6 +13,7 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/Hotkey.h"
+#include "world/SaveRms.h"
 #include "world/WorldRequests.h"
 
 namespace {

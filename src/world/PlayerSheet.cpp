@@ -1,6 +1,5 @@
 #include "world/Player.h"
 
-#include "world/SaveRms.h"
 #include "base/Main_Attribute.h"
 #include "base/MaxLevelAttribute.h"
 #include "items/MainInfoItem.h"
@@ -8,6 +7,7 @@
 #include "items/MainSkill.h"
 #include "scene/LoadMap.h"
 #include "world/Hotkey.h"
+#include "world/SaveRms.h"
 
 namespace {
 

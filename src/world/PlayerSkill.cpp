@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "scene/MainHelp.h"
 #include "base/CRes.h"
 #include "base/ClientDiagnostics.h"
 #include "effects/DataSkillEff.h"
@@ -16,6 +15,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
+#include "scene/MainHelp.h"
 #include "skills/DelaySkill.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "world/SaveRms.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "world/MsgAutoFire.h"
 #include "world/MsgAutoGetItem.h"
 #include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 
 namespace {
 

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "world/ILoginFields.h"
 #include "account/ListChar_Screen.h"
-#include "world/LocalCredentialProtector.h"
-#include "world/SaveRms.h"
 #include "base/ArrayCast.h"
+#include "base/ClientConfig.h"
+#include "base/ClientDiagnostics.h"
+#include "base/InstanceConfig.h"
+#include "base/ServerInfo.h"
 #include "base/ServerList.h"
 #include "base/myWriter.h"
 #include "engine/mGraphics.h"
 #include "platform/Crypto.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
-#include "base/ClientConfig.h"
-#include "base/ClientDiagnostics.h"
-#include "ui/GameCanvas.h"
-#include "base/InstanceConfig.h"
-#include "base/ServerInfo.h"
 #include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "world/ILoginFields.h"
+#include "world/LocalCredentialProtector.h"
+#include "world/SaveRms.h"
 
 namespace accounttest {
 

@@ -13,37 +13,51 @@
 #include <vector>
 
 #include "Manifest.h"
-#include "scene/LoadImageStatic.h"
 #include "account/UpdateImageScreen.h"
+#include "base/InstanceConfig.h"
+#include "base/Rms.h"
 #include "engine/FrameImage.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
-#include "base/Rms.h"
+#include "events/EventPictures.h"
+#include "items/ItemPictures.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
-#include "ui/GameCanvas.h"
-#include "ui/GameMidlet.h"
-#include "base/InstanceConfig.h"
 #include "social/MainEvent.h"
+#include "social/SocialPictures.h"
 #include "support/HeadlessFrame.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
+#include "ui/PictureSet.h"
+#include "workshop/WorkshopPictures.h"
 #include "world/Boat.h"
+#include "world/ItemMap.h"
 #include "worldserver/Looks.h"
 #include "worldserver/WorldModel.h"
-#include "world/ItemMap.h"
 
 // The generated art against what the client's loaders ask for and how its painters cut it,
 // at every zoom level.
 namespace {
+
+// The subsystems' own picture sets, loaded afresh.
+void needEverySet() {
+    PictureSet::forgetAll();
+    for (PictureSet* set : {static_cast<PictureSet*>(&ItemPictures::gI()), static_cast<PictureSet*>(&SocialPictures::gI()),
+                            static_cast<PictureSet*>(&EventPictures::gI()), static_cast<PictureSet*>(&WorkshopPictures::gI())}) {
+        set->need();
+    }
+}
 
 namespace fs = std::filesystem;
 using Strip = std::shared_ptr<FrameImage>;
@@ -117,6 +131,7 @@ protected:
     // Every loader of the interface art, and the pictures painters load on first use.
     static void loadEverything() {
         LoadImageStatic::LoadAllImage();
+        needEverySet();
         LoadImageStatic::LoadImgMatch();
         LoadImageStatic::LoadImgPvP();
         LoadImageStatic::loadImageEffBoat();
@@ -245,6 +260,7 @@ TEST_F(ArtManifestTest, EveryStripHoldsTheFramesItsLoaderCutsAtEveryZoomLevel) {
         mGraphics::zoomLevel = zoom;
         setMode({false, true, GameMidlet::PC, 0, 0});
         LoadImageStatic::LoadAllImage();
+        needEverySet();
         LoadImageStatic::LoadImgMatch();
         for (const StripRow& row : startUpStrips()) expectStripFits(row, zoom);
 

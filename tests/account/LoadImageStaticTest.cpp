@@ -9,31 +9,36 @@
 #include <string>
 #include <vector>
 
-#include "scene/LoadImageStatic.h"
 #include "account/LoginScreen.h"
+#include "base/InstanceConfig.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "events/EventPictures.h"
+#include "items/ItemPictures.h"
 #include "items/MainItem.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
-#include "ui/GameCanvas.h"
-#include "ui/GameMidlet.h"
-#include "base/InstanceConfig.h"
 #include "social/MainEvent.h"
+#include "social/SocialPictures.h"
 #include "support/HeadlessFrame.h"
 #include "support/LogCapture.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
+#include "ui/PictureSet.h"
 #include "ui/PopupChat.h"
+#include "workshop/WorkshopPictures.h"
 #include "world/Boat.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
@@ -78,6 +83,7 @@ struct Row {
     enum class Cut { None, Strip, Limited, Equal } cut = Cut::None;
     int fw = 0, fh = 0, n = 0;
     When when = When::Always;
+    PictureSet* set = nullptr;  // the subsystem set that loads it; null: the start-up load
 };
 
 Picture frameOf(const Strip& s) { return s ? s->imgFrame : nullptr; }
@@ -134,10 +140,6 @@ std::vector<Row> startUpRows() {
         I("/delayskill.png", A::imgDelay),
         S("/point/iconmenu.png", A::fraIconMenu, 30, 30),
         S("/point/iconhome.png", A::fraIconHome, 30, 30),
-        S("/interface/effopen.png", A::fraEffOpen, 25, 25),
-        S("/interface/eff_dasieucap.png", A::fraEffDasieucap, 20, 20),
-        S("/interface/iconplus.png", A::fraPlus, 24, 24),
-        S("/interface/coloruniform.png", A::fraUniform, 8, 8),
         S("/interface/btlogin.png", A::fraBtLogin, 19, 19),
         S("/interface/franew.png", A::fraNew, 27, 21),
         IS("/delayskill3.png", A::fraDelay2, 24, 24),
@@ -157,21 +159,11 @@ std::vector<Row> startUpRows() {
         P("/interface/chat2.png", A::imgChat),
         P("/interface/bordercombo.png", A::imgBorderCombo),
         P("/interface/slot.png", A::imgDaKham),
-        P("/interface/donateclan.png", A::imgDonateClan),
-        P("/interface/lvclan.png", A::imgLvClan),
-        P("/interface/bannerclan.png", A::imgBannerClan),
-        P("/interface/plusclan.png", A::imgPlusClan),
-        P("/interface/bordericon.png", A::imgBorderIcon),
-        P("/interface/reward.png", A::imgReward),
-        P("/interface/tabclan.png", A::imgTabClan),
-        P("/interface/chatclan.png", A::imgChatClan),
         S("/interface/iconnpc.png", A::fraIconNpc, 18, 18),
         S("/interface/shadowfocus.png", A::fraShadowFocus, 30, 16),
         P("/interface/eye.png", A::imgEye),
         P("/interface/iconxp.png", A::imgXp),
-        P("/interface/iconcheck.png", A::imgcheck),
         S("/interface/iconfocus.png", A::fraIconfocus, 14, 14),
-        S("/interface/statusonline.png", A::fraStatusOnline, 5, 5),
         P("/interface/icondel.png", A::imgIconDel),
         P("/interface/icondie.png", A::imgDieChar),
         P("/interface/wanted14.png", A::imgGold),
@@ -179,12 +171,9 @@ std::vector<Row> startUpRows() {
         P("/interface/infolock.png", A::imgInfoLock),
         P("/interface/infoclass.png", A::imgInfoClass),
         P("/interface/infostar.png", A::imgInfoStar),
-        P("/interface/bannerruong0.png", A::imgBannerRuong),
         S("/interface/loadimg.png", A::imgLoadImage, 16, 16),
         S("/interface/g0.png", A::fraComboSkill, 14, 14),
-        P("/interface/lock.png", A::imgLock),
         P("/interface/hinhnhan.png", A::imgHinhnhan),
-        P("/interface/lvfruitskill.png", A::imgLvFruitSkill),
         S("/point/closetab.png", MainTab::fraCloseTab, 18, 18),
         S("/interface/xclose.png", MainTab::fraCloseTab2, 18, 18),
         S("/point/closetab3.png", MainTab::fraCloseTab3, 18, 18),
@@ -199,12 +188,9 @@ std::vector<Row> startUpRows() {
         S("/interface/iconwanted.png", A::fraIconWanted, 16, 16),
         S("/interface/tf1.png", A::fratf1, 6, 6),
         S("/interface/check.png", A::fraCheck, 13, 13),
-        S("/interface/two_tab.png", A::fraTwoTab, 11, 16),
-        S("/interface/iconclan.png", A::fraIconClan, 23, 16),
         S("/interface/borderclan.png", A::fraBorderClan, 4, 4),
         L("/interface/borderclan2.png", A::fraBorderClan2, 20, 26, 5),
         S("/interface/effitem.png", A::fraEffItem, 7, 7),
-        S("/interface/effitem_2.png", A::fraEffItem2, 9, 9),
         S("/interface/borderskill.png", A::fraBorderSkill, 26, 26),
         At("/interface/chatpopup0.png", PopupChat::mPopup, 0),
         At("/interface/chatpopup1.png", PopupChat::mPopup, 1),
@@ -233,26 +219,16 @@ std::vector<Row> startUpRows() {
         S("/interface/automphp.png", MsgDialog::fraAutoMpHp, 20, 20, When::Full),
         S("/interface/iconserver.png", A::fraIconServer, 37, 45, When::Full),
         S("/interface/frabanhlai.png", A::fraBtBanhlai, 53, 53, When::Full),
-        S("/interface/borderwanted.png", A::fraBorderWanted, 13, 28, When::Full),
-        S("/interface/button_tiemnang.png", A::fraButtonTiemNang, 30, 28, When::Full),
         S("/interface/effboss.png", A::fraEffBoss, 32, 22, When::Full),
         P("/interface/info.png", IG::imgInfo, When::Full),
-        S("/interface/equip.png", A::fraEquip, 18, 19, When::Full),
-        S("/interface/thong_thao.png", A::fraThongThao, 89, 21, When::Full),
-        S("/interface/banh_lai.png", A::fraBanhLai, 33, 33, When::Full),
         // Wanted poster and dialog pieces.
-        P("/interface/0_demo1.png", A::imgDemoWanted),
-        P("/interface/1_wanted.png", A::imgTrangTri),
         At("/interface/4_giay_tren_trai.png", A::imgGoc, 0),
         At("/interface/4_giay_tren_phai.png", A::imgGoc, 1),
         At("/interface/4_giay_duoi_trai.png", A::imgGoc, 2),
         At("/interface/4_giay_duoi_phai.png", A::imgGoc, 3),
         At("/interface/khung.png", A::imgKhung, 0),
         At("/interface/khung_1.png", A::imgKhung, 1),
-        P("/interface/complete.png", A::imgComplete),
         P("/interface/1.png", A::imgKhungMem),
-        P("/interface/03.png", A::imgKhungItem),
-        S("/interface/04.png", A::fraCmdNhanNapThe, 52, 20),
         E("/interface/pvpnew1.png", A::fraNauBanh, 3),
         E("/interface/typecay.png", A::fraTrongCay, 3),
     };
@@ -263,7 +239,6 @@ std::vector<Row> startUpRows() {
     family(r, "/interface/bga", 0, 25, A::mimgBgA, When::Full);
     family(r, "/interface/wanted", 0, 17, A::mimgWanted, When::FullDevice0);
     family(r, "/interface/paper", 0, 7, A::imgPaper, When::Full);
-    family(r, "/interface/roomw", 0, 4, A::mImgRoomW, When::Full);
     family(r, "/interface/4_duoi_", 1, 4, A::imgDuoi);
     family(r, "/interface/4_giua_", 1, 4, A::imgGiua);
     family(r, "/interface/4_phai_", 1, 5, A::imgPhai);
@@ -272,6 +247,67 @@ std::vector<Row> startUpRows() {
     for (int i = 0; i <= 9; ++i) r.push_back(At("/interface/tt0" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
     for (int i = 10; i <= 16; ++i) r.push_back(At("/interface/tt" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
     return r;
+}
+
+// Every picture of the subsystems' own sets, loaded when a set is first needed.
+std::vector<Row> setRows() {
+    using A = AvMain;
+    std::vector<Row> r;
+    auto add = [&r](PictureSet& set, std::vector<Row> rows) {
+        for (Row& row : rows) {
+            row.set = &set;
+            r.push_back(std::move(row));
+        }
+    };
+    std::vector<Row> items = {
+        S("/interface/eff_dasieucap.png", A::fraEffDasieucap, 20, 20),
+        S("/interface/iconplus.png", A::fraPlus, 24, 24),
+        S("/interface/coloruniform.png", A::fraUniform, 8, 8),
+        S("/interface/two_tab.png", A::fraTwoTab, 11, 16),
+        S("/interface/effitem_2.png", A::fraEffItem2, 9, 9),
+        P("/interface/lock.png", A::imgLock),
+        P("/interface/lvfruitskill.png", A::imgLvFruitSkill),
+        P("/interface/iconcheck.png", A::imgcheck),
+        P("/interface/03.png", A::imgKhungItem),
+        S("/interface/button_tiemnang.png", A::fraButtonTiemNang, 30, 28, When::Full),
+        S("/interface/equip.png", A::fraEquip, 18, 19, When::Full),
+    };
+    family(items, "/interface/roomw", 0, 4, A::mImgRoomW, When::Full);
+    add(ItemPictures::gI(), std::move(items));
+    add(SocialPictures::gI(), {
+        P("/interface/donateclan.png", A::imgDonateClan),
+        P("/interface/lvclan.png", A::imgLvClan),
+        P("/interface/bannerclan.png", A::imgBannerClan),
+        P("/interface/plusclan.png", A::imgPlusClan),
+        P("/interface/tabclan.png", A::imgTabClan),
+        P("/interface/chatclan.png", A::imgChatClan),
+        S("/interface/iconclan.png", A::fraIconClan, 23, 16),
+        S("/interface/statusonline.png", A::fraStatusOnline, 5, 5),
+        P("/interface/complete.png", A::imgComplete),
+        P("/interface/0_demo1.png", A::imgDemoWanted),
+        P("/interface/1_wanted.png", A::imgTrangTri),
+    });
+    add(EventPictures::gI(), {
+        S("/interface/effopen.png", A::fraEffOpen, 25, 25),
+        P("/interface/bordericon.png", A::imgBorderIcon),
+        P("/interface/reward.png", A::imgReward),
+        P("/interface/bannerruong0.png", A::imgBannerRuong),
+        S("/interface/04.png", A::fraCmdNhanNapThe, 52, 20),
+        S("/interface/borderwanted.png", A::fraBorderWanted, 13, 28, When::Full),
+    });
+    add(WorkshopPictures::gI(), {
+        S("/interface/thong_thao.png", A::fraThongThao, 89, 21, When::Full),
+        S("/interface/banh_lai.png", A::fraBanhLai, 33, 33, When::Full),
+    });
+    return r;
+}
+
+std::vector<PictureSet*> pictureSets() {
+    return {&ItemPictures::gI(), &SocialPictures::gI(), &EventPictures::gI(), &WorkshopPictures::gI()};
+}
+
+void needEverySet() {
+    for (PictureSet* set : pictureSets()) set->need();
 }
 
 // Arrays the start-up load makes, with their exact sizes.
@@ -286,7 +322,7 @@ std::vector<SetSize> startUpSets() {
             {&PopupChat::mPopup, 2, When::Always},   {&A::mImgThanhTich, 2, When::Always},
             {&A::imgPaperDoc, 8, When::Full},        {&A::mimgBgA, 26, When::Full},
             {&A::mimgWanted, 18, When::FullDevice0}, {&A::imgPaper, 8, When::Full},
-            {&A::mImgRoomW, 5, When::Full},          {&A::mimgWanted2, 29, When::Full},
+            {&A::mimgWanted2, 29, When::Full},
             {&A::imgDuoi, 4, When::Always},          {&A::imgGiua, 4, When::Always},
             {&A::imgPhai, 5, When::Always},          {&A::imgTrai, 5, When::Always},
             {&A::imgTren, 4, When::Always},          {&A::imgGoc, 4, When::Always},
@@ -353,6 +389,8 @@ protected:
         LoginScreen::hLogo = 50;
         LoadMapScreen::isMapSky = -1;
         ObjectData::HashImageEffClient.clear();
+        A::mImgRoomW.clear();
+        PictureSet::forgetAll();
     }
 
     // A packed picture of zoom level 1 by logical path.
@@ -436,7 +474,11 @@ protected:
     testsupport::TempDir res;
     testsupport::TempDir data;
     testsupport::HeadlessFrame frame{64, 64};
-    std::vector<Row> rows = startUpRows();
+    std::vector<Row> rows = [] {
+        std::vector<Row> all = startUpRows();
+        for (Row& row : setRows()) all.push_back(std::move(row));
+        return all;
+    }();
     std::map<std::string, int> width;
 };
 
@@ -455,8 +497,16 @@ TEST_P(LoadImageStaticModeTest, WithEveryPictureEachFieldHoldsItsOwnFile) {
     packAll();
     setMode(m);
     LoadImageStatic::LoadAllImage();
+    // The subsystems' own pictures wait until one of their screens needs them.
+    for (const Row& row : rows) {
+        if (row.set) {
+            EXPECT_FALSE(row.picture()) << row.file << " loaded at start-up";
+        }
+    }
+    needEverySet();
     expectEveryRowFilled(m);
     expectSetSizes(m);
+    EXPECT_EQ(AvMain::mImgRoomW.size(), m.low ? 0u : 5u);
     ASSERT_TRUE(AvMain::fraEventMoon);
     EXPECT_EQ(AvMain::fraEventMoon->Id, 253);
     EXPECT_EQ(AvMain::fraEventMoon->frameWidth, 20);
@@ -473,6 +523,7 @@ TEST_P(LoadImageStaticModeTest, WithNoPictureEveryFieldStaysEmptyAndArraysKeepTh
     const Mode m = GetParam();
     setMode(m);
     LoadImageStatic::LoadAllImage();
+    needEverySet();
     LoadMapScreen::isMapSky = 1;
     LoadImageStatic::loadImageEffBoat();
     LoadImageStatic::LoadImgMatch();
@@ -513,6 +564,7 @@ TEST_F(LoadImageStaticTest, LowGraphicsReadsInterfaceArtFromItsOwnFolderAndSkips
     packAll();
     setMode({true, true, GameMidlet::PC});
     LoadImageStatic::LoadAllImage();
+    needEverySet();
 
     EXPECT_EQ(widthOf(Interface_Game::imgInfoServer), width["/w_interface/backinfo.png"]);
     EXPECT_EQ(widthOf(frameOf(AvMain::fraDelay)), width["/w_interface/delayskill2.png"]);
@@ -699,13 +751,13 @@ TEST_F(LoadImageStaticTest, ChatBubbleArtIsRefilledInTheArrayPaintersHold) {
 }
 
 TEST_F(LoadImageStaticTest, AStripCutFromAPictureShorterThanOneFrameHasNoFrames) {
-    packed("/interface/iconplus.png", 24, 10);
+    packed("/interface/btlogin.png", 19, 10);
     setMode({false, true, GameMidlet::PC});
     LoadImageStatic::LoadAllImage();
-    ASSERT_TRUE(AvMain::fraPlus);
-    EXPECT_EQ(AvMain::fraPlus->nFrame, 0);
+    ASSERT_TRUE(AvMain::fraBtLogin);
+    EXPECT_EQ(AvMain::fraBtLogin->nFrame, 0);
     mGraphics g;
-    AvMain::fraPlus->drawFrame(0, 0, 0, 0, 0, g);
+    AvMain::fraBtLogin->drawFrame(0, 0, 0, 0, 0, g);
     frame.grab();
     EXPECT_TRUE(frame.litBox().empty());
 }
@@ -714,15 +766,34 @@ TEST_F(LoadImageStaticTest, AReloadReplacesPicturesThatHaveGone) {
     packAll();
     setMode({false, true, GameMidlet::PC});
     LoadImageStatic::LoadAllImage();
-    ASSERT_TRUE(AvMain::imgLock);
+    ASSERT_TRUE(AvMain::imgHinhnhan);
     // A fresh resource folder without any picture: the next build of the game finds none.
     testsupport::TempDir empty;
     platform::Resources::setRootForTests(empty.path());
     LoadImageStatic::LoadAllImage();
-    EXPECT_FALSE(AvMain::imgLock);
+    EXPECT_FALSE(AvMain::imgHinhnhan);
     EXPECT_FALSE(AvMain::fraMoney);
     EXPECT_EQ(AvMain::imgDialogTrangTri.size(), 17u);
     EXPECT_FALSE(AvMain::imgDialogTrangTri[16]);
+}
+
+TEST_F(LoadImageStaticTest, ASetLoadsOnceAndAgainOnlyAfterTheInterfaceArtIsBuiltAgain) {
+    packAll();
+    setMode({false, true, GameMidlet::PC});
+    LoadImageStatic::LoadAllImage();
+    ItemPictures::gI().need();
+    ASSERT_TRUE(AvMain::imgLock);
+    // Needing one set loads that one alone.
+    EXPECT_FALSE(AvMain::imgDonateClan);
+    EXPECT_FALSE(SocialPictures::gI().loaded());
+
+    testsupport::TempDir empty;
+    platform::Resources::setRootForTests(empty.path());
+    ItemPictures::gI().need();
+    EXPECT_TRUE(AvMain::imgLock) << "a loaded set was loaded again";
+    PictureSet::forgetAll();
+    ItemPictures::gI().need();
+    EXPECT_FALSE(AvMain::imgLock) << "a forgotten set kept its old pictures";
 }
 
 }  // namespace

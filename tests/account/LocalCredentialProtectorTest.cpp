@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AccountTestSupport.h"
-#include "world/LocalCredentialProtector.h"
 #include "platform/Crypto.h"
+#include "world/LocalCredentialProtector.h"
 
 namespace accounttest {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "world/SaveRms.h"
 #include "base/DataInputStream.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
@@ -12,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "world/SaveRms.h"
 
 namespace {
 

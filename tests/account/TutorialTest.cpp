@@ -6,17 +6,17 @@
 #include <utility>
 #include <vector>
 
-#include "scene/MainHelp.h"
+#include "LoginTestSupport.h"
 #include "engine/mGraphics.h"
 #include "scene/Interface_Game.h"
+#include "scene/MainHelp.h"
 #include "social/ChatTabScreen.h"
 #include "ui/GameCanvas.h"
-#include "ui/iCommand.h"
-#include "ui/text/T.h"
 #include "ui/Point_Focus.h"
 #include "ui/RunWord.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
 #include "world/MainObject.h"
-#include "LoginTestSupport.h"
 
 namespace logintest {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "SessionTestSupport.h"
 #include "account/AccountRequests.h"
-#include "world/SaveRms.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
@@ -16,8 +15,9 @@
 #include "net/ReadMessenge.h"
 #include "platform/FileSystem.h"
 #include "support/HookFill.h"
-#include "ui/GameCanvas.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "world/SaveRms.h"
 
 namespace sessiontest {
 namespace {

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "RequestCapture.h"
-#include "world/SaveRms.h"
+#include "base/ClientDiagnostics.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "items/ItemQuickOpen.h"
 #include "items/MainItem.h"
+#include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
@@ -22,18 +23,17 @@
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
-#include "base/ClientDiagnostics.h"
+#include "scene/LoadMapScreen.h"
 #include "support/HookFill.h"
-#include "ui/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
-#include "scene/LoadMapScreen.h"
 #include "world/CatalogyMonster.h"
 #include "world/DataHairServer.h"
 #include "world/MainMonster.h"
 #include "world/MainObject.h"
-#include "items/MainMaterial.h"
+#include "world/SaveRms.h"
 
 namespace {
 

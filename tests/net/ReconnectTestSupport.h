@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "world/ILoginFields.h"
+#include "base/ClientDiagnostics.h"
+#include "engine/MotherCanvas.h"
 #include "net/ReconnectController.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
-#include "base/ClientDiagnostics.h"
-#include "ui/GameCanvas.h"
-#include "engine/MotherCanvas.h"
 #include "support/FakeLoginFields.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
 #include "ui/iCommand.h"
+#include "world/ILoginFields.h"
 #include "world/Player.h"
 
 namespace reconnecttest {

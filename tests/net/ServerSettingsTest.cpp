@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RequestCapture.h"
-#include "world/SaveRms.h"
+#include "base/ClientDiagnostics.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
@@ -19,10 +19,9 @@
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "base/ClientDiagnostics.h"
-#include "ui/GameCanvas.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
@@ -30,6 +29,7 @@
 #include "world/MsgAutoGetItem.h"
 #include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
+#include "world/SaveRms.h"
 #include "world/Uniform.h"
 
 namespace {

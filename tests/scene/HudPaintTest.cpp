@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "scene/LoadImageStatic.h"
 #include "base/CRes.h"
 #include "base/InstanceConfig.h"
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
-#include "engine/ObjectData.h"
 #include "engine/MotherCanvas.h"
+#include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/MainItem.h"
@@ -22,6 +21,7 @@
 #include "platform/Resources.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "skills/DelaySkill.h"
 #include "social/MainClan.h"

@@ -14,6 +14,7 @@
 #include "shell/MessageModules.h"
 #include "shell/Subsystems.h"
 #include "ui/GameCommands.h"
+#include "ui/PictureSet.h"
 
 namespace {
 
@@ -62,6 +63,21 @@ TEST_F(SubsystemsTest, EveryFeatureFolderHasOneDescriptorAndEveryDescriptorAFold
     }
     for (const auto& folder : folders) {
         EXPECT_EQ(described[folder], 1) << "descriptors of the folder " << folder;
+    }
+}
+
+// A picture set belongs to the folder whose descriptor names it, and every set is named by a
+// descriptor (a set nobody names is never loaded for its screens).
+TEST_F(SubsystemsTest, EachPictureSetIsTheOneItsFolderDescriptorNames) {
+    std::map<const PictureSet*, std::string> named;
+    for (const Subsystem* s : subsystems()) {
+        if (!s->pictures) continue;
+        EXPECT_STREQ(s->pictures->folder(), s->folder) << "the picture set named by " << s->folder;
+        EXPECT_TRUE(named.emplace(s->pictures, s->folder).second) << s->folder << " names another folder's set";
+    }
+    EXPECT_FALSE(named.empty());
+    for (const PictureSet* set : PictureSet::all()) {
+        EXPECT_TRUE(named.count(set)) << "the picture set of " << set->folder() << " is named by no descriptor";
     }
 }
 

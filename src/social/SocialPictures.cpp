@@ -1,0 +1,24 @@
+#include "social/SocialPictures.h"
+
+#include "engine/mImage.h"
+#include "scene/LoadImageStatic.h"
+#include "ui/AvMain.h"
+
+SocialPictures& SocialPictures::gI() {
+    static SocialPictures set;
+    return set;
+}
+
+void SocialPictures::load() {
+    AvMain::imgDonateClan = mImage::createImage("/interface/donateclan.png");
+    AvMain::imgLvClan = mImage::createImage("/interface/lvclan.png");
+    AvMain::imgBannerClan = mImage::createImage("/interface/bannerclan.png");
+    AvMain::imgPlusClan = mImage::createImage("/interface/plusclan.png");
+    AvMain::imgTabClan = mImage::createImage("/interface/tabclan.png");
+    AvMain::imgChatClan = mImage::createImage("/interface/chatclan.png");
+    AvMain::fraIconClan = LoadImageStatic::loadFraImage("/interface/iconclan.png", 23, 16);
+    AvMain::fraStatusOnline = LoadImageStatic::loadFraImage("/interface/statusonline.png", 5, 5);
+    AvMain::imgComplete = mImage::createImage("/interface/complete.png");
+    AvMain::imgDemoWanted = mImage::createImage("/interface/0_demo1.png");
+    AvMain::imgTrangTri = mImage::createImage("/interface/1_wanted.png");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/PictureSet.h"
+
+// The pictures only the crew, list and poster screens draw (fields of AvMain), loaded when one of them first needs them.
+class SocialPictures final : public PictureSet {
+public:
+    static SocialPictures& gI();
+
+private:
+    SocialPictures() : PictureSet("social") {}
+    void load() override;
+};
