@@ -15,16 +15,16 @@ set(CORVESSA_USES_shell ${CORVESSA_USES_features} shell)
 
 # Tiers inside the feature layer, lowest first; a feature file includes feature files of its
 # own tier and below, never above:
-#   models    the data classes of items, crews, quests and upgrades, which need nothing of the
-#             world;
-#   core      the world and its objects, the maps and the game screen, skills and effects, the
-#             request writers, and the item and crew classes the world acts through;
+#   models    the data classes of items, crews, quests and upgrades, and the request writers,
+#             which need nothing of the world;
+#   core      the world and its objects, the maps and the game screen, skills and effects, and
+#             the item and crew classes the world acts through;
 #   features  the screens and pages, message handlers, game-screen commands, hook fillers and
 #             descriptors.
 # A file's tier comes from the first rule that names it: its name, the file lists, its folder.
 set(CORVESSA_FEATURE_TIERS models core features)
 set(CORVESSA_FEATURE_NAMES "(Messages|Commands|Hooks|Subsystem)$")
-set(CORVESSA_CORE_NAMES "Requests$")
+set(CORVESSA_MODEL_NAMES "Requests$")
 set(CORVESSA_MODEL_FILES items/DataQuest items/MainInfoItem items/MainItem items/MainMaterial
   items/Potion social/MainClan workshop/MainDataUpgrade world/TableBlob)
 set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/MainQuest items/MainSkill
@@ -44,10 +44,9 @@ function(corvessa_tier_of path out_var)
     get_filename_component(name "${stem}" NAME)
     if(name MATCHES "${CORVESSA_FEATURE_NAMES}")
       set(tier 2)
-    elseif(stem IN_LIST CORVESSA_MODEL_FILES)
+    elseif(stem IN_LIST CORVESSA_MODEL_FILES OR name MATCHES "${CORVESSA_MODEL_NAMES}")
       set(tier 0)
-    elseif(stem IN_LIST CORVESSA_CORE_FILES OR name MATCHES "${CORVESSA_CORE_NAMES}"
-           OR folder IN_LIST CORVESSA_CORE_FOLDERS)
+    elseif(stem IN_LIST CORVESSA_CORE_FILES OR folder IN_LIST CORVESSA_CORE_FOLDERS)
       set(tier 1)
     else()
       set(tier 2)
