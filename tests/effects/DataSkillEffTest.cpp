@@ -211,6 +211,30 @@ TEST_F(DataSkillEffTest, AMapEffectShowsFrameZeroThenItsSequenceAndGoes) {
     EXPECT_EQ(play(e, 10), "04321" "0x");
 }
 
+TEST_F(DataSkillEffTest, SequencesAndFrameIndexesPast127PlayWhole) {
+    DataSkillEff asked(18, 0);
+    Data d;
+    d.b(1).cut(0, 0, 0, 8, 8).s(151);
+    for (int i = 0; i < 151; ++i) d.b(1).part(0, 0, 0, 0, 0);
+    std::vector<int> seq;
+    for (int i = 0; i < 200; ++i) seq.push_back(i % 2 == 0 ? 150 : i % 100);
+    d.sequence(seq);
+    arrive(18, d);
+    DataSkillEff e(18, 0);
+    ASSERT_EQ(e.sequence.size(), 200u);
+    int ticks = 0, shown150 = 0;
+    while (!e.wantDestroy && ticks < 1000) {
+        e.update();
+        ++ticks;
+        if (!e.wantDestroy) {
+            ASSERT_EQ(e.Frame, seq[static_cast<size_t>(ticks)]) << ticks;
+            shown150 += e.Frame == 150 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(ticks, 200);
+    EXPECT_EQ(shown150, 99);
+}
+
 TEST_F(DataSkillEffTest, ATimedStunLoopsUntilItsTimeIsPast) {
     DataSkillEff asked(11, 0);
     arrive(11, twoFrames({0, 1}));
