@@ -66,6 +66,7 @@ enum class Look {
     Particle,      // weather bits over the frames (index: 0 leaf, 1 snowflake, 2 petal, 3 splash, 4 star)
     Figures,       // little people: columns are kinds, frames their poses
     Bolt,          // a lightning bolt
+    Spout,         // a water spout rising from the bottom centre, taller each frame
     Digits,        // damage digits: frames 0..9 the digits, 10 the thousands mark, 11 the minus
 };
 

@@ -1523,6 +1523,27 @@ void bolt(Canvas& c, const Picture& p) {
     c.polygon(pts, withAlpha(tone(White), 250));
     c.line(w * 0.55, h * 0.05, w * 0.35, h * 0.9, 1.0, withAlpha(tone(p.tone), 200));
 }
+// A column of water from the bottom centre that widens toward the top, crowned with falling
+// drops; the column stands taller in each later frame.
+void spout(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    const double t = (f + 1.0) / std::max(1, p.frames);
+    const double top = h * (0.55 - 0.4 * t);
+    const Colour water = tone(p.tone);
+    const Colour foam = tone(White);
+    outlined(c, [&](Canvas& k) {
+        k.polygon({{w * 0.42, h}, {w * 0.58, h}, {w * 0.66, top + 6}, {w * 0.34, top + 6}}, water);
+        k.ellipse(w / 2, top + 5, w * 0.26, 5, water);
+        for (int i = 0; i < 4; ++i) {
+            const double side = i % 2 == 0 ? -1 : 1;
+            const double dx = side * w * (0.18 + 0.12 * (i / 2)) * (0.6 + t);
+            k.disc(w / 2 + dx, top + 8 + i * 3 * t, 1.8, water);
+        }
+    });
+    c.fill(w * 0.47, top + 8, w * 0.06, h - top - 10, withAlpha(foam, 160));
+    c.disc(w / 2, top + 4, 2, foam);
+}
+
 // One cell of a digit sheet as seven segments in the tone over the ink outline; cell 10 is
 // a low comma at the left edge (it is drawn just left of a digit), 11 a bar.
 void digit(Canvas& c, const Picture& p, int f) {
@@ -1636,6 +1657,7 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::Figures: figures(c, p, f); break;
         case Look::Bolt: bolt(c, p); break;
         case Look::Digits: digit(c, p, f); break;
+        case Look::Spout: spout(c, p, f); break;
     }
 }
 
