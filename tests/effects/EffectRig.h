@@ -82,7 +82,7 @@ protected:
         return n;
     }
 
-    testsupport::HeadlessFrame screen{64, 64};
+    testsupport::HeadlessFrame screen{200, 120};
     testsupport::RecordingGraphics g;
     requests::RequestCapture capture;
 };
