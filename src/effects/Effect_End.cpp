@@ -9,6 +9,7 @@
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
     : subType(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
+    Dir = static_cast<int8_t>(dir);
     this->x = x;
     this->y = y;
     create_Effect();
@@ -18,6 +19,7 @@ Effect_End::Effect_End(int type, int subType, int x, int y, int idTo, int catTo,
                        std::shared_ptr<MainObject> obj, int time)
     : subType(subType), dir(dir), objEff(obj), idObjTo(idTo), catObjTo(catTo), time(time) {
     typeEffect = static_cast<int16_t>(type);
+    Dir = static_cast<int8_t>(dir);
     this->x = x;
     this->y = y;
     create_Effect();

@@ -34,8 +34,7 @@ public:
     int catObjTo = -1;
     // ---- Combat: the length the server gave an effect (0 the kind's own) ----
     int time = 0;
-    // Where a travelling effect goes, and the item picture an aimed one carries (-1 none).
-    int toX = 0, toY = 0;
+    // The item picture an aimed one carries (-1 none); a travelling one goes to toX, toY.
     int16_t idPotion = -1;
 
     // One tick: f counts on, the kind's step runs, and unless the step settled it the

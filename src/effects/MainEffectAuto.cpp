@@ -1,5 +1,6 @@
 #include "effects/MainEffectAuto.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -10,12 +11,23 @@ MyHashTable<std::shared_ptr<MainEffectAuto>> MainEffectAuto::hashTemEffAuto;
 
 MainEffectAuto::MainEffectAuto(const sbyteArray& png) : img(mImage::createImage(png, 0, 0)) {}
 
+MainEffectAuto::MainEffectAuto(const sbyteArray& data, const sbyteArray& png) {
+    readTemplate(data);
+    // The picture is decoded even when the template was cut short.
+    img = mImage::createImage(png, 0, 0);
+}
+
 void MainEffectAuto::readTemplate(const sbyteArray& data) {
     if (!data) return;
+    myReader r(data);
+    setEffAuto(r);
+}
+
+void MainEffectAuto::setEffAuto(myReader& r) {
     try {
-        myReader r(data);
+        // A count of 0 or less has no part images; the frames still follow.
         const int p = r.readByte();
-        if (p < 0 || p > MAX_PARTS || p * 5 > r.available()) return;
+        if (p > MAX_PARTS || p * 5 > r.available()) return;
         for (int i = 0; i < p; ++i) {
             auto part = std::make_shared<MainPartImage>();
             part->ID = r.readByte();
@@ -28,8 +40,9 @@ void MainEffectAuto::readTemplate(const sbyteArray& data) {
         const int k = r.readShort();
         if (k < 0 || k > MAX_FRAMES || k > r.available()) return;
         for (int i = 0; i < k; ++i) {
-            const int q = r.readByte();
-            if (q < 0 || q * 5 > r.available()) return;
+            // A negative part count is a frame without parts.
+            const int q = std::max(0, static_cast<int>(r.readByte()));
+            if (q * 5 > r.available()) return;
             MainFrameEff frame;
             for (int j = 0; j < q; ++j) {
                 Part part;

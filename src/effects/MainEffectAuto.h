@@ -8,6 +8,7 @@
 #include "base/MyHashTable.h"
 
 class mImage;
+class myReader;
 
 // A rectangle of a decoration's sprite sheet.
 struct MainPartImage {
@@ -49,10 +50,13 @@ public:
     MainEffectAuto() = default;
     // A template whose sprite sheet is decoded from the PNG bytes.
     explicit MainEffectAuto(const sbyteArray& png);
+    // A template read from its data, with its sprite sheet decoded from the PNG bytes.
+    MainEffectAuto(const sbyteArray& data, const sbyteArray& png);
 
     // Reads the template data; stops at the first field that does not fit and keeps what
     // it read before. Counts above the limits, or above what the bytes can hold, end it.
     void readTemplate(const sbyteArray& data);
+    void setEffAuto(myReader& msg);
     // The frame of run step f; null when the step or the frame it names lies outside.
     const MainFrameEff* frameAt(int f) const;
 

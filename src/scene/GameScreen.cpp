@@ -673,11 +673,7 @@ void GameScreen::addEffectNumImage(const std::string& text, int x, int y, int8_t
 void GameScreen::addHightDataeff(int16_t id, int x, int y) { addHightDataeff(id, x, y, false); }
 
 void GameScreen::addHightDataeff(int16_t id, int x, int y, bool changeFlip) {
-    auto e = std::make_shared<DataSkillEff>(id, 0);
-    e->x = x;
-    e->y = y;
-    e->changeFlip = changeFlip;
-    vecHighDataEff.addElement(e);
+    vecHighDataEff.addElement(std::make_shared<DataSkillEff>(id, x, y, changeFlip));
 }
 
 bool GameScreen::isRoom() { return LoadMap::idMap == 100 || LoadMap::idMap == 101; }

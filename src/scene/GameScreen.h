@@ -332,7 +332,7 @@ public:
 
     // ---- Combat: floating numbers ----
     // A floating big number; type is not used.
-    static void addEffectNumBig_NEW_AP(int value, int type, int x, int y, int color);
+    static void addEffectNumBig_NEW_AP(int value, int valueAP, int x, int y, int color);
 
     // ---- In-game commands and menus ----
     // Makes the screen's commands, with the screen as their listener; on keypad devices the

@@ -165,8 +165,8 @@ TEST_F(EffectQueueTest, SkillEffectsNumbersAndDataEffectsGoWhateverTheBudget) {
     ASSERT_EQ(GameScreen::VecNum.size(), 2);
     const auto num = std::dynamic_pointer_cast<EffectNum>(GameScreen::VecNum.elementAt(1));
     ASSERT_TRUE(num);
-    EXPECT_EQ(num->text, "+30");
-    EXPECT_EQ(num->strip, coin);
+    EXPECT_EQ(num->strContent, "+30");
+    EXPECT_EQ(num->fraImgEff, coin);
     EXPECT_EQ(num->frame, 2);
 
     GameScreen::addHightDataeff(12, 30, 40, true);

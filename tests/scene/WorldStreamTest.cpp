@@ -269,7 +269,7 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     GameScreen::VecNum.elementAt(0)->isStop = true;
     GameScreen::addEffectNum("-7", 10, 10, 0);
     ASSERT_EQ(GameScreen::VecNum.size(), 2);
-    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(GameScreen::VecNum.elementAt(0))->text, "-7");
+    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(GameScreen::VecNum.elementAt(0))->strContent, "-7");
 
     // 3: the player teleports away: it fades for 8 frames, then leaves the list.
     Wire leave;

@@ -333,7 +333,7 @@ TEST_F(TabScreenTest, EffectsReuseStoppedSlotsAndSkipFinishedOnes) {
     EXPECT_EQ(TabScreen::vecEff.elementAt(0), removed);
     auto added = std::dynamic_pointer_cast<EffectNum>(TabScreen::vecEff.elementAt(2));
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->text, "+5");
+    EXPECT_EQ(added->strContent, "+5");
     EXPECT_EQ(added->x, 10);
     EXPECT_EQ(added->y, 20);
     TabScreen::addEffectNumImage("+6", 0, 0, 1, nullptr, 0);

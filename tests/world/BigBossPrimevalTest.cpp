@@ -80,7 +80,7 @@ TEST_F(BigBossPrimevalTest, AnAttackLungesHoldsComesBackAndSnapsHome) {
     EXPECT_EQ(red->action, Boss::ACTION_BIG_BOSS_AVA);
     ASSERT_EQ(red->vecEff.size(), 3);
     EXPECT_EQ(std::dynamic_pointer_cast<Effect_End>(red->vecEff.elementAt(0))->typeEffect, Effect_End::END_BIG_BOSS);
-    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(red->vecEff.elementAt(2))->text, "-321");
+    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(red->vecEff.elementAt(2))->strContent, "-321");
     run(*red, 7);
 
     red->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);

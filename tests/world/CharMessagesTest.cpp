@@ -460,14 +460,14 @@ TEST_F(CharMessagesTest, SkillLevelUpShowsItsLabelOverTheOwnCharacter) {
         deliver(Cmd_Message::LEARN_SKILL, add);
         std::vector<std::shared_ptr<EffectNum>> labels;
         for (const auto& e : GameScreen::VecNum) {
-            if (auto num = std::dynamic_pointer_cast<EffectNum>(e); num && num->text == T::lvUp) labels.push_back(num);
+            if (auto num = std::dynamic_pointer_cast<EffectNum>(e); num && num->strContent == T::lvUp) labels.push_back(num);
         }
         SCOPED_TRACE("type " + std::to_string(c.type) + " level " + std::to_string(c.level));
         ASSERT_EQ(labels.size(), c.label ? 1u : 0u);
         if (!c.label) continue;
         EXPECT_EQ(labels[0]->x, 300);
         EXPECT_EQ(labels[0]->y, 140);
-        EXPECT_EQ(labels[0]->colorKind, 2);
+        EXPECT_EQ(labels[0]->typeNum, 2);
         EXPECT_EQ(labels[0]->frame, 0);
     }
 }

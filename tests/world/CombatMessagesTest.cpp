@@ -141,10 +141,10 @@ TEST_F(CombatTest, HpAndMpNumbersStaggerAndMonstersReadNoMp) {
     const int base = me->y - (me->hOne / 4) * 3;
     const int stagger[4] = {0, 10, 20, 0};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->text, "-5");
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->strContent, "-5");
         EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->y, base - stagger[k]) << k;
-        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->colorKind, CombatMessages::COLOR_PLUS_HP);
-        EXPECT_EQ(nums[static_cast<size_t>(2 * k + 1)]->text, "+7");
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k)]->typeNum, CombatMessages::COLOR_PLUS_HP);
+        EXPECT_EQ(nums[static_cast<size_t>(2 * k + 1)]->strContent, "+7");
         EXPECT_EQ(nums[static_cast<size_t>(2 * k + 1)]->x, me->x + 12);
     }
     EXPECT_EQ(me->Hp, 397);
@@ -172,8 +172,8 @@ TEST_F(CombatTest, HpWithEffectKeepsHpOnAZeroChange) {
     EXPECT_EQ(other->Hp, 80);
     EXPECT_EQ(other->Mp, 10);
     ASSERT_EQ(numbers().size(), 2u);
-    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_BIG_NUMBER_SMALL_G);
-    EXPECT_EQ(numbers()[0]->text, "-20");
+    EXPECT_EQ(numbers()[0]->typeNum, CombatMessages::COLOR_BIG_NUMBER_SMALL_G);
+    EXPECT_EQ(numbers()[0]->valueNum, -20);
 }
 
 TEST_F(CombatTest, HpWithMarkFloatsTheDifferenceAndReportsTheOwnPosition) {
@@ -184,12 +184,13 @@ TEST_F(CombatTest, HpWithMarkFloatsTheDifferenceAndReportsTheOwnPosition) {
     EXPECT_EQ(me->Hp, 130);
     EXPECT_EQ(me->maxHp, 400);
     ASSERT_EQ(numbers().size(), 1u);
-    EXPECT_EQ(numbers()[0]->text, "+30");
+    EXPECT_EQ(numbers()[0]->strContent, "+30");
     ASSERT_EQ(me->vecEffspec.size(), 1);
     EXPECT_EQ(me->vecEffspec.elementAt(0)->typeEffect, Effect_Spec::CHOANG);
-    const auto sent = capture.sent();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, Cmd_Message::OBJ_MOVE);
+    // The mark's picture is asked for too; the position report goes once.
+    int moves = 0;
+    for (const auto& r : capture.sent()) moves += r.command == Cmd_Message::OBJ_MOVE ? 1 : 0;
+    EXPECT_EQ(moves, 1);
 }
 
 // The chat lines the handlers write, as "tab|text".
@@ -228,8 +229,8 @@ TEST_F(CombatTest, ExperienceAndArenaRanks) {
     deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
     EXPECT_EQ(me->percentLv, 12);
     ASSERT_EQ(numbers().size(), 2u);
-    EXPECT_EQ(numbers()[0]->text, "250xp");
-    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_XP);
+    EXPECT_EQ(numbers()[0]->strContent, "250xp");
+    EXPECT_EQ(numbers()[0]->typeNum, CombatMessages::COLOR_XP);
 
     struct Rank {
         int rank;
@@ -289,8 +290,8 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
     EXPECT_EQ(a->vecEffspec.elementAt(0)->typeEffect, 11);
     fire(4, 0, 0, 250);
     ASSERT_EQ(numbers().size(), 1u);
-    EXPECT_EQ(numbers()[0]->text, "-250");
-    EXPECT_EQ(numbers()[0]->colorKind, CombatMessages::COLOR_BIG_NUMBER_SMALL_EFF_R);
+    EXPECT_EQ(numbers()[0]->valueNum, -250);
+    EXPECT_EQ(numbers()[0]->typeNum, CombatMessages::COLOR_BIG_NUMBER_SMALL_EFF_R);
     fire(2, 8, 0, 40);
     ASSERT_EQ(b->vecEffspec.size(), 1);
     EXPECT_EQ(b->vecEffspec.elementAt(0)->typeEffect, 8);
@@ -298,7 +299,7 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
     const size_t before = postedKinds().size();
     fire(11, 0, 99, 0);
     EXPECT_EQ(postedKinds().size(), before);
-    EXPECT_EQ(numbers().back()->text, "99");
+    EXPECT_EQ(numbers().back()->valueNum, 99);
 }
 
 TEST_F(CombatTest, AnOwnTriggerSkillShowsItsHudIconWithItsCooldown) {
@@ -492,7 +493,7 @@ TEST_F(CombatTest, PickUpSendsOnceReleasesAfter41TicksAndFliesIntoThePicker) {
     deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(1));
     EXPECT_EQ(drop->objMainFocus, me);
     ASSERT_FALSE(numbers().empty());
-    EXPECT_EQ(numbers().back()->text, "Vỏ ốc");
+    EXPECT_EQ(numbers().back()->strContent, "Vỏ ốc");
     ticks(1);
     ASSERT_TRUE(drop->isUpdateDrop);
     const int flight = drop->timeStopDrop;
@@ -889,8 +890,8 @@ TEST_F(CombatTest, PickedDropNameFloatsInTheColourOfItsKind) {
         GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(1));
         ASSERT_EQ(numbers().size(), 1u) << int(c.category) << "/" << int(c.colour);
-        EXPECT_EQ(numbers()[0]->colorKind, c.kind) << int(c.category) << "/" << int(c.colour);
-        EXPECT_EQ(numbers()[0]->text, "Vỏ sò");
+        EXPECT_EQ(numbers()[0]->typeNum, c.kind) << int(c.category) << "/" << int(c.colour);
+        EXPECT_EQ(numbers()[0]->strContent, "Vỏ sò");
     }
 }
 

@@ -93,7 +93,8 @@ protected:
     static std::vector<std::string> numberTexts() {
         std::vector<std::string> out;
         for (const auto& e : GameScreen::VecNum) {
-            if (const auto n = std::dynamic_pointer_cast<EffectNum>(e)) out.push_back(n->text);
+            if (const auto n = std::dynamic_pointer_cast<EffectNum>(e))
+                out.push_back(EffectNum::isNumberKind(n->typeNum) ? std::to_string(n->valueNum) : n->strContent);
         }
         return out;
     }
@@ -281,8 +282,8 @@ TEST_F(SkillConfirmTest, ShownAtOnceTheNumbersTakeTheirColoursAndAKilledTargetDi
         ASSERT_EQ(GameScreen::VecNum.size(), 1);
         const auto n = std::dynamic_pointer_cast<EffectNum>(GameScreen::VecNum.elementAt(0));
         ASSERT_TRUE(n);
-        EXPECT_EQ(n->text, std::to_string(c.hpShow));
-        EXPECT_EQ(n->colorKind, c.colour);
+        EXPECT_EQ(n->valueNum, c.hpShow);
+        EXPECT_EQ(n->typeNum, c.colour);
         EXPECT_EQ(n->y, target->y - target->hOne);
         EXPECT_EQ(target->Hp, c.hpLast);
         EXPECT_EQ(target->Action == MainObject::AC_DIE, c.hpLast <= 0);

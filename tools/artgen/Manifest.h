@@ -66,6 +66,8 @@ enum class Look {
     Particle,      // weather bits over the frames (index: 0 leaf, 1 snowflake, 2 petal, 3 splash, 4 star)
     Figures,       // little people: columns are kinds, frames their poses
     Bolt,          // a lightning bolt
+    Spout,         // a water spout rising from the bottom centre, taller each frame
+    Digits,        // damage digits: frames 0..9 the digits, 10 the thousands mark, 11 the minus
 };
 
 enum class Glyph {
@@ -138,6 +140,8 @@ std::vector<Picture> effectPictures();     // packed effect images by id
 std::vector<Picture> backdropPictures();   // map and login backdrops, clouds and weather
 std::vector<Picture> serverPictures();     // the test server's set, by global id
 std::vector<Picture> passagePictures();    // the scripted sea passages
+std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
+std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

@@ -1523,6 +1523,56 @@ void bolt(Canvas& c, const Picture& p) {
     c.polygon(pts, withAlpha(tone(White), 250));
     c.line(w * 0.55, h * 0.05, w * 0.35, h * 0.9, 1.0, withAlpha(tone(p.tone), 200));
 }
+// A column of water from the bottom centre that widens toward the top, crowned with falling
+// drops; the column stands taller in each later frame.
+void spout(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh;
+    const double t = (f + 1.0) / std::max(1, p.frames);
+    const double top = h * (0.55 - 0.4 * t);
+    const Colour water = tone(p.tone);
+    const Colour foam = tone(White);
+    outlined(c, [&](Canvas& k) {
+        k.polygon({{w * 0.42, h}, {w * 0.58, h}, {w * 0.66, top + 6}, {w * 0.34, top + 6}}, water);
+        k.ellipse(w / 2, top + 5, w * 0.26, 5, water);
+        for (int i = 0; i < 4; ++i) {
+            const double side = i % 2 == 0 ? -1 : 1;
+            const double dx = side * w * (0.18 + 0.12 * (i / 2)) * (0.6 + t);
+            k.disc(w / 2 + dx, top + 8 + i * 3 * t, 1.8, water);
+        }
+    });
+    c.fill(w * 0.47, top + 8, w * 0.06, h - top - 10, withAlpha(foam, 160));
+    c.disc(w / 2, top + 4, 2, foam);
+}
+
+// One cell of a digit sheet as seven segments in the tone over the ink outline; cell 10 is
+// a low comma at the left edge (it is drawn just left of a digit), 11 a bar.
+void digit(Canvas& c, const Picture& p, int f) {
+    static const uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const double w = p.fw, h = p.fh;
+    const double t = std::max(1.2, std::min(w, h) * 0.16);
+    const double l = w * 0.2, r = w * 0.8, top = h * 0.12, mid = h * 0.5, bot = h * 0.88;
+    const Colour col = tone(p.tone);
+    outlined(c, [&](Canvas& k) {
+        if (f == 10) {
+            k.line(w * 0.2, h * 0.72, w * 0.1, h * 0.95, t, col);
+            return;
+        }
+        if (f == 11) {
+            k.line(l, mid, r, mid, t, col);
+            return;
+        }
+        if (f < 0 || f > 9) return;
+        const uint8_t s = kSegments[f];
+        if (s & 0x01) k.line(l, top, r, top, t, col);
+        if (s & 0x02) k.line(r, top, r, mid, t, col);
+        if (s & 0x04) k.line(r, mid, r, bot, t, col);
+        if (s & 0x08) k.line(l, bot, r, bot, t, col);
+        if (s & 0x10) k.line(l, mid, l, bot, t, col);
+        if (s & 0x20) k.line(l, top, l, mid, t, col);
+        if (s & 0x40) k.line(l, mid, r, mid, t, col);
+    });
+}
+
 }  // namespace
 
 void paintFrame(Canvas& c, const Picture& p, int f) {
@@ -1606,6 +1656,8 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::Particle: particle(c, p, f); break;
         case Look::Figures: figures(c, p, f); break;
         case Look::Bolt: bolt(c, p); break;
+        case Look::Digits: digit(c, p, f); break;
+        case Look::Spout: spout(c, p, f); break;
     }
 }
 

@@ -100,6 +100,7 @@ std::vector<Picture> serverPictures() {
     // Effects in bright colours, so they stand out from any map.
     const int bright[] = {Orange, Teal, Gold, Violet, Red, Blue};
     for (int i = 0; i < 6; ++i) out.push_back(server(24000 + i, 32, 32, Look::Effect, bright[i], i, 4));
+    for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
     // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
     // each named as the pack names it (the path without its first "/", "/" made "_").
     for (const Picture& packed : packedPictures()) {
