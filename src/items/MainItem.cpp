@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "account/AccountRequests.h"
 #include "account/TableBlob.h"
@@ -302,8 +303,11 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
         GlobalService::get_DATA(GlobalService::DATA_NAME_ATTRIBUTES);
         return;
     }
-    sbyteArray entries = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
-    DataInputStream in{ByteArrayInputStream(entries)};
+    // The entries are read before the version is taken: a table cut short must not leave a
+    // version behind that names it.
+    sbyteArray all = newSbyteArray(static_cast<size_t>(std::max(0, dis->available())));
+    if (!all->empty()) dis->read(all);
+    DataInputStream in{ByteArrayInputStream(all)};
     const int n = in.r.checkCount(in.readShort(), 4, "attribute names");
     std::vector<std::shared_ptr<MainInfoItem>> table;
     table.reserve(static_cast<size_t>(n));
@@ -316,13 +320,14 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
             e->ispercent = in.readByte();
             table.push_back(e);
         }
+        if (in.available() != 2) throw std::runtime_error("attribute table does not end in its version");
     } catch (const std::exception&) {
         mNameAttributes = std::move(table);
-        dataAttri = entries;
         throw;
     }
     mNameAttributes = std::move(table);
-    dataAttri = entries;
+    DataInputStream framed{ByteArrayInputStream(all)};
+    dataAttri = TableBlob::readVersionLast(framed, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
 }
 
 // ---- menus ----

@@ -157,10 +157,11 @@ void Potion::UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion)
         return;
     }
     const bool clan = typePotion == POTION_CLAN_KIND;
-    sbyteArray entries = clan ? TableBlob::readVersionLast(*dis, isSave, GlobalService::verPotionClan, "VerdataPotionClan")
-                              : TableBlob::readVersionLast(*dis, isSave, GlobalService::VerPotion, "VerdataPotion");
-    (clan ? dataPotionClan : dataPotion) = entries;
-    DataInputStream in{ByteArrayInputStream(entries)};
+    // The entries are read before the version is taken: a table cut short must not leave a
+    // version behind that names it.
+    sbyteArray all = newSbyteArray(static_cast<size_t>(std::max(0, dis->available())));
+    if (!all->empty()) dis->read(all);
+    DataInputStream in{ByteArrayInputStream(all)};
     // An entry takes at least 24 bytes.
     const int n = in.r.checkCount(in.readShort(), 24, "potion templates");
     auto& table = tableOf(typePotion);
@@ -169,10 +170,15 @@ void Potion::UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion)
             auto tem = readEntry(in, typePotion);
             table.put(std::to_string(tem->ID), tem);
         }
+        if (in.available() != 2) throw std::runtime_error("potion table does not end in its version");
     } catch (const std::exception&) {
         CheckAddDataTemplate();
         throw;
     }
+    DataInputStream framed{ByteArrayInputStream(all)};
+    (clan ? dataPotionClan : dataPotion) =
+        clan ? TableBlob::readVersionLast(framed, isSave, GlobalService::verPotionClan, "VerdataPotionClan")
+             : TableBlob::readVersionLast(framed, isSave, GlobalService::VerPotion, "VerdataPotion");
     CheckAddDataTemplate();
 }
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "ItemTestSupport.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalService.h"
+#include "net/RequestCapture.h"
 #include "engine/mFont.h"
 #include "items/Item.h"
 #include "items/MainItem.h"
@@ -196,6 +199,26 @@ TEST_F(ItemModelTest, ComparisonWithTheWornItem) {
     offered->typeObject = 4;
     EXPECT_FALSE(MainItem::getInfoSS(offered)) << "the one-argument form compares equipment only";
     EXPECT_TRUE(MainItem::getInfoSS(offered, 0));
+}
+
+// The attribute-name table arrives as data kind 2: count, then name, colour and format kind.
+TEST_F(ItemModelTest, TheAttributeTableFromTheServer) {
+    requests::Wire w;
+    w.b(GlobalService::DATA_NAME_ATTRIBUTES).s(2).t("Reach").b(5).b(0).t("Spray").b(1).b(2).s(17);
+    requests::deliver(Cmd_Message::GET_DATA, w.bytes);
+    ASSERT_EQ(MainItem::mNameAttributes.size(), 2u);
+    EXPECT_EQ(MainItem::mNameAttributes[1]->name, "Spray");
+    EXPECT_EQ(MainItem::mNameAttributes[1]->color, 1);
+    EXPECT_EQ(MainItem::mNameAttributes[1]->colorMain, -1);
+    EXPECT_EQ(GlobalService::VerNameAtribute, 17);
+    EXPECT_EQ(MainItem::getInfoEveryWhere(MainInfoItem(1, 250)), "Spray 2,50%");
+    // A table cut inside an entry keeps the entries before it and takes no version.
+    requests::Wire cut;
+    cut.b(GlobalService::DATA_NAME_ATTRIBUTES).s(3).t("Haul").b(0).b(0).t("Sp");
+    requests::deliver(Cmd_Message::GET_DATA, cut.bytes);
+    ASSERT_EQ(MainItem::mNameAttributes.size(), 1u);
+    EXPECT_EQ(MainItem::mNameAttributes[0]->name, "Haul");
+    EXPECT_EQ(GlobalService::VerNameAtribute, 17);
 }
 
 TEST_F(ItemModelTest, ConstructorsAndDefaults) {
