@@ -13,6 +13,7 @@
 #include "items/Potion.h"
 #include "net/GlobalService.h"
 #include "ui/text/T.h"
+#include "world/Hotkey.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop
             GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
         }
     }
+    // Hot keys holding this potion hold the new stack from now on.
+    Hotkey::checkUpdatePotion(potion);
     return potion;
 }
 
