@@ -6,6 +6,9 @@
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
 #include "items/ItemMenu.h"
 #include "items/MainInfoItem.h"
 #include "ui/infoShow.h"
@@ -118,6 +121,42 @@ std::shared_ptr<MainImage> Item::getImageRuong() {
 }
 
 std::string Item::getDataKichAn(Item& item) { return kichAnText(item); }
+
+std::string Item::durationText(int minutes) {
+    std::string text = std::to_string(minutes / 60) + "h";
+    if (minutes % 60 != 0) text += std::to_string(minutes % 60) + "'";
+    return text;
+}
+
+void Item::paintRuong(mGraphics& g, int px, int py, int w) {
+    constexpr int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    const auto img = getImageRuong();
+    if (img && img->img) {
+        paintImgItem(g, img, px, py);
+    } else {
+        paintLoading(g, px, py);
+    }
+    const int top = py - w / 2;
+    const auto& room = AvMain::mImgRoomW;
+    auto roomPicture = [&room](size_t i) { return i < room.size() ? room[i] : nullptr; };
+    if (!GameCanvas::lowGraphic) {
+        if (auto banner = roomPicture(3)) g.drawImage(banner, px, top, centre);
+    }
+    if (timeUse > 0) {
+        if (!GameCanvas::lowGraphic) {
+            if (auto glass = roomPicture(2)) {
+                const int f = (GameCanvas::gameTick / 12) % 4;
+                g.drawRegion(glass, 0, 11 * f, 11, 11, mGraphics::TRANS_NONE, static_cast<float>(px - 22),
+                             static_cast<float>(top), centre);
+            }
+        }
+        if (mFont::tahoma_7_white) marketTime.paintCountDownTicketHour(g, *mFont::tahoma_7_white, px - 6, top - 5, mFont::LEFT);
+    } else if (timeUse == 0) {
+        if (mFont::tahoma_7b_yellow) mFont::tahoma_7b_yellow->drawString(g, T::open, px, top - 5, mFont::CENTER);
+    } else if (mFont::tahoma_7b_white) {
+        mFont::tahoma_7b_white->drawString(g, durationText(maxTimeUse), px, top - 5, mFont::CENTER);
+    }
+}
 
 int Item::menuKind() const { return ItemMenu::EQUIP; }
 

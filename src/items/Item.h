@@ -35,6 +35,11 @@ public:
     void setInfoItem(const std::vector<std::shared_ptr<MainInfoItem>>& lines, int sizeMainInfo);
     std::shared_ptr<MainImage> getImage() override;
     std::shared_ptr<MainImage> getImageRuong();
+    // A chest slot of a bounty room: the chest, its banner and its countdown, "open" once it
+    // ran out, or its full duration before it starts.
+    void paintRuong(mGraphics& g, int x, int y, int w);
+    // The full duration of a timed chest: hours and "h", then the minutes and "'" when any.
+    static std::string durationText(int minutes);
     int menuKind() const override;
 
     // Gives the arrived special-attack texts to the waiting items, above their lines.

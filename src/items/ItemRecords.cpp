@@ -1,5 +1,6 @@
 #include "items/ItemRecords.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,15 @@
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "net/GlobalService.h"
+#include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
+#include "ui/AvMain.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
 #include "world/Hotkey.h"
 
 namespace {
@@ -168,4 +177,41 @@ std::shared_ptr<ItemFashion> ItemRecords::readUpdateItemFashion(myReader& dis) {
     f->isShop = true;
     f->setInfoPotion(desc);
     return f;
+}
+
+void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
+    const auto& own = GameScreen::player;
+    if (!own) return;
+    const auto& current = GameCanvas::currentScreen;
+    const bool onTabs = current && (current == GameCanvas::tabAllScr || current == GameCanvas::tabShopScr);
+    const bool onGame = current && current == GameCanvas::gameScr;
+    auto change = [](int64_t now, int64_t before) {
+        const int64_t d = now - before;
+        return (d > 0 ? "+" : "-") + std::to_string(d < 0 ? -d : d);
+    };
+    const auto& coins = AvMain::fraMoney;
+    if (xu != own->coin) {
+        const std::string text = change(xu, own->coin);
+        if (onTabs) {
+            TabScreen::addEffectNumImage(text, MainTab::xMoney - 20, MainTab::yMoney + 10, 10, coins, 0);
+        } else if (onGame) {
+            GameScreen::addEffectNumImage(text, own->x, own->y - own->hOne, 10, coins, 0);
+        }
+    }
+    if (luong != own->gem) {
+        const std::string text = change(luong, own->gem);
+        if (onTabs) {
+            TabScreen::addEffectNumImage(text, MainTab::xMoney - 20, MainTab::yMoney + 23, 10, coins, 1);
+        } else if (onGame) {
+            GameScreen::addEffectNumImage(text, own->x, own->y - own->hOne, 10, coins, 1);
+            Interface_Game::tickeffShowMoney = 40;
+            Interface_Game::typeShowMoney = 0;
+        }
+    }
+    if (ticket < Player::ticket && onGame) {
+        GameScreen::addEffectNumImage("-" + std::to_string(Player::ticket - ticket), own->x, own->y - own->hOne, 10,
+                                      coins, 2);
+        Interface_Game::tickeffShowMoney = 40;
+        Interface_Game::typeShowMoney = 1;
+    }
 }

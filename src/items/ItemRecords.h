@@ -32,5 +32,10 @@ public:
     static std::shared_ptr<ItemHair> readUpdateItemHair(myReader& dis, int8_t typeObj);
     static std::shared_ptr<ItemFashion> readUpdateItemFashion(myReader& dis);
 
+    // Shows the changes of the own money before the bag update stores the new values: coin
+    // and gems rise beside the money box of the tab screens or from the own character, a
+    // loss of tickets from the own character.
+    static void updateMoney(int64_t xu, int luong, int ticket);
+
     ItemRecords() = delete;
 };

@@ -8,7 +8,10 @@
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "events/MsgShowGift.h"
+#include "effects/EffectNum.h"
 #include "items/Effect_UpLv_Item.h"
+#include "items/ItemRecords.h"
+#include "scene/Interface_Game.h"
 #include "items/Item.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
@@ -162,6 +165,57 @@ TEST_F(ItemHookupTest, UsingPotionsByKind) {
     EXPECT_EQ(sent().size(), before);
     potion(Potion::POTION_RUONG_THAN_BI)->Use_Item();
     EXPECT_EQ(sent().back().command, Cmd_Message::USE_POTION);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> numbersShown() {
+    std::vector<std::string> out;
+    for (const auto& e : GameScreen::VecNum) {
+        if (auto n = std::dynamic_pointer_cast<EffectNum>(e)) out.push_back(n->text);
+    }
+    return out;
+}
+
+TEST_F(ItemHookupTest, MoneyChangesRiseFromTheOwnCharacterOnTheGameScreen) {
+    me->coin = 5000;
+    me->gem = 20;
+    Player::ticket = 4;
+    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    GameCanvas::currentScreen = GameCanvas::gameScr;
+    ItemRecords::updateMoney(5000, 20, 4);
+    EXPECT_TRUE(numbersShown().empty()) << "nothing changed";
+    ItemRecords::updateMoney(3500, 25, 6);
+    EXPECT_EQ(numbersShown(), (std::vector<std::string>{"-1500", "+5"})) << "a rise in tickets shows nothing";
+    EXPECT_EQ(Interface_Game::typeShowMoney, 0);
+    ItemRecords::updateMoney(5000, 20, 1);
+    EXPECT_EQ(numbersShown().back(), "-3");
+    EXPECT_EQ(Interface_Game::tickeffShowMoney, 40);
+    EXPECT_EQ(Interface_Game::typeShowMoney, 1);
+    GameScreen::VecNum.removeAllElements();
+    GameCanvas::currentScreen = nullptr;
+    ItemRecords::updateMoney(1, 1, 0);
+    EXPECT_TRUE(numbersShown().empty()) << "no screen that shows money";
+}
+
+TEST_F(ItemHookupTest, BountyChestSlots) {
+    mFont::loadmFont();
+    testsupport::RecordingGraphics g;
+    EXPECT_EQ(Item::durationText(90), "1h30'");
+    EXPECT_EQ(Item::durationText(120), "2h");
+    Item waiting(3, 1, 5, "Sea chest", -1, 90, 0);
+    waiting.paintRuong(g, 50, 50, 30);
+    EXPECT_EQ(g.textList(), std::vector<std::string>{"1h30'"});
+    g.clear();
+    Item open(3, 1, 5, "Sea chest", 0, 90, 0);
+    open.paintRuong(g, 50, 50, 30);
+    EXPECT_EQ(g.textList(), std::vector<std::string>{T::open});
+    Item running(3, 1, 5, "Sea chest", 2, 90, 3);
+    EXPECT_EQ(running.timeUse, 120) << "minutes become seconds once it counts down";
+    EXPECT_EQ(running.priceRuby, 3);
+    EXPECT_EQ(running.indexSort, 0);
 }
 
 }  // namespace
