@@ -4,8 +4,25 @@
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
+#include "items/ItemMenu.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
+
+ItemBoat::ItemBoat(int16_t id, int16_t iconId, int16_t idImage, const std::string& itemName, int8_t type) {
+    ID = id;
+    idPart = idImage;
+    idIcon = static_cast<int16_t>(iconId + ICON_OFFSET);
+    typeObject = 102;
+    name = itemName;
+    namepaint = itemName;
+    typeBoat = type;
+}
+
+std::shared_ptr<MainImage> ItemBoat::getImage() {
+    return ObjectData::getImageAll(idIcon, ObjectData::hashImageBoat, ObjectData::BOAT);
+}
+
+int ItemBoat::menuKind() const { return ItemMenu::BOAT; }
 
 void ItemBoat::paintPartBoat(mGraphics& g, int id, int kind, int x, int y, int dy, int dir) {
     const int wave = (GameCanvas::gameTick / 6) % 2;

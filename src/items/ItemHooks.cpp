@@ -8,6 +8,8 @@
 
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
+#include "items/ItemHair.h"
+#include "world/MainObject.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
 #include "items/TabQuest.h"
@@ -54,6 +56,23 @@ public:
     }
 };
 
+class OwnPlayer final : public MainItem::Owner {
+public:
+    bool present() override { return GameScreen::player != nullptr; }
+    int level() override { return GameScreen::player ? GameScreen::player->Lv : 0; }
+    int8_t charClass() override { return GameScreen::player ? GameScreen::player->clazz : 0; }
+    std::shared_ptr<MainItem> worn(int8_t typeEquip) override {
+        return GameScreen::player ? GameScreen::player->hashEquip.get(std::to_string(typeEquip)) : nullptr;
+    }
+};
+
+class CharacterParts final : public ItemHair::Parts {
+public:
+    void paintOnePart(mGraphics& g, int part, int slot, int x, int y) override {
+        MainObject::paintOnePart(g, part, slot, x, y, 2);
+    }
+};
+
 class DialogItems final : public MsgDialog::Items {
 public:
     std::string attributeLine(const MainInfoItem& info) override { return MainItem::getInfoEveryWhere(info); }
@@ -69,6 +88,8 @@ public:
 }  // namespace
 
 void fillItemHooks() {
+    MainItem::owner.fill(std::make_shared<OwnPlayer>());
+    ItemHair::parts.fill(std::make_shared<CharacterParts>());
     infoShow::attributes.fill(std::make_shared<AttributeNames>());
     MainTab::itemPages.fill(std::make_shared<ItemPagesOfItems>());
     MsgDialog::items.fill(std::make_shared<DialogItems>());

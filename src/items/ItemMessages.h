@@ -12,6 +12,9 @@ public:
     static void specialAttackTexts(const std::shared_ptr<Message>& msg);
     // -7 kind 11: the material templates.
     static void materials(const std::shared_ptr<Message>& msg);
+    // -7 kind 8: the bag's sell prices; kind 19: the workshop's success-rate tables.
+    static void sellPrices(const std::shared_ptr<Message>& msg);
+    static void upgradeRates(const std::shared_ptr<Message>& msg);
     // 48 kind 4: one potion template; 48 kind 96: one special-attack text by its key.
     static void potionTemplate(DataInputStream& dis);
     static void kichAnText(DataInputStream& dis);

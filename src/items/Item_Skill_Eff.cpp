@@ -23,7 +23,11 @@ std::shared_ptr<MainImage> Item_Skill_Eff::getImageAll() { return getImage(); }
 
 void Item_Skill_Eff::paintHotkey(mGraphics& g, int x, int y, int /*w*/, int /*yLech*/) {
     const auto record = getImage();
-    if (record && record->img) g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
+    if (record && record->img) {
+        g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
+    } else {
+        paintLoading(g, x, y);
+    }
 }
 
 void Item_Skill_Eff::paint(mGraphics& g, int x, int y, int w) { paintHotkey(g, x, y, w, 0); }

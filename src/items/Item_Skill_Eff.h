@@ -19,9 +19,9 @@ public:
 
     // Mark counters: ids 9 and 10 take colour 1, the others 6.
     void setColorKickAn();
-    // The small skill icon centred at (x, y); nothing while it is missing.
-    void paintHotkey(mGraphics& g, int x, int y, int w, int yLech);
-    std::shared_ptr<MainImage> getImage();
+    // The small skill icon centred at (x, y); the spinner while it is missing.
+    void paintHotkey(mGraphics& g, int x, int y, int w, int yLech) override;
+    std::shared_ptr<MainImage> getImage() override;
 
     void paint(mGraphics& g, int x, int y, int w) override;
     std::shared_ptr<MainImage> getImageAll() override;

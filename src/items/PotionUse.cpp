@@ -1,11 +1,15 @@
 #include <algorithm>
 
 #include "engine/mFont.h"
+#include "events/MsgShowGift.h"
+#include "items/ItemRequests.h"
 #include "items/Potion.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "skills/DelaySkill.h"
+#include "social/SocialRequests.h"
+#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -13,18 +17,43 @@
 int Potion::coolDownIndex() const { return Player::HARDCODE_INDEXPOTION + Hp_Mp_Other; }
 
 void Potion::Use_Item() {
+    // A crew potion is the crew's to use: no cool-down of the own.
+    if (typeObject == POTION_CLAN_KIND) {
+        SocialRequests::Clan_CMD(14, std::string(), ID, POTION_CLAN_KIND);
+        return;
+    }
     const auto& own = GameScreen::player;
-    if (!own || own->Hp <= 0 || own->Action == MainObject::AC_DIE) return;
-    if (!DelaySkill::getDelay(static_cast<int16_t>(coolDownIndex()))->isCoolDown()) return;
-    if (Hp_Mp_Other == 1 && own->Hp >= own->maxHp) {
-        Interface_Game::addInfoPlayerNormal(T::HPFull, mFont::tahoma_7_white);
-        return;
+    if (!own) return;
+    const bool ready = DelaySkill::getDelay(static_cast<int16_t>(coolDownIndex()))->isCoolDown();
+    if (Hp_Mp_Other == POTION_CRITTER) {
+        if (!ready) return;
+        const int16_t critter = GameScreen::checkCritter();
+        if (critter == -1) {
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noCritter);
+        } else {
+            ItemRequests::Use_Critter(ID, critter);
+        }
+    } else {
+        const bool dead = own->Hp <= 0 || own->Action == MainObject::AC_DIE;
+        if ((dead && (Hp_Mp_Other == POTION_HP || Hp_Mp_Other == POTION_MP)) || !ready) return;
+        if (Hp_Mp_Other == POTION_HP && own->Hp >= own->maxHp) {
+            Interface_Game::addInfoPlayerNormal(T::HPFull, mFont::tahoma_7_white);
+            return;
+        }
+        if (Hp_Mp_Other == POTION_MP && own->Mp >= own->maxMp) {
+            Interface_Game::addInfoPlayerNormal(T::MpFull, mFont::tahoma_7_white);
+            return;
+        }
+        GlobalService::Use_Potion(ID);
+        // A chest opened is remembered, so that the gift dialog can offer the next one.
+        if (Hp_Mp_Other == POTION_RUONG || Hp_Mp_Other == POTION_RUONG_THAN_BI) {
+            if (const auto& bag = Player::vecInventory) {
+                for (const auto& item : *bag) {
+                    if (item.get() == this) MsgShowGift::gift = item;
+                }
+            }
+        }
     }
-    if (Hp_Mp_Other == 2 && own->Mp >= own->maxMp) {
-        Interface_Game::addInfoPlayerNormal(T::MpFull, mFont::tahoma_7_white);
-        return;
-    }
-    GlobalService::Use_Potion(ID);
     // Until the template's cool-down is read, a use still waits a second: the automatic use
     // runs every frame and must not send a request each time.
     Player::setDelaySkill(coolDownIndex(), std::max<int>(timeDelayPotion, MIN_DELAY_MS), true, 0);

@@ -5,6 +5,9 @@
 std::shared_ptr<iCommand> TabInventory::cmdSellWhite;
 std::shared_ptr<iCommand> TabInventory::cmdSell_W_G;
 int TabInventory::LvUpgradeSS = 0;
+int16_t TabInventory::priceItemSell = 0;
+int16_t TabInventory::maxPriceItemSell = 0;
+int16_t TabInventory::pricePotionSell = 0;
 
 void TabInventory::initCmd() {}
 
@@ -14,6 +17,9 @@ void TabInventory::initCmd() {}
 void TabInventory::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
     LvUpgradeSS = {};
+    priceItemSell = 0;
+    maxPriceItemSell = 0;
+    pricePotionSell = 0;
     cmdSellWhite = {};
     cmdSell_W_G = {};
 }

@@ -252,8 +252,9 @@ void Interface_Game::paintVecBuffCurrent(mGraphics& g) {
         const int x = mPosEffCurrent[k][0], y = mPosEffCurrent[k][1];
         ++k;
         if (item->typeObject == MainObject::CAT_EFF_ITEM) {
-            item->paint(g, x, y - 4, 20);
+            item->paintHotkey(g, x, y - 4, 20, 0);
             if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, x, y + 10, 3);
+            delay->paintOnlytime(g, x - 11, y - 1, 22, item->colorName);
         } else if (item->typeObject == MainObject::CAT_POTION) {
             // A running regeneration potion makes the own bar shine.
             if (item->Hp_Mp_Other == 1) isEffHP = true;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/mFont.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
 
@@ -21,4 +23,13 @@ void DelaySkill::paint(mGraphics& g, int x, int y, int w) {
     (void)x;
     (void)y;
     (void)w;
+}
+
+std::string DelaySkill::timeText(int v) {
+    if (v >= 1000 || v <= -1000) return std::to_string(v / 1000);
+    return "0." + std::to_string(v % 1000 / 100);
+}
+
+void DelaySkill::paintOnlytime(mGraphics& g, int x, int y, int w, int color) const {
+    if (auto font = AvMain::setTextColor(color)) font->drawString(g, timeText(value), x + w / 2, y + w / 2 - 5, mFont::CENTER);
 }

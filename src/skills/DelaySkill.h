@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class mGraphics;
 
@@ -27,4 +28,8 @@ public:
 
     // The cool-down shade over a w-pixel square at (x, y).
     virtual void paint(mGraphics& g, int x, int y, int w);
+    // Only the time left, in the regular font of the colour id, centred on the w-pixel square.
+    void paintOnlytime(mGraphics& g, int x, int y, int w, int color) const;
+    // The time left as shown: whole seconds from a second up, else "0." and the tenths.
+    static std::string timeText(int value);
 };

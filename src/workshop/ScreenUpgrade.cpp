@@ -10,7 +10,12 @@ void ScreenUpgrade::paymentChosen(bool superItem, int8_t payment) {
     if (superItem ? isClickUpgradeSuperItemToSucess : isClickUpgradeItemToSucess) goldOrRuby = payment;
 }
 
+std::vector<int16_t> ScreenUpgrade::mTileUpdate;
+std::vector<int16_t> ScreenUpgrade::mTileGhepDa;
+
 void ScreenUpgrade::resetStatics() {
+    mTileUpdate = {};
+    mTileGhepDa = {};
     goldOrRuby = 0;
     isClickUpgradeItemToSucess = false;
     isClickUpgradeSuperItemToSucess = false;

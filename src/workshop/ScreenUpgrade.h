@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The equipment workshop. Only what the cost confirmations need is here yet: the payment the
 // player chose, kept for the workshop's follow-up request.
@@ -14,6 +15,11 @@ public:
 
     // The player paid in a cost confirmation of an item or of a super item; only an upgrade to
     // success keeps the payment.
+    // Success rate per upgrade level in tenths of a percent, and the stone workshop's rates;
+    // empty until the server sends them.
+    static std::vector<int16_t> mTileUpdate;
+    static std::vector<int16_t> mTileGhepDa;
+
     static void paymentChosen(bool superItem, int8_t payment);
 
     static void resetStatics();

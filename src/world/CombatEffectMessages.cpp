@@ -7,6 +7,9 @@
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
 #include "items/MainInfoItem.h"
+#include "items/MainItem.h"
+#include "ui/infoShow.h"
+#include "world/Player.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "skills/Object_Effect_Skill.h"
@@ -69,6 +72,18 @@ void post(int type, int sub, int x, int y, const std::shared_ptr<MainObject>& bo
 // effect without a target.
 void postAt(int type, int sub, int x, int y, int16_t id, int8_t kind, int dir, int time) {
     GameScreen::addEffectEnd_Time(type, sub, x, y, id, kind, dir, MainObject::get_Object(id, kind), time);
+}
+
+// At the own level-up: bag equipment that needs exactly the new level shows its level line met.
+void setUpLv(int level) {
+    const auto& bag = Player::vecInventory;
+    if (!bag) return;
+    for (const auto& item : *bag) {
+        if (!item || item->typeObject != 3 || item->Lv_RQ != level) continue;
+        for (const auto& line : item->vecInfo) {
+            if (line && line->colorMain == infoShow::HARDCODE_CHECK_LVRQ) line->color = 4;
+        }
+    }
 }
 
 void atObject(int type, const std::shared_ptr<MainObject>& o, bool withFacing, int time = 0, int sub = 0) {
@@ -136,6 +151,7 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
                 } else if (o->Lv == 20) {
                     GameScreen::addHelp(19, 0);
                 }
+                setUpLv(o->Lv);
             }
             atObject(END_UP_LV, o ? o : throw std::runtime_error("no object"), true);
             break;

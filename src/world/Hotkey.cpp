@@ -41,7 +41,7 @@ void Hotkey::paint(mGraphics& g, int x, int y, int w) {
     if (skill) {
         skill->paint(g, x, y, skill->lvFruit);
     } else if (itemcur) {
-        itemcur->paint(g, x, y, w);
+        itemcur->paintHotkey(g, x, y, w, 0);
     }
 }
 

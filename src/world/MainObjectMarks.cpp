@@ -10,6 +10,8 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "items/Effect_UpLv_Item.h"
+#include "items/MainItem.h"
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -111,8 +113,11 @@ void MainObject::paintIconClan(mGraphics& g, int xp, int yp) {
         const int m = border->maxNumFrame;
         border->drawFrame((GameCanvas::gameTick / 3) % m + m * (clan->borderIconClan - 1), xp, yp, 0, 3, g);
     }
-    // The rank glow around the emblem is drawn by the item upgrade effect, which this
-    // client does not have yet.
+    // The crew's leaders get a glow: the first rank in tier 4's colours, the second in tier 0's.
+    if (clan->chucvu == 0 || clan->chucvu == 1) {
+        const int size = icon->w < 16 ? 15 : icon->w + 2;
+        MainItem::eff_UpLv_Clan->paintUpgradeEffect(xp - 1, yp, clan->chucvu == 0 ? 10 : 2, size, g, 0, true);
+    }
     // Square frames stacked; counted once per picture.
     if (icon->frame < 0) icon->set_Frame();
     const int frames = icon->frame;

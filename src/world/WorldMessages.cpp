@@ -1,5 +1,9 @@
 #include "world/WorldMessages.h"
 
+#include "items/Item.h"
+#include "items/ItemRecords.h"
+#include "ui/TabScreen.h"
+
 #include "base/mVector.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
@@ -174,13 +178,12 @@ void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& m
     const int count = dis.readByte();
     if (count < 0) throw std::runtime_error("worn slot count " + std::to_string(count));
     std::vector<int16_t> wear(kWornSlots, -1);
+    // The own worn items, by slot; kept only once the whole body was read.
+    std::vector<std::pair<int, std::shared_ptr<MainItem>>> worn;
+    const bool own = obj == GameScreen::player;
     for (int i = 0; i < count; ++i) {
         const int8_t hasItem = dis.readByte();
-        if (hasItem == 1 && obj == GameScreen::player) {
-            // No reader of the own player's worn item records here yet: refuse rather than
-            // misread the rest of the body.
-            throw std::runtime_error("own worn item record in slot " + std::to_string(i));
-        }
+        if (hasItem == 1 && own) worn.emplace_back(i, ItemRecords::readUpdateItem(dis, false));
         const int16_t part = dis.readShort();
         // Slots past the known ones are read and dropped.
         if (i < kWornSlots) wear[static_cast<size_t>(i)] = part;
@@ -194,8 +197,14 @@ void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& m
         obj->setWearing(wear);
     }
     applyParts(*obj, parts);
+    if (!own) return;
+    for (const auto& [slot, item] : worn) {
+        obj->hashEquip.put(std::to_string(slot), item);
+        if (item && item->typeSpec == MainItem::SPEC_HEART) obj->lvHeart = item->LvUpgrade;
+    }
+    TabScreen::isRefresh = true;
     // The own worn items may now belong to other saved sets.
-    if (obj == GameScreen::player) Uniform::checkIndexItem(false);
+    Uniform::checkIndexItem(false);
 }
 
 std::array<int16_t, 4> WorldMessages::readParts(myReader& dis) {

@@ -141,7 +141,8 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
         SCOPED_TRACE(c.kind);
         Wire body;
         body.b(c.kind);
-        const Bytes table = blob(c.kind == G::DATA_MONSTER ? monsters : Bytes{1, 2, 3}, 41);
+        // The other tables hold no entries: a count of 0.
+        const Bytes table = blob(c.kind == G::DATA_MONSTER ? monsters : Bytes{0, 0}, 41);
         body.bytes.insert(body.bytes.end(), table.begin(), table.end());
         deliver(Cmd_Message::GET_DATA, body);
         EXPECT_EQ(testsupport::readFile(record(c.blobRecord)), std::string(table.begin(), table.end()));
@@ -298,9 +299,13 @@ TEST_F(DataSyncTest, SpecialAttackTextsAndTemplates) {
     EXPECT_EQ(CatalogyMonster::dataMonTemplate->size(), crab.size() - 1);
     ASSERT_TRUE(MainMonster::hashMonsterTemplate.get("4"));
     EXPECT_EQ(MainMonster::hashMonsterTemplate.get("4")->name, "Cua");
-    const int before = Potion::templatesAdded;
-    deliver(Cmd_Message::CMD_GET_TEMPLATE, Wire().b(4).b(1));
-    EXPECT_EQ(Potion::templatesAdded, before + 1);
+    deliver(Cmd_Message::CMD_GET_TEMPLATE,
+            Wire().b(4).s(31).s(8).t("Vỏ sò").s(2).i(40).s(0).b(0).b(1).s(900).s(25).s(0).t("Uống"));
+    const auto shell = MainItem::hashPotionTem.get("31");
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(shell->isUpdateTem);
+    EXPECT_EQ(shell->name, "Vỏ sò");
+    EXPECT_EQ(shell->indexHotKey, 501);
 }
 
 // Kinds of screens not built yet, kinds without a row and unknown template kinds are dropped
@@ -384,7 +389,7 @@ TEST_F(DataSyncTest, MaterialTemplatesAreKeptAndMarkedReceived) {
     const auto wood = MainItem::hashMaterialTem.get("7");
     ASSERT_TRUE(wood);
     EXPECT_EQ(wood->name, "Gỗ lũa");
-    EXPECT_EQ(wood->type, 1);
+    EXPECT_EQ(wood->typeMaterial, 1);
     EXPECT_EQ(wood->idIcon, 12);
     EXPECT_EQ(wood->price, 500);
     EXPECT_EQ(wood->priceRuby, 3);

@@ -437,9 +437,7 @@ TEST_F(ServerDialogTest, PaidUpgradeChoicesKeepThePaymentOnlyForAnUpgradeToSucce
 }
 
 TEST_F(ServerDialogTest, DynamicMenuMaterialEntriesShowTheTemplatesIcon) {
-    auto material = std::make_shared<MainMaterial>();
-    material->id = 40;
-    material->idIcon = 77;
+    auto material = std::make_shared<MainMaterial>(40, "Đá", 0, 77, 0, 0, 0);
     MainItem::hashMaterialTem.put("40", material);
     Wire w;
     w.b(3).s(1).b(2).t("T").b(2).t("Gỗ").s(40).b(7).t("Đá").s(41).b(7);

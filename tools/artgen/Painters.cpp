@@ -821,8 +821,22 @@ void spinner(Canvas& c, const Picture& p, int f) {
     }
 }
 
+// Tone markers of pictures whose frames each take their own colour.
+constexpr int kGemTones = -1;
+constexpr int kRarityTones = 4;
+
 void sparkle(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
+    // Gem sheets: seven colours of gem, each blinking between two frames.
+    if (p.tone == kGemTones) {
+        const bool lit = f % 2 == 0;
+        const Colour col = tone(Red + f / 2);
+        outlined(c, [&](Canvas& k) {
+            k.polygon(star(w / 2, h / 2, std::min(w, h) / 2 * (lit ? 0.95 : 0.7), 0.45, 4, -kPi / 2), col);
+            if (lit) k.disc(w / 2 - 0.5, h / 2 - 0.5, std::min(w, h) / 8, kHighlight);
+        });
+        return;
+    }
     const double t = p.frames > 1 ? (f + 1.0) / p.frames : 0.8;
     const double r = std::min(w, h) / 2 * (0.45 + 0.5 * t);
     const uint32_t a = static_cast<uint32_t>(255 * (p.frames > 1 && f == p.frames - 1 ? 0.6 : 1.0));
@@ -864,6 +878,18 @@ void swatch(Canvas& c, const Picture& p, int f) {
     if (p.tone == 1) col = f == 0 ? tone(Green) : tone(Grey);
     if (p.tone == 2) col = f % 2 == 0 ? tone(Gold) : tone(Violet);
     if (p.tone == 3) col = f == 0 ? tone(Wood) : tone(Gold);
+    // Rarity squares, one per name colour id; the last a rainbow.
+    if (p.tone == kRarityTones) {
+        static constexpr int names[9] = {White, Green, Violet, Orange, Blue, Gold, Red, Black, Wood};
+        if (f < 9) {
+            c.panel(0.5, 0.5, w - 1, h - 1, std::min(w, h) / 4, shade(tone(names[f]), 0.85), kInk);
+            return;
+        }
+        c.panel(0.5, 0.5, w - 1, h - 1, std::min(w, h) / 4, tone(Red), kInk);
+        const int bands[4] = {Orange, Gold, Green, Blue};
+        for (int i = 0; i < 4; ++i) c.fill(2, 2 + (h - 4) * (i + 1) / 5, w - 4, (h - 4) / 5, tone(bands[i]));
+        return;
+    }
     if (w <= 5) {
         c.fill(0, 0, w, h, kInk);
         c.fill(0.5 + 0.25, 0.75, w - 1.5, h - 1.5, col);

@@ -195,8 +195,9 @@ std::vector<Picture> interfacePictures() {
     add(out, icons("/interface/iconclan.png", 23, 16, {G::Flag, G::Crown, G::Shield, G::Anchor}, Violet));
     add(out, anim("/interface/borderclan.png", 4, 4, Look::Swatch, 4, 2));
     add(out, icons("/interface/borderclan2.png", 20, 26, {G::Shield, G::Shield, G::Shield, G::Shield, G::Shield}, Gold));
-    add(out, anim("/interface/effitem.png", 7, 7, Look::Sparkle, 4, White));
-    add(out, anim("/interface/effitem_2.png", 9, 9, Look::Sparkle, 4, Gold));
+    // Seven gem colours, two blinking frames each (tone -1: a colour per frame pair).
+    add(out, anim("/interface/effitem.png", 7, 7, Look::Sparkle, 14, -1));
+    add(out, anim("/interface/effitem_2.png", 9, 9, Look::Sparkle, 14, -1));
     add(out, pic("/interface/borderskill.png", 26, 26, Look::Panel, {}, Gold));
     out.back().frames = 2;
     add(out, pic("/interface/chatpopup0.png", 3, 3, Look::BubbleCorner));
@@ -206,7 +207,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/thanhtich1.png", 30, 30, G::Cup, Grey));
     add(out, icons("/interface/event.png", 22, 22, {G::Gift, G::Star, G::Cup, G::Clock}, Pink));
     add(out, pic("/interface/new.png", 20, 10, Look::Banner, {}, Red));
-    add(out, anim("/interface/coloritem.png", 10, 10, Look::Swatch, 8, 0));
+    // The rarity squares behind item icons: 32 apart, one per name colour id (tone 4).
+    add(out, anim("/interface/coloritem.png", 32, 32, Look::Swatch, 10, 4));
     add(out, icons("/interface/moveto.png", 32, 11, {G::Arrow, G::Arrow, G::Arrow, G::Arrow}, Gold));
     add(out, icon("/point/other_10.png", 18, 18, G::Target, Red, 2));
     add(out, icon("/interface/plus12_2.png", 12, 12, G::Plus, Green));

@@ -31,8 +31,9 @@ std::vector<Picture> serverPictures() {
     for (int i = 0; i < 8; ++i) out.push_back(server(i, 24, 32, Look::MapItem, Wood, i));
     for (int i = 0; i < 8; ++i) out.push_back(server(1000 + i, 40, 40, Look::Monster, Red + i % 6, i, 5));
     // Potions by icon: red for hit points, blue for mana, then the other drops.
-    const int potionTones[] = {Red, Blue, Green, Gold, Violet, Orange, Teal, Pink, Red, Blue, Red, Blue, Stone};
-    for (int i = 0; i < 13; ++i) out.push_back(server(2000 + i, 20, 20, Look::Potion, potionTones[i], i));
+    const int potionTones[] = {Red,  Blue,  Green, Gold,  Violet, Orange, Teal,  Pink,   Red, Blue,
+                               Red,  Blue,  Stone, Green, Gold,   Violet, Teal,  Orange, Pink, Stone};
+    for (int i = 0; i < 20; ++i) out.push_back(server(2000 + i, 20, 20, Look::Potion, potionTones[i], i));
     const Glyph items[] = {Glyph::Sword, Glyph::Shield, Glyph::Crown, Glyph::Heart, Glyph::Drop, Glyph::Gem,
                            Glyph::Key, Glyph::Bag};
     for (int i = 0; i < 8; ++i) {

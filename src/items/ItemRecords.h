@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class Item;
+class ItemBoat;
+class ItemFashion;
+class ItemHair;
+class MainMaterial;
+class Potion;
+class Quest_Potion;
+class myReader;
+
+// The readers of the item records that server messages carry. Each reads one whole record
+// from the current position. A record that cannot be read (the body ends inside it, a count
+// the body cannot hold) throws, and the message is dropped: no reader ever leaves the stream
+// inside a record. A record read whole that makes no item (a potion of an unknown category)
+// gives null, and the caller goes on with the next one.
+class ItemRecords {
+public:
+    // The equipment record. isShop is not used.
+    static std::shared_ptr<Item> readUpdateItem(myReader& dis, bool isShop);
+    // A stack of category 4 (potion) or 8 (crew potion); one whose template is missing is a
+    // placeholder completed when the template arrives.
+    static std::shared_ptr<Potion> readUpdatePotion(myReader& dis, bool isShop, int8_t cat);
+    static std::shared_ptr<Quest_Potion> readUpdateQuestPotion(myReader& dis);
+    // A material stack; one whose template is missing is a placeholder completed when the
+    // templates arrive.
+    static std::shared_ptr<MainMaterial> readUpdateMaterial(myReader& dis, bool isShop);
+    static std::shared_ptr<ItemBoat> readUpdateItemBoat(myReader& dis);
+    static std::shared_ptr<ItemHair> readUpdateItemHair(myReader& dis, int8_t typeObj);
+    static std::shared_ptr<ItemFashion> readUpdateItemFashion(myReader& dis);
+
+    // Shows the changes of the own money before the bag update stores the new values: coin
+    // and gems rise beside the money box of the tab screens or from the own character, a
+    // loss of tickets from the own character.
+    static void updateMoney(int64_t xu, int luong, int ticket);
+
+    ItemRecords() = delete;
+};
