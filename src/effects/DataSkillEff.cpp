@@ -168,27 +168,27 @@ void DataSkillEff::update() {
     switch (typeupdate) {
         case NORMAL:
         case REMOVE_BY_FRAME:
-            if (++fSeq >= length) {
-                fSeq = 0;
+            if (++f >= length) {
+                f = 0;
                 wantDestroy = true;
             }
-            Frame = sequence[static_cast<size_t>(fSeq)];
+            Frame = sequence[static_cast<size_t>(f)];
             break;
         case REMOVE_BY_TIME:
-            if (++fSeq >= length) fSeq = 0;
+            if (++f >= length) f = 0;
             if (clock() > timelive) wantDestroy = true;
-            Frame = sequence[static_cast<size_t>(fSeq)];
+            Frame = sequence[static_cast<size_t>(f)];
             break;
         case NO_REMOVE: {
-            ++fSeq;
-            if (fSeq <= length) {
-                Frame = fSeq < length ? sequence[static_cast<size_t>(fSeq)] : -1;
+            ++f;
+            if (f <= length) {
+                Frame = f < length ? sequence[static_cast<size_t>(f)] : -1;
                 break;
             }
             const int64_t now = clock();
             if (waitLoop < 1 || now - lasttime > static_cast<int64_t>(waitLoop) * 1000) {
                 lasttime = now;
-                fSeq = 0;
+                f = 0;
                 Frame = sequence[0];
             } else {
                 Frame = -1;

@@ -63,10 +63,9 @@ public:
     static int64_t (*clock)();
 
     int16_t idEff = 0;
-    // The current frame (-1 draws nothing) and the position in the sequence. Ints, so that
-    // a sequence or a frame index past 127 neither wraps nor reads outside.
+    // The current frame (-1 draws nothing); the base's f is the position in the sequence.
+    // Ints, so that a sequence or a frame index past 127 neither wraps nor reads outside.
     int Frame = 0;
-    int fSeq = 0;
     std::vector<FrameEff> listFrame;
     std::vector<SmallImage> smallImage;
     // Frame indexes in play order (the low byte of each entry).

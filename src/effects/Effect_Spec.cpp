@@ -1,5 +1,7 @@
 #include "effects/Effect_Spec.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/CRes.h"
@@ -118,7 +120,9 @@ void Effect_Spec::createGiamPhongThu() {
 }
 
 int Effect_Spec::getTimeEff() const {
-    return static_cast<int16_t>(timeEff - static_cast<int>((GameCanvas::timeNow - timeBegin) / 100));
+    // Held at the 16-bit ends: a mark long past its time must not wrap round to a long one.
+    const int64_t left = timeEff - (GameCanvas::timeNow - timeBegin) / 100;
+    return static_cast<int>(std::clamp<int64_t>(left, INT16_MIN, INT16_MAX));
 }
 
 void Effect_Spec::update() {

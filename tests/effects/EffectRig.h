@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,15 @@
 #include "engine/DrawingTestSupport.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/mSound.h"
+#include "platform/Resources.h"
 #include "net/RequestCapture.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "support/HeadlessFrame.h"
 #include "support/RecordingGraphics.h"
+#include "support/TempDir.h"
+#include "support/WavFile.h"
 #include "ui/GameCanvas.h"
 #include "world/MainObject.h"
 #include "world/WorldFixture.h"
@@ -51,6 +56,7 @@ protected:
         mGraphics::zoomLevel = 1;
     }
     void TearDown() override {
+        if (sounds) platform::Resources::setRootForTests("");
         GameScreen::VecNum.removeAllElements();
         GameScreen::vecHighDataEff.removeAllElements();
         ObjectData::HashImageEffClient.clear();
@@ -82,6 +88,24 @@ protected:
         return n;
     }
 
+    // The sound sink: the real mixer over the dummy audio driver, with a clip for every effect
+    // sound number; heard(n) tells whether effect sound n is playing.
+    void listenToSounds() {
+        sounds = std::make_unique<testsupport::TempDir>();
+        std::filesystem::create_directories(sounds->file("sound"));
+        const std::string clip = testsupport::wavBytes(2000);
+        for (int n = 0; n < 54; ++n) testsupport::writeFile(sounds->file("sound/s" + std::to_string(n) + ".wav"), clip);
+        platform::Resources::setRootForTests(sounds->path());
+        mSound::init(7, 54);
+        mSound::isSound = true;
+    }
+    static bool heard(int n) {
+        const auto index = static_cast<size_t>(mSound::l1 + n);
+        if (mSound::player.empty() || index >= mSound::music.size() || !mSound::music[index]) return false;
+        return mSound::player.at(0)->voicesPlaying(mSound::music[index].get()) > 0;
+    }
+
+    std::unique_ptr<testsupport::TempDir> sounds;
     testsupport::HeadlessFrame screen{200, 120};
     testsupport::RecordingGraphics g;
     requests::RequestCapture capture;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ TEST_F(EffectSpecTest, AShorterMarkOfTheSameKindIsDroppedALongerOneReplacesIt) {
     EXPECT_NE(markOf(Effect_Spec::CHOANG), first);
     EXPECT_EQ(carrier->vecEffspec.size(), 1);
     EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), 30);
+    // A mark not updated for an hour is long spent, not wrapped round to a long one.
+    GameCanvas::timeNow += 3'600'000;
+    EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), INT16_MIN);
+    carrier->addEffSpec(Effect_Spec::CHOANG, 5);
+    EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), 5);
 }
 
 TEST_F(EffectSpecTest, ARootedObjectFloatsItsLabelEveryTwentyTicks) {

@@ -36,7 +36,8 @@ TEST_F(MainEffectTest, StraightSpeedCoversTheDisplacementInWholeSteps) {
         MainEffect e;
         e.vMax = c.vMax;
         EXPECT_EQ(e.create_Speed(c.dx, c.dy, nullptr), nullptr);
-        EXPECT_NEAR(e.fRemove, c.steps, c.steps / 1000 + 0) << c.dx << "," << c.dy;
+        // The game's square root is coarse; far distances may be a step off.
+        EXPECT_NEAR(e.fRemove, c.steps, c.steps / 1000) << c.dx << "," << c.dy;
         EXPECT_EQ(e.vx, c.vx) << c.dx << "," << c.dy;
         EXPECT_EQ(e.vy, c.vy) << c.dx << "," << c.dy;
     }
@@ -284,6 +285,17 @@ TEST_F(MainEffectTest, QueueLiveStopSlotReuseAndPurgeOverFrames) {
     EXPECT_EQ(GameScreen::vecEffect.size(), 2);
     game->update();
     EXPECT_EQ(GameScreen::vecEffect.size(), 0);
+    // A spent number stays a place until its own purge tick.
+    GameScreen::addEffectNum("+3", 10, 10, 0);
+    GameCanvas::gameTick = 1500;
+    for (int t = 0; t < 20; ++t) game->update();
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_TRUE(numbers()[0]->isStop);
+    EXPECT_EQ(numbers()[0]->y, 10 - 2 * 20);
+    GameCanvas::gameTick = 2000;
+    game->update();
+    game->update();
+    EXPECT_TRUE(numbers().empty());
 }
 
 }  // namespace
