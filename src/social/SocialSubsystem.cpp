@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "social/ChatMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
@@ -13,7 +14,7 @@ namespace {
 
 void makeScreens() {
     GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    GameCanvas::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
 }
 
 }  // namespace
@@ -21,6 +22,7 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
+        .routes = {&ChatMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

@@ -341,7 +341,7 @@ void CharMessages::resetPlayer() {
     LoadMap::specMap = 0;
     GameScreen::vecHelp = nullptr;
     GameScreen::indexHelp = -1;
-    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->addNewChat(T::tabServer, "", T::thongbao, 1, false);
+    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->beginCharacter();
     GameScreen::numMess = 0;
     Player::isMPHP = true;
     Player::isGetItem = true;
