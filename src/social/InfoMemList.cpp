@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/myReader.h"
+
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatDetail.h"
@@ -49,6 +51,25 @@ std::string InfoMemList::getCaptionClan(int type) {
 }
 
 std::string InfoMemList::getCaptionSudo(int type) { return type == CAPTION_SUPHU ? T::suPhu : T::deTu; }
+
+std::shared_ptr<InfoMemList> InfoMemList::ReadInfoMemList(myReader& dis) {
+    std::shared_ptr<InfoMemList> row;
+    try {
+        row = std::make_shared<InfoMemList>(dis.readInt());
+        row->name = dis.readUTF();
+        row->isMe = GameScreen::player && row->name == GameScreen::player->name;
+        row->Lv = dis.readShort();
+        row->head = dis.readShort();
+        row->hair = dis.readShort();
+        row->hat = dis.readShort();
+        row->typeOnline = dis.readByte();
+        row->info = dis.readUTF();
+        row->rank = dis.readShort();
+    } catch (const std::exception&) {
+        // The fields read so far stand; the reader stays at its end.
+    }
+    return row;
+}
 
 std::shared_ptr<InfoMemList> InfoMemList::getMem(int id, const mVector<std::shared_ptr<InfoMemList>>& vec) {
     for (const auto& m : vec) {

@@ -6,6 +6,8 @@
 
 #include "base/mVector.h"
 
+class myReader;
+
 // The shared row of player lists: friends, party and crew members, server lists, posters,
 // auction and reward rows, and every inbox entry.
 class InfoMemList {
@@ -103,6 +105,9 @@ public:
     // Adds or refreshes an inbox entry, unless the filter drops it.
     static void setTypeEvent(int ID, int8_t typeEvent, const std::string& name, const std::string& info, int priceFight,
                              int8_t typeFight);
+    // One player row as the lists carry it; a row cut short keeps what was read, one cut
+    // before its id is none.
+    static std::shared_ptr<InfoMemList> ReadInfoMemList(myReader& dis);
     // The number of unread entries, put in the HUD's count.
     static void recountUnread();
 };

@@ -4,6 +4,7 @@
 
 #include "social/ChatMessages.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendMessages.h"
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
@@ -22,7 +23,7 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
-        .routes = {&ChatMessages::registerRoutes},
+        .routes = {&ChatMessages::registerRoutes, &FriendMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
