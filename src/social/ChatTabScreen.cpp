@@ -292,7 +292,8 @@ void ChatTabScreen::paintLines(mGraphics& g) {
     if (!tabCur) return;
     const int field = tabCur->tfchat ? tabCur->tfchat->height + 2 : 0;
     GameCanvas::resetTrans(g);
-    g.setClip(xBe, yBe, wCon, hCon - field);
+    // The clip reaches up to the frame: a line's glyphs rise above its y.
+    g.setClip(xBe, yBe - 4, wCon, hCon - field + 4);
     g.translate(0, -CamDetailChat.cmx);
     const int ht = std::max(1, GameCanvas::hText);
     minChat = std::max(0, CamDetailChat.cmx / ht - 2);
