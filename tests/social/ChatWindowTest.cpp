@@ -98,18 +98,19 @@ TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
         paint();
         // The selected tab stands at the strip's start.
         EXPECT_TRUE(shows(chat().xBe + 30, chat().y + 6, kSelected));
-        // The notice is written in the text area: light pixels on the paper.
-        int light = 0;
-        for (int y = chat().yBe; y < chat().yBe + GameCanvas::hText; ++y) {
-            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) {
-                const uint32_t p = frame->at(x, y);
-                if (tabtest::HeadlessFrame::red(p) > 200 && tabtest::HeadlessFrame::green(p) > 200 &&
-                    tabtest::HeadlessFrame::blue(p) > 200) {
-                    ++light;
-                }
-            }
+        // The notice is written in the text area: without its lines the area reads otherwise.
+        std::vector<uint32_t> written;
+        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) written.push_back(frame->at(x, y));
         }
-        EXPECT_GT(light, 20);
+        chat().tabCur->vecDetail.removeAllElements();
+        paint();
+        int changed = 0;
+        size_t k = 0;
+        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) changed += frame->at(x, y) != written[k++] ? 1 : 0;
+        }
+        EXPECT_GT(changed, 40);
         chat().lastScreen.reset();
     }
 }
