@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include "ui/TField.h"
 
 namespace {
 
@@ -81,6 +82,29 @@ TEST_F(ChatWindowTest, SelectingATabClearsItsInboxMark) {
     chat().getCurTab(7);
     EXPECT_EQ(chat().idSelect, 7);
     EXPECT_EQ(chat().tabCur->name, "Ines");
+}
+
+TEST_F(ChatWindowTest, KeysWalkTheTabsAndTheBackKeyReturnsToTheScreenBeneath) {
+    GameCanvas::isTouch = false;
+    remake();
+    chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+    for (const char* n : {"A", "B"}) chat().addNewChat(n, "", "x", 0, false);
+    openWindow();
+    ASSERT_EQ(chat().idSelect, 0);
+    EXPECT_FALSE(chat().center);
+    constexpr int kLeft = -3, kRight = -4;
+    for (int i = 0; i < 4; ++i) key(kRight);
+    EXPECT_EQ(chat().idSelect, 2);
+    EXPECT_EQ(chat().tabCur->name, "B");
+    // A conversation takes the typing: the centre key sends, the right one clears.
+    EXPECT_EQ(chat().center, chat().cmdChat);
+    ASSERT_TRUE(chat().tabCur->tfchat);
+    EXPECT_EQ(chat().right, chat().tabCur->tfchat->cmdClear);
+    EXPECT_TRUE(chat().tabCur->tfchat->isFocus);
+    key(kLeft);
+    EXPECT_EQ(chat().idSelect, 1);
+    chat().keyBack();
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
 }
 
 TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
