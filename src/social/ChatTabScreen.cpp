@@ -92,6 +92,7 @@ void ChatTabScreen::addNewChat(const std::string& name, const std::string& Frist
     while (vecTabChat.size() >= MAX_TAB) {
         const int gone = idSelect == 1 ? 2 : 1;
         if (gone >= vecTabChat.size()) break;
+        if (vecTabChat.elementAt(gone) == tabCur) tabCur = nullptr;
         vecTabChat.removeElementAt(gone);
         if (idSelect > gone) --idSelect;
     }

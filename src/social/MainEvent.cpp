@@ -56,8 +56,8 @@ MainEvent::MainEvent(int type_, mVector<std::shared_ptr<InfoMemList>>& entries)
         vecMenu.addElement(cmdSetEvent);
         vecMenu.addElement(cmdClose);
     }
+    // The menu key still reaches the row's menu through the base menu command.
     okCMD = cmdSetEvent;
-    menuCMD = nullptr;
 }
 
 void MainEvent::beginShow() {

@@ -33,6 +33,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendList.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
@@ -328,6 +329,9 @@ void CharMessages::resetPlayer() {
     LoadMap::hashMapItem.clear();
     LoadMap::demSendTem = 0;
     Player::vecEvent.removeAllElements();
+    // The friend list belongs to the character that left.
+    FriendList::isGetListFriend = false;
+    FriendList::vecFriend.removeAllElements();
     Player::vecChest.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
     Player::mComboSkill.clear();
