@@ -24,7 +24,7 @@ using testsupport::plainRecord;
 using worldserver::WorldOptions;
 using worldserver::WorldServer;
 
-constexpr int kFrames = 200000;
+constexpr int kFrames = 600000;
 constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2: the pop-up banner's centre, logical (256, 25).
 constexpr int kBannerX = 512;
@@ -33,15 +33,18 @@ constexpr int kBannerY = 50;
 constexpr int kTextX = 346, kTextY = 138, kTextW = 334, kTextH = 310;
 constexpr uint32_t kSelectedTab = 0xC8873A;
 
-// The map takes a machine-dependent number of ticks to appear, so the steps come round
-// again and again: type a line and send it, and tap where the pop-up banner stands; once
-// the accept dialog is up, the send key accepts.
+// The map takes a machine-dependent number of ticks to appear (the ticks run on while the
+// world answers), so the steps come round again and again: type a line and send it, and tap
+// where the pop-up banner stands; once the accept dialog is up, the send key accepts.
 std::string chatScript() {
     std::string s = "# type, send, tap the banner\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
         s += std::to_string(t) + " text Fair winds\n";
         s += std::to_string(t + 20) + " key Return\n" + std::to_string(t + 22) + " keyup Return\n";
-        s += std::to_string(t + 50) + " tap " + std::to_string(kBannerX) + " " + std::to_string(kBannerY) + "\n";
+        // The banner stays about a hundred ticks: several taps fall in its time.
+        for (int k = 40; k < 100; k += 25) {
+            s += std::to_string(t + k) + " tap " + std::to_string(kBannerX) + " " + std::to_string(kBannerY) + "\n";
+        }
     }
     return s;
 }
