@@ -5,7 +5,6 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
-#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
@@ -23,6 +22,9 @@ std::shared_ptr<FrameImage> MainEvent::fraEvent;
 std::shared_ptr<iCommand> MainEvent::cmdFight;
 
 namespace {
+
+// A conversation tab, with its input field (the chat tab's TYPE_CHAT).
+constexpr int8_t kConversationTab = 0;
 
 // The inbox is the character sheet's list; the screen only reads it.
 std::shared_ptr<PaintListScreen::Rows> borrow(mVector<std::shared_ptr<InfoMemList>>& entries) {
@@ -124,7 +126,7 @@ void MainEvent::commandPointer(int index, int subIndex) {
         case CMD_TRO_CHUYEN: {
             const auto chat = GameCanvas::chatTabScr;
             if (!entry || !chat || std::static_pointer_cast<MainScreen>(chat) == GameCanvas::currentScreen) return;
-            chat->addNewChat(entry->name, "", "", ChatDetail::TYPE_CHAT, true);
+            chat->addNewChat(entry->name, "", "", kConversationTab, true);
             chat->Show(GameCanvas::currentScreen);
             return;
         }
