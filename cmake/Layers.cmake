@@ -29,7 +29,7 @@ set(CORVESSA_MODEL_FILES items/DataQuest items/Effect_UpLv_Item items/Item items
   items/ItemHair items/ItemHuyHieu items/ItemMenu items/ItemQuaNT items/MainInfoItem items/MainItem
   items/MainMaterial items/Potion social/MainClan workshop/MainDataUpgrade world/TableBlob)
 set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/ItemRecords items/MainQuest
-  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList social/MainEvent)
+  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList)
 set(CORVESSA_CORE_FOLDERS world scene skills effects)
 
 # The tier (0 models, 1 core, 2 features) of a path relative to src/, into out_var; "" when the

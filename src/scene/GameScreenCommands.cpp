@@ -459,10 +459,7 @@ void GameScreenCommands::registerCommands(GameCommands& c) {
 }
 
 void GameScreen::ShowChatTab(const std::string& name) {
-    auto chat = GameCanvas::chatTabScr;
-    if (!chat) return;
-    chat->addNewChat(name, "", "", 0, true);
-    chat->Show(GameCanvas::gameScr);
+    if (auto chat = GameCanvas::chatTabScr) chat->openChat(name);
 }
 
 void GameScreen::doMenuSettingView() {

@@ -10,7 +10,6 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMapScreen.h"
-#include "social/MainEvent.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -154,8 +153,6 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::mImgThanhTich = family("/interface/thanhtich", 0, 1);
     // The same picture as imgXp.
     Item_Drop::imgMainIconXp = AvMain::imgXp ? std::make_shared<MainImage>(AvMain::imgXp) : nullptr;
-    MainEvent::fraEvent = strip("/interface/event.png", 22, 22);
-    MainEvent::imgNew = pic("/interface/new.png");
     MainItem::imgColorItem = pic("/interface/coloritem.png");
     Boat::fraPirateFlag = strip("/bg/pirate.png", 18, 15);
     Boat::imgShip = pic("/bg/ship.png");

@@ -12,6 +12,8 @@
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainClan.h"
+#include "social/MainEvent.h"
+#include "social/MsgSpamSetup.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
@@ -155,6 +157,17 @@ void giftRuby(int) {
     if (partner()) SocialRequests::Giaotiep_FormServer(2, partner()->ID, partner()->typeObject);
 }
 
+// The inbox opens over whatever screen is current.
+void inbox(int) {
+    if (auto screen = GameCanvas::eventScr) screen->Show(GameCanvas::currentScreen);
+}
+
+void spamFilter(int) {
+    auto dialog = std::make_shared<MsgSpamSetup>();
+    dialog->setinfo();
+    GameCanvas::subDialog = dialog;
+}
+
 void becomeDisciple(int) {
     if (partner()) SocialRequests::Sudo_CMD(19, std::string(), partner()->ID, 0);
 }
@@ -168,6 +181,7 @@ void SocialCommands::registerCommands(GameCommands& c) {
     c.route(20, "addFriend", &addFriend);
     c.route(21, "friendList", &friendList);
     c.route(22, "blackList", &blackList);
+    c.route(23, "inbox", &inbox);
     c.route(26, "duelMenu", &duelMenu);
     c.route(28, "partnerInfo", &partnerInfo);
     c.route(33, "worldChatInput", &worldChatInput);
@@ -182,6 +196,7 @@ void SocialCommands::registerCommands(GameCommands& c) {
     c.route(52, "serverTalk", &serverTalk);
     c.route(53, "lockChat", &lockChat);
     c.route(54, "duel", &duel);
+    c.route(57, "spamFilter", &spamFilter);
     c.route(58, "giftRuby", &giftRuby);
     c.route(64, "becomeDisciple", &becomeDisciple);
 }

@@ -13,6 +13,7 @@
 #include "social/Clan_Screen.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
+#include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
@@ -24,7 +25,10 @@ namespace {
 
 class InboxMark final : public iCommand::NewMark {
 public:
-    std::shared_ptr<mImage> picture() override { return MainEvent::imgNew; }
+    std::shared_ptr<mImage> picture() override {
+        SocialPictures::gI().need();
+        return MainEvent::imgNew;
+    }
 };
 
 class ChatWindowsOfSocial final : public TField::ChatWindows {

@@ -2,6 +2,7 @@
 
 #include "engine/mImage.h"
 #include "scene/LoadImageStatic.h"
+#include "social/MainEvent.h"
 #include "ui/AvMain.h"
 
 SocialPictures& SocialPictures::gI() {
@@ -21,4 +22,6 @@ void SocialPictures::load() {
     AvMain::imgComplete = mImage::createImage("/interface/complete.png");
     AvMain::imgDemoWanted = mImage::createImage("/interface/0_demo1.png");
     AvMain::imgTrangTri = mImage::createImage("/interface/1_wanted.png");
+    MainEvent::fraEvent = LoadImageStatic::loadFraImage("/interface/event.png", 22, 22);
+    MainEvent::imgNew = mImage::createImage("/interface/new.png");
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "social/ChatMessages.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendMessages.h"
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
@@ -14,7 +16,7 @@ namespace {
 
 void makeScreens() {
     GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    GameCanvas::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
+        .routes = {&ChatMessages::registerRoutes, &FriendMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

@@ -31,6 +31,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendList.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
@@ -328,6 +329,9 @@ void CharMessages::resetPlayer() {
     LoadMap::hashMapItem.clear();
     LoadMap::demSendTem = 0;
     Player::vecEvent.removeAllElements();
+    // The friend list belongs to the character that left.
+    FriendList::isGetListFriend = false;
+    FriendList::vecFriend.removeAllElements();
     Player::vecChest.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
     Player::mComboSkill.clear();
@@ -341,7 +345,7 @@ void CharMessages::resetPlayer() {
     LoadMap::specMap = 0;
     GameScreen::vecHelp = nullptr;
     GameScreen::indexHelp = -1;
-    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->addNewChat(T::tabServer, "", T::thongbao, 1, false);
+    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->beginCharacter();
     GameScreen::numMess = 0;
     Player::isMPHP = true;
     Player::isGetItem = true;

@@ -25,7 +25,6 @@
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
 #include "items/Skill_Info.h"
-#include "social/MainEvent.h"
 #include "world/Hotkey.h"
 #include "social/InfoMemList.h"
 #include "world/Uniform.h"

@@ -196,8 +196,6 @@ std::vector<Row> startUpRows() {
         At("/interface/chatpopup1.png", PopupChat::mPopup, 1),
         Row{"/interface/iconxp.png", "/interface/iconxp.png",
             [] { return Item_Drop::imgMainIconXp ? Item_Drop::imgMainIconXp->img : nullptr; }},
-        S("/interface/event.png", MainEvent::fraEvent, 22, 22),
-        P("/interface/new.png", MainEvent::imgNew),
         P("/interface/coloritem.png", MainItem::imgColorItem),
         S("/bg/pirate.png", Boat::fraPirateFlag, 18, 15),
         P("/bg/ship.png", Boat::imgShip),
@@ -286,6 +284,8 @@ std::vector<Row> setRows() {
         P("/interface/complete.png", A::imgComplete),
         P("/interface/0_demo1.png", A::imgDemoWanted),
         P("/interface/1_wanted.png", A::imgTrangTri),
+        S("/interface/event.png", MainEvent::fraEvent, 22, 22),
+        P("/interface/new.png", MainEvent::imgNew),
     });
     add(EventPictures::gI(), {
         S("/interface/effopen.png", A::fraEffOpen, 25, 25),

@@ -143,7 +143,7 @@ TEST_F(DispatcherTest, WrongRegistrationFailsLoudlyAndChangesNothing) {
         {"registered twice", Cmd_Message::LOGIN, "login_Ok", &recordingHandler},
         {"named command without a handler row", Cmd_Message::GET_SESSION_ID, "getKey", &recordingHandler},
         {"unnamed number", 8, "anything", &recordingHandler},
-        {"no handler", Cmd_Message::CHAT_TAB, "ChatTab", nullptr},
+        {"no handler", Cmd_Message::PARTY, "Party", nullptr},
     };
     const auto before = d.handlerOf(Cmd_Message::LOGIN);
     ASSERT_NE(before, nullptr);
@@ -151,7 +151,7 @@ TEST_F(DispatcherTest, WrongRegistrationFailsLoudlyAndChangesNothing) {
         EXPECT_THROW(d.route(c.command, c.label, c.fn), std::logic_error) << c.what;
     }
     EXPECT_EQ(d.handlerOf(Cmd_Message::LOGIN), before);
-    EXPECT_EQ(d.handlerOf(Cmd_Message::CHAT_TAB), nullptr);
+    EXPECT_EQ(d.handlerOf(Cmd_Message::PARTY), nullptr);
     EXPECT_EQ(d.handlerOf(8), nullptr);
     // A family that fails to register stops the installation with its reason.
     const GlobalMessageHandler::Registrar misspelt = [](GlobalMessageHandler& h) {

@@ -560,10 +560,11 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
                      cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
                      cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO, cmd::GET_DATA_PART,
-                     cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP}) {
+                     cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP,
+                     cmd::CHAT_TAB, cmd::FRIEND}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 3u) << "monsters, scripted players and regeneration step on their own";
+    EXPECT_EQ(all.steps().size(), 4u) << "monsters, scripted players, regeneration and chat greetings step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -7,8 +7,9 @@
 #include "TabTestSupport.h"
 #include "effects/EffectNum.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
 #include "social/MainEvent.h"
+#include "social/SocialPictures.h"
+#include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
@@ -289,6 +290,8 @@ TEST_F(TabScreenTest, PaintsOverTheScreenBehindWithTheColumnAndTheSelectedIcon) 
 
 TEST_F(TabScreenTest, TheNewMarksBlinkOnTheirTabs) {
     const int mark = 0xF020F0;
+    // Loaded first, so that the inbox pictures set here stay.
+    SocialPictures::gI().need();
     MainEvent::imgNew = tabtest::solid(6, 6, tabtest::opaque(mark));
     auto p = pages(5);  // icons 0..4: information is 2, skills 3, quests 4
     characterWindow(p);

@@ -12,12 +12,13 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
 #include "social/MainEvent.h"
+#include "social/SocialPictures.h"
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
+#include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 
 namespace {
@@ -351,6 +352,8 @@ TEST_F(iCommandTest, AnimatedCaptionIconSteps) {
 
 TEST_F(iCommandTest, MenuEntryNewMarkBlinks) {
     HeadlessFrame frame(240, 160);
+    // Loaded first, so that the inbox pictures set here stay.
+    SocialPictures::gI().need();
     MainEvent::imgNew = drawtest::makeImage(frame.renderer(), 6, 6, [](int, int) { return kRed; });
     iCommand entry("Inbox", 1);
     entry.hardcodeEvent = true;

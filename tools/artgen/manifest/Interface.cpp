@@ -129,7 +129,8 @@ std::vector<Picture> interfacePictures() {
     add(out, pic("/interface/bordernoti.png", 40, 20, Look::Panel, {}, Blue));
     add(out, pic("/interface/bordernoti2.png", 40, 20, Look::Panel, {}, Red));
     add(out, icon("/interface/bordernoti3.png", 27, 27, G::Exclaim, Orange, 2));
-    add(out, icon("/interface/bordernoti4.png", 21, 17, G::Envelope, Blue, 2));
+    // Server-group badges of the chat window's first tab, by group; frame 3 for English.
+    add(out, icons("/interface/bordernoti4.png", 21, 17, {G::Anchor, G::Star, G::Crown, G::Flag, G::Gem}, Blue));
     add(out, icon("/interface/mess.png", 20, 16, G::Envelope, Blue));
     add(out, icon("/interface/mess2.png", 20, 16, G::Envelope, Blue));
     add(out, icon("/interface/chat2.png", 20, 18, G::Bubble, White));
@@ -205,7 +206,9 @@ std::vector<Picture> interfacePictures() {
     add(out, pic("/interface/chatpopup1.png", 8, 6, Look::BubbleTail));
     add(out, icon("/interface/thanhtich0.png", 30, 30, G::Cup, Gold));
     add(out, icon("/interface/thanhtich1.png", 30, 30, G::Cup, Grey));
-    add(out, icons("/interface/event.png", 22, 22, {G::Gift, G::Star, G::Cup, G::Clock}, Pink));
+    // The inbox kinds: chat, friend, party, duel, trade, crew invitation, crew war.
+    add(out, icons("/interface/event.png", 22, 22,
+                   {G::Bubble, G::Person, G::Anchor, G::Swords, G::Coin, G::Flag, G::Fire}, Pink));
     add(out, pic("/interface/new.png", 20, 10, Look::Banner, {}, Red));
     // The rarity squares behind item icons: 32 apart, one per name colour id (tone 4).
     add(out, anim("/interface/coloritem.png", 32, 32, Look::Swatch, 10, 4));

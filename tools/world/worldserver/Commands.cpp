@@ -30,6 +30,7 @@ const char* commandName(int8_t command) {
         case cmd::DEL_CHAR: return "DEL_CHAR";
         case cmd::SAVE_RMS: return "SAVE_RMS";
         case cmd::NOTIFY_SERVER: return "NOTIFY_SERVER";
+        case cmd::FRIEND: return "FRIEND";
         case cmd::GET_SESSION_ID: return "GET_SESSION_ID";
         case cmd::REGISTER: return "REGISTER";
         case cmd::GET_INFO_NPC: return "GET_INFO_NPC";
@@ -58,12 +59,14 @@ const char* commandName(int8_t command) {
         case cmd::REMOVE_OBJ: return "REMOVE_OBJ";
         case cmd::LIST_NPC: return "LIST_NPC";
         case cmd::CHAT_POPUP: return "CHAT_POPUP";
+        case cmd::CHAT_TAB: return "CHAT_TAB";
         case cmd::CHAR_WEARING: return "CHAR_WEARING";
         case cmd::DIE_MONSTER: return "DIE_MONSTER";
         case cmd::OK_CHANGE_MAP_LINK: return "OK_CHANGE_MAP_LINK";
         case cmd::CHANGE_MAP_NON_DATA: return "CHANGE_MAP_NON_DATA";
         case cmd::NEW_DIALOG: return "NEW_DIALOG";
         case cmd::CHECK_PLAYER_IN_MAP: return "CHECK_PLAYER_IN_MAP";
+        case cmd::OPEN_MESSENGER: return "OPEN_MESSENGER";
         case cmd::CMD_GET_TEMPLATE: return "CMD_GET_TEMPLATE";
         case cmd::GPS_GIFTCODE: return "GPS_GIFTCODE";
         case cmd::INFO_BODY_FASHION: return "INFO_BODY_FASHION";

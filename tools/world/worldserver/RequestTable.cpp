@@ -40,7 +40,7 @@ std::vector<RequestTable::Route> RequestTable::routes() const {
 const std::vector<RequestTable::Registrar>& worldSubsystems() {
     static const std::vector<RequestTable::Registrar> all = {
         registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
-        registerMapRequests,     registerTalkRequests,     registerChatRequests,
+        registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
     };
     return all;
 }

@@ -78,6 +78,7 @@ void registerObjectRequests(RequestTable& table);    // moves, combat, drops, ob
 void registerMapRequests(RequestTable& table);       // map changes and map data
 void registerTalkRequests(RequestTable& table);      // NPC talk menus
 void registerChatRequests(RequestTable& table);      // speech bubbles
+void registerChatTabRequests(RequestTable& table);   // chat tab lines and friend requests
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

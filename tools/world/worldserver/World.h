@@ -55,6 +55,8 @@ public:
     bool removeWalkers(int16_t mapId);
     // Monsters that are not fighting stay on their spot (for screenshots of a map).
     void setMonstersWander(bool wander);
+    // A scripted player greets each newcomer in the chat window (off unless a test asks).
+    void setChatGreetings(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

@@ -53,6 +53,17 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         r.byte();
         const int chosen = r.byte();
         if (r.ok()) return " character=" + std::to_string(chosen);
+    } else if (command == cmd::CHAT_TAB) {
+        // Whom a line is for and how long it is; never what it says.
+        const std::string to = r.utf();
+        const std::string text = r.utf();
+        size_t chars = 0;
+        for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
+        if (r.ok()) return " to=" + printable(to) + " chars=" + std::to_string(chars);
+    } else if (command == cmd::FRIEND) {
+        const int op = r.byte();
+        const int id = r.intv();
+        if (r.ok()) return " op=" + std::to_string(op) + " id=" + std::to_string(id);
     } else if (command == cmd::GET_DATA_PART || command == cmd::LOAD_IMAGE) {
         const int id = r.shortv();
         if (r.ok()) return " id=" + std::to_string(id);

@@ -52,6 +52,11 @@ void World::setMonstersWander(bool wander) {
     w_.monstersWander = wander;
 }
 
+void World::setChatGreetings(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.chatGreetings = on;
+}
+
 bool World::setMonsterMoves(int16_t templateId, int8_t typeMove) {
     std::lock_guard<std::mutex> g(m_);
     for (auto& t : w_.content.monsterTemplates) {

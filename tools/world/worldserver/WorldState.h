@@ -21,6 +21,8 @@ struct Session {
     // The client's zoom level, from its login or its image-pack request: its pictures are
     // served at that resolution.
     int zoom = Pictures::kDefaultZoom;
+    // A scripted player has greeted the character in the chat window.
+    bool chatGreeted = false;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
@@ -64,6 +66,8 @@ public:
     std::vector<std::string> notes;
     // Monsters not fighting wander near home now and then (tests switch it off).
     bool monstersWander = true;
+    // Newcomers are greeted in the chat window.
+    bool chatGreetings = false;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {

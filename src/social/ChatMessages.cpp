@@ -1,0 +1,85 @@
+#include "social/ChatMessages.h"
+
+#include <string>
+
+#include "base/TextUtil.h"
+#include "base/myReader.h"
+#include "social/ChatDetail.h"
+#include "social/ChatTabScreen.h"
+#include "ui/GameCanvas.h"
+#include "ui/text/T.h"
+#include "world/MainObject.h"
+
+namespace {
+
+void toServerTab(const std::string& line) {
+    if (auto chat = GameCanvas::chatTabScr) chat->addNewChat(T::tabServer, "", line, ChatDetail::TYPE_SERVER, false);
+}
+
+}  // namespace
+
+void ChatMessages::ChatPopup(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const auto obj = MainObject::get_Object(id, kind);
+    if (!obj) return;
+    const std::string text = dis.readUTF();
+    obj->strChatPopup = text;
+    if (kind == MainObject::CAT_PLAYER) toServerTab(obj->name + ": " + text);
+}
+
+void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const std::string tab = dis.readUTF();
+    const std::string text = dis.readUTF();
+    if (TextUtil::trim(text).empty()) return;
+    const auto chat = GameCanvas::chatTabScr;
+    if (!chat) return;
+    if (tab == T::tabServer) {
+        chat->addNewChat(tab, T::thongbao + ": ", text, ChatDetail::TYPE_SERVER, false);
+    } else if (tab == T::cmdEvent || tab == T::tabPhobang || tab == T::tabThongBao || tab == T::tabBangChu) {
+        chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false);
+    } else if (tab == T::tabBangHoi || tab == T::party) {
+        chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
+    } else if (!tab.empty()) {
+        chat->addNewChatCheckSpam(tab, tab + ": ", text, ChatDetail::TYPE_CHAT, false);
+    }
+}
+
+void ChatMessages::OpenMessenger(ReadMessenge&, const std::shared_ptr<Message>&) {
+    const auto chat = GameCanvas::chatTabScr;
+    if (!chat) return;
+    chat->getCurTab(1);
+    chat->Show(GameCanvas::currentScreen);
+}
+
+void ChatMessages::QuickChat(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int16_t id = dis.readShort();
+    const int8_t kind = dis.readByte();
+    const int8_t index = dis.readByte();
+    const auto obj = MainObject::get_Object(id, kind);
+    if (!obj || index < 0 || index >= static_cast<int>(T::mChatInGame.size())) return;
+    const std::string& phrase = T::mChatInGame[static_cast<size_t>(index)];
+    obj->strChatPopup = phrase;
+    if (kind == MainObject::CAT_PLAYER) toServerTab(obj->name + ": " + phrase);
+}
+
+void ChatMessages::GiaoTiep_FormServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t code = dis.readByte();
+    const std::string caption = dis.readUTF();
+    ReadMessenge::ID_GiaoTiep_Server = code;
+    ReadMessenge::Str_GiaoTiep_Server = caption;
+}
+
+void ChatMessages::registerRoutes(GlobalMessageHandler& d) {
+    using C = Cmd_Message;
+    using M = ChatMessages;
+    d.route(C::CHAT_POPUP, "ChatPopup", &M::ChatPopup);
+    d.route(C::CHAT_TAB, "ChatTab", &M::ChatTab);
+    d.route(C::OPEN_MESSENGER, "OpenMessenger", &M::OpenMessenger);
+    d.route(C::QUICK_CHAT, "QuickChat", &M::QuickChat);
+    d.route(C::GIAOTIEP_FORMSERVER, "GiaoTiep_FormServer", &M::GiaoTiep_FormServer);
+}

@@ -1,0 +1,54 @@
+#include "social/FriendMessages.h"
+
+#include <string>
+
+#include "base/myReader.h"
+#include "platform/EngineLog.h"
+#include "social/FriendList.h"
+#include "social/InfoMemList.h"
+#include "social/MsgSpamSetup.h"
+#include "ui/text/T.h"
+
+void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    const int8_t op = dis.readByte();
+    switch (op) {
+        case 0: {
+            const int16_t id = dis.readShort();
+            const std::string name = dis.readUTF();
+            InfoMemList::setTypeEvent(id, InfoMemList::ADD_FRIEND, name, T::eventAddFriend, 0, 0);
+            break;
+        }
+        case 1: {
+            const int id = dis.readInt();
+            if (auto row = InfoMemList::getMem(id, FriendList::vecFriend)) FriendList::vecFriend.removeElement(row);
+            break;
+        }
+        case 2: {
+            const int n = dis.readByte();
+            if (n < 0) {
+                platform::EngineLog::warning("Friend list: a negative count " + std::to_string(n) + " was refused");
+                return;
+            }
+            mVector<std::shared_ptr<InfoMemList>> rows;
+            for (int i = 0; i < n; ++i) {
+                auto row = InfoMemList::ReadInfoMemList(dis);
+                if (row) rows.addElement(row);
+            }
+            FriendList::vecFriend = rows;
+            FriendList::isGetListFriend = true;
+            MsgSpamSetup::isDontShowFriendList = false;
+            break;
+        }
+        case 3: {
+            auto row = InfoMemList::ReadInfoMemList(dis);
+            if (row && FriendList::vecFriend.size() < MAX_FRIENDS) FriendList::vecFriend.addElement(row);
+            break;
+        }
+        default: break;
+    }
+}
+
+void FriendMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::FRIEND, "Friend", &FriendMessages::Friend);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ClientRun.h"
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "world/SaveRms.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// The real client chatting in the local world: a scripted player greets it in the chat
+// window, the player answers in that tab, the scripted player answers back and asks to be
+// friends, and the player accepts from the pop-up.
+namespace {
+
+using testsupport::ClientRun;
+using testsupport::contains;
+using testsupport::count;
+using testsupport::joined;
+using testsupport::plainRecord;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+constexpr int kFrames = 600000;
+constexpr int kRunLimitSeconds = 115;
+// The default 1024 x 550 window is zoom 2: the pop-up banner's centre, logical (256, 25).
+constexpr int kBannerX = 512;
+constexpr int kBannerY = 50;
+// The chat window's text area in window pixels (logical 173, 69, 167 x 155 at zoom 2).
+constexpr int kTextX = 346, kTextY = 138, kTextW = 334, kTextH = 310;
+constexpr uint32_t kSelectedTab = 0xC8873A;
+
+// The map takes a machine-dependent number of ticks to appear (the ticks run on while the
+// world answers), so the steps come round again and again: type a line and send it, and tap
+// where the pop-up banner stands; once the accept dialog is up, the send key accepts.
+std::string chatScript() {
+    std::string s = "# type, send, tap the banner\n";
+    for (int t = 200; t + 100 < kFrames; t += 100) {
+        s += std::to_string(t) + " text Fair winds\n";
+        s += std::to_string(t + 20) + " key Return\n" + std::to_string(t + 22) + " keyup Return\n";
+        // The banner stays about a hundred ticks: several taps fall in its time.
+        for (int k = 40; k < 100; k += 25) {
+            s += std::to_string(t + k) + " tap " + std::to_string(kBannerX) + " " + std::to_string(kBannerY) + "\n";
+        }
+    }
+    return s;
+}
+
+bool near(uint32_t p, uint32_t rgb, int tol) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((p >> shift) & 0xFF);
+        const int b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > tol || b - a > tol) return false;
+    }
+    return true;
+}
+
+TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    const auto seed = [&](const std::string& name, const std::string& bytes) {
+        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
+    };
+    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    WorldOptions options;
+    options.seed = 5;
+    WorldServer world(options);
+    world.world().setChatGreetings(true);
+    const std::string file = client.dir().file("chat.txt");
+    const std::string shot = client.dir().file("chat.png");
+    testsupport::writeFile(file, chatScript());
+    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
+                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
+                                 "random_seed=17", "--script", file, "--screenshot", shot},
+                                kRunLimitSeconds);
+    const bool accepted = ClientRun::waitUntil(
+        [&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
+    auto r = live.stop();
+    r.screenshot = testsupport::readPng(shot);
+    const auto log = world.log();
+    ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    // The typed line went to the scripted player's tab, the world logged whom it was for.
+    EXPECT_GT(count(log, " CHAT_TAB len=19 to=Tomas chars=10"), 0) << joined(log);
+
+    // The window is open over the map: its selected tab, and the lines in its text area.
+    const auto& png = r.screenshot;
+    ASSERT_FALSE(png.empty());
+    int tab = 0;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) tab += near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
+    }
+    EXPECT_GT(tab, 60 * 2 * 16) << "the selected tab of the chat window";
+    int light = 0;
+    for (int y = kTextY; y < kTextY + kTextH; ++y) {
+        for (int x = kTextX; x < kTextX + kTextW; ++x) light += near(png.at(x, y), 0xFFFFFF, 8) ? 1 : 0;
+    }
+    EXPECT_GT(light, 100) << "text in the chat window";
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "ui/TField.h"
+
+namespace {
+
+using socialtest::SocialFixture;
+
+constexpr int kSelected = 0xC8873A;
+
+class ChatWindowTest : public SocialFixture {
+protected:
+    void openWindow() {
+        GameCanvas::gameScr->Show();
+        chat().Show(GameCanvas::gameScr);
+    }
+};
+
+TEST_F(ChatWindowTest, ANewNameMakesATabAtTheEndAndTheStripScrollsOnlyWhenWide) {
+    chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+    chat().addNewChat("Ines", "Ines: ", "hi", 0, false);
+    ASSERT_EQ(chat().vecTabChat.size(), 2);
+    EXPECT_EQ(chat().vecTabChat.elementAt(1)->name, "Ines");
+    EXPECT_EQ(chat().vecTabChat.elementAt(1)->typeChat, ChatDetail::TYPE_CHAT);
+    EXPECT_TRUE(chat().vecTabChat.elementAt(1)->tfchat);
+    EXPECT_EQ(chat().CamTab.cmxLim, 0);
+    // The limit stays 0 until the strip is wider than the text area, then follows its width.
+    while (chat().CamTab.cmxLim == 0) {
+        const int n = chat().vecTabChat.size();
+        ASSERT_LE(chat().wPaintTab * (n + 1) / 2, chat().wCon) << n;
+        chat().addNewChat("p" + std::to_string(n), "", "x", 0, false);
+    }
+    const int n = chat().vecTabChat.size();
+    EXPECT_EQ(chat().CamTab.cmxLim, chat().wPaintTab * (n + 1) / 2 - chat().wCon);
+}
+
+TEST_F(ChatWindowTest, OpeningTrimsLongTabsButNotTheCrewChat) {
+    chat().addNewChat("Ines", "", "line 0", 0, false);
+    for (int i = 1; i < 45; ++i) chat().addNewChat("Ines", "", "line " + std::to_string(i), 0, false);
+    auto crew = std::make_shared<ChatDetail>("Crew", ChatDetail::TYPE_CLAN_CHAT);
+    for (int i = 0; i < 45; ++i) crew->vecDetail.addElement(std::make_shared<MainTextChat>("c", 0));
+    chat().vecTabChat.addElement(crew);
+    openWindow();
+    EXPECT_EQ(tab("Ines")->vecDetail.size(), 30);
+    EXPECT_EQ(tab("Ines")->vecDetail.elementAt(29)->text, "line 44");
+    EXPECT_EQ(crew->vecDetail.size(), 45);
+}
+
+TEST_F(ChatWindowTest, TheTabStripIsCappedWhenTabsAreAdded) {
+    chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+    for (int i = 0; i < ChatTabScreen::MAX_TAB + 10; ++i) chat().addNewChat("n" + std::to_string(i), "", "x", 0, false);
+    EXPECT_EQ(chat().vecTabChat.size(), ChatTabScreen::MAX_TAB);
+    EXPECT_EQ(chat().vecTabChat.elementAt(0)->name, T::tabServer);
+    EXPECT_EQ(chat().vecTabChat.elementAt(ChatTabScreen::MAX_TAB - 1)->name,
+              "n" + std::to_string(ChatTabScreen::MAX_TAB + 9));
+}
+
+TEST_F(ChatWindowTest, TapsOnTheStripSelectTabsButTheSelectedTabsRightHalfDoesNothing) {
+    for (const char* n : {"A", "B", "C", "D"}) chat().addNewChat(n, "", "x", 0, false);
+    openWindow();
+    ASSERT_EQ(chat().idSelect, 0);
+    const int y = chat().y + 10;
+    tap(chat().xBe + 45, y);  // the right half of the selected tab
+    EXPECT_EQ(chat().idSelect, 0);
+    tap(chat().xBe + 65, y);  // slot 2 is tab 1
+    EXPECT_EQ(chat().idSelect, 1);
+    EXPECT_EQ(chat().tabCur->name, "B");
+    EXPECT_FALSE(chat().tabCur->isNew);
+    tap(chat().xBe + 5, y);
+    EXPECT_EQ(chat().idSelect, 0);
+}
+
+TEST_F(ChatWindowTest, SelectingATabClearsItsInboxMark) {
+    chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+    chat().addNewChat("Ines", "Ines: ", "hi", 0, false);
+    ASSERT_EQ(GameScreen::numMess, 1);
+    auto entry = InfoMemList::getEvent("Ines", InfoMemList::ADD_CHAT);
+    ASSERT_TRUE(entry && entry->isNew);
+    chat().getCurTab(1);
+    EXPECT_FALSE(entry->isNew);
+    chat().getCurTab(7);
+    EXPECT_EQ(chat().idSelect, 7);
+    EXPECT_EQ(chat().tabCur->name, "Ines");
+}
+
+TEST_F(ChatWindowTest, KeysWalkTheTabsAndTheBackKeyReturnsToTheScreenBeneath) {
+    GameCanvas::isTouch = false;
+    remake();
+    chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+    for (const char* n : {"A", "B"}) chat().addNewChat(n, "", "x", 0, false);
+    openWindow();
+    ASSERT_EQ(chat().idSelect, 0);
+    EXPECT_FALSE(chat().center);
+    constexpr int kLeft = -3, kRight = -4;
+    for (int i = 0; i < 4; ++i) key(kRight);
+    EXPECT_EQ(chat().idSelect, 2);
+    EXPECT_EQ(chat().tabCur->name, "B");
+    // A conversation takes the typing: the centre key sends, the right one clears.
+    EXPECT_EQ(chat().center, chat().cmdChat);
+    ASSERT_TRUE(chat().tabCur->tfchat);
+    EXPECT_EQ(chat().right, chat().tabCur->tfchat->cmdClear);
+    EXPECT_TRUE(chat().tabCur->tfchat->isFocus);
+    key(kLeft);
+    EXPECT_EQ(chat().idSelect, 1);
+    chat().keyBack();
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+}
+
+TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
+    loadFonts();
+    for (auto size : {std::pair{240, 200}, std::pair{800, 480}}) {
+        SCOPED_TRACE(size.first);
+        canvasfake::setScreen(size.first, size.second);
+        frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
+        remake();
+        chat().addNewChat(T::tabServer, "", "welcome aboard", 1, false);
+        chat().addNewChat("Ines", "Ines: ", "the tide turns at noon", 0, false);
+        openWindow();
+        EXPECT_LE(chat().w, size.first);
+        EXPECT_GE(chat().x, 0);
+        paint();
+        // The selected tab stands at the strip's start.
+        EXPECT_TRUE(shows(chat().xBe + 30, chat().y + 6, kSelected));
+        // The notice is written in the text area: without its lines the area reads otherwise.
+        std::vector<uint32_t> written;
+        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) written.push_back(frame->at(x, y));
+        }
+        chat().tabCur->vecDetail.removeAllElements();
+        paint();
+        int changed = 0;
+        size_t k = 0;
+        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) changed += frame->at(x, y) != written[k++] ? 1 : 0;
+        }
+        EXPECT_GT(changed, 40);
+        chat().lastScreen.reset();
+    }
+}
+
+}  // namespace
