@@ -19,6 +19,8 @@
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
+Hook<Potion::Use> Potion::user{"Potion::user"};
+
 sbyteArray Potion::dataPotion;
 sbyteArray Potion::dataPotionClan;
 bool Potion::isAskClanTable = false;
@@ -94,7 +96,7 @@ void Potion::setdata(int itemPrice, int16_t ruby, int v, int16_t active, int16_t
     timeDelayPotion = coolDown;
     Hp_Mp_Other = kind;
     nameUse = use;
-    indexHotKey = static_cast<int16_t>(kind + 500);
+    indexHotKey = static_cast<int16_t>(kind + INDEX_POTION);
     namepaint = LvUpgrade > 0 ? name + " +" + std::to_string(LvUpgrade) : name;
 }
 
@@ -202,6 +204,12 @@ void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
         stack->setInfoPotion(text);
         return true;
     });
+}
+
+int Potion::coolDownIndex() const { return INDEX_POTION + Hp_Mp_Other; }
+
+void Potion::Use_Item() {
+    if (auto* u = user.get()) u->use(*this);
 }
 
 bool Potion::canSell() const {
