@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/AccountRequests.h"
+#include "base/OnDemand.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
@@ -29,16 +30,12 @@ std::vector<std::string> kichAnLines(const std::string& text, int width) {
 
 // The special-attack text of an item; asked for once, "" until it arrives.
 std::string kichAnText(Item& self) {
-    const std::string key = std::to_string(self.valueKickAn);
-    if (!MainItem::hashAttriKichAn.containsKey(key)) {
-        MainItem::hashAttriKichAn.put(key, "");
-        AccountRequests::GetTemplate(kKichAnTemplate, self.valueKickAn);
-    }
-    const std::string text = MainItem::hashAttriKichAn.get(key);
-    auto& waiting = Item::vecItemKichAnCheckInfo;
+    const int8_t id = self.valueKickAn;
+    const std::string text = OnDemand::lookup(
+        MainItem::hashAttriKichAn, std::to_string(id), [] { return std::string(); },
+        [id] { AccountRequests::GetTemplate(kKichAnTemplate, id); });
     // An item no list holds has nobody to complete.
-    const std::shared_ptr<Item> item = self.weak_from_this().lock();
-    if (text.empty() && item && !waiting.contains(item)) waiting.addElement(item);
+    if (text.empty()) OnDemand::park(Item::vecItemKichAnCheckInfo, self.weak_from_this().lock());
     return text;
 }
 
@@ -161,22 +158,16 @@ void Item::paintRuong(mGraphics& g, int px, int py, int w) {
 int Item::menuKind() const { return ItemMenu::EQUIP; }
 
 void Item::CheckAddDataKichAn() {
-    auto& waiting = vecItemKichAnCheckInfo.a;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const std::shared_ptr<Item> item = *it;
-        const std::string text = item ? hashAttriKichAn.get(std::to_string(item->valueKickAn)) : std::string("x");
-        if (text.empty()) {
-            ++it;
-            continue;
-        }
-        it = waiting.erase(it);
-        if (!item) continue;
+    OnDemand::arrive(vecItemKichAnCheckInfo, [](const std::shared_ptr<Item>& item) {
+        const std::string text = hashAttriKichAn.get(std::to_string(item->valueKickAn));
+        if (text.empty()) return false;
         const auto lines = kichAnLines(text, item->wInfo);
         for (auto l = lines.rbegin(); l != lines.rend(); ++l) {
             item->vecInfo.a.insert(item->vecInfo.a.begin(), std::make_shared<infoShow>(-1, 0, *l, 2, -1));
         }
         item->updateHInfo();
-    }
+        return true;
+    });
 }
 
 // Static state: every field back to its start value.

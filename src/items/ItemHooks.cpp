@@ -12,6 +12,7 @@
 #include "world/MainObject.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
+#include "items/PotionUse.h"
 #include "items/TabQuest.h"
 #include "scene/GameScreen.h"
 #include "ui/MainTab.h"
@@ -90,6 +91,7 @@ public:
 void fillItemHooks() {
     MainItem::owner.fill(std::make_shared<OwnPlayer>());
     ItemHair::parts.fill(std::make_shared<CharacterParts>());
+    Potion::user.fill(std::make_shared<OwnPotionUse>());
     infoShow::attributes.fill(std::make_shared<AttributeNames>());
     MainTab::itemPages.fill(std::make_shared<ItemPagesOfItems>());
     MsgDialog::items.fill(std::make_shared<DialogItems>());

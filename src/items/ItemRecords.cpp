@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/OnDemand.h"
 #include "base/myReader.h"
 #include "items/Item.h"
 #include "items/ItemBoat.h"
@@ -99,10 +100,10 @@ std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop
         potion->takeTemplate(*tem);
         potion->numPotion = count;
         potion->isShop = isShop;
-        if (!potion->getInfoPotion(tem->indexInfoPotion)) Potion::vecPotionDonotInfo.addElement(potion);
+        if (!potion->getInfoPotion(tem->indexInfoPotion)) OnDemand::park(Potion::vecPotionDonotInfo, potion);
     } else {
         potion = std::make_shared<Potion>(cat, id, count, isShop);
-        Potion::vecPotionDonotData.addElement(potion);
+        OnDemand::park(Potion::vecPotionDonotData, potion);
         // The crew table is only sent whole: asked for once for the stacks that wait on it.
         if (cat == Potion::POTION_CLAN_KIND && !Potion::isAskClanTable) {
             Potion::isAskClanTable = true;
@@ -131,7 +132,7 @@ std::shared_ptr<MainMaterial> ItemRecords::readUpdateMaterial(myReader& dis, boo
     if (!tem) {
         auto waiting = std::make_shared<MainMaterial>(id, count);
         waiting->isShop = isShop;
-        MainMaterial::vecMaterialDonotData.addElement(waiting);
+        OnDemand::park(MainMaterial::vecMaterialDonotData, waiting);
         // The templates come as one table; the login asks for it while it is missing.
         if (GlobalService::isGetMaterial) {
             GlobalService::isGetMaterial = false;

@@ -9,6 +9,7 @@
 #include "account/AccountRequests.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
+#include "base/OnDemand.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
@@ -167,12 +168,9 @@ bool MainItem::getInfoPotion(int16_t index) {
 }
 
 std::string MainItem::GetInfoPotion(int16_t index) {
-    const std::string key = std::to_string(index);
-    if (Potion::hashInfoPotion.containsKey(key)) return Potion::hashInfoPotion.get(key);
-    // Marked before asking, so that the text is asked for once.
-    Potion::hashInfoPotion.put(key, "");
-    AccountRequests::getDataInfoPotion(index);
-    return "";
+    return OnDemand::lookup(
+        Potion::hashInfoPotion, std::to_string(index), [] { return std::string(); },
+        [index] { AccountRequests::getDataInfoPotion(index); });
 }
 
 // ---- texts ----

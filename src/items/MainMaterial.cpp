@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/OnDemand.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "items/ItemMenu.h"
@@ -92,16 +93,12 @@ void MainMaterial::takeTemplate(const MainMaterial& tem) {
 }
 
 void MainMaterial::CheckAddDataTemplate() {
-    auto& waiting = vecMaterialDonotData.a;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const auto tem = *it ? hashMaterialTem.get(std::to_string((*it)->ID)) : nullptr;
-        if (!*it || tem) {
-            if (*it) (*it)->takeTemplate(*tem);
-            it = waiting.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    OnDemand::arrive(vecMaterialDonotData, [](const std::shared_ptr<MainMaterial>& stack) {
+        const auto tem = hashMaterialTem.get(std::to_string(stack->ID));
+        if (!tem) return false;
+        stack->takeTemplate(*tem);
+        return true;
+    });
 }
 
 // Static state: every field back to its start value.

@@ -6,6 +6,7 @@
 #include "account/AccountRequests.h"
 #include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
+#include "base/OnDemand.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
@@ -17,6 +18,8 @@
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/TableBlob.h"
+
+Hook<Potion::Use> Potion::user{"Potion::user"};
 
 sbyteArray Potion::dataPotion;
 sbyteArray Potion::dataPotionClan;
@@ -93,7 +96,7 @@ void Potion::setdata(int itemPrice, int16_t ruby, int v, int16_t active, int16_t
     timeDelayPotion = coolDown;
     Hp_Mp_Other = kind;
     nameUse = use;
-    indexHotKey = static_cast<int16_t>(kind + 500);
+    indexHotKey = static_cast<int16_t>(kind + INDEX_POTION);
     namepaint = LvUpgrade > 0 ? name + " +" + std::to_string(LvUpgrade) : name;
 }
 
@@ -131,13 +134,9 @@ std::shared_ptr<MainImage> Potion::getIconClanBig(int16_t id) {
 }
 
 std::shared_ptr<Potion> Potion::getTemplatePotion(int16_t id) {
-    const std::string key = std::to_string(id);
-    if (auto tem = hashPotionTem.get(key)) return tem;
-    // The placeholder marks the request as sent, so that a second lookup asks nothing.
-    auto placeholder = std::make_shared<Potion>(id);
-    hashPotionTem.put(key, placeholder);
-    AccountRequests::GetTemplate(POTION_KIND, id);
-    return placeholder;
+    return OnDemand::lookup(
+        hashPotionTem, std::to_string(id), [id] { return std::make_shared<Potion>(id); },
+        [id] { AccountRequests::GetTemplate(POTION_KIND, id); });
 }
 
 std::shared_ptr<Potion> Potion::templateOf(int8_t category, int16_t id) {
@@ -188,35 +187,29 @@ void Potion::LoadDataPotionTemplate(DataInputStream& dis, int typePotion) {
 }
 
 void Potion::CheckAddDataTemplate() {
-    auto& waiting = vecPotionDonotData.a;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const std::shared_ptr<Potion> stack = *it;
-        const auto tem = stack ? templateOf(stack->typeObject, stack->ID) : nullptr;
-        if (stack && !(tem && tem->isUpdateTem)) {
-            ++it;
-            continue;
-        }
-        it = waiting.erase(it);
-        if (!stack) continue;
+    OnDemand::arrive(vecPotionDonotData, [](const std::shared_ptr<Potion>& stack) {
+        const auto tem = templateOf(stack->typeObject, stack->ID);
+        if (!tem || !tem->isUpdateTem) return false;
         stack->takeTemplate(*tem);
         stack->vecInfo.removeAllElements();
-        if (!stack->getInfoPotion(tem->indexInfoPotion)) vecPotionDonotInfo.addElement(stack);
-    }
+        if (!stack->getInfoPotion(tem->indexInfoPotion)) OnDemand::park(vecPotionDonotInfo, stack);
+        return true;
+    });
 }
 
 void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
-    auto& waiting = vecPotionDonotInfo.a;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        const std::shared_ptr<Potion> stack = *it;
-        if (stack && stack->indexInfoPotion != index) {
-            ++it;
-            continue;
-        }
-        it = waiting.erase(it);
-        if (!stack || text.empty()) continue;
+    OnDemand::arrive(vecPotionDonotInfo, [index, &text](const std::shared_ptr<Potion>& stack) {
+        if (stack->indexInfoPotion != index) return false;
         stack->info = text;
         stack->setInfoPotion(text);
-    }
+        return true;
+    });
+}
+
+int Potion::coolDownIndex() const { return INDEX_POTION + Hp_Mp_Other; }
+
+void Potion::Use_Item() {
+    if (auto* u = user.get()) u->use(*this);
 }
 
 bool Potion::canSell() const {

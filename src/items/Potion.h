@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "base/MyHashTable.h"
 #include "base/mVector.h"
 #include "items/MainItem.h"
@@ -40,6 +41,8 @@ public:
     static constexpr int POTION_KIND = 4;
     static constexpr int POTION_CLAN_KIND = 8;
     static constexpr int MIN_DELAY_MS = 1000;
+    // The cool-down records of potions: their kind above this base.
+    static constexpr int INDEX_POTION = 500;
 
     // Active time the table gives.
     int16_t timeActive = 0;
@@ -61,6 +64,13 @@ public:
     // Takes a complete template's data (and a crew template's description).
     void takeTemplate(const Potion& tem);
 
+    // What using a potion needs of the own character and the screens (the own potion use,
+    // items/PotionUse.cpp, fills it at start-up).
+    struct Use {
+        virtual ~Use() = default;
+        virtual void use(Potion& potion) = 0;
+    };
+    static Hook<Use> user;
     // HP and MP potions: nothing while the own player is dead or the kind's cool-down runs, a
     // refusal when its value is full, otherwise the use request and the cool-down starts.
     void Use_Item() override;

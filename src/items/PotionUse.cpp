@@ -3,6 +3,7 @@
 #include "engine/mFont.h"
 #include "events/MsgShowGift.h"
 #include "items/ItemRequests.h"
+#include "items/PotionUse.h"
 #include "items/Potion.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
@@ -14,18 +15,18 @@
 #include "world/MainObject.h"
 #include "world/Player.h"
 
-int Potion::coolDownIndex() const { return Player::HARDCODE_INDEXPOTION + Hp_Mp_Other; }
-
-void Potion::Use_Item() {
+void OwnPotionUse::use(Potion& p) {
+    const int16_t ID = p.ID;
+    const int8_t Hp_Mp_Other = p.Hp_Mp_Other;
     // A crew potion is the crew's to use: no cool-down of the own.
-    if (typeObject == POTION_CLAN_KIND) {
-        SocialRequests::Clan_CMD(14, std::string(), ID, POTION_CLAN_KIND);
+    if (p.typeObject == Potion::POTION_CLAN_KIND) {
+        SocialRequests::Clan_CMD(14, std::string(), ID, Potion::POTION_CLAN_KIND);
         return;
     }
     const auto& own = GameScreen::player;
     if (!own) return;
-    const bool ready = DelaySkill::getDelay(static_cast<int16_t>(coolDownIndex()))->isCoolDown();
-    if (Hp_Mp_Other == POTION_CRITTER) {
+    const bool ready = DelaySkill::getDelay(static_cast<int16_t>(p.coolDownIndex()))->isCoolDown();
+    if (Hp_Mp_Other == Potion::POTION_CRITTER) {
         if (!ready) return;
         const int16_t critter = GameScreen::checkCritter();
         if (critter == -1) {
@@ -35,26 +36,26 @@ void Potion::Use_Item() {
         }
     } else {
         const bool dead = own->Hp <= 0 || own->Action == MainObject::AC_DIE;
-        if ((dead && (Hp_Mp_Other == POTION_HP || Hp_Mp_Other == POTION_MP)) || !ready) return;
-        if (Hp_Mp_Other == POTION_HP && own->Hp >= own->maxHp) {
+        if ((dead && (Hp_Mp_Other == Potion::POTION_HP || Hp_Mp_Other == Potion::POTION_MP)) || !ready) return;
+        if (Hp_Mp_Other == Potion::POTION_HP && own->Hp >= own->maxHp) {
             Interface_Game::addInfoPlayerNormal(T::HPFull, mFont::tahoma_7_white);
             return;
         }
-        if (Hp_Mp_Other == POTION_MP && own->Mp >= own->maxMp) {
+        if (Hp_Mp_Other == Potion::POTION_MP && own->Mp >= own->maxMp) {
             Interface_Game::addInfoPlayerNormal(T::MpFull, mFont::tahoma_7_white);
             return;
         }
         GlobalService::Use_Potion(ID);
         // A chest opened is remembered, so that the gift dialog can offer the next one.
-        if (Hp_Mp_Other == POTION_RUONG || Hp_Mp_Other == POTION_RUONG_THAN_BI) {
+        if (Hp_Mp_Other == Potion::POTION_RUONG || Hp_Mp_Other == Potion::POTION_RUONG_THAN_BI) {
             if (const auto& bag = Player::vecInventory) {
                 for (const auto& item : *bag) {
-                    if (item.get() == this) MsgShowGift::gift = item;
+                    if (item.get() == &p) MsgShowGift::gift = item;
                 }
             }
         }
     }
     // Until the template's cool-down is read, a use still waits a second: the automatic use
     // runs every frame and must not send a request each time.
-    Player::setDelaySkill(coolDownIndex(), std::max<int>(timeDelayPotion, MIN_DELAY_MS), true, 0);
+    Player::setDelaySkill(p.coolDownIndex(), std::max<int>(p.timeDelayPotion, Potion::MIN_DELAY_MS), true, 0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/AccountRequests.h"
+#include "base/OnDemand.h"
 #include "base/StaticState.h"
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
@@ -18,14 +19,21 @@ void MainMonster::resetStatics() { hashMonsterTemplate = MyHashTable<std::shared
 
 std::shared_ptr<CatalogyMonster> MainMonster::getCatalogyMonster(int id) {
     const std::string key = std::to_string(id);
-    auto entry = hashMonsterTemplate.get(key);
-    if (!entry) {
-        entry = std::make_shared<CatalogyMonster>(id);
-        entry->timeRequest = GameCanvas::timeNow;
-        hashMonsterTemplate.put(key, entry);
-        AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
-        return entry;
-    }
+    // An empty slot counts as a miss.
+    if (hashMonsterTemplate.containsKey(key) && !hashMonsterTemplate.get(key)) hashMonsterTemplate.remove(key);
+    bool asked = false;
+    auto entry = OnDemand::lookup(
+        hashMonsterTemplate, key,
+        [id] {
+            auto placeholder = std::make_shared<CatalogyMonster>(id);
+            placeholder->timeRequest = GameCanvas::timeNow;
+            return placeholder;
+        },
+        [id, &asked] {
+            asked = true;
+            AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
+        });
+    if (asked) return entry;
     // Lookups come every frame; the clock of the last request keeps them to one per 21 s.
     if (!entry->isTemplate && GameCanvas::timeNow - entry->timeRequest >= TEMPLATE_RETRY_MS) {
         entry->timeRequest = GameCanvas::timeNow;

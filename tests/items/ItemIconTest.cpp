@@ -179,6 +179,25 @@ TEST_F(ItemIconTest, CountBadges) {
     EXPECT_EQ(g.texts.back().text, "1") << "the wheel always shows its count";
 }
 
+TEST_F(ItemIconTest, CellsFromTheKindsPictureShowTheLevelOrTheCount) {
+    mFont::loadmFont();
+    icon(5, 20, 20);
+    auto item = equipment(5);
+    item->LvUpgrade = 3;
+    item->paintHotkey(g, 50, 50, 24, 9);
+    EXPECT_EQ(g.textList(), std::vector<std::string>{"Lv.3"});
+    ObjectData::hashImagePotion.put("8", std::make_shared<MainImage>(picture("potion", 20, 20)));
+    auto stack = std::make_shared<MainItem>(4, 8, 2);
+    stack->numPotion = 6;
+    g.clear();
+    stack->paintAllItem(g, 50, 50, 24, 0, 0);
+    EXPECT_EQ(g.calls.front().image, "potion");
+    EXPECT_EQ(g.textList(), std::vector<std::string>{"6"});
+    g.clear();
+    stack->paintAllItem_Num1(g, 50, 50, 24, 0, 0, 1);
+    EXPECT_TRUE(g.textList().empty()) << "a count of one shows no badge";
+}
+
 TEST_F(ItemIconTest, RaritySquareOnlyWhenTheStripHoldsTheRow) {
     MainItem::imgColorItem = picture("rarity", 32, 32 * 10);
     auto item = equipment(5);

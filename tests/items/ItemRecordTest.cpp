@@ -14,6 +14,8 @@
 #include "items/ItemRecords.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
+#include "items/TabInventory.h"
+#include "workshop/ScreenUpgrade.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
 #include "net/RequestCapture.h"
@@ -437,6 +439,27 @@ TEST_F(ItemRecordTest, OwnWornItemsAreReadIntoTheWornTable) {
     EXPECT_EQ(me->hashEquip.get("2")->ID, 602);
     EXPECT_EQ(me->lvHeart, 44);
     EXPECT_TRUE(TabScreen::isRefresh);
+}
+
+}  // namespace
+
+namespace {
+
+// The bag's sell prices (data kind 8) and the workshop's rate tables (kind 19).
+TEST(ItemDataKindsTest, SellPricesAndUpgradeRates) {
+    deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_SELL_SHOP).s(25).s(900).s(4).bytes);
+    EXPECT_EQ(TabInventory::priceItemSell, 25);
+    EXPECT_EQ(TabInventory::maxPriceItemSell, 900);
+    EXPECT_EQ(TabInventory::pricePotionSell, 4);
+
+    deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(3).s(1000).s(800).s(450).b(1).s(70).bytes);
+    EXPECT_EQ(ScreenUpgrade::mTileUpdate, (std::vector<int16_t>{1000, 800, 450}));
+    EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
+    // A second table cut short changes neither.
+    deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(2).s(5).s(6).b(4).s(1).bytes);
+    deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(-1).bytes);
+    EXPECT_EQ(ScreenUpgrade::mTileUpdate.size(), 3u);
+    EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
 }
 
 }  // namespace

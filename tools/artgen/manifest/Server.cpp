@@ -1,4 +1,5 @@
 #include <tuple>
+#include <vector>
 
 #include "Manifest.h"
 #include "worldserver/Looks.h"
@@ -52,6 +53,31 @@ std::vector<Picture> serverPictures() {
         out.push_back(small);
     }
     for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
+    // Item icons of the other kinds: quest items, materials, crew emblems (small and large),
+    // other goods, boat-part icons (their record's icon + 500), costumes and the special bags'
+    // goods; a glyph and a tone per icon.
+    struct Kind {
+        int base, count, size;
+        std::vector<Glyph> glyphs;
+        std::vector<int> tones;
+    };
+    const std::vector<Kind> kinds = {
+        {6000, 8, 20, {Glyph::Leaf, Glyph::Key, Glyph::Flag, Glyph::Envelope}, {Green, Gold, Sand, Teal}},
+        {6500, 12, 20, {Glyph::Gem, Glyph::Drop, Glyph::Star, Glyph::Shield}, {Stone, Blue, Gold, Violet, Red, Teal}},
+        {7000, 6, 16, {Glyph::Anchor, Glyph::Flag, Glyph::Skull, Glyph::Crown}, {Red, Blue, Green, Gold, Violet, Teal}},
+        {22000, 6, 32, {Glyph::Anchor, Glyph::Flag, Glyph::Skull, Glyph::Crown}, {Red, Blue, Green, Gold, Violet, Teal}},
+        {9000, 10, 20, {Glyph::Gift, Glyph::Coin, Glyph::Box, Glyph::Cup, Glyph::Star}, {Gold, Orange, Wood, Pink}},
+        {8500, 8, 20, {Glyph::Anchor, Glyph::Flag, Glyph::Wheel}, {Wood, Sea, Sand}},
+        {20000, 6, 20, {Glyph::Person, Glyph::Crown, Glyph::Heart}, {Violet, Pink, Teal, Orange}},
+        {23000, 10, 20, {Glyph::Box, Glyph::Gift, Glyph::Bag}, {Wood, Gold, Green, Blue}},
+    };
+    for (const Kind& k : kinds) {
+        for (int i = 0; i < k.count; ++i) {
+            Picture p = server(k.base + i, k.size, k.size, Look::Icon, k.tones[i % k.tones.size()], i);
+            p.glyphs = {k.glyphs[i % k.glyphs.size()]};
+            out.push_back(p);
+        }
+    }
     // Tab-column icons of the tab screens (9000 + 200 + page icon, 230 + the highlighted one,
     // 260 + the small-screen one): bag, equipment, information, skills, quests, shop, settings,
     // chest, badges, market.
