@@ -207,6 +207,10 @@ void Effect_Spec::updateBurning(int hOne) {
             vecEff.addElement(p);
         }
     }
+    stepParts([](const Point& p) { return p.fRe; });
+}
+
+void Effect_Spec::stepParts(int (*lastFrame)(const Point& part)) {
     for (int i = 0; i < vecEff.size(); ++i) {
         const auto p = vecEff.elementAt(i);
         if (!p) {
@@ -214,20 +218,12 @@ void Effect_Spec::updateBurning(int hOne) {
             continue;
         }
         p->update();
-        if (p->f > p->fRe) vecEff.removeElementAt(i--);
+        if (p->f > lastFrame(*p)) vecEff.removeElementAt(i--);
     }
 }
 
 void Effect_Spec::updateCritical() {
-    for (int i = 0; i < vecEff.size(); ++i) {
-        const auto p = vecEff.elementAt(i);
-        if (!p) {
-            vecEff.removeElementAt(i--);
-            continue;
-        }
-        p->update();
-        if (p->f > 7) vecEff.removeElementAt(i--);
-    }
+    stepParts([](const Point&) { return 7; });
     if (!pMain) return;
     pMain->update();
     if (pMain->x < -16) pMain->vx = 4;

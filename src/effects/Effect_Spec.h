@@ -74,6 +74,8 @@ private:
     void updateShock(int hOne);
     void updateBurning(int hOne);
     void updateCritical();
+    // Steps every part and lets go of those past their last frame.
+    void stepParts(int (*lastFrame)(const Point& part));
     // Frame `index` of the mark's sheet when the sheet has frames to take it from.
     void drawLooped(mGraphics& g, int counter, int px, int py, int trans, int anchor);
     void paintArrows(mGraphics& g, bool back, int ox, int oy);

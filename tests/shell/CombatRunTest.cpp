@@ -56,12 +56,7 @@ std::vector<int> pickedItems(const std::vector<std::string>& lines) {
 TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
-    const auto seed = [&](const std::string& name, const std::string& bytes) {
-        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
-    };
-    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
-    // Mira's first character, automatic login on: the client enters the harbour by itself.
-    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    client.seedStoredLogin();
     WorldOptions options;
     options.seed = 3;
     WorldServer world(options);

@@ -34,12 +34,7 @@ TEST(EnterMapRunTest, AStoredAccountLogsInEntersItsMapAndPaintsIt) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     WorldServer world(WorldOptions{});
-    const auto seed = [&](const std::string& name, const std::string& bytes) {
-        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
-    };
-    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
-    // Mira's first character, the world's only server, automatic login on.
-    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    client.seedStoredLogin();
     const std::string shot = client.dir().file("map.png");
     // Real time, as a player sees it: twelve seconds leave a busy machine ample time for the
     // login, the tables and the map, and the game screen then runs for most of them (its

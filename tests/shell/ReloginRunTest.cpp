@@ -82,12 +82,7 @@ protected:
         ASSERT_TRUE(world.world().setMonsterKind(kCrab, 9000, 0));
         ASSERT_TRUE(world.world().setMonsterKind(kMonkey, 9000, 0));
         ASSERT_TRUE(world.world().removeWalkers(kForest));
-        const auto seed = [&](const std::string& name, const std::string& bytes) {
-            testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
-        };
-        seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
-        // Mira's first character, the world's only server, automatic login on.
-        seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+        client.seedStoredLogin();
     }
 
     // Starts the client hunting in real time. For the first twenty seconds (ample for the

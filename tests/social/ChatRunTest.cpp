@@ -61,11 +61,7 @@ bool near(uint32_t p, uint32_t rgb, int tol) {
 TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
-    const auto seed = [&](const std::string& name, const std::string& bytes) {
-        testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
-    };
-    seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
-    seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    client.seedStoredLogin();
     WorldOptions options;
     options.seed = 5;
     WorldServer world(options);

@@ -14,6 +14,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "world/SaveRms.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -45,6 +50,15 @@ PngImage readPng(const std::string& path) {
 }
 
 ClientRun::ClientRun() { std::filesystem::create_directories(dataDir()); }
+
+void ClientRun::seedRecord(const std::string& name, const std::string& bytes) const {
+    writeFile(dataDir() + "/x2" + name, bytes);
+}
+
+void ClientRun::seedStoredLogin() const {
+    seedRecord(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    seedRecord(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+}
 
 bool ClientRun::available() {
     const char* bin = std::getenv("CORVESSA_BINARY");

@@ -44,6 +44,11 @@ public:
     // The folder the run uses: data/ is its data folder; other files may go beside it.
     const TempDir& dir() const { return dir_; }
     std::string dataDir() const { return dir_.file("data"); }
+    // Writes a record of zoom level 2 into the data folder.
+    void seedRecord(const std::string& name, const std::string& bytes) const;
+    // The image pack in place and Mira's stored account (her first character on the world's
+    // only server, automatic login on): the client logs in and enters her map by itself.
+    void seedStoredLogin() const;
     // Whether CORVESSA_BINARY names the client.
     static bool available();
 
