@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/mVector.h"
 #include "effects/MainEffect.h"
 
 class MainObject;
+class Point;
 
 // An effect of a numbered kind at a point, optionally bound to an object. What a kind does
 // is its row in the registry's impact family (effects/EffectRegistry.h): the set-up runs when
@@ -24,6 +26,8 @@ public:
     static constexpr int NO_FRAME = -1;
 
     Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj);
+    // Travelling toward (xTo, yTo), known to the set-up.
+    Effect_End(int type, int subType, int x, int y, int xTo, int yTo, int dir, std::shared_ptr<MainObject> obj);
     // Aimed at the live object (id, kind), with the length the server gave it (0 the kind's
     // own). Without that object the effect is born stopped and never set up; with it the
     // effect faces the object, whatever dir says.
@@ -47,6 +51,9 @@ public:
     std::weak_ptr<MainObject> objTo;
     // A random start frame or drawing transform chosen at set-up.
     int randomf = 0;
+    // The kind's parts (sparks, debris, trail marks) and a second list (ground cracks).
+    mVector<std::shared_ptr<Point>> VecEff;
+    mVector<std::shared_ptr<Point>> vecSubEff;
     // The frames some kinds play, one per tick.
     std::vector<int> mPlayFrame;
 
