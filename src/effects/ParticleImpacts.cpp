@@ -334,10 +334,32 @@ void paintSlam(Effect_End& e, mGraphics& g) {
 
 // ---- rocks, kind 59 ----
 
+// The rock routine of kinds 59, 107, 110 and 115: each kind's own values replace the common ones.
 void setUpRocks(Effect_End& e) {
-    e.fraImgEff = strip(139, 10, 10);
-    const int n = CRes::random(4, 8);
+    const int kind = e.typeEffect;
+    if ((kind == 110 || kind == 115) && GameCanvas::isLowGraOrWP_PvP()) e.removeEff();
+    int n = CRes::random(4, 8);
     e.fRemove = CRes::random(34, 60);
+    switch (kind) {
+        case 107:
+            e.fraImgEff = strip(162, 10, 20);
+            n = CRes::random(3, 5);
+            e.fRemove = CRes::random(10, 16);
+            break;
+        case 110:
+            e.fraImgEff = grid(227, 10, 10, 4);
+            e.fraImgSubEff = grid(226, 13, 11, 3);
+            e.fRemove = CRes::random(34, 60);
+            break;
+        case 115:
+            e.fraImgEff = strip(262, 20, 15);
+            e.fraImgSubEff = strip(261, 61, 33);
+            n = CRes::random(10, 14);
+            e.fRemove = CRes::random(104, 130);
+            e.levelPaint = -1;
+            break;
+        default: e.fraImgEff = strip(139, 10, 10); break;
+    }
     for (int i = 0; i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
         p->frame = CRes::random(frames(e.fraImgEff));
@@ -346,9 +368,93 @@ void setUpRocks(Effect_End& e) {
         p->vy = CRes::random_Am(2, 5) - 6;
         p->vx = CRes::random(5);
         p->fRe = e.fRemove;
+        if (kind == 107) {
+            p->vy = CRes::random_Am(2, 5);
+            p->vx = CRes::random(2, 5);
+        } else if (kind == 110) {
+            p->frame = CRes::random(4);
+        } else if (kind == 115) {
+            p->y -= 15;
+            p->frame = i == 0 ? 3 : CRes::random(3);
+            p->fSmall = CRes::random(8, 12);
+            p->fRe = p->fSmall + CRes::random(70, 100);
+            p->vx = CRes::random(5) + 1;
+        }
         if (i % 2 == 0) p->vx = -p->vx;
     }
 }
+// Rocks that land on open ground lie there; some of kind 110 crack open before they go.
+EffectThen stepRockNew(Effect_End& e) {
+    constexpr int kGone = 100;
+    if (e.f == 10) e.levelPaint = -1;
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        p->update();
+        const int a = p->f;
+        if (p->subType == 1 && a > p->fRe - 2) {
+            p->frame = a - (p->fRe - 2);
+            if (p->frame < 0 || p->frame > 2) p->frame = 2;
+        }
+        if (a < p->fSmall) {
+            ++p->vy;
+        } else if (a == p->fSmall) {
+            p->vx = p->vy = 0;
+            if (!onGround(p->x, p->y)) {
+                p->f = kGone;
+            } else if (e.typeEffect == 110 && (p->frame == 2 || p->frame == 3) && CRes::random(2) == 0) {
+                p->subType = 1;
+                p->frame = 0;
+            }
+        }
+        if (p->f >= kGone || p->f >= p->fRe) e.VecEff.removeElementAt(i);
+    }
+    if (e.f >= 80 || (e.f >= e.fRemove && e.VecEff.size() == 0)) e.removeEff();
+    return EffectThen::Done;
+}
+void paintRockNew(Effect_End& e, mGraphics& g) {
+    if (e.typeEffect == 115) {
+        drawStrip(e.fraImgSubEff, 0, e.x, e.y, 0, BOTTOM, g);
+        drawFixedFrames(e.VecEff, e.fraImgEff, g);
+        return;
+    }
+    for (const auto& p : e.VecEff) {
+        if (p->subType == 1) drawCell(e.fraImgSubEff, p->frame + 3 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        else drawCell(e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+    }
+}
+
+// ---- coloured hit sparks, kind 108: the sub-kind picks the colour column ----
+
+void setUpColouredSparks(Effect_End& e) {
+    if (GameCanvas::isLowGraOrWP_PvP()) {
+        e.removeEff();
+        return;
+    }
+    e.fRemove = CRes::random(12, 18);
+    e.fraImgEff = grid(221, 5, 5, 4);
+    e.fraImgSubEff = grid(220, 9, 9, 4);
+    for (int i = 0, n = CRes::random(8, 12); i < n; ++i) {
+        auto p = part(e.VecEff, e.x + CRes::random_Am_0(3), e.y + CRes::random_Am_0(5));
+        p->frame = CRes::random(4);
+        p->dis = CRes::random(3);
+        p->vy = CRes::random_Am(1, 4) - 5;
+        p->vx = CRes::random(6);
+        if (i % 2 == 0) p->vx = -p->vx;
+    }
+}
+EffectThen stepColouredSparks(Effect_End& e) {
+    for (const auto& p : e.VecEff) {
+        if (p->f % 2 == 0) ++p->vy;
+        p->update();
+    }
+    return EffectThen::Frame;
+}
+void paintColouredSparks(Effect_End& e, mGraphics& g) {
+    for (const auto& p : e.VecEff) {
+        drawCell(p->dis != 0 ? e.fraImgSubEff : e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+    }
+}
+
 // Rocks fall until they land; one landing off the ground is gone.
 EffectThen stepRocks(Effect_End& e) {
     if (e.f == 10) e.levelPaint = -1;
@@ -498,6 +604,10 @@ void registerParticleImpactRows(EffectRegistry& registry) {
         {93, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
         {98, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
         {99, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
+        {107, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
+        {108, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
+        {110, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
+        {115, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
     };
     registry.impacts.add(rows);
 }

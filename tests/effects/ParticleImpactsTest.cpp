@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -209,7 +210,48 @@ TEST_F(ParticleImpactsTest, FollowUpsAreTraced) {
         Effect_End e(c.kind, c.subKind, 240, 240, 2, nullptr);
         play(e);
         EXPECT_EQ(postedCount(), c.posts) << c.kind;
+        // Each follow-up plays to its own end.
+        for (const auto& next : posted()) {
+            play(*next);
+            EXPECT_TRUE(next->isStop) << next->typeEffect;
+        }
     }
+}
+
+TEST_F(ParticleImpactsTest, NewRocksVanishOnBlockedCellsStayOnWaterAndEndByTickEighty) {
+    struct Case {
+        int kind;
+        int8_t tile;
+        bool stay;
+    };
+    for (const Case c : {Case{110, 1, false}, Case{110, 2, true}, Case{110, 0, true}, Case{115, 1, false},
+                         Case{115, 2, true}}) {
+        ground(c.tile);
+        Effect_End rocks(c.kind, 0, 240, 240, 0, nullptr);
+        int landed = 0;
+        for (const auto& p : rocks.VecEff) landed = std::max(landed, p->fSmall);
+        for (int f = 0; f < landed && !rocks.isStop; ++f) rocks.update();
+        EXPECT_EQ(rocks.VecEff.size() > 0, c.stay) << c.kind << " on tile " << int(c.tile);
+    }
+    ground(2);
+    Effect_End splash(115, 0, 240, 240, 0, nullptr);
+    EXPECT_GE(splash.fRemove, 104);
+    int ticks = 0;
+    while (!splash.isStop && ticks < 200) {
+        splash.update();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 80) << "a splash never outlasts tick 80";
+}
+
+TEST_F(ParticleImpactsTest, ColouredSparksTakeTheColumnOfTheirSubKind) {
+    effectPicture(221, 45, 20);
+    effectPicture(220, 81, 36);
+    Effect_End sparks(108, 3, 100, 100, 0, nullptr);
+    g.clear();
+    sparks.paint(g);
+    ASSERT_FALSE(g.calls.empty());
+    for (const auto& c : g.calls) EXPECT_EQ(c.sx, 3 * c.w) << c;
 }
 
 // Every picture an impact kind cuts, from its sheets and from its parts, is generated, and

@@ -144,6 +144,11 @@ std::vector<Picture> impactPictures() {
         sheet(92, 64, 126, 1, Sand, 1, 4),
         sheet(201, 64, 50, 4, Sand, 0),
         sheet(202, 40, 92, 1, Sand, 2, 4),
+        sheet(227, 10, 10, 4, Stone, 0, 4),
+        sheet(262, 20, 15, 4, Sea, 0),
+        sheet(261, 61, 33, 1, Sea, 1),
+        // Coloured hit sparks, one column per colour.
+        sheet(221, 5, 5, 4, Gold, 0, 9),
     };
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
