@@ -1,9 +1,11 @@
 #include "effects/EffectRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/ParticleImpacts.h"
+#include "effects/SpriteImpacts.h"
 
 void registerEffectRows(EffectRegistry& registry) {
-    // One line per family file: registerSpriteImpactRows(registry); and so on. No impact
-    // kind has a row of its own yet: every kind draws nothing and ends at its first tick.
-    (void)registry;
+    // One line per family file; a kind without a row draws nothing and ends at its first tick.
+    registerSpriteImpactRows(registry);
+    registerParticleImpactRows(registry);
 }

@@ -5,9 +5,10 @@
 
 #include "base/mSystem.h"
 #include "effects/EffectRegistry.h"
+#include "world/MainObject.h"
 
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
-    : subType(subType), dir(dir), objEff(obj) {
+    : typeSub(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
     Dir = static_cast<int8_t>(dir);
     this->x = x;
@@ -15,14 +16,40 @@ Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared
     create_Effect();
 }
 
-Effect_End::Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir,
-                       std::shared_ptr<MainObject> obj, int time)
-    : subType(subType), dir(dir), objEff(obj), idObjTo(idTo), catObjTo(catTo), time(time) {
+Effect_End::Effect_End(int type, int subType, int x, int y, int xTo, int yTo, int dir,
+                       std::shared_ptr<MainObject> obj)
+    : typeSub(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
     Dir = static_cast<int8_t>(dir);
     this->x = x;
     this->y = y;
+    toX = xTo;
+    toY = yTo;
     create_Effect();
+}
+
+Effect_End::Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir,
+                       std::shared_ptr<MainObject> obj, int time)
+    : typeSub(subType), dir(dir), objEff(obj), idObjTo(idTo), catObjTo(catTo), time(time) {
+    typeEffect = static_cast<int16_t>(type);
+    Dir = static_cast<int8_t>(dir);
+    this->x = x;
+    this->y = y;
+    auto target = MainObject::get_Object(idTo, static_cast<int8_t>(catTo));
+    if (!target) {
+        removeEff();
+        return;
+    }
+    objTo = target;
+    toX = target->x;
+    toY = target->y;
+    setAngle();
+    create_Effect();
+}
+
+int Effect_End::frameAt(const std::vector<int>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return NO_FRAME;
+    return list[static_cast<size_t>(index)];
 }
 
 void Effect_End::create_Effect() {

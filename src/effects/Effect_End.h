@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "base/mVector.h"
 #include "effects/MainEffect.h"
 
 class MainObject;
+class Point;
 
 // An effect of a numbered kind at a point, optionally bound to an object. What a kind does
 // is its row in the registry's impact family (effects/EffectRegistry.h): the set-up runs when
@@ -19,12 +22,20 @@ public:
     static constexpr int END_EFF_ICE_GOLEM = 116;
     static constexpr int END_EFF_ICE_SNOW = 117;
 
+    // A frame list read past its end, or an effect without the frame asked for.
+    static constexpr int NO_FRAME = -1;
+
     Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj);
-    // Bound to the object (id, kind), with the length the server gave it (0 the kind's own).
+    // Travelling toward (xTo, yTo), known to the set-up.
+    Effect_End(int type, int subType, int x, int y, int xTo, int yTo, int dir, std::shared_ptr<MainObject> obj);
+    // Aimed at the live object (id, kind), with the length the server gave it (0 the kind's
+    // own). Without that object the effect is born stopped and never set up; with it the
+    // effect faces the object, whatever dir says.
     Effect_End(int type, int subType, int x, int y, int idTo, int catTo, int dir, std::shared_ptr<MainObject> obj,
                int time);
 
-    int subType = 0;
+    // Sub-kind from the poster: each kind reads it as its variant.
+    int typeSub = 0;
     int dir = 0;
     // The object it was made for; empty when none. Weak: the object's own effect lists hold
     // the effects made for it.
@@ -36,6 +47,18 @@ public:
     int time = 0;
     // The item picture an aimed one carries (-1 none); a travelling one goes to toX, toY.
     int16_t idPotion = -1;
+    // The aimed object; weak, so that an effect never keeps a removed object.
+    std::weak_ptr<MainObject> objTo;
+    // A random start frame or drawing transform chosen at set-up.
+    int randomf = 0;
+    // The kind's parts (sparks, debris, trail marks) and a second list (ground cracks).
+    mVector<std::shared_ptr<Point>> VecEff;
+    mVector<std::shared_ptr<Point>> vecSubEff;
+    // The frames some kinds play, one per tick.
+    std::vector<int> mPlayFrame;
+
+    // Entry `index` of a frame list; NO_FRAME outside it.
+    static int frameAt(const std::vector<int>& list, int index);
 
     // One tick: f counts on, the kind's step runs, and unless the step settled it the
     // effect ends once f reaches fRemove. A kind without a row ends at its first tick.

@@ -237,10 +237,7 @@ std::shared_ptr<Effect_End> GameScreen::CreateEffectEnd(int type, int subType, i
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffEnd(int type, int subType, int x, int y, int xTo, int yTo) {
-    auto eff = std::make_shared<Effect_End>(type, subType, x, y, 0, nullptr);
-    eff->toX = xTo;
-    eff->toY = yTo;
-    return eff;
+    return std::make_shared<Effect_End>(type, subType, x, y, xTo, yTo, 0, nullptr);
 }
 
 std::shared_ptr<Effect_End> GameScreen::createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
@@ -267,12 +264,7 @@ void GameScreen::addEffectEnd(int type, int subtype, int x, int y, int time, int
 
 void GameScreen::addEffectEnd_ToX_ToY(int type, int subtype, int x, int y, int xTo, int yTo, int dir,
                                       const std::shared_ptr<MainObject>& objEff) {
-    postEnd(objEff, [&] {
-        auto eff = CreateEffectEnd(type, subtype, x, y, dir, objEff);
-        eff->toX = xTo;
-        eff->toY = yTo;
-        return eff;
-    });
+    postEnd(objEff, [&] { return std::make_shared<Effect_End>(type, subtype, x, y, xTo, yTo, dir, objEff); });
 }
 
 void GameScreen::addEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat, int dir,

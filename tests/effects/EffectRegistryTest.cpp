@@ -197,7 +197,14 @@ TEST_F(EffectRegistryTest, AnInstallThatFailsKeepsTheRowsItHad) {
 
 TEST_F(EffectRegistryTest, AnImpactRunsItsSetUpStepsDrawingAndEndsByLife) {
     ScopedRows rows({{30, "END_LINE_IN", endSetUp, endStep, endPaint, endPaintAt}}, {});
-    Effect_End e(30, 0, 50, 60, 7, 2, 0, nullptr, 900);
+    // Aimed at a live object: an aimed effect without one is never set up.
+    auto target = std::make_shared<MainObject>();
+    target->ID = 7;
+    target->typeObject = MainObject::CAT_MONSTER;
+    target->isInfo = true;
+    GameScreen::vecPlayers.addElement(target);
+    Effect_End e(30, 0, 50, 60, 7, MainObject::CAT_MONSTER, 0, nullptr, 900);
+    GameScreen::vecPlayers.removeAllElements();
     EXPECT_EQ(trace, (std::vector<std::string>{"set-up 30 time 900"})) << "set up when built";
     EXPECT_EQ(e.fRemove, 3);
 
@@ -285,8 +292,8 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
     };
     const std::vector<Case> cases = {
         {"an impact kind without its own", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
-        {"an impact kind not built yet", std::make_shared<Effect_End>(92, 0, 0, 0, 0, nullptr),
-         "Effect impact 92 (END_MON_DIE) has no row"},
+        {"an impact kind that plays nothing", std::make_shared<Effect_End>(94, 0, 0, 0, 0, nullptr),
+         "Effect impact 94 (END_EFFECT_SKILL_UP_LV) has no row"},
         {"an impact kind past the catalogue", std::make_shared<Effect_End>(186, 0, 0, 0, 0, nullptr),
          "Effect impact 186 "},
         {"the same impact kind again", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},

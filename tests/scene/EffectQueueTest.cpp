@@ -53,7 +53,7 @@ std::vector<Posting> postings() {
         {"addEffectEnd", [](const auto& o) { GameScreen::addEffectEnd(28, 1, 10, 20, 2, o); },
          [](const Effect_End& e) {
              EXPECT_EQ(e.typeEffect, 28);
-             EXPECT_EQ(e.subType, 1);
+             EXPECT_EQ(e.typeSub, 1);
              EXPECT_EQ(e.dir, 2);
          }},
         {"addEffectEnd with a lifetime", [](const auto& o) { GameScreen::addEffectEnd(150, 0, 10, 20, 3000, 0, o); },

@@ -284,7 +284,7 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
     };
     fire(0, 0, 30, 0);
     EXPECT_EQ(postedKinds(), (std::vector<int>{143}));
-    EXPECT_EQ(lastPosted()->subType, 0);
+    EXPECT_EQ(lastPosted()->typeSub, 0);
     EXPECT_EQ(lastPosted()->y, 10);
     ASSERT_EQ(a->vecEffspec.size(), 1);
     EXPECT_EQ(a->vecEffspec.elementAt(0)->typeEffect, 11);
@@ -598,7 +598,7 @@ TEST_F(CombatTest, ObjectEffectKinds) {
         const auto e = lastPosted();
         ASSERT_TRUE(e);
         EXPECT_EQ(e->typeEffect, 127);
-        EXPECT_EQ(e->subType, c.sub) << c.kind << " " << c.tem;
+        EXPECT_EQ(e->typeSub, c.sub) << c.kind << " " << c.tem;
         EXPECT_EQ(e->idObjTo, 5);
         EXPECT_EQ(e->x, 60);
     }
@@ -667,7 +667,7 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     const auto thrown = std::dynamic_pointer_cast<Effect_End>(GameScreen::vecEffTam.elementAt(0));
     ASSERT_TRUE(thrown);
     EXPECT_EQ(thrown->typeEffect, 179);
-    EXPECT_EQ(thrown->subType, 10);
+    EXPECT_EQ(thrown->typeSub, 10);
     EXPECT_EQ(thrown->idObjTo, 1);
     EXPECT_EQ(thrown->idPotion, 345);
     EXPECT_EQ(thrown->time, 0);
@@ -793,10 +793,17 @@ TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
     deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(1));
     ticks(1 + 60);
     EXPECT_TRUE(drop->isRemove);
+    // The hit and death effects ask for their pictures on the way; those are not the fight's.
     std::vector<int8_t> commands;
-    for (const auto& sent : capture.sent()) commands.push_back(sent.command);
+    std::vector<requests::Bytes> bodies;
+    for (const auto& sent : capture.sent()) {
+        if (sent.command == Cmd_Message::LOAD_IMAGE) continue;
+        commands.push_back(sent.command);
+        bodies.push_back(sent.body);
+    }
     EXPECT_EQ(commands, (std::vector<int8_t>{Cmd_Message::PLAYER_FIRE, Cmd_Message::GET_ITEM_MAP}));
-    EXPECT_EQ(capture.sent()[1].body, (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1], (requests::Bytes{0, 200, MainObject::CAT_ITEM}));
 }
 
 TEST_F(CombatTest, AnOwnPickUpAtTutorialStepNineMovesOnAndDropsTheQueuedDropHelp) {

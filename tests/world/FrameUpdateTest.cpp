@@ -184,7 +184,7 @@ TEST_F(FrameUpdateTest, FeathersTrailAMovingWearerAndFallNowAndThenWhileItStands
     auto feather = std::dynamic_pointer_cast<Effect_End>(o->vecEffFashion.elementAt(0));
     ASSERT_TRUE(feather);
     EXPECT_EQ(feather->typeEffect, 160);
-    EXPECT_EQ(feather->subType, 1);
+    EXPECT_EQ(feather->typeSub, 1);
     // Made for the object, not posted to the screen.
     EXPECT_EQ(GameScreen::vecEffect.size(), 0);
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);

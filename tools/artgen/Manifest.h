@@ -142,6 +142,8 @@ std::vector<Picture> serverPictures();     // the test server's set, by global i
 std::vector<Picture> passagePictures();    // the scripted sea passages
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
+std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
+std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

@@ -43,7 +43,8 @@ std::vector<Picture> effectStripPictures() {
     out.push_back(strip24(163, 28, 31, Look::Effect, Blue, 4, 1, Glyph::None, 1));
     out.push_back(strip24(164, 19, 19, Look::Sparkle, Green, 4));
     out.push_back(strip24(170, 32, 24, Look::Effect, Grass, 4, 1, Glyph::None, 2));
-    out.push_back(strip24(220, 9, 9, Look::Sparkle, Gold, 4, 2));
+    // Big sparks: the marks read the first columns, the coloured hit sparks one per colour.
+    out.push_back(strip24(220, 9, 9, Look::Sparkle, Gold, 4, 9));
     out.push_back(strip24(350, 25, 44, Look::Glyph, White, 3, 1, Glyph::Person));
     out.push_back(strip24(398, 19, 19, Look::Glyph, Grey, 4, 1, Glyph::Sword));
     out.push_back(strip24(400, 20, 20, Look::Glyph, Violet, 3, 1, Glyph::Cross));
