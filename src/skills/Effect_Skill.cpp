@@ -7,6 +7,7 @@
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mSound.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -130,6 +131,18 @@ void Effect_Skill::removeEff() {
     }
     isStop = true;
     f = -1;
+}
+
+void Effect_Skill::addSound(int id) const {
+    if (isAddSound) mSound::playSound(id, mSound::volumeSound);
+}
+
+void Effect_Skill::addSoundBuff() const {
+    const auto attacker = objMain.lock();
+    if (!attacker) return;
+    // Fighter, swordman, chef, navigator, gunner.
+    static constexpr int kSounds[] = {6, 8, 16, 22, 34};
+    if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
 }
 
 void Effect_Skill::postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,

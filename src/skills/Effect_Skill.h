@@ -69,6 +69,11 @@ public:
     // Lowers each target's HP to its result; with numbers also posts the damage number and
     // starts the death of a target left at 0. Records of objects no longer on the map are
     // dropped from the list; dying targets are left alone.
+    // Plays the sound only when this effect plays its sounds.
+    void addSound(int id) const;
+    // The buff sound of the attacker's class.
+    void addSoundBuff() const;
+
     // The numbers and extra-hit impacts of the records whose objects are there and not busy.
     void AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records);
     // Applies a record's extra hit codes to the hit object; true when a critical mark was

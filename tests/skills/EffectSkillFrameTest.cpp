@@ -199,4 +199,39 @@ TEST_F(EffectSkillFrameTest, StatusCodesMarkTheTarget) {
     EXPECT_EQ(crab->vecEffspec.elementAt(0)->typeEffect, 3);
 }
 
+TEST_F(EffectSkillFrameTest, TheMoneyPickUpAndTheBuffStopTheirCasterAndEndOnTheirTick) {
+    struct Case {
+        const char* name;
+        int16_t id;
+        int lastStep;
+        std::vector<int> impacts;
+    };
+    const Case cases[] = {
+        {"money pick-up", 17, 21, {}},
+        {"buff", 46, 2, {85}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScreen::vecEffTam.removeAllElements();
+        rival->toX = rival->x + 50;
+        rival->posTransRoad = {1, 2};
+        rival->isTanHinh = true;
+        Records recs;
+        recs.addElement(hit(*crab, 40, 10));
+        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, c.id), rival, recs);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        EXPECT_EQ(rival->toX, rival->x) << "the caster stops";
+        EXPECT_EQ(crab->Hp, 100) << "its results come with the server's answer";
+        EXPECT_EQ(impactsQueued(), c.impacts);
+        int steps = 0;
+        while (!e->isStop && steps < 100) {
+            e->update();
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.lastStep);
+        EXPECT_TRUE(numbers().empty());
+    }
+    EXPECT_TRUE(rival->posTransRoad.empty()) << "the buff drops the path";
+}
+
 }  // namespace
