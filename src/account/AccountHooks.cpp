@@ -11,6 +11,7 @@
 #include "net/SaveImageRMS.h"
 #include "scene/GameScreen.h"
 #include "scene/MainHelp.h"
+#include "skills/Plash.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
 #include "world/ILoginFields.h"
@@ -58,6 +59,14 @@ public:
     void queued(int count) override { UpdateImageScreen::curNum = UpdateImageScreen::maxNum - count; }
 };
 
+class TitleShowEffects final : public Plash::ShowEffects {
+public:
+    void addEffectEnd(int16_t type, int subtype, int x, int y, int8_t dir,
+                      const std::shared_ptr<MainObject>& obj) override {
+        LoginScreen::addEffectEnd(type, subtype, x, y, dir, obj);
+    }
+};
+
 }  // namespace
 
 void fillAccountHooks() {
@@ -66,4 +75,5 @@ void fillAccountHooks() {
     ReadMessenge::loginFlow.fill(std::make_shared<ReaderOfAccount>());
     ReconnectController::credentials.fill(std::make_shared<CredentialsOfAccount>());
     SaveImageRMS::packProgress.fill(std::make_shared<PackProgressOfAccount>());
+    Plash::showEffects.fill(std::make_shared<TitleShowEffects>());
 }

@@ -50,6 +50,10 @@ public:
     MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
 
     void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);
+    // The reach of another caster's use (px), from the range of its effect id; 48 for an id
+    // outside the table (-1 among them).
+    void getData();
+    static const int16_t mRangeSkill[150];
     // The skill's icon centred on (x, y) with the border of its fruit level.
     void paint(mGraphics& g, int x, int y, int8_t fruitLevel) const;
     void setPos(int xNew, int yNew, const mVector<std::shared_ptr<Point>>& points, int8_t dir);

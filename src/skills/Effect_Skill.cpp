@@ -5,23 +5,17 @@
 #include <utility>
 
 #include "effects/EffectRegistry.h"
+#include "base/CRes.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mSound.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Object_Effect_Skill.h"
+#include "ui/GameCanvas.h"
 #include "world/MainObject.h"
 
 namespace {
-
-// A crit code counts only on a hit of 2 or more; a weaker hit ends the walk there.
-bool isCriticalHit(const Object_Effect_Skill& r) {
-    for (const int code : r.mEffTypePlus) {
-        if (code != Effect_Skill::EFF_SPEC_CRI) continue;
-        return r.hpShow >= 2;
-    }
-    return false;
-}
 
 int numberColour(const Object_Effect_Skill& r, const MainObject* attacker, bool critical) {
     if (r.hpShow == 0) return Effect_Skill::COLOR_BIG_MISS;
@@ -29,6 +23,19 @@ int numberColour(const Object_Effect_Skill& r, const MainObject* attacker, bool 
     if (attacker && attacker->typeObject == MainObject::CAT_MONSTER) return Effect_Skill::COLOR_BIG_NUMBER_SMALL_R;
     if (attacker && attacker == GameScreen::player.get()) return Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y;
     return Effect_Skill::COLOR_BIG_NUMBER_SMALL_W;
+}
+
+// The server sends the three code arrays as one table; a short one ends the walk rather than
+// reading past it.
+size_t codeCount(const Object_Effect_Skill& r) {
+    return std::min({r.mEffTypePlus.size(), r.mEff_HP_Plus.size(), r.mEff_Time_Plus.size()});
+}
+
+bool busyOrGone(const MainObject* o) { return !o || o->returnAction(); }
+
+bool showsNumberOf(const MainObject* attacker, const MainObject* target) {
+    const auto* me = GameScreen::player.get();
+    return !MotherCanvas::lowGraphic || (me && (attacker == me || target == me));
 }
 
 }  // namespace
@@ -47,24 +54,59 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
         x = attacker->x;
         y = attacker->y;
     }
+    if (vecObjBeFire.size() > 0 && vecObjBeFire.elementAt(0)) {
+        const auto& first = vecObjBeFire.elementAt(0);
+        objBeFireMain = MainObject::get_Object(first->ID, first->tem);
+    } else if (skill && skill->typeBuff == MainSkill::BUFF_SPEC) {
+        // An area use aims at its point; its results always come later.
+        objBeFireMain = attacker;
+        isEff = true;
+    }
 }
 
 bool Effect_Skill::CreateEffectSkill() {
+    const auto attacker = objMain.lock();
+    const auto first = objBeFireMain.lock();
+    if (busyOrGone(attacker.get()) || busyOrGone(first.get())) return false;
+    const bool mine = attacker == GameScreen::player;
+    isAddSound = mine || CRes::random(3) == 0;
+    objMainEff = attacker;
+    am_duong = -1;
+    if (MotherCanvas::lowGraphic && !mine && GameScreen::player &&
+        attacker->getDistance(GameScreen::player->x, GameScreen::player->y) >= CULL_DISTANCE) {
+        // Not run, but its hits still count: the HP drops now, the numbers that concern the
+        // own player show at once.
+        if (!isEff) setHP_New(vecObjBeFire, attacker, false);
+        removeEff();
+        return true;
+    }
+    if (Dir == MainObject::DIR_RIGHT) am_duong = 1;
     const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
-    // The row's answer says whether the shared set-up tail (knock-back, known results)
-    // follows; this frame has no such tail, so the effect is taken whatever it answers.
-    if (row && row->setUp) row->setUp(*this);
+    if (row && row->setUp && row->setUp(*this) == EffectThen::Done) return true;
+    if (isEff) return true;
+    setHP_New(vecObjBeFire, attacker, false);
+    if (vecObjBeFire.size() == 0) {
+        isStop = true;
+        return false;
+    }
     return true;
 }
 
 void Effect_Skill::update() {
-    ++f;
-    const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
-    if (!row) {
+    const auto attacker = objMain.lock();
+    if (objFireMain && (!attacker || attacker->returnAction() || attacker->Action == MainObject::AC_DIE)) {
         removeEff();
         return;
     }
-    if (row->step) row->step(*this);
+    x += vx;
+    y += vy;
+    ++f;
+    const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
+    if (!row || !row->step) {
+        removeEff();
+        return;
+    }
+    row->step(*this);
 }
 
 void Effect_Skill::paint(mGraphics& g) {
@@ -78,28 +120,134 @@ void Effect_Skill::paint(mGraphics& g) {
 }
 
 void Effect_Skill::removeEff() {
+    const auto attacker = objMain.lock();
+    if (attacker && attacker == GameScreen::player && GameScreen::typePaintGameScreen == 1 && GameCanvas::gameScr) {
+        GameCanvas::gameScr->isPaintNormal();
+    }
+    // A second end (a step and its attacker's death in one frame) shows nothing twice.
+    if (!isEff && !numbersShown) {
+        numbersShown = true;
+        AddNumAndEffPlus(vecObjBeFire);
+    }
     isStop = true;
     f = -1;
+}
+
+void Effect_Skill::addSound(int id) const {
+    if (isAddSound) mSound::playSound(id, mSound::volumeSound);
+}
+
+void Effect_Skill::addSoundBuff() const {
+    const auto attacker = objMain.lock();
+    if (!attacker) return;
+    // Fighter, swordman, chef, navigator, gunner.
+    static constexpr int kSounds[] = {6, 8, 16, 22, 34};
+    if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
+}
+
+void Effect_Skill::postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
+                              bool critical) {
+    const bool monster = attacker && attacker->typeObject == MainObject::CAT_MONSTER;
+    GameScreen::addEffectNumBig_NEW_AP(monster ? -r.hpShow : r.hpShow, r.hpMagic, target.x, target.y - target.hOne,
+                                       numberColour(r, attacker, critical));
+}
+
+void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records) {
+    const auto attacker = objMain.lock();
+    for (const auto& r : records) {
+        if (!r) continue;
+        const auto target = MainObject::get_Object(r->ID, r->tem);
+        if (busyOrGone(target.get())) continue;
+        const bool critical = setAddEffPlus(*r, target, attacker, objMainEff);
+        if (target->Hp <= 0 && target->Action != MainObject::AC_DIE) target->beginDie(attacker);
+        if (!showsNumberOf(attacker.get(), target.get())) continue;
+        postNumber(*r, *target, attacker.get(), critical);
+        const int at = HasHapThuEffPlus(*r, target, attacker, objMainEff);
+        if (at >= 0 && r->mEff_HP_Plus[static_cast<size_t>(at)] > 0) {
+            GameScreen::addEffectNumBig_NEW_AP(r->mEff_HP_Plus[static_cast<size_t>(at)], 0, target->x,
+                                               target->y - target->hOne, COLOR_HAP_THU);
+        }
+    }
+    if (attacker && attacker != GameScreen::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
+        attacker->beginDie(nullptr);
+    }
+}
+
+bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& hit,
+                                 const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
+    if (!hit || !attacker) return false;
+    bool critical = false;
+    const int hx = hit->x;
+    const int hy = hit->y - hit->hOne / 2;
+    const int ax = attacker->x;
+    const int ay = attacker->y - attacker->hOne / 2;
+    const size_t n = codeCount(r);
+    for (size_t i = 0; i < n; ++i) {
+        const int code = r.mEffTypePlus[i];
+        if (code <= 17) {
+            // Status marks of that number for the given time; 11 to 14 are not marks.
+            if (code >= 1 && (code <= 10 || code >= 15)) {
+                hit->addEffSpec(static_cast<int16_t>(code), static_cast<int16_t>(r.mEff_Time_Plus[i]));
+            }
+            continue;
+        }
+        switch (code) {
+            case EFF_SPEC_CRI:
+                if (r.hpShow < 2) return false;
+                GameScreen::addEffectEnd(END_CRI, 0, hx, hy, hit->Dir, owner ? owner : hit);
+                critical = true;
+                break;
+            case EFF_SPEC_GIAP: GameScreen::addEffectEnd(END_XUYEN_GIAP, 0, hx, hy, hit->Dir, owner ? owner : hit); break;
+            case EFF_SPEC_PHAN:
+                GameScreen::addEffectEnd_ToX_ToY(END_PHAN_DAMAGE, 0, hx, hy, ax, ay, hit->Dir, owner ? owner : hit);
+                break;
+            case EFF_SPEC_HUT_HP:
+            case EFF_SPEC_HUT_MP:
+                GameScreen::addEffectEnd_ObjTo(END_HUT_MP_HP, code == EFF_SPEC_HUT_HP ? 1 : 0, hx, hy, attacker->ID,
+                                               attacker->typeObject, hit->Dir, owner ? owner : hit);
+                break;
+            default: break;
+        }
+    }
+    return critical;
+}
+
+int Effect_Skill::HasHapThuEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& target,
+                                   const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
+    if (!target) return -1;
+    const size_t n = codeCount(r);
+    for (size_t i = 0; i < n; ++i) {
+        if (r.mEffTypePlus[i] != EFF_SPEC_HAP_THU) continue;
+        GameScreen::addEffectEnd(END_CRI, 0, target->x, target->y - target->hOne / 2, target->Dir,
+                                 owner ? owner : (attacker ? attacker : target));
+        return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void Effect_Skill::replaceHP(const mVector<std::shared_ptr<Object_Effect_Skill>>& results) {
     for (const auto& mine : vecObjBeFire) {
         if (!mine) continue;
+        const Object_Effect_Skill* match = nullptr;
         for (const auto& r : results) {
             if (!r || r->ID != mine->ID) continue;
-            mine->hpShow = r->hpShow;
-            mine->hpMagic = r->hpMagic;
-            mine->mEffTypePlus = r->mEffTypePlus;
-            mine->mEff_HP_Plus = r->mEff_HP_Plus;
-            mine->mEff_Time_Plus = r->mEff_Time_Plus;
-            break;
+            if (r->tem == mine->tem) {
+                match = r.get();
+                break;
+            }
+            if (!match) match = r.get();
         }
+        if (!match) continue;
+        mine->hpShow = match->hpShow;
+        mine->hpMagic = match->hpMagic;
+        mine->mEffTypePlus = match->mEffTypePlus;
+        mine->mEff_HP_Plus = match->mEff_HP_Plus;
+        mine->mEff_Time_Plus = match->mEff_Time_Plus;
     }
 }
 
 void Effect_Skill::setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& records,
                              const std::shared_ptr<MainObject>& attacker, bool isShowNum) {
-    const auto& me = GameScreen::player;
     for (int i = 0; i < records.size();) {
         const auto r = records.elementAt(i);
         const auto target = r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
@@ -111,13 +259,8 @@ void Effect_Skill::setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& reco
         if (target->Action == MainObject::AC_DIE) continue;
         target->Hp = std::min(target->Hp, r->hpLast);
         if (!isShowNum) continue;
-        const bool critical = isCriticalHit(*r);
-        const bool involvesMe = (me && attacker == me) || target == me;
-        if (!MotherCanvas::lowGraphic || involvesMe) {
-            const bool monster = attacker && attacker->typeObject == MainObject::CAT_MONSTER;
-            GameScreen::addEffectNumBig_NEW_AP(monster ? -r->hpShow : r->hpShow, r->hpMagic, target->x,
-                                               target->y - target->hOne, numberColour(*r, attacker.get(), critical));
-        }
+        const bool critical = setAddEffPlus(*r, target, attacker, attacker);
+        if (showsNumberOf(attacker.get(), target.get())) postNumber(*r, *target, attacker.get(), critical);
         if (target->Hp <= 0) target->beginDie(attacker);
     }
 }

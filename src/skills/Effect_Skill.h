@@ -19,8 +19,22 @@ public:
     static constexpr int COLOR_BIG_NUMBER_SMALL_W = 15;
     static constexpr int COLOR_BIG_CRI = 16;
     static constexpr int COLOR_BIG_MISS = 17;
-    // The extra hit code of a critical hit.
+    // Extra hit codes: critical, armour pierce, reflected damage, HP and MP drain,
+    // absorption. Codes up to 17 are status marks.
     static constexpr int EFF_SPEC_CRI = 1010;
+    static constexpr int EFF_SPEC_GIAP = 1013;
+    static constexpr int EFF_SPEC_PHAN = 1014;
+    static constexpr int EFF_SPEC_HUT_HP = 1021;
+    static constexpr int EFF_SPEC_HUT_MP = 1022;
+    static constexpr int EFF_SPEC_HAP_THU = 1058;
+    static constexpr int COLOR_HAP_THU = 25;
+    // Impact kinds the hit codes post.
+    static constexpr int END_CRI = 20;
+    static constexpr int END_XUYEN_GIAP = 21;
+    static constexpr int END_HUT_MP_HP = 22;
+    static constexpr int END_PHAN_DAMAGE = 23;
+    // In low graphics another attacker's effect this far (px) from the own player is not run.
+    static constexpr int CULL_DISTANCE = 121;
 
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
                  mVector<std::shared_ptr<Object_Effect_Skill>> targets);
@@ -28,25 +42,55 @@ public:
     std::shared_ptr<MainSkill> skill;
     std::weak_ptr<MainObject> objMain;
     mVector<std::shared_ptr<Object_Effect_Skill>> vecObjBeFire;
+    // The object of the first hit record.
+    std::weak_ptr<MainObject> objBeFireMain;
+    // This effect plays its sounds: always the own player's, one in three of the others'.
+    bool isAddSound = false;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect
     // from its queue, its step each tick (f counts from -1, so the first step sees 0), its
-    // drawing each frame. An id without a row draws nothing and ends at its first step.
+    // drawing each frame. An id without a step ends at its first step, showing its results,
+    // so it never holds a slot for as long as its attacker lives.
     bool CreateEffectSkill() override;
     void update() override;
     using MainEffect::paint;
     // A failing drawing is skipped for that frame.
     void paint(mGraphics& g) override;
+    // Ends the effect: known results are shown as numbers (once), the effect stops.
     void removeEff() override;
+    void stopUpdateNormal() override { removeEff(); }
 
     // Each target record takes the shown figures and extra hit codes of the result with the
-    // same object id; the HP itself is applied by the caller.
+    // same object id and kind, else of the first with the same id (ids of different kinds may
+    // meet); the HP itself is applied by the caller.
     void replaceHP(const mVector<std::shared_ptr<Object_Effect_Skill>>& results) override;
 
     // Lowers each target's HP to its result; with numbers also posts the damage number and
     // starts the death of a target left at 0. Records of objects no longer on the map are
     // dropped from the list; dying targets are left alone.
+    // Plays the sound only when this effect plays its sounds.
+    void addSound(int id) const;
+    // The buff sound of the attacker's class.
+    void addSoundBuff() const;
+
+    // The numbers and extra-hit impacts of the records whose objects are there and not busy.
+    void AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records);
+    // Applies a record's extra hit codes to the hit object; true when a critical mark was
+    // posted. The code arrays are walked to the shortest of the three.
+    static bool setAddEffPlus(const Object_Effect_Skill& record, const std::shared_ptr<MainObject>& hit,
+                              const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner);
+    // The index of the absorption code in the record, after posting its impact at the target;
+    // -1 when it has none.
+    static int HasHapThuEffPlus(const Object_Effect_Skill& record, const std::shared_ptr<MainObject>& target,
+                                const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner);
+
     static void setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& records,
                           const std::shared_ptr<MainObject>& attacker, bool isShowNum);
+
+private:
+    // The damage number of one record at its target.
+    static void postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
+                           bool critical);
+    bool numbersShown = false;
 };

@@ -37,9 +37,8 @@ Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire, const mVector<
         return;
     }
     if (fire != GameScreen::player) {
-        // Another attacker's reach comes from the effect's range table; without an entry the
-        // default reach stands in.
-        if (skill->range <= 0) skill->range = DEFAULT_RANGE;
+        // Another attacker's reach comes from the effect's range table.
+        skill->getData();
         fire->timeBeginUpdateMove = -1;
     }
 }

@@ -90,7 +90,7 @@ void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,
 
 void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
                                    const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    plashNow = std::make_shared<Plash>(skill, std::static_pointer_cast<MainObject>(shared_from_this()), targets, true);
+    plashNow = std::make_shared<Plash>(skill, std::static_pointer_cast<MainObject>(shared_from_this()), targets);
     resetBeginFire();
     Action = AC_FIRE;
 }

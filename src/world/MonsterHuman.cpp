@@ -147,7 +147,7 @@ void MonsterHuman::update() {
 
 void MonsterHuman::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,
                                      const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    plashNow = std::make_shared<Plash>(skill, self(), targets, true);
+    plashNow = std::make_shared<Plash>(skill, self(), targets);
     resetBeginFire();
     Action = AC_FIRE;
 }

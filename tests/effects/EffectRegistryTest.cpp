@@ -262,6 +262,11 @@ TEST_F(EffectRegistryTest, ASkillEffectRunsItsRowFromTheGameScreensQueue) {
     GameScreen::vecPlayers.addElement(attacker);
     ScopedRows rows({}, {{10, "EFF_VAPOR_2", skillSetUp, skillStep, skillPaint}});
 
+    auto hit = std::make_shared<MainObject>();
+    hit->ID = 9;
+    hit->typeObject = MainObject::CAT_PLAYER;
+    hit->isInfo = true;
+    GameScreen::vecPlayers.addElement(hit);
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     targets.addElement(std::make_shared<Object_Effect_Skill>(int16_t{9}, MainObject::CAT_PLAYER));
     GameScreen::addEffectSkill(std::make_shared<MainSkill>(int16_t{-1}, int16_t{10}), attacker, targets);
@@ -285,6 +290,16 @@ TEST_F(EffectRegistryTest, ASkillEffectRunsItsRowFromTheGameScreensQueue) {
 
 TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsReportedOnce) {
     LogCapture log;
+    // A skill effect is set up only while its attacker and first target are on the map.
+    auto attacker = std::make_shared<MainObject>();
+    attacker->ID = 3;
+    attacker->isInfo = true;
+    attacker->Hp = attacker->maxHp = 100;
+    GameScreen::vecPlayers.addElement(attacker);
+    mVector<std::shared_ptr<Object_Effect_Skill>> targets;
+    auto self = std::make_shared<Object_Effect_Skill>(int16_t{3}, MainObject::CAT_PLAYER);
+    self->setHP(0, 100, 0);
+    targets.addElement(self);
     struct Case {
         const char* what;
         std::shared_ptr<MainEffect> effect;
@@ -297,8 +312,7 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
         {"an impact kind past the catalogue", std::make_shared<Effect_End>(186, 0, 0, 0, 0, nullptr),
          "Effect impact 186 "},
         {"the same impact kind again", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
-        {"a skill id", std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{9999}), nullptr,
-                                                      mVector<std::shared_ptr<Object_Effect_Skill>>()),
+        {"a skill id", std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{9999}), attacker, targets),
          "Effect skill 9999 "},
     };
     // The world paints its effects under the camera's translation, and what follows them too.
@@ -318,6 +332,7 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
     }
     EXPECT_TRUE(g.calls.empty());
     EXPECT_EQ(log.count(Level::Warning, "Effect "), 4) << "once per id";
+    GameScreen::vecPlayers.removeAllElements();
 }
 
 }  // namespace

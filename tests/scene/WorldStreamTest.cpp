@@ -409,11 +409,11 @@ TEST_F(WorldStreamTest, PoseRecordsAreKeptByNumberAndABadCountIsDropped) {
     requests::deliver(C::CMD_GET_TEMPLATE, pose);
     const auto frames = Plash::hashPlash.get("12");
     ASSERT_TRUE(frames);
-    EXPECT_EQ(*frames, (std::vector<int8_t>{4, 5, 6}));
+    EXPECT_EQ(frames->mDataPlash, (std::vector<int16_t>{4, 5, 6}));
     Wire replaced;
     replaced.b(97).s(12).b(1).b(9);
     requests::deliver(C::CMD_GET_TEMPLATE, replaced);
-    EXPECT_EQ(*Plash::hashPlash.get("12"), std::vector<int8_t>{9});
+    EXPECT_EQ(Plash::hashPlash.get("12")->mDataPlash, std::vector<int16_t>{9});
     for (const int n : {-1, 50}) {
         Wire bad;
         bad.b(97).s(13).b(n).b(1);

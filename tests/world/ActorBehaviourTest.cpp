@@ -43,6 +43,9 @@ using requests::Wire;
 using testsupport::DrawCall;
 using testsupport::RecordingGraphics;
 
+// An effect id whose reach (80 px) leaves a melee attacker beside its target where it stands.
+constexpr int16_t kReachOf80 = 8;
+
 class ActorBehaviourTest : public ActorFixture {
 protected:
     void TearDown() override {
@@ -53,13 +56,15 @@ protected:
     static std::shared_ptr<Other_Player> other(int id, int x, int y) {
         auto p = std::make_shared<Other_Player>(static_cast<int16_t>(id), MainObject::CAT_PLAYER, "Tomas", x, y);
         p->isInfo = true;
+        // Alive: an attacker the server left at 0 HP dies once its effect shows its hits.
+        p->Hp = p->maxHp = 100;
         GameScreen::addPlayer(p);
         return p;
     }
     static void attack(const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& target) {
         mVector<std::shared_ptr<Object_Effect_Skill>> targets;
         targets.addElement(std::make_shared<Object_Effect_Skill>(target->ID, target->typeObject));
-        attacker->addSkillFire(std::make_shared<MainSkill>(1, 3), targets);
+        attacker->addSkillFire(std::make_shared<MainSkill>(1, kReachOf80), targets);
     }
     static std::shared_ptr<NPC> npc(int id, int8_t isPerson) {
         auto n = std::make_shared<NPC>("Bà Lựu", "Nói chuyện", static_cast<int16_t>(id), 100, 60, 0, 0, 0);
@@ -139,7 +144,7 @@ TEST_F(ActorBehaviourTest, AttackInReachFiresAtOnceOneOutOfReachWalksFirst) {
     ASSERT_TRUE(far->skillCurrent);
     // It walks to a point beside the target, then casts.
     const int xBeside = far->toX;
-    EXPECT_EQ(std::abs(xBeside - crab->x), 1024 * (Start_Skill::DEFAULT_RANGE - 5) / 1000);
+    EXPECT_EQ(std::abs(xBeside - crab->x), 1024 * (MainSkill::mRangeSkill[kReachOf80] - 5) / 1000);
     int frames = 0;
     while (far->Action != MainObject::AC_FIRE && frames < 200) {
         tick();
@@ -153,7 +158,7 @@ TEST_F(ActorBehaviourTest, AttackInReachFiresAtOnceOneOutOfReachWalksFirst) {
     attack(near, crab);
     attack(near, crab);
     EXPECT_EQ(near->vecSkillFires.size(), 2);
-    tick(30);
+    tick(60);
     EXPECT_EQ(near->vecSkillFires.size(), 0);
     EXPECT_FALSE(near->skillCurrent);
 }

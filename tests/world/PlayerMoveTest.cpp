@@ -445,8 +445,8 @@ TEST_F(PlayerSheetTest, ABuffOnItselfPlaysAtOnce) {
     EXPECT_EQ(me->Action, MainObject::AC_FIRE);
     ASSERT_TRUE(me->plashNow);
     EXPECT_EQ(me->plashNow->skill->typeEffSkill, 46);
-    ASSERT_EQ(me->plashNow->vec.size(), 1);
-    EXPECT_EQ(me->plashNow->vec.elementAt(0)->ID, me->ID);
+    ASSERT_EQ(me->plashNow->vecObj.size(), 1);
+    EXPECT_EQ(me->plashNow->vecObj.elementAt(0)->ID, me->ID);
 }
 
 TEST_F(PlayerSheetTest, SpectatorKeysMoveTheViewAndNotThePlayer) {

@@ -8,6 +8,7 @@
 #include "WorldFixture.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
+#include "skills/Plash.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "world/Hotkey.h"
@@ -30,6 +31,9 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Player::resetStatics();
+        // The cast pose of the learned skills' effect (3) is known, so a launch sends only its
+        // own requests.
+        Plash::hashPlash.put("112", std::make_shared<Plashdata>());
         GameScreen::objFocus = nullptr;
         screen = std::make_shared<GameScreen>();
         GameCanvas::gameScr = screen;

@@ -38,6 +38,7 @@ constexpr int8_t EFF_HAIR = 31;
 // Template kinds of CMD_GET_TEMPLATE.
 constexpr int8_t kMonsterTemplate = 1;
 constexpr int8_t kMapItemTemplate = 98;
+constexpr int8_t kPoseTemplate = 97;
 
 // Server-kept settings: the highest id, and the hotkey bars.
 constexpr int kLastSetting = 10;
@@ -113,6 +114,14 @@ void onTemplate(WorldState& w, int connection, const Bytes& body, Replies& out) 
             b.byte(kMonsterTemplate).bytes(msg::monsterTemplate(*t));
             add(out, connection, cmd::CMD_GET_TEMPLATE, b.take());
         }
+    } else if (templateKind == kPoseTemplate && id >= 0) {
+        // Every cast pose of this world is one wind-up, strike and recovery of the body's fire
+        // frames.
+        static const int8_t frames[] = {8, 8, 9, 9, 10, 10, 13, 13, 17, 18, 17, 17};
+        BodyWriter b;
+        b.byte(kPoseTemplate).shortv(id).byte(static_cast<int8_t>(sizeof frames));
+        for (const int8_t fr : frames) b.byte(fr);
+        add(out, connection, cmd::CMD_GET_TEMPLATE, b.take());
     } else if (templateKind == kMapItemTemplate && id >= 0) {
         // Map items: a picture without blocked cells.
         BodyWriter b;
