@@ -21,6 +21,18 @@ public:
         return entry;
     }
 
+    // A table the server sends only whole: while it has not come (have false), the first miss
+    // sends the one request and asked remembers it. Answers have.
+    template <class Ask>
+    static bool whole(bool have, bool& asked, Ask ask) {
+        if (have) return true;
+        if (!asked) {
+            asked = true;
+            ask();
+        }
+        return false;
+    }
+
     // Parks a waiter once.
     template <class W>
     static void park(mVector<W>& waiting, const W& waiter) {

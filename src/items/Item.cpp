@@ -107,6 +107,10 @@ void Item::setInfoItem(const std::vector<std::shared_ptr<MainInfoItem>>& lines, 
             addInfo(T::thongtindakham, 5, infoShow::HARDCODE_PAINT_CENTER);
         }
     }
+    // Lines built before the attribute names came take their colours when the names arrive.
+    if (!lines.empty() && !askNameAttributes()) {
+        OnDemand::park(vecItemDonotAttri, std::static_pointer_cast<MainItem>(weak_from_this().lock()));
+    }
 }
 
 std::shared_ptr<MainImage> Item::getImage() {

@@ -5,10 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
 #include "items/ItemHair.h"
+#include "items/ItemRecords.h"
+#include "events/LuckyScreen.h"
+#include "events/QuayOcSenScreen.h"
+#include "ui/GameCanvas.h"
 #include "world/MainObject.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
@@ -32,6 +37,19 @@ public:
         const MainInfoItem& attr = *table[static_cast<size_t>(id)];
         return attr.name + " " + MainItem::strGetPercent(value, attr.ispercent);
     }
+};
+
+class PrizeWheels final : public ItemRecords::Wheel {
+public:
+    bool isCurrent() override {
+        const auto& wheel = QuayOcSenScreen::instance;
+        return wheel && GameCanvas::currentScreen == wheel;
+    }
+    void addEffectNumImage(const std::string& text, int x, int y, int colorKind, std::shared_ptr<FrameImage> strip,
+                           int frame) override {
+        LuckyScreen::addEffectNumImage(text, x, y, colorKind, std::move(strip), frame);
+    }
+    void ticketsRead() override { LuckyScreen::isUpdateVe = true; }
 };
 
 class ItemPagesOfItems final : public MainTab::ItemPages {
@@ -96,4 +114,5 @@ void fillItemHooks() {
     MainTab::itemPages.fill(std::make_shared<ItemPagesOfItems>());
     MsgDialog::items.fill(std::make_shared<DialogItems>());
     PopupChat::itemMaker.fill(std::make_shared<BubbleItems>());
+    ItemRecords::wheel.fill(std::make_shared<PrizeWheels>());
 }

@@ -105,10 +105,13 @@ std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop
         potion = std::make_shared<Potion>(cat, id, count, isShop);
         OnDemand::park(Potion::vecPotionDonotData, potion);
         // The crew table is only sent whole: asked for once for the stacks that wait on it.
-        if (cat == Potion::POTION_CLAN_KIND && !Potion::isAskClanTable) {
-            Potion::isAskClanTable = true;
-            GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
+        if (cat == Potion::POTION_CLAN_KIND) {
+            OnDemand::whole(false, Potion::isAskClanTable,
+                            [] { GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN); });
         }
+    }
+    if (id == ID_TICKET_WHEEL || id == ID_TICKET_WHEEL_2) {
+        if (auto* w = wheel.get()) w->ticketsRead();
     }
     // Hot keys holding this potion hold the new stack from now on.
     Hotkey::checkUpdatePotion(potion);
@@ -180,6 +183,8 @@ std::shared_ptr<ItemFashion> ItemRecords::readUpdateItemFashion(myReader& dis) {
     return f;
 }
 
+Hook<ItemRecords::Wheel> ItemRecords::wheel{"ItemRecords::wheel"};
+
 void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
     const auto& own = GameScreen::player;
     if (!own) return;
@@ -207,6 +212,8 @@ void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
             GameScreen::addEffectNumImage(text, own->x, own->y - own->hOne, 10, coins, 1);
             Interface_Game::tickeffShowMoney = 40;
             Interface_Game::typeShowMoney = 0;
+        } else if (auto* w = wheel.get(); w && w->isCurrent()) {
+            w->addEffectNumImage(text, MainTab::xMoney - 10, MainTab::yMoney + 36, 10, coins, 1);
         }
     }
     if (ticket < Player::ticket && onGame) {

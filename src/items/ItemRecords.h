@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "base/Hook.h"
+
+class FrameImage;
 class Item;
 class ItemBoat;
 class ItemFashion;
@@ -36,6 +40,22 @@ public:
     // and gems rise beside the money box of the tab screens or from the own character, a
     // loss of tickets from the own character.
     static void updateMoney(int64_t xu, int luong, int ticket);
+
+    // What the records need of the prize wheels (events/).
+    struct Wheel {
+        virtual ~Wheel() = default;
+        // The shell prize wheel is the current screen.
+        virtual bool isCurrent() = 0;
+        // A money text rising on that wheel.
+        virtual void addEffectNumImage(const std::string& text, int x, int y, int colorKind,
+                                       std::shared_ptr<FrameImage> strip, int frame) = 0;
+        // A stack of wheel tickets was read.
+        virtual void ticketsRead() = 0;
+    };
+    static Hook<Wheel> wheel;
+    // The potion ids that are wheel tickets.
+    static constexpr int16_t ID_TICKET_WHEEL = 232;
+    static constexpr int16_t ID_TICKET_WHEEL_2 = 441;
 
     ItemRecords() = delete;
 };

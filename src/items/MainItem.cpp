@@ -35,6 +35,8 @@ std::vector<std::shared_ptr<MainInfoItem>> MainItem::mNameAttributes;
 std::vector<int16_t> MainItem::ID_POTION_CAN_SELL;
 std::vector<int16_t> MainItem::ID_MATERIAL_CAN_SELL;
 sbyteArray MainItem::dataAttri;
+bool MainItem::isAskAttri = false;
+mVector<std::shared_ptr<MainItem>> MainItem::vecItemDonotAttri;
 std::shared_ptr<mImage> MainItem::imgColorItem;
 MyHashTable<std::string> MainItem::hashAttriKichAn;
 MyHashTable<std::shared_ptr<Potion>> MainItem::hashPotionTem;
@@ -296,8 +298,37 @@ std::shared_ptr<mVector<std::shared_ptr<MainItem>>> MainItem::SortVecItem(
     return sorted;
 }
 
+bool MainItem::askNameAttributes() {
+    return OnDemand::whole(!mNameAttributes.empty() || dataAttri != nullptr, isAskAttri,
+                           [] { GlobalService::get_DATA(GlobalService::DATA_NAME_ATTRIBUTES); });
+}
+
+void MainItem::CheckAddDataAttri() {
+    OnDemand::arrive(vecItemDonotAttri, [](const std::shared_ptr<MainItem>& item) {
+        for (const auto& line : item->vecInfo) {
+            if (!line || line->id < 0) continue;
+            const MainInfoItem* attr = attribute(line->id);
+            // An id the table does not hold stays "null".
+            if (!attr) continue;
+            line->strShow.clear();
+            // Socket lines carry their attribute's colour (blue for a colourless one) as marker.
+            const bool socket = line->colorMain != infoShow::HARDCODE_INFO_CO_BAN &&
+                                static_cast<uint8_t>(line->colorMain) < 9;
+            if (socket) line->colorMain = attr->color != 0 ? attr->color : 4;
+            line->color = socket ? line->colorMain : attr->color;
+            const std::string text = attr->name + " " + strGetPercent(line->value, attr->ispercent);
+            int w = widthOf(mFont::tahoma_7b_black, text) + (item->typelock == 1 ? 16 : 4);
+            if (item->charClass > 0) w += 12;
+            if (item->LvUpgrade > 0) w += 16;
+            item->wInfo = std::max(item->wInfo, w);
+        }
+        return true;
+    });
+}
+
 void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
     if (!dis) {
+        isAskAttri = true;
         GlobalService::get_DATA(GlobalService::DATA_NAME_ATTRIBUTES);
         return;
     }
@@ -326,6 +357,8 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
     mNameAttributes = std::move(table);
     DataInputStream framed{ByteArrayInputStream(all)};
     dataAttri = TableBlob::readVersionLast(framed, isSave, GlobalService::VerNameAtribute, "VerdataAttri");
+    isAskAttri = false;
+    CheckAddDataAttri();
 }
 
 // ---- menus ----
@@ -529,6 +562,8 @@ void MainItem::resetStatics() {
     ID_MATERIAL_CAN_SELL = {};
     mNameAttributes = {};
     dataAttri = {};
+    isAskAttri = false;
+    vecItemDonotAttri = {};
     imgColorItem = {};
     hashAttriKichAn.clear();
     hashPotionTem.clear();

@@ -131,6 +131,13 @@ public:
     static std::vector<std::shared_ptr<MainInfoItem>> mNameAttributes;
     // The attribute-name table as received; null until one was read.
     static sbyteArray dataAttri;
+    // The attribute-name table was asked for and has not come yet.
+    static bool isAskAttri;
+    // Items whose attribute lines were built before the table came; their lines take the
+    // table's colours when it arrives.
+    static mVector<std::shared_ptr<MainItem>> vecItemDonotAttri;
+    // True once a table came; the first call before that asks the server for it, once.
+    static bool askNameAttributes();
     // The rarity squares, 32 pixels apart, one per name colour.
     static std::shared_ptr<mImage> imgColorItem;
     // Special-attack texts, potion and crew-potion templates, material templates, by the
@@ -205,6 +212,8 @@ public:
     // dis null (no stored copy): asks the server for the table. isSave: a server blob, whose
     // version becomes the held one. A blob that cannot be read throws.
     static void LoadNameAttribute(DataInputStream* dis, bool isSave);
+    // Gives the arrived attribute table to the waiting items.
+    static void CheckAddDataAttri();
 
     // ---- menus (commands of the screens that show them) ----
     virtual CommandList getActionInven(int8_t type);

@@ -1,7 +1,12 @@
 #include "items/MainQuest.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/ByteArrayInputStream.h"
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
@@ -110,10 +115,24 @@ sbyteArray MainQuest::dataNamePotionQuest;
 
 void MainQuest::LoadNamePotionQuest(DataInputStream* dis, bool isSave) {
     if (!dis) {
+        DataQuest::isAskNameItemQuest = true;
         GlobalService::get_DATA(GlobalService::DATA_NAME_POTION_QUEST);
         return;
     }
-    dataNamePotionQuest = TableBlob::readVersionLast(*dis, isSave, GlobalService::VerNamePotionQuest, "VerdataNamePotionquest");
+    // The names are read before the version is taken: a table cut short must not leave a
+    // version behind that names it.
+    sbyteArray all = newSbyteArray(static_cast<size_t>(std::max(0, dis->available())));
+    if (!all->empty()) dis->read(all);
+    DataInputStream in{ByteArrayInputStream(all)};
+    const int n = in.r.checkCount(in.readShort(), 2, "quest-item names");
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) names.push_back(in.readUTF());
+    if (in.available() != 2) throw std::runtime_error("quest-item names do not end in their version");
+    DataInputStream framed{ByteArrayInputStream(all)};
+    dataNamePotionQuest =
+        TableBlob::readVersionLast(framed, isSave, GlobalService::VerNamePotionQuest, "VerdataNamePotionquest");
+    DataQuest::setNameItemQuest(std::move(names));
 }
 
 // Static state: every field back to its start value.

@@ -6,6 +6,7 @@
 
 #include "base/mVector.h"
 
+class ItemQuaNT;
 class myReader;
 
 // The shared row of player lists: friends, party and crew members, server lists, posters,
@@ -38,6 +39,8 @@ public:
     int16_t idArea = 0;
     // The player's name; an inbox entry's sender or conversation.
     std::string name;
+    // An auction or reward row's goods.
+    std::shared_ptr<ItemQuaNT> item;
     // The line under the name; an inbox entry's preview.
     std::string info;
     // The whole text of a join request.
