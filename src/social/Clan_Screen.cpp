@@ -1,9 +1,260 @@
 #include "social/Clan_Screen.h"
 
+#include <algorithm>
+
 #include "base/StaticState.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "scene/GameScreen.h"
+#include "social/Clan_Chat.h"
+#include "social/Clan_Cup.h"
+#include "social/Clan_Info.h"
+#include "social/Clan_Mem.h"
+#include "social/InfoMemList.h"
+#include "social/MainClan.h"
+#include "social/MainEvent.h"
+#include "social/SocialPictures.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
 
 bool Clan_Screen::isNew = false;
+std::shared_ptr<iCommand> Clan_Screen::cmdClose;
 
-void Clan_Screen::resetStatics() { isNew = false; }
+namespace {
+
+// One half of a strip tab in the crew tab picture; the two rows are plain and selected.
+constexpr int kTabPieceW = 25;
+constexpr int kTabPieceH = 19;
+
+MainClan* ownCrew() {
+    const auto& me = GameScreen::player;
+    return me && me->clan ? me->clan.get() : nullptr;
+}
+
+}  // namespace
+
+// Defined here because the crew record may not read the character sheet.
+bool MainClan::isPhongChuc() {
+    return Player::ChucInCLan == InfoMemList::CAPTION_TRUONG || Player::ChucInCLan == InfoMemList::CAPTION_PHO ||
+           Player::ChucInCLan == InfoMemList::CAPTION_HOATIEU;
+}
+
+Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> clan_) : clan(std::move(clan_)) {
+    idSelect = 0;
+    w = std::min(W_MAX, MotherCanvas::w);
+    h = H_MAX;
+    const int room = MotherCanvas::h - GameCanvas::hCommand - 10;
+    if (room < H_MAX) h = room;
+    x = MotherCanvas::hw - w / 2;
+    y = MotherCanvas::hh - h / 2 - (GameCanvas::isTouch ? 0 : GameCanvas::hCommand / 2);
+    wItem = 24;
+    xBe = x + miniItem + 24;
+    yBe = y + miniItem + 24;
+    wPaintTab = (w - 48) / 4;
+    wCon = 4 * wPaintTab - 2 * miniItem;
+    hCon = h - (3 * miniItem + 24);
+    hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
+
+    vecTabChat.removeAllElements();
+    clanchat = std::make_shared<Clan_Chat>(T::chat, ChatDetail::TYPE_CLAN_CHAT);
+    clanchat->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
+    member = std::make_shared<Clan_Mem>(T::anhem, ChatDetail::TYPE_CLAN_MEM);
+    member->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
+    info = std::make_shared<Clan_Info>(T::info, ChatDetail::TYPE_CLAN_INFO);
+    info->clan = GameScreen::player ? GameScreen::player->clan : nullptr;
+    info->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
+    achi = std::make_shared<Clan_Cup>(T::info, ChatDetail::TYPE_CLAN_INFO);
+    achi->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
+    vecTabChat.addElement(clanchat);
+    vecTabChat.addElement(member);
+    vecTabChat.addElement(info);
+    vecTabChat.addElement(achi);
+
+    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
+    if (GameCanvas::isTouch) {
+        cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
+    } else {
+        right = cmdClose;
+    }
+    resetCmd();
+    setData();
+    backCMD = cmdClose;
+}
+
+Clan_Screen::~Clan_Screen() {
+    // The shared close command must not call a window that is gone.
+    if (cmdClose && cmdClose->Pointer == this) cmdClose->Pointer = nullptr;
+}
+
+void Clan_Screen::resetCmd() {
+    vecCmd.removeAllElements();
+    if (cmdClose) vecCmd.addElement(cmdClose);
+}
+
+void Clan_Screen::setData() {
+    member->clan = clan;
+    info->clan = clan;
+    clanchat->clan = clan;
+    achi->clan = clan;
+}
+
+void Clan_Screen::getCurTab(int idSe) {
+    idSelect = idSe;
+    if (idSe < 0 || idSe >= vecTabChat.size()) return;
+    tabCur = vecTabChat.elementAt(idSe);
+    resetCmd();
+    if (tabCur) tabCur->beginFocus();
+}
+
+void Clan_Screen::commandPointer(int index, int subIndex) {
+    (void)subIndex;
+    if (index == CMD_CLOSE && GameCanvas::gameScr) GameCanvas::gameScr->Show();
+}
+
+void Clan_Screen::setIsNewTab(const std::shared_ptr<ChatDetail>& tab) {
+    if (tabCur && tab && tab != tabCur) tab->setIsNew(true);
+    isNew = true;
+}
+
+void Clan_Screen::setAddCmd(const std::shared_ptr<iCommand>& cmd, int pos) {
+    resetCmd();
+    if (cmd && (pos == 0 || pos == 1)) setPosCMD(cmd, pos);
+}
+
+void Clan_Screen::Show(std::shared_ptr<MainScreen> last) {
+    // Only the member list is trimmed: the chat keeps its own cap and the rest are not lines.
+    if (clan && clan->vecMem.size() > MEM_TRIM_FROM) {
+        while (clan->vecMem.size() > MEM_TRIM_TO) clan->vecMem.removeElementAt(0);
+    }
+    ChatTabScreen::Show(std::move(last));
+}
+
+void Clan_Screen::showOwnCrew() {
+    const auto& me = GameScreen::player;
+    if (!me || !me->clan) return;
+    if (!GameCanvas::ClanScr) GameCanvas::ClanScr = std::make_shared<Clan_Screen>(me->clan);
+    GameCanvas::ClanScr->Show(GameCanvas::gameScr);
+}
+
+void Clan_Screen::update() {
+    if (inBehindClan) return;
+    if (auto last = lastScreen) {
+        inBehindClan = true;
+        last->update();
+        inBehindClan = false;
+    }
+    if (tabCur) {
+        tabCur->update();
+        tabCur->setIsNew(false);
+    }
+    MainTab::CDDonateClan.CheckUpdate();
+}
+
+void Clan_Screen::updatekey() {
+    int sel = idSelect;
+    if (GameCanvas::keyMove(0)) {
+        GameCanvas::ClearkeyMove(0);
+        if (sel > 0) --sel;
+    } else if (GameCanvas::keyMove(2)) {
+        GameCanvas::ClearkeyMove(2);
+        if (sel < vecTabChat.size() - 1) ++sel;
+    }
+    if (sel != idSelect) getCurTab(sel);
+    if (tabCur) tabCur->updatekey();
+    AvMain::updatekey();
+    updatekeyPC();
+}
+
+void Clan_Screen::updatePointer() {
+    for (const auto& c : vecCmd) {
+        if (c) c->updatePointer();
+    }
+    if (tabCur) tabCur->updatePointer();
+    if (GameCanvas::isPointerSelect && wPaintTab > 0 &&
+        GameCanvas::isPoint(xBe - miniItem, y + wItem - 24, wCon + 2 * miniItem, 28)) {
+        const int tab = (GameCanvas::px + miniItem - xBe) / wPaintTab;
+        if (tab >= 0 && tab < vecTabChat.size()) {
+            GameCanvas::isPointerSelect = false;
+            getCurTab(tab);
+        }
+    }
+    AvMain::updatePointer();
+}
+
+void Clan_Screen::paint(mGraphics& g) {
+    if (inBehindClan) return;
+    if (auto last = lastScreen) {
+        inBehindClan = true;
+        last->paint(g);
+        inBehindClan = false;
+    }
+    GameCanvas::resetTrans(g);
+    SocialPictures::gI().need();
+    MainTab::paintPaperTab(g, x, y, w, h);
+    paintRect(g, xBe - miniItem, yBe - miniItem, wCon + 2 * miniItem - 1, hCon + 2 * miniItem, 0, 4);
+    g.setClip(x + wItem / 2, y, w - wItem, wItem + 2 * miniItem);
+    const int anchor = mGraphics::TOP | mGraphics::LEFT;
+    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    for (int i = 0; i < vecTabChat.size(); ++i) {
+        const int s = i == idSelect ? 1 : 0;
+        const int left = xBe + i * wPaintTab - miniItem;
+        if (imgTabClan) {
+            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_NONE,
+                         static_cast<float>(left), static_cast<float>(y + wItem - 18), anchor);
+            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_MIRROR,
+                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18),
+                         anchor);
+        }
+        if (fraIconClan) {
+            fraIconClan->drawFrame(2 * i + s, left + wPaintTab / 2, y + wItem / 2 + 3, mGraphics::TRANS_NONE, centre, g);
+        }
+        const auto& tab = vecTabChat.elementAt(i);
+        if (tab && tab->isNew && MainEvent::imgNew) g.drawImage(MainEvent::imgNew, left + 5, y + 7, anchor);
+    }
+    GameCanvas::resetTrans(g);
+    if (tabCur) tabCur->paint(g);
+    GameCanvas::resetTrans(g);
+    const bool covered = GameCanvas::currentDialog || (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    if (!covered) {
+        for (const auto& c : vecCmd) {
+            if (c) c->paint(g, c->xCmd, c->yCmd);
+        }
+    }
+    paintCmd(g);
+}
+
+std::shared_ptr<InfoMemList> Clan_Screen::getMemInCLan(int16_t id) {
+    auto* crew = ownCrew();
+    if (!crew) return nullptr;
+    for (const auto& m : crew->vecMem) {
+        if (m && m->id != -1 && m->id == id) return m;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<InfoMemList> Clan_Screen::getMemInCLan(const std::string& name) {
+    auto* crew = ownCrew();
+    if (!crew) return nullptr;
+    for (const auto& m : crew->vecMem) {
+        if (m && m->name == name) return m;
+    }
+    return nullptr;
+}
+
+void Clan_Screen::getRemoveMemInCLan(const std::string& name) {
+    if (auto m = getMemInCLan(name)) ownCrew()->vecMem.removeElement(m);
+}
+
+void Clan_Screen::resetStatics() {
+    isNew = false;
+    cmdClose = nullptr;
+}
 
 CORVESSA_STATIC_RESET(Clan_Screen);

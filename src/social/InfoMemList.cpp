@@ -11,12 +11,49 @@
 #include "ui/GameMidlet.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "world/Other_Player.h"
 #include "world/Player.h"
 
 void InfoMemList::updateFace(int16_t head_, int16_t hair_, int16_t hat_) {
     head = head_;
     hair = hair_;
     hat = hat_;
+}
+
+namespace {
+
+// A figure that stands nowhere: only its parts are painted.
+std::shared_ptr<MainObject> newFigure() {
+    return std::make_shared<Other_Player>(int16_t{0}, MainObject::CAT_PLAYER, "", 0, 0);
+}
+
+void dress(MainObject& c, int16_t head, int16_t hair, int16_t hat, int16_t body, int16_t leg, int16_t weapon) {
+    c.sethead(head);
+    c.sethair(hair);
+    c.hat = hat;
+    c.body = body;
+    c.leg = leg;
+    c.weapon = weapon;
+}
+
+}  // namespace
+
+void InfoMemList::updateChar(int16_t head_, int16_t hair_, int16_t hat_, int16_t body_, int16_t leg_, int16_t weapon_) {
+    charShow = newFigure();
+    dress(*charShow, head_, hair_, hat_, body_, leg_, weapon_);
+}
+
+void InfoMemList::updateCharFullPart(int16_t head_, int16_t hair_, int16_t hat_, int16_t body_, int16_t leg_,
+                                     int16_t weapon_) {
+    if (!charShow) charShow = newFigure();
+    dress(*charShow, head_, hair_, hat_, body_, leg_, weapon_);
+}
+
+void InfoMemList::updateCharFace(int16_t head_, int16_t hair_, int16_t hat_) {
+    if (!charShow) charShow = newFigure();
+    charShow->head = head_;
+    charShow->hair = hair_;
+    charShow->hat = hat_;
 }
 
 void InfoMemList::updateData(const std::string& name_, int16_t idMap, int8_t isMain_, int16_t idArea_) {

@@ -7,6 +7,7 @@
 #include "base/mVector.h"
 
 class ItemQuaNT;
+class MainObject;
 class myReader;
 
 // The shared row of player lists: friends, party and crew members, server lists, posters,
@@ -79,6 +80,8 @@ public:
     int8_t isWantedSuccess = 0;
     int8_t isReceiveGift = 0;
     int8_t isOwn = 0;
+    // The whole figure of lists that paint the character, built from the part ids; the row owns it.
+    std::shared_ptr<MainObject> charShow;
 
     InfoMemList() = default;
     explicit InfoMemList(int id) : id(id) {}
@@ -89,6 +92,13 @@ public:
         Lv = level;
     }
     void updateFace(int16_t head, int16_t hair, int16_t hat);
+    // A new figure: head and hair through the character's setters (they pick the animated
+    // pictures), then hat, body, leg and weapon.
+    void updateChar(int16_t head, int16_t hair, int16_t hat, int16_t body, int16_t leg, int16_t weapon);
+    // As updateChar, on the figure the row already has.
+    void updateCharFullPart(int16_t head, int16_t hair, int16_t hat, int16_t body, int16_t leg, int16_t weapon);
+    // Head, hair and hat set straight on the figure, made when there is none.
+    void updateCharFace(int16_t head, int16_t hair, int16_t hat);
     void updateData(const std::string& name, int16_t idMap, int8_t isMain, int16_t idArea);
     void updateMemClan(const std::string& name, int Lv, int8_t levelInClan, int numDonate, int numGopRuby, int numQuest,
                        int numCongHien);

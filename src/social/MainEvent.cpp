@@ -7,6 +7,7 @@
 #include "scene/GameScreen.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "social/MsgOtherCharInfo.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "ui/AvMain.h"
@@ -122,7 +123,10 @@ void MainEvent::commandPointer(int index, int subIndex) {
             settle();
             return;
         case CMD_INFO_ENEMY:
-            if (entry) SocialRequests::Show_Player_Info(entry->name);
+            if (!entry) return;
+            SocialRequests::Show_Player_Info(entry->name);
+            // The profile offers to accept this challenge when it shows its sender.
+            MsgOtherCharInfo::infoFight = entry;
             return;
         case CMD_TRO_CHUYEN: {
             const auto chat = GameCanvas::chatTabScr;

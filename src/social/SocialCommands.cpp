@@ -11,6 +11,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
+#include "social/Clan_Screen.h"
 #include "social/MainClan.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
@@ -83,7 +84,7 @@ void worldChat(int) {
 
 void crew(int) {
     if (Player::isGetDataClan == 1) {
-        // The crew window comes with the crew screens; until then the data is only asked once.
+        Clan_Screen::showOwnCrew();
         return;
     }
     SocialRequests::Clan_CMD(9, std::string(), 0, 0);

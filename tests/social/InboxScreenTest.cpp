@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include "social/MsgOtherCharInfo.h"
 #include "social/SocialPictures.h"
 #include "ui/GameCommands.h"
 #include "ui/Menu.h"
@@ -71,6 +72,24 @@ TEST_F(InboxScreenTest, AnIdTooWideForTheWireIsRefusedNotCut) {
     inbox().commandPointer(MainEvent::CMD_ACCEPT_CLAN, 0);
     ASSERT_EQ(sentOf(Cmd_Message::CLAN).size(), 1u);
     EXPECT_EQ(sentOf(Cmd_Message::CLAN)[0].body, requests::Bytes(Wire().b(12).i(70002)));
+}
+
+TEST_F(InboxScreenTest, AskingAboutAChallengerRequestsTheProfileAndRemembersTheChallenge) {
+    openInbox();
+    auto duel = entry(710, InfoMemList::ADD_FIGHT, "Tamsin Vell", 1);
+    inbox().setMemCur(duel);
+    inbox().commandPointer(MainEvent::CMD_INFO_ENEMY, 0);
+    const auto sent = sentOf(Cmd_Message::SHOW_PLAYER_INFO);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().t("Tamsin Vell")));
+    EXPECT_EQ(MsgOtherCharInfo::infoFight, duel);
+    // The challenge stays in the inbox until it is answered.
+    EXPECT_EQ(InfoMemList::getEvent("Tamsin Vell", InfoMemList::ADD_FIGHT), duel);
+    // Without a current entry nothing is asked and nothing is remembered in its place.
+    inbox().setMemCur(nullptr);
+    inbox().commandPointer(MainEvent::CMD_INFO_ENEMY, 0);
+    EXPECT_EQ(sentOf(Cmd_Message::SHOW_PLAYER_INFO).size(), 1u);
+    EXPECT_EQ(MsgOtherCharInfo::infoFight, duel);
 }
 
 TEST_F(InboxScreenTest, DeletingAChatEntryRemovesItsTab) {

@@ -237,6 +237,7 @@ TEST_F(ChatLineTest, WithoutAPlayerTheLineStillSends) {
 
 class ChatWindow : public Clan_Screen {
 public:
+    ChatWindow() : Clan_Screen(nullptr) {}
     void update() override {
         if (tabCur && tabCur->tfchat) tabCur->tfchat->update();
     }

@@ -145,7 +145,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/plusclan.png", 12, 12, G::Plus, Green));
     add(out, pic("/interface/bordericon.png", 24, 24, Look::Panel, {}, Stone));
     add(out, icon("/interface/reward.png", 20, 20, G::Gift, Red));
-    add(out, pic("/interface/tabclan.png", 40, 20, Look::Panel, {}, Wood));
+    // Crew window tab halves: plain, then selected.
+    add(out, anim("/interface/tabclan.png", 25, 19, Look::Panel, 2, Wood));
     add(out, icon("/interface/chatclan.png", 18, 18, G::Bubble, Violet));
     add(out, icons("/interface/iconnpc.png", 18, 18, {G::Exclaim, G::Question, G::Dots, G::Bag}, Gold));
     add(out, anim("/interface/shadowfocus.png", 30, 16, Look::Shadow, 2, Gold));
@@ -193,7 +194,11 @@ std::vector<Picture> interfacePictures() {
     // Frame 2 is the ticked box.
     add(out, icons("/interface/check.png", 13, 13, {G::None, G::None, G::Check}, White));
     add(out, icons("/interface/two_tab.png", 11, 16, {G::Arrow, G::Arrow}, Wood));
-    add(out, icons("/interface/iconclan.png", 23, 16, {G::Flag, G::Crown, G::Shield, G::Anchor}, Violet));
+    // Crew and master-and-disciple tab icons, plain and selected: chat, members, information,
+    // feed, group information.
+    add(out, icons("/interface/iconclan.png", 23, 16,
+                   {G::Bubble, G::Bubble, G::Person, G::Person, G::Book, G::Book, G::Cup, G::Cup, G::Crown, G::Crown},
+                   Violet));
     add(out, anim("/interface/borderclan.png", 4, 4, Look::Swatch, 4, 2));
     add(out, icons("/interface/borderclan2.png", 20, 26, {G::Shield, G::Shield, G::Shield, G::Shield, G::Shield}, Gold));
     // Seven gem colours, two blinking frames each (tone -1: a colour per frame pair).
