@@ -1,11 +1,13 @@
 #include "skills/Effect_Skill.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
+#include "base/StaticState.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
@@ -14,6 +16,7 @@
 #include "skills/Object_Effect_Skill.h"
 #include "ui/GameCanvas.h"
 #include "world/MainObject.h"
+#include "world/WorldRequests.h"
 
 namespace {
 
@@ -39,6 +42,40 @@ bool showsNumberOf(const MainObject* attacker, const MainObject* target) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game tick of the last reported way point and how many went out in it.
+int wayPointTick = -1;
+int wayPointsInTick = 0;
+
+}  // namespace
+
+CORVESSA_STATIC_RESET(Effect_Skill);
+
+void Effect_Skill::resetStatics() {
+    wayPointTick = -1;
+    wayPointsInTick = 0;
+}
+
+void Effect_Skill::sendMove(int fromX, int toXNew, int fromY, int toYNew) {
+    const auto attacker = objMain.lock();
+    if (!attacker) return;
+    attacker->x = toXNew;
+    attacker->y = toYNew;
+    if (attacker != GameScreen::player) return;
+    if (wayPointTick != MotherCanvas::gameTick) {
+        wayPointTick = MotherCanvas::gameTick;
+        wayPointsInTick = 0;
+    }
+    const int dx = toXNew - fromX;
+    const int dy = toYNew - fromY;
+    const int n = std::max(1, std::max(std::abs(dx), std::abs(dy)) / MOVE_STEP);
+    for (int i = 0; i < n && wayPointsInTick < MAX_WAY_POINTS_PER_FRAME; ++i, ++wayPointsInTick) {
+        WorldRequests::Obj_Move(fromX + dx * i / n, fromY + dy * i / n);
+    }
+    WorldRequests::Obj_Move(toXNew, toYNew);
+}
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
                            mVector<std::shared_ptr<Object_Effect_Skill>> targets)

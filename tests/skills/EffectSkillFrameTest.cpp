@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "../net/RequestCapture.h"
 #include "../world/PlayerTestSupport.h"
+#include "net/Cmd_Message.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
@@ -232,6 +234,45 @@ TEST_F(EffectSkillFrameTest, TheMoneyPickUpAndTheBuffStopTheirCasterAndEndOnThei
         EXPECT_TRUE(numbers().empty());
     }
     EXPECT_TRUE(rival->posTransRoad.empty()) << "the buff drops the path";
+}
+
+std::vector<std::pair<int, int>> movesSent(const requests::RequestCapture& cap) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& m : cap.sent()) {
+        if (m.command != Cmd_Message::OBJ_MOVE || m.body.size() != 4) continue;
+        out.emplace_back(static_cast<int16_t>(m.body[0] << 8 | m.body[1]), static_cast<int16_t>(m.body[2] << 8 | m.body[3]));
+    }
+    return out;
+}
+
+TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCapped) {
+    requests::RequestCapture cap;
+    Records recs;
+    recs.addElement(hit(*crab, 1, 99));
+    auto e = effect(me, recs);
+    e->sendMove(36, 86, 36, 46);
+    EXPECT_EQ(me->x, 86);
+    EXPECT_EQ(me->y, 46);
+    EXPECT_EQ(movesSent(cap), (std::vector<std::pair<int, int>>{{36, 36}, {61, 41}, {86, 46}}));
+
+    // Same frame: 200 px would be ten way points, but two went out already.
+    e->sendMove(86, 286, 46, 46);
+    auto sent = movesSent(cap);
+    EXPECT_EQ(sent.size(), 3u + (Effect_Skill::MAX_WAY_POINTS_PER_FRAME - 2) + 1);
+    EXPECT_EQ(sent.back(), (std::pair<int, int>{286, 46})) << "the destination always goes out";
+    e->sendMove(286, 296, 46, 46);
+    EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
+
+    ++GameCanvas::gameTick;
+    e->sendMove(296, 300, 46, 46);
+    EXPECT_EQ(movesSent(cap).size(), sent.size() + 3) << "a new frame, a new budget";
+
+    // Another attacker is only placed.
+    auto theirs = effect(rival, recs);
+    const size_t before = cap.sent().size();
+    theirs->sendMove(60, 10, 36, 36);
+    EXPECT_EQ(rival->x, 10);
+    EXPECT_EQ(cap.sent().size(), before);
 }
 
 }  // namespace
