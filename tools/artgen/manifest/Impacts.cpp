@@ -156,6 +156,9 @@ std::vector<Picture> impactPictures() {
         sheet(329, 56, 31, 1, Sky, 0),
         sheet(97, 56, 31, 1, Gold, 0),
         sheet(96, 28, 79, 1, Gold, 2, 2),
+        // The drain orbs: hit points red, mana blue.
+        sheet(53, 9, 9, 4, Red, 1),
+        sheet(51, 9, 9, 4, Blue, 1),
         // Coloured hit sparks, one column per colour.
         sheet(221, 5, 5, 4, Gold, 0, 9),
     };
