@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "base/CRes.h"
 #include "base/mSystem.h"
 #include "effects/EffectRegistry.h"
 #include "world/MainObject.h"
@@ -90,6 +91,23 @@ void Effect_End::paint(mGraphics& g) {
 void Effect_End::paint(mGraphics& g, int px, int py) {
     const auto* row = EffectRegistry::gI().impacts.rowOf(typeEffect);
     if (row && row->paintAt) guarded(typeEffect, [&] { row->paintAt(*this, g, px, py); });
+}
+
+void Effect_End::stopUpdateNormal() {
+    if (typeEffect == END_HUT_MP_HP) {
+        isUpdateNormal = false;
+        return;
+    }
+    removeEff();
+}
+
+void Effect_End::setInfoHutMPHP() {
+    goc_Arc = Dir == 0 ? 180 : 0;
+    vx = vy = 0;
+    va = 4096;
+    life = 0;
+    vx1000 = va * CRes::getcos(goc_Arc) / 1024;
+    vy1000 = va * CRes::getsin(goc_Arc) / 1024;
 }
 
 void Effect_End::removeEff() {

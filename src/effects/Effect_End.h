@@ -68,6 +68,14 @@ public:
     void paint(mGraphics& g) override;
     void paint(mGraphics& g, int px, int py) override;
     void removeEff() override;
+    // A drain orb's homing flight has ended: it fades instead of ending. Every other kind ends.
+    void stopUpdateNormal() override;
+    // Starts the drain orb's homing flight, heading the way the orb faces.
+    void setInfoHutMPHP();
+
+    static constexpr int END_HUT_MP_HP = 22;
+    // The drain orb is still flying.
+    bool isUpdateNormal = true;
 
 private:
     // The kind's set-up, run once by the constructors.

@@ -1,5 +1,6 @@
 #include "effects/ParticleImpacts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -586,6 +587,56 @@ void paintSand(Effect_End& e, mGraphics& g) {
     for (const auto& p : e.VecEff) drawStrip(e.fraImgSubEff, p->f % 5, p->x, p->y, 0, CENTRE, g);
 }
 
+// ---- the drain orb, kind 22: it rises, homes on its drainer, then fades ----
+
+void setUpDrainOrb(Effect_End& e) {
+    const bool hp = e.typeSub == 1;
+    e.fraImgEff = strip(hp ? 53 : 51, 9, 9);
+    e.fraImgSubEff = strip(hp ? 54 : 52, 5, 5);
+    e.vx = CRes::random(2, 7);
+    if (e.Dir == 0) e.vx = -e.vx;
+    e.vy = -CRes::random(6, 10);
+    e.fRemove = 30;
+}
+EffectThen stepDrainOrb(Effect_End& e) {
+    if (e.isUpdateNormal) {
+        if (e.f % 2 == 0) {
+            for (int i = 0; i < 3; ++i) {
+                part(e.VecEff, e.x + CRes::random_Am_0(4), e.y + CRes::random_Am_0(4))->f = CRes::random(3);
+            }
+        }
+        if (e.f < 6) {
+            e.x += e.vx;
+            e.y += e.vy;
+            if (e.f == 5) e.vx = e.vy = 0;
+        }
+        if (e.f == 10) {
+            e.fRemove = 60;
+            e.vMax = 10000;
+            e.numNextFrame = 2;
+            e.setInfoHutMPHP();
+        }
+        if (e.f >= 10) e.updateAngleNormal(e.objTo.lock(), 0);
+    } else if (e.VecEff.size() == 0) {
+        e.removeEff();
+        post(e, 91, 0, e.x, e.y);
+        return EffectThen::Done;
+    }
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        p->y += 2;
+        if (++p->f > 5) e.VecEff.removeElementAt(i);
+    }
+    return EffectThen::Done;
+}
+void paintDrainOrb(Effect_End& e, mGraphics& g) {
+    const int hold = std::max<int>(1, e.numNextFrame);
+    for (const auto& p : e.VecEff) {
+        drawStrip(e.fraImgSubEff, (p->f / hold) % frames(e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
+    }
+    if (e.isUpdateNormal) drawStrip(e.fraImgEff, (e.f / hold) % frames(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
+}
+
 }  // namespace
 
 void registerParticleImpactRows(EffectRegistry& registry) {
@@ -593,6 +644,7 @@ void registerParticleImpactRows(EffectRegistry& registry) {
         {6, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
         {11, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
         {21, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
+        {22, "END_HUT_MP_HP", &setUpDrainOrb, &stepDrainOrb, &paintDrainOrb},
         {47, "END_CHEF_6", &setUpPuffs, &stepPuffs, &paintPuffs},
         {48, "END_GUNNER_9", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
         {50, "END_GUNNER_11", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},

@@ -254,6 +254,39 @@ TEST_F(ParticleImpactsTest, ColouredSparksTakeTheColumnOfTheirSubKind) {
     for (const auto& c : g.calls) EXPECT_EQ(c.sx, 3 * c.w) << c;
 }
 
+TEST_F(ParticleImpactsTest, ADrainOrbHomesOnItsDrainerFadesAndLeavesItsMark) {
+    auto drainer = placed(4, MainObject::CAT_PLAYER, 300, 200);
+    drainer->hOne = 40;
+    struct Case {
+        const char* what;
+        bool drainerLeaves;
+    };
+    for (const Case c : {Case{"reaching the drainer", false}, Case{"its drainer gone", true}}) {
+        GameScreen::vecEffTam.removeAllElements();
+        Effect_End orb(22, 1, 100, 200, 4, MainObject::CAT_PLAYER, 0, nullptr, 0);
+        ASSERT_FALSE(orb.isStop) << c.what;
+        EXPECT_EQ(orb.Dir, 2) << "it faces its drainer";
+        int flying = 0, ticks = 0;
+        while (!orb.isStop && ticks < 300) {
+            if (c.drainerLeaves && orb.f == 12) GameScreen::vecPlayers.removeAllElements(), drainer.reset();
+            orb.update();
+            ++ticks;
+            flying += orb.isUpdateNormal ? 1 : 0;
+        }
+        ASSERT_TRUE(orb.isStop) << c.what;
+        EXPECT_LE(flying, 10 + 61) << c.what;
+        if (c.drainerLeaves) {
+            EXPECT_EQ(flying, 12) << "it stops at its next homing step";
+        } else {
+            EXPECT_LT(flying, 71) << "it arrived before its flight ran out";
+        }
+        ASSERT_EQ(posted().size(), 1u) << c.what;
+        EXPECT_EQ(posted()[0]->typeEffect, 91);
+        EXPECT_EQ(posted()[0]->x, orb.x);
+        if (!drainer) drainer = placed(4, MainObject::CAT_PLAYER, 300, 200), drainer->hOne = 40;
+    }
+}
+
 // Every picture an impact kind cuts, from its sheets and from its parts, is generated, and
 // its size is a whole number of the frames the kind cuts.
 TEST_F(ParticleImpactsTest, EveryPictureTheImpactKindsCutIsGenerated) {

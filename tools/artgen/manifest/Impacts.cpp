@@ -147,6 +147,18 @@ std::vector<Picture> impactPictures() {
         sheet(227, 10, 10, 4, Stone, 0, 4),
         sheet(262, 20, 15, 4, Sea, 0),
         sheet(261, 61, 33, 1, Sea, 1),
+        // The thunder: its flash, clouds, the strike's light and its bolts side by side.
+        sheet(93, 64, 48, 4, Gold, 0),
+        sheet(25, 80, 40, 4, Violet, 1),
+        sheet(328, 38, 27, 4, Blue, 1),
+        sheet(95, 32, 27, 4, Grey, 1),
+        sheet(462, 38, 27, 4, Violet, 1),
+        sheet(329, 56, 31, 1, Sky, 0),
+        sheet(97, 56, 31, 1, Gold, 0),
+        sheet(96, 28, 79, 1, Gold, 2, 2),
+        // The drain orbs: hit points red, mana blue.
+        sheet(53, 9, 9, 4, Red, 1),
+        sheet(51, 9, 9, 4, Blue, 1),
         // Coloured hit sparks, one column per colour.
         sheet(221, 5, 5, 4, Gold, 0, 9),
     };
