@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "social/ChatMessages.h"
+#include "social/ClanMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
@@ -24,7 +25,7 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
-        .routes = {&ChatMessages::registerRoutes, &FriendMessages::registerRoutes},
+        .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
