@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/myReader.h"
+#include "events/MsgShowGift.h"
 #include "items/ItemRecords.h"
 #include "items/Item.h"
 #include "items/MainMaterial.h"
@@ -19,7 +20,9 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
+#include "ui/text/T.h"
 #include "world/Hotkey.h"
+#include "world/Item_Drop.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -144,6 +147,7 @@ void BagMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::UPDATE_INVENTORY, "update_Inventory", &BagMessages::update_Inventory);
     d.route(C::CHEST, "update_Chest", &BagMessages::update_Chest);
     d.route(C::USE_POTION, "use_Potion", &BagMessages::use_Potion);
+    d.route(C::SHOW_GIFT, "Open_Box", &BagMessages::Open_Box);
 }
 
 void BagMessages::update_Inventory(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -248,5 +252,34 @@ void BagMessages::clearHotkeys(int8_t cat, int16_t id) {
                 slot->itemcur.reset();
             }
         }
+    }
+}
+
+void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->reader();
+    const int8_t kind = dis.readByte();
+    const int16_t chestId = kind == MsgShowGift::OPEN_BOX_VIP ? dis.readShort() : -1;
+    const std::string title = dis.readUTF();
+    const std::string text = dis.readUTF();
+    const auto rewards = MsgShowGift::readRewards(dis);
+    if (kind == 23 || kind == 24) {
+        const auto& own = GameScreen::player;
+        if (!own) return;
+        auto box = std::make_shared<Item_Drop>(-1, Potion::POTION_KIND, T::ruongqua, own->x, own->y,
+                                               kind == 23 ? 325 : 326, 4);
+        for (const auto& r : rewards) {
+            if (!r.item) continue;
+            r.item->num = r.num;
+            box->mItemDrop.push_back(r.item);
+        }
+        GameScreen::addPlayer(box);
+        return;
+    }
+    auto dialog = std::make_shared<MsgShowGift>();
+    dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
+    if (kind == 22) {
+        GameCanvas::showDialog = dialog;
+    } else {
+        GameCanvas::currentDialog = dialog;
     }
 }

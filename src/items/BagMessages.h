@@ -37,6 +37,10 @@ public:
     // -13: the count left of a bag potion.
     static void use_Potion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
+    // -34: what a box, a chest or an event gave: a gift dialog, or a prize chest at the own
+    // character's feet (kinds 23 and 24).
+    static void Open_Box(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+
     // Empties the hotkey slots that hold an item of that category and id.
     static void clearHotkeys(int8_t cat, int16_t id);
 

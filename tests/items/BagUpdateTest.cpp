@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/myReader.h"
+#include "events/MsgShowGift.h"
 #include "items/BagMessages.h"
 #include "items/Item.h"
 #include "items/MainTabShop.h"
@@ -17,7 +18,9 @@
 #include "scene/GameScreen.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "ui/GameCanvas.h"
 #include "world/Hotkey.h"
+#include "world/Item_Drop.h"
 #include "world/Player.h"
 
 namespace {
@@ -197,6 +200,45 @@ TEST_F(BagUpdateTest, AnEmptiedStackLeavesAndUnsetsOnlyItsOwnAutomaticPotion) {
     EXPECT_FALSE(Player::isFullInven);
     deliver(Cmd_Message::USE_POTION, Wire().s(99).s(0).bytes);
     EXPECT_EQ(bag().size(), 1) << "a potion the bag does not hold is ignored";
+}
+
+TEST_F(BagUpdateTest, GiftsShowTheirDialogOrAPrizeChestAtTheCharactersFeet) {
+    auto gift = [](int kind, int chest) {
+        Wire w;
+        w.b(kind);
+        if (kind == MsgShowGift::OPEN_BOX_VIP) w.s(chest);
+        w.t("Tide's bounty").t("The crate creaks open.").b(2);
+        w.b(4).t("Brine tonic").s(90).i(3).b(1);
+        w.b(7).t("Salt iron").s(14).i(12).b(0);
+        return w.bytes;
+    };
+    struct Case {
+        int kind;
+        int16_t chestSent, chestShown;
+    };
+    for (const Case c : {Case{MsgShowGift::OPEN_BOX_VIP, 6, 6}, Case{MsgShowGift::OPEN_BOX, 6, -1}}) {
+        GameCanvas::currentDialog = nullptr;
+        deliver(Cmd_Message::SHOW_GIFT, gift(c.kind, c.chestSent));
+        auto dialog = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        ASSERT_TRUE(dialog) << c.kind;
+        EXPECT_EQ(dialog->idChest, c.chestShown) << c.kind;
+        EXPECT_EQ(dialog->mItemgift.size(), 2u);
+    }
+
+    me->x = 140;
+    me->y = 220;
+    GameCanvas::currentDialog = nullptr;
+    deliver(Cmd_Message::SHOW_GIFT, gift(24, 0));
+    EXPECT_FALSE(GameCanvas::currentDialog) << "a prize chest opens no dialog";
+    std::shared_ptr<Item_Drop> chest;
+    for (const auto& o : GameScreen::vecPlayers) {
+        if (auto d = std::dynamic_pointer_cast<Item_Drop>(o); d && d->ID == -1) chest = d;
+    }
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->IdIcon, 326);
+    EXPECT_EQ(chest->name, T::ruongqua);
+    ASSERT_EQ(chest->mItemDrop.size(), 2u);
+    EXPECT_EQ(chest->mItemDrop[1]->num, 12);
 }
 
 }  // namespace
