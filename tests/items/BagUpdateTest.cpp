@@ -115,6 +115,21 @@ TEST_F(BagUpdateTest, AddOrReplaceKeepsTheIndexAndAppendsNewItems) {
     EXPECT_EQ(contents(bag()).size(), 4u);
 }
 
+TEST_F(BagUpdateTest, AnAddSortsAtOnceOnlyWhileATabScreenShowsTheList) {
+    GameCanvas::tabAllScr = std::make_shared<TabScreen>(0, 0);
+    deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_LIST, {{31, 1}, {12, 1}}).bytes);
+    deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_ADD, {{20, 1}}).bytes);
+    EXPECT_EQ(std::get<1>(contents(bag()).back()), 20) << "no tab screen is current: appended, sort pending";
+    EXPECT_TRUE(MainTabShop::isSortInven);
+
+    GameCanvas::currentScreen = GameCanvas::tabAllScr;
+    deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_ADD, {{5, 1}}).bytes);
+    std::vector<int> ids;
+    for (const auto& [cat, id, n] : contents(bag())) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{5, 12, 20, 31}));
+    EXPECT_FALSE(MainTabShop::isSortInven);
+}
+
 TEST_F(BagUpdateTest, DeletesEmptyTheHotkeysOfThatCategoryAndIdInTheBagOnly) {
     deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_LIST, {{31, 9}}).bytes);
     auto sword = std::make_shared<Item>(3, 31, 5, "Reef cutter", 0);
