@@ -14,6 +14,7 @@
 #include "net/Cmd_Message.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
+#include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
@@ -24,6 +25,7 @@
 #include "world/Hotkey.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
+#include "workshop/AuctionScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -117,6 +119,17 @@ void money(myReader& dis, int8_t target) {
     if (vnd != own->vnd && GameCanvas::tabMarketScr && GameCanvas::currentScreen == GameCanvas::tabMarketScr) {
         TabScreen::addEffectNumImage(difference(vnd, own->vnd), MainTab::xMoney - 20, MainTab::yMoney + 36, 10,
                                      AvMain::fraMoney, 7);
+    }
+    const auto& auction = AuctionScreen::instance;
+    const bool onAuction = auction && GameCanvas::currentScreen == auction;
+    if (bua != own->bua && onAuction) {
+        AuctionScreen::addEffectNumImage(difference(bua, own->bua), MainTab::xMoney - 10, MainTab::yMoney + 36, 10,
+                                         AvMain::fraMoney, 8);
+    }
+    if (diemNap != own->diemNap && onAuction) {
+        const std::string text = difference(diemNap, own->diemNap);
+        platform::EngineLog::info("Add effect num diemNap " + text);
+        TabScreen::addEffectNumImage(text, MainTab::xMoney - 20, MainTab::yMoney + 36, 10, AvMain::fraMoney, 9);
     }
     own->vnd = vnd;
     own->bua = bua;

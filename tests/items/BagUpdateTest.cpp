@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/myReader.h"
+#include "effects/EffectNum.h"
 #include "events/MsgShowGift.h"
 #include "items/BagMessages.h"
 #include "items/Item.h"
@@ -21,6 +22,7 @@
 #include "ui/GameCanvas.h"
 #include "world/Hotkey.h"
 #include "world/Item_Drop.h"
+#include "workshop/AuctionScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -195,6 +197,33 @@ TEST_F(BagUpdateTest, MoneyAndCapacityByTarget) {
     TabScreen::isRefresh = false;
     deliver(Cmd_Message::UPDATE_INVENTORY, Wire().b(5).b(4).bytes);
     EXPECT_TRUE(TabScreen::isRefresh);
+}
+
+TEST_F(BagUpdateTest, TokenAndTopUpChangesRiseOnTheAuctionListWhileItIsCurrent) {
+    auto texts = [](const mVector<std::shared_ptr<EffectView>>& list) {
+        std::vector<std::string> out;
+        for (const auto& e : list) {
+            if (auto n = std::dynamic_pointer_cast<EffectNum>(e)) out.push_back(n->strContent);
+        }
+        return out;
+    };
+    me->bua = 20;
+    me->diemNap = 30;
+    auto money = [](int bua, int diemNap) {
+        Wire w;
+        withLong(w.b(B::OP_MONEY).b(0), 12).i(3).i(0).i(bua).i(diemNap);
+        return w.bytes;
+    };
+    deliver(Cmd_Message::CHEST, money(25, 26));
+    EXPECT_TRUE(texts(AuctionScreen::vecEffNum).empty()) << "no auction list is open";
+
+    AuctionScreen::instance = std::make_shared<AuctionScreen>(std::make_shared<PaintListScreen::Rows>(), "Auction");
+    GameCanvas::currentScreen = AuctionScreen::instance;
+    deliver(Cmd_Message::CHEST, money(40, 20));
+    EXPECT_EQ(texts(AuctionScreen::vecEffNum), std::vector<std::string>{"+15"});
+    EXPECT_EQ(texts(TabScreen::vecEff), std::vector<std::string>{"-6"});
+    EXPECT_EQ(me->bua, 40);
+    EXPECT_EQ(me->diemNap, 20);
 }
 
 TEST_F(BagUpdateTest, AnEmptiedStackLeavesAndUnsetsOnlyItsOwnAutomaticPotion) {
