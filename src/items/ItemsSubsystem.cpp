@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "items/BagMessages.h"
 #include "items/ItemCommands.h"
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
@@ -34,6 +35,7 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
+        .routes = {&BagMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,

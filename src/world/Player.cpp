@@ -66,6 +66,7 @@ int Player::indexCombo = -1;
 int Player::IndexFire = 0;
 bool Player::isBlock = false;
 int Player::ticket = 0, Player::keyBoss = 0, Player::PvPticket = 0;
+int Player::maxTicket = 0, Player::maxKeyboss = 0, Player::maxPvPticket = 0;
 
 bool Player::isSendMove = true;
 std::optional<std::vector<int16_t>> Player::msattam;
@@ -80,6 +81,10 @@ int Player::distest = 0;
 bool Player::isBack = false;
 std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
+mVector<std::shared_ptr<MainItem>> Player::vecInvenClan("Player.vecInvenClan");
+int Player::maxChest = 0;
+int64_t Player::Chestcoin = 0;
+int Player::Chestgem = 0;
 void (*Player::continueChangeMap)() = nullptr;
 std::string Player::strTimeChange;
 
@@ -129,6 +134,7 @@ void Player::resetStatics() {
     IndexFire = 0;
     isBlock = false;
     ticket = keyBoss = PvPticket = 0;
+    maxTicket = maxKeyboss = maxPvPticket = 0;
     resetSheetStatics();
     // The passage block (PlayerPassage.cpp).
     indexRhythm = -1;
@@ -148,6 +154,10 @@ void Player::resetStatics() {
     isBack = false;
     objAutoFrist = nullptr;
     vecChest.removeAllElements();
+    vecInvenClan.removeAllElements();
+    maxChest = 0;
+    Chestcoin = 0;
+    Chestgem = 0;
     // continueChangeMap is start-up wiring (the scene's message module sets it): not reset.
 }
 

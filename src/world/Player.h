@@ -192,8 +192,13 @@ public:
     static void SetMaterialToInven(int8_t type);
     static void SetDiamondToChest();
     static void SetDiamondToInven();
-    // The chest's items.
+    // The chest's items, and the crew bag's.
     static mVector<std::shared_ptr<MainItem>> vecChest;
+    static mVector<std::shared_ptr<MainItem>> vecInvenClan;
+    // The chest's room and the money kept in it.
+    static int maxChest;
+    static int64_t Chestcoin;
+    static int Chestgem;
     // Completes the map change that waited for the boarding to end; set by the map-change reader.
     static void (*continueChangeMap)();
 
@@ -248,6 +253,7 @@ public:
     static constexpr int wFocus = 140;
     // Tickets, boss keys and duel tickets shown in the money strip.
     static int ticket, keyBoss, PvPticket;
+    static int maxTicket, maxKeyboss, maxPvPticket;
     // ---- scripted sea passages: lanes, phases, the key sequence ----
     // Lane the boat heads for and lane it is in (0 top to 3 bottom).
     int lineShowRampartNext = 2, lineShowRampartCur = 2;
