@@ -76,22 +76,7 @@ void ItemInfo::updatePointer() {
 
 void ItemInfo::updatekey() {
     const int n = vecMenu.size();
-    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
-        const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand--;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand++;
-        }
-        idCommand = resetSelect(idCommand, n - 1, false);
-        if (idCommand != before) {
-            for (int i = 0; i < n; ++i) {
-                if (auto cmd = vecMenu.elementAt(i)) cmd->isSelect = i == idCommand;
-            }
-        }
-    }
+    stepButtonKeys(vecMenu, idCommand);
     if (GameCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);

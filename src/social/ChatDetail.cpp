@@ -142,6 +142,15 @@ void ChatDetail::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_,
     (void)hchat;
 }
 
+void ChatDetail::placeContent(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
+    xBe = xBe_;
+    yBe = yBe_;
+    wCon = wCon_;
+    hCon = hCon_;
+    miniItem = miniItem_;
+    hChat = hchat;
+}
+
 void ChatDetail::addStringClan(int ID, const std::string& str, const std::string& nametext,
                                const std::string& textRight, int typeBg, int IDEvent, int IdMem, int64_t time) {
     (void)ID;

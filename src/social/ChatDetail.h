@@ -90,6 +90,8 @@ public:
     void updatekey() override { AvMain::updatekey(); }
     void updatePointer() override {}
     virtual void setPos(int xBe, int yBe, int wCon, int hCon, int miniItem, int hchat);
+    // Keeps the content box a crew tab is laid out in (its setPos starts with it).
+    void placeContent(int xBe, int yBe, int wCon, int hCon, int miniItem, int hchat);
     virtual void addStringClan(int ID, const std::string& str, const std::string& nametext,
                                const std::string& textRight, int typeBg, int IDEvent, int IdMem, int64_t time);
     // The tab's own text camera: NEW puts the newest line in view, UPDATE follows size new lines.

@@ -54,12 +54,7 @@ std::string captionOf(const std::string& member) {
 mVector<std::shared_ptr<MainTextChat>>& Clan_Chat::lines() { return clan ? clan->vecChatCLan : noLines; }
 
 void Clan_Chat::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
-    xBe = xBe_;
-    yBe = yBe_;
-    wCon = wCon_;
-    hCon = hCon_;
-    miniItem = miniItem_;
-    hChat = hchat;
+    placeContent(xBe_, yBe_, wCon_, hCon_, miniItem_, hchat);
     tfchat = std::make_shared<TField>(xBe + 60, 0, wCon - 60);
     tfchat->y = yBe + hCon - tfchat->height;
     tfchat->strnull = T::TroChuyen;

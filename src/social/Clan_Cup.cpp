@@ -18,12 +18,7 @@ int lineHeight() { return std::max(1, GameCanvas::hText); }
 mVector<std::shared_ptr<MainTextChat>>& Clan_Cup::lines() { return clan ? clan->vecAchi : noLines; }
 
 void Clan_Cup::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
-    xBe = xBe_;
-    yBe = yBe_;
-    wCon = wCon_;
-    hCon = hCon_;
-    miniItem = miniItem_;
-    hChat = hchat;
+    placeContent(xBe_, yBe_, wCon_, hCon_, miniItem_, hchat);
     recomputeLimit();
 }
 

@@ -32,12 +32,7 @@ bool Clan_Info::captain() { return Player::ChucInCLan == InfoMemList::CAPTION_TR
 bool Clan_Info::pointsLeft() const { return clan && clan->pointAttri > 0; }
 
 void Clan_Info::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
-    xBe = xBe_;
-    yBe = yBe_;
-    wCon = wCon_;
-    hCon = hCon_;
-    miniItem = miniItem_;
-    hChat = hchat;
+    placeContent(xBe_, yBe_, wCon_, hCon_, miniItem_, hchat);
     wItem = lineHeight() + 4;
     fontpaint = mFont::tahoma_7_white;
     fontInfo = mFont::tahoma_7b_white;

@@ -35,12 +35,7 @@ std::shared_ptr<InfoMemList> Clan_Mem::selected() const {
 }
 
 void Clan_Mem::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
-    xBe = xBe_;
-    yBe = yBe_;
-    wCon = wCon_;
-    hCon = hCon_;
-    miniItem = miniItem_;
-    hChat = hchat;
+    placeContent(xBe_, yBe_, wCon_, hCon_, miniItem_, hchat);
     wItem = ROW_H;
     CamDetailChat = ListNew(xBe, yBe, wCon, hCon, ROW_H, 0, std::max(0, rows() * ROW_H - hCon), true);
     cmdView = std::make_shared<iCommand>(T::view, CMD_VIEW, this);

@@ -173,23 +173,7 @@ void PaintListScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>
 void PaintListScreen::delMem(const std::shared_ptr<InfoMemList>& mem) { (void)mem; }
 
 void PaintListScreen::updatekey() {
-    const int buttons = vecMenu.size();
-    if (buttons > 0 && GameCanvas::isTouchNoOrPC()) {
-        const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand--;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand++;
-        }
-        idCommand = resetSelect(idCommand, buttons - 1, false);
-        if (idCommand != before) {
-            for (int i = 0; i < buttons; ++i) {
-                if (auto cmd = vecMenu.elementAt(i)) cmd->isSelect = i == idCommand;
-            }
-        }
-    }
+    stepButtonKeys(vecMenu, idCommand);
     bool moved = false;
     if (GameCanvas::keyMove(1)) {
         GameCanvas::ClearkeyMove(1);

@@ -88,6 +88,24 @@ std::shared_ptr<iCommand> AvMain::setPosCMD(std::shared_ptr<iCommand> cmd, int p
     return cmd;
 }
 
+void AvMain::stepButtonKeys(const mVector<std::shared_ptr<iCommand>>& buttons, int& selected) {
+    const int n = buttons.size();
+    if (n <= 0 || !GameCanvas::isTouchNoOrPC()) return;
+    const int before = selected;
+    if (GameCanvas::keyMove(0)) {
+        GameCanvas::ClearkeyMove(0);
+        selected--;
+    } else if (GameCanvas::keyMove(2)) {
+        GameCanvas::ClearkeyMove(2);
+        selected++;
+    }
+    selected = resetSelect(selected, n - 1, false);
+    if (selected == before) return;
+    for (int i = 0; i < n; ++i) {
+        if (auto cmd = buttons.elementAt(i)) cmd->isSelect = i == selected;
+    }
+}
+
 int AvMain::resetSelect(int select, int max, bool isreset) {
     if (select < 0) return isreset ? max : 0;
     if (select > max) return isreset ? 0 : max;

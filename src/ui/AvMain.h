@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/mVector.h"
+
 class FrameImage;
 class iCommand;
 class mFont;
@@ -199,6 +201,9 @@ public:
     static std::shared_ptr<iCommand> setPosCMD(std::shared_ptr<iCommand> cmd, int pos);
     // Keeps a selection in 0..max, wrapping round when isreset is set.
     static int resetSelect(int select, int max, bool isreset);
+    // The left and right keys step the selection over a row of buttons (touch-less and desktop
+    // input only); the selected button is marked.
+    static void stepButtonKeys(const mVector<std::shared_ptr<iCommand>>& buttons, int& selected);
 
     // The y of the soft-key dock line.
     static int dockY();
