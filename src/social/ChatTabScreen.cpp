@@ -230,11 +230,7 @@ void ChatTabScreen::setxyPlus12() { MainScreen::setxyPlus12(); }
 
 void ChatTabScreen::paint(mGraphics& g) {
     if (inBehind) return;
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->paint(g);
-        inBehind = false;
-    }
+    paintLastScreen(g);
     GameCanvas::resetTrans(g);
     paintPaper(g, x, y, w, h, w, PAPER_NORMAL);
     g.setColor(kFrameColour);
@@ -309,11 +305,7 @@ void ChatTabScreen::paintLines(mGraphics& g) {
 
 void ChatTabScreen::update() {
     if (inBehind) return;
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->update();
-        inBehind = false;
-    }
+    updateLastScreen();
     CamDetailChat.moveCamera();
     CamTab.moveCamera();
     if (tabCur) {

@@ -84,5 +84,4 @@ private:
     void paintTabs(mGraphics& g);
     void paintLines(mGraphics& g);
     void closeChat();
-    bool inBehind = false;
 };

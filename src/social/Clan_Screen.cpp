@@ -144,12 +144,8 @@ void Clan_Screen::showOwnCrew() {
 }
 
 void Clan_Screen::update() {
-    if (inBehindClan) return;
-    if (auto last = lastScreen) {
-        inBehindClan = true;
-        last->update();
-        inBehindClan = false;
-    }
+    if (inBehind) return;
+    updateLastScreen();
     if (tabCur) {
         tabCur->update();
         tabCur->setIsNew(false);
@@ -189,12 +185,8 @@ void Clan_Screen::updatePointer() {
 }
 
 void Clan_Screen::paint(mGraphics& g) {
-    if (inBehindClan) return;
-    if (auto last = lastScreen) {
-        inBehindClan = true;
-        last->paint(g);
-        inBehindClan = false;
-    }
+    if (inBehind) return;
+    paintLastScreen(g);
     GameCanvas::resetTrans(g);
     SocialPictures::gI().need();
     MainTab::paintPaperTab(g, x, y, w, h);

@@ -74,6 +74,4 @@ public:
 
 private:
     void resetCmd();
-    // The screen beneath is being painted or updated: it may reach back here.
-    bool inBehindClan = false;
 };

@@ -102,22 +102,14 @@ void PaintListScreen::setClip(mGraphics& g) {
 void PaintListScreen::update() {
     if (inBehind) return;
     list.moveCamera();
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->update();
-        inBehind = false;
-    }
+    updateLastScreen();
     const bool menuShown = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
     if (!menuShown && !GameCanvas::currentDialog && timeShowFocus > 0) timeShowFocus--;
 }
 
 void PaintListScreen::paint(mGraphics& g) {
     if (inBehind) return;
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->paint(g);
-        inBehind = false;
-    }
+    paintLastScreen(g);
     // Behind the chat window the list is only a background.
     if (GameCanvas::chatTabScr && std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr) ==
                                       GameCanvas::currentScreen) {

@@ -118,7 +118,4 @@ public:
 
 private:
     void close();
-    // Set while the screen behind is painted or updated, so that a chain of screens leading
-    // back here stops.
-    bool inBehind = false;
 };

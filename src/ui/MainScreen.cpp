@@ -10,6 +10,22 @@
 
 std::shared_ptr<Camera> MainScreen::cameraMain;
 
+void MainScreen::paintLastScreen(mGraphics& g) {
+    if (auto last = lastScreen) {
+        inBehind = true;
+        last->paint(g);
+        inBehind = false;
+    }
+}
+
+void MainScreen::updateLastScreen() {
+    if (auto last = lastScreen) {
+        inBehind = true;
+        last->update();
+        inBehind = false;
+    }
+}
+
 std::shared_ptr<MainScreen> MainScreen::self() { return std::static_pointer_cast<MainScreen>(shared_from_this()); }
 
 void MainScreen::Show() {

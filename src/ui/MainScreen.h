@@ -36,6 +36,14 @@ public:
     // One of the three tab screens is current and its focus state is type.
     static bool setCurTypetab(int type);
 
+protected:
+    // Set while the screen behind is painted or updated, so that a chain of screens that leads
+    // back here stops instead of recursing: paint and update return at once while it is set.
+    bool inBehind = false;
+    // Paints or updates the screen this one was opened over (lastScreen), behind it.
+    void paintLastScreen(mGraphics& g);
+    void updateLastScreen();
+
 private:
     std::shared_ptr<MainScreen> self();
 

@@ -74,11 +74,7 @@ void TabScreen::commandPointer(int index, int subIndex) {
 
 void TabScreen::paint(mGraphics& g) {
     if (inBehind) return;
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->paint(g);
-        inBehind = false;
-    }
+    paintLastScreen(g);
     GameCanvas::resetTrans(g);
     MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket, vecTabs);
     MainTab::paintListTab(g, xbeginPaintTab, vecTabs, idSelect);
@@ -96,11 +92,7 @@ void TabScreen::paint(mGraphics& g) {
 void TabScreen::update() {
     if (inBehind) return;
     MainTab::timenhapnhay++;
-    if (auto last = lastScreen) {
-        inBehind = true;
-        last->update();
-        inBehind = false;
-    }
+    updateLastScreen();
     if (auto page = tabCurrent) {
         page->update();
         if (isRefresh) {

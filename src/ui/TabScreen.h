@@ -89,11 +89,6 @@ public:
     // Market data for the page whose market index is index (taken as a signed byte).
     void updateVecDataMarket(int index, const MainTab::Items& vec);
 
-private:
-    // Set while the screen behind is painted or updated: a chain of screens that leads back
-    // here stops instead of recursing.
-    bool inBehind = false;
-
 public:
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
