@@ -31,6 +31,19 @@ std::string printable(const std::string& s) {
     return out;
 }
 
+// Where a login request holds the character chosen in advance; none when the body is cut.
+std::optional<size_t> chosenCharacterAt(const LoopbackGameServer::Bytes& body) {
+    BodyReader r(body);
+    r.byte();
+    r.utf();
+    r.utf();
+    r.byte();
+    r.utf();
+    r.byte();
+    if (!r.ok() || r.remaining() == 0) return std::nullopt;
+    return body.size() - r.remaining();
+}
+
 // The numbers worth seeing of a few requests: where a player reports standing, which drop it
 // picks up, which character a login asks for. Nothing a player types ever reaches the log.
 std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
@@ -45,14 +58,9 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         if (r.ok()) return " item=" + std::to_string(id) + " category=" + std::to_string(category);
     } else if (command == cmd::LOGIN) {
         // Only the character chosen in advance; the name and password stay out.
-        r.byte();
-        r.utf();
-        r.utf();
-        r.byte();
-        r.utf();
-        r.byte();
-        const int chosen = r.byte();
-        if (r.ok()) return " character=" + std::to_string(chosen);
+        if (const auto at = chosenCharacterAt(body)) {
+            return " character=" + std::to_string(static_cast<int8_t>(body[*at]));
+        }
     } else if (command == cmd::CHAT_TAB) {
         // Whom a line is for and how long it is; never what it says.
         const std::string to = r.utf();
@@ -81,19 +89,6 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         if (r.ok()) return " target_kind=" + std::to_string(targetKind) + " targets=" + std::to_string(n);
     }
     return "";
-}
-
-// Where a login request holds the character chosen in advance; none when the body is cut.
-std::optional<size_t> chosenCharacterAt(const LoopbackGameServer::Bytes& body) {
-    BodyReader r(body);
-    r.byte();
-    r.utf();
-    r.utf();
-    r.byte();
-    r.utf();
-    r.byte();
-    if (!r.ok() || r.remaining() == 0) return std::nullopt;
-    return body.size() - r.remaining();
 }
 
 }  // namespace
