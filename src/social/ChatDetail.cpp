@@ -119,11 +119,13 @@ void ChatDetail::sendChat() {
     tfchat->setText("");
 }
 
-void ChatDetail::trimHistory() {
-    while (vecDetail.size() > MAX_CHAT_LINES) {
-        const auto& first = vecDetail.elementAt(0);
-        const int n = std::clamp<int>(first ? first->lenghtText : 1, 1, vecDetail.size());
-        for (int i = 0; i < n; ++i) vecDetail.removeElementAt(0);
+void ChatDetail::trimHistory() { trimHistory(vecDetail); }
+
+void ChatDetail::trimHistory(mVector<std::shared_ptr<MainTextChat>>& lines) {
+    while (lines.size() > MAX_CHAT_LINES) {
+        const auto& first = lines.elementAt(0);
+        const int n = std::clamp<int>(first ? first->lenghtText : 1, 1, lines.size());
+        for (int i = 0; i < n; ++i) lines.removeElementAt(0);
     }
 }
 

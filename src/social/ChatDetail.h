@@ -81,6 +81,8 @@ public:
     static int8_t colorServer();
     static std::vector<std::shared_ptr<MainTextChat>> addChatNew(const std::vector<std::string>& lines, int8_t color);
     void trimHistory();
+    // Past MAX_CHAT_LINES lines, drops whole messages from the front of a history.
+    static void trimHistory(mVector<std::shared_ptr<MainTextChat>>& lines);
     void setLim();
     void paintBorder(mGraphics& g, int typeColorBg, int typeChatLeftRight, int wLech, int hpaint, int ypaint,
                      bool isfocus);

@@ -125,12 +125,7 @@ void Clan_Chat::addStringClan(int ID, const std::string& str, const std::string&
     stamp->timeBegin = time;
     stamp->setTimePaint();
     list.addElement(stamp);
-    // The history cap drops whole messages from the front.
-    while (list.size() > MAX_CHAT_LINES) {
-        const auto& first = list.elementAt(0);
-        const int n = std::clamp<int>(first ? first->lenghtText : 1, 1, list.size());
-        for (int i = 0; i < n; ++i) list.removeElementAt(0);
-    }
+    trimHistory(list);
     const int field = tfchat ? tfchat->height : 0;
     limY = list.size() * lineHeight() - (hCon - field);
     if (limY > 0) ChatTabScreen::followNewLines(CamDetailChat, limY, static_cast<int>(pieces.size()) + 1, hCon);

@@ -65,11 +65,7 @@ void Clan_Cup::addStringClan(int ID, const std::string& str, const std::string& 
     stamp->timeBegin = time;
     stamp->setTimePaint();
     list.addElement(stamp);
-    while (list.size() > MAX_CHAT_LINES) {
-        const auto& first = list.elementAt(0);
-        const int n = std::clamp<int>(first ? first->lenghtText : 1, 1, list.size());
-        for (int i = 0; i < n; ++i) list.removeElementAt(0);
-    }
+    trimHistory(list);
     limY = list.size() * lineHeight() - hCon;
     if (limY > 0) ChatTabScreen::followNewLines(CamDetailChat, limY, static_cast<int>(pieces.size()) + 1, hCon);
 }
