@@ -718,7 +718,9 @@ TEST_F(CombatTest, SpecialSkillPointsArePlayedAndNoPointsPlayNothing) {
     EXPECT_TRUE(postedKinds().empty());
     deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10016).s(10).b(0).s(0).s(0).b(2).s(30).s(40).s(50).s(60));
     EXPECT_EQ(postedKinds(), (std::vector<int>{70, 70}));
-    EXPECT_EQ(lastPosted()->x, 50);
+    // The rings stand on their target and keep the sent point as the place they pull it to.
+    EXPECT_EQ(lastPosted()->toX, 50);
+    EXPECT_EQ(lastPosted()->toY, 60);
     deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(10014).s(10).b(0));
     EXPECT_EQ(postedKinds().back(), 69);
 }

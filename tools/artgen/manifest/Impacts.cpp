@@ -30,7 +30,7 @@ std::vector<Picture> impactPictures() {
         sheet(3, 30, 50, 3, Orange, 0),
         sheet(449, 60, 30, 5, Gold, 0),
         sheet(6, 38, 38, 4, White, 0),
-        sheet(195, 40, 27, 3, Orange, 0),
+        sheet(195, 40, 27, 2, Orange, 0),
         sheet(32, 45, 45, 5, Red, 1),
         sheet(18, 20, 21, 4, Gold, 0),
         sheet(19, 50, 54, 5, Orange, 0),
@@ -58,10 +58,10 @@ std::vector<Picture> impactPictures() {
         sheet(466, 70, 60, 4, Gold, 2),
         sheet(104, 30, 30, 3, Sea, 1),
         sheet(89, 28, 44, 3, Orange, 0),
-        sheet(78, 22, 28, 4, Grey, 1),
+        sheet(78, 22, 28, 5, Grey, 1),
         sheet(283, 22, 28, 4, Pink, 1),
         sheet(82, 30, 30, 3, Violet, 0),
-        sheet(243, 36, 36, 3, Violet, 1),
+        sheet(243, 36, 36, 4, Violet, 1, 3),
         sheet(98, 78, 70, 4, Blue, 0),
         sheet(168, 112, 69, 4, White, 1),
         // The class column and its foot.
@@ -162,6 +162,7 @@ std::vector<Picture> impactPictures() {
         // Coloured hit sparks, one column per colour.
         sheet(221, 5, 5, 4, Gold, 0, 9),
     };
+    for (Picture& p : strikePictures()) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = sheet(338 + code, 60, 16, 1, Gold + code % 6, 0);

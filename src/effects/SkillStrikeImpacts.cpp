@@ -1,0 +1,373 @@
+#include "effects/SkillStrikeImpacts.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/CRes.h"
+#include "effects/EffectRegistry.h"
+#include "effects/Effect_End.h"
+#include "effects/StrikeParts.h"
+#include "engine/MotherCanvas.h"
+#include "scene/LoadMap.h"
+
+namespace {
+
+using namespace strikeparts;
+
+// ---- the shadow that keeps to its target ----
+
+void placeShadow(Effect_End& e) {
+    if (const auto t = target(e)) {
+        e.x = t->x + (e.typeSub == 0 ? 6 : -6);
+        e.y = t->y - t->hOne / 2 + 14;
+    }
+}
+void setUpShadow(Effect_End& e) {
+    e.fraImgEff = strip(207, 14, 14);
+    e.fraImgSubEff = strip(78, 22, 28);
+    e.fRemove = 30;
+    placeShadow(e);
+}
+EffectThen stepShadow(Effect_End& e) {
+    placeShadow(e);
+    return EffectThen::Frame;
+}
+void paintShadow(Effect_End& e, mGraphics& g) {
+    if (e.f <= 9) draw(e.fraImgEff, cycle(e.f / 2, e.fraImgEff), e.x, e.y, 0, CENTRE, g);
+    else if (e.f <= 25) draw(e.fraImgSubEff, (e.f / 2) % 3, e.x, e.y, 0, CENTRE, g);
+    else draw(e.fraImgSubEff, 3 + (e.f / 2) % 2, e.x, e.y, 0, CENTRE, g);
+}
+
+// ---- flying fist copies, one every third tick ----
+
+const std::vector<int>& fistCopyFrames(int typeSub) {
+    static const std::array<std::vector<int>, 5> lists = {{
+        {0, 1, 2, 2, 2, 1, 0},
+        {3, 4, 4, 4, 3},
+        {3, 4, 4, 3},
+        {0, 4, 2, 6, 2, 4, 0},
+        {3, 10, 5, 11, 5, 10, 3},
+    }};
+    return lists[typeSub >= 1 && typeSub <= 4 ? static_cast<size_t>(typeSub) : 0];
+}
+void setUpFistCopies(Effect_End& e) {
+    e.fraImgEff = grid(274, 22, 74, 3);
+    e.numNextFrame = 1;
+    e.mPlayFrame = fistCopyFrames(e.typeSub);
+    const int len = static_cast<int>(e.mPlayFrame.size());
+    e.fRemove = len;
+    // Only the first copy of sub-kinds 3 and 4 has a speed of its own.
+    const int speed = e.typeSub == 3 ? 8 : e.typeSub == 4 ? 4 : 6;
+    mark(e, e.x, e.y, speed * facingSign(e), len);
+}
+EffectThen stepFistCopies(Effect_End& e) {
+    moveCopies(e);
+    const int len = static_cast<int>(e.mPlayFrame.size());
+    if (e.f % 3 == 0 && e.f < e.fRemove) mark(e, e.x, e.y, 6 * facingSign(e), len);
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+    return EffectThen::Done;
+}
+void paintFistCopies(Effect_End& e, mGraphics& g) {
+    for (const auto& c : e.VecEff) {
+        const int frame = Effect_End::frameAt(e.mPlayFrame, c->f);
+        if (frame != Effect_End::NO_FRAME) drawGrid(e.fraImgEff, frame, c->x, c->y, 0, CENTRE, g);
+    }
+}
+
+// ---- Leopard's dash: sub-kind 1 runs long, and faster when it faces left ----
+
+void setUpLeopardDash(Effect_End& e) {
+    e.fraImgEff = grid(309, 78, 70, 4);
+    e.numNextFrame = 1;
+    const int speed = e.typeSub == 0 ? 6 : 16;
+    e.fRemove = e.typeSub == 0 ? 4 : 16;
+    e.vx = e.Dir == 2 ? speed : -speed;
+}
+EffectThen stepLeopardDash(Effect_End& e) {
+    e.x += e.vx;
+    if (e.vx <= 20 && e.typeSub == 1 && e.Dir != 2) e.vx -= 2;
+    return EffectThen::Frame;
+}
+void paintLeopardDash(Effect_End& e, mGraphics& g) {
+    const int frame = e.typeSub == 1 ? 4 + CRes::random(3) : 4 * e.typeSub - e.f + 3;
+    drawGrid(e.fraImgEff, frame, e.x, e.y, 0, CENTRE, g);
+}
+
+// ---- Swordman's blade copies, each with a cut that travels on ----
+
+void setUpBladeCopies(Effect_End& e) {
+    e.vx = e.Dir == 2 ? 10 : -10;
+    switch (e.typeSub) {
+        case 1: e.fraImgEff = strip(423, 32, 60); break;
+        case 2: e.fraImgEff = rows(444, 9); break;
+        default: e.fraImgEff = strip(322, 32, 60); break;
+    }
+    e.numNextFrame = 1;
+    e.fRemove = 12;
+    // Spacing down and the rise of the first copy, and how many: the higher levels stack more.
+    const int down = e.typeSub == 1 || e.typeSub == 2 ? 14 : 15;
+    const int rise = e.typeSub == 1 || e.typeSub == 2 ? 21 : 15;
+    const int count = e.typeSub == 1 ? 4 : e.typeSub == 2 ? 5 : 3;
+    for (int i = 0; i < count; ++i) {
+        const int cx = e.Dir == 2 ? e.x - 6 * i : e.x + 6 * i;
+        const auto c = mark(e, cx, e.y + down * i - rise, 0, 12);
+        const int from = e.Dir == 2 ? c->x + 10 : c->x - 10;
+        GameScreen::addEffectEnd_ToX_ToY(62, 0, from, c->y - 17, from + 12 * e.vx, c->y - 17, e.Dir,
+                                         e.objEff.lock());
+    }
+}
+EffectThen stepBladeCopies(Effect_End& e) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto c = e.VecEff.elementAt(i);
+        c->x += e.vx;
+        if (++c->f >= c->fRe) e.VecEff.removeElementAt(i);
+    }
+    return EffectThen::Frame;
+}
+void paintBladeCopies(Effect_End& e, mGraphics& g) {
+    for (const auto& c : e.VecEff) draw(e.fraImgEff, cycle(c->f / 4, e.fraImgEff), c->x, c->y, e.Dir, BOTTOM, g);
+}
+
+// ---- Navigator's flashes around a point ----
+
+void setUpFlashes(Effect_End& e) {
+    e.fraImgEff = grid(243, 36, 36, 4);
+    e.fRemove = 5;
+}
+EffectThen stepFlashes(Effect_End& e) {
+    if (e.f < e.fRemove && e.f % 2 == 0) {
+        mark(e, e.x + CRes::random_Am_0(20), e.y + CRes::random_Am_0(20))->frame = CRes::random(2);
+    }
+    if (e.f > e.fRemove && e.VecEff.size() == 0) e.removeEff();
+    ageMarks(e, 5);
+    return EffectThen::Done;
+}
+void paintFlashes(Effect_End& e, mGraphics& g) {
+    // A flash of the second colour plays from the next column.
+    for (const auto& p : e.VecEff) drawGrid(e.fraImgEff, p->f + 4 * p->frame, p->x, p->y, e.Dir, CENTRE, g);
+}
+
+// ---- Gunner's flickering smoke: 140 two puffs, 167 one puff set below ----
+
+constexpr int END_GUNNER_S2_L6 = 167;
+void setUpSmoke(Effect_End& e) {
+    e.fraImgEff = strip(283, 22, 28);
+    e.fraImgSubEff = e.typeEffect == END_GUNNER_S2_L6 ? grid(78, 22, 28, 5) : strip(78, 22, 28);
+    e.x += CRes::random_Am_0(5);
+    e.y += CRes::random_Am_0(5);
+    for (int kind = 0; kind < 2; ++kind) {
+        mark(e, e.x + CRes::random_Am_0(3), e.y + CRes::random_Am_0(3))->frame = kind;
+    }
+    e.fRemove = CRes::random(8, 20);
+}
+EffectThen stepSmoke(Effect_End& e) {
+    for (const auto& p : e.VecEff) {
+        if (CRes::random(3) == 0) {
+            p->x = e.x + CRes::random_Am_0(3);
+            p->y = e.y + CRes::random_Am_0(3);
+        }
+    }
+    return EffectThen::Frame;
+}
+void paintSmoke(Effect_End& e, mGraphics& g) {
+    const bool wide = e.typeEffect == END_GUNNER_S2_L6;
+    const int n = e.VecEff.size();
+    const int first = CRes::random(2);
+    for (int k = 0; k < n; ++k) {
+        const int index = first + k < n ? first + k : 0;
+        const auto p = e.VecEff.elementAt(index);
+        if (!p) continue;
+        const int r = e.f <= e.fRemove - 2 ? CRes::random(3) : 3;
+        e.frame = r;
+        if (p->frame == 1) {
+            if (!wide) draw(e.fraImgEff, r, p->x, p->y, 0, BOTTOM, g);
+        } else if (!wide) {
+            draw(e.fraImgSubEff, r, p->x, p->y, 0, BOTTOM, g);
+        } else {
+            const int dx = e.Dir == 0 ? 10 : e.Dir == 2 ? -10 : 0;
+            drawGrid(e.fraImgSubEff, r, p->x + dx, p->y + 10, 0, BOTTOM, g);
+        }
+    }
+}
+
+// ---- Leopard's second dash: it shakes in place, then runs on and leaves copies ----
+
+const std::vector<int>& dashFrames(bool bars) {
+    static const std::vector<int> plain = [] {
+        std::vector<int> v = {1, 0, 1, 0, 1, 0, 0, 1, 1};
+        v.insert(v.end(), 14, 2);
+        return v;
+    }();
+    static const std::vector<int> barred = [] {
+        std::vector<int> v = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3};
+        v.insert(v.end(), 8, 4);
+        return v;
+    }();
+    return bars ? barred : plain;
+}
+// The age limit of bar copy j of a bar of `level`: the middle ones stay longer.
+int barCopyLife(int level, int j) {
+    if (level <= 1) return 2;
+    if (level == 2) return j == 1 ? 4 : 2;
+    if (level == 3) return j == 1 || j == 2 ? 4 : 2;
+    if (j == 2) return 6;
+    return j == 1 || j == 3 ? 4 : 2;
+}
+void setUpLeopardSecond(Effect_End& e) {
+    e.am_duong = e.Dir == 2 ? -1 : 1;
+    e.fraImgEff = grid(274, 23, 74, 3);
+    e.x1000 = e.x;
+    e.frame = 0;
+    e.fRemove = 20;
+    e.x -= 24 * e.am_duong;
+    e.vx = 12 * e.am_duong;
+    if (e.typeSub == 1) {
+        e.fraImgSubEff = grid(273, 24, 24, 4);
+        e.frame = 1;
+    }
+    e.mframe = dashFrames(e.frame == 1);
+}
+EffectThen stepLeopardSecond(Effect_End& e) {
+    e.x += e.vx;
+    e.y += e.vy;
+    if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - 24 * e.am_duong;
+    else if (e.vx <= 20 && e.f > 6) e.vx += 2 * e.am_duong;
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto c = e.VecEff.elementAt(i);
+        c->update();
+        if (e.frame == 0 && c->f == 2) c->frame = 0;
+        if (c->f >= c->fRe) e.VecEff.removeElementAt(i);
+    }
+    if (e.f < e.fRemove) {
+        const int level = Effect_End::frameAt(e.mframe, e.f);
+        if (e.frame == 1 && level >= 0) {
+            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, barCopyLife(level, j));
+        } else if (e.frame == 0 && level == 2) {
+            mark(e, e.x, e.y, 0, 4)->frame = 1;
+        }
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+    return EffectThen::Done;
+}
+void paintLeopardSecond(Effect_End& e, mGraphics& g) {
+    for (const auto& c : e.VecEff) {
+        if (e.frame == 1) drawGrid(e.fraImgSubEff, CRes::random(4), c->x, c->y, 0, CENTRE, g);
+        drawGrid(e.fraImgEff, c->frame + 6, c->x, c->y, 0, CENTRE, g);
+    }
+    const int level = Effect_End::frameAt(e.mframe, e.f);
+    if (e.f < e.fRemove && level != Effect_End::NO_FRAME) drawGrid(e.fraImgEff, level + 6, e.x, e.y, e.Dir, CENTRE, g);
+}
+
+// ---- Navigator's third skill: a cloud gathers (185), then the bolt falls (175 or 40) ----
+
+void setUpGatheringCloud(Effect_End& e) {
+    e.fRemove = 8;
+    switch (e.typeSub) {
+        case 3: e.fraImgEff = strip(25, 80, 40); break;
+        case 2: e.fraImgEff = rows(462, 4); break;
+        default: e.fraImgEff = strip(95, 32, 27); break;
+    }
+}
+EffectThen stepGatheringCloud(Effect_End& e) {
+    if (e.f <= e.fRemove) return EffectThen::Done;
+    e.removeEff();
+    // Over open ground (sub-kind 3) the big bolt; over a target the chain's strike.
+    if (e.typeSub == 3) post(e, 175, 0, e.x, e.y);
+    else post(e, 40, 4, e.x, e.y);
+    return EffectThen::Done;
+}
+void paintGatheringCloud(Effect_End& e, mGraphics& g) {
+    const int frame = e.f <= 2 ? e.f : 2 + CRes::random(2);
+    draw(e.fraImgEff, frame, e.x, e.y, e.Dir, CENTRE, g);
+}
+
+void setUpBigBolt(Effect_End& e) {
+    e.fRemove = 15;
+    e.fraImgEff = strip(25, 80, 40);
+    e.fraImgSubEff = strip(329, 56, 31);
+    e.fraImgSub2Eff = strip(238, 30, 73);
+    e.fraImgSub3Eff = rows(195, 2);
+}
+EffectThen stepBigBolt(Effect_End& e) {
+    if (e.f == 4 && !MotherCanvas::lowGraphic) {
+        const int tile = LoadMap::getTile(e.x, e.y + 85);
+        if (tile == 0 || tile == 2) {
+            post(e, 63, 0, e.x, e.y + 75);
+            post(e, 110, 0, e.x, e.y + 75);
+        }
+    }
+    if (e.f > e.fRemove) e.removeEff();
+    return EffectThen::Done;
+}
+void paintBigBolt(Effect_End& e, mGraphics& g) {
+    const int flicker = CRes::random(2) == 0 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR;
+    draw(e.fraImgSub3Eff, (e.f / 2) % 2, e.x, e.y + 83, flicker, BOTTOM, g);
+    draw(e.fraImgSub2Eff, 0, e.x, e.y, flicker, TOP, g);
+    if (e.f % 2 == 0) draw(e.fraImgSubEff, 0, e.x, e.y + 12, e.Dir, CENTRE, g);
+    draw(e.fraImgEff, 3, e.x, e.y, e.Dir, CENTRE, g);
+}
+
+// ---- a wave copy and a fist copy that travel on from the hit ----
+
+void setUpWave(Effect_End& e) {
+    e.fraImgEff = rows(446, 10);
+    e.fraImgSubEff = rows(411, 3);
+    e.numNextFrame = 2;
+    e.fRemove = 20;
+    mark(e, e.x, e.y - 20, 6 * facingSign(e), 20);
+}
+EffectThen stepWave(Effect_End& e) {
+    if (e.f > e.fRemove && e.VecEff.size() == 0) {
+        e.removeEff();
+        return EffectThen::Done;
+    }
+    moveCopies(e);
+    return EffectThen::Done;
+}
+void paintWave(Effect_End& e, mGraphics& g) {
+    for (const auto& c : e.VecEff) {
+        if (e.f > 15) draw(e.fraImgSubEff, e.f % 3, c->x, c->y, e.Dir, CENTRE, g);
+        draw(e.fraImgEff, (e.f / 2) % 10, c->x, c->y, 0, CENTRE, g);
+    }
+}
+
+const std::vector<int> kFistCopyFrames = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+void setUpFistCopy(Effect_End& e) {
+    e.fraImgEff = rows(447, 6);
+    e.numNextFrame = 2;
+    e.fRemove = 12;
+    e.mPlayFrame = kFistCopyFrames;
+    mark(e, e.x, e.y, 6 * facingSign(e), 12);
+}
+EffectThen stepFistCopy(Effect_End& e) {
+    moveCopies(e);
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+    return EffectThen::Done;
+}
+void paintFistCopy(Effect_End& e, mGraphics& g) {
+    for (const auto& c : e.VecEff) {
+        const int frame = Effect_End::frameAt(e.mPlayFrame, c->f);
+        if (frame != Effect_End::NO_FRAME) draw(e.fraImgEff, frame, c->x, c->y, e.Dir, CENTRE, g);
+    }
+}
+
+}  // namespace
+
+void registerSkillStrikeImpactRows(EffectRegistry& registry) {
+    static const EffectRegistry::Impacts::Row rows[] = {
+        {102, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
+        {119, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
+        {132, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
+        {137, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
+        {138, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
+        {140, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {147, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
+        {167, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {175, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
+        {180, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},
+        {182, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
+        {185, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
+    };
+    registry.impacts.add(rows);
+}
