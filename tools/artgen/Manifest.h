@@ -144,6 +144,8 @@ std::vector<Picture> numberPictures();     // packed digit sheets of the floatin
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
+std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' sheets (part of impactPictures)
+std::vector<Picture> feedbackPackedPictures(); // packed pictures the feedback kinds load by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.
