@@ -13,6 +13,7 @@
 #include "effects/Effect_End.h"
 #include "engine/DrawingTestSupport.h"
 #include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
 #include "scene/LoadMap.h"
 #include "ui/AvMain.h"
 #include "ui/MainScreen.h"
@@ -264,6 +265,36 @@ TEST_F(FeedbackImpactsTest, WorkshopLinesLiveHalfTheirLengthAndCloseOnTheirSide)
         while (!line.isStop && ticks < 100) line.update(), ++ticks;
         EXPECT_EQ(ticks, 31);
     }
+}
+
+TEST_F(FeedbackImpactsTest, LinesAndStreaksReachTheRendererInTheirColours) {
+    mGraphics real;
+    Effect_End line(74, 0, 20, 50, 80, 50, 0, nullptr);
+    screen.clear();
+    line.paint(real);
+    screen.grab();
+    const auto row = screen.litBox();
+    EXPECT_EQ(row.y0, 50);
+    EXPECT_EQ(row.y1, 50);
+    EXPECT_EQ(row.x0, 20);
+    EXPECT_GE(row.x1, 79) << "to its other end";
+    EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(50, 50), 0xFFFFFF, 2));
+
+    Effect_End burst(30, 2, 100, 60, 0, nullptr);
+    screen.clear();
+    burst.paint(real);
+    screen.grab();
+    EXPECT_GT(screen.litCount(), 40);
+    const auto lit = screen.box([](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+    EXPECT_LT(std::max(lit.x1 - 100, 100 - lit.x0), 50) << "the streaks lie around their point";
+    const int offSet = screen.count([](uint32_t p) {
+        if ((p & 0xFFFFFF) == 0) return false;
+        for (int c : {0xFFFFFF, 0x6EC8FF, 0x2A64E6}) {
+            if (testsupport::HeadlessFrame::near(p, c, 2)) return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(offSet, 0) << "only the colours of the blue set";
 }
 
 TEST_F(FeedbackImpactsTest, WorkshopOrbsWaitTenTicksThenFlyAndTheWheelsOwnLeavesNoSparks) {
