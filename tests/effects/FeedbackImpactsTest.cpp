@@ -199,6 +199,24 @@ TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsT
     EXPECT_GE(life, 4);
 }
 
+TEST_F(FeedbackImpactsTest, TheBuffAuraDrawsEachPartByItsType) {
+    effectPicture(51, 9, 36);
+    effectPicture(52, 5, 20);
+    Effect_End aura(85, 1, 100, 100, 0, nullptr);
+    std::map<std::string, int> expected;
+    for (const auto& l : aura.vecLine) {
+        EXPECT_GE(l->type, 0);
+        EXPECT_LT(l->type, 10);
+        if (l->type < 4) ++expected["e51"];
+        else if (l->type < 8) ++expected["e52"];
+    }
+    g.clear();
+    aura.paint(g);
+    std::map<std::string, int> drawn;
+    for (const auto& c : g.calls) ++drawn[c.image];
+    EXPECT_EQ(drawn, expected) << "types 8 and 9 are streaks, drawn as lines";
+}
+
 TEST_F(FeedbackImpactsTest, ATeleportBeamRisesTwentyFivePixelsATickFromItsEighthTick) {
     Effect_End out(31, 0, 100, 150, 0, nullptr);
     EXPECT_EQ(out.VecEff.size(), 10);
