@@ -1,7 +1,9 @@
 #include "effects/EffectRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/InterfaceImpacts.h"
 #include "effects/ParticleImpacts.h"
+#include "effects/ParticleImpacts2.h"
 #include "effects/SpriteImpacts.h"
 #include "effects/StrikeImpacts.h"
 
@@ -10,4 +12,6 @@ void registerEffectRows(EffectRegistry& registry) {
     registerSpriteImpactRows(registry);
     registerParticleImpactRows(registry);
     registerStrikeImpactRows(registry);
+    registerParticleImpactRows2(registry);
+    registerInterfaceImpactRows(registry);
 }

@@ -9,6 +9,7 @@
 
 class MainObject;
 class Point;
+class Line;
 
 // An effect of a numbered kind at a point, optionally bound to an object. What a kind does
 // is its row in the registry's impact family (effects/EffectRegistry.h): the set-up runs when
@@ -54,6 +55,10 @@ public:
     // The kind's parts (sparks, debris, trail marks) and a second list (ground cracks).
     mVector<std::shared_ptr<Point>> VecEff;
     mVector<std::shared_ptr<Point>> vecSubEff;
+    // The streaks of the streak bursts, the colour of each pair, and the colour set they use.
+    mVector<std::shared_ptr<Line>> vecLine;
+    std::vector<int> colorpaint;
+    int indexColorStar = 0;
     // The frames some kinds play, one per tick.
     std::vector<int> mPlayFrame;
 

@@ -71,19 +71,33 @@ void skillPaintAt(Effect_Skill&, mGraphics&, int, int) {}
 // Rows put into the client's registry for one test, taken out again at its end.
 class ScopedRows {
 public:
+    // The client's own rows of those ids step aside for the test's and come back after.
     ScopedRows(std::vector<Impacts::Row> impacts, std::vector<Skills::Row> skills)
         : impacts_(std::move(impacts)), skills_(std::move(skills)) {
+        stepAside(EffectRegistry::gI().impacts, impacts_, ownImpacts_);
+        stepAside(EffectRegistry::gI().skills, skills_, ownSkills_);
         EffectRegistry::gI().impacts.add(impacts_);
         EffectRegistry::gI().skills.add(skills_);
     }
     ~ScopedRows() {
         for (const auto& r : impacts_) EffectRegistry::gI().impacts.remove(r.id);
         for (const auto& r : skills_) EffectRegistry::gI().skills.remove(r.id);
+        EffectRegistry::gI().impacts.add(ownImpacts_);
+        EffectRegistry::gI().skills.add(ownSkills_);
     }
 
 private:
-    std::vector<Impacts::Row> impacts_;
-    std::vector<Skills::Row> skills_;
+    template <class Family, class Row>
+    static void stepAside(Family& family, const std::vector<Row>& rows, std::vector<Row>& own) {
+        for (const auto& r : rows) {
+            if (const auto* had = family.rowOf(r.id)) {
+                own.push_back(*had);
+                family.remove(r.id);
+            }
+        }
+    }
+    std::vector<Impacts::Row> impacts_, ownImpacts_;
+    std::vector<Skills::Row> skills_, ownSkills_;
 };
 
 class EffectRegistryTest : public ::testing::Test {

@@ -30,7 +30,7 @@ TEST_F(EffectRigTest, EverySinkHearsItsEvent) {
     knock.setAva(1, target);
     mSound::playSound(3, mSound::volumeSound);
     DataSkillEff asks(40, 0);
-    EXPECT_EQ(postedKinds(), (std::vector<int>{28}));
+    EXPECT_EQ(postedKinds(), (std::vector<int>{50, 28})) << "the level-up's first sparkle, then the level-up";
     EXPECT_EQ(numbers().size(), 1u);
     EXPECT_EQ(target->vXEffAva, 4);
     EXPECT_TRUE(heard(3));

@@ -24,7 +24,8 @@ protected:
     void sheet(int id, int w, int h, int count, int columns = 1) { effectPicture(id, w * columns, h * count); }
 
     // Draws the effect once per tick from f = 0 until it ends (at most `limit` ticks); the
-    // calls of each drawn tick, in order.
+    // calls of each drawn tick, in order. Each tick moves the clock on by 50 ms, for the
+    // kinds that end by time.
     std::vector<std::vector<DrawCall>> play(Effect_End& e, int limit = 400) {
         std::vector<std::vector<DrawCall>> ticks;
         for (int t = 0; t < limit && !e.isStop; ++t) {
@@ -32,6 +33,7 @@ protected:
             e.paint(g);
             ticks.push_back(g.calls);
             e.update();
+            GameCanvas::timeNow += 50;
         }
         return ticks;
     }

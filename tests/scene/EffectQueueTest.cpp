@@ -50,9 +50,9 @@ struct Posting {
 
 std::vector<Posting> postings() {
     return {
-        {"addEffectEnd", [](const auto& o) { GameScreen::addEffectEnd(28, 1, 10, 20, 2, o); },
+        {"addEffectEnd", [](const auto& o) { GameScreen::addEffectEnd(1, 1, 10, 20, 2, o); },
          [](const Effect_End& e) {
-             EXPECT_EQ(e.typeEffect, 28);
+             EXPECT_EQ(e.typeEffect, 1);
              EXPECT_EQ(e.typeSub, 1);
              EXPECT_EQ(e.dir, 2);
          }},

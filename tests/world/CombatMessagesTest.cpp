@@ -635,7 +635,7 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     struct Running : MainEffect {
         void update() override {}
     };
-    auto spent = std::make_shared<Effect_End>(28, 0, 0, 0, 0, nullptr);
+    auto spent = std::make_shared<Effect_End>(1, 0, 0, 0, 0, nullptr);
     spent->isStop = true;
     GameScreen::vecEffect.addElement(std::make_shared<Running>());
     GameScreen::vecEffect.addElement(spent);

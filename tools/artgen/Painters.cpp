@@ -803,9 +803,11 @@ void banner(Canvas& c, const Picture& p, int f) {
                   body);
         k.fill(1 + notch, h * 0.2, w - 2 - 2 * notch, std::max(1.0, h * 0.12), shade(body, 1.35));
     });
-    if (!p.glyphs.empty() && p.glyphs[0] != Glyph::None) {
+    // Several glyphs: one a frame, in turn.
+    const Glyph glyph = p.glyphs.empty() ? Glyph::None : p.glyphs[static_cast<size_t>(f) % p.glyphs.size()];
+    if (glyph != Glyph::None) {
         const double s = h * 0.72;
-        paintGlyph(c, p.glyphs[0], w / 2, h / 2, s, lightTone(p.tone) ? tone(Red) : kHighlight);
+        paintGlyph(c, glyph, w / 2, h / 2, s, lightTone(p.tone) ? tone(Red) : kHighlight);
     }
 }
 

@@ -107,7 +107,7 @@ std::vector<Picture> impactPictures() {
         sheet(335, 80, 80, 2, Red, 0, 4),
         sheet(382, 58, 80, 3, Orange, 0, 2),
         sheet(108, 38, 38, 5, Gold, 0),
-        sheet(50, 30, 30, 3, Pink, 0),
+        sheet(50, 48, 48, 3, Pink, 0),
         sheet(113, 25, 25, 5, Teal, 0),
         sheet(414, 60, 40, 8, Sea, 1),
         sheet(448, 50, 50, 10, Gold, 1),
@@ -170,6 +170,7 @@ std::vector<Picture> impactPictures() {
         p.glyphs = {Glyph::Star};
         out.push_back(p);
     }
+    for (Picture& p : feedbackImpactPictures()) out.push_back(std::move(p));
     return out;
 }
 
