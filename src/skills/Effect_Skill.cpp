@@ -7,6 +7,7 @@
 
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
+#include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mSound.h"
@@ -166,6 +167,9 @@ void Effect_Skill::removeEff() {
         numbersShown = true;
         AddNumAndEffPlus(vecObjBeFire);
     }
+    restoreAttacker();
+    VecEff.removeAllElements();
+    VecSubEff.removeAllElements();
     isStop = true;
     f = -1;
 }
