@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -53,7 +54,9 @@ void Effect_Skill::updateAngleXP() {
     const int a = CRes::angle(dx, dy);
     // The plain difference, not wrapped: close in, a bullet facing away keeps its heading.
     const int diff = std::abs(a - gocT_Arc);
-    if (diff < 90 || dx * dx + dy * dy > kFarSquared) {
+    // In 64 bits: positions come from the server and may lie a whole 16-bit range apart.
+    const int64_t far = static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
+    if (diff < 90 || far > kFarSquared) {
         if (diff >= kTurnStep) {
             const int d = a - gocT_Arc;
             const bool left = (d >= 0 && d < 180) || d <= -181;

@@ -123,6 +123,10 @@ TEST_F(SkillMovesTest, CloseToItsTargetABulletFacingAwayKeepsItsHeading) {
     auto e = bullet(340, 216, 0);
     e->updateAngleXP();
     EXPECT_EQ(e->gocT_Arc, 0);
+    // Far away it turns even so, also across a whole 16-bit range of map.
+    auto far = bullet(-50000, 216, 180);
+    far->updateAngleXP();
+    EXPECT_EQ(far->gocT_Arc, 165);
     // Facing nearly at it, it takes the exact direction.
     auto f = bullet(340, 216, 170);
     f->updateAngleXP();
