@@ -90,7 +90,8 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
 
     // The answer's damage floats up from the crab's head in gold digits while the crab and the
     // caster stay drawn.
-    const Box overCrab{(kCrabScreenX - 24) * kZoom, (kCrabScreenY - 90) * kZoom, 48 * kZoom, 80 * kZoom};
+    // The number rises from the crab's head toward the top of the screen.
+    const Box overCrab{(kCrabScreenX - 24) * kZoom, 0, 48 * kZoom, (kCrabScreenY - 10) * kZoom};
     const Box elsewhere{(kPlayerX - 200) * kZoom, (kCrabScreenY - 90) * kZoom, 120 * kZoom, 80 * kZoom};
     int withNumber = 0;
     for (size_t i = 0; i < shots.size(); ++i) {
@@ -107,7 +108,7 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
         EXPECT_GE(countColour(shot, face, kSkin), 12 * kZoom * kZoom) << "the caster's face, picture " << i;
         EXPECT_GE(countColour(shot, legs, kTrousers), 20 * kZoom * kZoom) << "the caster's legs, picture " << i;
     }
-    EXPECT_GE(withNumber, 2) << "the number floats for more than one picture";
+    EXPECT_GE(withNumber, 4) << "the number floats for more than a few pictures";
 }
 
 }  // namespace
