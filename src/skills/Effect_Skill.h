@@ -139,10 +139,13 @@ public:
         OVR_MOVE_REPORTS = 4,
         OVR_POSE = 8,
         OVR_SPECIAL_PAINT = 16,
+        OVR_OFFSETS = 32,
     };
     uint8_t overrides = 0;
     void hideAttacker(bool hidden);
     void showAttackerWeapon(bool shown);
+    // Draws the attacker shifted (dx) and lifted (dy); back on its feet at the end.
+    void offsetAttacker(int dx, int dy);
     // The own player's position reports stay off until the end.
     void holdMoveReports();
     // The attacker's running cast pose holds its frame until the end.

@@ -29,6 +29,14 @@ void Effect_Skill::showAttackerWeapon(bool shown) {
     if (!shown) overrides |= OVR_WEAPON;
 }
 
+void Effect_Skill::offsetAttacker(int dx, int dy) {
+    const auto a = attackerOf(*this);
+    if (!a) return;
+    a->dx = dx;
+    a->dy = dy;
+    overrides |= OVR_OFFSETS;
+}
+
 void Effect_Skill::holdMoveReports() {
     const auto a = attackerOf(*this);
     if (!a || a != GameScreen::player) return;
@@ -71,6 +79,10 @@ void Effect_Skill::restoreAttacker() {
     if (a) {
         if ((held & OVR_HIDDEN) && !heldByOther(OVR_HIDDEN)) a->isTanHinh = false;
         if ((held & OVR_WEAPON) && !heldByOther(OVR_WEAPON)) a->isPaintWeapon = true;
+        if ((held & OVR_OFFSETS) && !heldByOther(OVR_OFFSETS)) {
+            a->dx = 0;
+            a->dy = 0;
+        }
         // A pose replaced since (a new launch) is not this effect's to release.
         const auto pose = heldPose.lock();
         if ((held & OVR_POSE) && pose && pose == a->plashNow && pose->isNextf == Plash::NEXT_STOP &&

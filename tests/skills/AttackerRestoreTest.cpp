@@ -51,6 +51,7 @@ protected:
     void takeOver(Effect_Skill& e) {
         e.hideAttacker(true);
         e.showAttackerWeapon(false);
+        e.offsetAttacker(-4, 30);
         e.holdMoveReports();
         e.holdPose();
         e.beginSpecialPaint();
@@ -88,6 +89,7 @@ TEST_F(AttackerRestoreTest, WhateverEndsTheEffectTheAttackerGetsItsStateBack) {
         takeOver(*e);
         ASSERT_TRUE(me->isTanHinh);
         ASSERT_FALSE(me->isPaintWeapon);
+        ASSERT_EQ(me->dy, 30);
         ASSERT_FALSE(Player::isSendMove);
         ASSERT_EQ(me->plashNow->isNextf, Plash::NEXT_STOP);
         ASSERT_EQ(GameScreen::typePaintGameScreen, 1);
@@ -96,6 +98,8 @@ TEST_F(AttackerRestoreTest, WhateverEndsTheEffectTheAttackerGetsItsStateBack) {
         EXPECT_TRUE(e->isStop);
         EXPECT_FALSE(me->isTanHinh) << "shown again";
         EXPECT_TRUE(me->isPaintWeapon);
+        EXPECT_EQ(me->dx, 0);
+        EXPECT_EQ(me->dy, 0) << "back on its feet";
         EXPECT_TRUE(Player::isSendMove) << "position reports back on";
         EXPECT_EQ(me->plashNow->isNextf, Plash::NEXT_NORMAL) << "the pose runs on";
         EXPECT_EQ(GameScreen::typePaintGameScreen, 0) << "the normal view";
