@@ -31,6 +31,7 @@
 #include "scene/MapBackGround.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
+#include "skills/Effect_Skill.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -125,6 +126,8 @@ void LoadMapScreen::Show() {
     GameScreen::isPaintInfoFocus = false;
     // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
     if (GameCanvas::saveImage) GameCanvas::saveImage->start();
+    // Attackers of the effects dropped here get back what the effects took over.
+    Effect_Skill::dropAll(GameScreen::vecEffect);
     GameScreen::vecEffect.removeAllElements();
     GameScreen::VecNum.removeAllElements();
     GameScreen::vecObjMove.removeAllElements();

@@ -7,6 +7,7 @@
 
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
+#include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mSound.h"
@@ -61,19 +62,36 @@ void Effect_Skill::resetStatics() {
 void Effect_Skill::sendMove(int fromX, int toXNew, int fromY, int toYNew) {
     const auto attacker = objMain.lock();
     if (!attacker) return;
-    attacker->x = toXNew;
-    attacker->y = toYNew;
-    if (attacker != GameScreen::player) return;
+    if (attacker != GameScreen::player) {
+        attacker->x = toXNew;
+        attacker->y = toYNew;
+        return;
+    }
+    if (MainObject::getDistance(fromX, fromY, toXNew, toYNew) <= SHORT_DASH) {
+        attacker->x = toXNew;
+        attacker->y = toYNew;
+        WorldRequests::Obj_Move(toXNew, toYNew);
+        return;
+    }
     if (wayPointTick != MotherCanvas::gameTick) {
         wayPointTick = MotherCanvas::gameTick;
         wayPointsInTick = 0;
     }
     const int dx = toXNew - fromX;
     const int dy = toYNew - fromY;
-    const int n = std::max(1, std::max(std::abs(dx), std::abs(dy)) / MOVE_STEP);
-    for (int i = 0; i < n && wayPointsInTick < MAX_WAY_POINTS_PER_FRAME; ++i, ++wayPointsInTick) {
-        WorldRequests::Obj_Move(fromX + dx * i / n, fromY + dy * i / n);
+    const int longer = std::max(std::abs(dx), std::abs(dy));
+    const int n = longer >= MOVE_STEP ? longer / MOVE_STEP : 1;
+    const int stepX = dx / n, stepY = dy / n;
+    for (int i = 0; i < n; ++i) {
+        attacker->x += stepX;
+        attacker->y += stepY;
+        if (wayPointsInTick < MAX_WAY_POINTS_PER_FRAME) {
+            ++wayPointsInTick;
+            WorldRequests::Obj_Move(attacker->x, attacker->y);
+        }
     }
+    attacker->x = toXNew;
+    attacker->y = toYNew;
     WorldRequests::Obj_Move(toXNew, toYNew);
 }
 
@@ -166,6 +184,9 @@ void Effect_Skill::removeEff() {
         numbersShown = true;
         AddNumAndEffPlus(vecObjBeFire);
     }
+    restoreAttacker();
+    VecEff.removeAllElements();
+    VecSubEff.removeAllElements();
     isStop = true;
     f = -1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "base/mVector.h"
@@ -8,6 +10,8 @@
 class MainObject;
 class MainSkill;
 class Object_Effect_Skill;
+class Plash;
+class Point;
 
 // A skill effect in the world: the skill, who used it and the targets it hits. What it does is
 // chosen by its effect id (typeEffect, the skill's typeEffSkill).
@@ -69,12 +73,13 @@ public:
     // Lowers each target's HP to its result; with numbers also posts the damage number and
     // starts the death of a target left at 0. Records of objects no longer on the map are
     // dropped from the list; dying targets are left alone.
-    // Places the attacker at (toX, toY). The own player reports the way there: a position
-    // every 20 px of the longer axis, then the destination. The way points of one frame are
-    // capped, across all effects, so a burst of dashes cannot flood the connection; the
-    // destination is always reported.
+    // Places the attacker at (toX, toY). The own player reports the way there: within 30 px
+    // the destination alone, else a position every 20 px of the longer axis and then the
+    // destination. The way points of one frame are capped, across all effects, so a burst of
+    // dashes cannot flood the connection; the destination is always reported.
     void sendMove(int fromX, int toXNew, int fromY, int toYNew);
     static constexpr int MOVE_STEP = 20;
+    static constexpr int SHORT_DASH = 30;
     static constexpr int MAX_WAY_POINTS_PER_FRAME = 8;
     static void resetStatics();
 
@@ -97,9 +102,67 @@ public:
     static void setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& records,
                           const std::shared_ptr<MainObject>& attacker, bool isShowNum);
 
+
+    // ---- moves the frame scripts share ----
+    static constexpr int16_t EFF_DAN_FOCUS = -1;
+    static constexpr int16_t EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU = 10028;
+    static constexpr int16_t END_PARTICAL_VL = 108;
+    static constexpr int16_t END_BIG_NO_DAT = 112;
+    static constexpr int16_t END_EF_TRAI_SUC_MANH_VU_TRU = 164;
+    // Moving points of the frame scripts; emptied at the end.
+    mVector<std::shared_ptr<Point>> VecEff, VecSubEff;
+    // Horizontal offsets of bullet start points.
+    static constexpr std::array<int16_t, 7> posSmock = {0, 50, 75, 100, 20, 110, 30};
+    // A homing bullet's heading in degrees (0 = +x, 90 = down) and its last velocity in
+    // 1/1024 px per frame; its speed and step count are va and life.
+    int gocT_Arc = 0;
+    int vX1000 = 0, vY1000 = 0;
+    // Counter of the black hole's opening burst.
+    int tickadd = 0;
+    // One step of a homing bullet that turns toward objBeFireMain and speeds up; its flight
+    // ends (f = fRemove) on arrival, on losing its target or after fRemove steps.
+    void updateAngleXP();
+    // The black hole's frame script: bullets at its targets every 20 ticks, swirls, sparks.
+    void updateHoDen();
+    // A still point at (x, y) in VecEff.
+    void addPoint(int px, int py);
+    // Two homing bullets at each target, from above the effect's point.
+    void addFocusBullets();
+
+    // ---- attacker state an effect takes over while it runs ----
+    // Each override is noted, and removeEff gives it back however the effect ends (its last
+    // frame, the attacker's death, a map change), unless another live effect of the same
+    // attacker still holds it.
+    enum Override : uint8_t {
+        OVR_HIDDEN = 1,
+        OVR_WEAPON = 2,
+        OVR_MOVE_REPORTS = 4,
+        OVR_POSE = 8,
+        OVR_SPECIAL_PAINT = 16,
+        OVR_OFFSETS = 32,
+    };
+    uint8_t overrides = 0;
+    void hideAttacker(bool hidden);
+    void showAttackerWeapon(bool shown);
+    // Draws the attacker shifted (dx) and lifted (dy); back on its feet at the end.
+    void offsetAttacker(int dx, int dy);
+    // The own player's position reports stay off until the end.
+    void holdMoveReports();
+    // The attacker's running cast pose holds its frame until the end.
+    void holdPose();
+    // The game screen's special view until the end.
+    void beginSpecialPaint();
+    // Ends every skill effect of a list that is about to be dropped: attackers get their
+    // state back, no numbers are shown.
+    static void dropAll(const mVector<std::shared_ptr<MainEffect>>& list);
+
 private:
     // The damage number of one record at its target.
     static void postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
                            bool critical);
     bool numbersShown = false;
+    std::weak_ptr<Plash> heldPose;
+    // Gives back the overrides this effect holds.
+    void restoreAttacker();
+    bool heldByOther(uint8_t what) const;
 };

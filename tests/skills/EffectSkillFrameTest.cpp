@@ -246,26 +246,48 @@ std::vector<std::pair<int, int>> movesSent(const requests::RequestCapture& cap) 
 }
 
 TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCapped) {
-    requests::RequestCapture cap;
+    using Way = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        int fromX, toX, fromY, toY;
+        Way sent;
+    };
+    const Case cases[] = {
+        {"100 px in steps of 20, then the destination again", 0, 100, 0, 40,
+         {{20, 8}, {40, 16}, {60, 24}, {80, 32}, {100, 40}, {100, 40}}},
+        {"within 30 px the destination alone", 100, 100, 100, 120, {{100, 120}}},
+        {"39 px: one step, then the destination again", 0, 39, 0, 0, {{39, 0}, {39, 0}}},
+    };
     Records recs;
     recs.addElement(hit(*crab, 1, 99));
     auto e = effect(me, recs);
-    e->sendMove(36, 86, 36, 46);
-    EXPECT_EQ(me->x, 86);
-    EXPECT_EQ(me->y, 46);
-    EXPECT_EQ(movesSent(cap), (std::vector<std::pair<int, int>>{{36, 36}, {61, 41}, {86, 46}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++GameCanvas::gameTick;
+        me->x = c.fromX;
+        me->y = c.fromY;
+        requests::RequestCapture cap;
+        e->sendMove(c.fromX, c.toX, c.fromY, c.toY);
+        EXPECT_EQ(movesSent(cap), c.sent);
+        EXPECT_EQ(me->x, c.toX);
+        EXPECT_EQ(me->y, c.toY);
+    }
 
-    // Same frame: 200 px would be ten way points, but two went out already.
-    e->sendMove(86, 286, 46, 46);
-    auto sent = movesSent(cap);
-    EXPECT_EQ(sent.size(), 3u + (Effect_Skill::MAX_WAY_POINTS_PER_FRAME - 2) + 1);
-    EXPECT_EQ(sent.back(), (std::pair<int, int>{286, 46})) << "the destination always goes out";
-    e->sendMove(286, 296, 46, 46);
-    EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
-
+    // One frame: 200 px would be ten way points, but five went out already.
     ++GameCanvas::gameTick;
-    e->sendMove(296, 300, 46, 46);
-    EXPECT_EQ(movesSent(cap).size(), sent.size() + 3) << "a new frame, a new budget";
+    requests::RequestCapture cap;
+    me->x = me->y = 0;
+    e->sendMove(0, 100, 0, 40);
+    e->sendMove(100, 300, 40, 40);
+    auto sent = movesSent(cap);
+    EXPECT_EQ(sent.size(), 6u + (Effect_Skill::MAX_WAY_POINTS_PER_FRAME - 5) + 1);
+    EXPECT_EQ(sent.back(), (std::pair<int, int>{300, 40})) << "the destination always goes out";
+    EXPECT_EQ(me->x, 300);
+    e->sendMove(300, 340, 40, 40);
+    EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
+    ++GameCanvas::gameTick;
+    e->sendMove(340, 380, 40, 40);
+    EXPECT_EQ(movesSent(cap).size(), sent.size() + 4) << "a new frame, a new budget";
 
     // Another attacker is only placed.
     auto theirs = effect(rival, recs);

@@ -84,7 +84,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case data::SKILL: {
             const Character* c = w.playing(w.session(connection));
             if (!c) return;
-            b.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", 1, 60, 12, 2, 1000,
+            b.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", w.content.attackEffect, 60, 12, 2, 1000,
                                      "Một nhát chém nhanh như gió biển."},
                                     {secondSkillOf(*c), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
                                      "Gọi một con sóng đánh vào kẻ địch ở xa."}}));

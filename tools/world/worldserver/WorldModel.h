@@ -166,6 +166,8 @@ struct WorldContent {
     std::vector<Character> characters;
     // Version of every cached table.
     int16_t tableVersion = 1;
+    // Skill-effect id of the first attack skill every character learns.
+    int16_t attackEffect = 1;
 };
 WorldContent makeContent();
 

@@ -91,13 +91,19 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
     return "";
 }
 
+WorldContent contentFor(const WorldOptions& options) {
+    WorldContent content = makeContent();
+    content.attackEffect = options.attackEffect;
+    return content;
+}
+
 }  // namespace
 
 WorldServer::WorldServer(const WorldOptions& options, LogSink log)
     : options_(options),
       sink_(std::move(log)),
       pictures_(options.pictures),
-      world_(makeContent(), options.seed, pictures_),
+      world_(contentFor(options), options.seed, pictures_),
       hostile_(options.hostile ? std::make_unique<Hostile>(options.seed) : nullptr),
       game_(options.gamePort),
       http_(options.httpPort) {

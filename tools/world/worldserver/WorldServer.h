@@ -32,6 +32,8 @@ struct WorldOptions {
     int tickMs = 100;
     // The name the server list gives the world.
     std::string serverName = "Bến Sỏi";
+    // Skill-effect id of the first attack skill (see WorldContent).
+    int16_t attackEffect = 1;
 };
 
 // The world on 127.0.0.1: the server list over HTTP and the game over TCP, with a thread

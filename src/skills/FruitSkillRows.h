@@ -1,0 +1,6 @@
+#pragma once
+
+class EffectRegistry;
+
+// The power-fruit skill effects.
+void registerFruitSkillRows(EffectRegistry& registry);
