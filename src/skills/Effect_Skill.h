@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "effects/MainEffect.h"
 
 class MainObject;
+class Point;
 class MainSkill;
 class Object_Effect_Skill;
 
@@ -21,6 +25,7 @@ public:
     static constexpr int COLOR_BIG_MISS = 17;
     // Extra hit codes: critical, armour pierce, reflected damage, HP and MP drain,
     // absorption. Codes up to 17 are status marks.
+    static constexpr int TRUE_DAMAGE = 12;
     static constexpr int EFF_SPEC_CRI = 1010;
     static constexpr int EFF_SPEC_GIAP = 1013;
     static constexpr int EFF_SPEC_PHAN = 1014;
@@ -46,6 +51,8 @@ public:
     std::weak_ptr<MainObject> objBeFireMain;
     // This effect plays its sounds: always the own player's, one in three of the others'.
     bool isAddSound = false;
+    // Sub-kind of the use; an area use takes its buff effect kind.
+    int subType = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect
@@ -96,6 +103,33 @@ public:
 
     static void setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& records,
                           const std::shared_ptr<MainObject>& attacker, bool isShowNum);
+
+    // ---- moves the frame scripts share ----
+    static constexpr int16_t EFF_DAN_FOCUS = -1;
+    // Moving points of the frame scripts; emptied at the end.
+    mVector<std::shared_ptr<Point>> VecEff, VecSubEff;
+    // A homing bullet's heading in degrees (0 = +x, 90 = down) and its last velocity in
+    // 1/1024 px per frame; its speed and step count are va and life.
+    int gocT_Arc = 0;
+    int vX1000 = 0, vY1000 = 0;
+    // One step of a homing bullet that turns toward objBeFireMain and speeds up; its flight
+    // ends (f = fRemove) on arrival, on losing its target or after fRemove steps.
+    void updateAngleXP();
+    // A still point at (x, y) in VecEff.
+    void addPoint(int px, int py);
+
+    // Where the own player's hits are written while the test tab is switched on (the chat
+    // window's tab named T::tabTestAdmin).
+    struct TestTab {
+        virtual ~TestTab() = default;
+        virtual void addLine(const std::string& line) = 0;
+    };
+    static Hook<TestTab> testTab;
+    // The monsters within 31 px of the own player take its hit: pushed on in the effect's
+    // direction by how far past 22 px they stand, and sent recoiling.
+    void knockBackTargets();
+    static constexpr int KNOCK_REACH = 31;
+    static constexpr int KNOCK_REST = 22;
 
 private:
     // The damage number of one record at its target.

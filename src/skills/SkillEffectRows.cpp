@@ -2,8 +2,10 @@
 
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
+#include "skills/HomingSkillRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
+    registerHomingSkillRows(registry);
 }

@@ -144,6 +144,8 @@ std::vector<Picture> numberPictures();     // packed digit sheets of the floatin
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
+std::vector<Picture> skillSheetPictures();  // skill-effect sheets by effect-image id (server set, 24000 + id)
+std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

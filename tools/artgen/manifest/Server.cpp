@@ -127,19 +127,23 @@ std::vector<Picture> serverPictures() {
     // Effects in bright colours, so they stand out from any map.
     const int bright[] = {Orange, Teal, Gold, Violet, Red, Blue};
     const std::vector<Picture> impacts = impactPictures();
-    auto impactNamed = [&impacts](const std::string& path) {
-        for (const Picture& p : impacts) {
-            if (p.path == path) return true;
+    const std::vector<Picture> skillSheets = skillSheetPictures();
+    auto impactNamed = [&impacts, &skillSheets](const std::string& path) {
+        for (const auto* set : {&impacts, &skillSheets}) {
+            for (const Picture& p : *set) {
+                if (p.path == path) return true;
+            }
         }
         return false;
     };
     for (int i = 0; i < 6; ++i) {
         Picture p = server(24000 + i, 32, 32, Look::Effect, bright[i], i, 4);
-        // An impact kind cuts its own frames from some of these ids.
+        // An impact kind or a skill effect cuts its own frames from some of these ids.
         if (!impactNamed(p.path)) out.push_back(p);
     }
     for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
     for (const Picture& p : impacts) out.push_back(p);
+    for (const Picture& p : skillSheets) out.push_back(p);
     // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
     // each named as the pack names it (the path without its first "/", "/" made "_").
     for (const Picture& packed : packedPictures()) {
