@@ -276,12 +276,12 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
 
 int Effect_Skill::HasHapThuEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& target,
                                    const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
-    if (!target) return -1;
+    if (!target || !attacker) return -1;
     const size_t n = codeCount(r);
     for (size_t i = 0; i < n; ++i) {
         if (r.mEffTypePlus[i] != EFF_SPEC_HAP_THU) continue;
         GameScreen::addEffectEnd(END_CRI, 0, target->x, target->y - target->hOne / 2, target->Dir,
-                                 owner ? owner : (attacker ? attacker : target));
+                                 owner ? owner : attacker);
         return static_cast<int>(i);
     }
     return -1;

@@ -45,8 +45,13 @@ EffectThen setUpNormal(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-// Ends through stopUpdateNormal on arrival, on losing its target or out of steps.
-void stepNormal(Effect_Skill& e) { e.updateAngleNormal(e.objBeFireMain.lock(), 0); }
+// Ends through stopUpdateNormal on arrival, on losing its target or out of steps; a target
+// that has left the map counts as lost, so the shot never chases a stale place.
+void stepNormal(Effect_Skill& e) {
+    auto target = e.objBeFireMain.lock();
+    if (target && target->returnAction()) target = nullptr;
+    e.updateAngleNormal(target, 0);
+}
 
 void paintNormal(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;

@@ -110,13 +110,12 @@ TEST_F(HomingSkillTest, TheHomingShotFliesToItsTargetAndShowsTheHitThere) {
     }
 }
 
-TEST_F(HomingSkillTest, AHomingShotWhoseTargetLeavesEndsAtOnce) {
+TEST_F(HomingSkillTest, AHomingShotWhoseTargetLeavesEndsAtItsNextStep) {
     auto e = use(kShot);
     ASSERT_TRUE(e->CreateEffectSkill());
     e->update();
     ASSERT_FALSE(e->isStop);
-    GameScreen::vecPlayers.removeElement(crab);
-    e->objBeFireMain.reset();
+    crab->isRemove = true;
     e->update();
     EXPECT_TRUE(e->isStop);
 }

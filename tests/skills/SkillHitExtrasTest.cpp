@@ -176,6 +176,15 @@ TEST_F(SkillHitExtrasTest, AnEffectAimsFromItsAttackersMiddleAndTurnsItToTheTarg
     EXPECT_EQ(me->type_left_right, MainObject::DIR_LEFT);
 }
 
+TEST_F(SkillHitExtrasTest, TheAbsorptionCodeIsFoundOnlyWithBothEndsOfTheHit) {
+    auto crab = monster(40, 200, 36);
+    const auto r = hit(*crab, 9, 50, {Effect_Skill::EFF_SPEC_GIAP, Effect_Skill::EFF_SPEC_HAP_THU});
+    EXPECT_EQ(Effect_Skill::HasHapThuEffPlus(*r, crab, me, nullptr), 1);
+    EXPECT_EQ(Effect_Skill::HasHapThuEffPlus(*r, crab, nullptr, nullptr), -1) << "the attacker has gone";
+    EXPECT_EQ(Effect_Skill::HasHapThuEffPlus(*r, nullptr, me, nullptr), -1) << "the target has gone";
+    EXPECT_EQ(Effect_Skill::HasHapThuEffPlus(*hit(*crab, 9, 50, {Effect_Skill::EFF_SPEC_CRI}), crab, me, nullptr), -1);
+}
+
 TEST_F(SkillHitExtrasTest, TheEndEmptiesTheParticleLists) {
     auto crab = monster(40, 200, 36);
     Records recs;
