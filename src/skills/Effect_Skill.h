@@ -90,6 +90,19 @@ public:
     // The buff sound of the attacker's class.
     void addSoundBuff() const;
 
+    // Where the own player's hits are written while the test tab is switched on (the chat
+    // window's tab named T::tabTestAdmin).
+    struct TestTab {
+        virtual ~TestTab() = default;
+        virtual void addLine(const std::string& line) = 0;
+    };
+    static Hook<TestTab> testTab;
+    // The monsters within 31 px of the own player take its hit: pushed on in the effect's
+    // direction by how far past 22 px they stand, and sent recoiling.
+    void knockBackTargets();
+    static constexpr int KNOCK_REACH = 31;
+    static constexpr int KNOCK_REST = 22;
+
     // The numbers and extra-hit impacts of the records whose objects are there and not busy.
     void AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records);
     // Applies a record's extra hit codes to the hit object; true when a critical mark was
@@ -117,19 +130,6 @@ public:
     void updateAngleXP();
     // A still point at (x, y) in VecEff.
     void addPoint(int px, int py);
-
-    // Where the own player's hits are written while the test tab is switched on (the chat
-    // window's tab named T::tabTestAdmin).
-    struct TestTab {
-        virtual ~TestTab() = default;
-        virtual void addLine(const std::string& line) = 0;
-    };
-    static Hook<TestTab> testTab;
-    // The monsters within 31 px of the own player take its hit: pushed on in the effect's
-    // direction by how far past 22 px they stand, and sent recoiling.
-    void knockBackTargets();
-    static constexpr int KNOCK_REACH = 31;
-    static constexpr int KNOCK_REST = 22;
 
 private:
     // The damage number of one record at its target.
