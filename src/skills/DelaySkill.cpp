@@ -1,8 +1,11 @@
 #include "skills/DelaySkill.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/FrameImage.h"
 #include "engine/mFont.h"
+#include "engine/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
@@ -19,10 +22,24 @@ std::shared_ptr<DelaySkill> DelaySkill::getDelay(int16_t index) {
 }
 
 void DelaySkill::paint(mGraphics& g, int x, int y, int w) {
-    (void)g;
-    (void)x;
-    (void)y;
-    (void)w;
+    if (limit <= 0) return;
+    const int s = std::min(w, MAX_SIDE);
+    if (value > 0) {
+        const auto& strip = s > 24 ? AvMain::fraDelay : AvMain::fraDelay2;
+        // A cool-down whose length leaves a remainder starts on step 5: no shade at first.
+        const int k = value / std::max(1, limit / 5);
+        if (k >= 0 && k <= 4 && strip && strip->imgFrame) {
+            const int sx = strip->frameWidth / 2 - s / 2;
+            const int sy = strip->frameHeight * (4 - k) + strip->frameWidth / 2 - s / 2;
+            g.drawRegion(strip->imgFrame, sx, sy, s, s, mGraphics::TRANS_NONE, static_cast<float>(x),
+                         static_cast<float>(y), mGraphics::TOP | mGraphics::LEFT);
+        }
+        if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, timeText(value), x + s / 2, y + s / 2 - 5, mFont::CENTER);
+    } else if (value >= -149) {
+        // The flash that marks a cool-down just ended.
+        g.setColor(FLASH_COLOUR);
+        g.fillRoundRect(x + 1, y + 1, s - 2, s - 2, 4, 4);
+    }
 }
 
 std::string DelaySkill::timeText(int v) {

@@ -26,7 +26,11 @@ public:
     // The record is ready: no cool-down runs.
     bool isCoolDown() const { return value <= 0; }
 
-    // The cool-down shade over a w-pixel square at (x, y).
+    // The overlay over the icon whose top-left corner is (x, y) and side w, at most 32 px:
+    // while cooling the shade step of the time left and the time, just after the end a
+    // light flash, else nothing.
+    static constexpr int MAX_SIDE = 32;
+    static constexpr int FLASH_COLOUR = 0xEEEECC;
     virtual void paint(mGraphics& g, int x, int y, int w);
     // Only the time left, in the regular font of the colour id, centred on the w-pixel square.
     void paintOnlytime(mGraphics& g, int x, int y, int w, int color) const;

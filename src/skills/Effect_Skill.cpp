@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "effects/EffectNum.h"
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
 #include "base/Point.h"
@@ -16,6 +17,7 @@
 #include "scene/LoadMap.h"
 #include "skills/Object_Effect_Skill.h"
 #include "ui/GameCanvas.h"
+#include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/WorldRequests.h"
 
@@ -53,6 +55,8 @@ int wayPointsInTick = 0;
 }  // namespace
 
 CORVESSA_STATIC_RESET(Effect_Skill);
+
+Hook<Effect_Skill::TestTab> Effect_Skill::testTab{"Effect_Skill::testTab"};
 
 void Effect_Skill::resetStatics() {
     wayPointTick = -1;
@@ -107,15 +111,28 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
     isEff = attacker && attacker == GameScreen::player && LoadMap::specMap != LoadMap::MAP_TRAIN;
     if (attacker) {
         x = attacker->x;
-        y = attacker->y;
+        y = attacker->y - attacker->hOne / 2;
+        toX = x;
+        toY = y;
     }
     if (vecObjBeFire.size() > 0 && vecObjBeFire.elementAt(0)) {
         const auto& first = vecObjBeFire.elementAt(0);
-        objBeFireMain = MainObject::get_Object(first->ID, first->tem);
+        const auto target = MainObject::get_Object(first->ID, first->tem);
+        objBeFireMain = target;
+        if (target && attacker) {
+            toX = target->x;
+            toY = target->y - target->hOne / 2;
+            if (target != attacker) {
+                Dir = static_cast<int8_t>(x < toX ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT);
+                attacker->Dir = Dir;
+                attacker->type_left_right = Dir;
+            }
+        }
     } else if (skill && skill->typeBuff == MainSkill::BUFF_SPEC) {
         // An area use aims at its point; its results always come later.
         objBeFireMain = attacker;
         isEff = true;
+        subType = skill->typeEffBuff;
     }
 }
 
@@ -138,6 +155,7 @@ bool Effect_Skill::CreateEffectSkill() {
     if (Dir == MainObject::DIR_RIGHT) am_duong = 1;
     const auto* row = EffectRegistry::gI().skills.dispatch(typeEffect);
     if (row && row->setUp && row->setUp(*this) == EffectThen::Done) return true;
+    if (mine) knockBackTargets();
     if (isEff) return true;
     setHP_New(vecObjBeFire, attacker, false);
     if (vecObjBeFire.size() == 0) {
@@ -243,9 +261,13 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
     for (size_t i = 0; i < n; ++i) {
         const int code = r.mEffTypePlus[i];
         if (code <= 17) {
-            // Status marks of that number for the given time; 11 to 14 are not marks.
+            // Status marks of that number for the given time; 11 to 14 are not marks, and 12
+            // names the damage as true damage over the target.
             if (code >= 1 && (code <= 10 || code >= 15)) {
                 hit->addEffSpec(static_cast<int16_t>(code), static_cast<int16_t>(r.mEff_Time_Plus[i]));
+            } else if (code == TRUE_DAMAGE) {
+                GameScreen::addEffectNum(std::to_string(r.hpShow) + T::chuan, hit->x, hit->y - hit->hOne,
+                                         EffectNum::COLOR_FIRE_RED);
             }
             continue;
         }
@@ -272,12 +294,12 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
 
 int Effect_Skill::HasHapThuEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& target,
                                    const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
-    if (!target) return -1;
+    if (!target || !attacker) return -1;
     const size_t n = codeCount(r);
     for (size_t i = 0; i < n; ++i) {
         if (r.mEffTypePlus[i] != EFF_SPEC_HAP_THU) continue;
         GameScreen::addEffectEnd(END_CRI, 0, target->x, target->y - target->hOne / 2, target->Dir,
-                                 owner ? owner : (attacker ? attacker : target));
+                                 owner ? owner : attacker);
         return static_cast<int>(i);
     }
     return -1;
@@ -318,7 +340,37 @@ void Effect_Skill::setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& reco
         target->Hp = std::min(target->Hp, r->hpLast);
         if (!isShowNum) continue;
         const bool critical = setAddEffPlus(*r, target, attacker, attacker);
+        if (attacker && attacker == GameScreen::player && GameScreen::isShowTextTab) {
+            if (auto* tab = testTab.get()) tab->addLine("+DAM: " + std::to_string(r->hpShow));
+        }
         if (showsNumberOf(attacker.get(), target.get())) postNumber(*r, *target, attacker.get(), critical);
         if (target->Hp <= 0) target->beginDie(attacker);
+    }
+}
+
+void Effect_Skill::knockBackTargets() {
+    for (const auto& r : vecObjBeFire) {
+        if (!r) continue;
+        const auto o = MainObject::get_Object(r->ID, r->tem);
+        if (!o) continue;
+        if (GameScreen::typePaintGameScreen == 1) {
+            o->isPaintSpec = true;
+            continue;
+        }
+        const auto attacker = objMain.lock();
+        if (!attacker || o->typeObject != MainObject::CAT_MONSTER) continue;
+        const int d = std::abs(o->x - attacker->x);
+        if (d > KNOCK_REACH) continue;
+        o->x += am_duong * (d - KNOCK_REST);
+        // Integer division truncates toward zero, as the recoil wants.
+        o->vXEffAva = am_duong * ((54 - d) / 2);
+        if (o->Action == MainObject::AC_FIRE || o->Action == MainObject::AC_DIE || o->Hp < 1) {
+            o->vXEffAva = 0;
+            o->dy = 0;
+        } else {
+            o->Action = MainObject::AC_AVA;
+            o->f = 0;
+            o->resetAction();
+        }
     }
 }

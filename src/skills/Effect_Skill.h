@@ -3,15 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "base/Hook.h"
 #include "base/mVector.h"
 #include "effects/MainEffect.h"
 
 class MainObject;
+class Point;
 class MainSkill;
 class Object_Effect_Skill;
 class Plash;
-class Point;
 
 // A skill effect in the world: the skill, who used it and the targets it hits. What it does is
 // chosen by its effect id (typeEffect, the skill's typeEffSkill).
@@ -25,6 +27,7 @@ public:
     static constexpr int COLOR_BIG_MISS = 17;
     // Extra hit codes: critical, armour pierce, reflected damage, HP and MP drain,
     // absorption. Codes up to 17 are status marks.
+    static constexpr int TRUE_DAMAGE = 12;
     static constexpr int EFF_SPEC_CRI = 1010;
     static constexpr int EFF_SPEC_GIAP = 1013;
     static constexpr int EFF_SPEC_PHAN = 1014;
@@ -50,6 +53,8 @@ public:
     std::weak_ptr<MainObject> objBeFireMain;
     // This effect plays its sounds: always the own player's, one in three of the others'.
     bool isAddSound = false;
+    // Sub-kind of the use; an area use takes its buff effect kind.
+    int subType = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect
@@ -87,6 +92,19 @@ public:
     void addSound(int id) const;
     // The buff sound of the attacker's class.
     void addSoundBuff() const;
+
+    // Where the own player's hits are written while the test tab is switched on (the chat
+    // window's tab named T::tabTestAdmin).
+    struct TestTab {
+        virtual ~TestTab() = default;
+        virtual void addLine(const std::string& line) = 0;
+    };
+    static Hook<TestTab> testTab;
+    // The monsters within 31 px of the own player take its hit: pushed on in the effect's
+    // direction by how far past 22 px they stand, and sent recoiling.
+    void knockBackTargets();
+    static constexpr int KNOCK_REACH = 31;
+    static constexpr int KNOCK_REST = 22;
 
     // The numbers and extra-hit impacts of the records whose objects are there and not busy.
     void AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records);

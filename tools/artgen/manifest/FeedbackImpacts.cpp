@@ -32,7 +32,7 @@ Picture withGlyph(Picture p, Look look, Glyph glyph) {
 
 std::vector<Picture> feedbackImpactPictures() {
     return {
-        // Reflect orb; the target marks at the middle and over the head; the level-up banner.
+        // Reflect orb (also the plain homing shot's star); the target marks at the middle and over the head; the level-up banner.
         sheet(0, 14, 14, 4, Red, 0),
         sheet(55, 32, 30, 6, Red, 1),
         withGlyph(sheet(56, 28, 15, 4, Gold, 0), Look::Glyph, Glyph::ArrowDown),
