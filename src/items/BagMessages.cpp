@@ -289,10 +289,12 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         return;
     }
     auto dialog = std::make_shared<MsgShowGift>();
-    dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
-    if (kind == 22) {
+    if (kind == MsgShowGift::GIFT_ON_HEAD) {
+        if (!GameScreen::player) return;
+        dialog->setinfoShow_Gift_OnHead(kind, title, text, rewards, chestId, GameScreen::player);
         GameCanvas::showDialog = dialog;
     } else {
+        dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
         GameCanvas::currentDialog = dialog;
     }
 }

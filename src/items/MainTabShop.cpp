@@ -277,8 +277,10 @@ void MainTabShop::beginFocus() {
         IdSelect = 0;
         if (itemCount() > 0) setPosCmd(getMenuActionItem());
     }
-    if (isSortInven) {
-        vecShop = MainItem::SortVecItem(vecShop);
+    if (isSortInven && vecShop) {
+        // Sorted in place: the page shows a list the character sheet owns, and a copy would
+        // no longer follow the server's updates.
+        if (const auto sorted = MainItem::SortVecItem(vecShop); sorted && sorted != vecShop) *vecShop = *sorted;
         isSortInven = false;
     }
 }

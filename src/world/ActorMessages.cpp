@@ -130,7 +130,7 @@ void ActorMessages::showPetBag(myReader& dis) {
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
     screen->isShopClan = false;
     GameCanvas::tabShopScr = screen;
-    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab);
+    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab, MainTabShop::INVENTORY_PET);
     bag->initCmd();
     GameCanvas::tabInvenClan = bag;
     mVector<std::shared_ptr<MainTab>> tabs;
