@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "base/myReader.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "items/MainItem.h"
+#include "items/TabInventory.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "social/ChatTabScreen.h"
 #include "ui/text/T.h"
@@ -26,6 +29,9 @@ constexpr int kRewardBytes = 1 + 2 + 2 + 4 + 1;
 constexpr int kSoundReveal = 26;
 constexpr int kTitleColor = 6;
 constexpr int kTitleBorder = 5;
+// The bulk open's stop mark, centred here on the screen.
+constexpr int kStopX = 243;
+constexpr int kStopY = 76;
 
 int textWidth(const std::shared_ptr<mFont>& font, const std::string& text) { return font ? font->getWidth(text) : 0; }
 
@@ -274,6 +280,25 @@ void MsgShowGift::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
+    // While the bag opens chests in a row, a mark that stops it.
+    if (TabInventory::numPotionTemp > 0 && MainTab::fraCloseTab) {
+        GameCanvas::resetTrans(g);
+        MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER,
+                                        g);
+    }
+}
+
+void MsgShowGift::updatePointer() {
+    if (type != GIFT_ON_HEAD && TabInventory::numPotionTemp > 0 && GameCanvas::isPointerSelect) {
+        const int dx = GameCanvas::px - (kStopX - 10);
+        const int dy = GameCanvas::py - (kStopY - 10);
+        if (dx >= 0 && dx <= 25 && dy >= 0 && dy <= 25) {
+            TabInventory::numPotionTemp = 0;
+            GameCanvas::isPointerSelect = false;
+            return;
+        }
+    }
+    MsgDialog::updatePointer();
 }
 
 void MsgShowGift::paintRewards(mGraphics& g, int y0) {

@@ -81,6 +81,8 @@ public:
     void update() override;
     void paint(mGraphics& g) override;
     void updatekey() override;
+    // A tap on the stop mark ends the bag's bulk open before the commands see it.
+    void updatePointer() override;
 
 private:
     // The kinds whose rewards are revealed one by one.

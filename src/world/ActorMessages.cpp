@@ -98,6 +98,14 @@ void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             break;
         }
         case PET_INVEN: showPetBag(dis); break;
+        case PET_USE: {
+            const int16_t id = dis.readShort();
+            // The pet store marks the pet the server says is out.
+            if (const auto& store = GameCanvas::tabInvenClan; store && store->typeInventory == MainTabShop::INVENTORY_PET) {
+                store->Use(id);
+            }
+            break;
+        }
         default: break;
     }
 }

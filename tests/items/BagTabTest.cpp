@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "events/MsgShowGift.h"
 #include "items/BagMessages.h"
 #include "items/Item.h"
 #include "items/ItemQuickOpen.h"
@@ -17,6 +18,7 @@
 #include "scene/Interface_Game.h"
 #include "world/Hotkey.h"
 #include "skills/DelaySkill.h"
+#include "ui/GameCommands.h"
 #include "ui/InputDialog.h"
 #include "ui/MainDialog.h"
 #include "ui/Menu.h"
@@ -471,6 +473,51 @@ TEST_F(BagTabTest, TheCrewMessageUpdatesTheCrewBag) {
     EXPECT_EQ(Player::vecInvenClan.elementAt(0)->ID, kTonic);
     EXPECT_EQ(Player::vecInvenClan.elementAt(1)->numPotion, 1);
     EXPECT_EQ(bag().size(), 3) << "the own bag is left alone";
+}
+
+}  // namespace
+
+namespace {
+
+// The server names the pet that is out; the open pet store marks it.
+TEST_F(BagTabTest, ThePetMessageMarksThePetThatIsOut) {
+    auto pets = std::make_shared<Items>();
+    for (int16_t i = 0; i < 3; ++i) pets->addElement(std::make_shared<MainItem>(110, static_cast<int16_t>(60 + i), i));
+    auto store = std::make_shared<TabInventory>(T::khoPet, pets, 3, MainTab::xTab, MainTabShop::INVENTORY_PET);
+    store->initCmd();
+    GameCanvas::tabInvenClan = store;
+    deliver(C::PET, Wire().b(4).s(2).bytes);
+    EXPECT_EQ(store->IdSelect, 2);
+    EXPECT_EQ(pets->elementAt(2)->colorName, 1);
+    EXPECT_EQ(pets->elementAt(0)->colorName, 0);
+}
+
+// Opening the character screen puts the bag back in its own form.
+TEST_F(BagTabTest, TheCharacterScreenTakesTheBagBackFromTheChest) {
+    auto page = open(MainTabShop::INVENTORY_CHEST);
+    GameCanvas::tabInven = page;
+    GameCommands::gI().run(6, 0);
+    EXPECT_EQ(page->typeInventory, MainTabShop::INVENTORY);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(tab));
+}
+
+// The gift dialog's stop mark ends a running bulk open; without one, a tap there is the dialog's.
+TEST_F(BagTabTest, TheGiftDialogsStopMarkEndsTheBulkOpen) {
+    struct Case {
+        int running;
+        int x, y;
+        int after;  // the count left
+    };
+    for (const Case c : {Case{4, 243, 76, 0}, Case{4, 233, 66, 0}, Case{4, 258, 91, 0}, Case{4, 260, 76, 4}}) {
+        SCOPED_TRACE(c.x);
+        auto dialog = std::make_shared<MsgShowGift>();
+        dialog->setinfoShow_Gift(MsgShowGift::OPEN_BOX, "Crate", "", {}, -1);
+        GameCanvas::currentDialog = dialog;
+        TabInventory::numPotionTemp = c.running;
+        tap(c.x, c.y);
+        EXPECT_EQ(TabInventory::numPotionTemp, c.after);
+        GameCanvas::currentDialog.reset();
+    }
 }
 
 }  // namespace
