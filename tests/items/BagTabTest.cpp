@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/MsgShowGift.h"
+#include "base/Rms.h"
 #include "items/BagMessages.h"
 #include "items/Item.h"
 #include "items/ItemQuickOpen.h"
@@ -24,6 +25,7 @@
 #include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/TabTestSupport.h"
+#include "support/HookFill.h"
 #include "ui/text/T.h"
 
 namespace {
@@ -518,6 +520,77 @@ TEST_F(BagTabTest, TheGiftDialogsStopMarkEndsTheBulkOpen) {
         EXPECT_EQ(TabInventory::numPotionTemp, c.after);
         GameCanvas::currentDialog.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The automatic-storing choice moves what it names at once and sends the setting.
+TEST_F(BagTabTest, TheStoringChoiceMovesWhatItNamesAndSavesTheSetting) {
+    struct Case {
+        int sub;
+        int8_t setting;
+        int chestMoves;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{2, 2, 0}, Case{3, 3, 1}, Case{4, 0, 0}}) {
+        SCOPED_TRACE(c.sub);
+        auto page = open();
+        page->commandPointer(19, -1);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+        const size_t before = requests.sent().size();
+        page->commandPointer(20, c.sub);
+        EXPECT_EQ(Player::isAutoMaterial, c.setting);
+        int moves = 0;
+        int others = 0;
+        for (const auto& s : sentSince(before)) (s.command == C::CHEST ? moves : others)++;
+        EXPECT_EQ(moves, c.chestMoves) << "the bag holds one material stack and no gem";
+        EXPECT_EQ(others, 1) << "the setting goes to the server";
+        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    }
+}
+
+// The compare button shows the worn item's level; the first use explains it once and keeps
+// that it did in a record.
+TEST_F(BagTabTest, TheCompareStepExplainsItselfOnceAndSwitchesTheLevel) {
+    struct Owner final : MainItem::Owner {
+        std::shared_ptr<MainItem> wornSword;
+        bool present() override { return true; }
+        int level() override { return 30; }
+        int8_t charClass() override { return 0; }
+        std::shared_ptr<MainItem> worn(int8_t) override { return wornSword; }
+    };
+    auto owner = std::make_shared<Owner>();
+    owner->wornSword = sword();
+    owner->wornSword->LvUpgrade = 6;
+    testsupport::HookFill<MainItem::Owner> fill(MainItem::owner, owner);
+    GameCanvas::isTouch = true;
+    auto page = open();
+    select(*page, 0);
+    page->addButtonPlus();
+    ASSERT_TRUE(page->cmdPlusItem);
+    EXPECT_EQ(page->cmdPlusItem->caption, "  +6");
+
+    page->commandPointer(31, 0);
+    EXPECT_EQ(dialogText(), squeezed(T::huongdanss));
+    const auto record = Rms::loadRMS("SUB_SSITEM");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record, std::vector<int8_t>{1});
+    EXPECT_EQ(TabInventory::LvUpgradeSS, 6);
+    EXPECT_EQ(page->cmdPlusItem->caption, "  +0");
+    EXPECT_EQ(page->cmdPlusItem->subIndex, 1);
+
+    GameCanvas::end_Dialog();
+    page->commandPointer(31, 1);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr) << "explained once";
+    EXPECT_EQ(TabInventory::LvUpgradeSS, 0);
+    EXPECT_EQ(page->cmdPlusItem->caption, "  +6");
+
+    // The same level: no button.
+    owner->wornSword->LvUpgrade = 0;
+    page->addButtonPlus();
+    EXPECT_EQ(page->cmdPlusItem->xCmd, -50);
+    EXPECT_EQ(page->cmdPlusItem->caption, "");
 }
 
 }  // namespace
