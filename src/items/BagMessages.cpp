@@ -142,7 +142,8 @@ void capacity(myReader& dis, int8_t target) {
         const auto& shop = GameCanvas::tabShopScr;
         if (shop && GameCanvas::currentScreen == shop) {
             for (const auto& page : shop->vecTabs) {
-                if (page && page->indexIconTab == 7) page->maxSize = Player::maxChest;
+                // The grid is rebuilt, so that the new rows scroll into view.
+                if (page && page->indexIconTab == 7) page->resize(Player::maxChest);
             }
         }
     } else if (target == BagMessages::TARGET_INVENTORY) {

@@ -32,6 +32,8 @@ public:
     void commandPointer(int index, int subIndex) override;
     std::shared_ptr<Commands> getMenuActionItem() override;
     std::shared_ptr<iCommand> setCmdEndInfo() override;
+    // The chest was extended: the grid takes the new rows.
+    void resize(int max) override { rebuildGrid(max); }
 
 private:
     void offerAll(bool offer);

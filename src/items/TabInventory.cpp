@@ -441,12 +441,7 @@ void TabInventory::SellMore() {
     GameCanvas::end_Dialog();
 }
 
-void TabInventory::resize(int max) {
-    maxSize = max;
-    const int limit = std::max(0, miniItem + wItem * rowCount() - hCur);
-    list = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0, limit, true);
-    scrShop.setInfo(miniItem + wCur + xCurBegin, yCurBegin + miniItem / 2, hCur - 2 * miniItem, 0x866C4E);
-}
+void TabInventory::resize(int max) { rebuildGrid(max); }
 
 void TabInventory::addButtonPlus() {
     LvUpgradeSS = 0;

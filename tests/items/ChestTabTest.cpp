@@ -145,6 +145,23 @@ TEST_F(ChestTabTest, TheGemMenuExtendsTheChestAndTakesAllMaterialsOut) {
     EXPECT_EQ(chestBodies(), (std::vector<std::string>{take(5, 0, 0, 0), take(2, kTar, 7, 12), take(2, kTar + 1, 7, 3)}));
 }
 
+// An extension arrives while the chest is open: the grid takes the new rows and scrolls to them.
+TEST_F(ChestTabTest, AnExtensionRebuildsTheOpenChestsGrid) {
+    auto shop = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> pages;
+    pages.addElement(page);
+    shop->addVecTab(pages);
+    GameCanvas::tabShopScr = shop;
+    GameCanvas::gameScr->Show();
+    shop->Show(GameCanvas::gameScr);
+    EXPECT_EQ(page->list.cmxLim, std::max(0, page->miniItem + MainTab::wItem * page->rowCount() - page->hCur));
+    requests::deliver(C::CHEST, Wire().b(6).b(0).s(80).bytes);
+    EXPECT_EQ(Player::maxChest, 80);
+    EXPECT_EQ(page->maxSize, 80);
+    EXPECT_EQ(page->list.cmxLim, page->miniItem + MainTab::wItem * page->rowCount() - page->hCur);
+    EXPECT_GT(page->list.cmxLim, 0);
+}
+
 TEST_F(ChestTabTest, PaintsAtASmallAndALargeScreen) {
     struct Size {
         int w, h;
