@@ -19,11 +19,8 @@ constexpr int kAnchorCentre = 2;
 TabMenu::TabMenu(const std::string& name, const CommandList& entries) : menu(std::make_shared<Menu>()) {
     nameTab = name;
     indexIconTab = ICON_TAB;
+    // The content box is the page base's; the rows are a command high.
     wItemCur = GameCanvas::hCommand;
-    xCurBegin = xTab + 20;
-    yCurBegin = yTab + 32;
-    wCur = wTab - 40;
-    hCur = hTab - 40;
     fill(entries);
 }
 
