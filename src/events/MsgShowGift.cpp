@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "base/myReader.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "items/MainItem.h"
+#include "items/TabInventory.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
+#include "ui/MainTab.h"
 #include "ui/iCommand.h"
+#include "social/ChatTabScreen.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
+#include "world/MainObject.h"
 #include "world/Player.h"
 
 std::shared_ptr<MainItem> MsgShowGift::gift;
@@ -24,6 +29,9 @@ constexpr int kRewardBytes = 1 + 2 + 2 + 4 + 1;
 constexpr int kSoundReveal = 26;
 constexpr int kTitleColor = 6;
 constexpr int kTitleBorder = 5;
+// The bulk open's stop mark, centred here on the screen.
+constexpr int kStopX = 243;
+constexpr int kStopY = 76;
 
 int textWidth(const std::shared_ptr<mFont>& font, const std::string& text) { return font ? font->getWidth(text) : 0; }
 
@@ -135,8 +143,63 @@ void MsgShowGift::setCmdList(const CommandList& vecCmd) {
     setPosCmdNew(-2, false);
 }
 
+void MsgShowGift::setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, const std::string& info,
+                                          const std::vector<Reward>& mitem, int16_t IdChest,
+                                          const std::shared_ptr<MainObject>& obj) {
+    type = kind;
+    mItemgift = mitem;
+    nameDialog = name;
+    idChest = IdChest;
+    objPaint = obj;
+    speed = mitem.size() > 4 ? 4 : 3;
+    timeClose = 0;
+    countClose = 0;
+    if (const auto& chat = GameCanvas::chatTabScr) {
+        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", 1, false, 0);
+        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), 1, false, 5);
+    }
+    // Each reward starts a row lower, so they rise one after another.
+    yRise.clear();
+    for (size_t i = 0; i < mitem.size(); ++i) yRise.push_back(-24 * static_cast<int>(i));
+}
+
+void MsgShowGift::updateOnHead() {
+    ++timeClose;
+    bool allUp = true;
+    for (int& y : yRise) {
+        y += speed;
+        if (y < 0) allUp = false;
+    }
+    if (allUp) ++countClose;
+    if (countClose >= 40 || timeClose > 199 || objPaint.expired()) {
+        if (GameCanvas::showDialog.get() == this) GameCanvas::showDialog.reset();
+    }
+}
+
+void MsgShowGift::paintOnHead(mGraphics& g) {
+    const auto obj = objPaint.lock();
+    if (!obj) return;
+    for (size_t i = 0; i < mItemgift.size() && i < yRise.size(); ++i) {
+        const int y = yRise[i];
+        const auto& reward = mItemgift[i];
+        if (!reward.item || y < 0 || y > 119) continue;
+        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
+        if (reward.item->IdIcon >= 0) icon.paintAllItem(g, obj->x, obj->y - y - 52, wItem, 0, 0);
+        if (reward.item->typeObject == CAT_XP) {
+            const auto font = setTextColor(reward.item->colorName);
+            if (font) font->drawString(g, label(reward), obj->x + 14, obj->y - y - 56, mFont::LEFT);
+        } else {
+            Font3dColor(g, label(reward), obj->x + 15, obj->y - y - 56, mFont::LEFT, reward.item->colorName);
+        }
+    }
+}
+
 void MsgShowGift::update() {
     updateEffects(vecEffUni);
+    if (type == GIFT_ON_HEAD) {
+        updateOnHead();
+        return;
+    }
     if (isClose) {
         updateClose();
         return;
@@ -184,6 +247,11 @@ void MsgShowGift::updatekey() {
 }
 
 void MsgShowGift::paint(mGraphics& g) {
+    // Over a head: drawn in the world pass, in world coordinates.
+    if (type == GIFT_ON_HEAD) {
+        paintOnHead(g);
+        return;
+    }
     GameCanvas::resetTrans(g);
     const bool bounty = type == OPEN_BOX_WANTED || type == GIFT_CHEST_WANTED || (type >= 10 && type <= 19);
     if (bounty) {
@@ -212,6 +280,25 @@ void MsgShowGift::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
+    // While the bag opens chests in a row, a mark that stops it.
+    if (TabInventory::numPotionTemp > 0 && MainTab::fraCloseTab) {
+        GameCanvas::resetTrans(g);
+        MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER,
+                                        g);
+    }
+}
+
+void MsgShowGift::updatePointer() {
+    if (type != GIFT_ON_HEAD && TabInventory::numPotionTemp > 0 && GameCanvas::isPointerSelect) {
+        const int dx = GameCanvas::px - (kStopX - 10);
+        const int dy = GameCanvas::py - (kStopY - 10);
+        if (dx >= 0 && dx <= 25 && dy >= 0 && dy <= 25) {
+            TabInventory::numPotionTemp = 0;
+            GameCanvas::isPointerSelect = false;
+            return;
+        }
+    }
+    MsgDialog::updatePointer();
 }
 
 void MsgShowGift::paintRewards(mGraphics& g, int y0) {

@@ -9,6 +9,7 @@
 
 class Item_Drop;
 class MainItem;
+class MainObject;
 class myReader;
 
 // The dialog that shows what the player has just received: a list of rewards under a title
@@ -49,6 +50,14 @@ public:
     int16_t idChest = -1;
     // Banner index; -1 the plain banner.
     int typeBanner = -1;
+    // Kind 22: the rewards rise over this object's head, each at its own height, by speed a
+    // step; the display ends by itself.
+    static constexpr int8_t GIFT_ON_HEAD = 22;
+    std::weak_ptr<MainObject> objPaint;
+    std::vector<int> yRise;
+    int speed = 3;
+    int timeClose = 0;
+    int countClose = 0;
 
     // Reads a byte count and that many reward entries {category, name, icon, count, colour};
     // entry i gets id i. Throws on a body that ends early or a count it cannot hold.
@@ -59,6 +68,11 @@ public:
     // Lays the dialog out for a kind; the caller then shows it.
     void setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,
                           const std::vector<Reward>& mitem, int16_t IdChest);
+    // Kind 22 over the object's head; the rewards also go to the chat as lines. The caller
+    // shows it as GameCanvas::showDialog.
+    void setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, const std::string& info,
+                                 const std::vector<Reward>& mitem, int16_t IdChest,
+                                 const std::shared_ptr<MainObject>& obj);
     // Only the caller's commands, laid out again.
     void setCmdList(const CommandList& vecCmd);
     // The chest last opened from the bag still counts more than one there.
@@ -67,11 +81,15 @@ public:
     void update() override;
     void paint(mGraphics& g) override;
     void updatekey() override;
+    // A tap on the stop mark ends the bag's bulk open before the commands see it.
+    void updatePointer() override;
 
 private:
     // The kinds whose rewards are revealed one by one.
     bool revealsOneByOne() const;
     void paintRewards(mGraphics& g, int y0);
+    void updateOnHead();
+    void paintOnHead(mGraphics& g);
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

@@ -142,7 +142,8 @@ void capacity(myReader& dis, int8_t target) {
         const auto& shop = GameCanvas::tabShopScr;
         if (shop && GameCanvas::currentScreen == shop) {
             for (const auto& page : shop->vecTabs) {
-                if (page && page->indexIconTab == 7) page->maxSize = Player::maxChest;
+                // The grid is rebuilt, so that the new rows scroll into view.
+                if (page && page->indexIconTab == 7) page->resize(Player::maxChest);
             }
         }
     } else if (target == BagMessages::TARGET_INVENTORY) {
@@ -289,10 +290,12 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         return;
     }
     auto dialog = std::make_shared<MsgShowGift>();
-    dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
-    if (kind == 22) {
+    if (kind == MsgShowGift::GIFT_ON_HEAD) {
+        if (!GameScreen::player) return;
+        dialog->setinfoShow_Gift_OnHead(kind, title, text, rewards, chestId, GameScreen::player);
         GameCanvas::showDialog = dialog;
     } else {
+        dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
         GameCanvas::currentDialog = dialog;
     }
 }

@@ -10,12 +10,14 @@
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
 #include "items/TabInventory.h"
+#include "items/TabMenu.h"
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "scene/GameScreen.h"
 #include "world/Player.h"
 
 void makeCharacterTabs() {
@@ -29,6 +31,8 @@ void makeCharacterTabs() {
     tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
     tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
     tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
+    // A keypad player reaches the main menu from the character screen; touch has its button.
+    if (!GameCanvas::isTouch) tabs.addElement(std::make_shared<TabMenu>(T::setting, GameScreen::getMenu()));
     GameCanvas::tabAllScr->addVecTab(tabs);
 }
 

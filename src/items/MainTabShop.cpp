@@ -47,7 +47,12 @@ MainTabShop::MainTabShop(const std::string& name, std::shared_ptr<Items> items, 
     wCur = s * columns();
     xCurBegin = xbegin + wTab / 2 - wCur / 2 + 10;
     yCurBegin = yTab + 32;
-    const int limit = std::max(0, miniItem + s * rowCount() - hCur);
+    rebuildGrid(capacity);
+}
+
+void MainTabShop::rebuildGrid(int capacity) {
+    maxSize = capacity;
+    const int limit = std::max(0, miniItem + wItem * rowCount() - hCur);
     list = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0, limit, true);
     scrShop.setInfo(xCurBegin + wCur + miniItem, yCurBegin + miniItem / 2, hCur - 2 * miniItem, kScrollColor);
 }
@@ -277,8 +282,10 @@ void MainTabShop::beginFocus() {
         IdSelect = 0;
         if (itemCount() > 0) setPosCmd(getMenuActionItem());
     }
-    if (isSortInven) {
-        vecShop = MainItem::SortVecItem(vecShop);
+    if (isSortInven && vecShop) {
+        // Sorted in place: the page shows a list the character sheet owns, and a copy would
+        // no longer follow the server's updates.
+        if (const auto sorted = MainItem::SortVecItem(vecShop); sorted && sorted != vecShop) *vecShop = *sorted;
         isSortInven = false;
     }
 }

@@ -104,6 +104,8 @@ public:
 
     // Rows of the grid for the capacity.
     int rowCount() const;
+    // A grid of capacity cells: the scrolling list and its bar made again for the new rows.
+    void rebuildGrid(int capacity);
     // The number of items.
     int itemCount() const;
 

@@ -7,6 +7,7 @@
 #include "base/ArrayCast.h"
 #include "base/CRes.h"
 #include "engine/mFont.h"
+#include "items/TabInventory.h"
 #include "net/IKAction.h"
 #include "net/Net.h"
 #include "platform/EngineLog.h"
@@ -314,6 +315,8 @@ void setPkFlag(int sub) {
 
 void characterSheet(int) {
     WorldRequests::Update_Pk_Point();
+    // The bag serves the character screen again, whatever shop or chest it stood beside.
+    if (const auto& bag = GameCanvas::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
     if (const auto sheet = GameCanvas::tabAllScr) sheet->Show(GameCanvas::gameScr);
     if (GameScreen::player) GameScreen::player->resetAction();
     GameCanvas::clearAll();

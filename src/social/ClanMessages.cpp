@@ -6,6 +6,7 @@
 
 #include "base/Main_Attribute.h"
 #include "base/myReader.h"
+#include "items/BagMessages.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "social/Clan_Chat.h"
@@ -263,6 +264,7 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
             }
             return;
         }
+        case 19: BagMessages::update_Inven_Clan(dis); return;
         case 20: {
             if (!needWindow()) return;
             ownCrew()->vecAchi.removeAllElements();

@@ -98,6 +98,14 @@ void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
             break;
         }
         case PET_INVEN: showPetBag(dis); break;
+        case PET_USE: {
+            const int16_t id = dis.readShort();
+            // The pet store marks the pet the server says is out.
+            if (const auto& store = GameCanvas::tabInvenClan; store && store->typeInventory == MainTabShop::INVENTORY_PET) {
+                store->Use(id);
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -130,7 +138,7 @@ void ActorMessages::showPetBag(myReader& dis) {
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
     screen->isShopClan = false;
     GameCanvas::tabShopScr = screen;
-    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab);
+    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab, MainTabShop::INVENTORY_PET);
     bag->initCmd();
     GameCanvas::tabInvenClan = bag;
     mVector<std::shared_ptr<MainTab>> tabs;

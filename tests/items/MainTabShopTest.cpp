@@ -371,7 +371,8 @@ TEST_F(MainTabShopTest, TheFocusSelectsByDeviceAndSortsWhenAsked) {
     MainTabShop::isSortInven = true;
     page->beginFocus();
     EXPECT_FALSE(MainTabShop::isSortInven);
-    EXPECT_NE(page->vecShop, items);
+    // Sorted in place: the page goes on showing the list its owner updates.
+    EXPECT_EQ(page->vecShop, items);
     EXPECT_EQ(page->vecShop->size(), 3);
 }
 
