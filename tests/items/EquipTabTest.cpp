@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/MsgListItem.h"
@@ -335,6 +336,57 @@ TEST_F(EquipTabTest, APaintedPageShowsTheWornPieceInItsSlotAtASmallAndALargeSize
         const auto box = boxOf(0x3CB4E6);
         EXPECT_GE(box.x0, page->xCurBegin);
         EXPECT_LE(box.x1, page->xCurBegin + page->wCur + 3);
+    }
+}
+
+TEST_F(EquipTabTest, TheOpenPickerShowsItsCandidatesAndTheSelectedOneAtBothSizes) {
+    loadFonts();
+    struct Size {
+        int w;
+        int h;
+    };
+    for (const Size sz : {Size{320, 240}, Size{800, 480}}) {
+        SCOPED_TRACE(sz.w);
+        canvasfake::setScreen(sz.w, sz.h);
+        frame = std::make_unique<tabtest::HeadlessFrame>(sz.w, sz.h);
+        measure();
+        Player::vecInventory = std::make_shared<Items>();
+        Player::vecInventory->addElement(piece(50, 0, 0xE0A020));
+        Player::vecInventory->addElement(piece(51, 0, 0x20A0E0));
+        auto page = open();
+        tapSlot(*page, 0);
+        tapSlot(*page, 0);
+        auto list = picker();
+        ASSERT_TRUE(list);
+        const int w = list->wItem;
+        tap(list->xDia + w / 2, list->yDia + w + w / 2);
+        ASSERT_EQ(list->idSelect, 1);
+        paint();
+        // Both rows show their piece inside the list box, the page's slot stays empty.
+        const auto first = boxOf(0xE0A020);
+        const auto second = boxOf(0x20A0E0);
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(second.empty());
+        EXPECT_GE(first.x0, list->xDia);
+        EXPECT_LE(first.x1, list->xDia + list->wDia);
+        EXPECT_GE(second.y0, list->yDia + w);
+        EXPECT_LE(second.y1, list->yDia + 2 * w);
+        // The selected row's red frame.
+        EXPECT_FALSE(boxOf(0xDB0432).empty());
+    }
+}
+
+TEST_F(EquipTabTest, ABodyTooShortForASummaryRowStillGetsOne) {
+    for (const auto& [w, h] : {std::pair{160, 120}, std::pair{120, 90}}) {
+        SCOPED_TRACE(w);
+        canvasfake::setScreen(w, h);
+        measure();
+        TabEquip page(T::tabEquip);
+        EXPECT_GE(page.maxInfo, 1);
+        EXPECT_GE(page.maxCol, 1);
+        EXPECT_EQ(page.valueEquip.size(), 10u);
+        testsupport::RecordingGraphics g;
+        page.paint(g);
     }
 }
 

@@ -218,4 +218,27 @@ TEST_F(InfoTabTest, APaintedPageShowsTheAttributeRowsAtASmallAndALargeSize) {
     }
 }
 
+TEST_F(InfoTabTest, ATapOnARowSpendsOnlyWhilePointsAreLeftAndTheHeaderFlipsTheLevel) {
+    auto page = open();
+    tab->typeCurrent = TabScreen::INFO;
+    page->beginFocus();
+    const int x0 = MainTab::xTab + (MainTab::wTab - 22) / 2;
+    tap(x0 + 10, MainTab::yTab + 15);
+    ASSERT_EQ(page->levelTab, TabInfo::LEVEL_TIEMNANG);
+    for (int i = 0; i < 20; ++i) page->update();
+    const int hText = GameCanvas::hText;
+    auto rowY = [&](int row) { return page->yCurBegin + page->miniItem + 3 * hText / 2 + row * page->hItem + 2; };
+    Player::pointAttribute = 0;
+    tap(page->xCurBegin + 20, rowY(1));
+    EXPECT_EQ(page->IdSelect, 1);
+    EXPECT_TRUE(spent().empty());
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    Player::pointAttribute = 1;
+    tap(page->xCurBegin + 20, rowY(0));
+    EXPECT_EQ(page->IdSelect, 0);
+    EXPECT_EQ(spent(), std::vector<std::string>{"00 00 01"});
+    tap(x0 + 10, MainTab::yTab + 15);
+    EXPECT_EQ(page->levelTab, TabInfo::LEVEL_THONGTIN);
+}
+
 }  // namespace
