@@ -99,4 +99,38 @@ TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
     EXPECT_GT(shown, 16 * 16) << "the worn piece's icon in the first slot";
 }
 
+// The world puts the bag's first potion on the fourth hotkey; the key comes round until the
+// map is up.
+std::string potionScript() {
+    std::string s = "# the fourth hotkey\n";
+    for (int t = 200; t + 100 < kFrames; t += 100) {
+        s += std::to_string(t) + " key 4\n" + std::to_string(t + 2) + " keyup 4\n";
+    }
+    return s;
+}
+
+TEST(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldOptions options;
+    options.seed = 5;
+    WorldServer world(options);
+    const std::string file = client.dir().file("potion.txt");
+    testsupport::writeFile(file, potionScript());
+    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
+                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
+                                 "random_seed=17", "--script", file},
+                                kRunLimitSeconds);
+    const bool drunk =
+        ClientRun::waitUntil([&] { return count(world.log(), "use item=0 category=4 drunk left=") >= 2; }, 100000);
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(drunk) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_GT(count(log, " drunk left=4"), 0) << joined(log);
+    EXPECT_GT(count(log, " drunk left=3"), 0) << joined(log);
+}
+
 }  // namespace

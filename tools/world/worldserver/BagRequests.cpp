@@ -6,6 +6,7 @@
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Looks.h"
+#include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -112,6 +113,27 @@ Bytes potionLeft(int16_t id, int16_t count) {
     return w.take();
 }
 
+// A character that never stored its hotkeys finds the first potion of its bag on the fourth
+// key beside its first skill: the bars are sent again once the bag is there, since the client
+// places a potion only when the bag holds it.
+constexpr int kHotkeySetting = 0;
+constexpr int kHotkeySlots = 12;
+constexpr int kPotionKey = 3;
+
+Bytes barsWithPotion(const Character& c, int16_t potion) {
+    BodyWriter b;
+    for (int i = 0; i < kHotkeySlots; ++i) {
+        if (i == 0) {
+            b.byte(1).shortv(firstSkillOf(c));
+        } else if (i == kPotionKey) {
+            b.byte(0).shortv(potion);
+        } else {
+            b.byte(-1);
+        }
+    }
+    return b.take();
+}
+
 void sendBag(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
@@ -124,6 +146,10 @@ void sendBag(WorldState& w, MapDef& m, Replies& out) {
         }
         for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) add(out, conn, cmd::UPDATE_INVENTORY, listOf(c->bag, cat));
         if (!c->worn.empty()) add(out, conn, cmd::CHAR_WEARING, wearing(*c));
+        auto potion = std::find_if(c->bag.begin(), c->bag.end(), [](const BagItem& b) { return b.category == CAT_POTION; });
+        if (potion != c->bag.end() && c->settings.count(kHotkeySetting) == 0) {
+            add(out, conn, cmd::SAVE_RMS, msg::saveRms(kHotkeySetting, barsWithPotion(*c, potion->id)));
+        }
     }
 }
 
