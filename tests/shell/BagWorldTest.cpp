@@ -52,7 +52,8 @@ protected:
 
 TEST_F(BagWorldTest, TheStartingBagComesOnceWithPotionsEquipmentAndMaterials) {
     enter();
-    const auto lists = of(tickUntilBag(), cmd::UPDATE_INVENTORY);
+    const auto first = tickUntilBag();
+    const auto lists = of(first, cmd::UPDATE_INVENTORY);
     ASSERT_EQ(lists.size(), 3u);
     std::vector<int> categories;
     for (const auto& l : lists) {
@@ -62,6 +63,18 @@ TEST_F(BagWorldTest, TheStartingBagComesOnceWithPotionsEquipmentAndMaterials) {
         EXPECT_GT(r.byte(), 0) << "not empty";
     }
     EXPECT_EQ(categories, (std::vector<int>{4, 3, 7}));
+    // The bars come again with the first potion on the fourth key, after the first skill.
+    const auto bars = of(first, cmd::SAVE_RMS);
+    ASSERT_EQ(bars.size(), 1u);
+    BodyReader b(bars[0].body);
+    EXPECT_EQ(b.byte(), 0);
+    b.shortv();
+    EXPECT_EQ(b.byte(), 1) << "a skill first";
+    b.shortv();
+    EXPECT_EQ(b.byte(), -1);
+    EXPECT_EQ(b.byte(), -1);
+    EXPECT_EQ(b.byte(), 0) << "an item";
+    EXPECT_EQ(b.shortv(), 0);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(of(world.tick(), cmd::UPDATE_INVENTORY).empty());
 }
 
