@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/BagMessages.h"
+#include "items/EquipMessages.h"
 #include "items/ItemCommands.h"
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
@@ -39,7 +40,7 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
-        .routes = {&BagMessages::registerRoutes},
+        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,

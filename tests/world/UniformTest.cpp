@@ -209,7 +209,7 @@ TEST_F(UniformTest, SetMenuStoresAndDeletesTheSets) {
     ASSERT_EQ(entries->size(), 3);
     EXPECT_EQ(entries->elementAt(0)->caption, T::mColorUniform[0]);
     EXPECT_EQ(entries->elementAt(1)->caption, T::mColorUniform[1]);
-    EXPECT_EQ(entries->elementAt(2)->caption, T::del);
+    EXPECT_EQ(entries->elementAt(2)->caption, T::delUniorm);
     RequestCapture capture;
     entries->elementAt(1)->perform();
     ASSERT_EQ(Player::vecUniform.size(), 1);

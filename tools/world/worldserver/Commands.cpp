@@ -29,6 +29,9 @@ const char* commandName(int8_t command) {
         case cmd::REQUEST_IMAGE_ANDROID: return "REQUEST_IMAGE_ANDROID";
         case cmd::DEL_CHAR: return "DEL_CHAR";
         case cmd::SAVE_RMS: return "SAVE_RMS";
+        case cmd::USE_ITEM: return "USE_ITEM";
+        case cmd::USE_POTION: return "USE_POTION";
+        case cmd::UPDATE_INVENTORY: return "UPDATE_INVENTORY";
         case cmd::NOTIFY_SERVER: return "NOTIFY_SERVER";
         case cmd::FRIEND: return "FRIEND";
         case cmd::GET_SESSION_ID: return "GET_SESSION_ID";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Looks.h"
 #include "worldserver/WorldMessages.h"
@@ -108,6 +109,7 @@ void onTemplate(WorldState& w, int connection, const Bytes& body, Replies& out) 
     const int8_t templateKind = r.byte();
     const int16_t id = r.shortv();
     if (!r.ok()) return;
+    if (answerBagTemplate(connection, templateKind, id, out)) return;
     if (templateKind == kMonsterTemplate) {
         if (const MonsterTemplate* t = w.templateOf(id)) {
             BodyWriter b;

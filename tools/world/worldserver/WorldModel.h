@@ -23,6 +23,17 @@ constexpr int8_t CHAR_NORMAL = 0;
 constexpr int8_t CHAR_DEL = 1;
 constexpr int8_t CHAR_LOCK = 2;
 
+// One stack or piece a character carries: its category (3 equipment, 4 potion, 7 material),
+// id, count and, for equipment, its name, slot and icon.
+struct BagItem {
+    int8_t category = 0;
+    int16_t id = 0;
+    int16_t count = 1;
+    std::string name;
+    int8_t slot = 0;
+    int16_t icon = 0;
+};
+
 struct Character {
     int16_t id = 0;
     std::string name;
@@ -46,6 +57,10 @@ struct Character {
     uint64_t hurtAt = 0;
     // Server-kept client settings by id.
     std::map<int, Bytes> settings;
+    // What the character carries and wears; the starting bag is given on the first entry.
+    std::vector<BagItem> bag;
+    std::map<int, BagItem> worn;
+    bool bagGiven = false;
 };
 
 struct Account {

@@ -23,6 +23,8 @@ struct Session {
     int zoom = Pictures::kDefaultZoom;
     // A scripted player has greeted the character in the chat window.
     bool chatGreeted = false;
+    // The bag went to the client since its login.
+    bool bagSent = false;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }

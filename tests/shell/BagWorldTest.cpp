@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's bag without a client: the starting bag goes out once the map is loaded,
+// a use request drinks a potion or puts a piece on, anything else is refused.
+namespace {
+
+using namespace worldserver;
+
+Bytes loginBody() {
+    BodyWriter w;
+    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
+    return w.take();
+}
+
+std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
+    std::vector<Outgoing> v;
+    for (const auto& o : out) {
+        if (o.command == command) v.push_back(o);
+    }
+    return v;
+}
+
+class BagWorldTest : public ::testing::Test {
+protected:
+    BagWorldTest() : world(makeContent(), 7, pictures) {}
+    void enter() {
+        world.handle(0, cmd::LOGIN, loginBody());
+        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    }
+    std::vector<Outgoing> use(int16_t id, int8_t category) {
+        return world.handle(0, cmd::USE_ITEM, BodyWriter().shortv(id).byte(category).take());
+    }
+    std::vector<Outgoing> tickUntilBag() {
+        for (int i = 0; i < 20; ++i) {
+            auto out = world.tick();
+            if (!of(out, cmd::UPDATE_INVENTORY).empty()) return out;
+        }
+        return {};
+    }
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(BagWorldTest, TheStartingBagComesOnceWithPotionsEquipmentAndMaterials) {
+    enter();
+    const auto first = tickUntilBag();
+    const auto lists = of(first, cmd::UPDATE_INVENTORY);
+    ASSERT_EQ(lists.size(), 3u);
+    std::vector<int> categories;
+    for (const auto& l : lists) {
+        BodyReader r(l.body);
+        EXPECT_EQ(r.byte(), 0) << "a whole list";
+        categories.push_back(r.byte());
+        EXPECT_GT(r.byte(), 0) << "not empty";
+    }
+    EXPECT_EQ(categories, (std::vector<int>{4, 3, 7}));
+    // The bars come again with the first potion on the fourth key, after the first skill.
+    const auto bars = of(first, cmd::SAVE_RMS);
+    ASSERT_EQ(bars.size(), 1u);
+    BodyReader b(bars[0].body);
+    EXPECT_EQ(b.byte(), 0);
+    b.shortv();
+    EXPECT_EQ(b.byte(), 1) << "a skill first";
+    b.shortv();
+    EXPECT_EQ(b.byte(), -1);
+    EXPECT_EQ(b.byte(), -1);
+    EXPECT_EQ(b.byte(), 0) << "an item";
+    EXPECT_EQ(b.shortv(), 0);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(of(world.tick(), cmd::UPDATE_INVENTORY).empty());
+}
+
+TEST_F(BagWorldTest, APotionIsDrunkOneAtATimeUntilNoneIsLeft) {
+    enter();
+    tickUntilBag();
+    for (int left = 4; left >= 0; --left) {
+        const auto out = of(use(0, 4), cmd::USE_POTION);
+        ASSERT_EQ(out.size(), 1u);
+        BodyReader r(out[0].body);
+        EXPECT_EQ(r.shortv(), 0);
+        EXPECT_EQ(r.shortv(), left);
+    }
+    EXPECT_TRUE(use(0, 4).empty()) << "none left";
+}
+
+TEST_F(BagWorldTest, APieceIsPutOnAndTheOneWornBeforeGoesBackToTheBag) {
+    enter();
+    tickUntilBag();
+    auto out = use(301, 3);
+    ASSERT_EQ(of(out, cmd::CHAR_WEARING).size(), 1u);
+    const auto updates = of(out, cmd::UPDATE_INVENTORY);
+    ASSERT_FALSE(updates.empty());
+    BodyReader r(updates[0].body);
+    EXPECT_EQ(r.byte(), 2);
+    EXPECT_EQ(r.byte(), 3);
+    EXPECT_EQ(r.shortv(), 301);
+    EXPECT_TRUE(use(301, 3).empty()) << "worn, no longer in the bag";
+    out = use(302, 3);
+    ASSERT_EQ(of(out, cmd::CHAR_WEARING).size(), 1u);
+    EXPECT_FALSE(use(301, 3).empty()) << "back in the bag";
+}
+
+TEST_F(BagWorldTest, CutUnknownAndOutsiderRequestsChangeNothing) {
+    EXPECT_TRUE(use(0, 4).empty()) << "not in the game";
+    enter();
+    tickUntilBag();
+    EXPECT_TRUE(world.handle(0, cmd::USE_ITEM, BodyWriter().shortv(0).take()).empty());
+    EXPECT_TRUE(use(999, 3).empty());
+    EXPECT_TRUE(use(2, 7).empty()) << "materials are not used";
+    EXPECT_EQ(of(use(0, 4), cmd::USE_POTION).size(), 1u);
+}
+
+}  // namespace

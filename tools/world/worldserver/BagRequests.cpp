@@ -1,0 +1,236 @@
+// The bag: a new character starts with potions, two pieces for the first slot and materials; the
+// client's use request drinks a potion or puts the piece on, and the world logs each use.
+#include <algorithm>
+#include <string>
+
+#include "worldserver/Bag.h"
+#include "worldserver/Commands.h"
+#include "worldserver/Looks.h"
+#include "worldserver/WorldMessages.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int8_t CAT_EQUIPMENT = 3;
+constexpr int8_t CAT_POTION = 4;
+constexpr int8_t CAT_MATERIAL = 7;
+constexpr int8_t OP_LIST = 0;
+constexpr int8_t OP_DELETE = 2;
+constexpr int kMinWornSlots = 6;
+constexpr int kMaxSlot = 9;
+constexpr int8_t kPotionTemplate = 4;
+constexpr int8_t kSpecialAttackText = 96;
+
+// The potions of the starting bag: id, icon, name, kind (1 health, 2 mana), amount.
+struct PotionKind {
+    int16_t id;
+    const char* name;
+    int8_t kind;
+    int16_t value;
+    const char* text;
+};
+constexpr PotionKind kPotions[] = {
+    {0, "Kelp Tonic", 1, 40, "Brewed from sea kelp; mends a little."},
+    {1, "Squid Ink Draught", 2, 25, "Dark and bitter; clears the head."},
+};
+
+std::vector<BagItem> starterBag() {
+    return {
+        {CAT_POTION, 0, 5, "", 0, 0},
+        {CAT_POTION, 1, 3, "", 0, 0},
+        {CAT_EQUIPMENT, 301, 1, "Brinewood Cudgel", 0, 0},
+        {CAT_EQUIPMENT, 302, 1, "Gullbone Hook", 0, 1},
+        {CAT_MATERIAL, 2, 8, "", 0, 0},
+    };
+}
+
+// The equipment record as the client reads it: no sockets, one attribute line.
+void writePiece(BodyWriter& w, const BagItem& it) {
+    w.shortv(it.id).utf(it.name).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
+    // upgrade, colour, trade, lock, second holes
+    w.byte(0).byte(1).byte(0).byte(0).byte(0);
+    // time, forging, perfect, special attack
+    w.intv(0).shortv(0).byte(0).byte(0);
+    w.byte(1).byte(0).shortv(15);
+    w.byte(0);
+    // holes, gems
+    w.byte(0).byte(0);
+}
+
+void writeRecord(BodyWriter& w, const BagItem& it) {
+    switch (it.category) {
+        case CAT_EQUIPMENT: writePiece(w, it); break;
+        case CAT_POTION: w.shortv(it.id).shortv(it.count); break;
+        case CAT_MATERIAL: w.byte(it.id).shortv(it.count); break;
+        default: break;
+    }
+}
+
+Bytes listOf(const std::vector<BagItem>& bag, int8_t category) {
+    std::vector<const BagItem*> of;
+    for (const auto& it : bag) {
+        if (it.category == category) of.push_back(&it);
+    }
+    BodyWriter w;
+    w.byte(OP_LIST).byte(category).byte(static_cast<int>(std::min<size_t>(of.size(), 127)));
+    for (size_t i = 0; i < of.size() && i < 127; ++i) writeRecord(w, *of[i]);
+    return w.take();
+}
+
+Bytes removed(int8_t category, int16_t id) {
+    BodyWriter w;
+    w.byte(OP_DELETE).byte(category).shortv(id);
+    return w.take();
+}
+
+// The own look with the worn pieces' records in their slots.
+Bytes wearing(const Character& c) {
+    std::vector<int16_t> parts = looks::wornSlots(c.clazz);
+    int slots = std::max<int>(kMinWornSlots, static_cast<int>(parts.size()));
+    for (const auto& [slot, piece] : c.worn) slots = std::max(slots, slot + 1);
+    parts.resize(static_cast<size_t>(slots), -1);
+    BodyWriter w;
+    w.shortv(c.id).byte(kind::PLAYER).shortv(c.head).shortv(c.hair).byte(slots);
+    for (int i = 0; i < slots; ++i) {
+        auto it = c.worn.find(i);
+        if (it != c.worn.end()) {
+            w.byte(1);
+            writePiece(w, it->second);
+        } else {
+            w.byte(0);
+        }
+        w.shortv(parts[static_cast<size_t>(i)]);
+    }
+    w.shortv(-1).shortv(-1).shortv(-1).shortv(-1);
+    return w.take();
+}
+
+Bytes potionLeft(int16_t id, int16_t count) {
+    BodyWriter w;
+    w.shortv(id).shortv(count);
+    return w.take();
+}
+
+// A character that never stored its hotkeys finds the first potion of its bag on the fourth
+// key beside its first skill: the bars are sent again once the bag is there, since the client
+// places a potion only when the bag holds it.
+constexpr int kHotkeySetting = 0;
+constexpr int kHotkeySlots = 12;
+constexpr int kPotionKey = 3;
+
+Bytes barsWithPotion(const Character& c, int16_t potion) {
+    BodyWriter b;
+    for (int i = 0; i < kHotkeySlots; ++i) {
+        if (i == 0) {
+            b.byte(1).shortv(firstSkillOf(c));
+        } else if (i == kPotionKey) {
+            b.byte(0).shortv(potion);
+        } else {
+            b.byte(-1);
+        }
+    }
+    return b.take();
+}
+
+void sendBag(WorldState& w, MapDef& m, Replies& out) {
+    for (int conn : w.watchers(m.id)) {
+        Session& s = w.session(conn);
+        Character* c = w.playing(s);
+        if (s.bagSent || !c) continue;
+        s.bagSent = true;
+        if (!c->bagGiven) {
+            c->bag = starterBag();
+            c->bagGiven = true;
+        }
+        for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) add(out, conn, cmd::UPDATE_INVENTORY, listOf(c->bag, cat));
+        if (!c->worn.empty()) add(out, conn, cmd::CHAR_WEARING, wearing(*c));
+        auto potion = std::find_if(c->bag.begin(), c->bag.end(), [](const BagItem& b) { return b.category == CAT_POTION; });
+        if (potion != c->bag.end() && c->settings.count(kHotkeySetting) == 0) {
+            add(out, conn, cmd::SAVE_RMS, msg::saveRms(kHotkeySetting, barsWithPotion(*c, potion->id)));
+        }
+    }
+}
+
+// The description text of a potion, asked for by its index.
+void onPotionText(WorldState&, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t index = r.shortv();
+    if (!r.ok()) return;
+    for (const auto& p : kPotions) {
+        if (p.id != index) continue;
+        BodyWriter w;
+        w.shortv(index).utf(p.text);
+        add(out, connection, cmd::GET_DATA_INFO_POTION, w.take());
+    }
+}
+
+void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int16_t id = r.shortv();
+    const int8_t category = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    const std::string what = "use item=" + std::to_string(id) + " category=" + std::to_string(category);
+    auto it = std::find_if(c->bag.begin(), c->bag.end(),
+                           [&](const BagItem& b) { return b.category == category && b.id == id && b.count > 0; });
+    if (it == c->bag.end()) {
+        w.note(what + " refused: not in the bag");
+        return;
+    }
+    if (category == CAT_POTION) {
+        it->count = static_cast<int16_t>(it->count - 1);
+        add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
+        w.note(what + " drunk left=" + std::to_string(it->count));
+        if (it->count <= 0) c->bag.erase(it);
+        return;
+    }
+    if (category == CAT_EQUIPMENT && it->slot >= 0 && it->slot <= kMaxSlot) {
+        const BagItem piece = *it;
+        c->bag.erase(it);
+        // What was worn in that slot goes back to the bag.
+        auto old = c->worn.find(piece.slot);
+        if (old != c->worn.end()) {
+            c->bag.push_back(old->second);
+            c->worn.erase(old);
+        }
+        c->worn[piece.slot] = piece;
+        add(out, connection, cmd::UPDATE_INVENTORY, removed(category, id));
+        add(out, connection, cmd::UPDATE_INVENTORY, listOf(c->bag, CAT_EQUIPMENT));
+        add(out, connection, cmd::CHAR_WEARING, wearing(*c));
+        w.note(what + " equipped slot=" + std::to_string(piece.slot));
+        return;
+    }
+    w.note(what + " refused: not usable");
+}
+
+}  // namespace
+
+bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out) {
+    if (templateKind == kSpecialAttackText) {
+        // The world's pieces have no special attack: an empty text for any key.
+        BodyWriter w;
+        w.byte(kSpecialAttackText).byte(static_cast<int8_t>(id)).utf("");
+        add(out, connection, cmd::CMD_GET_TEMPLATE, w.take());
+        return true;
+    }
+    if (templateKind != kPotionTemplate) return false;
+    for (const auto& p : kPotions) {
+        if (p.id != id) continue;
+        BodyWriter w;
+        // id, icon, name, text index, price, rubies, tradable, kind, cool-down, value, active, use caption
+        w.byte(kPotionTemplate).shortv(p.id).shortv(p.id).utf(p.name).shortv(p.id).intv(10).shortv(0).byte(0);
+        w.byte(p.kind).shortv(1000).shortv(p.value).shortv(0).utf("Drink");
+        add(out, connection, cmd::CMD_GET_TEMPLATE, w.take());
+    }
+    return true;
+}
+
+void registerBagRequests(RequestTable& t) {
+    t.route(cmd::USE_ITEM, "useItem", onUseItem);
+    t.route(cmd::GET_DATA_INFO_POTION, "potionText", onPotionText);
+    t.step("sendBag", sendBag);
+}
+
+}  // namespace worldserver
