@@ -230,4 +230,24 @@ TEST_F(CrewWindowTest, TheWindowIsPaintedWithItsStripAtASmallAndALargeSize) {
     }
 }
 
+TEST_F(CrewWindowTest, TheGameScreenSetsTheCrewMarkAgainOnlyForATabThatKeepsItsMark) {
+    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+    GameCanvas::ClanScr = s;
+    s->Show(GameCanvas::gameScr);
+    // News on the current tab: the mark goes when the game screen comes back.
+    s->setIsNewTab(s->clanchat);
+    ASSERT_TRUE(Clan_Screen::isNew);
+    GameCanvas::gameScr->Show();
+    EXPECT_FALSE(Clan_Screen::isNew);
+    // News on another tab stays until that tab is looked at.
+    s->Show(GameCanvas::gameScr);
+    s->setIsNewTab(s->member);
+    GameCanvas::gameScr->Show();
+    EXPECT_TRUE(Clan_Screen::isNew);
+    // Without a crew nothing keeps the mark.
+    GameScreen::player->clan = nullptr;
+    GameCanvas::gameScr->Show();
+    EXPECT_FALSE(Clan_Screen::isNew);
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ std::vector<Picture> effectPictures() {
 
 std::vector<Picture> packedPictures() {
     std::vector<Picture> all = interfacePictures();
-    for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
+    for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &crewPictures, &numberPictures,
                   &impactPackedPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }

@@ -79,6 +79,7 @@ void registerMapRequests(RequestTable& table);       // map changes and map data
 void registerTalkRequests(RequestTable& table);      // NPC talk menus
 void registerChatRequests(RequestTable& table);      // speech bubbles
 void registerChatTabRequests(RequestTable& table);   // chat tab lines and friend requests
+void registerCrewRequests(RequestTable& table);      // the crew, its window and its chat
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver
