@@ -257,4 +257,28 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaintedWithItsTitleBandAtASmallAndALargeSi
     }
 }
 
+TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFocusedOne) {
+    GameCanvas::isTouch = false;
+    Player::ChucInCLan = InfoMemList::CAPTION_MEM;
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    // Donate, interact, close: left from the first goes to the last, right from the last to the first.
+    const struct {
+        int slot;
+        int want;
+    } steps[] = {{4, 2}, {6, 0}, {6, 1}, {4, 0}};
+    for (const auto& st : steps) {
+        MotherCanvas::keyMyHold[st.slot] = true;
+        dialog->updatekey();
+        MotherCanvas::keyMyHold[st.slot] = false;
+        EXPECT_EQ(dialog->idCommand, st.want) << st.slot;
+        for (int i = 0; i < dialog->cmdList.size(); ++i) EXPECT_EQ(dialog->cmdList.elementAt(i)->isSelect, i == st.want);
+    }
+    MotherCanvas::keyMyHold[5] = true;
+    dialog->updatekey();
+    MotherCanvas::keyMyHold[5] = false;
+    ASSERT_EQ(crewSent().size(), 1u);
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(2).t("Orla Venn").b(0)));
+}
+
 }  // namespace

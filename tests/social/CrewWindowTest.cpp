@@ -12,6 +12,7 @@
 #include "social/SocialPictures.h"
 #include "ui/GameCommands.h"
 #include "ui/MainTab.h"
+#include "ui/TField.h"
 
 namespace {
 
@@ -248,6 +249,23 @@ TEST_F(CrewWindowTest, TheGameScreenSetsTheCrewMarkAgainOnlyForATabThatKeepsItsM
     GameScreen::player->clan = nullptr;
     GameCanvas::gameScr->Show();
     EXPECT_FALSE(Clan_Screen::isNew);
+}
+
+TEST_F(CrewWindowTest, TheChatTabTakesTheTypingBackWhenItIsSelected) {
+    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+    GameCanvas::ClanScr = s;
+    // Another field took the typing meanwhile (the game's chat line, say).
+    TField other(0, 0, 40);
+    other.setFocus(true);
+    s->Show(GameCanvas::gameScr);
+    ASSERT_TRUE(s->clanchat->tfchat);
+    EXPECT_EQ(TField::currentTField, s->clanchat->tfchat.get());
+    other.setFocus(true);
+    s->getCurTab(1);
+    EXPECT_EQ(TField::currentTField, &other) << "the member tab has no line of its own";
+    s->getCurTab(0);
+    EXPECT_EQ(TField::currentTField, s->clanchat->tfchat.get());
+    other.setFocus(false);
 }
 
 }  // namespace
