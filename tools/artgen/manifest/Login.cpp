@@ -66,8 +66,8 @@ std::vector<Picture> effectPictures() {
 
 std::vector<Picture> packedPictures() {
     std::vector<Picture> all = interfacePictures();
-    for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &crewPictures, &numberPictures,
-                  &impactPackedPictures}) {
+    for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
+                  &impactPackedPictures, &crewPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;
