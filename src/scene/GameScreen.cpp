@@ -375,6 +375,7 @@ void GameScreen::Show() {
         if (Player::isAutoMaterial == 2 || Player::isAutoMaterial == 3) Player::SetDiamondToChest();
     }
     cmdInfoDoithu = nullptr;
+    if (auto* crew = Interface_Game::crewNews.get()) crew->recount();
 }
 
 void GameScreen::updateMoveObj(const ObjMove& move) {

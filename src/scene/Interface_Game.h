@@ -298,6 +298,9 @@ public:
     struct CrewNews {
         virtual ~CrewNews() = default;
         virtual bool hasNews() = 0;
+        // The game screen became current: the mark is cleared, then set again while a crew
+        // tab still carries its own new mark.
+        virtual void recount() = 0;
     };
     static Hook<CrewNews> crewNews;
     // Empties the notice and pop-up queues and drops the three ticker lines (character reset).

@@ -291,4 +291,22 @@ void ClanMessages::Clan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     applyOp(dis.readByte(), dis);
 }
 
-void ClanMessages::registerRoutes(GlobalMessageHandler& d) { d.route(Cmd_Message::CLAN, "Clan", &ClanMessages::Clan); }
+void ClanMessages::getInfoClanDao(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
+    // The owner stands as far as it was read: a cut message leaves the fields read so far.
+    auto owner = std::make_shared<MainClan>();
+    GameScreen::ClanDao = owner;
+    owner->ID = dis.readShort();
+    owner->idIcon = dis.readShort();
+    owner->name = dis.readUTF();
+    owner->nameCaption = dis.readUTF();
+    owner->level = dis.readShort();
+    owner->numMem = dis.readByte();
+    owner->maxNumMem = dis.readByte();
+    owner->rank = dis.readInt();
+}
+
+void ClanMessages::registerRoutes(GlobalMessageHandler& d) {
+    d.route(Cmd_Message::CLAN, "Clan", &ClanMessages::Clan);
+    d.route(Cmd_Message::GET_INFO_CLAN_DAO, "getInfoClanDao", &ClanMessages::getInfoClanDao);
+}

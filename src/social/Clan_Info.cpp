@@ -4,9 +4,14 @@
 
 #include "base/StaticState.h"
 #include "engine/mFont.h"
+#include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "engine/MainImage.h"
+#include "items/Potion.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
+#include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
@@ -22,6 +27,13 @@ namespace {
 // Crew text labels, rows of the identity, figures and attribute sections.
 constexpr int kLabels = 8;
 constexpr int kAttributeRows = 5;
+// A half of a section banner; the banner picture holds one row per section look.
+constexpr int kBannerHalfW = 51;
+constexpr int kBannerH = 20;
+constexpr int kPlusSize = 12;
+// Frames of the plus button: lit, and spent.
+constexpr int kPlusLit = 0;
+constexpr int kPlusOff = 3;
 
 int lineHeight() { return std::max(1, GameCanvas::hText); }
 
@@ -92,10 +104,7 @@ void Clan_Info::commandPointer(int index, int subIndex) {
     }
 }
 
-void Clan_Info::update() {
-    CamDetailChat.moveCamera();
-    ++lastTick;
-}
+void Clan_Info::update() { CamDetailChat.moveCamera(); }
 
 void Clan_Info::updatekey() {
     int step = 0;
@@ -151,8 +160,17 @@ void Clan_Info::paint(mGraphics& g) {
     g.translate(0, -CamDetailChat.cmx);
     const int ht = wItem;
     const int x0 = xBe + 2;
-    auto title = [&](int top, int rowsHigh, int bg, int section, const std::string& text) {
+    const int anchor = mGraphics::TOP | mGraphics::LEFT;
+    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    auto title = [&](int top, int rowsHigh, int bg, int section, int bannerRow, const std::string& text) {
         paintBorder(g, bg, -1, 0, rowsHigh * ht, top, idSelect == section);
+        if (imgBannerClan) {
+            const int mid = xBe + wCon / 2;
+            g.drawRegion(imgBannerClan, 0, bannerRow, kBannerHalfW, kBannerH, mGraphics::TRANS_NONE,
+                         static_cast<float>(mid - kBannerHalfW), static_cast<float>(top + 1), anchor);
+            g.drawRegion(imgBannerClan, 0, bannerRow, kBannerHalfW, kBannerH, mGraphics::TRANS_MIRROR,
+                         static_cast<float>(mid), static_cast<float>(top + 1), anchor);
+        }
         if (auto f = mFont::tahoma_7b_black) f->drawString(g, text, xBe + wCon / 2, top + 3, mFont::CENTER);
     };
     auto label = [&](int i) { return i < static_cast<int>(T::mNameClan.size()) ? T::mNameClan[i] : std::string(); };
@@ -161,18 +179,25 @@ void Clan_Info::paint(mGraphics& g) {
         if (fontpaint) fontpaint->drawString(g, label(i), x, y, mFont::LEFT);
         if (fontInfo) fontInfo->drawString(g, value, x + width(i), y, mFont::LEFT);
     };
+    SocialPictures::gI().need();
     const MainClan empty;
     const MainClan& c = clan ? *clan : empty;
     // Identity.
     int top = yBe;
-    title(top, 4, BG_ORANGE, 0, T::tabInfo);
+    title(top, 4, BG_ORANGE, 0, 0, T::tabInfo);
     pair(0, c.name, x0, top + ht);
     pair(1, c.nameCaption, x0, top + 2 * ht);
     pair(2, "", x0, top + 3 * ht);
+    paintFlag(g, c.idIcon, xBe + width(2) + 13, top + 3 * ht + 4);
     // Figures.
     top += 4 * ht;
-    title(top, 5, BG_BLUE_DARK, 1, T::chiso);
+    title(top, 5, BG_BLUE_DARK, 1, kBannerH, T::chiso);
     const int right = x0 + (wCon / 5) * 2;
+    if (captain() && c.isLevelUp > 0 && fraClanLevelUp) {
+        const int frames = std::max(1, fraClanLevelUp->nFrame);
+        fraClanLevelUp->drawFrame(GameCanvas::gameTick / 3 % frames, xBe + (wCon / 5) * 2 - 6, top + ht + 7,
+                                  mGraphics::TRANS_NONE, centre, g);
+    }
     const std::string exp = captain() && c.isLevelUp == 2 ? T::trungsinh
                                                            : std::to_string(c.xp) + "/" + std::to_string(c.maxXp);
     pair(3, std::to_string(c.level), x0, top + ht);
@@ -185,7 +210,7 @@ void Clan_Info::paint(mGraphics& g) {
     if (fontpaint) fontpaint->drawString(g, T::goldcoin + ": " + std::to_string(c.goldcoinClan), right, top + 4 * ht, mFont::LEFT);
     // Attributes.
     top += 5 * ht;
-    title(top, 6, BG_BLUE_DARK, 2, T::tabAttribute);
+    title(top, 6, BG_BLUE_DARK, 2, kBannerH, T::tabAttribute);
     if (c.pointAttri > 0 && mFont::tahoma_7_yellow) {
         mFont::tahoma_7_yellow->drawString(g, "+" + std::to_string(c.pointAttri), xBe + wCon - 2, top + 3, mFont::RIGHT);
     }
@@ -200,15 +225,41 @@ void Clan_Info::paint(mGraphics& g) {
             g.setColor(0x3FA34D);
             g.fillRect(xBe + 61, ry + 1, barW * std::clamp<int>(c.numAttribute[i], 0, c.maxAttri) / c.maxAttri, 10);
         }
+        if (captain() && imgPlusClan) {
+            // The focused attribute's button blinks while its section has the focus.
+            const bool blinkOff = idSelect == 2 && i == indexFocusAtt && GameCanvas::gameTick % 10 >= 7;
+            const int frame = c.pointAttri > 0 && !blinkOff ? kPlusLit : kPlusOff;
+            g.drawRegion(imgPlusClan, 0, frame * kPlusSize, kPlusSize, kPlusSize, mGraphics::TRANS_NONE,
+                         static_cast<float>(xBe + wCon - 8), static_cast<float>(ry + 6), centre);
+        }
     }
     // Notice.
     top += 6 * ht;
-    title(top, hplus + 1, BG_BLUE, 3, label(7));
+    title(top, hplus + 1, BG_BLUE, 3, 2 * kBannerH, label(7));
     for (size_t i = 0; i < strInfo.size(); ++i) {
         if (fontInfo) fontInfo->drawString(g, strInfo[i], xBe + 4, top + static_cast<int>(i + 1) * ht, mFont::LEFT);
     }
     GameCanvas::resetTrans(g);
     paintCmd(g);
+}
+
+void Clan_Info::paintFlag(mGraphics& g, int16_t icon, int cx, int cy) {
+    const auto flag = Potion::getIconClanBig(icon);
+    if (!flag || !flag->img || flag->w <= 0) return;
+    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    const int frames = flag->h / flag->w;
+    if (frames < 2) {
+        g.drawImage(flag->img, cx, cy, centre);
+        return;
+    }
+    if (framepaint >= frames) framepaint = 0;
+    // Each frame holds 3 ticks, the last one 15.
+    if (GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+        framepaint = (framepaint + 1) % frames;
+        lastTick = GameCanvas::gameTick;
+    }
+    g.drawRegion(flag->img, 0, flag->w * framepaint, flag->w, flag->w, mGraphics::TRANS_NONE, static_cast<float>(cx),
+                 static_cast<float>(cy), centre);
 }
 
 void Clan_Info::resetStatics() {

@@ -38,6 +38,7 @@ public:
     std::shared_ptr<InputDialog> input;
     // Rows of the notice, at least 2.
     int hplus = 2;
+    // The flag's animation: the tick of the last frame step and the frame shown.
     int lastTick = 0, framepaint = 0;
     // Rows scrolled to for each section.
     std::array<int, 6> hCam{0, 4, 8, 16, 20, 20};
@@ -61,6 +62,8 @@ public:
     static void resetStatics();
 
 private:
+    // The crew flag centred at (cx, cy); a strip of frames animates.
+    void paintFlag(mGraphics& g, int16_t icon, int cx, int cy);
     static bool captain();
     bool pointsLeft() const;
 };

@@ -10,6 +10,7 @@
 #include "scene/GameScreen.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
+#include "social/MsgInfoMemClan.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
@@ -65,8 +66,10 @@ void Clan_Mem::commandPointer(int index, int subIndex) {
 }
 
 void Clan_Mem::doMenuTouchPlayer() {
-    if (!selected()) return;
-    // The member dialog comes with the member's actions; until then a row opens nothing.
+    const auto row = selected();
+    if (!row) return;
+    memDialog = std::make_shared<MsgInfoMemClan>(row);
+    GameCanvas::subDialog = memDialog;
 }
 
 void Clan_Mem::update() {

@@ -8,6 +8,7 @@
 
 class InfoMemList;
 class MainClan;
+class MsgInfoMemClan;
 class iCommand;
 
 // The crew window's member list: one 30-pixel row per member; a row opens the member's
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<MainClan> clan;
     std::shared_ptr<iCommand> cmdView, cmdUpdate;
     int minChat = 0, maxChat = 0;
+    // The member dialog last opened: its world-message input replaces it as the sub-dialog and
+    // still reports to it.
+    std::shared_ptr<MsgInfoMemClan> memDialog;
 
     Clan_Mem(const std::string& name, int8_t type) : ChatDetail(name, type) {}
 

@@ -19,6 +19,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
+#include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -110,7 +111,10 @@ void Clan_Screen::getCurTab(int idSe) {
     if (idSe < 0 || idSe >= vecTabChat.size()) return;
     tabCur = vecTabChat.elementAt(idSe);
     resetCmd();
-    if (tabCur) tabCur->beginFocus();
+    if (!tabCur) return;
+    // The chat tab's line takes the typing again: another field may have taken it meanwhile.
+    if (tabCur->tfchat) tabCur->tfchat->setFocus(true);
+    tabCur->beginFocus();
 }
 
 void Clan_Screen::commandPointer(int index, int subIndex) {
@@ -141,6 +145,15 @@ void Clan_Screen::showOwnCrew() {
     if (!me || !me->clan) return;
     if (!GameCanvas::ClanScr) GameCanvas::ClanScr = std::make_shared<Clan_Screen>(me->clan);
     GameCanvas::ClanScr->Show(GameCanvas::gameScr);
+}
+
+void Clan_Screen::setNewEventCLan() {
+    isNew = false;
+    const auto& window = GameCanvas::ClanScr;
+    if (!ownCrew() || !window) return;
+    for (const auto& tab : window->vecTabChat) {
+        if (tab && tab->isNew) isNew = true;
+    }
 }
 
 void Clan_Screen::update() {

@@ -58,6 +58,8 @@ public:
     void updatekey() override;
     void updatePointer() override;
 
+    // Clears the HUD's crew mark and sets it again when a tab of the own crew's window is new.
+    static void setNewEventCLan();
     // The own crew's window over the game screen, built when there is none; nothing without a crew.
     static void showOwnCrew();
 

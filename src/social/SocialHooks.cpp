@@ -60,6 +60,7 @@ public:
 class CrewNewsOfSocial final : public Interface_Game::CrewNews {
 public:
     bool hasNews() override { return Clan_Screen::isNew; }
+    void recount() override { Clan_Screen::setNewEventCLan(); }
 };
 
 // A chat line over the own head also goes to the server tab, under the own name.

@@ -17,6 +17,7 @@ void SocialPictures::load() {
     AvMain::imgPlusClan = mImage::createImage("/interface/plusclan.png");
     AvMain::imgTabClan = mImage::createImage("/interface/tabclan.png");
     AvMain::imgChatClan = mImage::createImage("/interface/chatclan.png");
+    AvMain::fraClanLevelUp = LoadImageStatic::loadFraImage("/interface/clanlevelup.png", 12, 12);
     AvMain::fraIconClan = LoadImageStatic::loadFraImage("/interface/iconclan.png", 23, 16);
     AvMain::fraStatusOnline = LoadImageStatic::loadFraImage("/interface/statusonline.png", 5, 5);
     AvMain::imgComplete = mImage::createImage("/interface/complete.png");

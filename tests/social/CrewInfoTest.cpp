@@ -5,6 +5,9 @@
 #include "social/Clan_Info.h"
 #include "social/Clan_Screen.h"
 #include "social/MainClan.h"
+#include "social/SocialPictures.h"
+#include "support/RecordingGraphics.h"
+#include "ui/AvMain.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 
@@ -136,6 +139,54 @@ TEST_F(CrewInfoTest, TheTabIsPaintedAtASmallAndALargeSize) {
         EXPECT_TRUE(shows(mid, tab().yBe + 2 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_ORANGE])) << "identity";
         EXPECT_TRUE(shows(mid, tab().yBe + 6 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_BLUE_DARK])) << "figures";
     }
+}
+
+TEST_F(CrewInfoTest, BannersPlusButtonsAndTheLevelUpMarkArePaintedForTheCaptainOnly) {
+    SocialPictures::gI().need();
+    ASSERT_TRUE(AvMain::imgBannerClan && AvMain::imgPlusClan && AvMain::fraClanLevelUp);
+    crew().pointAttri = 2;
+    crew().isLevelUp = 1;
+    build();
+    auto& t = tab();
+    const struct {
+        int8_t rank;
+        bool captain;
+    } cases[] = {{InfoMemList::CAPTION_TRUONG, true}, {InfoMemList::CAPTION_PHO, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rank));
+        Player::ChucInCLan = c.rank;
+        testsupport::RecordingGraphics g;
+        g.name(AvMain::imgBannerClan, "banner");
+        g.name(AvMain::imgPlusClan, "plus");
+        g.name(AvMain::fraClanLevelUp->imgFrame, "levelup");
+        t.paint(g);
+        int banners = 0, mirrored = 0, lit = 0, spent = 0, sparks = 0;
+        for (const auto& call : g.calls) {
+            if (call.image == "banner") {
+                ++banners;
+                mirrored += call.transform == mGraphics::TRANS_MIRROR ? 1 : 0;
+                // The halves meet at the content's centre.
+                EXPECT_EQ(call.x, t.xBe + t.wCon / 2 - (call.transform == mGraphics::TRANS_MIRROR ? 0 : 51)) << call;
+                EXPECT_EQ(call.w, 51);
+            }
+            if (call.image == "plus") (call.sy == 0 ? lit : spent) += 1;
+            sparks += call.image == "levelup" ? 1 : 0;
+        }
+        EXPECT_EQ(banners, 8) << "two halves for each of the four sections";
+        EXPECT_EQ(mirrored, 4);
+        EXPECT_EQ(lit, c.captain ? 5 : 0) << "lit while points are unspent";
+        EXPECT_EQ(spent, 0);
+        EXPECT_EQ(sparks, c.captain ? 1 : 0);
+    }
+    // Spent points leave the buttons unlit.
+    Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
+    crew().pointAttri = 0;
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgPlusClan, "plus");
+    t.paint(g);
+    int spent = 0;
+    for (const auto& call : g.calls) spent += call.image == "plus" && call.sy != 0 ? 1 : 0;
+    EXPECT_EQ(spent, 5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "social/Clan_Mem.h"
 #include "social/Clan_Screen.h"
 #include "social/MainClan.h"
+#include "items/MainItem.h"
 #include "ui/MainTab.h"
 
 namespace {
@@ -201,6 +202,40 @@ TEST_F(CrewMessagesTest, FiguresInvitationsAndTheDonationClock) {
     send(Wire().b(13).i(600).i(7));
     EXPECT_EQ(crew()->vecMem.elementAt(0)->numTangqua, 7);
     EXPECT_GT(MainTab::CDDonateClan.timeCountDown, 0);
+}
+
+TEST_F(CrewMessagesTest, TheCrewBagTakesItsUpdates) {
+    Player::vecInvenClan.removeAllElements();
+    Player::vecInvenClan.addElement(std::make_shared<MainItem>(int8_t{4}, int16_t{2}, int16_t{77}));
+    Player::vecInvenClan.addElement(std::make_shared<MainItem>(int8_t{4}, int16_t{2}, int16_t{78}));
+    // Without a crew the bag update is still the crew bag's.
+    send(Wire().b(19).b(2).b(4).s(77));
+    ASSERT_EQ(Player::vecInvenClan.size(), 1);
+    EXPECT_EQ(Player::vecInvenClan.elementAt(0)->ID, 78);
+    // A cut update changes nothing.
+    send(Wire().b(19).b(2).b(4));
+    EXPECT_EQ(Player::vecInvenClan.size(), 1);
+    Player::vecInvenClan.removeAllElements();
+}
+
+TEST_F(CrewMessagesTest, TheIslandOwnerIsTheLastOneSentAndACutOneStaysAsFarAsRead) {
+    auto owner = [](int16_t id, const std::string& name) {
+        return Wire().s(id).s(12).t(name).t("Hale Dunmore").s(9).b(14).b(30).i(3);
+    };
+    deliver(Cmd_Message::GET_INFO_CLAN_DAO, owner(8, "Gullstone Crew"));
+    deliver(Cmd_Message::GET_INFO_CLAN_DAO, owner(9, "Tidewrack Crew"));
+    ASSERT_TRUE(GameScreen::ClanDao);
+    EXPECT_EQ(GameScreen::ClanDao->ID, 9);
+    EXPECT_EQ(GameScreen::ClanDao->name, "Tidewrack Crew");
+    EXPECT_EQ(GameScreen::ClanDao->nameCaption, "Hale Dunmore");
+    EXPECT_EQ(GameScreen::ClanDao->maxNumMem, 30);
+    EXPECT_EQ(GameScreen::ClanDao->rank, 3);
+    deliver(Cmd_Message::GET_INFO_CLAN_DAO, Wire().s(10).s(13).t("Reefward"));
+    ASSERT_TRUE(GameScreen::ClanDao);
+    EXPECT_EQ(GameScreen::ClanDao->ID, 10);
+    EXPECT_EQ(GameScreen::ClanDao->name, "Reefward");
+    EXPECT_EQ(GameScreen::ClanDao->level, 0);
+    GameScreen::ClanDao = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "social/SocialPictures.h"
 #include "ui/GameCommands.h"
 #include "ui/MainTab.h"
+#include "ui/TField.h"
 
 namespace {
 
@@ -228,6 +229,43 @@ TEST_F(CrewWindowTest, TheWindowIsPaintedWithItsStripAtASmallAndALargeSize) {
         s.lastScreen.reset();
         GameCanvas::ClanScr = nullptr;
     }
+}
+
+TEST_F(CrewWindowTest, TheGameScreenSetsTheCrewMarkAgainOnlyForATabThatKeepsItsMark) {
+    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+    GameCanvas::ClanScr = s;
+    s->Show(GameCanvas::gameScr);
+    // News on the current tab: the mark goes when the game screen comes back.
+    s->setIsNewTab(s->clanchat);
+    ASSERT_TRUE(Clan_Screen::isNew);
+    GameCanvas::gameScr->Show();
+    EXPECT_FALSE(Clan_Screen::isNew);
+    // News on another tab stays until that tab is looked at.
+    s->Show(GameCanvas::gameScr);
+    s->setIsNewTab(s->member);
+    GameCanvas::gameScr->Show();
+    EXPECT_TRUE(Clan_Screen::isNew);
+    // Without a crew nothing keeps the mark.
+    GameScreen::player->clan = nullptr;
+    GameCanvas::gameScr->Show();
+    EXPECT_FALSE(Clan_Screen::isNew);
+}
+
+TEST_F(CrewWindowTest, TheChatTabTakesTheTypingBackWhenItIsSelected) {
+    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+    GameCanvas::ClanScr = s;
+    // Another field took the typing meanwhile (the game's chat line, say).
+    TField other(0, 0, 40);
+    other.setFocus(true);
+    s->Show(GameCanvas::gameScr);
+    ASSERT_TRUE(s->clanchat->tfchat);
+    EXPECT_EQ(TField::currentTField, s->clanchat->tfchat.get());
+    other.setFocus(true);
+    s->getCurTab(1);
+    EXPECT_EQ(TField::currentTField, &other) << "the member tab has no line of its own";
+    s->getCurTab(0);
+    EXPECT_EQ(TField::currentTField, s->clanchat->tfchat.get());
+    other.setFocus(false);
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ std::vector<Picture> effectPictures();     // packed effect images by id
 std::vector<Picture> backdropPictures();   // map and login backdrops, clouds and weather
 std::vector<Picture> serverPictures();     // the test server's set, by global id
 std::vector<Picture> passagePictures();    // the scripted sea passages
+std::vector<Picture> crewPictures();       // the crew window
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)

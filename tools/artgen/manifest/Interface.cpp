@@ -141,8 +141,6 @@ std::vector<Picture> interfacePictures() {
     }
     add(out, icon("/interface/donateclan.png", 16, 16, G::Coin, Gold));
     add(out, icon("/interface/lvclan.png", 16, 16, G::Star, Violet));
-    add(out, pic("/interface/bannerclan.png", 60, 20, Look::Banner, {G::Flag}, Red));
-    add(out, icon("/interface/plusclan.png", 12, 12, G::Plus, Green));
     add(out, pic("/interface/bordericon.png", 24, 24, Look::Panel, {}, Stone));
     add(out, icon("/interface/reward.png", 20, 20, G::Gift, Red));
     // Crew window tab halves: plain, then selected.

@@ -67,7 +67,8 @@ std::vector<Picture> effectPictures() {
 std::vector<Picture> packedPictures() {
     std::vector<Picture> all = interfacePictures();
     for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
-                  &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures}) {
+                  &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures,
+                  &crewPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;

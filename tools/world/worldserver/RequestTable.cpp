@@ -42,6 +42,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
         registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
         registerBagRequests,
+        registerCrewRequests,
     };
     return all;
 }

@@ -57,6 +57,8 @@ public:
     void setMonstersWander(bool wander);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
+    // Every player belongs to one crew with scripted hands (off unless a test asks).
+    void setCrewAboard(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

@@ -68,6 +68,15 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         size_t chars = 0;
         for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
         if (r.ok()) return " to=" + printable(to) + " chars=" + std::to_string(chars);
+    } else if (command == cmd::CLAN) {
+        // The request type, and of a crew chat line only its length.
+        const int type = r.byte();
+        if (!r.ok()) return "";
+        if (type != 0) return " type=" + std::to_string(type);
+        const std::string text = r.utf();
+        size_t chars = 0;
+        for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
+        if (r.ok()) return " type=0 chars=" + std::to_string(chars);
     } else if (command == cmd::FRIEND) {
         const int op = r.byte();
         const int id = r.intv();

@@ -52,6 +52,11 @@ void World::setMonstersWander(bool wander) {
     w_.monstersWander = wander;
 }
 
+void World::setCrewAboard(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.crewAboard = on;
+}
+
 void World::setChatGreetings(bool on) {
     std::lock_guard<std::mutex> g(m_);
     w_.chatGreetings = on;

@@ -25,6 +25,8 @@ struct Session {
     bool chatGreeted = false;
     // The bag went to the client since its login.
     bool bagSent = false;
+    // The character has been told of its crew.
+    bool crewAnnounced = false;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
@@ -70,6 +72,9 @@ public:
     bool monstersWander = true;
     // Newcomers are greeted in the chat window.
     bool chatGreetings = false;
+    // Every player belongs to the world's crew (off unless a test asks); the last crew chat id.
+    bool crewAboard = false;
+    int crewChatId = 1;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {

@@ -1,0 +1,299 @@
+#include "social/MsgInfoMemClan.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
+#include "items/TabInventory.h"
+#include "net/GlobalService.h"
+#include "scene/GameScreen.h"
+#include "scene/GameScreenCommands.h"
+#include "social/Clan_Screen.h"
+#include "social/InfoMemList.h"
+#include "social/SocialRequests.h"
+#include "ui/GameCanvas.h"
+#include "ui/InputDialog.h"
+#include "ui/MainTab.h"
+#include "ui/TField.h"
+#include "ui/TabScreen.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "world/MainObject.h"
+#include "world/Player.h"
+
+namespace {
+
+using M = MsgInfoMemClan;
+
+constexpr int kW = 160;
+constexpr int kH = 140;
+constexpr int kOfficerH = 150;
+constexpr int kButtonCell = 27;
+constexpr int kButtonShift = 15;
+constexpr int kTitleBand = 0xF3B74E;
+constexpr int kAnyRank = -1;
+
+// Kept in one place so a change of who may do what is one edit. The last row catches every
+// rank the rows above do not name, negative and unknown ones included.
+const std::array<M::RankGate, 5> kGates{{
+    {false, InfoMemList::CAPTION_TRUONG, {M::CMD_DONATE, M::CMD_GIAOTIEP},
+     {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK},
+     {InfoMemList::CAPTION_PHO, InfoMemList::CAPTION_HOATIEU, InfoMemList::CAPTION_MEM}},
+    {false, InfoMemList::CAPTION_PHO, {M::CMD_DONATE, M::CMD_GIAOTIEP},
+     {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK},
+     {InfoMemList::CAPTION_HOATIEU, InfoMemList::CAPTION_MEM}},
+    {false, kAnyRank, {M::CMD_DONATE, M::CMD_GIAOTIEP}, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND}, {}},
+    {true, InfoMemList::CAPTION_TRUONG, {M::CMD_INVEN, M::CMD_WORLD, M::CMD_ICON_CLAN, M::CMD_GOP_RUBY}, {}, {}},
+    {true, InfoMemList::CAPTION_PHO, {M::CMD_INVEN, M::CMD_LEAVE, M::CMD_WORLD, M::CMD_GOP_RUBY}, {}, {}},
+}};
+const M::RankGate kOwnPlain{true, kAnyRank, {M::CMD_LEAVE, M::CMD_GOP_RUBY}, {}, {}};
+
+std::string rankCaption(int rank) { return InfoMemList::getCaptionClan(rank); }
+
+}  // namespace
+
+const MsgInfoMemClan::RankGate& MsgInfoMemClan::gateFor(bool ownRow, int rank) {
+    for (const auto& g : kGates) {
+        if (g.ownRow == ownRow && (g.rank == rank || g.rank == kAnyRank)) return g;
+    }
+    return kOwnPlain;
+}
+
+MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : mem(std::move(member)) {
+    if (!mem) return;
+    beginDia();
+    fontDia = mFont::tahoma_7b_black;
+    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE_MEM, this);
+    cmdGiaoTiep = std::make_shared<iCommand>(T::Giaotiep, CMD_GIAOTIEP, this);
+    cmdDonate = std::make_shared<iCommand>(T::strDonate, CMD_DONATE, this);
+    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
+    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
+    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
+    cmdPhongChuc = std::make_shared<iCommand>(T::phongchuc, CMD_PHONG_CHUC, this);
+    cmdKick = std::make_shared<iCommand>(T::kickClan, CMD_KICK, this);
+    cmdLeave = std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE, this);
+    cmdGopRuby = std::make_shared<iCommand>(T::donggop, CMD_GOP_RUBY, this);
+    cmdInven = std::make_shared<iCommand>(T::Khobang, CMD_INVEN, this);
+    cmdWorld = std::make_shared<iCommand>(T::WorldChanel, CMD_WORLD, this);
+    cmdIconClan = std::make_shared<iCommand>(T::khoHuyHieu, CMD_ICON_CLAN, this);
+
+    for (int index : buttonIndexes()) cmdList.addElement(commandOf(index));
+    if (!GameCanvas::isTouch) cmdList.addElement(cmdClose);
+
+    const bool officer =
+        Player::ChucInCLan == InfoMemList::CAPTION_TRUONG || Player::ChucInCLan == InfoMemList::CAPTION_PHO;
+    wDia = maxWShow = kW;
+    hDia = officer || !GameCanvas::isTouch ? GameCanvas::hCommand + kOfficerH : kH;
+    wShowPaper = wDia;
+    xDia = MotherCanvas::hw - wDia / 2;
+    yDia = MotherCanvas::hh - hDia / 2;
+    wItem = kButtonCell;
+    setPosCmdNew(kButtonShift, false);
+    if (GameCanvas::isTouch) cmdClose->setPos(MotherCanvas::hw + 55, yDia - GameCanvas::hCommand / 2, MainTab::fraCloseTab, "");
+    backCMD = cmdClose;
+}
+
+bool MsgInfoMemClan::isOwnRow() const {
+    return mem && GameScreen::player && mem->name == GameScreen::player->name;
+}
+
+std::vector<int> MsgInfoMemClan::buttonIndexes() const { return gateFor(isOwnRow(), Player::ChucInCLan).buttons; }
+
+std::shared_ptr<iCommand> MsgInfoMemClan::commandOf(int index) {
+    switch (index) {
+        case CMD_GIAOTIEP: return cmdGiaoTiep;
+        case CMD_DONATE: return cmdDonate;
+        case CMD_INFO: return cmdInfo;
+        case CMD_CHAT: return cmdChat;
+        case CMD_ADD_FRIEND: return cmdAddFriend;
+        case CMD_PHONG_CHUC: return cmdPhongChuc;
+        case CMD_KICK: return cmdKick;
+        case CMD_LEAVE: return cmdLeave;
+        case CMD_GOP_RUBY: return cmdGopRuby;
+        case CMD_INVEN: return cmdInven;
+        case CMD_WORLD: return cmdWorld;
+        case CMD_ICON_CLAN: return cmdIconClan;
+        default: return cmdClose;
+    }
+}
+
+void MsgInfoMemClan::openMenu(const std::vector<int>& entries, bool asRanks) {
+    auto items = std::make_shared<GameScreenCommands::CommandList>();
+    for (int entry : entries) {
+        if (asRanks) {
+            // A set-rank entry carries the rank it offers as its sub-index.
+            items->addElement(std::make_shared<iCommand>(rankCaption(entry), CMD_SET_RANK, entry, this));
+        } else {
+            items->addElement(commandOf(entry));
+        }
+    }
+    if (items->size() > 0) GameScreenCommands::openMenu(items, mem->name);
+}
+
+void MsgInfoMemClan::openCrewStore() {
+    GameCanvas::end_Dialog();
+    auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    screen->isShopClan = true;
+    GameCanvas::tabShopScr = screen;
+    // The page shows the crew bag itself, which the bag updates keep current.
+    std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag(std::shared_ptr<void>{}, &Player::vecInvenClan);
+    auto page = std::make_shared<TabInventory>(T::Khobang, bag, 0, MainTab::xTab);
+    page->initCmd();
+    GameCanvas::tabInvenClan = page;
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(page);
+    screen->addVecTab(tabs);
+    screen->idSelect = 0;
+    screen->Show(GameCanvas::ClanScr ? std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr)
+                                     : std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    screen->typeCurrent = TabScreen::INFO;
+    screen->setTabSelect();
+}
+
+void MsgInfoMemClan::commandPointer(int index, int subIndex) {
+    if (!mem) return;
+    // Ending the dialog drops the canvas's hold on it while this call still runs.
+    const auto keep = GameCanvas::subDialog;
+    const std::string name = mem->name;
+    const auto& gate = gateFor(isOwnRow(), Player::ChucInCLan);
+    switch (index) {
+        case CMD_CLOSE_MEM: GameCanvas::end_Dialog(); break;
+        case CMD_GIAOTIEP: openMenu(gate.interactions, false); break;
+        case CMD_KICK_SEND:
+            SocialRequests::Clan_CMD(1, name, 0, 0);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_DONATE: SocialRequests::Clan_CMD(2, name, 0, 0); break;
+        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(name); break;
+        case CMD_CHAT: GameScreen::ShowChatTab(name); break;
+        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); break;
+        case CMD_PHONG_CHUC: openMenu(gate.ranksOffered, true); break;
+        case CMD_LEAVE_SEND:
+            SocialRequests::Clan_CMD(4, std::string(), 0, 0);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_KICK:
+            GameCanvas::Start_Normal_DiaLog(T::banmuon + " " + name + " " + T::khoibang,
+                                            std::make_shared<iCommand>(T::kickClan, CMD_KICK_SEND, this), true);
+            break;
+        case CMD_LEAVE:
+            GameCanvas::Start_Normal_DiaLog(T::banmuon + " " + T::khoibang,
+                                            std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE_SEND, this), true);
+            break;
+        case CMD_GOP_RUBY:
+            SocialRequests::Clan_CMD(15, std::string(), 0, 0);
+            GameCanvas::end_Dialog();
+            break;
+        case CMD_SET_RANK: {
+            // Only a rank this own rank may hand out goes to the server.
+            const auto& offered = gate.ranksOffered;
+            if (std::find(offered.begin(), offered.end(), subIndex) != offered.end()) {
+                SocialRequests::Clan_CMD(3, name, 0, subIndex);
+            }
+            break;
+        }
+        case CMD_INVEN: openCrewStore(); break;
+        case CMD_WORLD:
+            if (input && input->tfInput) {
+                input->tfInput->setText("");
+            } else {
+                input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung,
+                                                       std::make_shared<iCommand>(T::chat, CMD_WORLD_SEND, this),
+                                                       false, T::WorldChanel);
+            }
+            // The input takes the card's place; the member tab keeps the card alive for it.
+            GameCanvas::subDialog = input;
+            break;
+        case CMD_WORLD_SEND: {
+            // The world message costs the player: it goes out only once confirmed.
+            const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
+            if (text.empty()) {
+                GameCanvas::end_Dialog();
+                break;
+            }
+            GameCanvas::Start_Normal_DiaLog(T::worldPaidAsk,
+                                            std::make_shared<iCommand>(T::chat, CMD_WORLD_CONFIRMED, this), true);
+            break;
+        }
+        case CMD_WORLD_CONFIRMED: {
+            const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
+            if (!text.empty()) SocialRequests::World_Chanel(1, text);
+            GameCanvas::end_Dialog();
+            break;
+        }
+        case CMD_ICON_CLAN: GlobalService::Send_Type(CMD_BADGE_STORE, 1); break;
+        default: break;
+    }
+}
+
+void MsgInfoMemClan::update() {
+    if (isClose) {
+        updateClose();
+        return;
+    }
+    updateOpen();
+    if (GameCanvas::isTouchNoOrPC()) updatekey();
+    updatePointer();
+}
+
+void MsgInfoMemClan::updatekey() {
+    const int n = cmdList.size();
+    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+        if (GameCanvas::keyMove(0)) {
+            GameCanvas::ClearkeyMove(0);
+            idCommand = idCommand <= 0 ? n - 1 : idCommand - 1;
+        } else if (GameCanvas::keyMove(2)) {
+            GameCanvas::ClearkeyMove(2);
+            idCommand = idCommand >= n - 1 ? 0 : idCommand + 1;
+        }
+        idCommand = std::clamp(idCommand, 0, n - 1);
+        if (!GameCanvas::isTouch && cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
+        for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
+        if (GameCanvas::keyMyHold[5]) {
+            GameCanvas::clearKeyHold(5);
+            GameCanvas::clearKeyPressed(5);
+            if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
+            return;
+        }
+    }
+    updatekeyPC();
+}
+
+void MsgInfoMemClan::updatePointer() {
+    MsgDialog::updatePointer();
+    if (cmdClose && GameCanvas::isTouch) cmdClose->updatePointer();
+}
+
+void MsgInfoMemClan::paint(mGraphics& g) {
+    if (!mem) return;
+    GameCanvas::resetTrans(g);
+    paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10, PAPER_NORMAL);
+    g.setColor(kTitleBand);
+    g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
+    FontBorderColor(g, T::info, xDia + wDia / 2, yDia - 18, mFont::CENTER, 6, 5);
+    const int mini = miniItem;
+    const int x1 = xDia + 3 * mini;
+    const int y1 = yDia + 3;
+    const int ht = std::max(1, GameCanvas::hText);
+    MainObject::paintHeadListWhere(g, mem->head, mem->hair, mem->hat, x1 + 2 * mini, yDia + mini + 49,
+                                   mGraphics::TRANS_MIRROR);
+    FontBorderColor(g, mem->name, x1 + 2 * mini + 16, yDia + mini / 2 + 4, mFont::LEFT, 0, 7);
+    if (auto f = mFont::tahoma_7b_black) {
+        f->drawString(g, rankCaption(mem->chucInClan), x1 + 2 * mini + 16, y1 + ht, mFont::LEFT);
+        const std::array<std::string, 5> lines{
+            T::capdo + ": " + std::to_string(mem->Lv),
+            T::tangqua + ": " + std::to_string(mem->numTangqua),
+            T::nhiemvu + ": " + std::to_string(mem->numQuest),
+            T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
+            T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
+        };
+        for (size_t i = 0; i < lines.size(); ++i) f->drawString(g, lines[i], x1, y1 + static_cast<int>(i + 2) * ht, mFont::LEFT);
+    }
+    for (const auto& cmd : cmdList) {
+        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
+    }
+    if (GameCanvas::isTouch && cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
+    GameCanvas::resetTrans(g);
+}

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SocialFixture.h"
+#include "engine/MotherCanvas.h"
+#include "social/Clan_Mem.h"
+#include "social/Clan_Screen.h"
+#include "social/MainClan.h"
+#include "social/MsgInfoMemClan.h"
+#include "ui/InputDialog.h"
+#include "ui/Menu.h"
+#include "ui/TField.h"
+#include "ui/TabScreen.h"
+
+namespace {
+
+using socialtest::SocialFixture;
+using socialtest::Wire;
+using M = MsgInfoMemClan;
+
+class CrewMemberDialogTest : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        for (const char* n : {"Orla Venn", "Ysolde"}) {
+            auto row = std::make_shared<InfoMemList>(static_cast<int16_t>(60 + crew().vecMem.size()));
+            row->name = n;
+            crew().vecMem.addElement(row);
+        }
+        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+    }
+    void TearDown() override {
+        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
+        if (GameCanvas::tabShopScr) GameCanvas::tabShopScr->lastScreen.reset();
+        GameCanvas::ClanScr = nullptr;
+        GameCanvas::subDialog = nullptr;
+        GameCanvas::currentDialog = nullptr;
+        SocialFixture::TearDown();
+    }
+    static MainClan& crew() { return *GameScreen::player->clan; }
+    static std::shared_ptr<InfoMemList> other() { return crew().vecMem.elementAt(0); }
+    static std::shared_ptr<InfoMemList> own() { return crew().vecMem.elementAt(1); }
+    // Opens the card the way the member tab does, for row r.
+    static std::shared_ptr<M> open(int r) {
+        auto& tab = *GameCanvas::ClanScr->member;
+        tab.idSelect = r;
+        tab.doMenuTouchPlayer();
+        return std::dynamic_pointer_cast<M>(GameCanvas::subDialog);
+    }
+    static std::vector<int> indexes(const Menu::CommandList& list) {
+        std::vector<int> out;
+        for (const auto& c : list) out.push_back(c ? c->indexMenu : -99);
+        return out;
+    }
+    static std::vector<int> menuEntries() {
+        std::vector<int> out;
+        if (GameCanvas::menu && GameCanvas::menu->menuItems) {
+            for (const auto& c : *GameCanvas::menu->menuItems) out.push_back(c->indexMenu == M::CMD_SET_RANK ? c->subIndex : c->indexMenu);
+        }
+        return out;
+    }
+    std::vector<requests::Bytes> crewSent() const {
+        std::vector<requests::Bytes> out;
+        for (const auto& s : sentOf(Cmd_Message::CLAN)) out.push_back(s.body);
+        return out;
+    }
+};
+
+TEST_F(CrewMemberDialogTest, TheButtonsFollowTheRowAndTheOwnRank) {
+    const struct {
+        bool ownRow;
+        int rank;
+        bool touch;
+        std::vector<int> want;
+    } cases[] = {
+        {false, 0, true, {M::CMD_DONATE, M::CMD_GIAOTIEP}},
+        {false, 1, true, {M::CMD_DONATE, M::CMD_GIAOTIEP}},
+        {false, 10, true, {M::CMD_DONATE, M::CMD_GIAOTIEP}},
+        {true, 0, true, {M::CMD_INVEN, M::CMD_WORLD, M::CMD_ICON_CLAN, M::CMD_GOP_RUBY}},
+        {true, 1, true, {M::CMD_INVEN, M::CMD_LEAVE, M::CMD_WORLD, M::CMD_GOP_RUBY}},
+        {true, 2, true, {M::CMD_LEAVE, M::CMD_GOP_RUBY}},
+        {true, 10, true, {M::CMD_LEAVE, M::CMD_GOP_RUBY}},
+        {true, 7, true, {M::CMD_LEAVE, M::CMD_GOP_RUBY}},
+        {true, -1, true, {M::CMD_LEAVE, M::CMD_GOP_RUBY}},
+        // Without touch the close command follows as the last button.
+        {true, 0, false, {M::CMD_INVEN, M::CMD_WORLD, M::CMD_ICON_CLAN, M::CMD_GOP_RUBY, M::CMD_CLOSE_MEM}},
+        {false, 2, false, {M::CMD_DONATE, M::CMD_GIAOTIEP, M::CMD_CLOSE_MEM}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "own " << c.ownRow << " rank " << c.rank << " touch " << c.touch);
+        GameCanvas::isTouch = c.touch;
+        Player::ChucInCLan = static_cast<int8_t>(c.rank);
+        auto dialog = open(c.ownRow ? 1 : 0);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(indexes(dialog->cmdList), c.want);
+        EXPECT_EQ(dialog->backCMD, dialog->cmdClose);
+        // Officers and key devices get the taller card.
+        const bool tall = c.rank == 0 || c.rank == 1 || !c.touch;
+        EXPECT_EQ(dialog->hDia, tall ? GameCanvas::hCommand + 150 : 140);
+    }
+}
+
+TEST_F(CrewMemberDialogTest, TheInteractionMenuAndTheRanksOfferedFollowTheOwnRank) {
+    const struct {
+        int rank;
+        std::vector<int> interactions;
+        std::vector<int> ranks;
+    } cases[] = {
+        {0, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK}, {1, 2, 10}},
+        {1, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK}, {2, 10}},
+        {2, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND}, {}},
+        {10, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rank);
+        Player::ChucInCLan = static_cast<int8_t>(c.rank);
+        auto dialog = open(0);
+        ASSERT_TRUE(dialog);
+        if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
+        dialog->commandPointer(M::CMD_GIAOTIEP, 0);
+        EXPECT_EQ(menuEntries(), c.interactions);
+        if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
+        dialog->commandPointer(M::CMD_PHONG_CHUC, 0);
+        EXPECT_EQ(menuEntries(), c.ranks);
+    }
+}
+
+TEST_F(CrewMemberDialogTest, ARankTheOwnRankMayNotGiveIsNotSent) {
+    Player::ChucInCLan = InfoMemList::CAPTION_PHO;
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    dialog->commandPointer(M::CMD_SET_RANK, InfoMemList::CAPTION_PHO);
+    dialog->commandPointer(M::CMD_SET_RANK, InfoMemList::CAPTION_TRUONG);
+    EXPECT_TRUE(crewSent().empty());
+    dialog->commandPointer(M::CMD_SET_RANK, InfoMemList::CAPTION_HOATIEU);
+    ASSERT_EQ(crewSent().size(), 1u);
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(3).t("Orla Venn").b(2)));
+    EXPECT_EQ(GameCanvas::subDialog, dialog) << "setting a rank leaves the card open";
+}
+
+TEST_F(CrewMemberDialogTest, AGiftStaysOpenAndAKickAsksFirstThenEnds) {
+    Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    dialog->cmdDonate->perform();
+    ASSERT_EQ(crewSent().size(), 1u);
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(2).t("Orla Venn").b(0)));
+    EXPECT_EQ(GameCanvas::subDialog, dialog);
+
+    dialog->cmdKick->perform();
+    EXPECT_EQ(crewSent().size(), 1u) << "nothing is sent before the confirmation";
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(ask);
+    ASSERT_GT(ask->cmdList.size(), 0);
+    auto yes = ask->cmdList.elementAt(0);
+    EXPECT_EQ(yes->indexMenu, M::CMD_KICK_SEND);
+    dialog.reset();
+    yes->perform();
+    ASSERT_EQ(crewSent().size(), 2u);
+    EXPECT_EQ(crewSent()[1], requests::Bytes(Wire().b(1).t("Orla Venn").b(0)));
+    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(CrewMemberDialogTest, OwnRowActionsSendTheirRequests) {
+    Player::ChucInCLan = InfoMemList::CAPTION_MEM;
+    auto dialog = open(1);
+    ASSERT_TRUE(dialog);
+    dialog->cmdGopRuby->perform();
+    EXPECT_EQ(crewSent(), std::vector<requests::Bytes>{requests::Bytes(Wire().b(15))});
+    EXPECT_FALSE(GameCanvas::subDialog) << "contributing ends the card";
+
+    dialog = open(1);
+    dialog->cmdLeave->perform();
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(ask);
+    ask->cmdList.elementAt(0)->perform();
+    ASSERT_EQ(crewSent().size(), 2u);
+    EXPECT_EQ(crewSent()[1], requests::Bytes(Wire().b(4)));
+
+    dialog = open(1);
+    dialog->commandPointer(M::CMD_ICON_CLAN, 0);
+    ASSERT_EQ(sentOf(static_cast<int8_t>(M::CMD_BADGE_STORE)).size(), 1u);
+    EXPECT_EQ(sentOf(static_cast<int8_t>(M::CMD_BADGE_STORE))[0].body, requests::Bytes(Wire().b(1)));
+}
+
+TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutOnlyWhenConfirmed) {
+    Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
+    auto dialog = open(1);
+    ASSERT_TRUE(dialog);
+    dialog.reset();
+    auto card = GameCanvas::ClanScr->member->memDialog;
+    card->cmdWorld->perform();
+    auto input = card->input;
+    ASSERT_TRUE(input && input->tfInput);
+    EXPECT_EQ(GameCanvas::subDialog, input);
+    input->tfInput->setText("Crew muster at dusk");
+    card->cmdWorld->perform();
+    EXPECT_EQ(card->input, input) << "one input dialog";
+    EXPECT_EQ(input->tfInput->text, "");
+    input->tfInput->setText("Crew muster at dusk");
+
+    card.reset();
+    // The card is gone from the canvas but its input still reaches it.
+    ASSERT_TRUE(GameCanvas::ClanScr->member->memDialog);
+    GameCanvas::ClanScr->member->memDialog->commandPointer(M::CMD_WORLD_SEND, 0);
+    EXPECT_TRUE(sentOf(Cmd_Message::WORLD_CHANEL).empty()) << "the paid message waits for the answer";
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(ask);
+    ask->cmdList.elementAt(0)->perform();
+    ASSERT_EQ(sentOf(Cmd_Message::WORLD_CHANEL).size(), 1u);
+    EXPECT_EQ(sentOf(Cmd_Message::WORLD_CHANEL)[0].body, requests::Bytes(Wire().b(1).t("Crew muster at dusk")));
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(GameCanvas::subDialog);
+}
+
+TEST_F(CrewMemberDialogTest, TheCrewStoreOpensOverTheWindowOnTheCrewBag) {
+    Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
+    auto dialog = open(1);
+    ASSERT_TRUE(dialog);
+    dialog->cmdInven->perform();
+    EXPECT_FALSE(GameCanvas::subDialog);
+    ASSERT_TRUE(GameCanvas::tabShopScr);
+    EXPECT_TRUE(GameCanvas::tabShopScr->isShopClan);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::tabShopScr));
+    EXPECT_EQ(GameCanvas::tabShopScr->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr));
+    ASSERT_TRUE(GameCanvas::tabInvenClan);
+    EXPECT_EQ(GameCanvas::tabInvenClan->vecShop.get(), &Player::vecInvenClan) << "the bag itself, not a copy";
+}
+
+TEST_F(CrewMemberDialogTest, ASelectionOutsideTheListOpensNothing) {
+    auto& tab = *GameCanvas::ClanScr->member;
+    for (int r : {-1, 2, 40}) {
+        tab.idSelect = r;
+        tab.doMenuTouchPlayer();
+        EXPECT_FALSE(GameCanvas::subDialog) << r;
+    }
+}
+
+TEST_F(CrewMemberDialogTest, TheCardIsPaintedWithItsTitleBandAtASmallAndALargeSize) {
+    for (auto size : {std::pair{240, 200}, std::pair{800, 480}}) {
+        SCOPED_TRACE(size.first);
+        canvasfake::setScreen(size.first, size.second);
+        frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
+        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        other()->Lv = 33;
+        auto dialog = open(0);
+        ASSERT_TRUE(dialog);
+        GameCanvas::currentScreen = GameCanvas::ClanScr;
+        paint();
+        EXPECT_TRUE(shows(dialog->xDia + dialog->wDia / 2 - 50, dialog->yDia - 14, 0xF3B74E)) << "title band";
+        EXPECT_TRUE(shows(dialog->xDia + dialog->wDia / 2 - 35, dialog->yDia - 8, 0xF3B74E)) << "title band";
+        GameCanvas::ClanScr->lastScreen.reset();
+        GameCanvas::subDialog = nullptr;
+    }
+}
+
+TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFocusedOne) {
+    GameCanvas::isTouch = false;
+    Player::ChucInCLan = InfoMemList::CAPTION_MEM;
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    // Donate, interact, close: left from the first goes to the last, right from the last to the first.
+    const struct {
+        int slot;
+        int want;
+    } steps[] = {{4, 2}, {6, 0}, {6, 1}, {4, 0}};
+    for (const auto& st : steps) {
+        MotherCanvas::keyMyHold[st.slot] = true;
+        dialog->updatekey();
+        MotherCanvas::keyMyHold[st.slot] = false;
+        EXPECT_EQ(dialog->idCommand, st.want) << st.slot;
+        for (int i = 0; i < dialog->cmdList.size(); ++i) EXPECT_EQ(dialog->cmdList.elementAt(i)->isSelect, i == st.want);
+    }
+    MotherCanvas::keyMyHold[5] = true;
+    dialog->updatekey();
+    MotherCanvas::keyMyHold[5] = false;
+    ASSERT_EQ(crewSent().size(), 1u);
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(2).t("Orla Venn").b(0)));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's crew without a client: the data the window asks for, the chat line every
+// playing member gets back, and nothing at all while the world has no crew.
+namespace {
+
+using namespace worldserver;
+
+Bytes loginBody(const std::string& user, const std::string& pass) {
+    BodyWriter w;
+    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
+    return w.take();
+}
+
+class CrewWorldTest : public ::testing::Test {
+protected:
+    CrewWorldTest() : world(makeContent(), 7, pictures) {}
+    void enter(int connection) {
+        world.handle(connection, cmd::LOGIN, loginBody("mira", "seabird7"));
+        world.handle(connection, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    }
+    // The crew frames of out, as their ops.
+    static std::vector<int> ops(const std::vector<Outgoing>& out) {
+        std::vector<int> got;
+        for (const auto& o : out) {
+            if (o.command == cmd::CLAN && !o.body.empty()) got.push_back(static_cast<int8_t>(o.body[0]));
+        }
+        return got;
+    }
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(CrewWorldTest, TheWindowsRequestGetsTheCrewItsMembersAndItsChat) {
+    world.setCrewAboard(true);
+    enter(0);
+    bool announced = false;
+    for (int i = 0; i < 20 && !announced; ++i) {
+        for (int op : ops(world.tick())) announced = announced || op == 0;
+    }
+    EXPECT_TRUE(announced) << "the player learns his crew on the map";
+    EXPECT_EQ(ops(world.handle(0, cmd::CLAN, BodyWriter().byte(9).take())), (std::vector<int>{0, 2, 3, 4, 9}));
+    EXPECT_EQ(ops(world.handle(0, cmd::CLAN, BodyWriter().byte(17).take())), (std::vector<int>{3}));
+
+    const auto said = world.handle(0, cmd::CLAN, BodyWriter().byte(0).utf("Hoist the colours").byte(0).take());
+    ASSERT_EQ(ops(said), (std::vector<int>{8}));
+    BodyReader r(said[0].body);
+    r.byte();
+    EXPECT_EQ(r.byte(), -1) << "a plain line";
+    r.shortv();
+    r.shortv();
+    r.utf();
+    EXPECT_EQ(r.utf(), "Hoist the colours");
+    EXPECT_TRUE(r.ok());
+
+    // Cut or empty lines and unknown types get nothing.
+    EXPECT_TRUE(world.handle(0, cmd::CLAN, BodyWriter().byte(0).take()).empty());
+    EXPECT_TRUE(world.handle(0, cmd::CLAN, BodyWriter().byte(0).utf("").byte(0).take()).empty());
+    EXPECT_TRUE(world.handle(0, cmd::CLAN, BodyWriter().byte(44).take()).empty());
+    EXPECT_TRUE(world.handle(0, cmd::CLAN, {}).empty());
+}
+
+TEST_F(CrewWorldTest, WithoutACrewTheWorldSaysNothingOfOne) {
+    enter(0);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(ops(world.tick()).empty());
+    EXPECT_TRUE(world.handle(0, cmd::CLAN, BodyWriter().byte(9).take()).empty());
+}
+
+}  // namespace
