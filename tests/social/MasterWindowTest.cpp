@@ -366,6 +366,31 @@ TEST_F(MasterWindowTest, KickAndLeaveAskFirstAndSendTheirBytesOnConfirmation) {
     EXPECT_EQ(sentOf(Cmd_Message::SUDO).size(), base);
 }
 
+TEST_F(MasterWindowTest, LeftAndRightWrapOverTheButtonsAndFirePerformsTheFocusedOne) {
+    GameCanvas::isTouch = false;
+    Player::ChucInSudo = 2;
+    auto d = std::make_shared<MsgInfoMemSudo>(row("Ysolde", 2));
+    GameCanvas::subDialog = d;
+    ASSERT_EQ(d->cmdList.size(), 2);
+    const struct {
+        int slot, want;
+    } steps[] = {{4, 1}, {6, 0}, {6, 1}, {6, 0}};
+    for (const auto& st : steps) {
+        MotherCanvas::keyMyHold[st.slot] = true;
+        d->updatekey();
+        MotherCanvas::keyMyHold[st.slot] = false;
+        EXPECT_EQ(d->idCommand, st.want);
+        EXPECT_TRUE(d->cmdList.elementAt(st.want)->isSelect);
+        EXPECT_FALSE(d->cmdList.elementAt(1 - st.want)->isSelect);
+    }
+    MotherCanvas::keyMyHold[5] = true;
+    d->updatekey();
+    EXPECT_FALSE(MotherCanvas::keyMyHold[5]);
+    auto confirm = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->cmdList.elementAt(0)->caption, T::leaveSudo);
+}
+
 TEST_F(MasterWindowTest, TheMenuEntriesReachProfileChatAndFriendRequest) {
     auto r = row("Brannoc Weir", 1);
     r->id = 4242;
