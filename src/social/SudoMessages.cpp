@@ -1,7 +1,6 @@
 #include "social/SudoMessages.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,6 @@ std::shared_ptr<InfoMemList> readMember(myReader& dis) {
 
 void memberList(myReader& dis) {
     const int n = dis.readByte();
-    if (n > SudoMessages::MAX_MEMBERS) throw std::runtime_error("master list: " + std::to_string(n) + " rows");
     // The whole list is read before it replaces the old one: a cut message leaves that.
     mVector<std::shared_ptr<InfoMemList>> rows;
     for (int i = 0; i < n; ++i) rows.addElement(readMember(dis));

@@ -16,8 +16,6 @@ class SudoMessages {
 public:
     // Ops read and applied exactly as the crew message's op of the same number.
     static constexpr std::array<int8_t, 14> CREW_OPS{0, 1, 4, 8, 9, 11, 12, 14, 15, 16, 17, 19, 20, 21};
-    // A member list longer than this is refused.
-    static constexpr int MAX_MEMBERS = 100;
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 

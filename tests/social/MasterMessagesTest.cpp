@@ -107,8 +107,9 @@ TEST_F(MasterMessagesTest, HostileMemberListsAreLoggedAndLeaveTheStoredList) {
     testsupport::LogCapture log(data.path());
     Wire cut = list({member("Orrin Pike", 2), member("Ysolde", 1)});
     cut.bytes.resize(cut.bytes.size() - 6);
+    // More rows announced than the body holds.
     Wire tooMany = Wire().b(2).b(120);
-    for (int i = 0; i < 120; ++i) append(tooMany, member("x", 2));
+    for (int i = 0; i < 3; ++i) append(tooMany, member("Ysolde", 1));
     Wire longName = Wire().b(2).b(1).t("t");
     append(longName, Wire().s(30000).b(1));
     for (const Wire& bad : {cut, tooMany, longName}) {
@@ -242,6 +243,18 @@ TEST_F(MasterMessagesTest, TheSharedOpsActOnTheCrewExactlyAsTheCrewMessage) {
     send(Wire().b(17).i(11).i(22));
     EXPECT_EQ(crew.rubiClan, 11);
     EXPECT_EQ(crew.goldcoinClan, 22);
+    send(Wire().b(1).t("Ysolde").b(2));
+    EXPECT_EQ(Player::ChucInCLan, 2);
+    send(Wire().b(14).t("Ropes at noon"));
+    EXPECT_EQ(crew.strVoice, "Ropes at noon");
+    auto hand = std::make_shared<InfoMemList>(60);
+    hand->name = "Pell Quint";
+    crew.vecMem.addElement(hand);
+    send(Wire().b(12).b(1).t("Pell Quint"));
+    EXPECT_EQ(crew.vecMem.size(), 0);
+    send(Wire().b(21).t("The vault is shut"));
+    EXPECT_TRUE(GameCanvas::currentDialog);
+    GameCanvas::end_Dialog();
     // A crew chat line lands in the crew chat tab as with the crew message.
     const auto chatLine = [](const std::string& text) { return Wire().b(-1).s(3).s(44).t("Orla Venn").t(text).i(0).i(0); };
     Wire viaGroup = Wire().b(8);
