@@ -152,6 +152,8 @@ TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize
             if (y + 30 >= m.yBe + m.hCon) break;
             EXPECT_TRUE(shows(x + 20, y + 20 - 10, 0xFF00FF)) << "head border of row " << r;
             EXPECT_TRUE(shows(x + 45 + (ws / 5) * 4 + 5 + 1, y + 17 + 1, 0x00FFFF)) << "level badge of row " << r;
+            EXPECT_TRUE(shows(x + 45 + ws / 2, y + 9, AvMain::colorRect[1][0])) << "title box of row " << r;
+            EXPECT_TRUE(shows(x + 45 + ws / 2, y + 33, AvMain::colorRect[3][0])) << "frame of row " << r;
         }
         // The information tab takes the strip's selection.
         s.getCurTab(1);
@@ -162,6 +164,11 @@ TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize
             EXPECT_TRUE(shows(cx, iconY, 0x101080 + 0x100000 * frames[i][sel])) << "icon of tab " << i;
         }
         EXPECT_FALSE(shows(m.xBe + 20, m.yBe + 10, 0xFF00FF)) << "no member rows under the information";
+        const auto& info = *s.info;
+        EXPECT_TRUE(shows(info.xBe + info.wCon / 2, info.yBe + info.wItem + 2 + 33, AvMain::colorRect[4][0]))
+            << "the frame of the own figure";
+        EXPECT_TRUE(shows(info.xBe + 3, info.yBe + info.wItem / 2, ChatDetail::colorBg[ChatDetail::BG_ORANGE]))
+            << "the player section's bubble";
         s.lastScreen.reset();
         GameCanvas::SudoScr = nullptr;
     }
