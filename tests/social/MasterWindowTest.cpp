@@ -285,6 +285,26 @@ TEST_F(MasterWindowTest, ARowOpensItsDialogAndASelectionOutsideTheListNone) {
     EXPECT_EQ(dialog()->mem->name, "Brannoc Weir");
 }
 
+TEST_F(MasterWindowTest, ATapOnARowOfTheShownWindowOpensTheDialogThatThenTakesTheInput) {
+    GameCanvas::isTouch = true;
+    Player::ChucInSudo = 1;
+    group({row("Brannoc Weir", 2)});
+    open();
+    window().Show(GameCanvas::gameScr);
+    tap(members().xBe + 60, members().yBe + 20);
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mem->name, "Brannoc Weir");
+    // Taps now reach the dialog: its interaction button opens the menu with kick.
+    for (int i = 0; i < 40; ++i) tick();
+    auto button = d->cmdGiaoTiep;
+    tap(button->xCmd, button->yCmd);
+    ASSERT_TRUE(GameCanvas::menu);
+    ASSERT_TRUE(GameCanvas::menu->menuItems);
+    EXPECT_EQ(GameCanvas::menu->menuItems->size(), 4);
+    EXPECT_EQ(GameCanvas::subDialog, std::static_pointer_cast<MainDialog>(d));
+}
+
 TEST_F(MasterWindowTest, TheDialogOffersWhatTheOwnRoleAllows) {
     const struct {
         const char* name;
