@@ -39,6 +39,7 @@ std::shared_ptr<InputDialog> GameScreen::input;
 int GameScreen::serverCheckGeneration = 0;
 int8_t Player::isGetDataClan = -1;
 int8_t Player::ChucInCLan = 10;
+int8_t Player::ChucInSudo = 0;
 std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
 
 std::shared_ptr<iCommand> GameScreenCommands::make(const std::string& caption, int id, int sub) {

@@ -20,6 +20,8 @@ void SocialPictures::load() {
     AvMain::fraClanLevelUp = LoadImageStatic::loadFraImage("/interface/clanlevelup.png", 12, 12);
     AvMain::fraIconClan = LoadImageStatic::loadFraImage("/interface/iconclan.png", 23, 16);
     AvMain::fraStatusOnline = LoadImageStatic::loadFraImage("/interface/statusonline.png", 5, 5);
+    // The group member rows frame their heads with the event screens' border.
+    if (!AvMain::imgBorderIcon) AvMain::imgBorderIcon = mImage::createImage("/interface/bordericon.png");
     AvMain::imgComplete = mImage::createImage("/interface/complete.png");
     AvMain::imgDemoWanted = mImage::createImage("/interface/0_demo1.png");
     AvMain::imgTrangTri = mImage::createImage("/interface/1_wanted.png");

@@ -10,6 +10,8 @@
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
+#include "social/SudoCommands.h"
+#include "social/SudoMessages.h"
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
 
@@ -25,8 +27,9 @@ void makeScreens() {
 const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
-        .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes},
-        .commands = {&SocialCommands::registerCommands},
+        .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
+                   &SudoMessages::registerRoutes},
+        .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
         .pictures = &SocialPictures::gI(),

@@ -351,6 +351,7 @@ void CharMessages::resetPlayer() {
     Player::isGetItem = true;
     Player::typeAutoFireMain = 1;
     Player::isGetDataClan = -1;
+    Player::ChucInSudo = 0;
     Player::AutoFireCur = 0;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
     GameCanvas::ClanScr = nullptr;

@@ -101,6 +101,7 @@ void Player::resetStatics() {
     // Thin fields of the game screen's commands (defined in scene/GameScreenCommands.cpp).
     isGetDataClan = -1;
     ChucInCLan = 10;
+    ChucInSudo = 0;
     isAFK = false;
     isGhost = false;
     strTimeChange.clear();

@@ -77,6 +77,8 @@ public:
     // Crew data asked (1 came); rank in the crew.
     static int8_t isGetDataClan;
     static int8_t ChucInCLan;
+    // Role in the master-and-disciple group: 0 none, 1 master, 2 disciple.
+    static int8_t ChucInSudo;
     // Chosen automatic attack mode (-1 none), the mode running (0 off), automatic buffs
     // (1 on) and the automatic revive (1 on).
     static int8_t typeAutoFireMain;

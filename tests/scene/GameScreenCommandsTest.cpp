@@ -188,7 +188,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {62, -1, {{C::EVENT, Wire().b(1).b(1).b(1)}}, "", "", [] { cookingFor(65); }},
         {62, -1, {{C::EVENT, Wire().b(1).b(1).b(2)}}, "", "", [] { cookingFor(66); }},
         {62, -1, {{C::EVENT, Wire().b(1).b(1).b(0)}}, "", "", [] { cookingFor(88); }},
-        {63, -1, {}, "", ""},
+        {63, -1, {{C::SUDO, Wire().b(2)}, {C::SUDO, Wire().b(3)}}, "", ""},
         {64, -1, {{C::SUDO, Wire().b(19).i(7)}}, "", ""},
         {65, -1, {{C::PET, Wire().b(3)}}, "", ""},
     };

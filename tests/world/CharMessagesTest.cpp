@@ -206,6 +206,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     Player::mSatnhan = {7, 0, 0, 0, 0};
     Player::vecChest.addElement(std::make_shared<MainItem>(3, 2, 1));
     Player::isGetDataClan = 1;
+    Player::ChucInSudo = 2;
     Interface_Game::mCountKichAn.push_back(std::make_shared<MainItem>(4, 3, 1));
     Interface_Game::vecEventShow.addElement(nullptr);
     Interface_Game::infoFight = std::make_shared<InfoShowNotify>("Trận cũ", 0);
@@ -215,6 +216,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     EXPECT_TRUE(Player::mSatnhan.empty());
     EXPECT_EQ(Player::vecChest.size(), 0);
     EXPECT_EQ(Player::isGetDataClan, -1);
+    EXPECT_EQ(Player::ChucInSudo, 0);
     EXPECT_TRUE(Interface_Game::mCountKichAn.empty());
     EXPECT_EQ(Interface_Game::vecEventShow.size(), 0);
     EXPECT_FALSE(Interface_Game::infoFight);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "base/mVector.h"
+#include "ui/MsgDialog.h"
+
+class InfoMemList;
+class iCommand;
+
+// A group member's dialog: the member's head, role, level and points, with the actions the
+// own role allows on that member.
+class MsgInfoMemSudo : public MsgDialog {
+public:
+    static constexpr int CMD_END = 1;
+    static constexpr int CMD_GIAOTIEP = 2;
+    static constexpr int CMD_DO_KICK = 3;
+    static constexpr int CMD_INFO = 5;
+    static constexpr int CMD_CHAT = 6;
+    static constexpr int CMD_ADD_FRIEND = 7;
+    static constexpr int CMD_DO_LEAVE = 9;
+    static constexpr int CMD_KICK = 10;
+    static constexpr int CMD_LEAVE = 11;
+    static constexpr int WIDTH = 160;
+    static constexpr int HEIGHT = 140;
+    static constexpr int BANNER_W = 120;
+
+    std::shared_ptr<InfoMemList> mem;
+    std::shared_ptr<iCommand> cmdEnd, cmdGiaoTiep, cmdInfo, cmdChat, cmdAddFriend, cmdKick, cmdLeave;
+    // The buttons of the two confirmation dialogs.
+    std::shared_ptr<iCommand> cmdDoKick, cmdDoLeave;
+
+    explicit MsgInfoMemSudo(std::shared_ptr<InfoMemList> row);
+    ~MsgInfoMemSudo() override;
+
+    // The row is the own player's.
+    bool ownRow() const;
+
+    void paint(mGraphics& g) override;
+    void update() override;
+    void commandPointer(int index, int subIndex) override;
+    void updatekey() override;
+    void updatePointer() override;
+};
