@@ -177,6 +177,21 @@ void ChatDetail::updateCameraNew(int size, int type) {
     ChatTabScreen::followNewLines(CamDetailChat, limit, size, hCon);
 }
 
+void ChatDetail::paintSectionTitle(mGraphics& g, int top, int rowsHigh, int bg, int section, int bannerRow,
+                                   const std::string& text) {
+    paintBorder(g, bg, -1, 0, rowsHigh * wItem, top, idSelect == section);
+    SocialPictures::gI().need();
+    if (imgBannerClan) {
+        const int mid = xBe + wCon / 2;
+        const int anchor = mGraphics::TOP | mGraphics::LEFT;
+        g.drawRegion(imgBannerClan, 0, bannerRow, BANNER_HALF_W, BANNER_H, mGraphics::TRANS_NONE,
+                     static_cast<float>(mid - BANNER_HALF_W), static_cast<float>(top + 1), anchor);
+        g.drawRegion(imgBannerClan, 0, bannerRow, BANNER_HALF_W, BANNER_H, mGraphics::TRANS_MIRROR,
+                     static_cast<float>(mid), static_cast<float>(top + 1), anchor);
+    }
+    if (auto f = mFont::tahoma_7b_black) f->drawString(g, text, xBe + wCon / 2, top + 3, mFont::CENTER);
+}
+
 void ChatDetail::paintBorder(mGraphics& g, int typeColorBg, int typeChatLeftRight, int wLech, int hpaint, int ypaint,
                              bool isfocus) {
     int c = static_cast<uint8_t>(typeColorBg) < 10 ? static_cast<uint8_t>(typeColorBg) : 4;

@@ -86,6 +86,12 @@ public:
     void setLim();
     void paintBorder(mGraphics& g, int typeColorBg, int typeChatLeftRight, int wLech, int hpaint, int ypaint,
                      bool isfocus);
+    // A section of an information tab: its bubble, rowsHigh rows of wItem from top (focused
+    // when it is idSelect), the banner of one row of the banner picture (a half and its
+    // mirror) and the title centred on it.
+    static constexpr int BANNER_HALF_W = 51, BANNER_H = 20;
+    void paintSectionTitle(mGraphics& g, int top, int rowsHigh, int bg, int section, int bannerRow,
+                           const std::string& text);
 
     void paint(mGraphics& g) override { AvMain::paint(g); }
     void update() override {}

@@ -27,9 +27,7 @@ namespace {
 // Crew text labels, rows of the identity, figures and attribute sections.
 constexpr int kLabels = 8;
 constexpr int kAttributeRows = 5;
-// A half of a section banner; the banner picture holds one row per section look.
-constexpr int kBannerHalfW = 51;
-constexpr int kBannerH = 20;
+constexpr int kBannerH = ChatDetail::BANNER_H;
 constexpr int kPlusSize = 12;
 // Frames of the plus button: lit, and spent.
 constexpr int kPlusLit = 0;
@@ -160,18 +158,9 @@ void Clan_Info::paint(mGraphics& g) {
     g.translate(0, -CamDetailChat.cmx);
     const int ht = wItem;
     const int x0 = xBe + 2;
-    const int anchor = mGraphics::TOP | mGraphics::LEFT;
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
     auto title = [&](int top, int rowsHigh, int bg, int section, int bannerRow, const std::string& text) {
-        paintBorder(g, bg, -1, 0, rowsHigh * ht, top, idSelect == section);
-        if (imgBannerClan) {
-            const int mid = xBe + wCon / 2;
-            g.drawRegion(imgBannerClan, 0, bannerRow, kBannerHalfW, kBannerH, mGraphics::TRANS_NONE,
-                         static_cast<float>(mid - kBannerHalfW), static_cast<float>(top + 1), anchor);
-            g.drawRegion(imgBannerClan, 0, bannerRow, kBannerHalfW, kBannerH, mGraphics::TRANS_MIRROR,
-                         static_cast<float>(mid), static_cast<float>(top + 1), anchor);
-        }
-        if (auto f = mFont::tahoma_7b_black) f->drawString(g, text, xBe + wCon / 2, top + 3, mFont::CENTER);
+        paintSectionTitle(g, top, rowsHigh, bg, section, bannerRow, text);
     };
     auto label = [&](int i) { return i < static_cast<int>(T::mNameClan.size()) ? T::mNameClan[i] : std::string(); };
     auto width = [&](int i) { return i < static_cast<int>(posValueName.size()) ? posValueName[i] : 0; };

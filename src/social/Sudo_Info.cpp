@@ -79,14 +79,13 @@ void Sudo_Info::paint(mGraphics& g) {
     g.translate(0, -CamDetailChat.cmx);
     const int ht = wItem;
     const int x0 = xBe + 2;
-    auto title = [&](int top, int rowsHigh, int bg, int section, const std::string& text) {
-        paintBorder(g, bg, -1, 0, rowsHigh * ht, top, idSelect == section);
-        if (auto f = mFont::tahoma_7b_black) f->drawString(g, text, xBe + wCon / 2, top + 3, mFont::CENTER);
+    auto title = [&](int top, int rowsHigh, int bg, int section, int bannerRow, const std::string& text) {
+        paintSectionTitle(g, top, rowsHigh, bg, section, bannerRow, text);
     };
     auto entry = [](size_t i) { return i < vecInfoCanhan.size() ? vecInfoCanhan[i] : Entry{}; };
     // The own player.
     int top = yBe;
-    title(top, 6, BG_ORANGE, 0, T::player);
+    title(top, 6, BG_ORANGE, 0, 0, T::player);
     const int frameTop = top + ht + 2;
     paintRect(g, xBe + wCon / 2 - 28, frameTop, 60, 66, 0, 4);
     if (const auto& me = GameScreen::player) {
@@ -95,7 +94,7 @@ void Sudo_Info::paint(mGraphics& g) {
     }
     // Role, level and points.
     top = frameTop + 5 * ht;
-    title(top, 5, BG_BLUE_DARK, 1, T::tabInfo);
+    title(top, 5, BG_BLUE_DARK, 1, BANNER_H, T::tabInfo);
     const int lx = xBe + 7;
     if (auto f = mFont::tahoma_7b_yellow) f->drawString(g, entry(0).label + entry(0).value, lx, top + ht, mFont::LEFT);
     if (auto f = mFont::tahoma_7_white) f->drawString(g, entry(1).label, lx, top + 2 * ht, mFont::LEFT);
@@ -106,7 +105,7 @@ void Sudo_Info::paint(mGraphics& g) {
                               0, 2 * miniItem + 2, (wCon / 5) * 3, 0, false, 0, false, 0);
     // Further lines from the server.
     top += 5 * ht;
-    title(top, 2 * hplus + 1, BG_BLUE, 3, T::chiso);
+    title(top, 2 * hplus + 1, BG_BLUE, 3, 2 * BANNER_H, T::chiso);
     for (size_t i = 4; i < vecInfoCanhan.size(); ++i) {
         if (auto f = mFont::tahoma_7b_yellow) {
             f->drawString(g, "- " + vecInfoCanhan[i].label + vecInfoCanhan[i].value, lx,

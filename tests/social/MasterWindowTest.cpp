@@ -195,6 +195,23 @@ TEST_F(MasterWindowTest, TheTextsOfARowAndOfTheInformationAreDrawn) {
     }
 }
 
+TEST_F(MasterWindowTest, EachInformationSectionHasItsOwnBannerRow) {
+    SocialPictures::gI().need();
+    ASSERT_TRUE(AvMain::imgBannerClan);
+    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgBannerClan, "banner");
+    auto& info = *window().info;
+    info.paint(g);
+    std::vector<int> rows;
+    for (const auto& call : g.calls) {
+        if (call.image != "banner") continue;
+        EXPECT_EQ(call.x, info.xBe + info.wCon / 2 - (call.transform == mGraphics::TRANS_MIRROR ? 0 : 51)) << call;
+        rows.push_back(call.sy);
+    }
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 20, 20, 40, 40})) << "player, information, statistics";
+}
+
 TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
     GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     auto& info = *window().info;
