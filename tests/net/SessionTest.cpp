@@ -448,9 +448,11 @@ TEST_F(SessionTest, ABadKeyMessageEndsTheConnectionQuietly) {
 }
 
 TEST_F(SessionTest, StaleReaderNeverQueuesAfterClose) {
-    // A stream that keeps the collector busy decoding whenever close comes.
+    // A stream that keeps the collector busy decoding whenever close comes. It stays under the
+    // queue's limit: an overflow drops the connection and empties the queue, and on a busy
+    // machine that could happen before the wait below first looks.
     Bytes stream;
-    for (int i = 0; i < 100000; ++i) {
+    for (size_t i = 0; i + 1000 < Session_ME::MAX_QUEUED_MESSAGES; ++i) {
         const Bytes f{Cmd_Message::OBJ_MOVE, 0, 6, 0, 1, 0, 2, 0, static_cast<uint8_t>(i)};
         stream.insert(stream.end(), f.begin(), f.end());
     }
