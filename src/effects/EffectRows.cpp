@@ -1,7 +1,11 @@
 #include "effects/EffectRows.h"
 
+#include "effects/CatchImpacts.h"
+#include "effects/CostumeImpacts.h"
 #include "effects/EffectRegistry.h"
+#include "effects/MarkImpacts.h"
 #include "effects/ParticleImpacts.h"
+#include "effects/ShowImpacts.h"
 #include "effects/SpriteImpacts.h"
 #include "effects/StrikeImpacts.h"
 
@@ -10,4 +14,8 @@ void registerEffectRows(EffectRegistry& registry) {
     registerSpriteImpactRows(registry);
     registerParticleImpactRows(registry);
     registerStrikeImpactRows(registry);
+    registerShowImpactRows(registry);
+    registerMarkImpactRows(registry);
+    registerCatchImpactRows(registry);
+    registerCostumeImpactRows(registry);
 }

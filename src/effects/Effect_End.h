@@ -56,6 +56,9 @@ public:
     mVector<std::shared_ptr<Point>> vecSubEff;
     // The frames some kinds play, one per tick.
     std::vector<int> mPlayFrame;
+    // State a kind has set on the player or the screen; its destructor puts that state back,
+    // so it is restored however the effect ends, even when its list is cleared.
+    std::shared_ptr<void> heldState;
 
     // Entry `index` of a frame list; NO_FRAME outside it.
     static int frameAt(const std::vector<int>& list, int index);

@@ -145,6 +145,8 @@ std::vector<Picture> effectStripPictures(); // effect strips by effect id (serve
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Picture> strikePictures();      // travelling and repeating strike sheets (server set, 24000 + id)
+std::vector<Picture> markPictures();        // status, event, catching and costume marks (server set, 24000 + id)
+std::vector<Picture> markPackedPictures();  // packed pictures those marks load by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

@@ -67,7 +67,7 @@ std::vector<Picture> effectPictures() {
 std::vector<Picture> packedPictures() {
     std::vector<Picture> all = interfacePictures();
     for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
-                  &impactPackedPictures}) {
+                  &impactPackedPictures, &markPackedPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;
