@@ -9,6 +9,8 @@
 #include "net/Cmd_Message.h"
 #include "skills/Plash.h"
 #include "social/MainClan.h"
+#include "ui/MainTab.h"
+#include "ui/TabScreen.h"
 #include "world/ActorTestSupport.h"
 #include "world/Player.h"
 
@@ -248,7 +250,19 @@ TEST_F(MarkImpactsTest, TheHeartGivesBackThePositionReportsAndTheNormalPaintHowe
         EXPECT_EQ(GameScreen::typePaintGameScreen, 1);
         EXPECT_GT(hero->dy, 0);
         switch (how) {
-            case End::Life: runToEnd(*heart); break;
+            case End::Life: {
+                // The own player's heart ends on the character tab, which goes back to the game.
+                auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
+                GameCanvas::tabAllScr = tab;
+                runToEnd(*heart);
+                EXPECT_EQ(GameCanvas::currentScreen, tab);
+                EXPECT_EQ(tab->lastScreen, GameCanvas::gameScr);
+                EXPECT_EQ(tab->idSelect, 1);
+                EXPECT_EQ(tab->typeCurrent, 0);
+                GameCanvas::tabAllScr = nullptr;
+                GameCanvas::currentScreen = nullptr;
+                break;
+            }
             case End::StoppedFromOutside: heart->removeEff(); break;
             case End::ListCleared:
                 // A map change empties the lists; nothing else holds the heart.
@@ -289,6 +303,51 @@ TEST_F(MarkImpactsTest, TheGoalNeedsItsKickerAndItsBallSinksIntoTheGoal) {
     // Held at the goal, it falls by 5 a tick on top of its own rise until 20 below the goal's line.
     EXPECT_EQ(sinking[1] - sinking[0], goal->vy + 5);
     EXPECT_LT(sinking.back(), toY + 20 + 5 + 1);
+}
+
+TEST_F(MarkImpactsTest, TheLanternGlowsRisesAndRainsSparklesOverTheViewForItsTimeline) {
+    hero->type_left_right = 0;
+    const auto lantern = on(153, hero);
+    EXPECT_EQ(lantern->x, 57) << "held in front of a holder facing left";
+    EXPECT_EQ(hero->Action, MainObject::AC_FIRE);
+    ASSERT_TRUE(hero->plashNow);
+    std::vector<int> frameAt(260, -1), yAt(260, 0);
+    int firstSparkle = -1, lastNewSparkle = -1, ticks = 0;
+    while (!lantern->isStop && ticks < 259) {
+        const int before = lantern->VecEff.size();
+        lantern->update();
+        ++ticks;
+        frameAt[static_cast<size_t>(ticks)] = lantern->frame;
+        yAt[static_cast<size_t>(ticks)] = lantern->y;
+        if (lantern->VecEff.size() > before) {
+            if (firstSparkle < 0) firstSparkle = ticks;
+            lastNewSparkle = ticks;
+        }
+        for (const auto& p : lantern->VecEff) {
+            EXPECT_GE(p->x, 0);
+            EXPECT_LE(p->x, MotherCanvas::w) << "kept inside the view";
+        }
+    }
+    EXPECT_EQ(ticks, 250);
+    EXPECT_EQ(frameAt[19], 0);
+    EXPECT_EQ(frameAt[20], 1);
+    EXPECT_EQ(frameAt[40], 2);
+    EXPECT_EQ(yAt[49], 60);
+    EXPECT_EQ(yAt[59], 50) << "a pixel a tick from tick 50";
+    EXPECT_EQ(yAt[69], 30) << "two from tick 60";
+    EXPECT_GE(firstSparkle, 140);
+    EXPECT_LE(lastNewSparkle, 180);
+}
+
+TEST_F(MarkImpactsTest, TheExhaustionMarkKeepsOverTheHeadOfItsTarget) {
+    const auto mark = on(150, hero, 3);
+    for (int tick = 0; tick < 5; ++tick) {
+        hero->x += 3;
+        hero->y -= 1;
+        mark->update();
+        EXPECT_EQ(mark->x, hero->x);
+        EXPECT_EQ(mark->y, hero->y - hero->hOne);
+    }
 }
 
 }  // namespace
