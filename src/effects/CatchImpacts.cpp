@@ -223,7 +223,9 @@ EffectThen stepEscape(Effect_End& e) {
     }
     return EffectThen::Done;
 }
-void paintEscape(Effect_End& e, mGraphics& g) { draw(e.fraImgEff, 2 * e.frame, e.x / 100, e.y / 100, e.Dir, CENTRE, g); }
+void paintEscape(Effect_End& e, mGraphics& g) {
+    draw(e.fraImgEff, 2 * e.frame, e.x / 100, e.y / 100, e.Dir, CENTRE, g);
+}
 
 }  // namespace
 

@@ -133,7 +133,9 @@ void paintStandingHeart(Effect_End& e, mGraphics& g) {
         const int lit = Effect_End::frameAt(e.mPlayFrame, e.f - s);
         drawGrid(e.fraImgSubEff, lit + 2 * e.typeSub, e.x, e.y, 0, CENTRE, g);
     }
-    for (const auto& p : e.VecEff) drawGrid(e.fraImgEff, p->frame + 4 * e.typeSub, p->x / 100, p->y / 100, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) {
+        drawGrid(e.fraImgEff, p->frame + 4 * e.typeSub, p->x / 100, p->y / 100, 0, CENTRE, g);
+    }
 }
 
 // ---- the upgrade ring: a pentagon that turns 30 degrees a tick and shrinks ----

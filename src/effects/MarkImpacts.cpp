@@ -93,7 +93,9 @@ void setUpStun(Effect_End& e) {
     e.fRemove = 4;
     if (const auto t = target(e)) e.y = t->y;
 }
-void paintStun(Effect_End& e, mGraphics& g) { drawGrid(e.fraImgEff, cycle(e.f, e.fraImgEff), e.x, e.y, e.Dir, BOTTOM, g); }
+void paintStun(Effect_End& e, mGraphics& g) {
+    drawGrid(e.fraImgEff, cycle(e.f, e.fraImgEff), e.x, e.y, e.Dir, BOTTOM, g);
+}
 
 void placeOverHead(Effect_End& e) {
     if (const auto t = target(e)) {
@@ -211,7 +213,8 @@ void rainSparkles(Effect_End& e, int y) {
 }
 void paintSparkles(Effect_End& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
-        if (CRes::random(2) == 0) drawGrid(e.fraImgSub2Eff, CRes::random(4) + 4 * p->frame, p->x, p->y, e.Dir, CENTRE, g);
+        if (CRes::random(2) != 0) continue;
+        drawGrid(e.fraImgSub2Eff, CRes::random(4) + 4 * p->frame, p->x, p->y, e.Dir, CENTRE, g);
     }
 }
 EffectThen endAfterSparkles(Effect_End& e) {
@@ -299,7 +302,9 @@ void paintFirework(Effect_End& e, mGraphics& g) {
         draw(e.fraImgSubEff, 0, e.x1000 - 3 * e.am_duong, e.y1000 + 12, e.Dir, BOTTOM, g);
         draw(e.fraImgEff, cycle(e.f / 3, e.fraImgEff), e.x, e.y + 5, e.Dir, BOTTOM, g);
     }
-    if (e.f <= 29) draw(e.fraImgSub3Eff, CRes::random(4), e.x1000 - 13 * e.am_duong, e.y1000 - e.f / 8 + 6, e.Dir, CENTRE, g);
+    if (e.f <= 29) {
+        draw(e.fraImgSub3Eff, CRes::random(4), e.x1000 - 13 * e.am_duong, e.y1000 - e.f / 8 + 6, e.Dir, CENTRE, g);
+    }
     paintSparkles(e, g);
 }
 
@@ -389,7 +394,9 @@ EffectThen stepHeart(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintHeart(Effect_End& e, mGraphics& g) {
-    if (e.f >= 116 && e.f <= 164) draw(e.fraImgEff, cycle(e.f / 3, e.fraImgEff), e.x / 100, e.y / 100, e.Dir, CENTRE, g);
+    if (e.f >= 116 && e.f <= 164) {
+        draw(e.fraImgEff, cycle(e.f / 3, e.fraImgEff), e.x / 100, e.y / 100, e.Dir, CENTRE, g);
+    }
     // The big heart grows out of the ground, and only once its picture has come.
     const auto& big = e.fraImgSubEff;
     if (big && e.f >= 20) {

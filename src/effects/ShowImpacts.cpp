@@ -22,7 +22,9 @@ int forward(const Effect_End& e, int x, int d) { return e.Dir != 0 ? x + d : x -
 
 // Into the list of the screen that runs the show, never under the world's budget.
 void postShow(const Effect_End& e, int kind, int subKind, int x, int y) {
-    if (auto* list = Plash::showEffects.get()) list->addEffectEnd(static_cast<int16_t>(kind), subKind, x, y, e.Dir, owner(e));
+    if (auto* list = Plash::showEffects.get()) {
+        list->addEffectEnd(static_cast<int16_t>(kind), subKind, x, y, e.Dir, owner(e));
+    }
 }
 
 // ---- the gunner: four shots, each ending in a hit where it lands ----

@@ -83,8 +83,9 @@ TEST_F(ShowImpactsTest, EachClassShowPostsItsBlowsAtItsTicks) {
         EXPECT_EQ(endedAt, c.endedAt);
         ASSERT_EQ(posts.size(), c.posts.size());
         for (size_t i = 0; i < posts.size(); ++i) {
-            EXPECT_TRUE(posts[i] == c.posts[i]) << i << ": tick " << posts[i].tick << " kind " << posts[i].kind << " at ("
-                                                << posts[i].x << "," << posts[i].y << ")";
+            EXPECT_TRUE(posts[i] == c.posts[i])
+                << i << ": tick " << posts[i].tick << " kind " << posts[i].kind << " at (" << posts[i].x << ","
+                << posts[i].y << ")";
         }
     }
 }
