@@ -298,10 +298,9 @@ EffectThen stepFirework(Effect_End& e) {
     return endAfterSparkles(e);
 }
 void paintFirework(Effect_End& e, mGraphics& g) {
-    if (e.f <= 34) {
-        draw(e.fraImgSubEff, 0, e.x1000 - 3 * e.am_duong, e.y1000 + 12, e.Dir, BOTTOM, g);
-        draw(e.fraImgEff, cycle(e.f / 3, e.fraImgEff), e.x, e.y + 5, e.Dir, BOTTOM, g);
-    }
+    // The launcher stays a while after take-off; the rocket flies on out of the view.
+    if (e.f <= 34) draw(e.fraImgSubEff, 0, e.x1000 - 3 * e.am_duong, e.y1000 + 12, e.Dir, BOTTOM, g);
+    draw(e.fraImgEff, cycle(e.f / 3, e.fraImgEff), e.x, e.y + 5, e.Dir, BOTTOM, g);
     if (e.f <= 29) {
         draw(e.fraImgSub3Eff, CRes::random(4), e.x1000 - 13 * e.am_duong, e.y1000 - e.f / 8 + 6, e.Dir, CENTRE, g);
     }

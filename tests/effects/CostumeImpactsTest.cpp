@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -147,6 +148,23 @@ TEST_F(CostumeImpactsTest, RingMarkersRunSixteenTicks) {
     }
     EXPECT_EQ(ticks, 16);
     EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(CostumeImpactsTest, TheWearerKeepsOnlyItsLiveHearts) {
+    wearer->Action = MainObject::AC_STAND;
+    size_t most = 0;
+    int made = 0;
+    for (int tick = 0; tick < 300; ++tick) {
+        GameCanvas::gameTick = tick;
+        const int before = wearer->vecEffFashion.size();
+        wearer->updateEffFashion();
+        if (wearer->vecEffFashion.size() > before) ++made;
+        most = std::max(most, static_cast<size_t>(wearer->vecEffFashion.size()));
+        for (const auto& e : wearer->vecEffFashion) EXPECT_FALSE(e->isStop);
+    }
+    EXPECT_GE(made, 300 / 35) << "a heart at least every 35 ticks";
+    // A heart lives at most 50 ticks and waits for its burst; one comes every 10 to 35.
+    EXPECT_LE(most, 8u);
 }
 
 }  // namespace
