@@ -113,4 +113,5 @@ void Effect_End::setInfoHutMPHP() {
 void Effect_End::removeEff() {
     isStop = true;
     f = -1;
+    heldState.reset();
 }

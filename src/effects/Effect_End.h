@@ -61,6 +61,9 @@ public:
     int indexColorStar = 0;
     // The frames some kinds play, one per tick.
     std::vector<int> mPlayFrame;
+    // State a kind has set on the player or the screen; its destructor puts that state back,
+    // so it is restored however the effect ends, even when its list is cleared.
+    std::shared_ptr<void> heldState;
 
     // Entry `index` of a frame list; NO_FRAME outside it.
     static int frameAt(const std::vector<int>& list, int index);

@@ -207,7 +207,9 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
             const int8_t cat2 = dis.readByte();
             const int16_t tem = dis.readShort();
             MainObject& obj = need(o);
-            postAt(END_CRITTER_BEGIN, critterSubType(tem, kind == 12), obj.x, obj.y, id2, cat2, 0, 0);
+            // Aimed at the monster, thrown by the object the message names.
+            GameScreen::addEffectEnd_Time(END_CRITTER_BEGIN, critterSubType(tem, kind == 12), obj.x, obj.y, id2, cat2,
+                                          0, o, 0);
             break;
         }
         case 14: atObject(END_TOWER_TRU_TREN, o ? o : throw std::runtime_error("no object"), false, time); break;
@@ -266,8 +268,7 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
             const int16_t image = dis.readShort();
             MainObject& obj = need(o);
             // The bag item's picture rides on the throw.
-            GameScreen::addEffectEnd_ObjTo(END_EVENT_CRITTER, 10, obj.x, obj.y, id2, cat2, image, 0,
-                                           MainObject::get_Object(id2, cat2));
+            GameScreen::addEffectEnd_ObjTo(END_EVENT_CRITTER, 10, obj.x, obj.y, id2, cat2, image, 0, o);
             atObject(END_LIGHTING_RED, o, true);
             break;
         }

@@ -600,7 +600,8 @@ TEST_F(CombatTest, ObjectEffectKinds) {
         EXPECT_EQ(e->typeEffect, 127);
         EXPECT_EQ(e->typeSub, c.sub) << c.kind << " " << c.tem;
         EXPECT_EQ(e->idObjTo, 5);
-        EXPECT_EQ(e->x, 60);
+        EXPECT_EQ(e->objEff.lock(), a) << "thrown by the object the message names";
+        EXPECT_EQ(e->x, 70) << "from the thrower's side that faces the monster";
     }
     deliver(Cmd_Message::EFF_OBJ, Body().b(30).s(4).b(0).s(0));
     deliver(Cmd_Message::EFF_OBJ, Body().b(31).s(5).b(1).s(0));
@@ -642,18 +643,18 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     const int live = GameScreen::vecEffect.size();
 
     GameScreen::numEff = 101;
-    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(4).b(0).s(0));
+    deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0) << "over budget for another player";
-    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(1).b(0).s(0));
+    deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(1).b(0).s(0));
     EXPECT_EQ(GameScreen::vecEffTam.size(), 1) << "the own player's always go";
     GameScreen::vecEffTam.removeAllElements();
 
     GameScreen::numEff = 100;
-    deliver(Cmd_Message::EFF_OBJ, Body().b(22).s(4).b(0).s(0));
+    deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
     ASSERT_EQ(GameScreen::vecEffTam.size(), 1);
     EXPECT_EQ(GameScreen::vecEffect.size(), live) << "nothing is started inside the handler";
     const auto queued = GameScreen::vecEffTam.elementAt(0);
-    EXPECT_EQ(queued->typeEffect, 159);
+    EXPECT_EQ(queued->typeEffect, 156);
     GameScreen gs;
     gs.update();
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
@@ -663,7 +664,8 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     // The event throw carries the bag item's picture, not a time.
     GameScreen::numEff = 0;
     deliver(Cmd_Message::EFF_OBJ, Body().b(27).s(4).b(0).s(0).s(1).b(0).s(345));
-    ASSERT_EQ(GameScreen::vecEffTam.size(), 2);
+    // The throw, then the red lightning on the thrower with the rock it throws up.
+    ASSERT_EQ(GameScreen::vecEffTam.size(), 3);
     const auto thrown = std::dynamic_pointer_cast<Effect_End>(GameScreen::vecEffTam.elementAt(0));
     ASSERT_TRUE(thrown);
     EXPECT_EQ(thrown->typeEffect, 179);

@@ -149,6 +149,8 @@ std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds
 std::vector<Picture> strikePictures();      // travelling and repeating strike sheets (server set, 24000 + id)
 std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' sheets (part of impactPictures)
 std::vector<Picture> feedbackPackedPictures(); // packed pictures the feedback kinds load by path
+std::vector<Picture> markPictures();        // status, event, catching and costume marks (server set, 24000 + id)
+std::vector<Picture> markPackedPictures();  // packed pictures those marks load by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

@@ -40,8 +40,7 @@ std::vector<Picture> feedbackImpactPictures() {
         // Teleport beam (one frame a column) and its motes.
         sheet(66, 15, 55, 1, Sky, 2, 5),
         sheet(67, 3, 25, 1, White, 2, 4),
-        // Workshop orb, revive rings, get-up puffs.
-        sheet(192, 25, 25, 2, Violet, 0),
+        // Revive rings, get-up puffs (the workshop orb shares the catching light, sheet 192).
         sheet(199, 30, 16, 4, Grey, 0),
         // Buff sparks, super-boss pillar and its glow, lava splash and blobs, ice flakes.
         sheet(204, 7, 7, 12, Green, 0),

@@ -136,7 +136,7 @@ std::vector<Picture> impactPictures() {
         sheet(139, 10, 10, 4, Stone, 0),
         sheet(79, 25, 25, 6, Sea, 0),
         sheet(142, 10, 10, 4, Wood, 0),
-        sheet(87, 35, 35, 5, Sea, 1),
+        sheet(87, 35, 35, 5, Sea, 1, 2),
         sheet(214, 8, 8, 4, Stone, 0),
         sheet(141, 50, 54, 6, Orange, 0),
         sheet(154, 20, 15, 6, Sand, 2),
@@ -163,6 +163,7 @@ std::vector<Picture> impactPictures() {
         sheet(221, 5, 5, 4, Gold, 0, 9),
     };
     for (Picture& p : strikePictures()) out.push_back(std::move(p));
+    for (Picture& p : markPictures()) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = sheet(338 + code, 60, 16, 1, Gold + code % 6, 0);

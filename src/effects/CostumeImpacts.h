@@ -1,0 +1,7 @@
+#pragma once
+
+class EffectRegistry;
+
+// Adds the rows of the kinds drawn outside battle: a costume's heart trails, the upgrade
+// workshop's turning ring and the black-hole skill's ring markers, to the impact family.
+void registerCostumeImpactRows(EffectRegistry& registry);
