@@ -194,6 +194,37 @@ EffectThen stepLineBuff(Effect_End& e) {
     }
     return EffectThen::Done;
 }
+// The gift dialog's bursts: speed, shortest and longest streak, and streak pairs of each kind.
+struct BurstShape {
+    int vline, minline, maxline, numLine;
+};
+BurstShape burstShape(const Effect_End& e) { return e.typeEffect == 144 ? BurstShape{7, 15, 20, 8} : BurstShape{5, 10, 15, 4}; }
+void setUpLineInBig(Effect_End& e) {
+    e.levelPaint = -1;
+    e.indexColorStar = e.typeSub;
+    e.x1000 = e.x * 1000;
+    e.y1000 = e.y * 1000;
+    e.fRemove = CRes::random(4, 6);
+    const BurstShape b = burstShape(e);
+    e.vMax = b.vline;
+    e.timeBegin = MotherCanvas::timeNow;
+    create_Star_Line_In(e, b.vline, b.minline, b.maxline, 0, b.numLine);
+}
+// Kind 145 repeats short bursts until its time is up; with no time it ends after the first.
+EffectThen stepLineInRepeat(Effect_End& e) {
+    for (const auto& l : e.vecLine) l->update();
+    if (e.f < e.fRemove) return EffectThen::Done;
+    e.vecLine.removeAllElements();
+    if (MotherCanvas::timeNow - e.timeBegin < e.time) {
+        const BurstShape b = burstShape(e);
+        e.fRemove = CRes::random(4, 6);
+        e.f = 0;
+        create_Star_Line_In(e, e.vMax, b.minline, b.maxline, 0, b.numLine);
+    } else {
+        e.removeEff();
+    }
+    return EffectThen::Done;
+}
 void paintStreak(const Effect_End& e, int i, const Line& l, mGraphics& g) {
     const size_t pair = static_cast<size_t>(i / 2);
     g.setColor(pair < e.colorpaint.size() ? e.colorpaint[pair] : 0);
@@ -528,6 +559,8 @@ void registerInterfaceImpactRows(EffectRegistry& registry) {
         {83, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
         {84, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
         {85, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
+        {144, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, &paintLineIn},
+        {145, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, &paintLineIn},
     };
     registry.impacts.add(rows);
 }

@@ -199,6 +199,44 @@ TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsT
     EXPECT_GE(life, 4);
 }
 
+TEST_F(FeedbackImpactsTest, TheGiftBurstsPlayOnceOrRepeatUntilTheirTimeIsUp) {
+    const struct {
+        int kind, time, streaks;
+        bool repeats;
+    } cases[] = {
+        {144, 2300, 16, false},  // the chest burst ignores its time: one burst of 5 or 6 ticks
+        {145, 500, 8, true},
+        {145, 0, 8, false},      // with no time it ends after its first burst
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.time);
+        auto burst = std::make_shared<Effect_End>(c.kind, 1, 120, 90, 0, nullptr);
+        burst->time = c.time;
+        EXPECT_EQ(burst->levelPaint, -1);
+        EXPECT_EQ(burst->vecLine.size(), c.streaks);
+        const int64_t start = GameCanvas::timeNow;
+        int ticks = 0, renewals = 0, previous = burst->f;
+        while (!burst->isStop && ticks < 200) {
+            g.clear();
+            burst->paint(g, 0, 0);
+            burst->update();
+            GameCanvas::timeNow += 50;
+            ++ticks;
+            if (!burst->isStop && burst->f == 0 && previous != 0) ++renewals;
+            previous = burst->f;
+        }
+        ASSERT_TRUE(burst->isStop);
+        if (c.repeats) {
+            EXPECT_GE(renewals, 2);
+            EXPECT_GE(GameCanvas::timeNow - start, c.time);
+        } else {
+            EXPECT_EQ(renewals, 0);
+            EXPECT_LE(ticks, 7);
+        }
+    }
+}
+
 TEST_F(FeedbackImpactsTest, TheBuffAuraDrawsEachPartByItsType) {
     effectPicture(51, 9, 36);
     effectPicture(52, 5, 20);
