@@ -94,21 +94,27 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     const Box overCrab{(kCrabScreenX - 24) * kZoom, 0, 48 * kZoom, (kCrabScreenY - 10) * kZoom};
     const Box elsewhere{(kPlayerX - 200) * kZoom, (kCrabScreenY - 90) * kZoom, 120 * kZoom, 80 * kZoom};
     int withNumber = 0;
+    size_t lastWithNumber = shots.size();
     for (size_t i = 0; i < shots.size(); ++i) {
         const PngImage shot = testsupport::readPng(shots[i]);
         ASSERT_FALSE(shot.empty()) << shots[i];
         EXPECT_EQ(countColour(shot, elsewhere, kDigitGold), 0) << "gold away from the crab in picture " << i;
         if (countColour(shot, overCrab, kDigitGold) < 6 * kZoom * kZoom) continue;
         ++withNumber;
+        lastWithNumber = i;
         const Box crab{(kCrabScreenX - 20) * kZoom, (kCrabScreenY - 24) * kZoom, 40 * kZoom, 26 * kZoom};
         EXPECT_GE(countColour(shot, crab, kCrabShell), 40 * kZoom * kZoom) << "the crab under its number, picture " << i;
-        // The cast is over and the caster is drawn whole: nothing it took over was left behind.
-        const Box face{(kPlayerX - 6) * kZoom, (kPlayerY - 44) * kZoom, 12 * kZoom, 16 * kZoom};
-        const Box legs{(kPlayerX - 11) * kZoom, (kPlayerY - 18) * kZoom, 22 * kZoom, 18 * kZoom};
-        EXPECT_GE(countColour(shot, face, kSkin), 12 * kZoom * kZoom) << "the caster's face, picture " << i;
-        EXPECT_GE(countColour(shot, legs, kTrousers), 20 * kZoom * kZoom) << "the caster's legs, picture " << i;
     }
     EXPECT_GE(withNumber, 4) << "the number floats for more than a few pictures";
+    // The cast is over and the caster is drawn whole: nothing it took over was left behind.
+    // Looked at in the number's last picture, when the buff's short flash over the caster,
+    // which may fall on any of the first ones, is long gone.
+    ASSERT_LT(lastWithNumber, shots.size());
+    const PngImage last = testsupport::readPng(shots[lastWithNumber]);
+    const Box face{(kPlayerX - 6) * kZoom, (kPlayerY - 44) * kZoom, 12 * kZoom, 16 * kZoom};
+    const Box legs{(kPlayerX - 11) * kZoom, (kPlayerY - 18) * kZoom, 22 * kZoom, 18 * kZoom};
+    EXPECT_GE(countColour(last, face, kSkin), 12 * kZoom * kZoom) << "the caster's face, picture " << lastWithNumber;
+    EXPECT_GE(countColour(last, legs, kTrousers), 20 * kZoom * kZoom) << "the caster's legs, picture " << lastWithNumber;
 }
 
 }  // namespace
