@@ -50,6 +50,8 @@ public:
     std::weak_ptr<MainObject> objBeFireMain;
     // This effect plays its sounds: always the own player's, one in three of the others'.
     bool isAddSound = false;
+    // The hit record an effect that strikes its targets one after another works on next.
+    int indexObjBefire = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect

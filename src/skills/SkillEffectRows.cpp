@@ -2,10 +2,16 @@
 
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
+#include "skills/FighterBlowRows.h"
+#include "skills/FighterChargeRows.h"
+#include "skills/FighterFlurryRows.h"
 #include "skills/FruitSkillRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
+    registerFighterBlowRows(registry);
+    registerFighterChargeRows(registry);
+    registerFighterFlurryRows(registry);
     registerFruitSkillRows(registry);
 }
