@@ -5,6 +5,7 @@
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
 #include "skills/FighterFlurryRows.h"
+#include "skills/FighterSeaRows.h"
 #include "skills/FruitSkillRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
@@ -13,5 +14,6 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
     registerFighterFlurryRows(registry);
+    registerFighterSeaRows(registry);
     registerFruitSkillRows(registry);
 }

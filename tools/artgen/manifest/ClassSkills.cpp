@@ -7,8 +7,8 @@ namespace artgen {
 namespace {
 
 // A class-skill sheet by effect image id (sent as global id 24000 + id): frames of w x h
-// stacked down; shape 0 a burst, 1 a ring, 2 a slash.
-Picture sheet(int id, int w, int h, int frames, int tone, int shape) {
+// stacked down (or in `columns` side by side); shape 0 a burst, 1 a ring, 2 a slash.
+Picture sheet(int id, int w, int h, int frames, int tone, int shape, int columns = 1) {
     Picture p;
     p.path = "/" + std::to_string(24000 + id) + ".png";
     p.fw = w;
@@ -16,6 +16,7 @@ Picture sheet(int id, int w, int h, int frames, int tone, int shape) {
     p.look = Look::Effect;
     p.tone = tone;
     p.frames = frames;
+    p.columns = columns;
     p.index = shape;
     p.scope = Scope::Server;
     return p;
@@ -34,6 +35,9 @@ std::vector<Picture> classSkillPictures() {
         sheet(1, 80, 40, 4, Red, 0),
         sheet(276, 90, 50, 4, Orange, 0),
         sheet(317, 90, 50, 4, Gold, 0),
+        // The fighter's sea shots: the small bullet, and the big one in a row of frames.
+        sheet(193, 25, 15, 3, Sky, 2),
+        sheet(194, 48, 34, 1, Blue, 0, 3),
     };
 }
 
