@@ -7,6 +7,7 @@
 #include "skills/FighterFlurryRows.h"
 #include "skills/FighterSeaRows.h"
 #include "skills/FruitSkillRows.h"
+#include "skills/SwordmanCutRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -16,4 +17,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerFighterFlurryRows(registry);
     registerFighterSeaRows(registry);
     registerFruitSkillRows(registry);
+    registerSwordmanCutRows(registry);
 }

@@ -38,6 +38,9 @@ std::vector<Picture> classSkillPictures() {
         // The fighter's sea shots: the small bullet, and the big one in a row of frames.
         sheet(193, 25, 15, 3, Sky, 2),
         sheet(194, 48, 34, 1, Blue, 0, 3),
+        // The swordman's tornadoes, grown out of the ground.
+        sheet(88, 32, 70, 3, Teal, 1),
+        sheet(319, 32, 70, 3, Sky, 1),
     };
 }
 
