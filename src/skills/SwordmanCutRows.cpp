@@ -26,6 +26,8 @@ constexpr int EFF_SERGEANT_2 = 155;
 constexpr int EFF_SWORDMAN_S1_L3_OLD = 157;
 constexpr int EFF_SWORDMAN_S1_L4 = 183;
 constexpr int EFF_SWORDMAN_S1_L5 = 215;
+constexpr int EFF_SWORDMAN_S1_L6 = 281;
+constexpr int EFF_SWORDMAN_S1_L7 = 481;
 
 constexpr int END_SWORDMAN_2 = 9;
 constexpr int END_SWORDMAN_3 = 10;
@@ -36,6 +38,9 @@ constexpr int END_SWORDMAN_1 = 86;
 constexpr int END_EFFECT_SKILL_1 = 93;
 constexpr int END_PARTICAL_VL = 108;
 constexpr int END_SWORDMAN_S1_L5 = 135;
+constexpr int END_SWORDMAN_XOAY_NUOC = 170;
+constexpr int END_SWORDMAN_XOAY_GIO = 181;
+constexpr int kWaveSpeed = 18;
 
 constexpr int kSoundCut = 7;
 constexpr int kSoundLaunch = 8;
@@ -103,7 +108,8 @@ int tornadoStay(int id) {
         default: return 7;
     }
 }
-bool tornadoRises(int id) { return id == EFF_SWORDMAN_S1_L4 || id == EFF_SWORDMAN_S1_L5; }
+bool waves(int id) { return id == EFF_SWORDMAN_S1_L6 || id == EFF_SWORDMAN_S1_L7; }
+bool tornadoRises(int id) { return id == EFF_SWORDMAN_S1_L4 || id == EFF_SWORDMAN_S1_L5 || waves(id); }
 
 void addTornado(Effect_Skill& e) {
     const auto t = target(e);
@@ -125,7 +131,8 @@ void stepTornadoes(Effect_Skill& e) {
         if (p->f == p->fRe + 1) {
             p->vx = 0;
             p->vy = tornadoRises(e.typeEffect) ? -4 : 0;
-            if (t) {
+            // The wave levels' tornado already stands on the target's feet.
+            if (t && !waves(e.typeEffect)) {
                 p->x = t->x;
                 p->y = t->y;
             }
@@ -246,17 +253,113 @@ void stepOldLaunch(Effect_Skill& e) {
 }
 
 // A tornado grows out of the ground over its first ticks: the bottom rows of its frame.
+// Level 7 grows it by its frame count and draws it at the effect's point.
 void paintTornadoes(Effect_Skill& e, mGraphics& g) {
     const auto& sheet = e.fraImgEff;
     if (!sheet || !sheet->imgFrame) return;
     const int fh = sheet->frameHeight;
     const int frames = std::max(1, sheet->nFrame);
+    const bool seventh = e.typeEffect == EFF_SWORDMAN_S1_L7;
+    const int growth = seventh ? frames : 3;
     for (const auto& p : e.VecEff) {
         if (!p) continue;
         const int k = p->f % frames;
-        const int h = std::min(fh, p->f * fh / 3 + fh / 3);
-        g.drawRegion(sheet->imgFrame, 0, fh * (k + 1) - h, sheet->frameWidth, h, 0, static_cast<float>(p->x),
-                     static_cast<float>(p->y), kBottom);
+        const int h = std::min(fh, p->f * fh / growth + fh / growth);
+        const int px = seventh ? e.x : p->x;
+        const int py = seventh ? e.y : p->y;
+        g.drawRegion(sheet->imgFrame, 0, fh * (k + 1) - h, sheet->frameWidth, h, 0, static_cast<float>(px),
+                     static_cast<float>(py), kBottom);
+    }
+}
+
+// ---- levels 6 and 7: the launch with two sword waves ----
+
+EffectThen setUpWaves(Effect_Skill& e) {
+    const bool seventh = e.typeEffect == EFF_SWORDMAN_S1_L7;
+    e.fRemove = seventh ? 32 : 20;
+    e.vMax = kWaveSpeed;
+    const auto a = attacker(e);
+    if (a) e.y = a->y;
+    if (seventh) {
+        e.fraImgEff = std::make_shared<FrameImage>(467, 3);
+        e.fraImgSub2Eff = std::make_shared<FrameImage>(441, 7);
+        e.numNextFrame = 3;
+    } else {
+        e.fraImgEff = std::make_shared<FrameImage>(422, 32, 70);
+        e.fraImgSub2Eff = std::make_shared<FrameImage>(417, 3);
+    }
+    const int top = a ? a->hOne : 0;
+    for (const int rise : {20, 15}) {
+        const int wy = e.y - top - rise;
+        const auto way =
+            e.create_Speed(30 * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, wy, e.toX, e.toY);
+        addParticle(e.VecSubEff, e.x, wy, way->vx, way->vy, way->fRe);
+    }
+    return EffectThen::Frame;
+}
+
+void stepWaves(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (e.f >= e.fRemove || !pairValid(e)) {
+        if (valid(a)) {
+            a->vx = 0;
+            e.offsetAttacker(a->dx, 0);
+            show(e);
+        }
+        e.removeEff();
+        return;
+    }
+    stepTornadoes(e);
+    if (e.f <= 14) {
+        if (e.f == 1) {
+            e.giatocFly = 12;
+            liftTick(e);
+        } else if (e.f >= 2 && e.f <= 6) {
+            liftTick(e);
+            knock(e, -1, target(e));
+        } else if (e.f >= 7) {
+            airHold(e);
+        }
+        if (e.f == 8 || e.f == 12) {
+            sound(e, kSoundCut);
+            hitShake(e);
+            knock(e, 1, target(e));
+            atChest(e, END_SWORDMAN_3);
+            atBlade(e, END_PARTICAL_VL, 2, 20, -5);
+        }
+        const auto t = target(e);
+        if (e.f == 1 && t && a) {
+            const auto way =
+                e.create_Speed(0, t->y - e.y, std::make_shared<Point_Focus>(), e.x, e.y, t->x, t->y);
+            addParticle(e.VecEff, t->x, t->y, way->vx, way->vy, way->fRe);
+            const int kind = e.typeEffect == EFF_SWORDMAN_S1_L7 ? END_SWORDMAN_XOAY_GIO : END_SWORDMAN_XOAY_NUOC;
+            impact(e, kind, 0, {a->x - 5 * facing(e), a->y + 22});
+        }
+    }
+    // The second wave sets off four ticks after the first.
+    for (int i = 0; i < e.VecSubEff.size() && i < 2; ++i) {
+        const auto& w = e.VecSubEff.elementAt(i);
+        if (w && e.f > 8 + 4 * i) {
+            w->x += w->vx;
+            w->y += w->vy;
+        }
+    }
+}
+
+void paintWaves(Effect_Skill& e, mGraphics& g) {
+    paintTornadoes(e, g);
+    const auto& sheet = e.fraImgSub2Eff;
+    if (!sheet) return;
+    const bool seventh = e.typeEffect == EFF_SWORDMAN_S1_L7;
+    const int right = e.Dir == MainObject::DIR_RIGHT;
+    for (int i = 0; i < e.VecSubEff.size() && i < 2; ++i) {
+        const auto& w = e.VecSubEff.elementAt(i);
+        if (!w) continue;
+        if (seventh) {
+            if (e.f > 8) sheet->drawFrame((e.f - 8) / 3 % 7, w->x, w->y + 5, right ? 0 : 2, kCentre, g);
+        } else if (e.f > 8 + 4 * i) {
+            sheet->drawFrame(e.f % 3, w->x, w->y, right ? 2 : 0, kCentre, g);
+        }
     }
 }
 
@@ -366,6 +469,8 @@ void registerSwordmanCutRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S1_L3_OLD, "EFF_SWORDMAN_S1_L3_OLD", &setUpLaunch, &capped<stepOldLaunch>, &paintTornadoes},
         {EFF_SWORDMAN_S1_L4, "EFF_SWORDMAN_S1_L4", &setUpLaunch, &capped<stepShortLaunch>, &paintTornadoes},
         {EFF_SWORDMAN_S1_L5, "EFF_SWORDMAN_S1_L5", &setUpLaunch, &capped<stepShortLaunch>, &paintTornadoes},
+        {EFF_SWORDMAN_S1_L6, "EFF_SWORDMAN_S1_L6", &setUpWaves, &capped<stepWaves>, &paintWaves},
+        {EFF_SWORDMAN_S1_L7, "EFF_SWORDMAN_S1_L7", &setUpWaves, &capped<stepWaves>, &paintWaves},
     };
     registry.skills.add(rows);
 }

@@ -130,4 +130,44 @@ TEST_F(SwordmanCutTest, TheVanishingDashPutsTheOwnPlayerBeforeTheTargetAndReport
     EXPECT_EQ(ends.back()->typeEffect, 86);
 }
 
+TEST_F(SwordmanCutTest, TheSwordWavesSetOffFourTicksApart) {
+    effectPicture(417, 40, 72);
+    effectPicture(441, 40, 168);
+    struct Case {
+        int id;
+        const char* wave;
+        std::vector<int> firstDrawn;
+    };
+    for (const Case& c : {Case{281, "e417", {9, 13}}, Case{481, "e441", {9, 9}}}) {
+        SCOPED_TRACE(c.id);
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        ASSERT_EQ(e->VecSubEff.size(), 2);
+        EXPECT_EQ(e->VecSubEff.elementAt(0)->vx, 30) << "30 px a tick across";
+        EXPECT_EQ(e->VecSubEff.elementAt(0)->vy, 1);
+        std::vector<int> setOff = {-1, -1};
+        std::vector<int> lastX = {e->VecSubEff.elementAt(0)->x, e->VecSubEff.elementAt(1)->x};
+        int drawnOnce = -1, drawnTwice = -1;
+        while (!e->isStop && e->f < 20) {
+            e->update();
+            if (e->isStop) break;
+            for (int i = 0; i < 2; ++i) {
+                const int wx = e->VecSubEff.elementAt(i)->x;
+                if (wx != lastX[static_cast<size_t>(i)] && setOff[static_cast<size_t>(i)] < 0) {
+                    setOff[static_cast<size_t>(i)] = e->f;
+                }
+                lastX[static_cast<size_t>(i)] = wx;
+            }
+            g.calls.clear();
+            e->paint(g);
+            int waves = 0;
+            for (const auto& call : g.calls) waves += call.image == c.wave ? 1 : 0;
+            if (waves >= 1 && drawnOnce < 0) drawnOnce = e->f;
+            if (waves >= 2 && drawnTwice < 0) drawnTwice = e->f;
+        }
+        EXPECT_EQ(setOff, (std::vector<int>{9, 13}));
+        EXPECT_EQ((std::vector<int>{drawnOnce, drawnTwice}), c.firstDrawn);
+    }
+}
+
 }  // namespace

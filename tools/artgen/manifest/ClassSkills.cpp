@@ -41,6 +41,11 @@ std::vector<Picture> classSkillPictures() {
         // The swordman's tornadoes, grown out of the ground.
         sheet(88, 32, 70, 3, Teal, 1),
         sheet(319, 32, 70, 3, Sky, 1),
+        sheet(422, 32, 70, 3, Sea, 1),
+        sheet(467, 32, 70, 3, Violet, 1),
+        // The sword waves of the highest levels.
+        sheet(417, 40, 24, 3, White, 2),
+        sheet(441, 40, 24, 7, Gold, 2),
     };
 }
 
