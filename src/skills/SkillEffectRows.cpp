@@ -8,6 +8,7 @@
 #include "skills/FighterSeaRows.h"
 #include "skills/FruitSkillRows.h"
 #include "skills/SwordmanCutRows.h"
+#include "skills/SwordmanSweepRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -18,4 +19,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerFighterSeaRows(registry);
     registerFruitSkillRows(registry);
     registerSwordmanCutRows(registry);
+    registerSwordmanSweepRows(registry);
 }

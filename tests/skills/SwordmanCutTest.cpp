@@ -21,6 +21,27 @@ TEST_F(SwordmanCutTest, TheFirstLevelEndsBeforeTheThirdCutAndTheSecondMakesIt) {
     EXPECT_EQ(lastTick, 15);
 }
 
+TEST_F(SwordmanCutTest, TheFirstSweepLevelCutsTwiceAndSweepsTheFeetBothWays) {
+    const auto trace = run(effect(41));
+    EXPECT_EQ(ticksOf(trace, "sound 7"), (std::vector<int>{1, 4}));
+    EXPECT_EQ(trace.at(1).front(), "16/0@60,60");
+    EXPECT_EQ(trace.at(4).front(), "16/1@70,60");
+    EXPECT_EQ(trace.at(2), (skilltest::Tick{"26/1@100,90"}));
+    EXPECT_EQ(trace.at(5), (skilltest::Tick{"26/1@100,90"}));
+    EXPECT_EQ(lastTick, 6);
+    std::vector<int> sweepDirs;
+    auto e = effect(41);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    while (!e->isStop) {
+        GameScreen::vecEffTam.removeAllElements();
+        e->update();
+        for (const auto& end : posted()) {
+            if (end->typeEffect == 26) sweepDirs.push_back(end->dir);
+        }
+    }
+    EXPECT_EQ(sweepDirs, (std::vector<int>{MainObject::DIR_LEFT, MainObject::DIR_RIGHT}));
+}
+
 TEST_F(SwordmanCutTest, TheLaunchCutsByLevel) {
     struct Case {
         int id;
