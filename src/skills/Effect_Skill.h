@@ -55,6 +55,10 @@ public:
     bool isAddSound = false;
     // Sub-kind of the use; an area use takes its buff effect kind.
     int subType = 0;
+    // The hit record an effect that strikes its targets one after another works on next.
+    int indexObjBefire = 0;
+    // Lift given to a target each tick of a launch, falling by 2 a tick.
+    int giatocFly = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect

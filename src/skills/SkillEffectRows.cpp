@@ -2,12 +2,24 @@
 
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
+#include "skills/FighterBlowRows.h"
+#include "skills/FighterChargeRows.h"
+#include "skills/FighterFlurryRows.h"
+#include "skills/FighterSeaRows.h"
 #include "skills/FruitSkillRows.h"
 #include "skills/HomingSkillRows.h"
+#include "skills/SwordmanCutRows.h"
+#include "skills/SwordmanSweepRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
+    registerFighterBlowRows(registry);
+    registerFighterChargeRows(registry);
+    registerFighterFlurryRows(registry);
+    registerFighterSeaRows(registry);
     registerFruitSkillRows(registry);
     registerHomingSkillRows(registry);
+    registerSwordmanCutRows(registry);
+    registerSwordmanSweepRows(registry);
 }

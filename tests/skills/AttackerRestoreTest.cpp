@@ -19,7 +19,7 @@ using playertest::PlayerFixture;
 using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
 // An id no skill family has taken, so the effect lives until the test ends it.
-constexpr int16_t kBareId = 21;
+constexpr int16_t kBareId = 10013;
 
 class AttackerRestoreTest : public PlayerFixture {
 protected:

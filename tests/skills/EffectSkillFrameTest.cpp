@@ -20,7 +20,7 @@ using playertest::PlayerFixture;
 using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
 // An id no skill family has taken: the frame's own rules alone decide its life.
-constexpr int16_t kBareId = 21;
+constexpr int16_t kBareId = 10013;
 
 std::shared_ptr<Object_Effect_Skill> hit(const MainObject& o, int hpShow, int hpLast,
                                          std::vector<std::vector<int>> codes = {}) {

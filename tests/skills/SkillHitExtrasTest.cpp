@@ -22,7 +22,7 @@ using playertest::PlayerFixture;
 using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
 // An id no skill family has taken.
-constexpr int16_t kBareId = 21;
+constexpr int16_t kBareId = 10013;
 
 std::shared_ptr<Object_Effect_Skill> hit(const MainObject& o, int hpShow, int hpLast, std::vector<int> codes = {}) {
     auto r = std::make_shared<Object_Effect_Skill>(o.ID, o.typeObject);

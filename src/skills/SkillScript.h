@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+#include "base/mVector.h"
+
+class Effect_Skill;
+class MainObject;
+class Point;
+
+// The small kit the class skills are written in: who is there, where the fist and the chest
+// are, impacts, sounds, knocks and shakes, particle lists that age out, rings of points, and
+// the attacker hidden, lifted or held in its pose. A simple skill is a table of beats (a
+// frame and what happens on it); the rest are short steps built from the same pieces.
+namespace skillscript {
+
+using Particles = mVector<std::shared_ptr<Point>>;
+
+// However its script is written, an effect lives at most this many frames past fRemove: an
+// effect that never ends would keep its attacker hidden or held for ever.
+constexpr int LIFETIME_SLACK = 200;
+bool overLifetime(const Effect_Skill& e);
+// Ends an effect that reached the cap, with a log line: its script has a fault.
+void endAtCap(Effect_Skill& e);
+// A step that ends its effect at the lifetime cap before the script runs.
+template <void (*Script)(Effect_Skill&)>
+void capped(Effect_Skill& e);
+
+// The attacker and the main target, and whether an object is there and not busy.
+std::shared_ptr<MainObject> attacker(const Effect_Skill& e);
+std::shared_ptr<MainObject> target(const Effect_Skill& e);
+bool valid(const std::shared_ptr<MainObject>& o);
+// +1 facing right, -1 facing left.
+int facing(const Effect_Skill& e);
+// Faces the way the attacker's body looks (not toward the target); am_duong keeps the side
+// the target stands on.
+void faceAsAttacker(Effect_Skill& e);
+
+struct Spot {
+    int x = 0;
+    int y = 0;
+};
+// The attacker's fist, dropped by `down` pixels from its upper third.
+Spot handPoint(const MainObject& a, int s, int reach = 28, int down = 10);
+// The middle of a body, lifted by its hop.
+Spot chestPoint(const MainObject& t);
+// The target's x with half the attacker's height over the target's feet.
+Spot hitPoint(const MainObject& t, const MainObject& a);
+
+// An impact of kind/sub at a spot, facing the effect's way (or `dir`), owned by the effect's
+// owner; a timed impact lasts `ms`.
+void impact(const Effect_Skill& e, int kind, int sub, Spot at);
+void impactFacing(const Effect_Skill& e, int kind, int sub, Spot at, int dir);
+void impactTimed(const Effect_Skill& e, int kind, int sub, Spot at, int ms);
+void sound(const Effect_Skill& e, int id);
+// Screen shake: with one chance in n, a..b-1 frames of shaking; with ownOnly, only for the
+// own player's effects.
+void addVir(const Effect_Skill& e, int n, int a, int b, bool ownOnly);
+// The usual shake of a hit: one in five, 5 to 9 frames, own player only.
+void hitShake(const Effect_Skill& e);
+void knock(Effect_Skill& e, int level, const std::shared_ptr<MainObject>& o);
+void lift(Effect_Skill& e, const std::shared_ptr<MainObject>& o, int dy = -6);
+
+// A particle that moves by (vx, vy) per frame and is dropped at age fRe.
+std::shared_ptr<Point> addParticle(Particles& list, int x, int y, int vx, int vy, int fRe);
+// Moves and ages every particle; one whose age has reached (or passed) its fRe is dropped.
+void stepParticles(Particles& list);
+// `count` particles on a circle of `radius` around (cx, cy), flying outward at `speed`.
+void ring(Particles& list, int cx, int cy, int radius, int count, int speed, int fRe);
+// The four points of a wave front: ahead, behind, above and below (cx, cy) at `spread`.
+void wave4(Particles& list, int cx, int cy, int spread, int speed, int fRe);
+
+// The attacker hidden or shown again, lifted, or held in its cast pose; each is given back at
+// the effect's end however it ends.
+void hide(Effect_Skill& e);
+void show(Effect_Skill& e);
+void liftAttacker(Effect_Skill& e, int dy);
+void holdPose(Effect_Skill& e);
+
+// One beat of a scripted skill: on frame `frame`, `act`.
+struct Beat {
+    int frame;
+    void (*act)(Effect_Skill& e);
+};
+// Plays the beats of the effect's current frame, in table order.
+void playBeats(Effect_Skill& e, std::span<const Beat> beats);
+
+// A table read by frame or age: out of range gives `fallback`, never a stray read.
+int at(std::span<const int> table, int index, int fallback = 0);
+inline int at(std::initializer_list<int> table, int index, int fallback = 0) {
+    return at(std::span<const int>(table.begin(), table.size()), index, fallback);
+}
+
+}  // namespace skillscript
+
+template <void (*Script)(Effect_Skill&)>
+void skillscript::capped(Effect_Skill& e) {
+    if (overLifetime(e)) {
+        endAtCap(e);
+        return;
+    }
+    Script(e);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../effects/EffectRig.h"
+#include "base/Point.h"
+#include "effects/Effect_End.h"
+#include "engine/MotherCanvas.h"
+#include "items/MainSkill.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+
+namespace skilltest {
+
+using effecttest::EffectRig;
+using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
+// What one tick of an effect did, in order: "K/S@x,y" impacts, "sound n", the crab's knock or
+// lift, and "hidden" while the fighter is not drawn.
+using Tick = std::vector<std::string>;
+
+// A fighter (the own player, 60 px tall, facing right) and a crab 40 px to its right, with
+// real sounds; run() plays a class skill's effect tick by tick and records what each tick did.
+class ClassSkillRig : public EffectRig {
+protected:
+    void SetUp() override {
+        EffectRig::SetUp();
+        listenToSounds();
+        fighter = placed(1, MainObject::CAT_PLAYER, 60, 90);
+        fighter->hOne = 60;
+        fighter->Hp = 100;
+        GameScreen::player = fighter;
+        fighter->Dir = MainObject::DIR_RIGHT;
+        fighter->type_left_right = 1;
+        crab = placed(40, MainObject::CAT_MONSTER, 100, 90);
+        crab->hOne = 30;
+        crab->Hp = 100;
+    }
+    void TearDown() override {
+        GameScreen::player = nullptr;
+        MotherCanvas::lowGraphic = false;
+        EffectRig::TearDown();
+    }
+
+    std::shared_ptr<Effect_Skill> effect(int id) {
+        Records recs;
+        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
+        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
+                                                fighter, recs);
+        // Built at the attacker's middle, facing the crab on its right.
+        e->x = fighter->x;
+        e->y = fighter->y - fighter->hOne / 2;
+        e->Dir = MainObject::DIR_RIGHT;
+        return e;
+    }
+
+    // Runs the effect from its set-up until it stops (at most `limit` ticks): what each tick did.
+    std::map<int, Tick> run(const std::shared_ptr<Effect_Skill>& e, int limit = 400) {
+        std::map<int, Tick> out;
+        EXPECT_TRUE(e->CreateEffectSkill());
+        for (int n = 0; n < limit && !e->isStop; ++n) {
+            GameScreen::vecEffTam.removeAllElements();
+            mSound::stopSoundAll();
+            crab->dy = 0;
+            crab->vXEffAva = 0;
+            crab->Action = MainObject::AC_STAND;
+            e->update();
+            // The attacker's own movement applies the speed an effect gives it.
+            if (attackerMoves) fighter->x += fighter->vx;
+            const int tick = e->isStop ? n : e->f;
+            Tick t;
+            for (const auto& end : posted()) {
+                t.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub) + "@" +
+                            std::to_string(end->x) + "," + std::to_string(end->y));
+            }
+            for (int s = 0; s < 54; ++s) {
+                if (heard(s)) t.push_back("sound " + std::to_string(s));
+            }
+            if (crab->dy == -6) t.push_back("lift");
+            if (crab->dy == 12) t.push_back("knock 0");
+            if (crab->dy == 20) t.push_back("knock 2");
+            if (crab->dy == -10) t.push_back("lift 10");
+            if (fighter->isTanHinh) t.push_back("hidden");
+            if (!t.empty()) out[tick] = t;
+            lastTick = n;
+        }
+        return out;
+    }
+    // The ticks at which an event starting with `what` happened.
+    static std::vector<int> ticksOf(const std::map<int, Tick>& trace, const std::string& what) {
+        std::vector<int> out;
+        for (const auto& [tick, events] : trace) {
+            for (const auto& ev : events) {
+                if (ev.rfind(what, 0) == 0) {
+                    out.push_back(tick);
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<MainObject> fighter, crab;
+    int lastTick = 0;
+    bool attackerMoves = false;
+};
+
+}  // namespace skilltest
