@@ -1,12 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "workshop/MainDataUpgrade.h"
+
+class MainItem;
 
 // The equipment workshop. Only what the cost confirmations need is here yet: the payment the
 // player chose, kept for the workshop's follow-up request.
 class ScreenUpgrade {
 public:
+    // The slots; index 0 is the main slot. Empty while no workshop laid its slots out.
+    static std::vector<std::shared_ptr<MainItem>> mItemUpgrade;
+    // The cost table by upgrade level, held by the table's reader.
+    static inline std::vector<std::shared_ptr<MainDataUpgrade>>& mTemMaterialUpgrade = MainDataUpgrade::table;
+
     // The payment chosen in a cost confirmation: 1 gold, 2 gems; 0 none yet.
     static int8_t goldOrRuby;
     // Set by the workshop while an upgrade to success (of an item, of a super item) is paid for.
@@ -21,6 +31,11 @@ public:
     static std::vector<int16_t> mTileGhepDa;
 
     static void paymentChosen(bool superItem, int8_t payment);
+
+    virtual ~ScreenUpgrade() = default;
+    // Normal enhancement, once the server placed the equipment in slot 0: slots 3 on show what
+    // its next level costs, coloured 5 when the bag holds enough, else 6.
+    virtual void setDataUpgrade();
 
     static void resetStatics();
 };

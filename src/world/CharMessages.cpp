@@ -23,6 +23,7 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
+#include "workshop/ScreenMaxLevel.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
@@ -618,8 +619,14 @@ void CharMessages::Max_Level(ReadMessenge&, const std::shared_ptr<Message>& msg)
             for (size_t i = 0; i < matching.size(); ++i) matching[i]->value = values[i];
             break;
         }
+        case MAX_OPEN: {
+            Player::pointMaxLevelAttri = points;
+            auto& screen = ScreenMaxLevel::gI();
+            screen.setData();
+            screen.Show(GameCanvas::gameScr);
+            break;
+        }
         default:
-            // The maximum-level screen fills itself from the sheet when it is opened.
             Player::pointMaxLevelAttri = points;
             break;
     }
