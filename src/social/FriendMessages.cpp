@@ -4,9 +4,11 @@
 
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
+#include "scene/GameScreen.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
 #include "social/MsgSpamSetup.h"
+#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
 void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -21,7 +23,10 @@ void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) 
         }
         case 1: {
             const int id = dis.readInt();
-            if (auto row = InfoMemList::getMem(id, FriendList::vecFriend)) FriendList::vecFriend.removeElement(row);
+            if (auto row = InfoMemList::getMem(id, FriendList::vecFriend)) {
+                FriendList::vecFriend.removeElement(row);
+                if (FriendList::instance) FriendList::instance->updateInfo();
+            }
             break;
         }
         case 2: {
@@ -37,12 +42,19 @@ void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) 
             }
             FriendList::vecFriend = rows;
             FriendList::isGetListFriend = true;
+            // The screen reads the rows in place; a list the filter asked for stays out of sight.
+            auto& screen = FriendList::gI();
+            screen.updateInfo();
+            if (!MsgSpamSetup::isDontShowFriendList) screen.Show(GameCanvas::gameScr);
             MsgSpamSetup::isDontShowFriendList = false;
             break;
         }
         case 3: {
             auto row = InfoMemList::ReadInfoMemList(dis);
-            if (row && FriendList::vecFriend.size() < MAX_FRIENDS) FriendList::vecFriend.addElement(row);
+            if (row && FriendList::vecFriend.size() < MAX_FRIENDS) {
+                FriendList::vecFriend.addElement(row);
+                if (FriendList::instance) FriendList::instance->updateInfo();
+            }
             break;
         }
         default: break;

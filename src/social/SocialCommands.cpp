@@ -12,9 +12,11 @@
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"
+#include "social/FriendList.h"
 #include "social/MainClan.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
+#include "social/PartyScreen.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
@@ -51,8 +53,10 @@ void addFriend(int) {
     if (partner()) GlobalService::Friend(0, partner()->ID);
 }
 
-// The friend list is fetched with the friend request's list code.
-void friendList(int) { GlobalService::Friend(2, 0); }
+// The list that came already is shown; else it is fetched and its arrival shows it.
+void friendList(int) { FriendList::open(); }
+
+void partyScreen(int) { PartyScreen::open(); }
 
 void blackList(int) { SocialRequests::ListFromServer(2, 2, 0); }
 
@@ -181,6 +185,7 @@ void SocialCommands::registerCommands(GameCommands& c) {
     c.route(15, "chatWithPartner", &chatWithPartner);
     c.route(20, "addFriend", &addFriend);
     c.route(21, "friendList", &friendList);
+    c.route(10, "partyScreen", &partyScreen);
     c.route(22, "blackList", &blackList);
     c.route(23, "inbox", &inbox);
     c.route(26, "duelMenu", &duelMenu);

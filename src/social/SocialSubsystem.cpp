@@ -7,6 +7,7 @@
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
+#include "social/PartyMessages.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
@@ -28,7 +29,7 @@ const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
-                   &SudoMessages::registerRoutes},
+                   &SudoMessages::registerRoutes, &PartyMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

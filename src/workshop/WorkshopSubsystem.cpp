@@ -1,5 +1,6 @@
 #include "workshop/WorkshopSubsystem.h"
 
+#include "workshop/AuctionMessages.h"
 #include "workshop/WorkshopCommands.h"
 #include "workshop/WorkshopHooks.h"
 #include "workshop/WorkshopPictures.h"
@@ -7,6 +8,7 @@
 const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
+        .routes = {&AuctionMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

@@ -146,12 +146,13 @@ TEST_F(DispatcherTest, WrongRegistrationFailsLoudlyAndChangesNothing) {
         {"no handler", Cmd_Message::PARTY, "Party", nullptr},
     };
     const auto before = d.handlerOf(Cmd_Message::LOGIN);
+    const auto partyBefore = d.handlerOf(Cmd_Message::PARTY);
     ASSERT_NE(before, nullptr);
     for (const Case& c : cases) {
         EXPECT_THROW(d.route(c.command, c.label, c.fn), std::logic_error) << c.what;
     }
     EXPECT_EQ(d.handlerOf(Cmd_Message::LOGIN), before);
-    EXPECT_EQ(d.handlerOf(Cmd_Message::PARTY), nullptr);
+    EXPECT_EQ(d.handlerOf(Cmd_Message::PARTY), partyBefore);
     EXPECT_EQ(d.handlerOf(8), nullptr);
     // A family that fails to register stops the installation with its reason.
     const GlobalMessageHandler::Registrar misspelt = [](GlobalMessageHandler& h) {

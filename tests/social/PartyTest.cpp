@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SocialFixture.h"
+#include "social/PartyScreen.h"
+#include "support/RecordingGraphics.h"
+#include "ui/GameCommands.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+
+namespace {
+
+using socialtest::SocialFixture;
+using socialtest::Wire;
+
+class PartyTest : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        loadFonts();
+    }
+    void TearDown() override {
+        if (PartyScreen::instance) PartyScreen::instance->lastScreen.reset();
+        GameScreen::vecPlayers.removeAllElements();
+        SocialFixture::TearDown();
+    }
+    static Wire block(const std::string& name, int map, int leader, int area) {
+        return Wire().t(name).s(map).b(leader).b(area);
+    }
+    static Wire member(int id, const std::string& name, int leader) {
+        Wire w = Wire().s(id);
+        const auto b = block(name, 2, leader, 0).bytes;
+        w.bytes.insert(w.bytes.end(), b.begin(), b.end());
+        return w;
+    }
+    static Wire listOf(const std::vector<Wire>& members) {
+        Wire w = Wire().b(5).b(static_cast<int>(members.size()));
+        for (const auto& m : members) w.bytes.insert(w.bytes.end(), m.bytes.begin(), m.bytes.end());
+        return w;
+    }
+    static Wire one(int id, const std::string& name, int leader) {
+        Wire w = Wire().b(1);
+        const auto m = member(id, name, leader).bytes;
+        w.bytes.insert(w.bytes.end(), m.begin(), m.end());
+        return w;
+    }
+    static std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const auto& r : Player::vecParty) out.push_back(r->name);
+        return out;
+    }
+    static std::vector<std::string> menuCaptions() {
+        std::vector<std::string> out;
+        if (GameCanvas::menuCur && GameCanvas::menuCur->menuItems) {
+            for (const auto& c : *GameCanvas::menuCur->menuItems) out.push_back(c->caption);
+        }
+        return out;
+    }
+    static std::shared_ptr<MainObject> onMap(int id, int hp, int maxHp, int level) {
+        auto o = std::make_shared<MainObject>();
+        o->ID = id;
+        o->typeObject = MainObject::CAT_PLAYER;
+        o->Hp = hp;
+        o->maxHp = maxHp;
+        o->Lv = level;
+        GameScreen::vecPlayers.addElement(o);
+        return o;
+    }
+    std::vector<requests::Bytes> partyRequests() const {
+        std::vector<requests::Bytes> out;
+        for (const auto& s : sentOf(Cmd_Message::PARTY)) out.push_back(s.body);
+        return out;
+    }
+};
+
+TEST_F(PartyTest, InvitationsAndJoinRequestsBecomeInboxEntries) {
+    deliver(Cmd_Message::PARTY, Wire().b(0).s(41).t("Corin Saltmarsh"));
+    deliver(Cmd_Message::PARTY, Wire().b(7).s(42).t("Wenna Tallow"));
+    const auto invite = InfoMemList::getEvent("Corin Saltmarsh", InfoMemList::ADD_PARTY);
+    ASSERT_TRUE(invite);
+    EXPECT_EQ(invite->id, 41);
+    EXPECT_EQ(invite->info, T::eventParty);
+    // A join request is filed under the requester's id with the whole text.
+    const auto join = InfoMemList::getEvent(T::xinvao, InfoMemList::ADD_XIN_VAO_PARTY);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->id, 42);
+    EXPECT_EQ(join->infoFull, "Wenna Tallow" + T::xinvaoParty);
+}
+
+TEST_F(PartyTest, MembersComeGoAndTakeTheirHpFromTheMap) {
+    onMap(41, 300, 500, 17);
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde"}));
+    const auto corin = Player::vecParty.elementAt(0);
+    EXPECT_EQ(corin->hp, 300);
+    EXPECT_EQ(corin->maxhp, 500);
+    EXPECT_EQ(corin->Lv, 17);
+    EXPECT_EQ(corin->isMain, 1);
+    EXPECT_EQ(corin->idmap, 2);
+
+    // The game menu's entry shows the list over the game screen.
+    GameCommands::gI().run(10, 0);
+    const auto screen = PartyScreen::instance;
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(screen->rowCount(), 2);
+
+    // An update of a known member keeps the count; a member away from this map keeps its HP.
+    GameScreen::vecPlayers.removeAllElements();
+    deliver(Cmd_Message::PARTY, one(41, "Corin Saltmarsh", 1));
+    EXPECT_EQ(Player::vecParty.size(), 2);
+    EXPECT_EQ(corin->hp, 300);
+    deliver(Cmd_Message::PARTY, one(43, "Pell Ashgrove", 0));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde", "Pell Ashgrove"}));
+    EXPECT_EQ(screen->rowCount(), 3);
+
+    // HP updates of the map reach the rows every hundred ticks.
+    onMap(43, 80, 90, 6);
+    GameCanvas::gameTick = 200;
+    screen->update();
+    EXPECT_EQ(Player::vecParty.elementAt(2)->hp, 80);
+
+    deliver(Cmd_Message::PARTY, Wire().b(2).s(43));
+    EXPECT_EQ(Player::vecParty.size(), 2);
+    deliver(Cmd_Message::PARTY, Wire().b(2).s(99));
+    EXPECT_EQ(Player::vecParty.size(), 2);
+    deliver(Cmd_Message::PARTY, listOf({}));
+    EXPECT_EQ(Player::vecParty.size(), 0);
+    EXPECT_EQ(screen->rowCount(), 0);
+    deliver(Cmd_Message::PARTY, one(41, "Corin Saltmarsh", 1));
+    deliver(Cmd_Message::PARTY, Wire().b(3));
+    EXPECT_EQ(Player::vecParty.size(), 0);
+}
+
+TEST_F(PartyTest, HostileListsLeaveTheMembersAlone) {
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1)}));
+    Wire cut = listOf({member(42, "Wenna Tallow", 0), member(43, "Pell Ashgrove", 1)});
+    cut.bytes.resize(cut.bytes.size() - 2);
+    Wire cutOne = one(44, "Odo Fennick", 0);
+    cutOne.bytes.resize(cutOne.bytes.size() - 1);
+    for (const Wire& bad : {cut, Wire().b(5).b(-2), cutOne, Wire().b(1).s(44).s(30000)}) {
+        deliver(Cmd_Message::PARTY, bad);
+        EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh"}));
+    }
+}
+
+TEST_F(PartyTest, KickIsOfferedOnlyToTheLeader) {
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
+    auto& screen = PartyScreen::gI();
+    screen.idSelect = 0;
+    screen.doMenuTouchPlayer();
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::chat, T::addFriend}));
+    screen.doMenu();
+    EXPECT_EQ(menuCaptions(),
+              (std::vector<std::string>{T::leave + " " + T::party, T::TroChuyen + " " + T::party, T::AttriParty}));
+
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 0), member(5, "Ysolde", 1)}));
+    screen.idSelect = 0;
+    screen.doMenuTouchPlayer();
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::chat, T::addFriend, T::kickParty}));
+    EXPECT_EQ(GameCanvas::menuCur->nameMenu, "Corin Saltmarsh");
+
+    screen.cmdRemoveMem->perform();
+    screen.cmdLeave->perform();
+    screen.cmdCancelParty->perform();
+    EXPECT_EQ(partyRequests(),
+              (std::vector<requests::Bytes>{Wire().b(2).s(41), Wire().b(2).s(5), Wire().b(3)}));
+}
+
+TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
+    for (auto size : {std::pair{320, 240}, std::pair{480, 320}}) {
+        canvasfake::setScreen(size.first, size.second);
+        PartyScreen::instance = nullptr;
+        onMap(41, 250, 500, 17);
+        deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(43, "Pell Ashgrove", 0)}));
+        PartyScreen::open();
+        testsupport::RecordingGraphics g;
+        PartyScreen::instance->paint(g);
+        const auto texts = g.textList();
+        for (const std::string& want : {T::infoParty, std::string("Corin Saltmarsh - 17"), std::string("Pell Ashgrove")}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
+        }
+        EXPECT_LE(PartyScreen::instance->wSub, 180);
+        GameScreen::vecPlayers.removeAllElements();
+    }
+}
+
+}  // namespace
