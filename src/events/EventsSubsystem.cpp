@@ -2,11 +2,13 @@
 
 #include "events/EventCommands.h"
 #include "events/EventHooks.h"
+#include "events/EventMessages.h"
 #include "events/EventPictures.h"
 
 const Subsystem& eventsSubsystem() {
     static const Subsystem events{
         .folder = "events",
+        .routes = {&EventMessages::registerRoutes},
         .commands = {&EventCommands::registerCommands},
         .fillHooks = &fillEventHooks,
         .pictures = &EventPictures::gI(),

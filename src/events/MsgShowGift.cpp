@@ -21,6 +21,15 @@
 #include "world/Player.h"
 
 std::shared_ptr<MainItem> MsgShowGift::gift;
+const int MsgShowGift::colorBorder[BANNER_ROWS * 3] = {
+    0x702B00, 0x8A4A0E, 0x8A4A0E, 0x650000, 0x8C0000, 0xB70000, 0x150358, 0x260E85, 0x4021BC,
+    0x683702, 0x9A5811, 0xCC852E, 0x100484, 0x1200B6, 0x3919FF, 0x040741, 0x111671, 0x1823CA,
+};
+
+int MsgShowGift::bannerRow(int typeBanner) {
+    if (typeBanner < 0 || GameCanvas::lowGraphic) return -1;
+    return std::min(typeBanner, BANNER_ROWS - 1);
+}
 
 namespace {
 
@@ -122,7 +131,8 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
     } else if (kind == GIFT_CHEST_WANTED) {
         hDia = base + 50 * n;
         const auto& last = mItemgift.back().item;
-        typeBanner = ((last ? last->IdIcon : 0) + 12) & 0xFF;
+        // A signed byte on the wire's side: 255 and up from 128 are the plain banner.
+        typeBanner = static_cast<int8_t>(((last ? last->IdIcon : 0) + 12) & 0xFF);
     } else if (kind == OPEN_BOX_QUAY_SO) {
         hDia = iCommand::hButtonCmdNor + 44 * (n / 3 + 1);
     } else {
@@ -260,8 +270,7 @@ void MsgShowGift::paint(mGraphics& g) {
         paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
         clipPaper(g);
     }
-    g.setColor(LOR_NEN_TIEU_DE);
-    g.fillRoundRect(xDia + 10, yDia + 12, wDia - 20, 16, 4, 4);
+    paintBanner(g);
     FontBorderColor(g, nameDialog, xDia + wDia / 2, yDia + 15, mFont::CENTER, kTitleColor, kTitleBorder);
     const int top = yDia + GameCanvas::hCommand + 10;
     const int lines = static_cast<int>(strinfo.size());
@@ -285,6 +294,29 @@ void MsgShowGift::paint(mGraphics& g) {
         GameCanvas::resetTrans(g);
         MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER,
                                         g);
+    }
+}
+
+void MsgShowGift::paintBanner(mGraphics& g) {
+    const int row = bannerRow(typeBanner);
+    if (row < 0) {
+        g.setColor(LOR_NEN_TIEU_DE);
+        g.fillRoundRect(xDia + 10, yDia + 12, wDia - 20, 16, 4, 4);
+        return;
+    }
+    const int* c = &colorBorder[row * 3];
+    g.setColor(c[0]);
+    g.fillRect(xDia + 16, yDia + 11, wDia - 30, 20);
+    g.setColor(c[1]);
+    g.fillRect(xDia + 17, yDia + 12, wDia - 32, 18);
+    g.setColor(c[2]);
+    g.fillRect(xDia + 18, yDia + 13, wDia - 34, 16);
+    if (fraBorderWanted && fraBorderWanted->nFrame > 0) {
+        const int frame = std::min(typeBanner, fraBorderWanted->nFrame - 1);
+        fraBorderWanted->drawFrame(frame, xDia + 15, yDia + 21, mGraphics::TRANS_NONE,
+                                   mGraphics::VCENTER | mGraphics::HCENTER, g);
+        fraBorderWanted->drawFrame(frame, xDia + wDia - 13, yDia + 21, mGraphics::TRANS_MIRROR,
+                                   mGraphics::VCENTER | mGraphics::HCENTER, g);
     }
 }
 

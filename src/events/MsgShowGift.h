@@ -37,6 +37,12 @@ public:
 
     // The gift shown; the open-next command asks the server to open it.
     static std::shared_ptr<MainItem> gift;
+    // Banner colours, six rows of outer, middle and inner.
+    static constexpr int BANNER_ROWS = 6;
+    static const int colorBorder[BANNER_ROWS * 3];
+    // The colour row of a banner index: kinds 16 to 19 and the bounty chest's icon-made index
+    // run past the table, so they take its last row; -1 when the plain band is drawn.
+    static int bannerRow(int typeBanner);
 
     std::vector<Reward> mItemgift;
     // Label text above the rewards.
@@ -88,6 +94,7 @@ private:
     // The kinds whose rewards are revealed one by one.
     bool revealsOneByOne() const;
     void paintRewards(mGraphics& g, int y0);
+    void paintBanner(mGraphics& g);
     void updateOnHead();
     void paintOnHead(mGraphics& g);
 
