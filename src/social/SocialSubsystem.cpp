@@ -4,12 +4,15 @@
 
 #include "social/ChatMessages.h"
 #include "social/ClanMessages.h"
+#include "social/CrewWarMessages.h"
+#include "social/DuelMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
+#include "social/ServerListMessages.h"
 #include "social/SudoCommands.h"
 #include "social/SudoMessages.h"
 #include "ui/GameCanvas.h"
@@ -28,6 +31,8 @@ const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
+                   &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
+                   &DuelMessages::registerRoutes,
                    &SudoMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
