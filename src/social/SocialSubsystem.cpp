@@ -6,6 +6,7 @@
 #include "social/ClanMessages.h"
 #include "social/CrewWarMessages.h"
 #include "social/DuelMessages.h"
+#include "social/DungeonMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
@@ -32,7 +33,7 @@ const Subsystem& socialSubsystem() {
         .folder = "social",
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
                    &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
-                   &DuelMessages::registerRoutes,
+                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes,
                    &SudoMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
