@@ -20,6 +20,7 @@ void SocialPictures::load() {
     AvMain::fraClanLevelUp = LoadImageStatic::loadFraImage("/interface/clanlevelup.png", 12, 12);
     AvMain::fraIconClan = LoadImageStatic::loadFraImage("/interface/iconclan.png", 23, 16);
     AvMain::fraStatusOnline = LoadImageStatic::loadFraImage("/interface/statusonline.png", 5, 5);
+    AvMain::fraIconTop = LoadImageStatic::loadFraImage("/interface/icontop.png", 24, 24);
     // The group member rows frame their heads with the event screens' border.
     if (!AvMain::imgBorderIcon) AvMain::imgBorderIcon = mImage::createImage("/interface/bordericon.png");
     AvMain::imgComplete = mImage::createImage("/interface/complete.png");

@@ -4,6 +4,9 @@
 
 #include "social/ChatMessages.h"
 #include "social/ClanMessages.h"
+#include "social/CrewWarMessages.h"
+#include "social/DuelMessages.h"
+#include "social/DungeonMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
@@ -11,6 +14,7 @@
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
+#include "social/ServerListMessages.h"
 #include "social/SudoCommands.h"
 #include "social/SudoMessages.h"
 #include "ui/GameCanvas.h"
@@ -29,7 +33,9 @@ const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
-                   &SudoMessages::registerRoutes, &PartyMessages::registerRoutes},
+                   &SudoMessages::registerRoutes, &PartyMessages::registerRoutes,
+                   &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
+                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "scene/Interface_Game.h"
+
+namespace {
+
+using socialtest::SocialFixture;
+using socialtest::Wire;
+
+class DuelTest : public SocialFixture {
+protected:
+    static std::shared_ptr<InfoMemList> entryOf(const std::string& name) {
+        return InfoMemList::getEvent(name, InfoMemList::ADD_FIGHT);
+    }
+};
+
+TEST_F(DuelTest, AChallengeBecomesAnInboxEntryThatASecondOneRefreshes) {
+    // The body ends after the price: a friendly duel.
+    deliver(Cmd_Message::FIGHT, Wire().b(0).s(61).t("Corwin Slate").s(300));
+    auto e = entryOf("Corwin Slate");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->id, 61);
+    EXPECT_EQ(e->info, T::eventFight);
+    EXPECT_EQ(e->priceFight, 300);
+    EXPECT_EQ(e->typeFight, 0);
+    const int entries = Player::vecEvent.size();
+    deliver(Cmd_Message::FIGHT, Wire().b(0).s(61).t("Corwin Slate").s(900).b(1));
+    EXPECT_EQ(Player::vecEvent.size(), entries);
+    EXPECT_EQ(entryOf("Corwin Slate")->priceFight, 900);
+    EXPECT_EQ(entryOf("Corwin Slate")->typeFight, 1);
+}
+
+TEST_F(DuelTest, OtherOpsCutBodiesAndTheFilterAddNothing) {
+    deliver(Cmd_Message::FIGHT, Wire().b(1).s(62).t("Mabry Fenn").s(10).b(0));
+    deliver(Cmd_Message::FIGHT, Wire().b(0).s(63).t("Orrin Vale"));
+    EXPECT_FALSE(entryOf("Mabry Fenn"));
+    EXPECT_FALSE(entryOf("Orrin Vale"));
+    filter({0, 1, 1, 1, 1, 0});
+    deliver(Cmd_Message::FIGHT, Wire().b(0).s(64).t("Tamsin Rook").s(10).b(0));
+    EXPECT_FALSE(entryOf("Tamsin Rook"));
+}
+
+TEST_F(DuelTest, TheArenaStateReachesTheBanner) {
+    for (int state : {0, 2, 4}) {
+        deliver(Cmd_Message::PVP_TYPE, Wire().b(state));
+        EXPECT_EQ(Interface_Game::typeShowPvP, state);
+    }
+}
+
+}  // namespace
