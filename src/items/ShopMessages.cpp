@@ -10,6 +10,7 @@
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
 #include "items/ItemHair.h"
+#include "items/ItemHuyHieu.h"
 #include "items/ItemRecords.h"
 #include "items/ItemRequests.h"
 #include "items/MainMaterial.h"
@@ -26,6 +27,8 @@
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
+#include "ui/infoShow.h"
+#include "social/Clan_Screen.h"
 #include "ui/text/T.h"
 #include "world/DataHairServer.h"
 #include "world/MainObject.h"
@@ -65,6 +68,7 @@ bool carriesRecords(int8_t category) {
 void ShopMessages::registerRoutes(GlobalMessageHandler& d) {
     using C = Cmd_Message;
     d.route(C::SHOP_NPC, "Shop_NPC", &ShopMessages::Shop_NPC);
+    d.route(C::HUY_HIEU_CLAN_VIP, "Shop_IconClanVip", &ShopMessages::Shop_IconClanVip);
     d.route(C::BUY_ITEM_SHOP, "Buy_Item_Shop", &ShopMessages::Buy_Item_Shop);
     d.route(C::BUY_POTION_OK, "Buy_Potion_Ok", &ShopMessages::Buy_Potion_Ok);
     d.route(C::SHIP, "Ship", &ShopMessages::Ship);
@@ -244,6 +248,101 @@ void ShopMessages::Shop_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     screen->setTabSelect();
     if (kind == MainTabShop::SHOP_BOAT && shop) shop->beginFocus();
     if (category == 102) ItemRequests::Update_Part_Boat();
+}
+
+namespace {
+
+// k attribute pairs, each one line of the base colour in percent kind 1.
+void readAttributes(myReader& dis, MainItem& item) {
+    const int k = dis.checkCount(dis.readByte(), 3, "badge attributes");
+    for (int i = 0; i < k; ++i) {
+        const int8_t id = dis.readByte();
+        const int16_t value = dis.readShort();
+        item.addInfo(id, value, infoShow::HARDCODE_INFO_CO_BAN, 1);
+    }
+}
+
+std::shared_ptr<TabScreen> crewPanelScreen() {
+    auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    screen->isShopClan = true;
+    return screen;
+}
+
+void showOnly(const std::shared_ptr<TabScreen>& screen, const std::shared_ptr<MainTab>& page,
+              const std::shared_ptr<MainScreen>& behind) {
+    mVector<std::shared_ptr<MainTab>> pages;
+    pages.addElement(page);
+    screen->addVecTab(pages);
+    screen->idSelect = 0;
+    GameCanvas::tabShopScr = screen;
+    screen->Show(behind);
+    screen->typeCurrent = TabScreen::INFO;
+    screen->setTabSelect();
+}
+
+}  // namespace
+
+void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->reader();
+    const int8_t op = dis.readByte();
+    switch (op) {
+        case 0: {
+            const std::string title = dis.readUTF();
+            const int16_t raw = dis.readShort();
+            const int n = raw < 1 ? 0 : dis.checkCount(raw, 9, "crew badges");
+            auto goods = std::make_shared<Items>();
+            for (int i = 0; i < n; ++i) {
+                const int16_t id = dis.readShort();
+                const std::string name = dis.readUTF();
+                const std::string info = dis.readUTF();
+                const int16_t icon = dis.readShort();
+                const std::string note = dis.readUTF();
+                auto flag = std::make_shared<Potion>(id, icon, name, info, int16_t{0});
+                readAttributes(dis, *flag);
+                if (!note.empty()) flag->addInfo(note, kPriceColour);
+                goods->addElement(flag);
+            }
+            auto screen = crewPanelScreen();
+            if (GameCanvas::tabInven) GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_SHOP;
+            auto page = std::make_shared<TabShop>(title, goods, CATEGORY_CREW_FLAG, MainTab::xTab);
+            page->isSelect = false;
+            showOnly(screen, page, GameCanvas::gameScr);
+            break;
+        }
+        case 1: {
+            const int16_t raw = dis.readShort();
+            const int n = raw < 1 ? 0 : dis.checkCount(raw, 9, "badges");
+            auto badges = std::make_shared<Items>();
+            for (int i = 0; i < n; ++i) {
+                const int16_t id = dis.readShort();
+                const std::string name = dis.readUTF();
+                const std::string info = dis.readUTF();
+                const int16_t icon = dis.readShort();
+                const int8_t worn = dis.readByte();
+                auto badge = std::make_shared<ItemHuyHieu>(id, icon, name, info);
+                if (worn == 1) {
+                    badge->addInfoFrist(T::daTrangBi, kOwnedColour);
+                    badge->colorName = kOwnedColour;
+                }
+                readAttributes(dis, *badge);
+                badges->addElement(badge);
+            }
+            auto screen = crewPanelScreen();
+            auto page = std::make_shared<TabInventory>(T::khoHuyHieu, badges, MainTabShop::INVENTORY_HUYHIEU, MainTab::xTab);
+            GameCanvas::tabInvenClan = page;
+            page->initCmd();
+            // The store opens from the crew screen and returns there.
+            showOnly(screen, page, GameCanvas::ClanScr ? std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr)
+                                                       : std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+            break;
+        }
+        case 2: {
+            const int16_t icon = dis.readShort();
+            if (GameCanvas::tabInvenClan) GameCanvas::tabInvenClan->Use(icon);
+            break;
+        }
+        default: break;
+    }
 }
 
 void ShopMessages::Buy_Item_Shop(ReadMessenge&, const std::shared_ptr<Message>& msg) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "items/ItemTestSupport.h"
 #include "items/MainTabShop.h"
 #include "items/TabChest.h"
 #include "items/TabInventory.h"
@@ -219,6 +220,48 @@ TEST_F(ShopMessagesTest, CargoMarksTheCellStartsTheRunOrIsRefused) {
     GameCanvas::end_Dialog();
     deliver(C::SHIP, Wire().b(7).t("unused").bytes);
     EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge) {
+    itemtest::defaultAttributes();
+    deliver(C::HUY_HIEU_CLAN_VIP,
+            Wire().b(0).t("Crew banners").s(1).s(5).t("Reef banner").t("Woven kelp").s(12).t("Crews only").b(1).b(0).s(7).bytes);
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(screen()->isShopClan);
+    ASSERT_EQ(screen()->vecTabs.size(), 1);
+    const auto page = shopPage();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isSelect);
+    EXPECT_EQ(page->typeNPCShop, 107);
+    const auto banner = page->vecShop->elementAt(0);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->vecInfo.elementAt(banner->vecInfo.size() - 1)->strShow, "Crews only");
+    page->IdSelect = 0;
+    EXPECT_EQ(page->getMenuActionItem(), nullptr) << "no commands";
+
+    deliver(C::HUY_HIEU_CLAN_VIP, Wire()
+                                      .b(1)
+                                      .s(2)
+                                      .s(8).t("Gull badge").t("Old").s(30).b(1).b(0)
+                                      .s(9).t("Crab badge").t("Older").s(31).b(0).b(1).b(3).s(4)
+                                      .bytes);
+    ASSERT_TRUE(GameCanvas::tabInvenClan);
+    EXPECT_EQ(GameCanvas::tabInvenClan->typeInventory, MainTabShop::INVENTORY_HUYHIEU);
+    EXPECT_EQ(screen()->tabCurrent, GameCanvas::tabInvenClan);
+    const auto& badges = *GameCanvas::tabInvenClan->vecShop;
+    ASSERT_EQ(badges.size(), 2);
+    EXPECT_EQ(firstLine(*badges.elementAt(0)), T::daTrangBi);
+    EXPECT_EQ(badges.elementAt(0)->colorName, 1);
+    EXPECT_EQ(badges.elementAt(1)->vecInfo.size(), 1) << "one attribute line";
+    deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(2).s(31).bytes);
+    EXPECT_EQ(GameCanvas::tabInvenClan->IdSelect, 1);
+    EXPECT_EQ(badges.elementAt(1)->colorName, 1);
+    EXPECT_EQ(badges.elementAt(0)->colorName, 0);
+
+    // A store cut inside a record builds nothing.
+    const auto before = screen();
+    deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(1).s(1).s(8).t("Gull badge").bytes);
+    EXPECT_EQ(screen(), before);
 }
 
 }  // namespace
