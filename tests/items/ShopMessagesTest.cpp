@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectNum.h"
 #include "items/ItemTestSupport.h"
 #include "items/MainTabShop.h"
 #include "items/TabChest.h"
@@ -14,6 +15,7 @@
 #include "scene/GameScreen.h"
 #include "support/LogCapture.h"
 #include "ui/MainDialog.h"
+#include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
 #include "ui/infoShow.h"
 #include "ui/TabTestSupport.h"
@@ -262,6 +264,19 @@ TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge)
     const auto before = screen();
     deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(1).s(1).s(8).t("Gull badge").bytes);
     EXPECT_EQ(screen(), before);
+}
+
+TEST_F(ShopMessagesTest, AStackPurchaseFloatsItsTextOverTheDialogs) {
+    MsgDialog::vecEff.removeAllElements();
+    MsgDialog::xEFF = 120;
+    MsgDialog::yEFF = 64;
+    deliver(C::BUY_POTION_OK, Wire().t("+5 Brine tonic").bytes);
+    ASSERT_EQ(MsgDialog::vecEff.size(), 1);
+    const auto effect = std::dynamic_pointer_cast<EffectNum>(MsgDialog::vecEff.elementAt(0));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->x, 120);
+    EXPECT_EQ(effect->y, 64);
+    MsgDialog::vecEff.removeAllElements();
 }
 
 }  // namespace
