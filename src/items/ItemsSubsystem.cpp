@@ -8,6 +8,7 @@
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
 #include "items/ItemPictures.h"
+#include "items/ShopMessages.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
 #include "items/TabInventory.h"
@@ -40,7 +41,7 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
-        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes},
+        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,

@@ -27,6 +27,7 @@ std::vector<std::shared_ptr<MainItem>> ScreenUpgrade::mItemUpgrade;
 int8_t ScreenUpgrade::goldOrRuby = 0;
 bool ScreenUpgrade::isClickUpgradeItemToSucess = false;
 bool ScreenUpgrade::isClickUpgradeSuperItemToSucess = false;
+int8_t ScreenUpgrade::curTypeShop = 0;
 
 void ScreenUpgrade::paymentChosen(bool superItem, int8_t payment) {
     if (superItem ? isClickUpgradeSuperItemToSucess : isClickUpgradeItemToSucess) goldOrRuby = payment;
@@ -63,6 +64,7 @@ void ScreenUpgrade::resetStatics() {
     goldOrRuby = 0;
     isClickUpgradeItemToSucess = false;
     isClickUpgradeSuperItemToSucess = false;
+    curTypeShop = 0;
 }
 
 CORVESSA_STATIC_RESET(ScreenUpgrade);

@@ -22,6 +22,8 @@ public:
     // Set by the workshop while an upgrade to success (of an item, of a super item) is paid for.
     static bool isClickUpgradeItemToSucess;
     static bool isClickUpgradeSuperItemToSucess;
+    // The workshop last opened (15 super items, 18 dials, else plain items), for reopening it.
+    static int8_t curTypeShop;
 
     // The player paid in a cost confirmation of an item or of a super item; only an upgrade to
     // success keeps the payment.
