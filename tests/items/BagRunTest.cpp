@@ -24,6 +24,9 @@ using worldserver::WorldOptions;
 using worldserver::WorldServer;
 
 constexpr int kFrames = 600000;
+// A round's steps take its first 62 ticks; the rest is quiet, so that the screen the run is
+// stopped on, soon after a use, is the page with its menu closed.
+constexpr int kRound = 2000;
 constexpr int kRunLimitSeconds = 115;
 constexpr int16_t kSailor = 1;
 // The bag's first cell in the default 1024 x 550 window (zoom 2), inside its frame.
@@ -46,7 +49,7 @@ bool near(uint32_t p, uint32_t rgb, int tol) {
 // already open steps back to the tab column instead, and the next one comes in again.
 std::string bagScript() {
     std::string s = "# open the bag page, drink the first potion from its menu\n";
-    for (int t = 200; t + 100 < kFrames; t += 100) {
+    for (int t = 200; t + kRound < kFrames; t += kRound) {
         s += std::to_string(t) + " key i\n" + std::to_string(t + 2) + " keyup i\n";
         s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
         s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
