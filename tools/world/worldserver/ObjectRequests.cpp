@@ -291,7 +291,7 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
 // Characters on the map that nobody has hit for a while heal, quietly: the bars move, no
 // numbers float.
 void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
-    if (w.ticks % kRegenEvery != 0) return;
+    if (!w.restHeals || w.ticks % kRegenEvery != 0) return;
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (!c || c->hp <= 0 || w.ticks - c->hurtAt < kRestTicks) continue;

@@ -41,7 +41,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
     static const std::vector<RequestTable::Registrar> all = {
         registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
         registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
-        registerBagRequests,
+        registerBagRequests,     registerPotionRequests,
         registerCrewRequests,
     };
     return all;

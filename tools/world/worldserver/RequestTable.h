@@ -80,6 +80,7 @@ void registerTalkRequests(RequestTable& table);      // NPC talk menus
 void registerChatRequests(RequestTable& table);      // speech bubbles
 void registerChatTabRequests(RequestTable& table);   // chat tab lines and friend requests
 void registerBagRequests(RequestTable& table);       // the bag, using and equipping
+void registerPotionRequests(RequestTable& table);    // potions drunk from the bag page
 void registerCrewRequests(RequestTable& table);      // the crew, its window and its chat
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 

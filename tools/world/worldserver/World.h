@@ -55,6 +55,10 @@ public:
     bool removeWalkers(int16_t mapId);
     // Monsters that are not fighting stay on their spot (for screenshots of a map).
     void setMonstersWander(bool wander);
+    // A character's hit points as if it had been hurt (cut to 1..its maximum); false for an
+    // unknown character. Resting heals it unless setRestHeals(false).
+    bool setHitPoints(int16_t id, int32_t hp);
+    void setRestHeals(bool on);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
     // Every player belongs to one crew with scripted hands (off unless a test asks).

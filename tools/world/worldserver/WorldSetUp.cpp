@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "worldserver/World.h"
 
 namespace worldserver {
@@ -50,6 +52,19 @@ bool World::removeWalkers(int16_t mapId) {
 void World::setMonstersWander(bool wander) {
     std::lock_guard<std::mutex> g(m_);
     w_.monstersWander = wander;
+}
+
+bool World::setHitPoints(int16_t id, int32_t hp) {
+    std::lock_guard<std::mutex> g(m_);
+    Character* c = w_.characterById(id);
+    if (!c) return false;
+    c->hp = std::clamp(hp, 1, std::max(1, c->maxHp));
+    return true;
+}
+
+void World::setRestHeals(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.restHeals = on;
 }
 
 void World::setCrewAboard(bool on) {

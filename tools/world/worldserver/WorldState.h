@@ -70,6 +70,8 @@ public:
     std::vector<std::string> notes;
     // Monsters not fighting wander near home now and then (tests switch it off).
     bool monstersWander = true;
+    // Characters left alone heal by themselves (tests of a hurt character switch it off).
+    bool restHeals = true;
     // Newcomers are greeted in the chat window.
     bool chatGreetings = false;
     // Every player belongs to the world's crew (off unless a test asks); the last crew chat id.
