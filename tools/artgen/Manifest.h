@@ -145,6 +145,9 @@ std::vector<Picture> rankingPictures();    // the server rankings and bounty scr
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
+// A sheet of the server set by effect id (global id 24000 + id): frames of w x h, `frames`
+// down each of `columns`; shape 0 a burst, 1 a ring, 2 a slash.
+Picture serverSheet(int id, int w, int h, int frames, int tone, int shape, int columns = 1);
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Picture> classSkillPictures();  // the class skills' sheets by effect image id (server set, 24000 + id)
