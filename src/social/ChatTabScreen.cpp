@@ -16,8 +16,10 @@
 #include "social/MainEvent.h"
 #include "social/MainTextChat.h"
 #include "social/MsgSpamSetup.h"
+#include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
+#include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -387,3 +389,81 @@ void ChatTabScreen::commandPointer(int index, int subIndex) {
 }
 
 void ChatTabScreen::updateCmd() { AvMain::updatekey(); }
+
+// Tab pieces of the strip: a half and its mirror, plain and selected rows.
+namespace {
+constexpr int kTabPieceW = 25;
+constexpr int kTabPieceH = 19;
+}  // namespace
+
+void ChatTabScreen::updatekeyStrip() {
+    int sel = idSelect;
+    if (GameCanvas::keyMove(0)) {
+        GameCanvas::ClearkeyMove(0);
+        if (sel > 0) --sel;
+    } else if (GameCanvas::keyMove(2)) {
+        GameCanvas::ClearkeyMove(2);
+        if (sel < vecTabChat.size() - 1) ++sel;
+    }
+    if (sel != idSelect) getCurTab(sel);
+    if (tabCur) tabCur->updatekey();
+    AvMain::updatekey();
+    updatekeyPC();
+}
+
+void ChatTabScreen::updatePointerStrip(const mVector<std::shared_ptr<iCommand>>& cmds) {
+    for (const auto& c : cmds) {
+        if (c) c->updatePointer();
+    }
+    if (tabCur) tabCur->updatePointer();
+    if (GameCanvas::isPointerSelect && wPaintTab > 0 &&
+        GameCanvas::isPoint(xBe - miniItem, y + wItem - 24, wCon + 2 * miniItem, 28)) {
+        const int tab = (GameCanvas::px + miniItem - xBe) / wPaintTab;
+        if (tab >= 0 && tab < vecTabChat.size()) {
+            GameCanvas::isPointerSelect = false;
+            getCurTab(tab);
+        }
+    }
+    AvMain::updatePointer();
+}
+
+void ChatTabScreen::paintStrip(mGraphics& g, int tabs, int (*iconFrame)(int, int), bool marks) {
+    paintLastScreen(g);
+    GameCanvas::resetTrans(g);
+    SocialPictures::gI().need();
+    MainTab::paintPaperTab(g, x, y, w, h);
+    paintRect(g, xBe - miniItem, yBe - miniItem, wCon + 2 * miniItem - 1, hCon + 2 * miniItem, 0, 4);
+    g.setClip(x + wItem / 2, y, w - wItem, wItem + 2 * miniItem);
+    const int anchor = mGraphics::TOP | mGraphics::LEFT;
+    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
+    for (int i = 0; i < tabs; ++i) {
+        const int s = i == idSelect ? 1 : 0;
+        const int left = xBe + i * wPaintTab - miniItem;
+        if (imgTabClan) {
+            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_NONE,
+                         static_cast<float>(left), static_cast<float>(y + wItem - 18), anchor);
+            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_MIRROR,
+                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18),
+                         anchor);
+        }
+        if (fraIconClan) {
+            fraIconClan->drawFrame(iconFrame(i, s), left + wPaintTab / 2, y + wItem / 2 + 3, mGraphics::TRANS_NONE,
+                                   centre, g);
+        }
+        const auto& tab = vecTabChat.elementAt(i);
+        if (marks && tab && tab->isNew && MainEvent::imgNew) g.drawImage(MainEvent::imgNew, left + 5, y + 7, anchor);
+    }
+}
+
+void ChatTabScreen::paintStripContent(mGraphics& g, const mVector<std::shared_ptr<iCommand>>& cmds) {
+    GameCanvas::resetTrans(g);
+    if (tabCur) tabCur->paint(g);
+    GameCanvas::resetTrans(g);
+    const bool covered = GameCanvas::currentDialog || (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    if (!covered) {
+        for (const auto& c : cmds) {
+            if (c) c->paint(g, c->xCmd, c->yCmd);
+        }
+    }
+    paintCmd(g);
+}

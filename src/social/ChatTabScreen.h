@@ -80,6 +80,19 @@ public:
     void setxyPlus12() override;
     void updateCmd();
 
+protected:
+    // The windows with a strip of picture tabs over their content (the crew window and the
+    // master-and-disciple window) share these.
+    // Left and right step the tabs; then the current tab's keys and the soft keys.
+    void updatekeyStrip();
+    // The window's buttons, the current tab, then a tap on the strip picks its tab.
+    void updatePointerStrip(const mVector<std::shared_ptr<iCommand>>& cmds);
+    // The screen behind, the paper, the content frame and the strip of `tabs` tabs, each with
+    // its icon frame iconFrame(tab, selected) and, when marks, a tab's new mark.
+    void paintStrip(mGraphics& g, int tabs, int (*iconFrame)(int, int), bool marks);
+    // The current tab, the window's buttons unless a dialog or a menu covers them, the soft keys.
+    void paintStripContent(mGraphics& g, const mVector<std::shared_ptr<iCommand>>& cmds);
+
 private:
     void paintTabs(mGraphics& g);
     void paintLines(mGraphics& g);

@@ -31,8 +31,6 @@ std::shared_ptr<iCommand> Clan_Screen::cmdClose;
 namespace {
 
 // One half of a strip tab in the crew tab picture; the two rows are plain and selected.
-constexpr int kTabPieceW = 25;
-constexpr int kTabPieceH = 19;
 
 MainClan* ownCrew() {
     const auto& me = GameScreen::player;
@@ -166,73 +164,14 @@ void Clan_Screen::update() {
     MainTab::CDDonateClan.CheckUpdate();
 }
 
-void Clan_Screen::updatekey() {
-    int sel = idSelect;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        if (sel > 0) --sel;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        if (sel < vecTabChat.size() - 1) ++sel;
-    }
-    if (sel != idSelect) getCurTab(sel);
-    if (tabCur) tabCur->updatekey();
-    AvMain::updatekey();
-    updatekeyPC();
-}
+void Clan_Screen::updatekey() { updatekeyStrip(); }
 
-void Clan_Screen::updatePointer() {
-    for (const auto& c : vecCmd) {
-        if (c) c->updatePointer();
-    }
-    if (tabCur) tabCur->updatePointer();
-    if (GameCanvas::isPointerSelect && wPaintTab > 0 &&
-        GameCanvas::isPoint(xBe - miniItem, y + wItem - 24, wCon + 2 * miniItem, 28)) {
-        const int tab = (GameCanvas::px + miniItem - xBe) / wPaintTab;
-        if (tab >= 0 && tab < vecTabChat.size()) {
-            GameCanvas::isPointerSelect = false;
-            getCurTab(tab);
-        }
-    }
-    AvMain::updatePointer();
-}
+void Clan_Screen::updatePointer() { updatePointerStrip(vecCmd); }
 
 void Clan_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    SocialPictures::gI().need();
-    MainTab::paintPaperTab(g, x, y, w, h);
-    paintRect(g, xBe - miniItem, yBe - miniItem, wCon + 2 * miniItem - 1, hCon + 2 * miniItem, 0, 4);
-    g.setClip(x + wItem / 2, y, w - wItem, wItem + 2 * miniItem);
-    const int anchor = mGraphics::TOP | mGraphics::LEFT;
-    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
-    for (int i = 0; i < vecTabChat.size(); ++i) {
-        const int s = i == idSelect ? 1 : 0;
-        const int left = xBe + i * wPaintTab - miniItem;
-        if (imgTabClan) {
-            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_NONE,
-                         static_cast<float>(left), static_cast<float>(y + wItem - 18), anchor);
-            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_MIRROR,
-                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18),
-                         anchor);
-        }
-        if (fraIconClan) {
-            fraIconClan->drawFrame(2 * i + s, left + wPaintTab / 2, y + wItem / 2 + 3, mGraphics::TRANS_NONE, centre, g);
-        }
-        const auto& tab = vecTabChat.elementAt(i);
-        if (tab && tab->isNew && MainEvent::imgNew) g.drawImage(MainEvent::imgNew, left + 5, y + 7, anchor);
-    }
-    GameCanvas::resetTrans(g);
-    if (tabCur) tabCur->paint(g);
-    GameCanvas::resetTrans(g);
-    const bool covered = GameCanvas::currentDialog || (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
-    if (!covered) {
-        for (const auto& c : vecCmd) {
-            if (c) c->paint(g, c->xCmd, c->yCmd);
-        }
-    }
-    paintCmd(g);
+    paintStrip(g, vecTabChat.size(), [](int tab, int selected) { return 2 * tab + selected; }, true);
+    paintStripContent(g, vecCmd);
 }
 
 std::shared_ptr<InfoMemList> Clan_Screen::getMemInCLan(int16_t id) {

@@ -25,8 +25,6 @@ std::shared_ptr<iCommand> Sudo_Screen::cmdClose;
 namespace {
 
 // One half of a strip tab in the crew tab picture; the two rows are plain and selected.
-constexpr int kTabPieceW = 25;
-constexpr int kTabPieceH = 19;
 
 }  // namespace
 
@@ -107,73 +105,14 @@ void Sudo_Screen::update() {
     MainTab::CDDonateClan.CheckUpdate();
 }
 
-void Sudo_Screen::updatekey() {
-    int sel = idSelect;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        if (sel > 0) --sel;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        if (sel < vecTabChat.size() - 1) ++sel;
-    }
-    if (sel != idSelect) getCurTab(sel);
-    if (tabCur) tabCur->updatekey();
-    AvMain::updatekey();
-    updatekeyPC();
-}
+void Sudo_Screen::updatekey() { updatekeyStrip(); }
 
-void Sudo_Screen::updatePointer() {
-    for (const auto& c : vecCmd) {
-        if (c) c->updatePointer();
-    }
-    if (tabCur) tabCur->updatePointer();
-    if (GameCanvas::isPointerSelect && wPaintTab > 0 &&
-        GameCanvas::isPoint(xBe - miniItem, y + wItem - 24, wCon + 2 * miniItem, 28)) {
-        const int tab = (GameCanvas::px + miniItem - xBe) / wPaintTab;
-        if (tab >= 0 && tab < vecTabChat.size()) {
-            GameCanvas::isPointerSelect = false;
-            getCurTab(tab);
-        }
-    }
-    AvMain::updatePointer();
-}
+void Sudo_Screen::updatePointer() { updatePointerStrip(vecCmd); }
 
 void Sudo_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    SocialPictures::gI().need();
-    MainTab::paintPaperTab(g, x, y, w, h);
-    paintRect(g, xBe - miniItem, yBe - miniItem, wCon + 2 * miniItem - 1, hCon + 2 * miniItem, 0, 4);
-    g.setClip(x + wItem / 2, y, w - wItem, wItem + 2 * miniItem);
-    const int anchor = mGraphics::TOP | mGraphics::LEFT;
-    const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
-    const int tabs = std::min(vecTabChat.size(), 2);
-    for (int i = 0; i < tabs; ++i) {
-        const int s = i == idSelect ? 1 : 0;
-        const int left = xBe + i * wPaintTab - miniItem;
-        if (imgTabClan) {
-            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_NONE,
-                         static_cast<float>(left), static_cast<float>(y + wItem - 18), anchor);
-            g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_MIRROR,
-                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18),
-                         anchor);
-        }
-        if (fraIconClan) {
-            fraIconClan->drawFrame(ICON_FRAMES[i][s], left + wPaintTab / 2, y + wItem / 2 + 3, mGraphics::TRANS_NONE,
-                                   centre, g);
-        }
-    }
-    GameCanvas::resetTrans(g);
-    if (tabCur) tabCur->paint(g);
-    GameCanvas::resetTrans(g);
-    const bool covered = GameCanvas::currentDialog || (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
-    if (!covered) {
-        for (const auto& c : vecCmd) {
-            if (c) c->paint(g, c->xCmd, c->yCmd);
-        }
-    }
-    paintCmd(g);
+    paintStrip(g, std::min(vecTabChat.size(), 2), [](int tab, int selected) { return ICON_FRAMES[tab][selected]; }, false);
+    paintStripContent(g, vecCmd);
 }
 
 void Sudo_Screen::resetStatics() { cmdClose = nullptr; }
