@@ -14,7 +14,9 @@
 #include "social/SocialRequests.h"
 #include "social/SocialText.h"
 #include "ui/GameCanvas.h"
+#include "ui/MsgDialog.h"
 #include "ui/TField.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 
@@ -175,6 +177,44 @@ void ChatDetail::updateCameraNew(int size, int type) {
         return;
     }
     ChatTabScreen::followNewLines(CamDetailChat, limit, size, hCon);
+}
+
+void ChatDetail::stepRowKeys(int rows) {
+    if (GameCanvas::keyMove(1)) {
+        GameCanvas::ClearkeyMove(1);
+        if (idSelect > 0) --idSelect;
+        setXCam();
+    } else if (GameCanvas::keyMove(3)) {
+        GameCanvas::ClearkeyMove(3);
+        if (idSelect < rows - 1) ++idSelect;
+        setXCam();
+    }
+    AvMain::updatekey();
+}
+
+void ChatDetail::tapRows(int rows, int rowH, bool waiting, iCommand* refresh, iCommand* view) {
+    CamDetailChat.update_Pos_UP_DOWN();
+    if (GameCanvas::isPointerRelease && CamDetailChat.cmx < -rowH && !waiting) {
+        if (refresh) refresh->perform();
+        return;
+    }
+    if (!GameCanvas::isPointerSelect || !GameCanvas::isPoint(xBe, yBe, wCon, hCon)) return;
+    const int r = (GameCanvas::py - yBe + CamDetailChat.cmx) / std::max(1, rowH);
+    if (r < 0 || r >= rows) return;
+    GameCanvas::isPointerSelect = false;
+    idSelect = r;
+    if (view) view->perform();
+}
+
+bool ChatDetail::paintWaiting(mGraphics& g, bool waiting) {
+    if (!waiting) return false;
+    if (auto wait = MsgDialog::fraImgWaiting) {
+        const int frames = std::max(1, wait->nFrame);
+        wait->drawFrame(GameCanvas::gameTick / 6 % frames, xBe + wCon / 2, yBe + hCon / 2, mGraphics::TRANS_NONE,
+                        mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
+    paintCmd(g);
+    return true;
 }
 
 void ChatDetail::paintSectionTitle(mGraphics& g, int top, int rowsHigh, int bg, int section, int bannerRow,

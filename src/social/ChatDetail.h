@@ -16,6 +16,8 @@ class mGraphics;
 
 // One tab of the chat window: a named conversation or channel with its lines, its unread
 // mark and, for conversations, an input field. The crew tabs build on it.
+class iCommand;
+
 class ChatDetail : public AvMain {
 public:
     static constexpr int8_t TYPE_CHAT = 0;
@@ -93,6 +95,17 @@ public:
     void paintSectionTitle(mGraphics& g, int top, int rowsHigh, int bg, int section, int bannerRow,
                            const std::string& text);
 
+    // The member lists (crew, master and disciples), rows of rowH:
+    // up and down step the selected row and keep it in view (setXCam);
+    void stepRowKeys(int rows);
+    // a pull-down past one row asks for a refresh unless one is awaited, a tap on a row
+    // selects it and views it;
+    void tapRows(int rows, int rowH, bool waiting, iCommand* refresh, iCommand* view);
+    // while a refresh is awaited, the waiting mark in the middle and the soft keys (true).
+    bool paintWaiting(mGraphics& g, bool waiting);
+
+    // Moves the tab's camera to keep its selection in view.
+    virtual void setXCam() {}
     void paint(mGraphics& g) override { AvMain::paint(g); }
     void update() override {}
     void updatekey() override { AvMain::updatekey(); }

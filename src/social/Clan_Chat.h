@@ -53,7 +53,7 @@ public:
     void RemoveChat(int16_t id);
     // Keeps the newest MAX_MESSAGES messages, whole.
     void checkRemoveChat();
-    void setXCam();
+    void setXCam() override;
     void updateTime();
     void beginFocus() override;
     void commandPointer(int index, int subIndex) override;

@@ -25,7 +25,7 @@ public:
                     int64_t time);
     void addStringClan(int ID, const std::string& str, const std::string& nametext, const std::string& textRight,
                        int typeBg, int IDEvent, int IdMem, int64_t time) override;
-    void setXCam();
+    void setXCam() override;
     void updateTime();
     void beginFocus() override;
     void update() override;

@@ -49,7 +49,7 @@ public:
     void setPos(int xBe, int yBe, int wCon, int hCon, int miniItem, int hchat) override;
     // Wraps the notice to width.
     void getmStrInfo(const std::string& text, int width);
-    void setXCam();
+    void setXCam() override;
     // The centre command that fits the focused section and the own rank.
     void setCmd();
     void commandPointer(int index, int subIndex) override;

@@ -39,7 +39,7 @@ public:
     void commandPointer(int index, int subIndex) override;
     // Opens the member dialog of the selected row, when a row is selected.
     void doMenuTouchPlayer();
-    void setXCam();
+    void setXCam() override;
     // The scroll limit for the rows the crew has now.
     void updateLimCam();
     void beginFocus() override { tickupdate = 0; }

@@ -39,7 +39,7 @@ public:
     void setPos(int xBe, int yBe, int wCon, int hCon, int miniItem, int hchat) override;
     // Rows of the statistics and a new camera over them.
     void setHplus();
-    void setXCam();
+    void setXCam() override;
     void update() override;
     void updatekey() override;
     void updatePointer() override;

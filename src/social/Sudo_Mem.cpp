@@ -67,46 +67,14 @@ void Sudo_Mem::update() {
     if (tickupdate > 0) --tickupdate;
 }
 
-void Sudo_Mem::updatekey() {
-    const int n = rows();
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        if (idSelect > 0) --idSelect;
-        setXCam();
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        if (idSelect < n - 1) ++idSelect;
-        setXCam();
-    }
-    AvMain::updatekey();
-}
+void Sudo_Mem::updatekey() { stepRowKeys(rows()); }
 
-void Sudo_Mem::updatePointer() {
-    CamDetailChat.update_Pos_UP_DOWN();
-    if (GameCanvas::isPointerRelease && CamDetailChat.cmx < -ROW_H && tickupdate <= 0) {
-        cmdUpdate->perform();
-        return;
-    }
-    if (!GameCanvas::isPointerSelect || !GameCanvas::isPoint(xBe, yBe, wCon, hCon)) return;
-    const int r = (GameCanvas::py - yBe + CamDetailChat.cmx) / ROW_H;
-    if (r < 0 || r >= rows()) return;
-    GameCanvas::isPointerSelect = false;
-    idSelect = r;
-    cmdView->perform();
-}
+void Sudo_Mem::updatePointer() { tapRows(rows(), ROW_H, tickupdate > 0, cmdUpdate.get(), cmdView.get()); }
 
 void Sudo_Mem::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
-    if (tickupdate > 0) {
-        if (auto wait = MsgDialog::fraImgWaiting) {
-            const int frames = std::max(1, wait->nFrame);
-            wait->drawFrame(GameCanvas::gameTick / 6 % frames, xBe + wCon / 2, yBe + hCon / 2, mGraphics::TRANS_NONE,
-                            centre, g);
-        }
-        paintCmd(g);
-        return;
-    }
+    if (paintWaiting(g, tickupdate > 0)) return;
     SocialPictures::gI().need();
     g.setClip(xBe, yBe, wCon, hCon);
     g.translate(0, -CamDetailChat.cmx);

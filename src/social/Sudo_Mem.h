@@ -33,7 +33,7 @@ public:
     void commandPointer(int index, int subIndex) override;
     // Opens the member dialog of the selected row, when a row is selected.
     void doMenuTouchPlayer();
-    void setXCam();
+    void setXCam() override;
     // The scroll limit for the rows there are now, when it is positive.
     void updateLimCam();
     void beginFocus() override { tickupdate = 0; }
