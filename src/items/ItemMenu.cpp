@@ -159,6 +159,15 @@ const std::vector<Row>& rows() {
 
 }  // namespace
 
+void ItemMenu::share(Cmd cmd, const std::shared_ptr<iCommand>& command, bool offer) {
+    if (!command) return;
+    if (offer) {
+        ItemMenu::offer(cmd, command);
+    } else if (ItemMenu::command(cmd) == command) {
+        ItemMenu::offer(cmd, nullptr);
+    }
+}
+
 void ItemMenu::offer(Cmd cmd, std::shared_ptr<iCommand> c) {
     if (cmd > NONE && cmd < CMD_COUNT) offered[cmd] = std::move(c);
 }

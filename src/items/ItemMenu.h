@@ -43,6 +43,9 @@ public:
 
     // A screen offers one of its commands; null withdraws it.
     static void offer(Cmd cmd, std::shared_ptr<iCommand> command);
+    // A page's command offered (offer) or withdrawn: withdrawn only while it is still the one
+    // offered, so a newer page of the same kind keeps its own.
+    static void share(Cmd cmd, const std::shared_ptr<iCommand>& command, bool offer);
     static std::shared_ptr<iCommand> command(Cmd cmd);
     // The rebuild kind of the open split screen; -1 while none is open.
     static int splitRebuildKind;

@@ -67,14 +67,7 @@ void TabChest::initCmd() {
 
 void TabChest::offerAll(bool offer) {
     using M = ItemMenu;
-    auto put = [offer](M::Cmd slot, const std::shared_ptr<iCommand>& c) {
-        if (!c) return;
-        if (offer) {
-            M::offer(slot, c);
-        } else if (M::command(slot) == c) {
-            M::offer(slot, nullptr);
-        }
-    };
+    auto put = [offer](M::Cmd slot, const std::shared_ptr<iCommand>& c) { M::share(slot, c, offer); };
     put(M::CHEST_GET_ITEM, cmdGetItem);
     put(M::CHEST_GET_POTION, cmdGetPotion);
     put(M::CHEST_UPGRADE, cmdUpgrade);

@@ -125,14 +125,7 @@ void TabInventory::initCmd() {
 // its own, so a newer page of the same kind keeps its offer.
 void TabInventory::offerAll(bool offer) {
     using M = ItemMenu;
-    auto put = [offer](M::Cmd slot, const std::shared_ptr<iCommand>& c) {
-        if (!c) return;
-        if (offer) {
-            M::offer(slot, c);
-        } else if (M::command(slot) == c) {
-            M::offer(slot, nullptr);
-        }
-    };
+    auto put = [offer](M::Cmd slot, const std::shared_ptr<iCommand>& c) { M::share(slot, c, offer); };
     put(M::BAG_USE_ITEM, cmdUseItem);
     put(M::BAG_REMOVE_ITEM, cmdRemoveItem);
     put(M::BAG_SELL_ITEM, cmdSellItem);

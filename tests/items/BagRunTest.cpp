@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "worldserver/Pictures.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testsupport::ClientRun;
 using testsupport::contains;
+using testsupport::HeadlessFrame;
 using testsupport::count;
 using testsupport::joined;
 using worldserver::WorldOptions;
@@ -33,15 +35,6 @@ constexpr int16_t kSailor = 1;
 constexpr int kCellX = 398, kCellY = 176, kCellW = 46, kCellH = 46;
 // The first potion's icon 0 is global picture 2000.
 constexpr int kPotionPicture = 2000;
-
-bool near(uint32_t p, uint32_t rgb, int tol) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((p >> shift) & 0xFF);
-        const int b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > tol || b - a > tol) return false;
-    }
-    return true;
-}
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round: open
 // the bag page, step into its grid (the first cell is selected), open the cell's menu and
@@ -109,7 +102,9 @@ TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     }
     int shown = 0;
     for (int y = kCellY; y < kCellY + kCellH; ++y) {
-        for (int x = kCellX; x < kCellX + kCellW; ++x) shown += near(screen.at(x, y), colour, 6) ? 1 : 0;
+        for (int x = kCellX; x < kCellX + kCellW; ++x) {
+            shown += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
+        }
     }
     EXPECT_GT(shown, 16 * 16) << "the potion's icon in the bag's first cell";
 }

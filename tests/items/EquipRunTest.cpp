@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "worldserver/Pictures.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testsupport::ClientRun;
 using testsupport::contains;
+using testsupport::HeadlessFrame;
 using testsupport::count;
 using testsupport::joined;
 using worldserver::WorldOptions;
@@ -30,15 +32,6 @@ constexpr int kRunLimitSeconds = 115;
 constexpr int kSlotX = 388, kSlotY = 170, kSlotW = 38, kSlotH = 38;
 // The world's pieces for that slot have icons 0 and 1: global pictures 3000 and 3001.
 constexpr int kIconPictures[] = {3000, 3001};
-
-bool near(uint32_t p, uint32_t rgb, int tol) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((p >> shift) & 0xFF);
-        const int b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > tol || b - a > tol) return false;
-    }
-    return true;
-}
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round again
 // and again: open the equipment page, step into it, open the picker for the first slot and
@@ -93,7 +86,7 @@ TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
     int shown = 0;
     for (int y = kSlotY; y < kSlotY + kSlotH; ++y) {
         for (int x = kSlotX; x < kSlotX + kSlotW; ++x) {
-            for (uint32_t c : icons) shown += near(r.screenshot.at(x, y), c, 6) ? 1 : 0;
+            for (uint32_t c : icons) shown += HeadlessFrame::near(r.screenshot.at(x, y), static_cast<int>(c), 6) ? 1 : 0;
         }
     }
     EXPECT_GT(shown, 16 * 16) << "the worn piece's icon in the first slot";
