@@ -40,6 +40,7 @@ public:
     // Remaining time in units of 100 ms.
     int getTimeEff() const;
     // The front parts, or for marks of layer -1 the parts behind the body.
+    using MainEffect::paint;
     void paint(mGraphics& g) override;
     // The back parts, drawn behind the body.
     virtual void paintFrist(mGraphics& g);

@@ -138,8 +138,10 @@ void Item::paintRuong(mGraphics& g, int px, int py, int w) {
         paintLoading(g, px, py);
     }
     const int top = py - w / 2;
-    const auto& room = AvMain::mImgRoomW;
-    auto roomPicture = [&room](size_t i) { return i < room.size() ? room[i] : nullptr; };
+    auto roomPicture = [](size_t i) {
+        const auto& room = AvMain::mImgRoomW;
+        return i < room.size() ? room[i] : nullptr;
+    };
     if (!GameCanvas::lowGraphic) {
         if (auto banner = roomPicture(3)) g.drawImage(banner, px, top, centre);
     }

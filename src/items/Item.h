@@ -32,6 +32,7 @@ public:
                      int8_t isHoanMy, int8_t valueKichAn);
     // The information box, from scratch: the special-attack text, basic data, full-set
     // bonuses, then the attribute lines, the first sizeMainInfo of them the main ones.
+    using MainItem::setInfoItem;
     void setInfoItem(const std::vector<std::shared_ptr<MainInfoItem>>& lines, int sizeMainInfo);
     std::shared_ptr<MainImage> getImage() override;
     std::shared_ptr<MainImage> getImageRuong();

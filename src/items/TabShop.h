@@ -51,9 +51,10 @@ public:
     void paintShowBoat(mGraphics& g, int x, int y) override;
     void updateInshop() override;
     // An item was bought: its first match here shows as owned.
+    using MainTabShop::updateBuyItem;
     void updateBuyItem(int id, int typeObject);
     // The own look or boat changed: owned and worn marks again.
-    void updateTrangBi();
+    void updateTrangBi() override;
     std::shared_ptr<iCommand> getCmdLeft() override;
 
     // The model, made when first asked for.

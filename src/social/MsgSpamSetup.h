@@ -35,6 +35,7 @@ public:
     void paint(mGraphics& g) override;
     void updatekey() override;
     void updatePointer() override;
+    using AvMain::paintSelect;
     void paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus);
 
     static void resetStatics();

@@ -24,6 +24,7 @@ public:
     void stopMusic();
     // Toggles the switch of the selected row.
     void setSelect();
+    using AvMain::paintSelect;
     void paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus);
 
     void update() override;

@@ -55,9 +55,10 @@ public:
 
     void paint(mGraphics& g) override;
     void update() override;
+    using MainObject::paintName;
     void paintName(mGraphics& g, int colour, bool isFocus);
     void updateDySea() override;
-    void paintInfoFocus(mGraphics& g, int x, int y);
+    void paintInfoFocus(mGraphics& g, int x, int y) override;
     void setTouchPoint() override;
     void setFireObject(int value) override;
 

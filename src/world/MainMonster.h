@@ -97,7 +97,7 @@ public:
     static std::shared_ptr<MainMonster> createMonster(int16_t id, int x, int y, int16_t idTemplate);
 
     void update() override;
-    virtual void paintOnlyShadown(mGraphics& g);
+    void paintOnlyShadown(mGraphics& g) override;
     void beginDie(const std::shared_ptr<MainObject>& objFire) override;
     void addSkillFire(const std::shared_ptr<MainSkill>& skill,
                       const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) override;

@@ -38,7 +38,7 @@ public:
 
     void setinfoAuto_Fire();
     void setSelect(int plus);
-    void paintSelect(mGraphics& g, int x, int y, int w, int h);
+    void paintSelect(mGraphics& g, int x, int y, int w, int h) override;
 
     void update() override;
     void paint(mGraphics& g) override;

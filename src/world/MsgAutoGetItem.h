@@ -23,6 +23,7 @@ public:
     void setinfoAuto_Get_Item();
     // Moves the selected row's option by value, within the row's options.
     void setSelect(int value);
+    using AvMain::paintSelect;
     void paintSelect(mGraphics& g, int x, int y, int w);
 
     void update() override;

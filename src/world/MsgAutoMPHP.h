@@ -22,6 +22,7 @@ public:
     void setinfoAuto_MP_HP();
     // Changes the selected row by value (-1 or +1).
     void setSelect(int value);
+    using AvMain::paintSelect;
     void paintSelect(mGraphics& g, int x, int y, int w);
 
     void update() override;

@@ -19,7 +19,7 @@ public:
     void paint(mGraphics& g) override;
     void paintHideAvatar(mGraphics& g) override;
     void update() override;
-    void paintOnlyShadown(mGraphics& g);
+    void paintOnlyShadown(mGraphics& g) override;
     void Giaotiep() override;
     void setTouchPoint() override;
     void setFireObject(int index) override;
