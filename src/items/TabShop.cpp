@@ -318,7 +318,7 @@ void TabShop::updateInshop() {
     }
 }
 
-void TabShop::updateBuyItem(int id, int typeObject) {
+void TabShop::updateBuyItem(int16_t id, int8_t typeObject) {
     if (!vecShop) return;
     for (const auto& item : *vecShop) {
         if (!item || item->typeObject != typeObject || item->ID != id) continue;

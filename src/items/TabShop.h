@@ -51,8 +51,7 @@ public:
     void paintShowBoat(mGraphics& g, int x, int y) override;
     void updateInshop() override;
     // An item was bought: its first match here shows as owned.
-    using MainTabShop::updateBuyItem;
-    void updateBuyItem(int id, int typeObject);
+    void updateBuyItem(int16_t id, int8_t typeObject) override;
     // The own look or boat changed: owned and worn marks again.
     void updateTrangBi() override;
     std::shared_ptr<iCommand> getCmdLeft() override;
