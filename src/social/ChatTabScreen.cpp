@@ -396,6 +396,22 @@ constexpr int kTabPieceW = 25;
 constexpr int kTabPieceH = 19;
 }  // namespace
 
+void ChatTabScreen::placeStrip(int wMax, int hMax) {
+    w = std::min(wMax, MotherCanvas::w);
+    h = hMax;
+    const int room = MotherCanvas::h - GameCanvas::hCommand - 10;
+    if (room < hMax) h = room;
+    x = MotherCanvas::hw - w / 2;
+    y = MotherCanvas::hh - h / 2 - (GameCanvas::isTouch ? 0 : GameCanvas::hCommand / 2);
+    wItem = 24;
+    xBe = x + miniItem + 24;
+    yBe = y + miniItem + 24;
+    wPaintTab = (w - 48) / 4;
+    wCon = 4 * wPaintTab - 2 * miniItem;
+    hCon = h - (3 * miniItem + 24);
+    hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
+}
+
 void ChatTabScreen::updatekeyStrip() {
     int sel = idSelect;
     if (GameCanvas::keyMove(0)) {

@@ -83,6 +83,9 @@ public:
 protected:
     // The windows with a strip of picture tabs over their content (the crew window and the
     // master-and-disciple window) share these.
+    // The window at most wMax x hMax in the middle of the screen, above the soft keys, with
+    // room for four tabs in its strip and the content box under it.
+    void placeStrip(int wMax, int hMax);
     // Left and right step the tabs; then the current tab's keys and the soft keys.
     void updatekeyStrip();
     // The window's buttons, the current tab, then a tap on the strip picks its tab.

@@ -30,19 +30,7 @@ namespace {
 
 Sudo_Screen::Sudo_Screen(std::shared_ptr<MainSudo> sudo_) : sudo(std::move(sudo_)) {
     idSelect = 0;
-    w = std::min(W_MAX, MotherCanvas::w);
-    h = H_MAX;
-    const int room = MotherCanvas::h - GameCanvas::hCommand - 10;
-    if (room < H_MAX) h = room;
-    x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - h / 2 - (GameCanvas::isTouch ? 0 : GameCanvas::hCommand / 2);
-    wItem = 24;
-    xBe = x + miniItem + 24;
-    yBe = y + miniItem + 24;
-    wPaintTab = (w - 48) / 4;
-    wCon = 4 * wPaintTab - 2 * miniItem;
-    hCon = h - (3 * miniItem + 24);
-    hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
+    placeStrip(W_MAX, H_MAX);
 
     vecTabChat.removeAllElements();
     member = std::make_shared<Sudo_Mem>(T::anhem, ChatDetail::TYPE_CLAN_MEM);
