@@ -1,5 +1,7 @@
 #include "world/CharMessages.h"
 
+#include "social/RoomWantedScreen.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -354,6 +356,8 @@ void CharMessages::resetPlayer() {
     Player::isGetDataClan = -1;
     Player::ChucInSudo = 0;
     Player::AutoFireCur = 0;
+    Player::mChestWanted = {};
+    RoomWantedScreen::instance = nullptr;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
     GameCanvas::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;

@@ -1,5 +1,7 @@
 #include "world/Player.h"
 
+#include "items/Item.h"
+
 #include "base/StaticState.h"
 
 #include "base/CRes.h"
@@ -83,6 +85,7 @@ std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 mVector<std::shared_ptr<MainItem>> Player::vecInvenClan("Player.vecInvenClan");
 int Player::maxChest = 0;
+std::array<std::shared_ptr<Item>, 2> Player::mChestWanted;
 int64_t Player::Chestcoin = 0;
 int Player::Chestgem = 0;
 void (*Player::continueChangeMap)() = nullptr;
@@ -137,6 +140,7 @@ void Player::resetStatics() {
     ticket = keyBoss = PvPticket = 0;
     maxTicket = maxKeyboss = maxPvPticket = 0;
     resetSheetStatics();
+    mChestWanted = {};
     // The passage block (PlayerPassage.cpp).
     indexRhythm = -1;
     isShowDie = 0;
