@@ -1,7 +1,5 @@
 #include "world/CharMessages.h"
 
-#include "social/RoomWantedScreen.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,6 +23,7 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
+#include "social/RoomWantedScreen.h"
 #include "workshop/ScreenMaxLevel.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"

@@ -1,7 +1,5 @@
 #include "world/Player.h"
 
-#include "items/Item.h"
-
 #include "base/StaticState.h"
 
 #include "base/CRes.h"
@@ -9,6 +7,7 @@
 #include "effects/Effect_Spec.h"
 #include "engine/FrameImage.h"
 #include "events/EventRequests.h"
+#include "items/Item.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
