@@ -27,6 +27,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/MainHelp.h"
+#include "ui/CanvasGame.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapGotoSky.h"
@@ -201,7 +202,11 @@ void LoadMapScreen::paint(mGraphics& g) {
     }
 }
 
-void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance = nullptr; }
+void LoadMapScreen::checkDelInstance() {
+    CreateChar_Screen::instance = nullptr;
+    // Party, lists, lobbies and workshops of the map left are rebuilt on their next use.
+    if (GameCanvas::game) GameCanvas::game->dropMapScreens();
+}
 
 bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
 

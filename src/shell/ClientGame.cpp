@@ -121,6 +121,8 @@ bool onLoginOrLoadingScreen() {
 
 }  // namespace
 
+void ClientGame::dropMapScreens() { dropSubsystemMapScreens(subsystems()); }
+
 void ClientGame::showDisconnectDialog() {
     std::string text = T::disconnect;
     const bool serverText = GameCanvas::hasNotice(GameCanvas::infoDisConnect);

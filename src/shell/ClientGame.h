@@ -25,4 +25,5 @@ public:
     bool loginAttemptInFlight() override;
     void showLoginScreen() override;
     void showDisconnectDialog() override;
+    void dropMapScreens() override;
 };

@@ -51,3 +51,9 @@ void makeSubsystemScreens(const std::vector<const Subsystem*>& list) {
         if (s->makeScreens) s->makeScreens();
     }
 }
+
+void dropSubsystemMapScreens(const std::vector<const Subsystem*>& list) {
+    for (const Subsystem* s : list) {
+        if (s->dropMapScreens) s->dropMapScreens();
+    }
+}

@@ -16,3 +16,5 @@ void installSubsystemTables(const std::vector<const Subsystem*>& list);
 void fillSubsystemHooks(const std::vector<const Subsystem*>& list);
 // Each descriptor's screens, in list order (the start of the game).
 void makeSubsystemScreens(const std::vector<const Subsystem*>& list);
+// Each descriptor's one-map screens dropped, in list order (every map change).
+void dropSubsystemMapScreens(const std::vector<const Subsystem*>& list);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "social/BountyMessages.h"
 #include "social/ChatMessages.h"
 #include "social/ClanMessages.h"
 #include "social/CrewWarMessages.h"
@@ -9,8 +10,12 @@
 #include "social/DungeonMessages.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
+#include "social/ListDungeon.h"
 #include "social/MainEvent.h"
 #include "social/PartyMessages.h"
+#include "social/PartyScreen.h"
+#include "social/PlayerListServer.h"
+#include "social/PvPScreen.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
@@ -27,6 +32,14 @@ void makeScreens() {
     GameCanvas::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
 }
 
+// The party window, the server list and the two lobbies belong to the map they were opened on.
+void dropMapScreens() {
+    PartyScreen::instance = nullptr;
+    PlayerListServer::instance = nullptr;
+    PvPScreen::instance = nullptr;
+    ListDungeon::instance = nullptr;
+}
+
 }  // namespace
 
 const Subsystem& socialSubsystem() {
@@ -35,11 +48,12 @@ const Subsystem& socialSubsystem() {
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
                    &SudoMessages::registerRoutes, &PartyMessages::registerRoutes,
                    &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
-                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes},
+                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes, &BountyMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,
         .pictures = &SocialPictures::gI(),
+        .dropMapScreens = &dropMapScreens,
     };
     return social;
 }

@@ -43,4 +43,6 @@ public:
     virtual void showLoginScreen() {}
     // The lost-connection dialog, from the fixed step (GameCanvas::showDisconnectDialog).
     virtual void showDisconnectDialog() {}
+    // Drops the screens the features keep only for one map (LoadMapScreen::checkDelInstance).
+    virtual void dropMapScreens() {}
 };

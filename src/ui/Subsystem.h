@@ -33,6 +33,8 @@ struct Subsystem {
     void (*makeScreens)() = nullptr;
     // The folder's own pictures, loaded when one of its screens first needs them.
     PictureSet* pictures = nullptr;
+    // Drops the folder's screens that live for one map, at every map change.
+    void (*dropMapScreens)() = nullptr;
     // Its tables of effect ids (EffectRegistry::Registrar of effects/).
     std::vector<void (*)(EffectRegistry& registry)> effectRows{};
 };

@@ -23,6 +23,7 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
+#include "social/RoomWantedScreen.h"
 #include "workshop/ScreenMaxLevel.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
@@ -354,6 +355,8 @@ void CharMessages::resetPlayer() {
     Player::isGetDataClan = -1;
     Player::ChucInSudo = 0;
     Player::AutoFireCur = 0;
+    Player::mChestWanted = {};
+    RoomWantedScreen::instance = nullptr;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
     GameCanvas::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;

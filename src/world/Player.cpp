@@ -7,6 +7,7 @@
 #include "effects/Effect_Spec.h"
 #include "engine/FrameImage.h"
 #include "events/EventRequests.h"
+#include "items/Item.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -83,6 +84,7 @@ std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 mVector<std::shared_ptr<MainItem>> Player::vecInvenClan("Player.vecInvenClan");
 int Player::maxChest = 0;
+std::array<std::shared_ptr<Item>, 2> Player::mChestWanted;
 int64_t Player::Chestcoin = 0;
 int Player::Chestgem = 0;
 void (*Player::continueChangeMap)() = nullptr;
@@ -137,6 +139,7 @@ void Player::resetStatics() {
     ticket = keyBoss = PvPticket = 0;
     maxTicket = maxKeyboss = maxPvPticket = 0;
     resetSheetStatics();
+    mChestWanted = {};
     // The passage block (PlayerPassage.cpp).
     indexRhythm = -1;
     isShowDie = 0;

@@ -14,6 +14,7 @@
 class MainQuest;
 class InfoMemList;
 class Hotkey;
+class Item;
 class MainItem;
 class MainSkill;
 class MainEvent;
@@ -196,6 +197,8 @@ public:
     static void SetDiamondToInven();
     // The chest's items, and the crew bag's.
     static mVector<std::shared_ptr<MainItem>> vecChest;
+    // The two bounty chest slots of the bounty room; none when empty.
+    static std::array<std::shared_ptr<Item>, 2> mChestWanted;
     static mVector<std::shared_ptr<MainItem>> vecInvenClan;
     // The chest's room and the money kept in it.
     static int maxChest;

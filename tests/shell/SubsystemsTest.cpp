@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -11,7 +12,17 @@
 #include "effects/Effect_End.h"
 #include "net/DataKinds.h"
 #include "net/GlobalMessageHandler.h"
+#include "scene/LoadMapScreen.h"
+#include "shell/ClientGame.h"
 #include "shell/MessageModules.h"
+#include "social/ListDungeon.h"
+#include "social/PartyScreen.h"
+#include "social/PlayerListServer.h"
+#include "social/PvPScreen.h"
+#include "social/RoomWantedScreen.h"
+#include "support/CanvasFakes.h"
+#include "ui/GameCanvas.h"
+#include "ui/text/T.h"
 #include "shell/Subsystems.h"
 #include "ui/GameCommands.h"
 #include "ui/PictureSet.h"
@@ -130,6 +141,31 @@ TEST_F(SubsystemsTest, EffectRowsAreInstalledFromTheDescriptorsAndRefusedTwice) 
     const Subsystem second{.folder = "skills", .effectRows = {&lineInRow}};
     const std::string why = refusal({&first, &second});
     EXPECT_NE(why.find("taken twice"), std::string::npos) << why;
+}
+
+}  // namespace
+
+namespace {
+
+// A map change drops the screens that belong to the map left and keeps the bounty room, which
+// lives until the character is reset.
+TEST(MapChangeScreensTest, AMapChangeDropsTheOneMapScreensAndKeepsTheBountyRoom) {
+    canvasfake::resetCanvas();
+    T::loadT();
+    GameCanvas::game = std::make_shared<ClientGame>();
+    PartyScreen::instance = std::make_shared<PartyScreen>();
+    PlayerListServer::instance = std::make_shared<PlayerListServer>(
+        PaintListScreen::PLAYER_LIST_LV, std::make_shared<PaintListScreen::Rows>(), "Top", 0);
+    PvPScreen::instance = std::make_shared<PvPScreen>();
+    ListDungeon::instance = std::make_shared<ListDungeon>(PaintListScreen::DUNGONE_LIST, ListDungeon::vecDungeon, "Deep");
+    RoomWantedScreen::instance = std::make_shared<RoomWantedScreen>();
+    LoadMapScreen::checkDelInstance();
+    EXPECT_FALSE(PartyScreen::instance);
+    EXPECT_FALSE(PlayerListServer::instance);
+    EXPECT_FALSE(PvPScreen::instance);
+    EXPECT_FALSE(ListDungeon::instance);
+    EXPECT_TRUE(RoomWantedScreen::instance);
+    canvasfake::resetCanvas();
 }
 
 }  // namespace

@@ -561,11 +561,11 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::PLAYER_FIRE, cmd::PLAYER_REVICE, cmd::AUTO_REVICE, cmd::GET_ITEM_MAP, cmd::CHAT_POPUP,
                      cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO, cmd::GET_DATA_PART,
                      cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP,
-                     cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN}) {
+                     cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 6u)
-        << "monsters, scripted players, regeneration, chat greetings, the starting bag and the crew announcement step on their own";
+    EXPECT_EQ(all.steps().size(), 7u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, "
+                                          "the crew announcement and the harbour standing step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -247,9 +247,12 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/button_tiemnang.png", 30, 28, G::Plus, Orange, 2));
     add(out, anim("/interface/effboss.png", 32, 22, Look::Sparkle, 3, Red));
     add(out, pic("/interface/info.png", 92, 45, Look::InfoPlate, {}, Wood));
-    for (int i = 0; i <= 4; ++i) {
-        add(out, pic("/interface/roomw" + std::to_string(i) + ".png", 40, 40, Look::Panel, {}, Orange + (i % 2)));
-    }
+    // The bounty room: chest slot, empty slot, hourglass, chest banner, blinking slot focus.
+    add(out, pic("/interface/roomw0.png", 56, 56, Look::Panel, {}, Wood));
+    add(out, pic("/interface/roomw1.png", 44, 44, Look::Panel, {G::Bag}, Stone));
+    add(out, anim("/interface/roomw2.png", 11, 11, Look::Sparkle, 4, Gold));
+    add(out, pic("/interface/roomw3.png", 50, 12, Look::Banner, {}, Red));
+    add(out, anim("/interface/roomw4.png", 72, 70, Look::Swatch, 2, Gold));
     add(out, icons("/interface/equip.png", 18, 19,
                    {G::Sword, G::Shield, G::Crown, G::Person, G::Leaf, G::Gem, G::Star, G::Heart, G::Bag, G::Key},
                    Stone));

@@ -35,6 +35,8 @@ const char* commandName(int8_t command) {
         case cmd::NOTIFY_SERVER: return "NOTIFY_SERVER";
         case cmd::FRIEND: return "FRIEND";
         case cmd::CLAN: return "CLAN";
+        case cmd::PVP: return "PVP";
+        case cmd::LIST_FROM_SERVER: return "LIST_FROM_SERVER";
         case cmd::GET_SESSION_ID: return "GET_SESSION_ID";
         case cmd::REGISTER: return "REGISTER";
         case cmd::GET_INFO_NPC: return "GET_INFO_NPC";

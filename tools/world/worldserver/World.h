@@ -63,6 +63,8 @@ public:
     void setChatGreetings(bool on);
     // Every player belongs to one crew with scripted hands (off unless a test asks).
     void setCrewAboard(bool on);
+    // Arrivals are shown the harbour standing, and paging it opens the arena queue.
+    void setBoardsAboard(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

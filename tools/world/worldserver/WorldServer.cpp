@@ -81,6 +81,14 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         const int op = r.byte();
         const int id = r.intv();
         if (r.ok()) return " op=" + std::to_string(op) + " id=" + std::to_string(id);
+    } else if (command == cmd::LIST_FROM_SERVER) {
+        const int type = r.byte();
+        const int kind = r.byte();
+        const int page = r.byte();
+        if (r.ok()) return " type=" + std::to_string(type) + " kind=" + std::to_string(kind) + " page=" + std::to_string(page);
+    } else if (command == cmd::PVP) {
+        const int action = r.byte();
+        if (r.ok()) return " action=" + std::to_string(action);
     } else if (command == cmd::GET_DATA_PART || command == cmd::LOAD_IMAGE) {
         const int id = r.shortv();
         if (r.ok()) return " id=" + std::to_string(id);

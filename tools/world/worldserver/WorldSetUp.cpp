@@ -72,6 +72,11 @@ void World::setCrewAboard(bool on) {
     w_.crewAboard = on;
 }
 
+void World::setBoardsAboard(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.boardsAboard = on;
+}
+
 void World::setChatGreetings(bool on) {
     std::lock_guard<std::mutex> g(m_);
     w_.chatGreetings = on;

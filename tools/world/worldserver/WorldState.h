@@ -27,6 +27,8 @@ struct Session {
     bool bagSent = false;
     // The character has been told of its crew.
     bool crewAnnounced = false;
+    // The harbour standing went to the character.
+    bool boardShown = false;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
@@ -77,6 +79,8 @@ public:
     // Every player belongs to the world's crew (off unless a test asks); the last crew chat id.
     bool crewAboard = false;
     int crewChatId = 1;
+    // Arrivals are shown the harbour standing and, once they page it, the arena queue (off unless a test asks).
+    bool boardsAboard = false;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
