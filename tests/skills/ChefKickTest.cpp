@@ -231,3 +231,40 @@ TEST_F(ChefKickTest, TheTeleportFlashesAtItsTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChefSeaKickDrawTest : public skilltest::ClassSkillRig {};
+
+TEST_F(ChefSeaKickDrawTest, TheSeaKicksFlashAtTheirTicks) {
+    effectPicture(8, 40, 47);
+    effectPicture(183, 20, 54);
+    struct Case {
+        int id;
+        std::vector<int> vanish, burst;
+    };
+    const Case cases[] = {{136, {1, 3, 11, 13}, {4, 10, 14}}, {137, {3, 12, 19}, {2, 14, 18}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        fighter->x = 60;
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        std::vector<int> vanish, burst;
+        while (!e->isStop && e->f < 400) {
+            e->update();
+            if (e->isStop) break;
+            g.clear();
+            e->paint(g);
+            for (const auto& call : g.calls) {
+                if (call.image == "e183") vanish.push_back(e->f);
+                if (call.image == "e8") burst.push_back(e->f);
+                EXPECT_EQ(call.x, fighter->x) << "at the chef's feet";
+                EXPECT_EQ(call.y, fighter->y);
+            }
+        }
+        EXPECT_EQ(vanish, c.vanish);
+        EXPECT_EQ(burst, c.burst);
+    }
+}
+
+}  // namespace

@@ -247,3 +247,35 @@ TEST_F(NavigatorStormTest, TheCloudsLastBurstNeedsItsTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+using DrawCall = testsupport::DrawCall;
+
+class NavigatorStormDrawTest : public skilltest::ClassSkillRig {};
+
+TEST_F(NavigatorStormDrawTest, TheSideAnimationDrawsTheWeaponsColumnAndAStrangeWeaponAsTheFirst) {
+    effectPicture(299, 26 * 5, 26 * 2);
+    effectPicture(27, 24, 72);
+    struct Case {
+        int weapon;
+        int column;
+    };
+    // The weapon variant comes from the server: one outside the sheet draws the first column.
+    for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{4, 4}, Case{9, 0}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.weapon);
+        fighter->indexEff_1 = static_cast<int8_t>(c.weapon);
+        auto e = effect(55);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        e->update();
+        e->update();
+        g.clear();
+        e->paint(g);
+        ASSERT_GE(g.calls.size(), 2u);
+        // Frame 1 of the column, at her side (80, 60), mirrored to face right.
+        EXPECT_EQ(g.calls[0], (DrawCall{"e299", 26 * c.column, 26, 26, 26, 80, 60, 2, 3}));
+        EXPECT_EQ(g.calls[1].image, "e27");
+    }
+}
+
+}  // namespace
