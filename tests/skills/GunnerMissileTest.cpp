@@ -170,6 +170,23 @@ TEST_F(GunnerMissileTest, TheSecondSeaLevelFiresSixBullets) {
     EXPECT_EQ(fired, (std::map<int, int>{{4, 1}, {9, 2}, {14, 1}, {19, 2}}));
 }
 
+TEST_F(GunnerMissileTest, TheSecondOfAPairLeavesTenPixelsHigher) {
+    auto e = effect(141);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::set<std::shared_ptr<Point>> seen;
+    std::map<int, std::vector<int>> starts;
+    while (!e->isStop && e->f < 400) {
+        e->update();
+        for (const auto& b : e->VecEff) {
+            if (b && seen.insert(b).second) starts[e->f].push_back(b->y);
+        }
+    }
+    // The muzzle 22 px ahead of him, 6 px over his middle (60, 60).
+    EXPECT_EQ(starts[4], (std::vector<int>{54}));
+    EXPECT_EQ(starts[9], (std::vector<int>{54, 44}));
+    EXPECT_EQ(starts[19], (std::vector<int>{54, 44}));
+}
+
 TEST_F(GunnerMissileTest, TheFirstSeaLevelTurnsToItsTargetForEachBullet) {
     auto e = effect(7);
     ASSERT_TRUE(e->CreateEffectSkill());
