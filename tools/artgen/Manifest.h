@@ -156,6 +156,7 @@ std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' 
 std::vector<Picture> feedbackPackedPictures(); // packed pictures the feedback kinds load by path
 std::vector<Picture> markPictures();        // status, event, catching and costume marks (server set, 24000 + id)
 std::vector<Picture> markPackedPictures();  // packed pictures those marks load by path
+std::vector<Picture> seafarerSkillPictures(); // the navigator's, gunner's and chef's sheets (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

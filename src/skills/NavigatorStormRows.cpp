@@ -1,0 +1,365 @@
+#include "skills/NavigatorStormRows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "scene/GameScreen.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "ui/Point_Focus.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_NAVIGATOR_SEA_L1 = 11;
+constexpr int EFF_NAVIGATOR_S3_L1 = 31;
+constexpr int EFF_NAVIGATOR_S3_L2 = 55;
+constexpr int EFF_NAVIGATOR_S3_L3 = 56;
+constexpr int EFF_NAVIGATOR_SEA_L2 = 139;
+constexpr int EFF_NAVIGATOR_SEA_L3 = 140;
+constexpr int EFF_NAVIGATOR_S3_L4 = 191;
+constexpr int EFF_NAVIGATOR_S3_L5 = 223;
+constexpr int EFF_NAVIGATOR_S3_L6 = 313;
+constexpr int EFF_NAVIGATOR_S3_L7 = 513;
+
+constexpr int kSoundCast = 10;
+constexpr int kSoundBlast = 17;
+constexpr int kSoundWave = 18;
+constexpr int kSoundLand = 19;
+constexpr int kBoltSpeed = 10;
+constexpr int kWaveSpeed = 12;
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
+constexpr int kTopLeft = mGraphics::TOP | mGraphics::LEFT;
+// The weapon columns of the animation sheets.
+constexpr int kWeaponVariants = 5;
+
+struct Hit {
+    int kind, sub;
+};
+// What the ring's end leaves on every target, and the cloud's on the main one.
+constexpr Hit kBurst[] = {{42, 0}, {41, 0}, {8, 0}, {108, 8}};
+constexpr Hit kCloudBurst[] = {{41, 0}, {8, 0}, {108, 8}};
+
+Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
+int frames(const std::shared_ptr<FrameImage>& s) { return s ? std::max(1, s->nFrame) : 1; }
+bool is(const Effect_Skill& e, std::initializer_list<int> ids) {
+    return std::find(ids.begin(), ids.end(), e.typeEffect) != ids.end();
+}
+
+// The weapon variant comes with the attacker's looks from the server: outside the sheet's
+// columns it draws the first.
+int weaponOf(const MainObject& a) {
+    return a.indexEff_1 >= 0 && a.indexEff_1 < kWeaponVariants ? a.indexEff_1 : 0;
+}
+
+// A bolt or wave from (fromX, fromY) by (dx, dy) at vMax a step, flying at `toward` (or
+// nothing); it arrives when its step count reaches its planned steps.
+std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int dy,
+                              const std::shared_ptr<MainObject>& toward) {
+    const auto way = e.create_Speed(dx, dy, std::make_shared<Point_Focus>(), fromX, fromY, fromX + dx, fromY + dy);
+    auto b = addParticle(e.VecEff, fromX, fromY, way->vx, way->vy, way->fRe);
+    b->obj = toward;
+    return b;
+}
+
+// Moves every bolt one step; those that arrive are handed to `land` and dropped.
+template <typename Land>
+void flyBolts(Effect_Skill& e, Land land) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto b = e.VecEff.elementAt(i);
+        if (!b) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        b->update();
+        if (b->f < b->fRe) continue;
+        land(*b);
+        e.VecEff.removeElementAt(i);
+    }
+}
+
+// The animation at her side stays where she stood and turns with her.
+void followFacing(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (valid(a)) e.x = e.x1000 + (a->Dir == MainObject::DIR_LEFT ? -20 : 20);
+}
+
+// ---- skill 3 ----
+
+EffectThen setUpBolts(Effect_Skill& e) {
+    const auto a = attacker(e);
+    e.fRemove = 20;
+    e.vMax = kBoltSpeed;
+    e.x1000 = e.x;
+    e.x = e.x1000 + (a && a->Dir == MainObject::DIR_LEFT ? -20 : 20);
+    e.indexEff_1 = a ? weaponOf(*a) : 0;
+    if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
+        e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
+        e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
+    } else {
+        e.fraImgEff = std::make_shared<FrameImage>(81, 24, 24);
+        e.fraImgSubEff = std::make_shared<FrameImage>(299, 26, 26, 2);
+        e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
+    }
+    if (a && !is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2})) {
+        impactTimed(e, 30, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
+        e.fRemove = 26;
+    }
+    sound(e, kSoundCast);
+    return EffectThen::Frame;
+}
+
+// Levels 1 to 5: a bolt at each target record in turn, every third tick.
+void stepBolts(Effect_Skill& e) {
+    followFacing(e);
+    const bool aboveHead = is(e, {EFF_NAVIGATOR_S3_L3, EFF_NAVIGATOR_S3_L4, EFF_NAVIGATOR_S3_L5});
+    const bool early = is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2});
+    if (e.f > 5 && e.f % 3 == 0 && e.f <= e.fRemove && (early || e.f > 9)) {
+        if (e.indexObjBefire >= 0 && e.indexObjBefire < e.vecObjBeFire.size()) {
+            const auto r = e.vecObjBeFire.elementAt(e.indexObjBefire++);
+            const auto o = r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
+            if (o) {
+                const int h = aboveHead ? o->hOne + 20 : o->hOne / 2;
+                launch(e, e.x, e.y, o->x - e.x, o->y - h - e.y, o);
+            }
+        } else if (e.typeEffect == EFF_NAVIGATOR_S3_L5 && !MotherCanvas::lowGraphic) {
+            launch(e, e.x, e.y, CRes::random_Am_0(100), CRes::random_Am_0(60) - 50, nullptr);
+        }
+    }
+    flyBolts(e, [&e, aboveHead](const Point& b) {
+        sound(e, kSoundLand);
+        if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
+            impact(e, 38, 0, {b.x, b.y});
+        } else if (e.typeEffect == EFF_NAVIGATOR_S3_L2) {
+            impact(e, 41, 0, {b.x, b.y});
+        } else if (aboveHead) {
+            sound(e, kSoundBlast);
+            hitShake(e);
+            const int sub = e.typeEffect == EFF_NAVIGATOR_S3_L3 ? 0 : e.typeEffect == EFF_NAVIGATOR_S3_L4 ? 1 : 2;
+            if (valid(b.obj)) {
+                GameScreen::addEffectEnd_ObjTo(39, sub, b.obj->x, b.obj->y - b.obj->hOne - 20, b.obj->ID,
+                                               b.obj->typeObject, 0, attacker(e));
+            } else {
+                impact(e, 39, sub, {b.x, b.y});
+            }
+        }
+        impact(e, 93, 1, {b.x, b.y});
+    });
+    if (e.f > e.fRemove && e.VecEff.size() == 0) e.removeEff();
+}
+
+// Levels 6 and 7: one bolt straight up, then a ring of them above her head, and a burst on
+// every target at the end.
+void stepRing(Effect_Skill& e) {
+    followFacing(e);
+    const auto a = attacker(e);
+    if (a && e.f == 10) launch(e, e.x, e.y, 0, -(a->hOne + 50), nullptr);
+    if (a && e.f >= 10 && e.f <= 19) {
+        const int angle = (e.f * 360 - 3600) / 10;
+        auto ringBolt = [&](int radius, int rise, int frame) {
+            const int dx = CRes::getcos(angle) * radius / 1000;
+            const int dy = CRes::getsin(angle) * 30 / 1000 - a->hOne - rise;
+            launch(e, e.x, e.y, dx, dy, a)->frame = frame;
+        };
+        if (e.typeEffect == EFF_NAVIGATOR_S3_L6) {
+            ringBolt(100, 50, 0);
+        } else {
+            ringBolt(100, 25, 0);
+            ringBolt(150, 50, 1);
+        }
+    }
+    flyBolts(e, [&e](const Point& b) {
+        sound(e, kSoundLand);
+        sound(e, kSoundBlast);
+        hitShake(e);
+        const int kind = e.typeEffect == EFF_NAVIGATOR_S3_L7 && b.frame == 1 ? 185 : 39;
+        impact(e, kind, b.obj ? 2 : 3, {b.x, b.y});
+        impact(e, 93, 1, {b.x, b.y});
+    });
+    if (e.f > e.fRemove && e.VecEff.size() == 0) {
+        for (const auto& r : e.vecObjBeFire) {
+            const auto o = r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
+            if (!o) continue;
+            for (const Hit& h : kBurst) GameScreen::addEffectEnd(h.kind, h.sub, o->x, o->y - o->hOne / 2, e.Dir, o);
+        }
+        e.removeEff();
+    }
+}
+
+void paintBolts(Effect_Skill& e, mGraphics& g) {
+    if (e.f < e.fRemove && e.fraImgSubEff) {
+        const int k = std::max(1, e.fraImgSubEff->maxNumFrame);
+        e.fraImgSubEff->drawFrameNew(e.f % k + k * e.indexEff_1, e.x, e.y, e.Dir, kCentre, g);
+        if (e.fraImgSub2Eff) {
+            e.fraImgSub2Eff->drawFrame(e.f % frames(e.fraImgSubEff) % frames(e.fraImgSub2Eff), e.x, e.y, e.Dir,
+                                       kCentre, g);
+        }
+    }
+    for (const auto& b : e.VecEff) {
+        if (!b) continue;
+        if (e.fraImgEff) e.fraImgEff->drawFrame(b->f % frames(e.fraImgEff), b->x, b->y, e.Dir, kCentre, g);
+        if (e.fraImgSub2Eff) {
+            e.fraImgSub2Eff->drawFrame(b->f % frames(e.fraImgSub2Eff), b->x, b->y, e.Dir, kCentre, g);
+        }
+    }
+}
+
+// ---- sea skill ----
+// Level 3 keeps its cloud, rain streak and rising bolt in fraImgEff, fraImgSubEff and
+// fraImgSub4Eff.
+
+EffectThen setUpSea(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (!a) return EffectThen::Frame;
+    e.fRemove = e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 15 : e.typeEffect == EFF_NAVIGATOR_SEA_L2 ? 20 : 40;
+    e.yplus = e.y;
+    e.y += a->hOne / 2;
+    e.vMax = kWaveSpeed;
+    e.indexEff_1 = weaponOf(*a);
+    const int s = facing(e);
+    e.xplus = e.x + 20 * s;
+    e.x += 30 * s;
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(298, 24, 24, 6);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 13 : 27, 24, 24);
+    const Spot side = {e.x, a->y - a->hOne / 2};
+    if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
+        sound(e, kSoundWave);
+        impactTimed(e, 30, 0, side, 500);
+        e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
+        e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
+        e.fraImgSub4Eff = std::make_shared<FrameImage>(81, 24, 24);
+        return EffectThen::Frame;
+    }
+    e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
+    e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
+    impactTimed(e, 30, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
+    sound(e, kSoundWave);
+    return EffectThen::Frame;
+}
+
+void waveToTarget(Effect_Skill& e) {
+    if (const auto t = target(e); valid(t)) launch(e, e.x, e.y, t->x - e.x, t->y - e.y, nullptr);
+}
+
+// Her weapon is put away while she swings the wave or cloud up.
+void weaponAway(Effect_Skill& e) {
+    if (valid(attacker(e))) e.showAttackerWeapon(!(e.f >= 2 && e.f <= 16));
+}
+
+void stepSea(Effect_Skill& e) {
+    const bool first = e.typeEffect == EFF_NAVIGATOR_SEA_L1;
+    if (e.f == (first ? 4 : 8)) sound(e, kSoundWave);
+    if (!first) weaponAway(e);
+    if (e.f == (first ? 10 : 14)) waveToTarget(e);
+    flyBolts(e, [](const Point&) {});
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) {
+        if (const auto t = target(e); valid(t)) {
+            sound(e, kSoundLand);
+            if (first) {
+                impact(e, 8, 0, middleOf(*t));
+                impact(e, 93, 1, middleOf(*t));
+            } else {
+                impact(e, 41, 0, middleOf(*t));
+                impact(e, 8, 0, middleOf(*t));
+            }
+        }
+        e.removeEff();
+    }
+}
+
+void stepCloud(Effect_Skill& e) {
+    if (e.f == 2) sound(e, kSoundWave);
+    weaponAway(e);
+    const auto t = target(e);
+    if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
+        for (int n = CRes::random(1, 3); n > 0; --n) impact(e, 90, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
+    }
+    flyBolts(e, [](const Point&) {});
+    const auto a = attacker(e);
+    if ((e.f == 10 || e.f == 16) && valid(a) && valid(t)) {
+        const int fromY = a->y - a->hOne / 2;
+        const auto way = e.create_Speed(t->x - e.x, t->y - e.y - 60, std::make_shared<Point_Focus>(), e.x, fromY,
+                                        t->x, t->y - 60);
+        addParticle(e.VecEff, e.x, fromY, way->vx, way->vy, way->fRe)->frame = 1;
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) {
+        if (valid(t)) {
+            sound(e, kSoundBlast);
+            hitShake(e);
+            for (const Hit& h : kCloudBurst) impact(e, h.kind, h.sub, middleOf(*t));
+        }
+        e.removeEff();
+    }
+}
+
+// The staff's swing and glitter at her side, and the splash where the wave starts.
+void paintSwing(Effect_Skill& e, mGraphics& g, bool splash) {
+    if (e.fraImgSub2Eff) e.fraImgSub2Eff->drawFrameNew(e.f % 6 + 6 * e.indexEff_1, e.xplus, e.yplus, e.Dir, kCentre, g);
+    if (e.fraImgSub3Eff) {
+        e.fraImgSub3Eff->drawFrame(CRes::random(frames(e.fraImgSub3Eff)), e.xplus, e.yplus, e.Dir, kCentre, g);
+    }
+    if (splash && e.fraImgSubEff) e.fraImgSubEff->drawFrame(e.f % frames(e.fraImgSubEff), e.x, e.y, 0, kBottom, g);
+}
+
+void paintSea(Effect_Skill& e, mGraphics& g) {
+    const bool first = e.typeEffect == EFF_NAVIGATOR_SEA_L1;
+    if (first ? e.f >= 4 && e.f <= 11 : e.f >= 3 && e.f <= 15) paintSwing(e, g, true);
+    for (const auto& w : e.VecEff) {
+        if (!w) continue;
+        if (e.fraImgEff) e.fraImgEff->drawFrame(w->f % frames(e.fraImgEff), w->x, w->y, 0, kBottom, g);
+        if (!first && e.fraImgSub3Eff) {
+            e.fraImgSub3Eff->drawFrame(CRes::random(frames(e.fraImgSub3Eff)), w->x + CRes::random_Am_0(10),
+                                       w->y - CRes::random(10), 0, kBottom, g);
+        }
+    }
+}
+
+int cloudFrame(int f) {
+    if (f >= 24 && f <= 27) return 1;
+    if (f >= 28 && f <= 35) return 2;
+    return 0;
+}
+
+void paintCloud(Effect_Skill& e, mGraphics& g) {
+    if (e.f >= 3 && e.f <= 17) paintSwing(e, g, false);
+    for (const auto& b : e.VecEff) {
+        if (b && e.fraImgSub4Eff) e.fraImgSub4Eff->drawFrame(b->f % frames(e.fraImgSub4Eff), b->x, b->y, 0, kCentre, g);
+    }
+    const auto t = target(e);
+    if (!t) return;
+    if (e.f >= 32 && e.f <= 36 && valid(t) && CRes::random(4) != 0 && e.fraImgSubEff) {
+        for (int n = CRes::random(1, 5); n > 0; --n) {
+            e.fraImgSubEff->drawFrame(CRes::random(frames(e.fraImgSubEff)), t->x + CRes::random_Am(0, 25), t->y - 70, 0,
+                                      kTopLeft, g);
+        }
+    }
+    if (e.f >= 20 && e.f <= 38 && e.fraImgEff) e.fraImgEff->drawFrame(cloudFrame(e.f), t->x, t->y - 60, 0, kBottom, g);
+}
+
+}  // namespace
+
+void registerNavigatorStormRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_NAVIGATOR_S3_L1, "EFF_NAVIGATOR_S3_L1", &setUpBolts, &capped<stepBolts>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L2, "EFF_NAVIGATOR_S3_L2", &setUpBolts, &capped<stepBolts>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L3, "EFF_NAVIGATOR_S3_L3", &setUpBolts, &capped<stepBolts>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L4, "EFF_NAVIGATOR_S3_L4", &setUpBolts, &capped<stepBolts>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L5, "EFF_NAVIGATOR_S3_L5", &setUpBolts, &capped<stepBolts>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L6, "EFF_NAVIGATOR_S3_L6", &setUpBolts, &capped<stepRing>, &paintBolts},
+        {EFF_NAVIGATOR_S3_L7, "EFF_NAVIGATOR_S3_L7", &setUpBolts, &capped<stepRing>, &paintBolts},
+        {EFF_NAVIGATOR_SEA_L1, "EFF_NAVIGATOR_SEA_L1", &setUpSea, &capped<stepSea>, &paintSea},
+        {EFF_NAVIGATOR_SEA_L2, "EFF_NAVIGATOR_SEA_L2", &setUpSea, &capped<stepSea>, &paintSea},
+        {EFF_NAVIGATOR_SEA_L3, "EFF_NAVIGATOR_SEA_L3", &setUpSea, &capped<stepCloud>, &paintCloud},
+    };
+    registry.skills.add(rows);
+}
