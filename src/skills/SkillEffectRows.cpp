@@ -8,7 +8,10 @@
 #include "skills/FighterSeaRows.h"
 #include "skills/FruitSkillRows.h"
 #include "skills/HomingSkillRows.h"
+#include "skills/NavigatorBoltRows.h"
+#include "skills/NavigatorBurstRows.h"
 #include "skills/SwordmanCutRows.h"
+#include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
@@ -22,4 +25,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerHomingSkillRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanSweepRows(registry);
+    registerSwordmanDrawRows(registry);
+    registerNavigatorBurstRows(registry);
+    registerNavigatorBoltRows(registry);
 }
