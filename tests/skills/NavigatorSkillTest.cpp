@@ -267,4 +267,51 @@ TEST_F(NavigatorSkillTest, AFarAimKeepsTheEffectUntilBothBoltsArriveWithinTheCap
     }
 }
 
+TEST_F(NavigatorSkillTest, TheCastFlashShowsBeforeEachBolt) {
+    effectPicture(22, 70, 150);
+    effectPicture(324, 70, 150);
+    struct Case {
+        int id;
+        const char* flash;
+        std::vector<int> ticks;
+    };
+    const Case cases[] = {{9, "e22", {0, 1, 2}}, {63, "e22", {10, 11, 12, 20, 21, 22}},
+                          {512, "e324", {10, 11, 12, 20, 21, 22}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        std::vector<int> ticks;
+        while (!e->isStop) {
+            e->update();
+            if (e->isStop) break;
+            g.calls.clear();
+            e->paint(g);
+            for (const auto& call : g.calls) {
+                if (call.image != c.flash) continue;
+                ticks.push_back(e->f);
+                EXPECT_EQ(call.sy, e->f % 10 * 50) << "frames 0, 1 and 2 of the flash";
+            }
+        }
+        EXPECT_EQ(ticks, c.ticks);
+    }
+}
+
+TEST_F(NavigatorSkillTest, SparksAreDrawnFromTheirColumnByAge) {
+    effectPicture(273, 120, 96);
+    auto e = effect(52);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    e->update();
+    g.calls.clear();
+    e->paint(g);
+    std::vector<int> rows;
+    for (const auto& call : g.calls) {
+        if (call.image == "e273" && call.sx == 3 * 24) rows.push_back(call.sy / 24);
+    }
+    // The animation frame in column 3, then three sparks of age 1: frames 13.
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::vector<int>(rows.begin() + 1, rows.end()), (std::vector<int>{1, 1, 1}));
+    e->removeEff();
+}
+
 }  // namespace

@@ -140,6 +140,68 @@ TEST_F(SwordmanDrawTest, TheLungeComesBackTurnedAndEndsWithTheFinalBlowOnEveryMa
     }
 }
 
+TEST_F(SwordmanDrawTest, TheCuttingLevelsEndWithTheirBlowOnTheCutsStillFlying) {
+    struct Case {
+        int id;
+        std::string slash, finalBlow;
+    };
+    const Case cases[] = {{283, "137/1@100,90", "64/2@"}, {483, "137/2@100,90", "64/3@"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        fighter->x = 60;
+        crab->x = 100;
+        const auto trace = run(effect(c.id));
+        const auto& at10 = trace.at(10);
+        EXPECT_NE(std::find(at10.begin(), at10.end(), c.slash), at10.end());
+        EXPECT_TRUE(ticksOf(trace, "24/").empty()) << "the cutting levels mark nothing";
+        const auto& last = trace.at(30);
+        // The cuts of ticks 21 and 24 bounce the crab on its feet, that of 27 is still on its way.
+        const auto blows = std::count_if(last.begin(), last.end(),
+                                         [&](const std::string& k) { return k.rfind(c.finalBlow, 0) == 0; });
+        EXPECT_EQ(blows, 3);
+        EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow + "100,90"), 2);
+        EXPECT_FALSE(fighter->isTanHinh);
+    }
+}
+
+TEST_F(SwordmanDrawTest, TheFirstLevelsMarkEveryTargetAndTheSecondThrowsCutsInTurn) {
+    const auto one = run(effect(121));
+    EXPECT_EQ(ticksOf(one, "sound 10"), (std::vector<int>{13, 20}));
+    EXPECT_EQ(ticksOf(one, "24/0@100,75"), (std::vector<int>{15}));
+    EXPECT_EQ(ticksOf(one, "11/"), (std::vector<int>{23}));
+    EXPECT_EQ(ticksOf(one, "knock 0"), (std::vector<int>{23}));
+    EXPECT_EQ(lastTick, 30);
+
+    auto e = effect(122);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::vector<int> thrown, knocked;
+    int before = 0;
+    while (!e->isStop) {
+        crab->dy = 0;
+        e->update();
+        if (e->isStop) break;
+        if (e->VecEff.size() > before) thrown.push_back(e->f);
+        before = e->VecEff.size();
+        if (crab->dy == 16) knocked.push_back(e->f);
+    }
+    // From tick 21, one every third tick; 25 px away, each lands on its second step.
+    EXPECT_EQ(thrown, (std::vector<int>{21, 24, 27, 30, 33}));
+    // The later landings are hidden under the bounce of the cuts before them.
+    ASSERT_FALSE(knocked.empty());
+    EXPECT_EQ(knocked.front(), 22);
+}
+
+TEST_F(SwordmanDrawTest, ALungeCutShortShowsTheAttackerAgain) {
+    auto e = effect(185);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    while (e->f < 16) e->update();
+    ASSERT_TRUE(fighter->isTanHinh);
+    fighter->Action = MainObject::AC_DIE;
+    e->update();
+    EXPECT_TRUE(e->isStop);
+    EXPECT_FALSE(fighter->isTanHinh);
+}
+
 TEST_F(SwordmanDrawTest, TheSixthLevelsCutsKeepTheTargetBouncing) {
     auto e = effect(283);
     ASSERT_TRUE(e->CreateEffectSkill());
