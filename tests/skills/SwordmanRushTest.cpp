@@ -8,6 +8,7 @@
 
 #include "ClassSkillRig.h"
 #include "scene/LoadMap.h"
+#include "skills/Plash.h"
 
 namespace {
 
@@ -54,6 +55,20 @@ TEST_F(SwordmanRushTest, TheShortDashRunsNinetyPixelsTowardTheTargetWhateverItsD
         EXPECT_FALSE(fighter->isTanHinh);
         EXPECT_EQ(fighter->vx, 0);
     }
+}
+
+TEST_F(SwordmanRushTest, TheShortDashHoldsTheCastPoseUntilItsBlow) {
+    ground();
+    fighter->plashNow = std::make_shared<Plash>();
+    auto e = effect(29);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::vector<int> held;
+    while (!e->isStop) {
+        e->update();
+        held.push_back(fighter->plashNow->isNextf);
+    }
+    EXPECT_EQ(held, (std::vector<int>{Plash::NEXT_STOP, Plash::NEXT_STOP, Plash::NEXT_STOP, Plash::NEXT_STOP,
+                                      Plash::NEXT_NORMAL}));
 }
 
 TEST_F(SwordmanRushTest, TheShortDashStopsTheAttackerAtAStandingTile) {
