@@ -222,6 +222,33 @@ TEST_F(NavigatorSkillTest, TheDoubleBoltArrivesOneStepLaterAndEndsAfterBoth) {
     }
 }
 
+TEST_F(NavigatorSkillTest, TheBoltsLandAtTheAimTakenAtSetUpAndOnlyTheFeetImpactsFollow) {
+    struct Case {
+        int id;
+        std::string follows;
+    };
+    for (const Case& c : {Case{312, "139/1@130,90"}, Case{512, "184/0@130,90"}}) {
+        SCOPED_TRACE(c.id);
+        crab->x = 100;
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        crab->x = 130;
+        std::vector<std::string> at15;
+        while (!e->isStop && e->f < 15) {
+            GameScreen::vecEffTam.removeAllElements();
+            e->update();
+        }
+        for (const auto& end : posted()) {
+            at15.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub) + "@" +
+                           std::to_string(end->x) + "," + std::to_string(end->y));
+        }
+        ASSERT_EQ(at15.size(), 4u);
+        EXPECT_EQ(at15[0], c.follows);
+        EXPECT_EQ(at15[1], "42/0@100,75") << "the moved target is missed";
+        e->removeEff();
+    }
+}
+
 TEST_F(NavigatorSkillTest, LowGraphicsDropsTheTrailAndTheFirstBoltsExtra) {
     MotherCanvas::lowGraphic = true;
     auto e = effect(312);
