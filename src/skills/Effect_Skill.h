@@ -59,6 +59,8 @@ public:
     int indexObjBefire = 0;
     // Lift given to a target each tick of a launch, falling by 2 a tick.
     int giatocFly = 0;
+    // Where an effect that carries its attacker away brings it back to (its feet at set-up).
+    int xArchor = 0, yArchor = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect

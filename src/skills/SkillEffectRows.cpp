@@ -13,7 +13,10 @@
 #include "skills/GunnerShotRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/NavigatorStormRows.h"
+#include "skills/NavigatorBoltRows.h"
+#include "skills/NavigatorBurstRows.h"
 #include "skills/SwordmanCutRows.h"
+#include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
@@ -32,4 +35,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerNavigatorStormRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanSweepRows(registry);
+    registerSwordmanDrawRows(registry);
+    registerNavigatorBurstRows(registry);
+    registerNavigatorBoltRows(registry);
 }

@@ -9,6 +9,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
 #include "world/MainObject.h"
 
 namespace skillscript {
@@ -24,6 +25,11 @@ void endAtCap(Effect_Skill& e) {
 std::shared_ptr<MainObject> attacker(const Effect_Skill& e) { return e.objMain.lock(); }
 std::shared_ptr<MainObject> target(const Effect_Skill& e) { return e.objBeFireMain.lock(); }
 bool valid(const std::shared_ptr<MainObject>& o) { return o && !o->returnAction(); }
+std::shared_ptr<MainObject> targetAt(const Effect_Skill& e, int i) {
+    if (i < 0 || i >= e.vecObjBeFire.size()) return nullptr;
+    const auto& r = e.vecObjBeFire.elementAt(i);
+    return r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
+}
 int facing(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT ? 1 : -1; }
 
 void faceAsAttacker(Effect_Skill& e) {

@@ -33,6 +33,8 @@ void capped(Effect_Skill& e);
 std::shared_ptr<MainObject> attacker(const Effect_Skill& e);
 std::shared_ptr<MainObject> target(const Effect_Skill& e);
 bool valid(const std::shared_ptr<MainObject>& o);
+// The object of target record i, or null (out of range, or no longer on the map).
+std::shared_ptr<MainObject> targetAt(const Effect_Skill& e, int i);
 // +1 facing right, -1 facing left.
 int facing(const Effect_Skill& e);
 // Faces the way the attacker's body looks (not toward the target); am_duong keeps the side

@@ -114,10 +114,10 @@ std::vector<Picture> impactPictures() {
         serverSheet(443, 50, 60, 5, Sky, 1),
         serverSheet(464, 50, 60, 6, Blue, 1),
         // Parts: shards, sparks, splinters, rocks, debris, dust and cracks.
-        serverSheet(298, 24, 24, 6, Gold, 2, 4),
-        serverSheet(299, 26, 26, 2, Orange, 2, 4),
+        serverSheet(298, 24, 24, 6, Gold, 2, 5),
+        serverSheet(299, 26, 26, 2, Orange, 2, 5),
         serverSheet(27, 24, 32, 3, White, 0),
-        serverSheet(326, 26, 26, 3, Sky, 1, 4),
+        serverSheet(326, 26, 26, 3, Sky, 1, 5),
         serverSheet(80, 30, 15, 6, Sea, 2),
         serverSheet(48, 12, 11, 4, Grey, 2),
         serverSheet(52, 5, 5, 4, Gold, 0),
@@ -125,7 +125,7 @@ std::vector<Picture> impactPictures() {
         serverSheet(109, 9, 9, 4, Gold, 0),
         serverSheet(54, 5, 5, 4, White, 0),
         serverSheet(225, 24, 32, 4, Sand, 0),
-        serverSheet(273, 24, 24, 4, Stone, 1, 4),
+        serverSheet(273, 24, 24, 4, Stone, 1, 5),
         serverSheet(99, 32, 32, 5, Sand, 1),
         serverSheet(139, 10, 10, 4, Stone, 0),
         serverSheet(79, 25, 25, 6, Sea, 0),
@@ -160,6 +160,7 @@ std::vector<Picture> impactPictures() {
     for (Picture& p : markPictures()) out.push_back(std::move(p));
     for (Picture& p : classSkillPictures()) out.push_back(std::move(p));
     for (Picture& p : seafarerSkillPictures()) out.push_back(std::move(p));
+    for (Picture& p : bladeAndBoltPictures()) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = serverSheet(338 + code, 60, 16, 1, Gold + code % 6, 0);

@@ -1,0 +1,7 @@
+#pragma once
+
+class EffectRegistry;
+
+// The navigator's first skill: an animation just ahead of her while a burst of impacts lands
+// on the main target, denser and longer at the higher levels.
+void registerNavigatorBurstRows(EffectRegistry& registry);
