@@ -564,8 +564,8 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 6u)
-        << "monsters, scripted players, regeneration, chat greetings, the starting bag and the crew announcement step on their own";
+    EXPECT_EQ(all.steps().size(), 7u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                         "crew announcement and the daily gift's offer step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -77,6 +77,12 @@ public:
     // Every player belongs to the world's crew (off unless a test asks); the last crew chat id.
     bool crewAboard = false;
     int crewChatId = 1;
+    // The daily login gift (off unless a test asks): the day each character last had it
+    // offered and claimed, and the day it is (-1: the UTC calendar's).
+    bool dailyGifts = false;
+    std::map<int16_t, int64_t> giftOfferedDay;
+    std::map<int16_t, int64_t> giftClaimedDay;
+    int64_t giftDay = -1;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
