@@ -93,36 +93,40 @@ protected:
 };
 
 TEST_F(DecorationTest, TheFixedPictureShowsItsOrnamentsAndTheFinishedPictureOnlyWhenComplete) {
-    useScreen(240, 240);
-    testsupport::HeadlessFrame big(240, 240);
-    for (const auto& [name, v, placed, finished] :
-         std::vector<std::tuple<std::string, std::vector<int>, bool, bool>>{
-             {"twelve in place", std::vector<int>(12, 1), true, true},
-             {"one missing", {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1}, true, false},
-             {"none", std::vector<int>(12, 0), false, false}}) {
-        SCOPED_TRACE(name);
-        deliver(Cmd_Message::CMD_EVENT, Wire().b(3).bytes);
-        const auto d = GameCanvas::EventDialog;
-        ASSERT_TRUE(d);
-        EXPECT_EQ(GameCanvas::subDialog, d);
-        deliver(Cmd_Message::CMD_EVENT, values(v).bytes);
-        EXPECT_EQ(d->isFullEventCM, finished);
-        // Pictures from the frame's renderer.
-        PictureSet::forgetAll();
-        EventPictures::gI().need();
-        picture(50, framesOf(40, 20, {0x705030}));
-        for (int id = 51; id <= 62; ++id) picture(id, framesOf(6, 6, {kBare, kPlaced}));
-        picture(63, framesOf(30, 30, {kFinished, kFinished, kFinished}));
-        big.clear();
-        canvas.paint(*canvas.g);
-        big.grab();
-        const auto count = [&big](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }); };
-        EXPECT_EQ(count(kPlaced) > 0, placed);
-        EXPECT_EQ(count(kFinished) > 0, finished);
-        const dialogtest::Box ornaments = big.box([](uint32_t p) { return dialogtest::near(p, kPlaced) || dialogtest::near(p, kBare); });
-        ASSERT_FALSE(ornaments.empty());
-        EXPECT_GE(ornaments.x0, d->xDia);
-        EXPECT_LE(ornaments.x1, d->xDia + d->wDia);
+    for (const auto& [sw, sh] : {std::pair{240, 240}, std::pair{320, 300}}) {
+        SCOPED_TRACE(sw);
+        useScreen(sw, sh);
+        testsupport::HeadlessFrame big(sw, sh);
+        for (const auto& [name, v, placed, finished] :
+             std::vector<std::tuple<std::string, std::vector<int>, bool, bool>>{
+                 {"twelve in place", std::vector<int>(12, 1), true, true},
+                 {"one missing", {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1}, true, false},
+                 {"none", std::vector<int>(12, 0), false, false}}) {
+            SCOPED_TRACE(name);
+            deliver(Cmd_Message::CMD_EVENT, Wire().b(3).bytes);
+            const auto d = GameCanvas::EventDialog;
+            ASSERT_TRUE(d);
+            EXPECT_EQ(GameCanvas::subDialog, d);
+            deliver(Cmd_Message::CMD_EVENT, values(v).bytes);
+            EXPECT_EQ(d->isFullEventCM, finished);
+            // Pictures from the frame's renderer.
+            PictureSet::forgetAll();
+            EventPictures::gI().need();
+            picture(50, framesOf(40, 20, {0x705030}));
+            for (int id = 51; id <= 62; ++id) picture(id, framesOf(6, 6, {kBare, kPlaced}));
+            picture(63, framesOf(30, 30, {kFinished, kFinished, kFinished}));
+            big.clear();
+            canvas.paint(*canvas.g);
+            big.grab();
+            const auto count = [&big](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }); };
+            EXPECT_EQ(count(kPlaced) > 0, placed);
+            EXPECT_EQ(count(kFinished) > 0, finished);
+            const dialogtest::Box ornaments = big.box([](uint32_t p) { return dialogtest::near(p, kPlaced) || dialogtest::near(p, kBare); });
+            ASSERT_FALSE(ornaments.empty());
+            EXPECT_GE(ornaments.x0, d->xDia);
+            EXPECT_LE(ornaments.x1, d->xDia + d->wDia);
+            EXPECT_EQ(d->xDia, sw / 2 - 80);
+        }
     }
 }
 
