@@ -532,7 +532,7 @@ void MsgShowGift::paintRewards(mGraphics& g, int y0) {
 void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
     const int n = static_cast<int>(mItemgift.size());
     const int cx = xDia + wDia / 2;
-    const auto piece = [](size_t i) -> std::shared_ptr<mImage> {
+    const auto wheelImage = [](size_t i) -> std::shared_ptr<mImage> {
         return i < mImgDialogVongQuay.size() ? mImgDialogVongQuay[i] : nullptr;
     };
     const int anchor = mGraphics::TOP | mGraphics::LEFT;
@@ -540,11 +540,11 @@ void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
         const int y = y0 + 44 * r;
         g.setColor(colorBorderVongQuay[2 + r % 2]);
         g.fillRect(cx - 50, y, 100, 36);
-        if (const auto side = piece(static_cast<size_t>(1 + r % 2))) {
+        if (const auto side = wheelImage(static_cast<size_t>(1 + r % 2))) {
             g.drawRegion(side, 0, 0, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx - 80), static_cast<float>(y), anchor);
             g.drawRegion(side, 0, 36, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx + 44), static_cast<float>(y), anchor);
         }
-        if (const auto marker = piece(4)) {
+        if (const auto marker = wheelImage(4)) {
             // The strip holds a marker per row it has art for; longer grids start it over.
             const int markers = std::max(1, mImage::getImageHeight(marker->image) / 17);
             g.drawRegion(marker, 0, 17 * (r % markers), 13, 17, mGraphics::TRANS_NONE, static_cast<float>(cx - 70),
@@ -555,7 +555,7 @@ void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
     for (int i = 0; i < n; ++i) {
         const int x = cx + 44 * ((i % 3) - 1);
         const int cy = y0 + 22 + 44 * (i / 3);
-        if (const auto cell = piece(3)) {
+        if (const auto cell = wheelImage(3)) {
             g.drawRegion(cell, 0, 30 * ((i / 3) % 2), 30, 30, mGraphics::TRANS_NONE, static_cast<float>(x),
                          static_cast<float>(cy - 4), mGraphics::VCENTER | mGraphics::HCENTER);
         }
