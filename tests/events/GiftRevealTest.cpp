@@ -14,6 +14,9 @@
 #include "events/EventPictures.h"
 #include "events/MsgShowGift.h"
 #include "items/TabInventory.h"
+#include "scene/GameScreen.h"
+#include "world/Item_Drop.h"
+#include "world/Player.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/RequestCapture.h"
@@ -259,6 +262,38 @@ TEST_F(GiftRevealTest, TheStopMarkEndsTheBulkOpenDuringTheChestAnimation) {
         tap(232, 66);
         EXPECT_EQ(TabInventory::numPotionTemp, 5);
         TabInventory::numPotionTemp = 0;
+    }
+}
+
+// An event drop's prize chest lies at the player's feet; tapping it opens its rewards one by
+// one, with the counts the message gave, and the chest goes.
+TEST_F(GiftRevealTest, APrizeChestOpensItsRewardsWhenTapped) {
+    for (int kind : {23, 24}) {
+        SCOPED_TRACE(kind);
+        auto me = std::make_shared<Player>();
+        me->x = 100;
+        me->y = 90;
+        GameScreen::player = me;
+        GameScreen::vecPlayers.removeAllElements();
+        deliver(Cmd_Message::SHOW_GIFT, opening(kind, 3).bytes);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+        std::shared_ptr<Item_Drop> chest;
+        for (const auto& o : GameScreen::vecPlayers) {
+            if (auto d = std::dynamic_pointer_cast<Item_Drop>(o)) chest = d;
+        }
+        ASSERT_TRUE(chest);
+        chest->setTouchPoint();
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgShowGift::OPEN_BOX);
+        EXPECT_TRUE(chest->isRemove);
+        ASSERT_EQ(d->mItemgift.size(), 3u);
+        EXPECT_EQ(d->mItemgift[2].num, 3);
+        EXPECT_EQ(d->indexShowItemBox, 0);
+        ticks(10);
+        EXPECT_EQ(d->indexShowItemBox, 1);
+        GameCanvas::currentDialog.reset();
+        GameScreen::player.reset();
     }
 }
 
