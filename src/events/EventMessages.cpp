@@ -1,9 +1,14 @@
 #include "events/EventMessages.h"
 
 #include <string>
+#include <vector>
 
 #include "base/myReader.h"
 #include "engine/MotherCanvas.h"
+#include "events/InfoArchi.h"
+#include "events/MsgArchiDaily.h"
+#include "events/MsgDialogEvent.h"
+#include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
@@ -35,6 +40,121 @@ void EventMessages::Potion_Choice(ReadMessenge&, const std::shared_ptr<Message>&
     GameCanvas::subDialog = dialog;
 }
 
+namespace {
+
+// The smallest achievement row: two empty texts, two ints, a short and a byte.
+constexpr int kArchiRowBytes = 2 + 2 + 4 + 4 + 2 + 1;
+
+}  // namespace
+
+void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->reader();
+    const int8_t op = dis.readByte();
+    if (op == 0) {
+        const std::string title = dis.readUTF();
+        const int n = dis.checkCount(dis.readByte(), kArchiRowBytes, "achievement rows");
+        MsgArchiDaily::Rows rows;
+        for (int i = 0; i < n; ++i) {
+            const std::string name = dis.readUTF();
+            const std::string info = dis.readUTF();
+            const int cur = dis.readInt();
+            const int max = dis.readInt();
+            const int16_t icon = dis.readShort();
+            const int8_t state = dis.readByte();
+            rows.addElement(std::make_shared<InfoArchi>(name, info, cur, max, icon, state));
+        }
+        auto dialog = std::make_shared<MsgArchiDaily>();
+        dialog->setinfo(title, rows);
+        GameCanvas::subDialog = dialog;
+    } else if (op == 1) {
+        const int index = dis.readByte();
+        const int8_t state = dis.readByte();
+        auto& rows = MsgArchiDaily::vecArchi;
+        if (index < 0 || index >= rows.size() || !rows.elementAt(index)) {
+            platform::EngineLog::warning("Achievements: no row " + std::to_string(index) + " of " +
+                                         std::to_string(rows.size()) + "; dropped");
+            return;
+        }
+        rows.elementAt(index)->typeReward = state;
+        // The open dialog offers the claim only while its chosen row can still be claimed.
+        if (const auto open = std::dynamic_pointer_cast<MsgArchiDaily>(GameCanvas::subDialog)) open->getCmd();
+    }
+}
+
+namespace {
+
+// The server closes a decoration picture: only that dialog goes, whatever else is open.
+void closeDecoration(const std::shared_ptr<MsgDialog>& dialog) {
+    if (dialog) dialog->closeDialog();
+}
+
+constexpr int8_t kOpClose = 1;
+constexpr int8_t kOpValues = 2;
+constexpr int8_t kOpOpen = 3;
+
+}  // namespace
+
+void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->reader();
+    const int8_t op = dis.readByte();
+    auto& dialog = GameCanvas::EventDialog;
+    if (op == kOpClose) {
+        closeDecoration(dialog);
+    } else if (op == kOpValues) {
+        const int n = dis.checkCount(dis.readByte(), 1, "decoration values");
+        std::vector<int8_t> values;
+        for (int i = 0; i < n; ++i) values.push_back(dis.readByte());
+        if (!dialog) {
+            dialog = std::make_shared<MsgDialogEvent>();
+            dialog->setInfoMerryCM();
+        }
+        dialog->updateDataCM(values);
+    } else if (op == kOpOpen) {
+        if (!dialog) dialog = std::make_shared<MsgDialogEvent>();
+        dialog->setInfoMerryCM();
+        GameCanvas::subDialog = dialog;
+    }
+}
+
+void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->reader();
+    const int8_t kind = dis.readByte();
+    const int8_t op = dis.readByte();
+    auto& dialog = GameCanvas::TrangTriDialog;
+    if (op == kOpClose) {
+        closeDecoration(dialog);
+    } else if (op == kOpValues) {
+        const int n = dis.checkCount(dis.readByte(), 3, "decoration counts");
+        std::vector<int16_t> ids;
+        std::vector<int> counts;
+        for (int i = 0; i < n; ++i) {
+            ids.push_back(dis.readShort());
+            counts.push_back(dis.readByte());
+        }
+        if (!dialog) dialog = std::make_shared<MsgDialogTrangTri>(kind);
+        // Counts mean something only once the slots have come.
+        if (!dialog->mpos.empty()) dialog->updateDataTrangTri(ids, counts);
+    } else if (op == kOpOpen) {
+        const int n = dis.checkCount(dis.readShort(), 2, "decoration slots");
+        std::vector<std::vector<int16_t>> slots;
+        for (int i = 0; i < n; ++i) {
+            const int m = dis.checkCount(dis.readShort(), 2, "decoration slot fields");
+            std::vector<int16_t> slot;
+            for (int j = 0; j < m; ++j) slot.push_back(dis.readShort());
+            if (m < MsgDialogTrangTri::SLOT_FIELDS) {
+                platform::EngineLog::warning("Decoration: slot " + std::to_string(i) + " has " + std::to_string(m) +
+                                             " fields, fewer than " + std::to_string(MsgDialogTrangTri::SLOT_FIELDS) +
+                                             "; dropped");
+                return;
+            }
+            slots.push_back(std::move(slot));
+        }
+        if (!dialog) dialog = std::make_shared<MsgDialogTrangTri>(kind);
+        dialog->setInfoTrangTri(slots);
+        GameCanvas::subDialog = dialog;
+    }
+}
+
 void EventMessages::ReadTrongCay(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->reader();
     const int16_t id = dis.readShort();
@@ -58,4 +178,7 @@ void EventMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::DAILY_LOGIN, "daily_Bonus", &EventMessages::daily_Bonus);
     d.route(C::USE_ITEM_SELECT_ONE_ON_MORE, "Potion_Choice", &EventMessages::Potion_Choice);
     d.route(C::TRONG_CAY, "ReadTrongCay", &EventMessages::ReadTrongCay);
+    d.route(C::ARCHI_DAILY, "Archi_Daily", &EventMessages::Archi_Daily);
+    d.route(C::CMD_EVENT, "cmdEvent", &EventMessages::cmdEvent);
+    d.route(C::TRANG_TRI, "ReadEventTrangTri", &EventMessages::ReadEventTrangTri);
 }

@@ -16,6 +16,8 @@ void EventPictures::load() {
     AvMain::imgReward = mImage::createImage("/interface/reward.png");
     AvMain::imgBannerRuong = mImage::createImage("/interface/bannerruong0.png");
     AvMain::fraCmdNhanNapThe = LoadImageStatic::loadFraImage("/interface/04.png", 52, 20);
+    // The wheel prizes' grid: corner ornament, two side pieces, cell backs, row markers.
+    AvMain::mImgDialogVongQuay = LoadImageStatic::loadFamily("/interface/diavongquay", 0, 4);
     // Art that low graphics goes without.
     if (GameCanvas::lowGraphic) return;
     AvMain::fraBorderWanted = LoadImageStatic::loadFraImage("/interface/borderwanted.png", 13, 28);

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "base/CRes.h"
 #include "base/myReader.h"
+#include "effects/Effect_End.h"
+#include "effects/MainEffect.h"
+#include "engine/MainImage.h"
+#include "engine/ObjectData.h"
+#include "engine/mImage.h"
+#include "events/EventPictures.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
@@ -10,6 +17,7 @@
 #include "engine/mSound.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
+#include "scene/GameScreen.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
@@ -26,6 +34,19 @@ const int MsgShowGift::colorBorder[BANNER_ROWS * 3] = {
     0x683702, 0x9A5811, 0xCC852E, 0x100484, 0x1200B6, 0x3919FF, 0x040741, 0x111671, 0x1823CA,
 };
 
+const int MsgShowGift::colorBorderVongQuay[4] = {0xEAC18B, 0xC9A16D, 0xF2D2A1, 0xD2B384};
+
+// Three slow rocks of the closed chest, then a quicker shake.
+const int MsgShowGift::mShowRuongVip[VIP_STEPS][3] = {
+    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
+    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
+    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
+    {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1},
+    {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1},
+    {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1},
+    {0, 0, 0}, {1, 0, -1},
+};
+
 int MsgShowGift::bannerRow(int typeBanner) {
     if (typeBanner < 0 || GameCanvas::lowGraphic) return -1;
     return std::min(typeBanner, BANNER_ROWS - 1);
@@ -36,6 +57,13 @@ namespace {
 // The smallest reward entry: category, an empty name, icon, count, colour.
 constexpr int kRewardBytes = 1 + 2 + 2 + 4 + 1;
 constexpr int kSoundReveal = 26;
+constexpr int kSoundShake = 27;
+constexpr int kSoundWheel = 47;
+constexpr int kSoundChestOpens = 52;
+constexpr int kEffectReveal = 53;
+constexpr int kEffectChestGlow = 144;
+constexpr int kChestGlowMs = 2300;
+constexpr int kChestLookupEvery = 5;
 constexpr int kTitleColor = 6;
 constexpr int kTitleBorder = 5;
 // The bulk open's stop mark, centred here on the screen.
@@ -84,6 +112,8 @@ bool MsgShowGift::revealsOneByOne() const {
 
 void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,
                                    const std::vector<Reward>& mitem, int16_t IdChest) {
+    fraRuongVip.reset();
+    indexShow = SHOW_RUONG;
     type = kind;
     mItemgift = mitem;
     nameDialog = name;
@@ -105,6 +135,11 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
         strphanthuong = T::nhanduoc;
         indexShowItemBox = kind == OPEN_BOX_VIP ? n : 0;
         if (kind >= 10 && kind <= 19) typeBanner = kind - 10;
+        if (kind == OPEN_BOX_VIP) {
+            lookUpChest();
+            vecEffUni.addElement(GameScreen::createEffectEndTime(kEffectChestGlow, 1, MotherCanvas::hw, MotherCanvas::hh,
+                                                                 kChestGlowMs, 0, nullptr));
+        }
         if (kind == OPEN_BOX && checkRuongInInventory()) {
             cmdList.addElement(std::make_shared<iCommand>(T::openNext, CMD_OPEN_NEXT, this));
         }
@@ -215,15 +250,61 @@ void MsgShowGift::update() {
         return;
     }
     updateOpen();
+    if (type == OPEN_BOX_VIP && indexShow != SHOW_GIFT) {
+        // The chest animation takes no input but the stop mark.
+        tapStopsBulkOpen();
+        updateVip();
+        return;
+    }
     updatekey();
     updatePointer();
-    if (revealsOneByOne() && indexShowItemBox < static_cast<int>(mItemgift.size())) {
-        // Ten updates a reward at the normal speed; a speed-up shortens the pace.
-        const int pace = std::max(1, static_cast<int>(10.0 / (GameCanvas::percent / 100.0 + 1)));
-        ++timeShowEff;
-        if (timeShowEff % pace == 2) mSound::playSound(kSoundReveal, mSound::volumeSound);
-        if (timeShowEff % pace == 0) ++indexShowItemBox;
+    if (type == OPEN_BOX_VIP) {
+        updateVip();
+    } else if (revealsOneByOne()) {
+        updateReveal();
     }
+}
+
+void MsgShowGift::updateReveal() {
+    const int n = static_cast<int>(mItemgift.size());
+    if (indexShowItemBox >= n) return;
+    // Ten updates a reward at the normal speed; a speed-up shortens the pace.
+    const int pace = std::max(1, static_cast<int>(10.0 / (GameCanvas::percent / 100.0 + 1)));
+    ++timeShowEff;
+    if (timeShowEff % pace == 2) {
+        const int i = indexShowItemBox;
+        int x = xDia + 30;
+        int y = yShowEff + i * wItem;
+        if (type == OPEN_BOX_QUAY_SO) {
+            x = xDia + wDia / 2 - wItem + wItem * (i % 3);
+            y = yDia + GameCanvas::hCommand + wItem / 2 + wItem * (i / 3) + 6;
+        }
+        mSound::playSound(type == OPEN_BOX_QUAY_SO ? kSoundWheel : kSoundReveal, mSound::volumeSound);
+        vecEffUni.addElement(GameScreen::CreateEffectEnd(kEffectReveal, 0, x, y, 0, nullptr));
+    }
+    if (timeShowEff % pace == 0) ++indexShowItemBox;
+}
+
+void MsgShowGift::updateVip() {
+    ++timeShowEff;
+    if (indexShow == SHOW_RUONG) {
+        if (timeShowEff == 10 || timeShowEff == 20 || timeShowEff == 30) mSound::playSound(kSoundShake, mSound::volumeSound);
+        const int shakeLength = static_cast<int>(VIP_STEPS / (GameCanvas::percent / 100.0 + 1));
+        if (timeShowEff >= shakeLength) {
+            indexShow = SHOW_OPEN_RUONG;
+            timeShowEff = 0;
+            mSound::playSound(kSoundChestOpens, mSound::volumeSound);
+        }
+        if (timeShowEff % kChestLookupEvery == 0 && !fraRuongVip) lookUpChest();
+    } else if (indexShow == SHOW_OPEN_RUONG && timeShowEff > 2) {
+        indexShow = SHOW_GIFT;
+    }
+}
+
+void MsgShowGift::lookUpChest() {
+    if (idChest < 0) return;
+    const auto picture = ObjectData::getImageAll(idChest, ObjectData::HashImageOtherNew, ObjectData::IMAGE_OTHER_NEW);
+    if (picture && picture->img) fraRuongVip = std::make_shared<FrameImage>(picture->img, 2);
 }
 
 void MsgShowGift::updatekey() {
@@ -262,10 +343,19 @@ void MsgShowGift::paint(mGraphics& g) {
         paintOnHead(g);
         return;
     }
+    EventPictures::gI().need();
     GameCanvas::resetTrans(g);
+    if (type == OPEN_BOX_VIP && indexShow != SHOW_GIFT) {
+        paintEffects(g, true);
+        paintVipChest(g);
+        paintStopMark(g);
+        return;
+    }
     const bool bounty = type == OPEN_BOX_WANTED || type == GIFT_CHEST_WANTED || (type >= 10 && type <= 19);
     if (bounty) {
         paintThongThao(g, MotherCanvas::hw - maxWShow / 2, yDia, maxWShow, hDia);
+    } else if (type == OPEN_BOX_VIP) {
+        paintRuongVip(g, MotherCanvas::hw - maxWShow / 2 - 4, yDia - 4, maxWShow + 8, hDia + 8);
     } else {
         paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
         clipPaper(g);
@@ -282,22 +372,96 @@ void MsgShowGift::paint(mGraphics& g) {
             fontDia->drawString(g, line, xDia + 15, top + i * GameCanvas::hText, mFont::LEFT);
         }
     }
-    paintRewards(g, top + lines * GameCanvas::hText);
-    for (const auto& eff : vecEffUni) {
-        if (eff) eff->paint(g);
+    if (type == OPEN_BOX_QUAY_SO) {
+        paintItemQuaySo(g, top + lines * GameCanvas::hText);
+    } else {
+        paintRewards(g, top + lines * GameCanvas::hText);
     }
+    paintEffects(g, false);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
+    paintStopMark(g);
+}
+
+void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
+    for (const auto& eff : vecEffUni) {
+        if (!eff) continue;
+        const auto* effect = dynamic_cast<const MainEffect*>(eff.get());
+        const bool ofChest = effect && effect->levelPaint == -1;
+        if (ofChest == chestLevel) eff->paint(g);
+    }
+}
+
+void MsgShowGift::paintStopMark(mGraphics& g) {
     // While the bag opens chests in a row, a mark that stops it.
-    if (TabInventory::numPotionTemp > 0 && MainTab::fraCloseTab) {
-        GameCanvas::resetTrans(g);
-        MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER,
-                                        g);
+    if (TabInventory::numPotionTemp <= 0 || !MainTab::fraCloseTab) return;
+    GameCanvas::resetTrans(g);
+    MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
+}
+
+void MsgShowGift::paintVipChest(mGraphics& g) {
+    const auto& chest = fraRuongVip;
+    if (!chest || !chest->imgFrame || chest->frameWidth <= 0) return;
+    const int fw = chest->frameWidth;
+    const int fh = chest->frameHeight;
+    const int hw = MotherCanvas::hw;
+    const int hh = MotherCanvas::hh;
+    if (indexShow == SHOW_OPEN_RUONG) {
+        chest->drawFrame(1, hw, hh, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
+        return;
+    }
+    if (timeShowEff < 0 || timeShowEff >= VIP_STEPS) return;
+    int dx = 0;
+    int dy = 0;
+    if (timeShowEff >= 10) {
+        dx = CRes::random_Am_0(timeShowEff > 23 ? 3 : 2);
+        dy = CRes::random_Am_0(2);
+    }
+    const int third = fw / 3;
+    for (int j = 0; j < 3; ++j) {
+        const int x = dx + j * third + hw - fw / 2;
+        const int y = dy + hh + mShowRuongVip[timeShowEff][j] - fh / 2;
+        g.drawRegion(chest->imgFrame, fw * j / 3, 0, third, fh, mGraphics::TRANS_NONE, static_cast<float>(x),
+                     static_cast<float>(y), mGraphics::TOP | mGraphics::LEFT);
+        if (j == 1 && fraEffOpen && fraEffOpen->nFrame > 0) {
+            fraEffOpen->drawFrame(timeShowEff % fraEffOpen->nFrame, hw + dx, hh + dy, mGraphics::TRANS_NONE,
+                                  mGraphics::VCENTER | mGraphics::HCENTER, g);
+        }
     }
 }
 
 void MsgShowGift::paintBanner(mGraphics& g) {
+    const int cx = xDia + wDia / 2;
+    if (type == OPEN_BOX_QUAY_SO) {
+        g.setColor(0x9F794F);
+        g.fillRect(cx - 60, yDia + 13, 120, 16);
+        g.setColor(0xBC9365);
+        g.fillRect(cx - 60, yDia + 14, 120, 14);
+        if (!mImgDialogVongQuay.empty() && mImgDialogVongQuay[0]) {
+            const auto& corner = mImgDialogVongQuay[0];
+            g.drawRegion(corner, 0, 0, 16, 16, mGraphics::TRANS_NONE, static_cast<float>(cx - 75),
+                         static_cast<float>(yDia + 13), mGraphics::TOP | mGraphics::LEFT);
+            g.drawRegion(corner, 0, 0, 16, 16, mGraphics::TRANS_MIRROR, static_cast<float>(cx + 59),
+                         static_cast<float>(yDia + 13), mGraphics::TOP | mGraphics::LEFT);
+        }
+        return;
+    }
+    if (type == OPEN_BOX_VIP) {
+        g.setColor(0xECA84A);
+        g.fillRect(cx - 45, yDia + 13, 90, 16);
+        g.setColor(0xFFE7B3);
+        g.fillRect(cx - 45, yDia + 14, 90, 14);
+        g.setColor(0xFFF8DE);
+        g.fillRect(cx - 45, yDia + 17, 90, 8);
+        if (imgBannerRuong) {
+            g.drawRegion(imgBannerRuong, 0, 0, 16, 16, mGraphics::TRANS_NONE, static_cast<float>(cx - 60),
+                         static_cast<float>(yDia + 13), mGraphics::TOP | mGraphics::LEFT);
+            g.drawRegion(imgBannerRuong, 0, 0, 16, 16, mGraphics::TRANS_MIRROR, static_cast<float>(cx + 44),
+                         static_cast<float>(yDia + 13), mGraphics::TOP | mGraphics::LEFT);
+        }
+        return;
+    }
     const int row = bannerRow(typeBanner);
     if (row < 0) {
         g.setColor(LOR_NEN_TIEU_DE);
@@ -320,16 +484,18 @@ void MsgShowGift::paintBanner(mGraphics& g) {
     }
 }
 
+bool MsgShowGift::tapStopsBulkOpen() {
+    if (type == GIFT_ON_HEAD || TabInventory::numPotionTemp <= 0 || !GameCanvas::isPointerSelect) return false;
+    const int dx = GameCanvas::px - (kStopX - 10);
+    const int dy = GameCanvas::py - (kStopY - 10);
+    if (dx < 0 || dx > 25 || dy < 0 || dy > 25) return false;
+    TabInventory::numPotionTemp = 0;
+    GameCanvas::isPointerSelect = false;
+    return true;
+}
+
 void MsgShowGift::updatePointer() {
-    if (type != GIFT_ON_HEAD && TabInventory::numPotionTemp > 0 && GameCanvas::isPointerSelect) {
-        const int dx = GameCanvas::px - (kStopX - 10);
-        const int dy = GameCanvas::py - (kStopY - 10);
-        if (dx >= 0 && dx <= 25 && dy >= 0 && dy <= 25) {
-            TabInventory::numPotionTemp = 0;
-            GameCanvas::isPointerSelect = false;
-            return;
-        }
-    }
+    if (tapStopsBulkOpen()) return;
     MsgDialog::updatePointer();
 }
 
@@ -360,6 +526,46 @@ void MsgShowGift::paintRewards(mGraphics& g, int y0) {
             Font3dColor(g, label(reward), xDia + 43, y, mFont::LEFT, reward.item->colorName);
         }
         y += wItem;
+    }
+}
+
+void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
+    const int n = static_cast<int>(mItemgift.size());
+    const int cx = xDia + wDia / 2;
+    const auto wheelImage = [](size_t i) -> std::shared_ptr<mImage> {
+        return i < mImgDialogVongQuay.size() ? mImgDialogVongQuay[i] : nullptr;
+    };
+    const int anchor = mGraphics::TOP | mGraphics::LEFT;
+    for (int r = 0; r < n / 3; ++r) {
+        const int y = y0 + 44 * r;
+        g.setColor(colorBorderVongQuay[2 + r % 2]);
+        g.fillRect(cx - 50, y, 100, 36);
+        if (const auto side = wheelImage(static_cast<size_t>(1 + r % 2))) {
+            g.drawRegion(side, 0, 0, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx - 80), static_cast<float>(y), anchor);
+            g.drawRegion(side, 0, 36, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx + 44), static_cast<float>(y), anchor);
+        }
+        if (const auto marker = wheelImage(4)) {
+            // The strip holds a marker per row it has art for; longer grids start it over.
+            const int markers = std::max(1, mImage::getImageHeight(marker->image) / 17);
+            g.drawRegion(marker, 0, 17 * (r % markers), 13, 17, mGraphics::TRANS_NONE, static_cast<float>(cx - 70),
+                         static_cast<float>(y + 17), mGraphics::VCENTER | mGraphics::HCENTER);
+        }
+    }
+    const int shown = std::min(indexShowItemBox, n);
+    for (int i = 0; i < n; ++i) {
+        const int x = cx + 44 * ((i % 3) - 1);
+        const int cy = y0 + 22 + 44 * (i / 3);
+        if (const auto cell = wheelImage(3)) {
+            g.drawRegion(cell, 0, 30 * ((i / 3) % 2), 30, 30, mGraphics::TRANS_NONE, static_cast<float>(x),
+                         static_cast<float>(cy - 4), mGraphics::VCENTER | mGraphics::HCENTER);
+        }
+        const auto& reward = mItemgift[static_cast<size_t>(i)];
+        if (i >= shown || !reward.item || reward.item->IdIcon < 0) continue;
+        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
+        icon.paintAllItem(g, x, cy - 7, wItem, 0, 0);
+        if (const auto font = setTextColor(reward.item->colorName)) {
+            font->drawString(g, std::to_string(reward.num), x - 1, cy - 1, mFont::LEFT);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "ui/MsgDialog.h"
 
+class FrameImage;
 class Item_Drop;
 class MainItem;
 class MainObject;
@@ -24,6 +25,16 @@ public:
     static constexpr int8_t GIFT_CHEST_WANTED = 3;
     static constexpr int8_t OPEN_BOX_QUAY_SO = 20;
     static constexpr int8_t OPEN_BOX_VIP = 21;
+
+    // Phases of the VIP chest: the closed chest shaking, the open chest, the rewards.
+    static constexpr int8_t SHOW_RUONG = 0;
+    static constexpr int8_t SHOW_OPEN_RUONG = 1;
+    static constexpr int8_t SHOW_GIFT = 2;
+    // Shake steps of the closed chest, and the shift of its left, middle and right third.
+    static constexpr int VIP_STEPS = 38;
+    static const int mShowRuongVip[VIP_STEPS][3];
+    // The wheel grid's frame colours; its even rows take the third, odd rows the fourth.
+    static const int colorBorderVongQuay[4];
 
     // Categories with a label of their own.
     static constexpr int8_t CAT_ITEM = 3;
@@ -56,6 +67,9 @@ public:
     int16_t idChest = -1;
     // Banner index; -1 the plain banner.
     int typeBanner = -1;
+    // The VIP chest picture cut into its closed and open frames; null until it has arrived.
+    std::shared_ptr<FrameImage> fraRuongVip;
+    int8_t indexShow = SHOW_RUONG;
     // Kind 22: the rewards rise over this object's head, each at its own height, by speed a
     // step; the display ends by itself.
     static constexpr int8_t GIFT_ON_HEAD = 22;
@@ -94,7 +108,18 @@ private:
     // The kinds whose rewards are revealed one by one.
     bool revealsOneByOne() const;
     void paintRewards(mGraphics& g, int y0);
+    void paintItemQuaySo(mGraphics& g, int y0);
     void paintBanner(mGraphics& g);
+    // The VIP chest picture, cut once it is in the image cache.
+    void lookUpChest();
+    void updateReveal();
+    void updateVip();
+    void paintVipChest(mGraphics& g);
+    // A tap on the bulk open's stop mark: it stops the run and takes the tap.
+    bool tapStopsBulkOpen();
+    void paintStopMark(mGraphics& g);
+    // The effects of the given paint level (-1 the chest's own), or of every other level.
+    void paintEffects(mGraphics& g, bool chestLevel);
     void updateOnHead();
     void paintOnHead(mGraphics& g);
 

@@ -564,8 +564,8 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 7u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, "
-                                          "the crew announcement and the harbour standing step on their own";
+    EXPECT_EQ(all.steps().size(), 8u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                         "crew announcement, the harbour standing and the daily gift's offer step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

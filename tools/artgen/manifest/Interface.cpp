@@ -142,7 +142,8 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/donateclan.png", 16, 16, G::Coin, Gold));
     add(out, icon("/interface/lvclan.png", 16, 16, G::Star, Violet));
     add(out, pic("/interface/bordericon.png", 24, 24, Look::Panel, {}, Stone));
-    add(out, icon("/interface/reward.png", 20, 20, G::Gift, Red));
+    // The achievement badges: claimable, claimed, locked.
+    add(out, icons("/interface/reward.png", 28, 15, {G::Gift, G::Check, G::Lock}, Red));
     // Crew window tab halves: plain, then selected.
     add(out, anim("/interface/tabclan.png", 25, 19, Look::Panel, 2, Wood));
     add(out, icon("/interface/chatclan.png", 18, 18, G::Bubble, Violet));

@@ -83,6 +83,7 @@ void registerBagRequests(RequestTable& table);       // the bag, using and equip
 void registerPotionRequests(RequestTable& table);    // potions drunk from the bag page
 void registerCrewRequests(RequestTable& table);      // the crew, its window and its chat
 void registerListRequests(RequestTable& table);      // server player lists and the arena queue
+void registerGiftRequests(RequestTable& table);      // the daily login gift
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

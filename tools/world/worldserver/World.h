@@ -65,6 +65,9 @@ public:
     void setCrewAboard(bool on);
     // Arrivals are shown the harbour standing, and paging it opens the arena queue.
     void setBoardsAboard(bool on);
+    // The login calendar on each character's first entry of the day; day -1 is the UTC
+    // calendar's day (off unless a test asks).
+    void setDailyGifts(bool on, int64_t day = -1);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

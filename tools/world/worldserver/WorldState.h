@@ -81,6 +81,12 @@ public:
     int crewChatId = 1;
     // Arrivals are shown the harbour standing and, once they page it, the arena queue (off unless a test asks).
     bool boardsAboard = false;
+    // The daily login gift (off unless a test asks): the day each character last had it
+    // offered and claimed, and the day it is (-1: the UTC calendar's).
+    bool dailyGifts = false;
+    std::map<int16_t, int64_t> giftOfferedDay;
+    std::map<int16_t, int64_t> giftClaimedDay;
+    int64_t giftDay = -1;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's daily login gift without a client: the calendar on the first entry of a
+// day, one claim a day.
+namespace {
+
+using namespace worldserver;
+
+Bytes loginBody(const std::string& user, const std::string& pass, int character) {
+    BodyWriter w;
+    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(character).utf("").utf("test");
+    return w.take();
+}
+
+// The cells' states of a calendar body.
+std::vector<int> statesOf(const Bytes& body) {
+    BodyReader r(body);
+    r.utf();
+    r.utf();
+    const int n = r.byte();
+    std::vector<int> states;
+    for (int i = 0; i < n; ++i) {
+        r.byte();
+        r.utf();
+        r.shortv();
+        r.byte();
+        r.shortv();
+        states.push_back(r.byte());
+    }
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.remaining(), 0u);
+    return states;
+}
+
+class DailyGiftWorldTest : public ::testing::Test {
+protected:
+    DailyGiftWorldTest() : world(makeContent(), 7, pictures) {}
+
+    // The known account in the game with its map loaded; the calendar if it came within a
+    // few world steps.
+    std::optional<Bytes> enter(int connection) {
+        world.handle(connection, cmd::LOGIN, loginBody("mira", "seabird7", 0));
+        world.handle(connection, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        for (int i = 0; i < 5; ++i) {
+            for (const auto& o : world.tick()) {
+                if (o.connection == connection && o.command == cmd::DAILY_LOGIN) return o.body;
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<Bytes> claim(int connection, const Bytes& body) {
+        for (const auto& o : world.handle(connection, cmd::DAILY_LOGIN, body)) {
+            if (o.connection == connection && o.command == cmd::DAILY_LOGIN) return o.body;
+        }
+        return std::nullopt;
+    }
+    bool noted(const std::string& part) {
+        for (const auto& line : world.takeNotes()) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(DailyGiftWorldTest, TheFirstEntryOfADayBringsTheCalendarAndOneClaim) {
+    world.setDailyGifts(true, 10);
+    const auto offered = enter(0);
+    ASSERT_TRUE(offered);
+    // Day 10 is cell 3: the days before it ticked, today lit.
+    EXPECT_EQ(statesOf(*offered), (std::vector<int>{2, 2, 2, 1, 0, 0, 0}));
+    const auto answer = claim(0, BodyWriter().byte(0).take());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(statesOf(*answer), (std::vector<int>{2, 2, 2, 2, 0, 0, 0}));
+    EXPECT_TRUE(noted("daily gift of 1 claimed day=10"));
+    EXPECT_FALSE(claim(0, BodyWriter().byte(0).take()));
+    EXPECT_TRUE(noted("claimed already"));
+
+    // The same day again: no calendar. The next day: the calendar, and a claim again.
+    world.disconnected(0);
+    EXPECT_FALSE(enter(1));
+    world.disconnected(1);
+    world.setDailyGifts(true, 11);
+    const auto nextDay = enter(2);
+    ASSERT_TRUE(nextDay);
+    EXPECT_EQ(statesOf(*nextDay), (std::vector<int>{2, 2, 2, 2, 1, 0, 0}));
+    EXPECT_TRUE(claim(2, BodyWriter().byte(0).take()));
+}
+
+TEST_F(DailyGiftWorldTest, OddClaimsAndAWorldWithoutGiftsGetNothing) {
+    EXPECT_FALSE(enter(0)) << "off unless a test asks";
+    EXPECT_FALSE(claim(0, BodyWriter().byte(0).take()));
+    world.disconnected(0);
+    world.setDailyGifts(true, 3);
+    ASSERT_TRUE(enter(1));
+    for (const Bytes& body : {Bytes{}, BodyWriter().byte(0).byte(0).take(), BodyWriter().byte(4).take()}) {
+        EXPECT_FALSE(claim(1, body));
+    }
+    EXPECT_TRUE(claim(1, BodyWriter().byte(0).take()));
+}
+
+}  // namespace

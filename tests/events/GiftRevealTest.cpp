@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CRes.h"
+#include "effects/MainEffect.h"
+#include "engine/FrameImage.h"
+#include "engine/MainImage.h"
+#include "engine/mFont.h"
+#include "engine/mImage.h"
+#include "engine/ObjectData.h"
+#include "events/EventPictures.h"
+#include "events/MsgShowGift.h"
+#include "items/TabInventory.h"
+#include "scene/GameScreen.h"
+#include "world/Item_Drop.h"
+#include "world/Player.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/RequestCapture.h"
+#include "support/DialogTestSupport.h"
+#include "support/MessageModules.h"
+#include "support/PngFile.h"
+#include "ui/GameCanvas.h"
+#include "ui/iCommand.h"
+
+namespace {
+
+using requests::deliver;
+using requests::Wire;
+
+constexpr int kClosedChest = 0xC03A8E;
+constexpr int kOpenChest = 0x3AC0B4;
+constexpr int kChestId = 4;
+
+// The box-opening message: kind, the chest id for the VIP kind, title, text, rewards.
+Wire opening(int kind, int rewards) {
+    Wire w = Wire().b(kind);
+    if (kind == MsgShowGift::OPEN_BOX_VIP) w.s(kChestId);
+    w.t("Kelp locker").t("").b(rewards);
+    for (int i = 0; i < rewards; ++i) w.b(4).t("Salt twist " + std::to_string(i)).s(-1).i(i + 1).b(1);
+    return w;
+}
+
+void useScreen(int w, int h) {
+    MotherCanvas::w = w;
+    MotherCanvas::h = h;
+    MotherCanvas::hw = w / 2;
+    MotherCanvas::hh = h / 2;
+}
+
+// A chest picture of two 30 x 24 frames: closed above, open below.
+std::shared_ptr<MainImage> chestPicture() {
+    const auto img = mImage::createImage(testsupport::toArray(testsupport::encodePng(30, 48, [](int, int y) {
+                                             return 0xFF000000u | static_cast<uint32_t>(y < 24 ? kClosedChest : kOpenChest);
+                                         })),
+                                         0, 0);
+    return std::make_shared<MainImage>(img);
+}
+
+int effectsAt(const MsgShowGift& d, int x, int y) {
+    int n = 0;
+    for (const auto& e : d.vecEffUni) {
+        if (e && e->x == x && e->y == y) ++n;
+    }
+    return n;
+}
+
+class GiftRevealTest : public dialogtest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        testsupport::installMessageModules();
+        GlobalMessageHandler::gI().resetReportsForTests();
+        CRes::r.r.seed(11);
+        mFont::loadmFont();
+        EventPictures::gI().need();
+    }
+    static std::shared_ptr<MsgShowGift> gift() { return std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog); }
+    // One canvas update and the frame after it, so the painter records where the rows lie.
+    void step() {
+        ticks(1);
+        paintFrame();
+    }
+};
+
+// The reveal counts canvas updates: one reward every ten, its sparkle two updates after the
+// previous reveal, at the row (or grid cell) the reward is about to take.
+TEST_F(GiftRevealTest, RewardsAppearAtTheirPace) {
+    struct Case {
+        int kind;
+        int rewards;
+        std::vector<int> shownAt;  // rewards shown after updates 1, 9, 10, 19, 20, 30
+    };
+    const std::vector<int> updates = {1, 9, 10, 19, 20, 30};
+    for (const Case& c : {Case{MsgShowGift::GIFT_QUEST, 3, {3, 3, 3, 3, 3, 3}},
+                          Case{MsgShowGift::OPEN_BOX, 3, {0, 0, 1, 1, 2, 3}},
+                          Case{MsgShowGift::OPEN_BOX_WANTED, 2, {0, 0, 1, 1, 2, 2}},
+                          Case{14, 3, {0, 0, 1, 1, 2, 3}},
+                          Case{MsgShowGift::OPEN_BOX_QUAY_SO, 4, {0, 0, 1, 1, 2, 3}},
+                          Case{MsgShowGift::OPEN_BOX_VIP, 3, {3, 3, 3, 3, 3, 3}}}) {
+        SCOPED_TRACE(c.kind);
+        GameCanvas::currentDialog.reset();
+        deliver(Cmd_Message::SHOW_GIFT, opening(c.kind, c.rewards).bytes);
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        paintFrame();
+        size_t next = 0;
+        for (int u = 1; u <= 30; ++u) {
+            const int before = d->indexShowItemBox;
+            step();
+            if (u % 10 == 2 && before < c.rewards && c.shownAt.back() != c.shownAt.front()) {
+                // The sparkle of the reward about to show.
+                int x = d->xDia + 30;
+                int y = d->yShowEff + before * d->wItem;
+                if (c.kind == MsgShowGift::OPEN_BOX_QUAY_SO) {
+                    x = d->xDia + d->wDia / 2 - d->wItem + d->wItem * (before % 3);
+                    y = d->yDia + GameCanvas::hCommand + d->wItem / 2 + d->wItem * (before / 3) + 6;
+                }
+                EXPECT_EQ(effectsAt(*d, x, y), 1) << "update " << u;
+            }
+            if (next < updates.size() && updates[next] == u) {
+                EXPECT_EQ(d->indexShowItemBox, c.shownAt[next]) << "update " << u;
+                ++next;
+            }
+        }
+    }
+}
+
+// Nine wheel prizes make three grid rows in the row colours; one prize makes no row band.
+TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
+    struct Case {
+        int w, h, prizes, bands;
+    };
+    for (const Case c : {Case{240, 240, 9, 3}, Case{320, 240, 9, 3}, Case{240, 240, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " wide, " + std::to_string(c.prizes) + " prizes");
+        useScreen(c.w, c.h);
+        testsupport::HeadlessFrame big(c.w, c.h);
+        // The pictures again, for this frame's renderer.
+        PictureSet::forgetAll();
+        EventPictures::gI().need();
+        GameCanvas::currentDialog.reset();
+        deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_QUAY_SO, c.prizes).bytes);
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->wDia, 190);
+        EXPECT_EQ(d->wItem, 44);
+        EXPECT_EQ(d->hDia, iCommand::hButtonCmdNor + 44 * (c.prizes / 3 + 1));
+        ticks(40);
+        big.clear();
+        canvas.paint(*canvas.g);
+        big.grab();
+        const auto boxIn = [&big](int rgb) { return big.box([rgb](uint32_t p) { return dialogtest::near(p, rgb); }); };
+        const dialogtest::Box even = boxIn(MsgShowGift::colorBorderVongQuay[2]);
+        const dialogtest::Box odd = boxIn(MsgShowGift::colorBorderVongQuay[3]);
+        if (c.bands == 0) {
+            EXPECT_TRUE(odd.empty());
+            continue;
+        }
+        ASSERT_FALSE(even.empty());
+        ASSERT_FALSE(odd.empty());
+        // Row bands are 100 wide around the dialog's middle; the odd row lies between the two even ones.
+        const int cx = d->xDia + d->wDia / 2;
+        EXPECT_GE(even.x0, cx - 50);
+        EXPECT_LE(even.x1, cx + 50);
+        EXPECT_GT(odd.y0, even.y0);
+        EXPECT_LT(odd.y1, even.y1);
+        EXPECT_GE(even.y1 - even.y0 + 1, 44 * 2 + 36 - 2);
+        // The banner's inner band.
+        EXPECT_FALSE(boxIn(0xBC9365).empty());
+    }
+}
+
+// The VIP chest shakes closed for 38 updates, shows open for 3, then the rewards come all at
+// once; the animation draws the chest alone and takes no keys.
+TEST_F(GiftRevealTest, TheVipChestShakesOpensThenShowsTheRewards) {
+    ObjectData::HashImageOtherNew.put(std::to_string(kChestId), chestPicture());
+    deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 2).bytes);
+    const auto d = gift();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->fraRuongVip);
+    EXPECT_EQ(d->fraRuongVip->frameHeight, 24);
+    EXPECT_EQ(d->indexShowItemBox, 2);
+    bool glow = false;
+    for (const auto& e : d->vecEffUni) {
+        if (e && e->x == MotherCanvas::hw && e->y == MotherCanvas::hh) glow = true;
+    }
+    EXPECT_TRUE(glow);
+    struct Phase {
+        int update;
+        int8_t phase;
+        bool closed, open, banner;
+    };
+    const std::vector<Phase> table = {
+        {1, MsgShowGift::SHOW_RUONG, true, false, false},      {9, MsgShowGift::SHOW_RUONG, true, false, false},
+        {25, MsgShowGift::SHOW_RUONG, true, false, false},     {37, MsgShowGift::SHOW_RUONG, true, false, false},
+        {38, MsgShowGift::SHOW_OPEN_RUONG, false, true, false}, {40, MsgShowGift::SHOW_OPEN_RUONG, false, true, false},
+        {41, MsgShowGift::SHOW_GIFT, false, false, true},
+    };
+    size_t next = 0;
+    for (int u = 1; u <= 41; ++u) {
+        if (u == 20) press(dialogtest::kFire);
+        else ticks(1);
+        if (next < table.size() && table[next].update == u) {
+            const Phase& p = table[next++];
+            SCOPED_TRACE(u);
+            EXPECT_EQ(d->indexShow, p.phase);
+            paintFrame();
+            const dialogtest::Box closed = boxOf(kClosedChest);
+            EXPECT_EQ(!closed.empty(), p.closed);
+            if (!closed.empty()) {
+                // Shaken by at most two pixels around the screen centre.
+                EXPECT_LE(std::abs((closed.x0 + closed.x1) / 2 - MotherCanvas::hw), 3);
+                EXPECT_LE(std::abs((closed.y0 + closed.y1) / 2 - MotherCanvas::hh), 3);
+            }
+            EXPECT_EQ(!boxOf(kOpenChest).empty(), p.open);
+            EXPECT_EQ(!boxOf(0xECA84A).empty(), p.banner);
+        }
+    }
+    // The fire key during the shake was not taken as a command.
+    EXPECT_EQ(GameCanvas::currentDialog, d);
+}
+
+// A chest picture that arrives late is looked up again every five updates of the shake; until
+// then the shake shows nothing, and the rewards still come.
+TEST_F(GiftRevealTest, ALateChestPictureIsPickedUpDuringTheShake) {
+    ObjectData::HashImageOtherNew.clear();
+    deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 1).bytes);
+    const auto d = gift();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->fraRuongVip);
+    ticks(3);
+    paintFrame();
+    EXPECT_TRUE(boxOf(kClosedChest).empty());
+    ObjectData::HashImageOtherNew.put(std::to_string(kChestId), chestPicture());
+    ticks(1);
+    EXPECT_FALSE(d->fraRuongVip);
+    ticks(1);
+    ASSERT_TRUE(d->fraRuongVip);
+    paintFrame();
+    EXPECT_FALSE(boxOf(kClosedChest).empty());
+    ticks(40);
+    EXPECT_EQ(d->indexShow, MsgShowGift::SHOW_GIFT);
+}
+
+// The stop mark of the bag's bulk open takes a tap in every VIP phase, before the commands.
+TEST_F(GiftRevealTest, TheStopMarkEndsTheBulkOpenDuringTheChestAnimation) {
+    for (int wait : {2, 39, 45}) {
+        SCOPED_TRACE(wait);
+        GameCanvas::currentDialog.reset();
+        deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 1).bytes);
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        ticks(wait);
+        TabInventory::numPotionTemp = 5;
+        tap(233, 66);
+        EXPECT_EQ(TabInventory::numPotionTemp, 0);
+        EXPECT_EQ(GameCanvas::currentDialog, d);
+        TabInventory::numPotionTemp = 5;
+        tap(232, 66);
+        EXPECT_EQ(TabInventory::numPotionTemp, 5);
+        TabInventory::numPotionTemp = 0;
+    }
+}
+
+// An event drop's prize chest lies at the player's feet; tapping it opens its rewards one by
+// one, with the counts the message gave, and the chest goes.
+TEST_F(GiftRevealTest, APrizeChestOpensItsRewardsWhenTapped) {
+    for (int kind : {23, 24}) {
+        SCOPED_TRACE(kind);
+        auto me = std::make_shared<Player>();
+        me->x = 100;
+        me->y = 90;
+        GameScreen::player = me;
+        GameScreen::vecPlayers.removeAllElements();
+        deliver(Cmd_Message::SHOW_GIFT, opening(kind, 3).bytes);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+        std::shared_ptr<Item_Drop> chest;
+        for (const auto& o : GameScreen::vecPlayers) {
+            if (auto d = std::dynamic_pointer_cast<Item_Drop>(o)) chest = d;
+        }
+        ASSERT_TRUE(chest);
+        chest->setTouchPoint();
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgShowGift::OPEN_BOX);
+        EXPECT_TRUE(chest->isRemove);
+        ASSERT_EQ(d->mItemgift.size(), 3u);
+        EXPECT_EQ(d->mItemgift[2].num, 3);
+        EXPECT_EQ(d->indexShowItemBox, 0);
+        ticks(10);
+        EXPECT_EQ(d->indexShowItemBox, 1);
+        GameCanvas::currentDialog.reset();
+        GameScreen::player.reset();
+    }
+}
+
+}  // namespace
