@@ -190,9 +190,28 @@ TEST_F(MarketTest, ChestRowsOfferWhatTheirStateAllows) {
     }
 
     // A sale whose time runs out shows as expired and then may be taken back or sold again.
+    loadFonts();
+    screen()->idSelect = 5;
+    screen()->setTabSelect();
+    auto painted = [&] {
+        testsupport::RecordingGraphics g;
+        p->paint(g);
+        return g.textList();
+    };
+    auto shows = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    auto before = painted();
+    EXPECT_TRUE(shows(before, "00:02")) << "a row on sale shows its time left";
+    EXPECT_TRUE(shows(before, T::mtypeMarket[2]));
+    EXPECT_TRUE(shows(before, T::mtypeMarket[0]));
+    EXPECT_FALSE(shows(before, T::mtypeMarket[3]));
     MotherCanvas::timeNow += 3500;
     p->update();
     EXPECT_EQ(p->vecList->elementAt(0)->typeMarket, MainItem::MARKET_SELL_END);
+    auto after = painted();
+    EXPECT_TRUE(shows(after, T::mtypeMarket[3]));
+    EXPECT_FALSE(shows(after, "00:02"));
     select(*p, 0);
     EXPECT_EQ(buttons(*p), (std::vector<std::shared_ptr<iCommand>>{p->cmdGet, p->cmdSell}));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "items/ItemTestSupport.h"
 #include "items/ItemPictures.h"
@@ -165,6 +166,28 @@ TEST_F(SkillRecordTest, OnlyLearnedUsableSkillsOfferTheHotKey) {
     }
     EXPECT_EQ(skill(1, K::SKILL_JOB, 1)->getStrType(), T::skillJob);
     EXPECT_EQ(skill(1, 5, 1)->getStrType(), "");
+}
+
+TEST_F(SkillRecordTest, TheBorderShowsOnlyForAFruitLevelTheStripHas) {
+    ItemPictures::gI().need();
+    auto strip = tabtest::solid(26, 52, tabtest::opaque(0xC08040));
+    AvMain::fraBorderSkill = std::make_shared<FrameImage>(strip, 26, 26);
+    ASSERT_EQ(AvMain::fraBorderSkill->nFrame, 2);
+    struct Case {
+        int level;
+        int sourceY;  // -1: no border
+    };
+    for (const Case& c : {Case{0, -1}, Case{1, 0}, Case{2, 26}, Case{3, -1}}) {
+        testsupport::RecordingGraphics g;
+        g.name(strip, "border");
+        Skill_Info::paintIcon(g, 40, 40, -1, c.level);
+        int drawn = -1;
+        for (const auto& call : g.calls) {
+            if (call.image == "border") drawn = call.sy;
+        }
+        EXPECT_EQ(drawn, c.sourceY) << c.level;
+    }
+    AvMain::fraBorderSkill.reset();
 }
 
 class SkillBookTest : public SkillRecordTest {
