@@ -346,6 +346,15 @@ TEST_F(MarketTest, ThePageChooserNamesTheMarketPageInView) {
     chooser->idSelect = 2;
     chooser->commandPointer(MsgArea::CMD_SELECT, 0);
     EXPECT_EQ(sentMarket().back(), hexOf(Wire().b(GS::MARKET_PAGE).b(SM::INDEX_MARKET_NGUYEN_LIEU).s(2).b(0).s(1)));
+
+    // With the market out of view the server hears "no page".
+    deliver(C::MARKET, Wire().b(MarketMessages::OP_PAGES).b(4).bytes);
+    chooser = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog);
+    ASSERT_TRUE(chooser);
+    GameCanvas::currentScreen = GameCanvas::gameScr;
+    chooser->idSelect = 1;
+    chooser->commandPointer(MsgArea::CMD_SELECT, 0);
+    EXPECT_EQ(sentMarket().back(), hexOf(Wire().b(GS::MARKET_PAGE).b(-1).s(1).b(0).s(1)));
 }
 
 TEST_F(MarketTest, TheLevelButtonNeedsAWornItemOfAnotherLevel) {

@@ -190,6 +190,31 @@ TEST_F(SkillRecordTest, TheBorderShowsOnlyForAFruitLevelTheStripHas) {
     AvMain::fraBorderSkill.reset();
 }
 
+TEST_F(SkillRecordTest, ASkillAboveTheOwnLevelLooksGreyed) {
+    ItemPictures::gI().need();
+    auto owner = std::make_shared<itemtest::FakeOwner>();
+    testsupport::HookFill<MainItem::Owner> fill(MainItem::owner, owner);
+    owner->lv = 20;
+    auto icon = tabtest::solid(20, 20, tabtest::opaque(0x3060C0));
+    ObjectData::hashImageSkill.put("44", std::make_shared<MainImage>(icon));
+    auto shade = tabtest::solid(24, 24, tabtest::opaque(0x202020));
+    AvMain::imgDelay = shade;
+    for (int level : {20, 21}) {
+        auto s = skill(1, K::SKILL_ACTIVE, 1);
+        s->idIcon = 44;
+        s->Lv_RQ = static_cast<int8_t>(level);
+        testsupport::RecordingGraphics g;
+        g.name(shade, "shade");
+        s->paint(g, 30, 30);
+        const bool greyed = std::any_of(g.calls.begin(), g.calls.end(), [](const testsupport::DrawCall& c) {
+            return c.image == "shade" && c.w == 20 && c.h == 20;
+        });
+        EXPECT_EQ(greyed, level > 20) << level;
+    }
+    AvMain::imgDelay.reset();
+    ObjectData::hashImageSkill.clear();
+}
+
 class SkillBookTest : public SkillRecordTest {
 protected:
     void SetUp() override {
