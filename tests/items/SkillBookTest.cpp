@@ -303,6 +303,38 @@ TEST_F(SkillBookTest, ABookWithoutActiveSkillsStartsWithItsFirstGroup) {
     EXPECT_EQ(firstNameY - captionY, (w + m / 2 + 1) - (w / 2 - 2));
 }
 
+TEST_F(SkillBookTest, KeysWalkTheSkillsWithoutWrappingAndLeftGivesBackTheColumn) {
+    GameCanvas::isTouch = false;
+    learn({skill(1, K::SKILL_ACTIVE, 1), skill(2, K::SKILL_BUFF, 1), skill(3, K::SKILL_PASSIVE, 1)});
+    ASSERT_EQ(book->IdSelect, 0) << "key devices start on the first skill";
+    ASSERT_TRUE(book->skillCur);
+    EXPECT_EQ(book->center, TabSkill::cmdSetHotKey);
+    // Slots of the up, down and left keys.
+    auto press = [&](int slot) {
+        GameCanvas::keyMyHold[slot] = true;
+        book->updatekey();
+        GameCanvas::keyMyHold[slot] = false;
+    };
+    struct Case {
+        int slot;
+        int selected;
+        int id;
+        bool hotKey;  // the centre soft key is the hot-key command
+    };
+    for (const Case& c : {Case{2, 0, 1, true}, Case{8, 1, 2, true}, Case{8, 2, 3, false}, Case{8, 2, 3, false},
+                          Case{2, 1, 2, true}}) {
+        press(c.slot);
+        EXPECT_EQ(book->IdSelect, c.selected);
+        ASSERT_TRUE(book->skillCur);
+        EXPECT_EQ(book->skillCur->ID, c.id);
+        EXPECT_EQ(book->center == TabSkill::cmdSetHotKey, c.hotKey);
+    }
+    window->typeCurrent = TabScreen::INFO;
+    press(4);
+    EXPECT_EQ(window->typeCurrent, TabScreen::TAB);
+    GameCanvas::isTouch = true;
+}
+
 TEST_F(SkillBookTest, TheHotKeyMenuFitsTheMapAndTheDevice) {
     learn({skill(1, K::SKILL_ACTIVE, 2), skill(2, K::SKILL_ACTIVE_SEA, 2), skill(3, K::SKILL_BUFF, 0)});
     auto pick = [&](int index) {
