@@ -331,6 +331,40 @@ TEST_F(MarketTest, ATapBelowTheLastRowSelectsTheLastRow) {
     EXPECT_EQ(p->itemCur, p->vecList->elementAt(0));
 }
 
+TEST_F(MarketTest, KeysStayInsideTheRows) {
+    GameCanvas::isTouch = false;
+    const auto empty = page(SM::INDEX_MARKET_WEA);
+    auto press = [](SM& p, int slot) {
+        GameCanvas::keyMyHold[slot] = true;
+        p.updatekey();
+        GameCanvas::keyMyHold[slot] = false;
+    };
+    press(*empty, 8);
+    EXPECT_EQ(empty->IdSelect, -1) << "a page without rows selects nothing";
+
+    fillChest();
+    const auto p = page(SM::INDEX_MARKET_CHEST);
+    p->beginFocus();
+    ASSERT_EQ(p->IdSelect, 0) << "key devices start on the first row";
+    EXPECT_EQ(p->center, nullptr) << "a row on sale offers only its left key";
+    EXPECT_EQ(p->left, p->cmdCancleSell);
+    struct Case {
+        int slot;
+        int selected;
+    };
+    for (const Case& c : {Case{2, 0}, Case{8, 1}, Case{8, 2}, Case{8, 3}, Case{8, 3}, Case{2, 2}}) {
+        press(*p, c.slot);
+        EXPECT_EQ(p->IdSelect, c.selected);
+        EXPECT_EQ(p->itemCur, p->vecList->elementAt(c.selected));
+    }
+    EXPECT_EQ(p->center, p->cmdGet);
+    EXPECT_EQ(p->left, p->cmdSell);
+    screen()->typeCurrent = TabScreen::INFO;
+    press(*p, 4);
+    EXPECT_EQ(screen()->typeCurrent, TabScreen::TAB);
+    GameCanvas::isTouch = true;
+}
+
 TEST_F(MarketTest, ThePageChooserNamesTheMarketPageInView) {
     deliver(C::MARKET, Wire().b(MarketMessages::OP_PAGES).b(0).bytes);
     auto none = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog);
