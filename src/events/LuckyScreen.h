@@ -19,6 +19,12 @@ public:
     // The texts rising on the wheel.
     static mVector<std::shared_ptr<EffectView>> vecEffNum;
 
+    // Spin steps: 0 idle, STEP_BEGIN a result arrived and the spin starts.
+    static constexpr int8_t STEP_BEGIN = 1;
+    int8_t StepQuaySo = 0;
+    // Frames spent in the current step.
+    int tickAction = 0;
+
     // A rising money text at (x, y) with a frame of a picture strip beside it.
     static void addEffectNumImage(const std::string& text, int x, int y, int colorKind,
                                   std::shared_ptr<FrameImage> strip, int frame);

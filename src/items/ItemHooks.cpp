@@ -18,7 +18,9 @@
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
 #include "items/PotionUse.h"
+#include "items/Skill_Info.h"
 #include "items/TabQuest.h"
+#include "items/TabSkill.h"
 #include "scene/GameScreen.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -104,6 +106,11 @@ public:
     }
 };
 
+class SkillBook final : public Skill_Info::Book {
+public:
+    std::shared_ptr<iCommand> hotKeyCommand() override { return TabSkill::cmdSetHotKey; }
+};
+
 }  // namespace
 
 void fillItemHooks() {
@@ -115,4 +122,5 @@ void fillItemHooks() {
     MsgDialog::items.fill(std::make_shared<DialogItems>());
     PopupChat::itemMaker.fill(std::make_shared<BubbleItems>());
     ItemRecords::wheel.fill(std::make_shared<PrizeWheels>());
+    Skill_Info::book.fill(std::make_shared<SkillBook>());
 }

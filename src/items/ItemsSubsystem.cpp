@@ -7,6 +7,7 @@
 #include "items/ItemCommands.h"
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
+#include "items/MarketMessages.h"
 #include "items/ItemPictures.h"
 #include "items/ShopMessages.h"
 #include "items/TabEquip.h"
@@ -41,7 +42,8 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
-        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes},
+        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes,
+                   &MarketMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,

@@ -47,7 +47,10 @@ public:
     mVector<std::shared_ptr<Point>> vecPos;
     int8_t dirPos = 0;
 
-    MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id) {}
+    // Ids 1010 to 1014 are the special buffs, whose cool-down skips the player's reductions.
+    MainSkill(int16_t id, int16_t effect) : typeEffSkill(effect), ID(id), isBuffSpecNew(id >= 1010 && id <= 1014) {}
+    // Effect sub-kind handed to the skill effect; nothing sets it.
+    int8_t typeSub = 0;
 
     void setTypeBuff(int8_t buff, int16_t effBuff, int16_t time);
     // The reach of another caster's use (px), from the range of its effect id; 48 for an id

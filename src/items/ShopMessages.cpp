@@ -4,8 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "base/mSystem.h"
 #include "base/myReader.h"
 #include "effects/EffectNum.h"
+#include "engine/Sound_Key.h"
+#include "engine/mSound.h"
+#include "events/HuyHieuClanScreen.h"
 #include "items/Item.h"
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
@@ -280,6 +284,35 @@ void showOnly(const std::shared_ptr<TabScreen>& screen, const std::shared_ptr<Ma
     screen->setTabSelect();
 }
 
+// The journey-badge wheel: opened by step 0, given each spin's result by step 1.
+void badgeWheel(myReader& dis) {
+    const int8_t step = dis.readByte();
+    if (step == 0) {
+        const int16_t id = dis.readShort();
+        const int16_t count = dis.readShort();
+        const int8_t kind = dis.readByte();
+        const int16_t icon = dis.readShort();
+        auto coins = std::make_shared<Potion>(kind, id, count, false);
+        coins->idIcon = icon;
+        auto wheel = std::make_shared<HuyHieuClanScreen>();
+        wheel->potionQuay = coins;
+        HuyHieuClanScreen::instance = wheel;
+        wheel->Show(GameCanvas::gameScr);
+    } else if (step == 1) {
+        const int16_t left = dis.readShort();
+        const int16_t icon = dis.readShort();
+        std::shared_ptr<Potion> badge;
+        if (icon != -1) badge = std::make_shared<Potion>(dis.readByte(), int16_t{-1}, icon, "", int8_t{0});
+        const auto wheel = HuyHieuClanScreen::instance;
+        if (!wheel) {
+            mSystem::outz("Shop_IconClanVip: a spin result with no wheel open, dropped");
+            return;
+        }
+        wheel->takeResult(left, std::move(badge));
+        mSound::playSound(Sound_Key::SOUND_EFF_COIN, mSound::volumeSound);
+    }
+}
+
 }  // namespace
 
 void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -341,6 +374,7 @@ void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message
             if (GameCanvas::tabInvenClan) GameCanvas::tabInvenClan->Use(icon);
             break;
         }
+        case 3: badgeWheel(dis); break;
         default: break;
     }
 }

@@ -27,8 +27,8 @@ public:
 
     // -19: an NPC shop or the storage chest.
     static void Shop_NPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -95: the crew-badge shop (view only), the badge store and its selection; the badge wheel
-    // is left to its own screen.
+    // -95: the crew-badge shop (view only), the badge store and its selection, and the
+    // journey-badge wheel's opening and results.
     static void Shop_IconClanVip(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -60: an item of the open shop is now owned.
     static void Buy_Item_Shop(ReadMessenge& reader, const std::shared_ptr<Message>& msg);

@@ -5,16 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "base/Hook.h"
+#include "base/mVector.h"
 #include "items/MainItem.h"
 #include "ui/SkillView.h"
 
 class MainImage;
+class Plash;
+class iCommand;
 class mGraphics;
 class infoShow;
 
 // A learned skill shown as an item.
 class Skill_Info : public MainItem, public SkillView {
 public:
+    // The skill book (items/): the command that puts a skill on a hot key.
+    struct Book {
+        virtual ~Book() = default;
+        virtual std::shared_ptr<iCommand> hotKeyCommand() = 0;
+    };
+    static Hook<Book> book;
+
+    // The highest skill level.
+    static constexpr int8_t maxLv = 30;
+    // The scratch pose player the constructor asks for the skill's cast pose with.
+    static std::shared_ptr<Plash> plashTest;
+
     // Kinds of skill: a land attack, support, a sea attack.
     static constexpr int8_t SKILL_ACTIVE = 1;
     static constexpr int8_t SKILL_BUFF = 2;
@@ -29,6 +45,10 @@ public:
     static constexpr int8_t BUFF_ME_FRIEND = 2;
     static constexpr int8_t BUFF_ENEMY = 3;
     static constexpr int8_t BUFF_ME_FRUIT = 4;
+    // Fruit kinds of typeFruit.
+    static constexpr int8_t FRUIT_NONE = 0;
+    static constexpr int8_t POWER_FRUIT = 1;
+    static constexpr int8_t FRUIT_SPIRIT = 2;
     // Effect type of the skill's uses.
     int16_t typeEffSkill = 0;
     // The skill's index on the server.
@@ -61,11 +81,20 @@ public:
     Skill_Info(int16_t indexInServer, int16_t id, int16_t icon, int8_t type, int8_t buff, const std::string& name,
                int16_t effect, int16_t range, int8_t level);
 
-    // The information lines for the last width given to setVecInfo.
-    std::vector<std::shared_ptr<infoShow>> vecInfo;
-
-    // Builds vecInfo for that width.
+    // The numbers the skill record carries after its head.
+    void getData(int8_t targets, int16_t splash, int dmg, int16_t mana, int delay, int8_t kicks,
+                 const std::string& description, int8_t level, int16_t percent, int8_t fruit);
+    // Rebuilds vecInfo for that width: description, fruit level, numbers, attributes and the
+    // special effect.
     void setVecInfo(int width) override;
+    using MainItem::getActionInven;
+    using MainItem::paint;
+    // The icon with its fruit border, greyed while the own level is below the skill's.
+    void paint(mGraphics& g, int x, int y);
+    // The hot-key command for a learned active, sea or support skill; else an empty list.
+    std::shared_ptr<mVector<std::shared_ptr<iCommand>>> getActionInven();
+    // The caption of the skill's kind; empty for a kind without one.
+    std::string getStrType() const;
 
     int16_t skillIcon() const override { return idIcon; }
     std::string skillName() const override { return name; }
@@ -79,4 +108,7 @@ public:
     static void paintIcon(mGraphics& g, int x, int y, int16_t icon, int fruitLevel);
     // The first learned skill of Player::vecListSkill with that id; null when there is none.
     static std::shared_ptr<Skill_Info> getSkillFromID(int16_t id);
+
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

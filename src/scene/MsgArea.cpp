@@ -8,6 +8,7 @@
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
+#include "ui/TabScreen.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -169,8 +170,11 @@ void MsgArea::commandPointer(int index, int subIndex) {
                 WorldRequests::Select_Area(0, idSelect);
                 GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
             } else {
-                // The market screen does not pass its tab yet: -1 is the server's "no tab".
-                GlobalService::Market(GlobalService::MARKET_PAGE, -1, idSelect, 0, 1);
+                // The page of the market screen in view; -1 is the server's "no page".
+                int market = -1;
+                const auto& shown = GameCanvas::tabMarketScr;
+                if (shown && GameCanvas::currentScreen == shown && shown->tabCurrent) market = shown->tabCurrent->indexMarket;
+                GlobalService::Market(GlobalService::MARKET_PAGE, market, idSelect, 0, 1);
             }
         }
         if (GameCanvas::currentDialog.get() == this) closeDialog();

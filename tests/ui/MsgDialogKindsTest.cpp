@@ -24,6 +24,14 @@
 
 namespace {
 
+// A skill whose information lines the case sets itself: the dialog's layout is under test,
+// not how a skill builds its lines.
+class FixedLinesSkill : public Skill_Info {
+public:
+    void setVecInfo(int) override {}
+};
+
+
 using dialogtest::DialogTest;
 using testsupport::HeadlessFrame;
 using dialogtest::kDown;
@@ -155,9 +163,9 @@ TEST_F(MsgDialogKindsTest, SideQuestCancelSendsTheRequestAndEnds) {
 
 TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
     Sent sent;
-    auto skill = std::make_shared<Skill_Info>();
+    auto skill = std::make_shared<FixedLinesSkill>();
     skill->indexSkillInServer = 12;
-    for (int i = 0; i < 3; ++i) skill->vecInfo.push_back(std::make_shared<infoShow>(-1, 0, "line", 0, -1));
+    for (int i = 0; i < 3; ++i) skill->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, "line", 0, -1));
     auto d = show([&](MsgDialog& m) { m.setinfoSkillInfo(skill); });
     EXPECT_EQ(d->type, MsgDialog::SKILL_INFO);
     EXPECT_EQ(d->hDia, 25 + 45 + 35);
@@ -169,7 +177,7 @@ TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
     press(kDown);
     EXPECT_EQ(d->idCommand, 1);
 
-    for (int i = 0; i < 10; ++i) skill->vecInfo.push_back(std::make_shared<infoShow>(-1, 0, "line", 0, -1));
+    for (int i = 0; i < 10; ++i) skill->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, "line", 0, -1));
     MsgDialog tall;
     tall.setinfoSkillInfo(skill);
     EXPECT_EQ(tall.hDia, 160 - 50);
@@ -182,9 +190,9 @@ TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
 
 // A skill whose information has these lines.
 std::shared_ptr<Skill_Info> skillWith(const std::vector<std::string>& lines) {
-    auto skill = std::make_shared<Skill_Info>();
+    auto skill = std::make_shared<FixedLinesSkill>();
     skill->indexSkillInServer = 12;
-    for (const auto& l : lines) skill->vecInfo.push_back(std::make_shared<infoShow>(-1, 0, l, 0, -1));
+    for (const auto& l : lines) skill->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, l, 0, -1));
     return skill;
 }
 

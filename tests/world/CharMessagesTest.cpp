@@ -22,6 +22,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
 #include "net/RequestCapture.h"
+#include "skills/Plash.h"
 #include "platform/DataFolder.h"
 #include "scene/Interface_Game.h"
 #include "support/FakeLoginFields.h"
@@ -376,6 +377,16 @@ TEST_F(CharMessagesTest, SkillListSortsByTypeAndKeepsArrivalCoolDownIndexes) {
     EXPECT_EQ(Skill_Info::getSkillFromID(41)->timeEffSpec, 3);
 }
 
+// The requests besides the cast-pose questions every new skill record asks (once per pose).
+std::vector<requests::Sent> besidesPoses(const RequestCapture& capture) {
+    std::vector<requests::Sent> out;
+    for (const auto& s : capture.sent()) {
+        const bool pose = s.command == Cmd_Message::CMD_GET_TEMPLATE && !s.body.empty() && s.body[0] == Plash::CAT_DATA_PLASH;
+        if (!pose) out.push_back(s);
+    }
+    return out;
+}
+
 TEST_F(CharMessagesTest, CutSkillListKeepsTheLearnedSkills) {
     deliver(Cmd_Message::GET_DATA, skillList({{{30, 1, 1}, {31, 1, 2}}}));
     const Bytes whole = skillList({{{50, 1, 1}, {51, 1, 1}}});
@@ -385,7 +396,7 @@ TEST_F(CharMessagesTest, CutSkillListKeepsTheLearnedSkills) {
         RequestCapture capture;
         deliver(Cmd_Message::GET_DATA, body);
         EXPECT_EQ(skillOrder(), "30/0 31/1 ");
-        EXPECT_TRUE(capture.sent().empty());
+        EXPECT_TRUE(besidesPoses(capture).empty());
     }
 }
 
@@ -430,9 +441,10 @@ TEST_F(CharMessagesTest, LearnedSkillGoesIntoTheFirstSlotWithoutASkill) {
     EXPECT_EQ(slot.skill->indexHotKey, 1);
     EXPECT_EQ(skillOrder(), "33/1 30/0 ");
     // The bars were saved: one store request of setting 0.
-    ASSERT_EQ(capture.sent().size(), 1u);
-    EXPECT_EQ(capture.sent()[0].body[0], 1);
-    EXPECT_EQ(capture.sent()[0].body[1], 0);
+    const auto sent = besidesPoses(capture);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body[0], 1);
+    EXPECT_EQ(sent[0].body[1], 0);
 
     // The same skill again replaces it in place and keeps its cool-down index.
     Wire again;
