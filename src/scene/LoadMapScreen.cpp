@@ -201,7 +201,14 @@ void LoadMapScreen::paint(mGraphics& g) {
     }
 }
 
-void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance = nullptr; }
+Hook<LoadMapScreen::KeptScreens> LoadMapScreen::socialScreens{"LoadMapScreen::socialScreens"};
+Hook<LoadMapScreen::KeptScreens> LoadMapScreen::workshopScreens{"LoadMapScreen::workshopScreens"};
+
+void LoadMapScreen::checkDelInstance() {
+    CreateChar_Screen::instance = nullptr;
+    if (auto* kept = socialScreens.get()) kept->dropOnMapChange();
+    if (auto* kept = workshopScreens.get()) kept->dropOnMapChange();
+}
 
 bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
 

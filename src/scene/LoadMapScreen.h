@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/ArrayCast.h"
+#include "base/Hook.h"
 #include "ui/MainScreen.h"
 
 // The screen between two maps: shown by the change-map readers before they read, it waits
@@ -60,6 +61,14 @@ public:
     static bool checkMapDontshow();
     // Drops the screens that are built again on their next use.
     static void checkDelInstance();
+
+    // A feature folder's screens that do not outlive the map they were opened on.
+    struct KeptScreens {
+        virtual ~KeptScreens() = default;
+        virtual void dropOnMapChange() = 0;
+    };
+    static Hook<KeptScreens> socialScreens;
+    static Hook<KeptScreens> workshopScreens;
 
 private:
     // Places the map and hands over to the game screen.

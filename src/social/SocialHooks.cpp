@@ -7,12 +7,17 @@
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadMapScreen.h"
 #include "scene/MainHelp.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"
+#include "social/ListDungeon.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
+#include "social/PartyScreen.h"
+#include "social/PlayerListServer.h"
+#include "social/PvPScreen.h"
 #include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
@@ -82,6 +87,17 @@ public:
     }
 };
 
+// The lists opened on one map are built again on the next.
+class MapScreensOfSocial final : public LoadMapScreen::KeptScreens {
+public:
+    void dropOnMapChange() override {
+        PartyScreen::instance = nullptr;
+        PlayerListServer::instance = nullptr;
+        PvPScreen::instance = nullptr;
+        ListDungeon::instance = nullptr;
+    }
+};
+
 }  // namespace
 
 void fillSocialHooks() {
@@ -91,4 +107,5 @@ void fillSocialHooks() {
     Interface_Game::crewNews.fill(std::make_shared<CrewNewsOfSocial>());
     GlobalService::chatLog.fill(std::make_shared<ServerTabLog>());
     MainHelp::chatWindow.fill(std::make_shared<TutorialChat>());
+    LoadMapScreen::socialScreens.fill(std::make_shared<MapScreensOfSocial>());
 }

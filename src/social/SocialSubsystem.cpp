@@ -11,6 +11,7 @@
 #include "social/FriendMessages.h"
 #include "social/MainEvent.h"
 #include "social/PartyMessages.h"
+#include "social/ProfileMessages.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
@@ -35,7 +36,8 @@ const Subsystem& socialSubsystem() {
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
                    &SudoMessages::registerRoutes, &PartyMessages::registerRoutes,
                    &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
-                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes},
+                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes,
+                   &ProfileMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "SocialFixture.h"
+#include "scene/LoadMapScreen.h"
 #include "social/PartyScreen.h"
+#include "social/PlayerListServer.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCommands.h"
 #include "ui/Menu.h"
@@ -185,6 +187,26 @@ TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
         EXPECT_LE(PartyScreen::instance->wSub, 180);
         GameScreen::vecPlayers.removeAllElements();
     }
+}
+
+TEST_F(PartyTest, AMapChangeDropsTheScreenButKeepsTheMembers) {
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
+    PartyScreen::open();
+    const auto before = PartyScreen::instance;
+    ASSERT_TRUE(before);
+    before->lastScreen.reset();
+    PlayerListServer::instance = std::make_shared<PlayerListServer>(PaintListScreen::PLAYER_LIST_LV, nullptr, "Top", 0);
+
+    LoadMapScreen::checkDelInstance();
+    EXPECT_FALSE(PartyScreen::instance);
+    EXPECT_FALSE(PlayerListServer::instance);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde"}));
+
+    // The next opening builds a screen of its own over the same members.
+    PartyScreen::open();
+    ASSERT_TRUE(PartyScreen::instance);
+    EXPECT_NE(PartyScreen::instance, before);
+    EXPECT_EQ(PartyScreen::instance->rowCount(), 2);
 }
 
 }  // namespace
