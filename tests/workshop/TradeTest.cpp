@@ -10,6 +10,7 @@
 #include "scene/LoadMapScreen.h"
 #include "support/CanvasFakes.h"
 #include "support/RecordingGraphics.h"
+#include "engine/MotherCanvas.h"
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
@@ -296,6 +297,54 @@ TEST_F(TradeTest, TheWindowPaintsBothSidesAtTwoSizes) {
         EXPECT_GE(screen().x, 0);
         EXPECT_LE(screen().x + screen().w, size.first);
     }
+}
+
+TEST_F(TradeTest, KeysWalkFromTheBagIntoTheOfferCellsAndBack) {
+    GameCanvas::isTouch = false;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    ASSERT_EQ(s.indexAreaSellect, 0);
+    ASSERT_EQ(s.IdSelect, 0) << "key devices start on the first bag cell";
+    EXPECT_EQ(s.center, s.cmdBovao);
+    // Slots: 4 left, 6 right, 2 up, 8 down. The bag holds three items in its first row.
+    const struct {
+        int slot, area, select;
+    } steps[] = {{6, 0, 1}, {6, 0, 2}, {6, 1, 0}, {6, 1, 1}, {6, 1, 2}, {6, 1, 3}, {6, 1, 3}, {8, 1, 7},
+                 {8, 1, 7}, {2, 1, 3}, {4, 1, 2}, {4, 1, 1}, {4, 1, 0}, {4, 0, 0}, {4, 0, 0}, {2, 0, 0}};
+    for (const auto& st : steps) {
+        MotherCanvas::keyMyHold[st.slot] = true;
+        s.updatekey();
+        MotherCanvas::keyMyHold[st.slot] = false;
+        EXPECT_EQ(s.indexAreaSellect, st.area) << st.slot;
+        EXPECT_EQ(s.IdSelect, st.select) << st.slot;
+    }
+    // The menu offers chat and the own state's actions.
+    s.cmdMenu->perform();
+    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    std::vector<std::string> menu;
+    for (const auto& c : *GameCanvas::menuCur->menuItems) menu.push_back(c->caption);
+    EXPECT_EQ(menu.front(), T::TroChuyen);
+    EXPECT_EQ(menu[1], T::tradeMoney);
+    EXPECT_EQ(menu[2], T::strlock);
+}
+
+TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
+    GameCanvas::isTouch = true;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    const int cx = s.xInven + s.wItem / 2, cy = s.yInven + s.wItem / 2;
+    tap(cx, cy);
+    EXPECT_EQ(s.IdSelect, 0);
+    EXPECT_TRUE(trades().empty());
+    tap(cx, cy);
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(301).b(3).i(1)}));
+    // An offer cell selects the partner's item, with no item command.
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    tap(s.posUp[4][0] + 3, s.posUp[4][1] + 3);
+    EXPECT_EQ(s.indexAreaSellect, 1);
+    EXPECT_EQ(s.IdSelect, 4);
+    ASSERT_TRUE(s.itemCur);
+    EXPECT_EQ(s.itemCur->name, "Coral Cutlass");
 }
 
 }  // namespace
