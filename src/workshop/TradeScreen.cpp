@@ -12,6 +12,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
+#include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
@@ -140,7 +141,12 @@ void TradeScreen::setStart(int8_t kind, int size) {
         cmdTrade->setPosXY(cx - b / 2 + 9, by);
         cmdClose->setPos(x + w - 15, y + 3, MainTab::fraCloseTab, "");
         const int nameW = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(objMain->name) : 0;
-        cmdChat->setPosXY(xtest + nameW + 13, ytest + 4);
+        // The chat button is the HUD's chat icon beside the own name.
+        if (imgChat) {
+            cmdChat->setPos(xtest + nameW + 13, ytest + 4, imgChat, "", 1);
+        } else {
+            cmdChat->setPosXY(xtest + nameW + 13, ytest + 4);
+        }
         for (const auto& c : {cmdClose, cmdLock, cmdTradeMoney, cmdChat}) vecCmd.addElement(c);
         for (const auto& c : vecCmd) c->levelSmall = 1;
     } else {
@@ -169,6 +175,11 @@ void TradeScreen::setItem(int side, int action, const std::shared_ptr<MainItem>&
     if (!item) return;
     auto& offer = offerOf(side);
     if (action == 1) {
+        // A side offers four cells; a server that keeps adding does not grow the list without end.
+        if (offer.size() >= MAX_OFFERED) {
+            platform::EngineLog::warning("Trade: an offer past " + std::to_string(MAX_OFFERED) + " entries was dropped");
+            return;
+        }
         offer.addElement(item);
     } else if (action == 0) {
         for (int i = offer.size() - 1; i >= 0; --i) {

@@ -44,6 +44,8 @@ public:
     static constexpr int8_t CAT_MATERIAL = 7;
     static constexpr int8_t CAT_MONEY = 6;
     static constexpr int OFFER_CELLS = 4;
+    // More entries than any offer holds are refused.
+    static constexpr int MAX_OFFERED = 64;
     // Longer own names are cut to their first characters and an ellipsis.
     static constexpr size_t NAME_LIMIT = 12;
     static constexpr size_t NAME_KEPT = 8;

@@ -159,6 +159,10 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     deliver(Cmd_Message::TRADE, Wire().b(1).b(1).b(3).b(4).s(410));
     EXPECT_EQ(offerNames(1).size(), 1u);
 
+    // A server that keeps adding to one side is cut off at the cap.
+    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i) deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), kPotion));
+    EXPECT_EQ(s.objMain->vecTrade.size(), TradeScreen::MAX_OFFERED);
+
     // Money replaces; side 2 changes neither amount.
     for (const auto& [w, own, theirs] : {std::tuple{money(0, 250), 250, 0}, std::tuple{money(1, 900), 250, 900},
                                         std::tuple{money(0, 100), 100, 900}, std::tuple{money(2, 77), 100, 900}}) {
