@@ -225,4 +225,38 @@ TEST_F(ProfileTest, PaintsTheBannerLevelAndSlotsAtTwoSizes) {
     }
 }
 
+TEST_F(ProfileTest, TapsChooseSlotsAndTheMapLendsTheAchievements) {
+    GameCanvas::isTouch = true;
+    auto onMap = std::make_shared<Other_Player>(44, MainObject::CAT_PLAYER, "Marro Venn", 10, 10);
+    onMap->thanhtichLv = 2;
+    onMap->thanhtichPvP = -1;
+    GameScreen::vecPlayers.addElement(onMap);
+    std::vector<Slot> slots(10);
+    slots[2] = {true, 5};
+    deliver(Cmd_Message::SHOW_PLAYER_INFO, profile("Marro Venn", slots));
+    auto d = shown();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->idSelect, -1) << "touch devices start with nothing chosen";
+    d->update();
+    EXPECT_EQ(d->obj->thanhtichLv, 2);
+    EXPECT_EQ(d->ylechthanhtich, 15);
+    d->update();
+    EXPECT_EQ(d->ylechthanhtich, 15) << "copied once";
+
+    auto tapAt = [&](int x, int y) {
+        GameCanvas::px = x;
+        GameCanvas::py = y;
+        GameCanvas::isPointerSelect = true;
+        d->updatePointer();
+    };
+    tapAt(d->mposEquip[2][0] + 5, d->mposEquip[2][1] + 5);
+    EXPECT_EQ(d->idSelect, 2);
+    ASSERT_TRUE(d->itemCur);
+    // The lower slots hold nothing: a tap there is no slot.
+    tapAt(d->mposEquip[8][0] + 5, d->mposEquip[8][1] + 5);
+    EXPECT_EQ(d->idSelect, -1);
+    EXPECT_FALSE(d->itemCur);
+    GameScreen::vecPlayers.removeAllElements();
+}
+
 }  // namespace
