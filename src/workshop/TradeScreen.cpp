@@ -266,6 +266,8 @@ void TradeScreen::stateButtons(mVector<std::shared_ptr<iCommand>>& into) const {
 
 void TradeScreen::getMenuActionItem() {
     itemCur = nullptr;
+    isShowInfo = false;
+    timeShowInfo = 0;
     if (indexAreaSellect == 1) {
         if (IdSelect >= 0 && IdSelect < kSlots) {
             const auto& offer = IdSelect < OFFER_CELLS ? objMain->vecTrade : objTrade->vecTrade;
@@ -310,7 +312,22 @@ void TradeScreen::setPosCmd(const mVector<std::shared_ptr<iCommand>>* list) {
     }
 }
 
+void TradeScreen::setPosInfo() {
+    const int bw = itemCur && itemCur->wInfo > 0 ? itemCur->wInfo : 100;
+    const int bh = itemCur && itemCur->hInfo > 0 ? itemCur->hInfo : 50;
+    if (indexAreaSellect == 1) {
+        xInfo = xInven + wInven - bw;
+        yInfo = yInven + (std::max(0, IdSelect) / OFFER_CELLS) * (wItem + 30) + 19;
+        return;
+    }
+    const int row = std::max(0, IdSelect) / maxNumItemW;
+    xInfo = std::max(8, std::min(xInven - bw / 2, MotherCanvas::w - 8 - bw));
+    yInfo = std::max(8, std::min(yInven + wItem * (row + 1) - cmy + 4, MotherCanvas::h - GameCanvas::hCommand - 8 - bh));
+}
+
 void TradeScreen::getItemCurNew() {
+    isShowInfo = false;
+    timeShowInfo = 0;
     if (indexAreaSellect == 0) {
         const int n = bagSize();
         IdSelect = n == 0 ? -1 : std::clamp(IdSelect, 0, n - 1);
@@ -506,6 +523,10 @@ void TradeScreen::updatePointer() {
 void TradeScreen::update() {
     if (inBehind) return;
     updateLastScreen();
+    if (itemCur && !isShowInfo && ++timeShowInfo >= MainTab::limitTimeShow) {
+        isShowInfo = true;
+        setPosInfo();
+    }
     for (const auto& side : {objMain, objTrade}) {
         if (!side->strChatPopup.empty()) {
             addChat(side->strChatPopup, *side);
@@ -629,6 +650,11 @@ void TradeScreen::paint(mGraphics& g) {
         if (c) c->paint(g, c->xCmd, c->yCmd);
     }
     paintChat(g);
+    if (isShowInfo && itemCur) {
+        const int bw = itemCur->wInfo > 0 ? itemCur->wInfo : 100;
+        const int bh = itemCur->hInfo > 0 ? itemCur->hInfo : 50;
+        MainTab::paintInfoEveryWhere(g, itemCur, nullptr, 0, xInfo, yInfo, bw, bh, false, GameScreen::player, 0);
+    }
     AvMain::paint(g);
 }
 

@@ -85,6 +85,10 @@ public:
     int indexAreaSellect = 0;
     int IdSelect = -1;
     std::shared_ptr<MainItem> itemCur;
+    // The current item's details box: shown after the shared delay, at (xInfo, yInfo).
+    bool isShowInfo = false;
+    int timeShowInfo = 0;
+    int xInfo = 0, yInfo = 0;
     // The buttons on screen.
     mVector<std::shared_ptr<iCommand>> vecCmd;
     std::string nameScreen;
@@ -130,6 +134,8 @@ public:
     void paintPosItem(mGraphics& g);
     void paintIconUpgrade(mGraphics& g, const MainItem& item, int cx, int cy);
     void paintlockTrade(mGraphics& g, const MainItem& item, int cx, int cy);
+    // Places the details box of the current item by the selected cell.
+    void setPosInfo();
     void getItemCurNew();
     void getMenuActionItem();
     void setPosCmd(const mVector<std::shared_ptr<iCommand>>* list);

@@ -12,6 +12,7 @@
 #include "support/RecordingGraphics.h"
 #include "engine/MotherCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -342,6 +343,16 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
     EXPECT_TRUE(trades().empty());
     tap(cx, cy);
     EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(301).b(3).i(1)}));
+    // The selected item's details come after the shared delay, inside the screen; choosing
+    // again starts the wait over.
+    s.getItemCurNew();
+    EXPECT_FALSE(s.isShowInfo);
+    for (int i = 0; i < MainTab::limitTimeShow - 1; ++i) s.update();
+    EXPECT_FALSE(s.isShowInfo);
+    s.update();
+    EXPECT_TRUE(s.isShowInfo);
+    EXPECT_GE(s.xInfo, 8);
+    EXPECT_GE(s.yInfo, 8);
     // An offer cell selects the partner's item, with no item command.
     deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
     tap(s.posUp[4][0] + 3, s.posUp[4][1] + 3);
@@ -349,6 +360,13 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
     EXPECT_EQ(s.IdSelect, 4);
     ASSERT_TRUE(s.itemCur);
     EXPECT_EQ(s.itemCur->name, "Coral Cutlass");
+    EXPECT_FALSE(s.isShowInfo) << "a new choice hides the details";
+    for (int i = 0; i < MainTab::limitTimeShow; ++i) s.update();
+    ASSERT_TRUE(s.isShowInfo);
+    // An offer cell's details end at the bag's right edge.
+    const int bw = s.itemCur->wInfo > 0 ? s.itemCur->wInfo : 100;
+    EXPECT_EQ(s.xInfo + bw, s.xInven + s.wInven);
+    EXPECT_EQ(s.yInfo, s.yInven + s.wItem + 30 + 19);
 }
 
 }  // namespace
