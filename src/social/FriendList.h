@@ -39,6 +39,8 @@ public:
 
     // The row text: the name, and the level when it is known.
     static std::string rowText(const InfoMemList& mem);
+    // One row as the friend and black lists paint it.
+    static void paintRow(mGraphics& g, const InfoMemList& mem, int x, int y, int rowHeight);
 
     static void resetStatics();
 };

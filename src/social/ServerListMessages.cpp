@@ -5,6 +5,7 @@
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
+#include "social/BlackList.h"
 #include "social/InfoMemList.h"
 #include "social/PlayerListServer.h"
 #include "social/WantedScreen.h"
@@ -72,6 +73,13 @@ void ServerListMessages::ListPlayerServer(ReadMessenge&, const std::shared_ptr<M
     if (kind == PaintListScreen::PLAYER_LIST_WANTED) {
         WantedScreen::instance = std::make_shared<WantedScreen>(*rows, 0, 0);
         WantedScreen::instance->Show(GameCanvas::gameScr);
+        return;
+    }
+    if (kind == PaintListScreen::BLACK_LIST) {
+        auto black = std::make_shared<BlackList>(kind, rows, title, page);
+        BlackList::instance = black;
+        black->Show(GameCanvas::gameScr);
+        black->isLoad = false;
         return;
     }
     auto list = std::make_shared<PlayerListServer>(kind, rows, title, page);

@@ -16,6 +16,7 @@
 #include "social/PartyScreen.h"
 #include "social/PlayerListServer.h"
 #include "social/PvPScreen.h"
+#include "social/ProfileMessages.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
@@ -48,7 +49,8 @@ const Subsystem& socialSubsystem() {
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
                    &SudoMessages::registerRoutes, &PartyMessages::registerRoutes,
                    &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
-                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes, &BountyMessages::registerRoutes},
+                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes, &BountyMessages::registerRoutes,
+                   &ProfileMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

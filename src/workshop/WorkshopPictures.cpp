@@ -1,8 +1,10 @@
 #include "workshop/WorkshopPictures.h"
 
+#include "engine/mImage.h"
 #include "scene/LoadImageStatic.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "workshop/TradeScreen.h"
 
 WorkshopPictures& WorkshopPictures::gI() {
     static WorkshopPictures set;
@@ -10,6 +12,8 @@ WorkshopPictures& WorkshopPictures::gI() {
 }
 
 void WorkshopPictures::load() {
+    // The mark of an offered bag item tells the player what is on the table: every graphics level has it.
+    TradeScreen::imgIconTrade = mImage::createImage("/interface/icontrade2.png");
     // Art that low graphics goes without.
     if (GameCanvas::lowGraphic) return;
     AvMain::fraThongThao = LoadImageStatic::loadFraImage("/interface/thong_thao.png", 89, 21);

@@ -62,6 +62,10 @@ void MainObject::GiaotiepNPC() {
 }
 
 void MainObject::GiaotiepOtherPlayer() {
+    // The menu's entries act on the interaction partner: this player, as the map holds it.
+    for (const auto& obj : GameScreen::vecPlayers) {
+        if (obj.get() == this) GameScreen::objGiaotiep = obj;
+    }
     GameScreen::objFocus = GameScreen::objGiaotiep;
     AvMain* screen = GameCanvas::gameScr.get();
     auto cmds = std::make_shared<CommandList>();

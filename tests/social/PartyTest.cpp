@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "SocialFixture.h"
+#include "scene/LoadMapScreen.h"
 #include "social/PartyScreen.h"
+#include "social/PlayerListServer.h"
 #include "support/RecordingGraphics.h"
 #include "ui/GameCommands.h"
 #include "ui/Menu.h"
@@ -185,6 +187,52 @@ TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
         EXPECT_LE(PartyScreen::instance->wSub, 180);
         GameScreen::vecPlayers.removeAllElements();
     }
+}
+
+TEST_F(PartyTest, AMapChangeDropsTheScreenButKeepsTheMembers) {
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
+    PartyScreen::open();
+    const auto before = PartyScreen::instance;
+    ASSERT_TRUE(before);
+    before->lastScreen.reset();
+    PlayerListServer::instance = std::make_shared<PlayerListServer>(PaintListScreen::PLAYER_LIST_LV, nullptr, "Top", 0);
+
+    LoadMapScreen::checkDelInstance();
+    EXPECT_FALSE(PartyScreen::instance);
+    EXPECT_FALSE(PlayerListServer::instance);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde"}));
+
+    // The next opening builds a screen of its own over the same members.
+    PartyScreen::open();
+    ASSERT_TRUE(PartyScreen::instance);
+    EXPECT_NE(PartyScreen::instance, before);
+    EXPECT_EQ(PartyScreen::instance->rowCount(), 2);
+}
+
+TEST_F(PartyTest, TheGameCommandsOpenTheScreensAndHpUpdatesReachTheRows) {
+    GameCanvas::gameScr->Show();
+    auto corin = onMap(41, 250, 500, 17);
+    corin->isInfo = true;
+    deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
+    GameCommands::gI().run(10, 0);
+    ASSERT_TRUE(PartyScreen::instance);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PartyScreen::instance));
+    EXPECT_EQ(Player::vecParty.elementAt(0)->hp, 250);
+
+    // The member is hit on the map: his row follows at once.
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Wire().s(41).b(MainObject::CAT_PLAYER).i(520).i(180).i(-70).i(60).i(30).i(0));
+    EXPECT_EQ(Player::vecParty.elementAt(0)->hp, 180);
+    EXPECT_EQ(Player::vecParty.elementAt(0)->maxhp, 520);
+    EXPECT_EQ(Player::vecParty.elementAt(1)->hp, 0) << "another member's row is left alone";
+
+    // The friend entry opens its screen once the list came.
+    GameCanvas::gameScr->Show();
+    FriendList::vecFriend.removeAllElements();
+    FriendList::isGetListFriend = true;
+    GameCommands::gI().run(21, 0);
+    ASSERT_TRUE(FriendList::instance);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(FriendList::instance));
+    FriendList::instance->lastScreen.reset();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Chat tabs: a scripted player greets a newcomer in the chat window, answers a line sent to
 // its tab and asks to be friends; lines to another player's tab are passed on to that player.
+#include <cstdint>
+
 #include "worldserver/Commands.h"
+#include "worldserver/Company.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -54,8 +57,10 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
 void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t op = r.byte();
-    r.intv();
+    const int32_t id = r.intv();
     if (!r.ok() || !w.playing(w.session(connection))) return;
+    // A scripted player asked to be friends says yes.
+    if (op == 0 && id >= INT16_MIN && id <= INT16_MAX) botAcceptsFriend(w, connection, static_cast<int16_t>(id), out);
     // The list is asked for: the world keeps no friendships yet, so it is empty.
     if (op == 2) {
         BodyWriter list;

@@ -45,6 +45,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerCrewRequests,
         registerListRequests,
         registerGiftRequests,
+        registerCompanyRequests,
     };
     return all;
 }

@@ -84,6 +84,7 @@ void registerPotionRequests(RequestTable& table);    // potions drunk from the b
 void registerCrewRequests(RequestTable& table);      // the crew, its window and its chat
 void registerListRequests(RequestTable& table);      // server player lists and the arena queue
 void registerGiftRequests(RequestTable& table);      // the daily login gift
+void registerCompanyRequests(RequestTable& table);   // scripted players join parties and trade
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -29,6 +29,12 @@ struct Session {
     bool crewAnnounced = false;
     // The harbour standing went to the character.
     bool boardShown = false;
+    // A trade and a party with a scripted player (CompanyRequests): the partner's id, -1
+    // none, and the player's offer of the open trade.
+    int16_t tradePartner = -1;
+    int16_t partyWith = -1;
+    std::vector<BagItem> tradeOffer;
+    int32_t tradeCoin = 0;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }

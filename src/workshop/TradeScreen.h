@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/mVector.h"
+#include "ui/MainScreen.h"
+#include "workshop/ScreenUpgrade.h"
+
+class InputDialog;
+class MainItem;
+class MainObject;
+class iCommand;
+class mGraphics;
+class mImage;
+
+// The player-to-player trade window: the bag on the left, two rows of four offer cells on the
+// right (the own offer above, the partner's below) with names and money. Both offers and both
+// states are only what the server reports; the window sends the player's choices.
+class TradeScreen : public MainScreen, public ScreenUpgrade {
+public:
+    // Command indexes (the window is their listener).
+    static constexpr int CMD_BOVAO = 0;
+    static constexpr int CMD_LOCK = 1;
+    static constexpr int CMD_TRADE_MONEY = 2;
+    static constexpr int CMD_CONFIRM_INPUT = 3;
+    static constexpr int CMD_TRADE = 4;
+    static constexpr int CMD_CANCEL = 5;
+    static constexpr int CMD_CHAT = 6;
+    static constexpr int CMD_SEND_CHAT = 7;
+    static constexpr int CMD_MENU = 8;
+    static constexpr int CMD_CLOSE = -1;
+    // The workshop kind of the trade window.
+    static constexpr int8_t KIND_TRADE = 6;
+    // Side states as the server reports them.
+    static constexpr int8_t OPEN = 0;
+    static constexpr int8_t LOCKED = 1;
+    static constexpr int8_t CONFIRMED = 2;
+    // Item categories that can be offered, and the money category.
+    static constexpr int8_t CAT_EQUIPMENT = 3;
+    static constexpr int8_t CAT_POTION = 4;
+    static constexpr int8_t CAT_MATERIAL = 7;
+    static constexpr int8_t CAT_MONEY = 6;
+    static constexpr int OFFER_CELLS = 4;
+    // More entries than any offer holds are refused.
+    static constexpr int MAX_OFFERED = 64;
+    // Longer own names are cut to their first characters and an ellipsis.
+    static constexpr size_t NAME_LIMIT = 12;
+    static constexpr size_t NAME_KEPT = 8;
+
+    // The only trade window.
+    static std::shared_ptr<TradeScreen> instance;
+    // The mark of an offered bag item.
+    static std::shared_ptr<mImage> imgIconTrade;
+
+    // The own side and the partner's: name, offered items (vecTrade), money (coin), state
+    // (isTrade), the chat line waiting and its bubble.
+    std::shared_ptr<MainObject> objMain;
+    std::shared_ptr<MainObject> objTrade;
+    // Whether a side's offer changed after a lock was reported: the lock no longer covers what
+    // is now offered.
+    std::array<bool, 2> changedAfterLock{false, false};
+    // Each side's state as the server reports it: 0 open, 1 locked, 2 confirmed.
+    std::array<int8_t, 2> isTrade{OPEN, OPEN};
+    // 0 own name, 1 own money, 2 partner name, 3 partner money.
+    std::array<std::array<int, 2>, 4> posName_Money{};
+    std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel, cmdMenu, cmdBovao, cmdClose;
+    std::shared_ptr<InputDialog> input;
+    int xtest = 0, ytest = 0;
+
+    // The frame, the bag box, the cell size and the bag's columns.
+    int8_t typeRebuild = KIND_TRADE;
+    int x = 0, y = 0, w = 0, h = 0;
+    int xInven = 0, yInven = 0, wInven = 0, hInven = 0;
+    int wItem = 24;
+    int maxNumItemW = 1;
+    int lech = 10;
+    // The bag's scroll and its limit.
+    int cmy = 0, cmyLim = 0;
+    // The eight offer cells: 0 to 3 own, 4 to 7 the partner's.
+    std::array<std::array<int, 2>, 8> posUp{};
+    // 0 the bag, 1 the offer cells; the selected cell there, -1 none.
+    int indexAreaSellect = 0;
+    int IdSelect = -1;
+    std::shared_ptr<MainItem> itemCur;
+    // The current item's details box: shown after the shared delay, at (xInfo, yInfo).
+    bool isShowInfo = false;
+    int timeShowInfo = 0;
+    int xInfo = 0, yInfo = 0;
+    // The buttons on screen.
+    mVector<std::shared_ptr<iCommand>> vecCmd;
+    std::string nameScreen;
+
+    TradeScreen(int8_t kind, int size);
+
+    // Makes the window when none exists; it is not shown.
+    static TradeScreen& gI();
+
+    // The partner's name; the selection goes to the bag.
+    void setNameObjTrade(const std::string& name);
+    // Side 0 the own offer, any other the partner's; action 1 adds, 0 removes every entry
+    // with the item's id and category.
+    void setItem(int side, int action, const std::shared_ptr<MainItem>& item);
+    // A side's money report.
+    void setMoney(int side, int64_t amount);
+    // A side's lock or confirm report.
+    void setState(int side, int8_t state);
+    void setLock();
+    void setTrade();
+    void addChat(const std::string& text, MainObject& side);
+    // The lock a side shows is void: its offer changed after a lock.
+    bool isLockVoid(int side) const;
+
+    // The own name as shown.
+    static std::string shownName(const std::string& name);
+    // The item is in the own offer.
+    bool isOffered(const MainItem& item) const;
+    // The bag as the window shows it.
+    static mVector<std::shared_ptr<MainItem>>* bag();
+    int bagSize() const;
+
+    void update() override;
+    void paint(mGraphics& g) override;
+    void commandPointer(int index, int subIndex) override;
+    void updatekey() override;
+    void updatePointer() override;
+    bool keyBack() override;
+
+    void setStart(int8_t kind, int size);
+    void paintTrade(mGraphics& g);
+    void paintChat(mGraphics& g);
+    void paintPosItem(mGraphics& g);
+    void paintIconUpgrade(mGraphics& g, const MainItem& item, int cx, int cy);
+    void paintlockTrade(mGraphics& g, const MainItem& item, int cx, int cy);
+    // Places the details box of the current item by the selected cell.
+    void setPosInfo();
+    void getItemCurNew();
+    void getMenuActionItem();
+    void setPosCmd(const mVector<std::shared_ptr<iCommand>>* list);
+    bool isGetItemUpgrade(const MainItem&) const { return false; }
+    void updateNewUpgrade();
+    void setStep(int) {}
+
+    static void resetStatics();
+
+private:
+    mVector<std::shared_ptr<MainItem>>& offerOf(int side);
+    void stateButtons(mVector<std::shared_ptr<iCommand>>& into) const;
+    void leave(bool screenFirst);
+    void openNumberInput(const std::string& prompt, const std::string& field, int subIndex);
+    void paintInven(mGraphics& g);
+    void paintFrame(mGraphics& g);
+};

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's scripted players without a client: they join a party, say yes to a friend
+// request and trade, and a finished trade takes the offered goods out of the player's bag.
+namespace {
+
+using namespace worldserver;
+
+constexpr int8_t kParty = -25, kTrade = -49;
+constexpr int16_t kTomas = 901;
+
+Bytes loginBody(const std::string& user, const std::string& pass) {
+    BodyWriter w;
+    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
+    return w.take();
+}
+
+// Op and side of each frame of the command.
+std::vector<std::pair<int, int>> framesOf(const std::vector<Outgoing>& out, int8_t command) {
+    std::vector<std::pair<int, int>> got;
+    for (const auto& o : out) {
+        if (o.command != command || o.body.empty()) continue;
+        got.emplace_back(static_cast<int8_t>(o.body[0]), o.body.size() > 1 ? static_cast<int8_t>(o.body[1]) : -100);
+    }
+    return got;
+}
+
+class CompanyWorldTest : public ::testing::Test {
+protected:
+    CompanyWorldTest() : world(makeContent(), 7, pictures) {}
+    void SetUp() override {
+        world.handle(0, cmd::LOGIN, loginBody("mira", "seabird7"));
+        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        // The bag comes with the first ticks on the map.
+        for (int i = 0; i < 5; ++i) world.tick();
+    }
+    std::vector<Outgoing> trade(BodyWriter w) { return world.handle(0, kTrade, w.take()); }
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(CompanyWorldTest, AScriptedPlayerJoinsThePartyAndLeavesWithIt) {
+    const auto joined = world.handle(0, kParty, BodyWriter().byte(0).shortv(kTomas).take());
+    ASSERT_EQ(framesOf(joined, kParty).size(), 1u);
+    BodyReader r(joined[0].body);
+    EXPECT_EQ(r.byte(), 5);
+    EXPECT_EQ(r.byte(), 2);
+    r.shortv();
+    EXPECT_EQ(r.utf(), "MiraSong");
+    r.shortv();
+    EXPECT_EQ(r.byte(), 1) << "the player leads";
+    r.byte();
+    EXPECT_EQ(r.shortv(), kTomas);
+    EXPECT_EQ(r.utf(), "Tomas");
+    EXPECT_TRUE(r.ok());
+
+    EXPECT_TRUE(world.handle(0, kParty, BodyWriter().byte(0).shortv(555).take()).empty()) << "nobody of that id";
+    EXPECT_EQ(framesOf(world.handle(0, kParty, BodyWriter().byte(3).take()), kParty),
+              (std::vector<std::pair<int, int>>{{3, -100}}));
+    EXPECT_TRUE(world.handle(0, kParty, BodyWriter().byte(3).take()).empty()) << "no party left";
+    EXPECT_TRUE(world.handle(0, kParty, {}).empty());
+}
+
+TEST_F(CompanyWorldTest, AFriendRequestToAScriptedPlayerIsAccepted) {
+    const auto said = world.handle(0, cmd::FRIEND, BodyWriter().byte(0).intv(kTomas).take());
+    ASSERT_EQ(framesOf(said, cmd::FRIEND).size(), 1u);
+    BodyReader r(said[0].body);
+    EXPECT_EQ(r.byte(), 3);
+    EXPECT_EQ(r.intv(), kTomas);
+    EXPECT_EQ(r.utf(), "Tomas");
+    EXPECT_TRUE(world.handle(0, cmd::FRIEND, BodyWriter().byte(0).intv(70000).take()).empty());
+}
+
+TEST_F(CompanyWorldTest, ATradeMovesTheOfferedGoodsOutOfTheBag) {
+    // Nothing is open yet: offers, locks and confirmations go unanswered.
+    EXPECT_TRUE(trade(BodyWriter().byte(3)).empty());
+    EXPECT_TRUE(trade(BodyWriter().byte(6).shortv(555).byte(0).intv(0)).empty());
+
+    EXPECT_EQ(framesOf(trade(BodyWriter().byte(6).shortv(kTomas).byte(0).intv(0)), kTrade),
+              (std::vector<std::pair<int, int>>{{0, 0}}));
+    // The cudgel goes in, out and in again; a potion the bag holds 5 of, 2 of them; goods the
+    // bag does not hold are refused.
+    EXPECT_EQ(framesOf(trade(BodyWriter().byte(1).shortv(301).byte(3).intv(1)), kTrade),
+              (std::vector<std::pair<int, int>>{{1, 0}}));
+    const auto out = trade(BodyWriter().byte(1).shortv(301).byte(3).intv(1));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body.size(), 6u) << "a removal: op, side, category, action, id";
+    trade(BodyWriter().byte(1).shortv(301).byte(3).intv(1));
+    EXPECT_EQ(trade(BodyWriter().byte(1).shortv(0).byte(4).intv(2)).size(), 1u);
+    EXPECT_TRUE(trade(BodyWriter().byte(1).shortv(999).byte(3).intv(1)).empty());
+    EXPECT_TRUE(trade(BodyWriter().byte(1).shortv(1).byte(4).intv(-3)).empty());
+
+    EXPECT_EQ(framesOf(trade(BodyWriter().byte(3)), kTrade), (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}}));
+    const auto done = trade(BodyWriter().byte(4));
+    EXPECT_EQ(framesOf(done, kTrade), (std::vector<std::pair<int, int>>{{4, 0}, {4, 1}, {5, 0}}));
+    // The cudgel is deleted from the bag; the potions are listed again with 3 left.
+    const auto bag = framesOf(done, cmd::UPDATE_INVENTORY);
+    EXPECT_EQ(bag, (std::vector<std::pair<int, int>>{{2, 3}, {0, 4}}));
+    // The trade is over.
+    EXPECT_TRUE(trade(BodyWriter().byte(4)).empty());
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../social/SocialFixture.h"
+#include "items/MainItem.h"
+#include "scene/LoadMapScreen.h"
+#include "support/CanvasFakes.h"
+#include "support/RecordingGraphics.h"
+#include "engine/MotherCanvas.h"
+#include "ui/InputDialog.h"
+#include "ui/MainTab.h"
+#include "ui/Menu.h"
+#include "ui/TField.h"
+#include "ui/iCommand.h"
+#include "workshop/TradeScreen.h"
+
+namespace {
+
+using socialtest::SocialFixture;
+using socialtest::Wire;
+
+void append(Wire& w, const Wire& more) { w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end()); }
+
+Wire equipment(int id, const std::string& name) {
+    Wire w;
+    w.s(id).t(name).b(0).b(0).s(33).s(12).b(0).b(1).b(0).b(0).b(0);
+    w.i(0).s(7).b(0).b(-1);
+    w.b(1).b(0).s(30);
+    w.b(0).b(0).b(0);
+    return w;
+}
+
+Wire offered(int side, const Wire& record, int category) {
+    Wire w = Wire().b(1).b(side).b(category).b(1);
+    append(w, record);
+    return w;
+}
+
+Wire removal(int side, int category, int id) { return Wire().b(1).b(side).b(category).b(0).s(id); }
+Wire money(int side, int amount) { return Wire().b(1).b(side).b(6).i(amount); }
+
+constexpr int8_t kEquip = 3, kPotion = 4;
+
+class TradeTest : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        loadFonts();
+        bag = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
+        bag->addElement(std::make_shared<MainItem>(kEquip, 301, 5, "Brinewood Cudgel", 0));
+        bag->addElement(std::make_shared<MainItem>(kPotion, 2, 6, "Kelp Tonic", 0));
+        bag->addElement(std::make_shared<MainItem>(kEquip, 302, 5, "Bound Hook", 1));
+        Player::vecInventory = bag;
+        GameCanvas::gameScr->Show();
+    }
+    void TearDown() override {
+        if (TradeScreen::instance) TradeScreen::instance->lastScreen.reset();
+        TradeScreen::instance = nullptr;
+        GameCanvas::currentDialog = nullptr;
+        Player::vecInventory = nullptr;
+        GameCanvas::isTouch = wasTouch;
+        SocialFixture::TearDown();
+    }
+    std::vector<requests::Bytes> trades() const {
+        std::vector<requests::Bytes> out;
+        for (const auto& s : sentOf(Cmd_Message::TRADE)) out.push_back(s.body);
+        return out;
+    }
+    static TradeScreen& screen() { return *TradeScreen::instance; }
+    static void typeAndConfirm(const std::string& text, int sub) {
+        ASSERT_TRUE(screen().input && screen().input->tfInput);
+        EXPECT_EQ(GameCanvas::currentDialog, screen().input);
+        screen().input->tfInput->setText(text);
+        screen().commandPointer(TradeScreen::CMD_CONFIRM_INPUT, sub);
+    }
+    static std::vector<std::string> offerNames(int side) {
+        std::vector<std::string> out;
+        for (const auto& i : side == 0 ? screen().objMain->vecTrade : screen().objTrade->vecTrade) out.push_back(i->name);
+        return out;
+    }
+    std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag;
+    bool wasTouch = GameCanvas::isTouch;
+};
+
+TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
+    deliver(Cmd_Message::TRADE, Wire().b(6).b(0).s(71).t("Corin Saltmarsh"));
+    ASSERT_TRUE(TradeScreen::instance);
+    const auto hidden = TradeScreen::instance;
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr) << "an invitation shows no window";
+    ASSERT_EQ(Player::vecEvent.size(), 1);
+    EXPECT_EQ(Player::vecEvent.elementAt(0)->typeEvent, InfoMemList::ADD_TRADE);
+    EXPECT_EQ(Player::vecEvent.elementAt(0)->name, "Corin Saltmarsh");
+
+    deliver(Cmd_Message::TRADE, money(1, 500));
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    ASSERT_TRUE(TradeScreen::instance);
+    EXPECT_NE(TradeScreen::instance, hidden);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(TradeScreen::instance));
+    EXPECT_EQ(screen().objTrade->name, "Corin Saltmarsh");
+    EXPECT_EQ(screen().objTrade->coin, 0) << "a fresh window starts empty";
+    EXPECT_EQ(screen().nameScreen, T::trade);
+    EXPECT_EQ(ScreenUpgrade::mItemUpgrade.size(), 8u);
+
+    // A map change drops the window.
+    LoadMapScreen::checkDelInstance();
+    EXPECT_FALSE(TradeScreen::instance);
+}
+
+TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
+    GameCanvas::isTouch = true;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    // Equipment goes at once with count 1.
+    s.indexAreaSellect = 0;
+    s.IdSelect = 0;
+    s.getItemCurNew();
+    EXPECT_EQ(s.cmdBovao->caption, T::bovao);
+    s.cmdBovao->perform();
+    // A potion asks for its count; what does not parse, or is negative, is 0.
+    s.IdSelect = 1;
+    s.getItemCurNew();
+    s.cmdBovao->perform();
+    typeAndConfirm("7", 1);
+    s.cmdBovao->perform();
+    typeAndConfirm("-5", 1);
+    s.cmdBovao->perform();
+    typeAndConfirm("3 jars", 1);
+    s.cmdTradeMoney->perform();
+    typeAndConfirm("1500", 0);
+    s.cmdTradeMoney->perform();
+    typeAndConfirm("99999999999", 0);
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{
+                            Wire().b(1).s(301).b(3).i(1), Wire().b(1).s(2).b(4).i(7), Wire().b(1).s(2).b(4).i(0),
+                            Wire().b(1).s(2).b(4).i(0), Wire().b(1).s(0).b(6).i(1500), Wire().b(1).s(0).b(6).i(0)}));
+    EXPECT_FALSE(GameCanvas::currentDialog);
+
+    // Nothing changed until the server reports it; then an offered bag item takes out at once.
+    EXPECT_TRUE(offerNames(0).empty());
+    deliver(Cmd_Message::TRADE, offered(0, equipment(301, "Brinewood Cudgel"), kEquip));
+    EXPECT_EQ(offerNames(0), (std::vector<std::string>{"Brinewood Cudgel"}));
+    s.IdSelect = 0;
+    s.getItemCurNew();
+    EXPECT_EQ(s.cmdBovao->caption, T::layra);
+    s.cmdBovao->perform();
+    EXPECT_EQ(trades().back(), Wire().b(1).s(301).b(3).i(1).bytes);
+
+    // The partner's offer: an item twice shows twice; a removal takes every entry of it.
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    deliver(Cmd_Message::TRADE, offered(1, Wire().s(2).s(4), kPotion));
+    EXPECT_EQ(offerNames(1).size(), 3u);
+    deliver(Cmd_Message::TRADE, removal(1, kEquip, 410));
+    EXPECT_EQ(offerNames(1).size(), 1u);
+    // Another category or action is ignored.
+    deliver(Cmd_Message::TRADE, offered(1, Wire().s(9).s(1), 5));
+    deliver(Cmd_Message::TRADE, Wire().b(1).b(1).b(3).b(4).s(410));
+    EXPECT_EQ(offerNames(1).size(), 1u);
+
+    // A server that keeps adding to one side is cut off at the cap.
+    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i) deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), kPotion));
+    EXPECT_EQ(s.objMain->vecTrade.size(), TradeScreen::MAX_OFFERED);
+
+    // Money replaces; side 2 changes neither amount.
+    for (const auto& [w, own, theirs] : {std::tuple{money(0, 250), 250, 0}, std::tuple{money(1, 900), 250, 900},
+                                        std::tuple{money(0, 100), 100, 900}, std::tuple{money(2, 77), 100, 900}}) {
+        deliver(Cmd_Message::TRADE, w);
+        EXPECT_EQ(s.objMain->coin, own);
+        EXPECT_EQ(s.objTrade->coin, theirs);
+    }
+}
+
+TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
+    GameCanvas::isTouch = true;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    s.cmdLock->perform();
+    EXPECT_EQ(trades().back(), Wire().b(3).bytes);
+    deliver(Cmd_Message::TRADE, Wire().b(3).b(1));
+    EXPECT_EQ(s.isTrade[1], TradeScreen::LOCKED);
+    EXPECT_EQ(s.isTrade[0], TradeScreen::OPEN);
+    deliver(Cmd_Message::TRADE, Wire().b(3).b(0));
+    EXPECT_EQ(s.isTrade[0], TradeScreen::LOCKED);
+    EXPECT_EQ(s.vecCmd.size(), 4);
+    EXPECT_EQ(s.vecCmd.elementAt(1), s.cmdTrade);
+    EXPECT_EQ(s.vecCmd.elementAt(2), s.cmdCancel);
+    EXPECT_FALSE(s.isLockVoid(0));
+    EXPECT_FALSE(s.isLockVoid(1));
+
+    // The partner swaps his goods after both locked: both locks are marked void.
+    deliver(Cmd_Message::TRADE, removal(1, kEquip, 410));
+    EXPECT_TRUE(s.changedAfterLock[1]);
+    EXPECT_TRUE(s.isLockVoid(0));
+    EXPECT_TRUE(s.isLockVoid(1));
+    paint();
+    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + 13 + 5, 0x8C8C8C)) << "the own lock is drawn void";
+    EXPECT_FALSE(shows(s.xtest - 2, s.ytest + 13 + 5, 0xFF0000));
+
+    s.cmdTrade->perform();
+    EXPECT_EQ(trades().back(), Wire().b(4).bytes);
+    deliver(Cmd_Message::TRADE, Wire().b(4).b(0));
+    EXPECT_EQ(s.isTrade[0], TradeScreen::CONFIRMED);
+    EXPECT_EQ(s.vecCmd.size(), 3);
+    EXPECT_EQ(s.vecCmd.elementAt(1), s.cmdCancel);
+
+    // The server ends the trade: the game screen and its text in a dialog.
+    deliver(Cmd_Message::TRADE, Wire().b(5).b(0).t("The goods changed hands."));
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(TradeScreen::instance) << "the window stays until the map changes";
+}
+
+TEST_F(TradeTest, LocksAreFramedRedAndConfirmationsBlue) {
+    GameCanvas::isTouch = true;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    paint();
+    EXPECT_FALSE(shows(s.xtest - 2, s.ytest + 13 + 5, 0xFF0000));
+    deliver(Cmd_Message::TRADE, Wire().b(3).b(0));
+    deliver(Cmd_Message::TRADE, Wire().b(4).b(1));
+    paint();
+    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + 13 + 5, 0xFF0000)) << "own row locked";
+    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + s.wItem + 43 + 5, 0xFF0000)) << "partner's row";
+    EXPECT_TRUE(shows(s.xtest - 3, s.ytest + s.wItem + 42 + 5, 0x0000FF)) << "partner confirmed";
+    EXPECT_FALSE(shows(s.xtest - 3, s.ytest + 12 + 5, 0x0000FF));
+}
+
+TEST_F(TradeTest, TheBackKeySendsOneCancel) {
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch);
+        GameCanvas::isTouch = touch;
+        GameCanvas::gameScr->Show();
+        deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+        tick();
+        const size_t before = trades().size();
+        key(-7);
+        tick(3);
+        const auto after = trades();
+        ASSERT_EQ(after.size(), before + 1);
+        EXPECT_EQ(after.back(), Wire().b(5).bytes);
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    }
+}
+
+TEST_F(TradeTest, ChatGoesOutAndShowsAtOnceButAnEmptyLineDoesNot) {
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    s.cmdChat->perform();
+    ASSERT_TRUE(s.input && s.input->tfInput);
+    s.input->tfInput->setText("");
+    s.commandPointer(TradeScreen::CMD_SEND_CHAT, 0);
+    EXPECT_TRUE(trades().empty());
+    s.cmdChat->perform();
+    s.input->tfInput->setText("Fair price?");
+    s.commandPointer(TradeScreen::CMD_SEND_CHAT, 0);
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(2).t("Fair price?")}));
+    deliver(Cmd_Message::TRADE, Wire().b(2).b(1).t("Make it two."));
+    deliver(Cmd_Message::TRADE, Wire().b(2).b(3).t("lost"));
+    s.update();
+    ASSERT_TRUE(s.objMain->chat);
+    ASSERT_TRUE(s.objTrade->chat);
+    EXPECT_TRUE(s.objMain->strChatPopup.empty());
+}
+
+TEST_F(TradeTest, NamesAreCutByCharactersAndCellsShrinkOnNarrowScreens) {
+    struct Case {
+        std::string name, shown;
+    };
+    for (const auto& c : {Case{"Ysolde", "Ysolde"}, Case{"Abcdefghijkl", "Abcdefghijkl"},
+                          Case{"Abcdefghijklm", "Abcdefgh..."}, Case{"Åsa Ørnbjørg Ùx", "Åsa Ørnb..."}}) {
+        EXPECT_EQ(TradeScreen::shownName(c.name), c.shown) << c.name;
+    }
+    GameScreen::player->name = "Ysolde Brightwater";
+    for (auto [touch, width, cell] : {std::tuple{true, 240, 26}, std::tuple{true, 480, 28}, std::tuple{false, 480, 24}}) {
+        SCOPED_TRACE(width);
+        GameCanvas::isTouch = touch;
+        canvasfake::setScreen(width, 320);
+        TradeScreen t(TradeScreen::KIND_TRADE, 1);
+        EXPECT_EQ(t.wItem, cell);
+        EXPECT_EQ(t.objMain->name, "Ysolde B...");
+        EXPECT_EQ(t.wInven % t.wItem, 0);
+        EXPECT_LE(t.posUp[7][0] + t.wItem, t.x + t.w);
+    }
+}
+
+TEST_F(TradeTest, TheWindowPaintsBothSidesAtTwoSizes) {
+    for (auto size : {std::pair{320, 240}, std::pair{480, 320}}) {
+        canvasfake::setScreen(size.first, size.second);
+        deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+        deliver(Cmd_Message::TRADE, money(1, 1234567));
+        testsupport::RecordingGraphics g;
+        screen().paint(g);
+        const auto texts = g.textList();
+        for (const std::string& want : {T::trade, std::string("Corin Saltmarsh"), std::string("Ysolde"),
+                                        AvMain::getDotNumber(1234567)}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
+        }
+        EXPECT_GE(screen().x, 0);
+        EXPECT_LE(screen().x + screen().w, size.first);
+    }
+}
+
+TEST_F(TradeTest, KeysWalkFromTheBagIntoTheOfferCellsAndBack) {
+    GameCanvas::isTouch = false;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    ASSERT_EQ(s.indexAreaSellect, 0);
+    ASSERT_EQ(s.IdSelect, 0) << "key devices start on the first bag cell";
+    EXPECT_EQ(s.center, s.cmdBovao);
+    // Slots: 4 left, 6 right, 2 up, 8 down. The bag holds three items in its first row.
+    const struct {
+        int slot, area, select;
+    } steps[] = {{6, 0, 1}, {6, 0, 2}, {6, 1, 0}, {6, 1, 1}, {6, 1, 2}, {6, 1, 3}, {6, 1, 3}, {8, 1, 7},
+                 {8, 1, 7}, {2, 1, 3}, {4, 1, 2}, {4, 1, 1}, {4, 1, 0}, {4, 0, 0}, {4, 0, 0}, {2, 0, 0}};
+    for (const auto& st : steps) {
+        MotherCanvas::keyMyHold[st.slot] = true;
+        s.updatekey();
+        MotherCanvas::keyMyHold[st.slot] = false;
+        EXPECT_EQ(s.indexAreaSellect, st.area) << st.slot;
+        EXPECT_EQ(s.IdSelect, st.select) << st.slot;
+    }
+    // The menu offers chat and the own state's actions.
+    s.cmdMenu->perform();
+    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    std::vector<std::string> menu;
+    for (const auto& c : *GameCanvas::menuCur->menuItems) menu.push_back(c->caption);
+    EXPECT_EQ(menu.front(), T::TroChuyen);
+    EXPECT_EQ(menu[1], T::tradeMoney);
+    EXPECT_EQ(menu[2], T::strlock);
+}
+
+TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
+    GameCanvas::isTouch = true;
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    const int cx = s.xInven + s.wItem / 2, cy = s.yInven + s.wItem / 2;
+    tap(cx, cy);
+    EXPECT_EQ(s.IdSelect, 0);
+    EXPECT_TRUE(trades().empty());
+    tap(cx, cy);
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(301).b(3).i(1)}));
+    // The selected item's details come after the shared delay, inside the screen; choosing
+    // again starts the wait over.
+    s.getItemCurNew();
+    EXPECT_FALSE(s.isShowInfo);
+    for (int i = 0; i < MainTab::limitTimeShow - 1; ++i) s.update();
+    EXPECT_FALSE(s.isShowInfo);
+    s.update();
+    EXPECT_TRUE(s.isShowInfo);
+    EXPECT_GE(s.xInfo, 8);
+    EXPECT_GE(s.yInfo, 8);
+    // An offer cell selects the partner's item, with no item command.
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    tap(s.posUp[4][0] + 3, s.posUp[4][1] + 3);
+    EXPECT_EQ(s.indexAreaSellect, 1);
+    EXPECT_EQ(s.IdSelect, 4);
+    ASSERT_TRUE(s.itemCur);
+    EXPECT_EQ(s.itemCur->name, "Coral Cutlass");
+    EXPECT_FALSE(s.isShowInfo) << "a new choice hides the details";
+    for (int i = 0; i < MainTab::limitTimeShow; ++i) s.update();
+    ASSERT_TRUE(s.isShowInfo);
+    // An offer cell's details end at the bag's right edge.
+    const int bw = s.itemCur->wInfo > 0 ? s.itemCur->wInfo : 100;
+    EXPECT_EQ(s.xInfo + bw, s.xInven + s.wInven);
+    EXPECT_EQ(s.yInfo, s.yInven + s.wItem + 30 + 19);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "worldserver/RequestTable.h"
+
+namespace worldserver {
+
+class WorldState;
+
+// A scripted player asked to be friends with the player on this connection says yes: its row
+// joins the player's friend list. False when the id is no scripted player on the player's map.
+bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out);
+
+}  // namespace worldserver

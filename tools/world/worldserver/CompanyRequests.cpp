@@ -1,0 +1,259 @@
+// Company: the scripted players say yes to a party and to a trade. In a party the player leads
+// and the scripted player follows; in a trade the scripted player offers nothing, locks and
+// confirms when the player does, and the player's offered goods leave the bag.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Company.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int8_t PARTY = -25;
+constexpr int8_t TRADE = -49;
+constexpr int8_t CAT_EQUIPMENT = 3;
+constexpr int8_t CAT_POTION = 4;
+constexpr int8_t CAT_MATERIAL = 7;
+constexpr int8_t CAT_MONEY = 6;
+constexpr int8_t BAG_LIST = 0;
+constexpr int8_t BAG_DELETE = 2;
+constexpr size_t kMaxLine = 120;
+
+const Bot* botOnMap(WorldState& w, int connection, int16_t id) {
+    Character* c = w.playing(w.session(connection));
+    MapDef* m = w.mapOf(c);
+    if (!m) return nullptr;
+    for (const auto& b : m->bots) {
+        if (b.id == id) return &b;
+    }
+    return nullptr;
+}
+
+void writePiece(BodyWriter& w, const BagItem& it) {
+    w.shortv(it.id).utf(it.name).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
+    w.byte(0).byte(1).byte(0).byte(0).byte(0);
+    w.intv(0).shortv(0).byte(0).byte(0);
+    w.byte(1).byte(0).shortv(15);
+    w.byte(0);
+    w.byte(0).byte(0);
+}
+
+void writeStack(BodyWriter& w, const BagItem& it) {
+    if (it.category == CAT_MATERIAL) {
+        w.byte(it.id).shortv(it.count);
+    } else {
+        w.shortv(it.id).shortv(it.count);
+    }
+}
+
+Bytes trade(int8_t op, int8_t side) {
+    BodyWriter w;
+    w.byte(op).byte(side);
+    return w.take();
+}
+
+Bytes tradeText(int8_t op, int8_t side, const std::string& text) {
+    BodyWriter w;
+    w.byte(op).byte(side).utf(text);
+    return w.take();
+}
+
+// The member block of the party message.
+void writeMember(BodyWriter& w, int16_t id, const std::string& name, int16_t map, bool leader) {
+    w.shortv(id).utf(name).shortv(map).byte(leader ? 1 : 0).byte(0);
+}
+
+void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    Session& s = w.session(connection);
+    if (type == 0) {
+        const int16_t id = r.shortv();
+        const Bot* b = r.ok() ? botOnMap(w, connection, id) : nullptr;
+        if (!b) {
+            w.note("party: no scripted player " + std::to_string(id) + " here");
+            return;
+        }
+        s.partyWith = b->id;
+        BodyWriter list;
+        list.byte(5).byte(2);
+        writeMember(list, c->id, c->name, c->mapId, true);
+        writeMember(list, b->id, b->name, c->mapId, false);
+        add(out, connection, PARTY, list.take());
+        w.note("party: " + b->name + " joined " + c->name);
+        return;
+    }
+    // Leaving, a kick of the only other member and disbanding all end this small party.
+    if ((type == 2 || type == 3) && s.partyWith >= 0) {
+        s.partyWith = -1;
+        BodyWriter empty;
+        empty.byte(3);
+        add(out, connection, PARTY, empty.take());
+    }
+}
+
+// Finds the bag entry of an offer request; null when the bag has none.
+BagItem* inBag(Character& c, int8_t category, int16_t id) {
+    for (auto& it : c.bag) {
+        if (it.category == category && it.id == id) return &it;
+    }
+    return nullptr;
+}
+
+void offer(WorldState& w, int connection, Character& c, Session& d, int16_t id, int8_t category, int32_t count,
+           Replies& out) {
+    if (category == CAT_MONEY) {
+        d.tradeCoin = std::max(0, count);
+        BodyWriter m;
+        m.byte(1).byte(0).byte(CAT_MONEY).intv(d.tradeCoin);
+        add(out, connection, TRADE, m.take());
+        return;
+    }
+    auto offered = std::find_if(d.tradeOffer.begin(), d.tradeOffer.end(),
+                                [&](const BagItem& o) { return o.category == category && o.id == id; });
+    if (offered != d.tradeOffer.end()) {
+        d.tradeOffer.erase(offered);
+        BodyWriter del;
+        del.byte(1).byte(0).byte(category).byte(0).shortv(id);
+        add(out, connection, TRADE, del.take());
+        return;
+    }
+    const BagItem* held = inBag(c, category, id);
+    if (!held || (category != CAT_EQUIPMENT && count <= 0)) {
+        w.note("trade: " + c.name + " offered what the bag does not hold");
+        return;
+    }
+    BagItem put = *held;
+    if (category != CAT_EQUIPMENT) put.count = static_cast<int16_t>(std::min<int32_t>(count, held->count));
+    d.tradeOffer.push_back(put);
+    BodyWriter set;
+    set.byte(1).byte(0).byte(category).byte(1);
+    if (category == CAT_EQUIPMENT) {
+        writePiece(set, put);
+    } else {
+        writeStack(set, put);
+    }
+    add(out, connection, TRADE, set.take());
+}
+
+// The goods change hands: the offer leaves the bag and the client hears of each change.
+void complete(WorldState& w, int connection, Character& c, Session& d, const std::string& partner, Replies& out) {
+    std::vector<int8_t> relisted;
+    for (const auto& o : d.tradeOffer) {
+        BagItem* held = inBag(c, o.category, o.id);
+        if (!held) continue;
+        held->count = static_cast<int16_t>(held->count - (o.category == CAT_EQUIPMENT ? held->count : o.count));
+        if (held->count <= 0) {
+            c.bag.erase(c.bag.begin() + (held - c.bag.data()));
+            BodyWriter del;
+            del.byte(BAG_DELETE).byte(o.category).shortv(o.id);
+            add(out, connection, cmd::UPDATE_INVENTORY, del.take());
+        } else if (std::find(relisted.begin(), relisted.end(), o.category) == relisted.end()) {
+            relisted.push_back(o.category);
+        }
+    }
+    for (int8_t cat : relisted) {
+        std::vector<const BagItem*> of;
+        for (const auto& it : c.bag) {
+            if (it.category == cat) of.push_back(&it);
+        }
+        BodyWriter list;
+        list.byte(BAG_LIST).byte(cat).byte(static_cast<int>(std::min<size_t>(of.size(), 127)));
+        for (size_t i = 0; i < of.size() && i < 127; ++i) writeStack(list, *of[i]);
+        add(out, connection, cmd::UPDATE_INVENTORY, list.take());
+    }
+    w.note("trade: " + c.name + " gave " + std::to_string(d.tradeOffer.size()) + " goods to " + partner);
+    add(out, connection, TRADE, tradeText(5, 0, "The goods changed hands."));
+}
+
+// Cut at a character boundary.
+std::string capped(std::string text) {
+    if (text.size() <= kMaxLine) return text;
+    size_t cut = kMaxLine;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text;
+}
+
+void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t action = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    Session& d = w.session(connection);
+    if (action == 6) {
+        const int16_t id = r.shortv();
+        r.byte();
+        r.intv();
+        const Bot* b = r.ok() ? botOnMap(w, connection, id) : nullptr;
+        if (!b) {
+            w.note("trade: no scripted player " + std::to_string(id) + " here");
+            return;
+        }
+        d.tradePartner = b->id;
+        d.tradeOffer.clear();
+        d.tradeCoin = 0;
+        add(out, connection, TRADE, tradeText(0, 0, b->name));
+        return;
+    }
+    const Bot* partner = d.tradePartner >= 0 ? botOnMap(w, connection, d.tradePartner) : nullptr;
+    if (!partner) return;
+    switch (action) {
+        case 1: {
+            const int16_t id = r.shortv();
+            const int8_t category = r.byte();
+            const int32_t count = r.intv();
+            if (r.ok()) offer(w, connection, *c, d, id, category, count, out);
+            break;
+        }
+        case 2: {
+            const std::string text = r.utf();
+            if (!r.ok() || text.empty()) break;
+            add(out, connection, TRADE, tradeText(2, 1, "\"" + capped(text) + "\", you say? Fair enough."));
+            break;
+        }
+        case 3:
+            add(out, connection, TRADE, trade(3, 0));
+            add(out, connection, TRADE, trade(3, 1));
+            break;
+        case 4:
+            add(out, connection, TRADE, trade(4, 0));
+            add(out, connection, TRADE, trade(4, 1));
+            complete(w, connection, *c, d, partner->name, out);
+            d.tradePartner = -1;
+            d.tradeOffer.clear();
+            break;
+        case 5:
+            d.tradePartner = -1;
+            d.tradeOffer.clear();
+            add(out, connection, TRADE, tradeText(5, 0, "The trade was called off."));
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out) {
+    const Bot* b = botOnMap(w, connection, botId);
+    if (!b) return false;
+    BodyWriter row;
+    row.byte(3).intv(b->id).utf(b->name).shortv(b->level).shortv(b->head).shortv(b->hair).shortv(-1).byte(1);
+    row.utf("at sea").shortv(0);
+    add(out, connection, cmd::FRIEND, row.take());
+    w.note("friend: " + b->name + " said yes");
+    return true;
+}
+
+void registerCompanyRequests(RequestTable& t) {
+    t.route(PARTY, "party", onParty);
+    t.route(TRADE, "trade", onTrade);
+}
+
+}  // namespace worldserver
