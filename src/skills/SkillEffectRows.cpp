@@ -2,6 +2,7 @@
 
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
+#include "skills/ChefComboRows.h"
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
 #include "skills/FighterFlurryRows.h"
@@ -14,6 +15,7 @@
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
+    registerChefComboRows(registry);
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
     registerFighterFlurryRows(registry);

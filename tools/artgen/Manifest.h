@@ -151,6 +151,7 @@ Picture serverSheet(int id, int w, int h, int frames, int tone, int shape, int c
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Picture> classSkillPictures();  // the class skills' sheets by effect image id (server set, 24000 + id)
+std::vector<Picture> kickAndPowerPictures(); // the chef's combo kicks and the fire and ice powers (server set, 24000 + id)
 std::vector<Picture> strikePictures();      // travelling and repeating strike sheets (server set, 24000 + id)
 std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' sheets (part of impactPictures)
 std::vector<Picture> feedbackPackedPictures(); // packed pictures the feedback kinds load by path
