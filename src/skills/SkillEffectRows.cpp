@@ -12,6 +12,7 @@
 #include "skills/FruitSkillRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/IceFruitRows.h"
+#include "skills/MonsterStrikeRows.h"
 #include "skills/SmokeFruitRows.h"
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanSweepRows.h"
@@ -29,6 +30,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerFruitSkillRows(registry);
     registerHomingSkillRows(registry);
     registerIceFruitRows(registry);
+    registerMonsterStrikeRows(registry);
     registerSmokeFruitRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanSweepRows(registry);
