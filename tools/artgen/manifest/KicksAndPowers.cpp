@@ -14,7 +14,6 @@ std::vector<Picture> kickAndPowerPictures() {
         // column per strength.
         serverSheet(7, 34, 64, 2, Orange, 1, 4),
         serverSheet(336, 74, 30, 3, Grey, 1, 4),
-        serverSheet(224, 22, 28, 5, Gold, 0, 4),
         serverSheet(38, 50, 80, 3, Red, 2, 4),
         // The ice power: the falling shard, the frost on the ground, the mist, the lance and
         // its shattering.
