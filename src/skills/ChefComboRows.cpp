@@ -69,10 +69,8 @@ void jumpBeside(Effect_Skill& e, MainObject& a, MainObject& t) {
 
 // The second skill's turn: hidden, to the other side of the target, pulled onto it when near.
 void turnAround(Effect_Skill& e, MainObject& a, MainObject& t, bool pull) {
-    if (pull && a.getDistance(t.x, t.y) < kPullReach) {
-        a.x = t.x;
-        a.y = t.y;
-    }
+    // The own player reports where the pull leaves it.
+    if (pull && a.getDistance(t.x, t.y) < kPullReach) e.sendMove(a.x, t.x, a.y, t.y);
     hide(e);
     const bool wasRight = e.Dir == MainObject::DIR_RIGHT;
     setFacing(e, !wasRight);
@@ -166,8 +164,7 @@ void stepLevelFive(Effect_Skill& e) {
     if (blowTick(e.f)) blow(e, t);
     if (e.f == 24) {
         show(e);
-        a->x = e.x1000;
-        a->y = e.y1000;
+        e.sendMove(a->x, e.x1000, a->y, e.y1000);
     }
 }
 

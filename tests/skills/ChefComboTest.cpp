@@ -8,6 +8,7 @@
 
 #include "ClassSkillRig.h"
 #include "engine/mSound.h"
+#include "net/Cmd_Message.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 
@@ -197,6 +198,7 @@ TEST_F(ChefComboTest, TheSecondSkillPullsTheNearAttackerOntoTheTargetAndTurnsIt)
         fighter->y = 90;
         crab->x = 100;
         int endTick = 0;
+        const int movesBefore = sentOf(Cmd_Message::OBJ_MOVE);
         const int firstTurn = c.id == 219 ? 5 : 0;
         const auto log = play(effect(c.id), endTick);
         const TickLog& t = log.at(firstTurn);
@@ -205,6 +207,8 @@ TEST_F(ChefComboTest, TheSecondSkillPullsTheNearAttackerOntoTheTargetAndTurnsIt)
         EXPECT_EQ(fighter->Dir, log.rbegin()->second.dir);
         EXPECT_EQ(t.effectX, 100 - 30) << "behind the side it faced";
         EXPECT_EQ(t.attackerX, c.pulled ? 100 : c.attackerX);
+        // The own player's server hears of each pull (and of the way back).
+        EXPECT_EQ(sentOf(Cmd_Message::OBJ_MOVE) > movesBefore, c.pulled || c.id == 219);
         if (c.id == 219) {
             // Back at its start point and seen again before the end.
             EXPECT_FALSE(log.at(24).hidden);
