@@ -141,3 +141,28 @@ TEST_F(SmokeFruitTest, AnAttackerThatDiesInTheCloudIsGivenBackWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+class OverAgedBoltTest : public skilltest::ClassSkillRig {};
+
+TEST_F(OverAgedBoltTest, ABoltPastItsFlightStillLandsAndTheShotEnds) {
+    crab->x = 200;
+    auto e = effect(18);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    while (e->f < 8) e->update();
+    ASSERT_EQ(e->VecEff.size(), 1);
+    // Aged beyond its step count in one go, it lands on the next tick all the same.
+    const auto bolt = e->VecEff.elementAt(0);
+    bolt->f = bolt->fRe + 5;
+    GameScreen::vecEffTam.removeAllElements();
+    e->update();
+    EXPECT_EQ(e->VecEff.size(), 0);
+    bool smoke = false;
+    for (const auto& end : posted()) smoke = smoke || end->typeEffect == 18;
+    EXPECT_TRUE(smoke);
+    while (!e->isStop && e->f < 100) e->update();
+    EXPECT_TRUE(e->isStop);
+}
+
+}  // namespace
