@@ -164,10 +164,13 @@ public:
         OVR_POSE = 8,
         OVR_SPECIAL_PAINT = 16,
         OVR_OFFSETS = 32,
+        OVR_LEGS = 64,
     };
     uint8_t overrides = 0;
     void hideAttacker(bool hidden);
     void showAttackerWeapon(bool shown);
+    // The attacker drawn without its legs, or with them again.
+    void showAttackerLegs(bool shown);
     // Draws the attacker shifted (dx) and lifted (dy); back on its feet at the end.
     void offsetAttacker(int dx, int dy);
     // The own player's position reports stay off until the end.

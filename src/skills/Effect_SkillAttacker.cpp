@@ -29,6 +29,13 @@ void Effect_Skill::showAttackerWeapon(bool shown) {
     if (!shown) overrides |= OVR_WEAPON;
 }
 
+void Effect_Skill::showAttackerLegs(bool shown) {
+    const auto a = attackerOf(*this);
+    if (!a) return;
+    a->isPaintLeg = shown;
+    if (!shown) overrides |= OVR_LEGS;
+}
+
 void Effect_Skill::offsetAttacker(int dx, int dy) {
     const auto a = attackerOf(*this);
     if (!a) return;
@@ -79,6 +86,7 @@ void Effect_Skill::restoreAttacker() {
     if (a) {
         if ((held & OVR_HIDDEN) && !heldByOther(OVR_HIDDEN)) a->isTanHinh = false;
         if ((held & OVR_WEAPON) && !heldByOther(OVR_WEAPON)) a->isPaintWeapon = true;
+        if ((held & OVR_LEGS) && !heldByOther(OVR_LEGS)) a->isPaintLeg = true;
         if ((held & OVR_OFFSETS) && !heldByOther(OVR_OFFSETS)) {
             a->dx = 0;
             a->dy = 0;

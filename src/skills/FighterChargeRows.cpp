@@ -234,13 +234,13 @@ void stepOldLeap(Effect_Skill& e) {
 }
 
 void paintOldLeap(Effect_Skill& e, mGraphics& g) {
-    const auto a = attacker(e);
-    if (a) {
-        if (e.f == 1) draw(e.fraImgSubEff, 1, a->x, a->y, e.Dir, kBottom, g);
+    if (const auto a = attacker(e)) {
+        if (e.f == 1) draw(e.fraImgSubEff, 0, e.x, e.y + a->hOne / 2, e.Dir, kBottom, g);
         if ((e.f >= 9 && e.f <= 11) || (e.f >= 26 && e.f <= 32)) drawFist(e, *a, g);
-        if (e.f >= 12 && e.f <= 15) draw(e.fraImgSubEff, (e.f - 12) / 2, e.x, e.y + a->hOne / 2, e.Dir, kBottom, g);
-        if (e.f >= 17 && e.f <= 20) draw(e.fraImgSub2Eff, (e.f - 17) / 2, e.x, e.y + a->hOne / 2, e.Dir, kBottom, g);
     }
+    // The leap itself stands at the effect's point, attacker or not.
+    if (e.f >= 12 && e.f <= 15) draw(e.fraImgSubEff, (e.f - 12) / 2, e.x, e.y, e.Dir, kCentre, g);
+    if (e.f >= 17 && e.f <= 20) draw(e.fraImgSub2Eff, (e.f - 17) / 2, e.x, e.y, e.Dir, kCentre, g);
     drawAfterImages(e, g);
 }
 
@@ -311,7 +311,13 @@ void stepShortLeap(Effect_Skill& e) {
 }
 
 void paintShortLeap(Effect_Skill& e, mGraphics& g) {
-    if (const auto a = attacker(e); a && (e.f == 2 || e.f == 3 || (e.f >= 17 && e.f <= 21))) drawFist(e, *a, g);
+    const auto a = attacker(e);
+    if (a && (e.f == 2 || e.f == 3 || (e.f >= 17 && e.f <= 21))) {
+        // The fist rises with a lifted attacker.
+        draw(e.fraImgEff, 2, a->x + 16 * facing(e), a->y - a->dy - a->hOne / 2 + 2, e.Dir, kCentre, g);
+    }
+    if (e.f >= 3 && e.f <= 6) draw(e.fraImgSubEff, (e.f - 3) / 2, e.x, e.y, e.Dir, kCentre, g);
+    if (e.f >= 8 && e.f <= 11) draw(e.fraImgSub2Eff, (e.f - 8) / 2, e.x, e.y, e.Dir, kCentre, g);
     drawAfterImages(e, g);
     for (const auto& p : e.VecSubEff) {
         if (p) draw(e.fraImgSub3Eff, p->frame, p->x, p->y, e.Dir, kBottom, g);

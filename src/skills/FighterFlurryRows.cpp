@@ -245,6 +245,9 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
     if (!a) return;
     const int s = facing(e);
     const bool own = e.typeEffect == EFF_FIGHTER_S3_L7;
+    const bool bursts = e.f > 20 && e.fraImgEff;
+    const int fr = bursts ? e.f % std::max(1, e.fraImgEff->nFrame) : 0;
+    // Copy by copy, so a later copy stands in front of an earlier one's burst.
     for (const auto& c : e.VecSubEff) {
         if (!c) continue;
         const int dir = own ? c->dir : e.Dir;
@@ -254,16 +257,10 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
         } else {
             a->paintBody(g, c->x, c->y, a->frame, dir, true);
         }
+        // A copy turned back keeps its burst on the effect's side, drawn its own way round.
+        if (bursts) e.fraImgEff->drawFrame(fr, c->x + 20 * s, c->y - a->hOne / 2, dir, kCentre, g);
     }
-    if (e.f <= 20 || !e.fraImgEff) return;
-    const int frames = std::max(1, e.fraImgEff->nFrame);
-    const int fr = e.f % frames;
-    for (const auto& c : e.VecSubEff) {
-        if (!c) continue;
-        const int side = own ? (c->dir == MainObject::DIR_RIGHT ? 1 : -1) : s;
-        e.fraImgEff->drawFrame(fr, c->x + 20 * side, c->y - a->hOne / 2, own ? c->dir : e.Dir, kCentre, g);
-    }
-    e.fraImgEff->drawFrame(fr, e.x, e.y, e.Dir, kCentre, g);
+    if (bursts) e.fraImgEff->drawFrame(fr, e.x, e.y, e.Dir, kCentre, g);
 }
 
 }  // namespace

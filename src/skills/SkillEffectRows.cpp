@@ -2,19 +2,25 @@
 
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
+#include "skills/BlackHoleRows.h"
+#include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
 #include "skills/FighterFlurryRows.h"
 #include "skills/FighterSeaRows.h"
+#include "skills/FireFruitRows.h"
 #include "skills/FruitSkillRows.h"
 #include "skills/GunnerCannonRows.h"
 #include "skills/GunnerMissileRows.h"
 #include "skills/GunnerShotRows.h"
 #include "skills/HomingSkillRows.h"
-#include "skills/NavigatorStormRows.h"
+#include "skills/IceFruitRows.h"
+#include "skills/MonsterStrikeRows.h"
 #include "skills/NavigatorBoltRows.h"
 #include "skills/NavigatorBurstRows.h"
+#include "skills/NavigatorStormRows.h"
+#include "skills/SmokeFruitRows.h"
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
@@ -22,20 +28,26 @@
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
+    registerBlackHoleRows(registry);
+    registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
     registerFighterFlurryRows(registry);
     registerFighterSeaRows(registry);
+    registerFireFruitRows(registry);
     registerFruitSkillRows(registry);
     registerGunnerCannonRows(registry);
     registerGunnerMissileRows(registry);
     registerGunnerShotRows(registry);
     registerHomingSkillRows(registry);
-    registerNavigatorStormRows(registry);
-    registerSwordmanCutRows(registry);
-    registerSwordmanSweepRows(registry);
-    registerSwordmanDrawRows(registry);
-    registerNavigatorBurstRows(registry);
+    registerIceFruitRows(registry);
+    registerMonsterStrikeRows(registry);
     registerNavigatorBoltRows(registry);
+    registerNavigatorBurstRows(registry);
+    registerNavigatorStormRows(registry);
+    registerSmokeFruitRows(registry);
+    registerSwordmanCutRows(registry);
+    registerSwordmanDrawRows(registry);
+    registerSwordmanSweepRows(registry);
 }

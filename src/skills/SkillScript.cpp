@@ -110,6 +110,8 @@ void liftAttacker(Effect_Skill& e, int dy) {
     if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
 }
 void holdPose(Effect_Skill& e) { e.holdPose(); }
+void hideLegs(Effect_Skill& e) { e.showAttackerLegs(false); }
+void showLegs(Effect_Skill& e) { e.showAttackerLegs(true); }
 
 void playBeats(Effect_Skill& e, std::span<const Beat> beats) {
     for (const Beat& b : beats) {

@@ -81,6 +81,9 @@ void hide(Effect_Skill& e);
 void show(Effect_Skill& e);
 void liftAttacker(Effect_Skill& e, int dy);
 void holdPose(Effect_Skill& e);
+// The attacker's legs left undrawn, or drawn again; given back at the end like the rest.
+void hideLegs(Effect_Skill& e);
+void showLegs(Effect_Skill& e);
 
 // One beat of a scripted skill: on frame `frame`, `act`.
 struct Beat {

@@ -139,3 +139,71 @@ TEST_F(FighterChargeTest, ACutShortLeapGivesTheFighterBackSeenAndReporting) {
 }
 
 }  // namespace
+
+namespace {
+
+class FighterLeapDrawTest : public skilltest::ClassSkillRig {};
+
+TEST_F(FighterLeapDrawTest, TheLeapsPosesStandCentredOnTheEffectsPoint) {
+    struct Case {
+        int id, tick;
+        std::string picture;  // the centred picture of that tick, "" for none
+        int frame;
+    };
+    const Case cases[] = {
+        {160, 12, "e8", 0}, {160, 15, "e8", 1}, {160, 16, "", 0},   {160, 17, "e11", 0}, {160, 20, "e11", 1},
+        {84, 3, "e8", 0},   {84, 6, "e8", 1},   {84, 7, "", 0},     {84, 8, "e11", 0},   {84, 11, "e11", 1},
+        {213, 4, "e8", 0},  {272, 9, "e11", 0}, {472, 12, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.tick));
+        effectPicture(4, 20, 60);
+        effectPicture(8, 40, 141);
+        effectPicture(11, 40, 100);
+        effectPicture(316, 44, 141);
+        fighter->x = 60;
+        fighter->y = 90;
+        fighter->Action = MainObject::AC_STAND;
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        while (!e->isStop && e->f < c.tick) e->update();
+        ASSERT_EQ(e->f, c.tick);
+        e->paint(g);
+        g.calls.clear();
+        e->paint(g);
+        std::vector<testsupport::DrawCall> centred;
+        for (const auto& call : g.calls) {
+            if ((call.image == "e8" || call.image == "e11") && call.anchor == 3) centred.push_back(call);
+        }
+        if (c.picture.empty()) {
+            EXPECT_TRUE(centred.empty());
+        } else {
+            ASSERT_EQ(centred.size(), 1u);
+            EXPECT_EQ(centred[0].image, c.picture);
+            EXPECT_EQ(centred[0].sy, c.frame * (c.picture == "e8" ? 47 : 50));
+            EXPECT_EQ(centred[0].x, e->x);
+            EXPECT_EQ(centred[0].y, e->y);
+            EXPECT_EQ(centred[0].transform, e->Dir);
+        }
+        e->removeEff();
+    }
+}
+
+TEST_F(FighterLeapDrawTest, TheShortLeapsFistRisesWithTheLiftedAttacker) {
+    effectPicture(4, 20, 60);
+    auto e = effect(84);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    while (e->f < 2) e->update();
+    fighter->dy = 14;
+    e->paint(g);
+    g.calls.clear();
+    e->paint(g);
+    ASSERT_EQ(g.calls.size(), 1u);
+    EXPECT_EQ(g.calls[0].image, "e4");
+    EXPECT_EQ(g.calls[0].sy, 2 * 20);
+    EXPECT_EQ(g.calls[0].x, fighter->x + 16);
+    EXPECT_EQ(g.calls[0].y, fighter->y - 14 - fighter->hOne / 2 + 2);
+    e->removeEff();
+}
+
+}  // namespace

@@ -181,3 +181,39 @@ TEST_F(FighterFlurryTest, InLowGraphicsTheFlyingLevelsMakeNoFreePunchesButLevelT
 }
 
 }  // namespace
+
+namespace {
+
+class FighterFlurryDrawTest : public skilltest::ClassSkillRig {};
+
+TEST_F(FighterFlurryDrawTest, EveryCopysBurstStandsAheadAlongTheEffectsFacing) {
+    for (const int id : {85, 473}) {
+        SCOPED_TRACE(id);
+        effectPicture(1, 80, 40 * 4);
+        effectPicture(317, 90, 50 * 4);
+        effectPicture(8, 40, 47 * 3);
+        auto e = effect(id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        while (e->f < 21) e->update();
+        e->paint(g);
+        g.calls.clear();
+        e->paint(g);
+        const std::string burst = id == 473 ? "e317" : "e1";
+        std::vector<testsupport::DrawCall> bursts;
+        for (const auto& c : g.calls) {
+            if (c.image == burst) bursts.push_back(c);
+        }
+        ASSERT_EQ(bursts.size(), static_cast<size_t>(e->VecSubEff.size() + 1));
+        for (int i = 0; i < e->VecSubEff.size(); ++i) {
+            const auto& copy = e->VecSubEff.elementAt(i);
+            const auto& b = bursts[static_cast<size_t>(i)];
+            EXPECT_EQ(b.x, copy->x + 20) << "the effect faces right, whichever way the copy looks";
+            EXPECT_EQ(b.y, copy->y - fighter->hOne / 2);
+            EXPECT_EQ(b.transform, id == 473 ? copy->dir : e->Dir);
+        }
+        EXPECT_EQ(bursts.back().x, e->x);
+        e->removeEff();
+    }
+}
+
+}  // namespace

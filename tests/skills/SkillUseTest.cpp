@@ -31,13 +31,18 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         GameScreen::VecNum.removeAllElements();
+        // The id's own row steps aside for the test's five-tick one.
+        if (const auto* own = EffectRegistry::gI().skills.rowOf(kEffect)) saved = *own;
+        EffectRegistry::gI().skills.remove(kEffect);
         EffectRegistry::gI().skills.add({kEffect, "EFF_BLAZE_2", nullptr, &stepFiveTicks, nullptr});
     }
     void TearDown() override {
         EffectRegistry::gI().skills.remove(kEffect);
+        if (saved.step) EffectRegistry::gI().skills.add(saved);
         GameScreen::VecNum.removeAllElements();
         PlayerFixture::TearDown();
     }
+    EffectRegistry::Skills::Row saved;
     std::shared_ptr<Effect_Skill> live() const {
         for (const auto& e : GameScreen::vecEffect) {
             if (auto s = std::dynamic_pointer_cast<Effect_Skill>(e); s && !s->isStop) return s;

@@ -1,0 +1,136 @@
+#include "skills/BlackHoleRows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_BLACK_HOLE_1_LV5 = 402;
+constexpr int EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3 = 10030;
+
+constexpr int END_BIG_NO_DAT = 112;
+constexpr int END_EF_FASHION_HAC_AM_2 = 166;
+
+constexpr int kSoundFlame = 15;
+constexpr int kMilli = 1000;
+constexpr int16_t kHoleDataEffect = 2;
+
+template <typename Fn>
+void forEachTarget(const Effect_Skill& e, Fn fn) {
+    for (const auto& rec : e.vecObjBeFire) {
+        if (!rec) continue;
+        const auto o = MainObject::get_Object(rec->ID, rec->tem);
+        if (valid(o)) fn(o);
+    }
+}
+
+// ---- the bursting black hole ----
+
+EffectThen setUpBurstingHole(Effect_Skill& e) {
+    forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+        GameScreen::addHightDataeff(kHoleDataEffect, t->x, t->y);
+        LoadMap::timeVibrateScreen = CRes::random(6, 20);
+        impact(e, END_BIG_NO_DAT, 0, {t->x, t->y});
+        addParticle(e.VecSubEff, t->x, t->y, 0, 0, 0);
+    });
+    e.frameSuper = 4;
+    e.fRemove = 30;
+    e.vMax = 12;
+    if (const auto a = attacker(e)) e.y = a->y;
+    return EffectThen::Frame;
+}
+
+// `perCentre` sparks around every centre, the angle running on from centre to centre.
+void sparks(Effect_Skill& e, int perCentre, int angle, int step, int fRe, int kind) {
+    const int pictures = e.fraImgEff ? std::max(1, e.fraImgEff->nFrame) : 1;
+    for (const auto& c : e.VecSubEff) {
+        if (!c) continue;
+        for (int k = 0; k < perCentre; ++k) {
+            auto p = addParticle(e.VecEff, c->x * kMilli, c->y * kMilli, CRes::getcos(angle) * e.vMax,
+                                 CRes::getsin(angle) * (e.vMax / 2), fRe);
+            p->frame = kind;
+            if (kind == 1) p->fSmall = CRes::random(pictures);
+            angle = (angle + step) % 360;
+        }
+    }
+}
+
+void stepBurstingHole(Effect_Skill& e) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto& p = e.VecEff.elementAt(i);
+        if (p) p->update();
+        if (p && p->f < p->fRe) continue;
+        e.VecEff.removeElementAt(i);
+        if (p) sound(e, kSoundFlame);
+    }
+    if (e.f == 7) {
+        sound(e, kSoundFlame);
+        sparks(e, 16, 0, 22, 7, 0);
+    }
+    if (e.f == 12) {
+        sound(e, kSoundFlame);
+        addVir(e, 1, 6, 12, true);
+        sparks(e, 20, 15, 18, 12, 1);
+    }
+    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) {
+        show(e);
+        e.removeEff();
+    }
+}
+
+// ---- the spreading black hole ----
+
+// Its rings start at radius 15 and widen by 5 a frame; every ring stands twice as wide as
+// it is tall and each turns 15 degrees on from the one before.
+constexpr int kStartRadius = 15;
+constexpr int kRingPoints = 12;
+constexpr int kLastFrame = 4;
+
+void darkRing(const Effect_Skill& e, int radius, int turn) {
+    for (int k = 0; k < kRingPoints; ++k) {
+        const int a = std::min(30 * k + turn, 360);
+        impact(e, END_EF_FASHION_HAC_AM_2, 0,
+               {e.x + CRes::getcos(a) * radius * 2 / 1024, e.y + CRes::getsin(a) * radius / 1024});
+    }
+}
+
+EffectThen setUpSpreadingHole(Effect_Skill& e) {
+    if (const auto t = target(e)) {
+        e.x = t->x;
+        e.y = t->y;
+    }
+    darkRing(e, kStartRadius, 0);
+    return EffectThen::Frame;
+}
+
+void stepSpreadingHole(Effect_Skill& e) {
+    // The second and fourth frames each lay a ring.
+    if (e.f % 2 == 1) darkRing(e, kStartRadius + 5 * (e.f + 1), 15 * (e.f / 2));
+    // It lasts five frames, whatever its end frame says.
+    if (e.f >= kLastFrame) e.removeEff();
+}
+
+}  // namespace
+
+void registerBlackHoleRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>, nullptr},
+        {EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3, "EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3", &setUpSpreadingHole,
+         &capped<stepSpreadingHole>, nullptr},
+    };
+    registry.skills.add(rows);
+}

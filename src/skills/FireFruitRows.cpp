@@ -1,0 +1,250 @@
+#include "skills/FireFruitRows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_BLAZE_1 = 2;
+constexpr int EFF_BLAZE_2 = 3;
+constexpr int EFF_BLAZE_1_L2 = 228;
+constexpr int EFF_BLAZE_2_L2 = 229;
+constexpr int EFF_BLAZE_1_L2_SUPER_1 = 259;
+constexpr int EFF_BLAZE_1_L2_SUPER_2 = 260;
+constexpr int EFF_BLAZE_1_L2_SUPER_3 = 261;
+constexpr int EFF_BLAZE_2_L2_SUPER_1 = 262;
+constexpr int EFF_BLAZE_2_L2_SUPER_2 = 263;
+constexpr int EFF_BLAZE_2_L2_SUPER_3 = 264;
+
+constexpr int END_BLAZE_1 = 2;
+constexpr int END_LINE_IN = 30;
+constexpr int END_NO_DAT = 63;
+constexpr int END_ROCK_NEW = 110;
+constexpr int END_BLAZE_1_L2 = 141;
+
+constexpr int kSoundDrop = 5;
+constexpr int kSoundFlame = 15;
+// Fire balls keep their place in thousandths of a pixel.
+constexpr int kMilli = 1000;
+
+int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+
+// Every object of the effect's hit records that is still on the map.
+template <typename Fn>
+void forEachTarget(const Effect_Skill& e, Fn fn) {
+    for (const auto& rec : e.vecObjBeFire) {
+        if (!rec) continue;
+        const auto o = MainObject::get_Object(rec->ID, rec->tem);
+        if (valid(o)) fn(o);
+    }
+}
+
+// ---- the fire rain ----
+
+EffectThen setUpRain(Effect_Skill& e) {
+    e.addSoundBuff();
+    const bool super = e.typeEffect >= EFF_BLAZE_1_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_1_L2_SUPER_3;
+    e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 258 : 0);
+    e.fraImgEff = std::make_shared<FrameImage>(7, 34, 64, int8_t{2}, e.frameSuper);
+    if (e.typeEffect != EFF_BLAZE_1) {
+        e.fraImgSubEff = std::make_shared<FrameImage>(336, 74, 30, int8_t{3}, e.frameSuper);
+        e.fraImgSub2Eff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
+    }
+    e.fRemove = 30;
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 250);
+    if (const auto t = target(e)) {
+        e.toX = t->x;
+        e.toY = t->y;
+    }
+    return EffectThen::Frame;
+}
+
+void landDrop(Effect_Skill& e, const Point& d, bool upgraded) {
+    if (CRes::random(2) == 0) sound(e, kSoundDrop);
+    if (!upgraded) {
+        impact(e, END_BLAZE_1, 0, {d.x, d.y});
+    } else if (CRes::random(2) == 0) {
+        impact(e, END_BLAZE_1, 0, {d.x, d.y});
+    } else {
+        impact(e, END_BLAZE_1_L2, e.typeEffect == EFF_BLAZE_1_L2 ? 0 : e.frameSuper + 1, {d.x, d.y});
+    }
+    if (CRes::random(upgraded ? 2 : 4) == 0) {
+        impact(e, END_ROCK_NEW, 1, {d.x, d.y});
+        impact(e, END_NO_DAT, 0, {d.x, d.y + 5});
+    }
+}
+
+void stepRain(Effect_Skill& e) {
+    const bool upgraded = e.typeEffect != EFF_BLAZE_1;
+    if (upgraded) {
+        const int smokeFrames = frameCount(e.fraImgSub2Eff);
+        for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
+            const auto& p = e.VecSubEff.elementAt(i);
+            if (p) {
+                p->y += p->vy;
+                ++p->f;
+            }
+            if (!p || p->f >= smokeFrames) e.VecSubEff.removeElementAt(i);
+        }
+    }
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto d = e.VecEff.elementAt(i);
+        if (!d) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        if (upgraded) addParticle(e.VecSubEff, d->x, d->y - 30, 0, -4, 0);
+        d->update();
+        if (d->f < d->fRe) continue;
+        e.VecEff.removeElementAt(i);
+        landDrop(e, *d, upgraded);
+    }
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (upgraded && e.f >= 4 && e.f <= 26) hideLegs(e);
+    if (e.f >= 7 && e.f <= 12) liftAttacker(e, upgraded ? 40 * e.f - 240 : 30 * e.f - 180);
+    if (e.f == 14 && valid(a) && valid(t)) {
+        e.toX = t->x;
+        e.toY = t->y;
+        e.x1000 = a->x;
+        e.y1000 = a->y;
+    }
+    if (e.f >= 14 && e.f <= 26) hide(e);
+    if (e.f == 20 || e.f == 25) sound(e, kSoundFlame);
+    if (e.f >= 17 && e.f <= 25 && e.f % 2 == 1) {
+        const int drops = CRes::random(2, 4);
+        for (int n = 0; n < drops; ++n) {
+            const int vy = CRes::random(25, 35);
+            const int dx = e.toX + CRes::random_Am(0, 50);
+            const int dy = e.toY + CRes::random_Am(0, 20) - 3 * vy + 5;
+            auto d = addParticle(e.VecEff, dx, dy, 0, vy, 3);
+            d->frame = CRes::random(frameCount(e.fraImgEff));
+        }
+    }
+    if (e.f == 19 || e.f == 25) {
+        knock(e, 0, t);
+        addVir(e, 1, 6, 12, false);
+    }
+    if (e.f == 27) {
+        liftAttacker(e, 80);
+        show(e);
+        if (upgraded) showLegs(e);
+    }
+    if (e.f >= 28 && e.f <= 30) liftAttacker(e, 620 - 20 * e.f);
+    if (e.f >= e.fRemove) {
+        show(e);
+        e.removeEff();
+    }
+}
+
+// ---- the fire burst ----
+
+EffectThen setUpBurst(Effect_Skill& e) {
+    e.addSoundBuff();
+    const bool super = e.typeEffect >= EFF_BLAZE_2_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_2_L2_SUPER_3;
+    e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 261 : 0);
+    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
+    e.fraImgSubEff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(224, 22, 28, int8_t{5}, e.frameSuper);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(38, 50, 80, int8_t{3}, e.frameSuper);
+    e.fRemove = 30;
+    e.vMax = 12;
+    if (const auto a = attacker(e)) {
+        e.y = a->y;
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, 1200);
+    }
+    return EffectThen::Frame;
+}
+
+// A ring of `count` flames from the effect's point, the angle running on by `step`.
+void flames(Effect_Skill& e, int count, int first, int step, int fRe, int kind) {
+    for (int k = 0; k < count; ++k) {
+        const int angle = (first + step * k) % 360;
+        auto p = addParticle(e.VecEff, e.x * kMilli, e.y * kMilli, CRes::getcos(angle) * e.vMax,
+                             CRes::getsin(angle) * (e.vMax / 2), fRe);
+        p->frame = kind;
+        if (kind == 1) p->fSmall = CRes::random(frameCount(e.fraImgEff));
+    }
+}
+
+void stepBurst(Effect_Skill& e) {
+    const bool plain = e.typeEffect == EFF_BLAZE_2;
+    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
+        const auto& p = e.VecSubEff.elementAt(i);
+        if (p) p->update();
+        if (!p || (p->frame == 0 && p->f > 9) || (p->frame == 1 && p->f >= p->fRe)) e.VecSubEff.removeElementAt(i);
+    }
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto fl = e.VecEff.elementAt(i);
+        if (!fl) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        fl->update();
+        if (fl->frame == 1 && e.f % 4 == 0) {
+            const int age = CRes::random(3);
+            auto ember = addParticle(e.VecSubEff, fl->x / kMilli, fl->y / kMilli, 0, 0, age + CRes::random(8, 10));
+            ember->frame = 1;
+            ember->f = age;
+        }
+        if (fl->f >= fl->fRe) {
+            e.VecEff.removeElementAt(i);
+            sound(e, kSoundFlame);
+        }
+    }
+    if (e.f >= 0 && e.f <= 10 && CRes::random(2) == 0) {
+        const int px = e.x + CRes::random_Am_0(10);
+        const int py = e.y - CRes::random(20) - 10;
+        addParticle(e.VecSubEff, px, py, CRes::random_Am_0(3), -CRes::random(3, 7), 0)->frame = 0;
+    }
+    if (e.f == 15) {
+        sound(e, kSoundFlame);
+        const int count = plain ? 12 : 16;
+        flames(e, count, 0, 360 / count, 7, 0);
+    }
+    if (e.f == 20) {
+        sound(e, kSoundFlame);
+        addVir(e, 1, 6, 12, true);
+        const int count = plain ? 16 : 20;
+        flames(e, count, 15, 360 / count, 12, 1);
+    }
+    if (e.f == 23 && !plain) {
+        sound(e, kSoundFlame);
+        addVir(e, 1, 6, 12, true);
+        flames(e, 24, 30, 15, 16, 1);
+    }
+    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& o) { knock(e, 1, o); });
+    if (e.f >= e.fRemove && e.VecEff.size() == 0 && e.VecSubEff.size() == 0) {
+        show(e);
+        e.removeEff();
+    }
+}
+
+}  // namespace
+
+void registerFireFruitRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_BLAZE_2, "EFF_BLAZE_2", &setUpBurst, &capped<stepBurst>, nullptr},
+        {EFF_BLAZE_2_L2, "EFF_BLAZE_2_L2", &setUpBurst, &capped<stepBurst>, nullptr},
+        {EFF_BLAZE_2_L2_SUPER_1, "EFF_BLAZE_2_L2_SUPER_1", &setUpBurst, &capped<stepBurst>, nullptr},
+        {EFF_BLAZE_2_L2_SUPER_2, "EFF_BLAZE_2_L2_SUPER_2", &setUpBurst, &capped<stepBurst>, nullptr},
+        {EFF_BLAZE_2_L2_SUPER_3, "EFF_BLAZE_2_L2_SUPER_3", &setUpBurst, &capped<stepBurst>, nullptr},
+    };
+    registry.skills.add(rows);
+}

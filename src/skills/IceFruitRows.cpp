@@ -1,0 +1,223 @@
+#include "skills/IceFruitRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "ui/Point_Focus.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_GLACIER_1 = 4;
+constexpr int EFF_GLACIER_2 = 5;
+constexpr int EFF_GLACIER_1_L2 = 230;
+constexpr int EFF_GLACIER_2_L2 = 231;
+
+constexpr int END_GLACIER_1 = 14;
+constexpr int END_ICE = 17;
+constexpr int END_LINE_IN = 30;
+constexpr int END_GLACIER_2 = 88;
+constexpr int END_ROCK_NEW = 110;
+constexpr int END_GLACIER_2_L2 = 142;
+
+constexpr int kSoundShard = 15;
+// Nearer than this, the upgraded ice shot bursts on both sides of its target.
+constexpr int kNearBurst = 60;
+
+// The ice field's frame by tick; -1 draws none.
+const std::vector<int> kFieldFrames = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3,
+                                       3,  3,  3,  3,  3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+
+template <typename Fn>
+void forEachTarget(const Effect_Skill& e, Fn fn) {
+    for (const auto& rec : e.vecObjBeFire) {
+        if (!rec) continue;
+        const auto o = MainObject::get_Object(rec->ID, rec->tem);
+        if (valid(o)) fn(o);
+    }
+}
+
+void mist(Effect_Skill& e) {
+    const int px = e.x + CRes::random_Am_0(15);
+    const int py = e.y - CRes::random(20);
+    addParticle(e.VecSubEff, px, py, CRes::random_Am_0(3), -CRes::random(3, 7), 10);
+}
+
+void startFromFeet(Effect_Skill& e) {
+    e.addSoundBuff();
+    if (const auto a = attacker(e)) {
+        e.y = a->y;
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, 1200);
+    }
+    e.fRemove = 30;
+}
+
+// ---- the ice field ----
+
+EffectThen setUpField(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(37, 31, 74);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(40, 63, 20);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
+    e.mframe = kFieldFrames;
+    startFromFeet(e);
+    return EffectThen::Frame;
+}
+
+// A shard that waits `delay` ticks, then falls somewhere over the attacker's half screen.
+void skyShard(Effect_Skill& e, const MainObject& a, int delay) {
+    const int vy = CRes::random(30, 40);
+    const int dis = CRes::random(25, 35);
+    const int sx = a.x + CRes::random_Am_0(std::max(2, MotherCanvas::w / 2));
+    auto s = addParticle(e.VecEff, sx, a.y - 4 * vy - 60, 0, vy, 0);
+    s->dis = dis;
+    s->fSmall = delay;
+    s->frame = 0;
+    s->fRe = delay + CRes::random(3) + 5;
+}
+
+void stepField(Effect_Skill& e) {
+    const bool upgraded = e.typeEffect == EFF_GLACIER_1_L2;
+    stepParticles(e.VecSubEff);
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto s = e.VecEff.elementAt(i);
+        if (!s) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        if (s->f < s->fSmall) {
+            ++s->f;
+            continue;
+        }
+        if (upgraded) {
+            auto m = addParticle(e.VecSubEff, s->x, s->y - 25, 0, -4, 6);
+            m->f = CRes::random(2);
+        }
+        s->update();
+        if (s->frame == 0 && s->f >= s->fRe) {
+            s->vy = 0;
+            s->frame = 1;
+            s->f = 0;
+            s->fRe = CRes::random(10, 12);
+            impact(e, END_ICE, CRes::random(20, 30), {s->x, s->y});
+            if (CRes::random(2) == 0) impact(e, END_ROCK_NEW, 2, {s->x, s->y});
+        } else if (s->frame == 1 && s->f >= s->fRe) {
+            impact(e, END_GLACIER_1, 0, {s->x, s->y});
+            e.VecEff.removeElementAt(i);
+        }
+    }
+    if (e.f >= 0 && e.f <= 25 && CRes::random(4) == 0) mist(e);
+    const auto a = attacker(e);
+    if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);
+    if (e.f == 20) {
+        sound(e, kSoundShard);
+        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+            const int vy = CRes::random(30, 40);
+            const int dis = CRes::random(25, 35);
+            auto s = addParticle(e.VecEff, t->x, t->y + CRes::random(5) - 4 * vy, 0, vy, 4);
+            s->dis = dis;
+            s->frame = 0;
+        });
+        if (valid(a)) {
+            for (const int delay : {0, 3, 6, 9, 12}) skyShard(e, *a, delay);
+        }
+    }
+    if (e.f == 24) {
+        addVir(e, 1, 6, 12, true);
+        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+}
+
+// ---- the ice shot ----
+
+EffectThen setUpShot(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(5, 80, 50);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
+    e.fraImgSubEff = std::make_shared<FrameImage>(43, 84, 110);
+    startFromFeet(e);
+    e.vMax = 10;
+    return EffectThen::Frame;
+}
+
+int sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+void landShot(Effect_Skill& e, const Point& s) {
+    const auto a = attacker(e);
+    const auto t = target(e);
+    knock(e, 1, t);
+    if (e.typeEffect == EFF_GLACIER_2_L2) {
+        if (!valid(a) || !valid(t) || a->getDistance(t->x, t->y) >= kNearBurst) {
+            const int v = sign(s.vy);
+            impact(e, END_GLACIER_2_L2, 0, {s.x - 40 * e.am_duong, s.y - 15 * v + 8});
+            impact(e, END_GLACIER_2_L2, 1, {s.x - 20 * e.am_duong, s.y - 7 * v + 8});
+        } else {
+            impact(e, END_GLACIER_2_L2, 1, {s.x - 30, s.y + 8});
+            impact(e, END_GLACIER_2_L2, 1, {s.x + 30, s.y + 8});
+        }
+    }
+    impact(e, END_GLACIER_2, 0, {s.x, s.y + 8});
+    addVir(e, 2, 6, 12, true);
+}
+
+void stepShot(Effect_Skill& e) {
+    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
+        const auto& p = e.VecSubEff.elementAt(i);
+        if (p) p->update();
+        if (!p || p->f > 9) e.VecSubEff.removeElementAt(i);
+    }
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto s = e.VecEff.elementAt(i);
+        if (!s) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        s->update();
+        addParticle(e.VecSubEff, s->x, s->y, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
+        if (s->f < s->fRe) continue;
+        e.VecEff.removeElementAt(i);
+        landShot(e, *s);
+    }
+    if (e.f >= 0 && e.f <= 15 && CRes::random(4) == 0) {
+        const int px = e.x + CRes::random_Am_0(15);
+        const int py = e.y - CRes::random(20);
+        addParticle(e.VecSubEff, px, py, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
+    }
+    if (e.f == 18) {
+        if (const auto t = target(e); valid(t)) {
+            e.toX = t->x;
+            e.toY = t->y;
+        }
+        const int sx = e.x + 75 * e.am_duong;
+        const auto way = e.create_Speed(e.toX - sx, e.toY - e.y, std::make_shared<Point_Focus>(), sx, e.y, e.toX, e.toY);
+        auto shot = addParticle(e.VecEff, sx, e.y, way->vx, way->vy, way->fRe);
+        shot->x2 = e.toX;
+        shot->y2 = e.toY;
+        addVir(e, 2, 6, 12, true);
+        impact(e, END_ROCK_NEW, 2, {sx, e.y});
+        impact(e, END_ROCK_NEW, 2, {sx, e.y});
+    }
+    if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
+}
+
+}  // namespace
+
+void registerIceFruitRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, nullptr},
+        {EFF_GLACIER_1_L2, "EFF_GLACIER_1_L2", &setUpField, &capped<stepField>, nullptr},
+        {EFF_GLACIER_2, "EFF_GLACIER_2", &setUpShot, &capped<stepShot>, nullptr},
+        {EFF_GLACIER_2_L2, "EFF_GLACIER_2_L2", &setUpShot, &capped<stepShot>, nullptr},
+    };
+    registry.skills.add(rows);
+}

@@ -1,0 +1,316 @@
+#include "skills/SmokeFruitRows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "scene/LoadMap.h"
+#include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "ui/Point_Focus.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_VAPOR_1 = 6;
+constexpr int EFF_VAPOR_2 = 10;
+constexpr int EFF_MON_VAPOR_1 = 13;
+constexpr int EFF_MON_VAPOR_2 = 18;
+constexpr int EFF_VAPOR_1_L2 = 232;
+constexpr int EFF_VAPOR_2_L2 = 234;
+constexpr int EFF_SNOW_DOWN = 258;
+
+constexpr int END_SMOKE_1 = 18;
+constexpr int END_LINE_IN = 30;
+constexpr int END_FIGHTER_S1_FINAL = 54;
+constexpr int END_NO_DAT = 63;
+constexpr int END_PARTICAL_VL = 108;
+constexpr int END_ROCK_NEW = 110;
+constexpr int END_VAPOR_L2 = 146;
+
+constexpr int kSoundDrop = 5;
+constexpr int kSoundHowl = 3;
+constexpr int kSoundKick = 14;
+constexpr int kSoundFlame = 15;
+constexpr int kSoundShot = 19;
+constexpr int kSoundFist = 32;
+
+int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+
+template <typename Fn>
+void forEachTarget(const Effect_Skill& e, Fn fn) {
+    for (const auto& rec : e.vecObjBeFire) {
+        if (!rec) continue;
+        const auto o = MainObject::get_Object(rec->ID, rec->tem);
+        if (valid(o)) fn(o);
+    }
+}
+
+// A bolt from A to B at the effect's speed: it arrives when its f reaches its fRe.
+std::shared_ptr<Point> bolt(Effect_Skill& e, int ax, int ay, int bx, int by) {
+    const auto way = e.create_Speed(bx - ax, by - ay, std::make_shared<Point_Focus>(), ax, ay, bx, by);
+    auto p = addParticle(e.VecEff, ax, ay, way->vx, way->vy, way->fRe);
+    p->x2 = bx;
+    p->y2 = by;
+    return p;
+}
+
+void puff(Effect_Skill& e, int px, int py, int vx, int vy, int life) { addParticle(e.VecSubEff, px, py, vx, vy, life); }
+
+// A rising puff of the effect's own cloud.
+void cloudPuff(Effect_Skill& e) {
+    const int px = e.x + CRes::random_Am_0(15);
+    const int py = e.y + CRes::random(20);
+    const int vx = CRes::random_Am_0(3);
+    const int vy = -CRes::random(3, 7);
+    puff(e, px, py, vx, vy, CRes::random(6, 10));
+}
+// The puff a flying bolt leaves where it is.
+void boltPuff(Effect_Skill& e, const Point& b) {
+    const int vy = -CRes::random(1, 3);
+    puff(e, b.x, b.y, 0, vy, CRes::random(3, 6));
+}
+
+bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSubEff.size() == 0; }
+
+// Walks the bolts of VecEff: each flies a step, `fly` sees it, and one that has arrived is
+// handed to `land` and dropped.
+template <typename Fly, typename Land>
+void flyBolts(Effect_Skill& e, Fly fly, Land land) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto b = e.VecEff.elementAt(i);
+        if (!b) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        b->update();
+        fly(*b);
+        if (b->f < b->fRe) continue;
+        e.VecEff.removeElementAt(i);
+        land(*b);
+    }
+}
+
+// ---- the smoke fist ----
+
+EffectThen setUpFist(Effect_Skill& e) {
+    e.addSoundBuff();
+    e.fraImgEff = std::make_shared<FrameImage>(58, 40, 27);
+    e.fraImgSubEff = std::make_shared<FrameImage>(57, 42, 50, 32, 38);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(61, 24, 30);
+    if (e.typeEffect == EFF_VAPOR_1_L2) e.fraImgSub3Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fRemove = 30;
+    e.vMax = 12;
+    return EffectThen::Frame;
+}
+
+void stepFist(Effect_Skill& e) {
+    const bool upgraded = e.typeEffect == EFF_VAPOR_1_L2;
+    stepParticles(e.VecSubEff);
+    const int n = frameCount(e.fraImgSubEff);
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto s = e.VecEff.elementAt(i);
+        if (!s) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        const bool flying = s->f < s->fRe;
+        if (flying) {
+            s->update();
+            if (s->f >= s->fRe) {
+                // It stands still at its end from here on.
+                s->x = s->x2;
+                s->y = s->y2;
+            }
+        }
+        if (upgraded && e.f % 2 == 0 && !MotherCanvas::lowGraphic) {
+            addParticle(e.VecSubEff, s->x, s->y, 0, 0, 7)->frame = 1;
+        }
+        const int px = s->x + CRes::random_Am_0(5);
+        const int vy = -CRes::random(1, 4);
+        puff(e, px, s->y, 0, vy, CRes::random(4, 7));
+        ++s->frame;
+        if (flying) s->frame = std::min(s->frame, 2 * (n - 1));
+        if (flying || s->frame < n) continue;
+        knock(e, 2, target(e));
+        sound(e, kSoundFlame);
+        impact(e, END_SMOKE_1, 0, {s->x, s->y});
+        impact(e, END_PARTICAL_VL, 4, {s->x, s->y});
+        impact(e, END_FIGHTER_S1_FINAL, 3, {e.toX, e.toY});
+        if (upgraded) impact(e, END_VAPOR_L2, 0, {e.toX, e.toY});
+        e.VecEff.removeElementAt(i);
+    }
+    if ((e.f >= 0 && e.f <= 10) || (e.f >= 21 && e.f <= 25)) {
+        if (CRes::random(4) == 0) cloudPuff(e);
+    } else if (e.f >= 11 && e.f <= 20 && CRes::random(2) == 0) {
+        const int px = e.x + CRes::random_Am_0(15) - 10 * e.am_duong;
+        const int py = e.y + CRes::random(20);
+        const int vx = CRes::random_Am_0(4);
+        const int vy = -CRes::random(4, 8);
+        puff(e, px, py, vx, vy, CRes::random(8, 14));
+    }
+    if (e.f == 24) {
+        sound(e, kSoundFist);
+        if (const auto t = target(e); valid(t)) {
+            e.toX = t->x;
+            e.toY = t->y - t->hOne / 2;
+        }
+        bolt(e, e.x, e.y, e.toX, e.toY);
+        addVir(e, 5, 6, 12, true);
+    }
+    if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
+}
+
+// ---- smoke bolts from the sky ----
+
+EffectThen setUpSkyBolts(Effect_Skill& e) {
+    e.addSoundBuff();
+    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
+    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 50, 40);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(65, 59, 65);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
+    if (e.typeEffect == EFF_VAPOR_2_L2) e.fraImgSub4Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fRemove = 30;
+    e.vMax = 26;
+    return EffectThen::Frame;
+}
+
+void skyWave(Effect_Skill& e) {
+    sound(e, kSoundFlame);
+    const int d = CRes::random_Am_0(30);
+    const int h = CRes::random_Am_0(20);
+    forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+        const int bx = t->x + CRes::random_Am_0(15);
+        const int by = t->y + CRes::random_Am_0(10);
+        bolt(e, e.x + d - 40 * e.am_duong, e.y + h - 160, bx, by);
+    });
+}
+
+void stepSkyBolts(Effect_Skill& e) {
+    const bool upgraded = e.typeEffect == EFF_VAPOR_2_L2;
+    const bool afterimages = upgraded && !MotherCanvas::lowGraphic;
+    stepParticles(e.VecSubEff);
+    flyBolts(
+        e,
+        [&](const Point& b) {
+            if (afterimages) addParticle(e.VecSubEff, b.x, b.y, 0, 0, 3)->frame = 1;
+            boltPuff(e, b);
+        },
+        [&](const Point& b) {
+            LoadMap::timeVibrateScreen = CRes::random(6, 12);
+            impact(e, END_SMOKE_1, 0, {b.x, b.y});
+            impact(e, END_NO_DAT, 0, {b.x, b.y});
+            impact(e, END_ROCK_NEW, 0, {b.x, b.y});
+        });
+    if (e.f >= 0 && e.f <= 5 && CRes::random(3) == 0) cloudPuff(e);
+    if (e.f == 8) hideLegs(e);
+    if (e.f == 10) hide(e);
+    if (e.f == 15 || e.f == 20 || (afterimages && (e.f == 12 || e.f == 17))) skyWave(e);
+    if (e.f == 26) {
+        liftAttacker(e, 0);
+        show(e);
+        showLegs(e);
+    }
+    if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
+}
+
+// ---- the monster's smoke rain ----
+
+EffectThen setUpRain(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
+    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 51, 43);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(86, 32, 79);
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
+    e.fRemove = 20;
+    e.vMax = 26;
+    return EffectThen::Frame;
+}
+
+void stepRain(Effect_Skill& e) {
+    stepParticles(e.VecSubEff);
+    flyBolts(
+        e, [&](const Point& b) { boltPuff(e, b); },
+        [&](const Point& b) {
+            sound(e, kSoundDrop);
+            addVir(e, 5, 5, 10, false);
+            impact(e, END_SMOKE_1, 0, {b.x, b.y});
+        });
+    if (e.f >= 0 && e.f <= 7 && CRes::random(4) == 0) cloudPuff(e);
+    if (e.f == 9) hideLegs(e);
+    if (e.f == 11) {
+        sound(e, kSoundHowl);
+        hide(e);
+    }
+    if (e.f == 15) {
+        const int d = CRes::random_Am_0(20);
+        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+            const int bx = t->x + CRes::random_Am_0(15);
+            const int by = t->y + CRes::random_Am_0(10);
+            bolt(e, t->x, e.y + d - 160, bx, by);
+        });
+    }
+    if (e.f == 18) {
+        liftAttacker(e, 0);
+        show(e);
+        showLegs(e);
+    }
+    if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
+}
+
+// ---- the monster's smoke shot ----
+
+EffectThen setUpShot(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(86, 32, 79);
+    e.fraImgSubEff = std::make_shared<FrameImage>(87, 35, 35, 28, 28);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
+    e.fRemove = 20;
+    e.frame = e.Dir == MainObject::DIR_RIGHT ? 6 : 5;
+    e.vMax = 14;
+    return EffectThen::Frame;
+}
+
+void stepShot(Effect_Skill& e) {
+    const int trailFrames = frameCount(e.fraImgSubEff);
+    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
+        const auto& p = e.VecSubEff.elementAt(i);
+        if (p) ++p->f;
+        if (!p || p->f / 2 >= trailFrames) e.VecSubEff.removeElementAt(i);
+    }
+    flyBolts(
+        e,
+        [&](const Point& b) {
+            if (e.f % 2 == 0) addParticle(e.VecSubEff, b.x, b.y, 0, 0, 0);
+        },
+        [&](const Point& b) {
+            sound(e, kSoundKick);
+            impact(e, END_SMOKE_1, 0, {b.x, b.y});
+        });
+    if (e.f == 8) {
+        sound(e, kSoundShot);
+        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
+    }
+    if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
+}
+
+}  // namespace
+
+void registerSmokeFruitRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, nullptr},
+        {EFF_VAPOR_1_L2, "EFF_VAPOR_1_L2", &setUpFist, &capped<stepFist>, nullptr},
+        {EFF_VAPOR_2, "EFF_VAPOR_2", &setUpSkyBolts, &capped<stepSkyBolts>, nullptr},
+        {EFF_VAPOR_2_L2, "EFF_VAPOR_2_L2", &setUpSkyBolts, &capped<stepSkyBolts>, nullptr},
+        {EFF_MON_VAPOR_1, "EFF_MON_VAPOR_1", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_SNOW_DOWN, "EFF_SNOW_DOWN", &setUpRain, &capped<stepRain>, nullptr},
+        {EFF_MON_VAPOR_2, "EFF_MON_VAPOR_2", &setUpShot, &capped<stepShot>, nullptr},
+    };
+    registry.skills.add(rows);
+}
