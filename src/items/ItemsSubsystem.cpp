@@ -8,6 +8,7 @@
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
 #include "items/ItemPictures.h"
+#include "items/QuestMessages.h"
 #include "items/ShopMessages.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -41,7 +42,8 @@ void makeCharacterTabs() {
 const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
-        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes},
+        .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes,
+                   &QuestMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,
