@@ -13,6 +13,7 @@ namespace worldserver {
 namespace {
 
 constexpr int16_t kChandler = 4;
+constexpr int16_t kFollower = 1;
 constexpr int8_t kShopKind = 0;
 constexpr int8_t CAT_POTION = 4;
 constexpr int16_t kSalve = 2;
@@ -38,9 +39,10 @@ void offeredRecord(BodyWriter& w) {
     w.byte(kKillGoal).utf("Drive three sand crabs off the quay.").utf("Pebble Wharf").shortv(1);
 }
 
+// Under way, the quest is Bà Lụa's to follow: the chandler's talk menu offers only her shop.
 void runningRecord(BodyWriter& w) {
-    w.shortv(kQuest).byte(kSide).byte(1).utf("Salt for the Lamps").shortv(kChandler);
-    w.utf("Three crabs, no more, no less.").utf("Drive three sand crabs off the quay.");
+    w.shortv(kQuest).byte(kSide).byte(1).utf("Salt for the Lamps").shortv(kFollower);
+    w.utf("Three crabs, the chandler said.").utf("Drive three sand crabs off the quay.");
     w.byte(1).byte(kKillGoal).shortv(kCrab).shortv(kCrabsWanted).shortv(0);
     w.utf("Pebble Wharf").shortv(1);
 }
