@@ -8,7 +8,9 @@
 #include "ActorTestSupport.h"
 #include "items/MainQuest.h"
 #include "net/Cmd_Message.h"
+#include "net/RequestCapture.h"
 #include "scene/GameScreen.h"
+#include "base/ArrayCast.h"
 #include "scene/LoadMap.h"
 #include "world/NPC.h"
 #include "world/Player.h"
@@ -22,8 +24,8 @@ using actortest::Body;
 using actortest::deliver;
 
 // A strip NPC standing at (x, y) with a square footprint of that side.
-Body& npcAt(Body& b, int id, int x, int y, int side) {
-    return b.s(id).t("Oriel").t("Trade").t("Fair winds").s(x).s(y).b(NPC::NPC_PERSON).b(-1).b(side).b(side).b(0).b(5).b(2);
+Body& npcAt(Body& b, int id, int x, int y, int side, int person = NPC::NPC_PERSON) {
+    return b.s(id).t("Oriel").t("Trade").t("Fair winds").s(x).s(y).b(person).b(-1).b(side).b(side).b(0).b(5).b(2);
 }
 
 class NpcFootprintTest : public ActorFixture {
@@ -111,6 +113,50 @@ TEST_F(NpcFootprintTest, EveryNewNpcShowsTheMarkItsQuestsGiveIt) {
     list({{1, 60}, {2, 150}});
     EXPECT_EQ(MainObject::get_Object(1, MainObject::CAT_NPC)->typeQuest, 0);
     EXPECT_EQ(MainObject::get_Object(2, MainObject::CAT_NPC)->typeQuest, 3);
+}
+
+TEST_F(NpcFootprintTest, AnNpcOfTheMapLeftFreesNothingOnTheNextMap) {
+    list({{1, 60}});
+    // The next map, of the same size, has a wall where the NPC stood and open ground elsewhere.
+    LoadMap::mLockMap = {10, 20};
+    auto next = newSbyteArray();
+    for (int v : {10, 6, 0}) next->push_back(static_cast<int8_t>(v));
+    for (int i = 0; i < 60; ++i) next->push_back(static_cast<int8_t>(i == 2 * 10 + 2 ? 25 : 1));
+    ASSERT_TRUE(LoadMap::loadmap(next));
+    ASSERT_EQ(rows(), ".x...|.....");
+    // The NPC list of the new map takes the old NPC away.
+    list({});
+    EXPECT_EQ(rows(), ".x...|.....");
+    LoadMap::mLockMap.clear();
+}
+
+TEST_F(NpcFootprintTest, PartFlagsSayWhichIdsFollowAndOneCrewRequestGoesPerList) {
+    requests::RequestCapture capture;
+    Body b;
+    b.b(3);
+    // Worn parts 1, 0, 1: two ids follow, the middle slot stays empty.
+    b.s(1).t("Oriel").t("Trade").t("Fair winds").s(60).s(60).b(NPC::NPC_CLAN_DAO).b(-1).b(0).b(0).b(1);
+    b.s(12).s(13).b(3).b(1).s(70).b(0).b(1).s(71);
+    npcAt(b, 2, 150, 60, 0, NPC::NPC_CLAN_DAO);
+    npcAt(b, 3, 200, 60, 0);
+    deliver(Cmd_Message::LIST_NPC, b);
+    const auto keeper = MainObject::get_Object(1, MainObject::CAT_NPC);
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->weapon, 70);
+    EXPECT_EQ(keeper->hat, -1);
+    // The records after it are read where they start.
+    const auto second = std::dynamic_pointer_cast<NPC>(MainObject::get_Object(2, MainObject::CAT_NPC));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->isPerson, NPC::NPC_CLAN_DAO);
+    ASSERT_TRUE(MainObject::get_Object(3, MainObject::CAT_NPC));
+    EXPECT_EQ(MainObject::get_Object(3, MainObject::CAT_NPC)->x, 200);
+    int crew = 0;
+    for (const auto& sent : capture.sent()) crew += sent.command == Cmd_Message::GET_INFO_CLAN_DAO;
+    EXPECT_EQ(crew, 1) << "two island keepers, one request";
+    // An empty list leaves the map without NPCs.
+    deliver(Cmd_Message::LIST_NPC, Body().b(0));
+    EXPECT_FALSE(MainObject::get_Object(1, MainObject::CAT_NPC));
+    EXPECT_FALSE(MainObject::get_Object(3, MainObject::CAT_NPC));
 }
 
 }  // namespace
