@@ -9,6 +9,7 @@
 #include "items/ItemMessages.h"
 #include "items/MarketMessages.h"
 #include "items/ItemPictures.h"
+#include "items/QuestMessages.h"
 #include "items/ShopMessages.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -43,7 +44,7 @@ const Subsystem& itemsSubsystem() {
     static const Subsystem items{
         .folder = "items",
         .routes = {&BagMessages::registerRoutes, &EquipMessages::registerRoutes, &ShopMessages::registerRoutes,
-                   &MarketMessages::registerRoutes},
+                   &MarketMessages::registerRoutes, &QuestMessages::registerRoutes},
         .dataKinds = {&ItemMessages::registerDataKinds},
         .commands = {&ItemCommands::registerCommands},
         .fillHooks = &fillItemHooks,

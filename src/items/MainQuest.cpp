@@ -10,8 +10,14 @@
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
+#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "ui/RunWord.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "world/CatalogyMonster.h"
 #include "world/MainMonster.h"
 #include "world/Player.h"
 #include "world/TableBlob.h"
@@ -41,13 +47,156 @@ std::string MainQuest::progressText() {
             text += "\n " + T::mucdoHoanthanh;
             first = false;
         }
-        if (goal->typeQuest == DataQuest::KILL && goal->nameItem.empty()) goal->loadNameAgain();
+        if (goal->typeQuest == DataQuest::KILL && goal->nameItem.empty()) nameKillGoal(*goal);
         text += "\n  " + goal->nameItem + ": " + std::to_string(goal->numCur) + "/" + std::to_string(goal->numMax);
     }
     return text;
 }
 
-void MainQuest::beginQuest(int idNpc) { (void)idNpc; }
+MainQuest::MainQuest(int16_t id) { ID = id; }
+
+void MainQuest::nameKillGoal(DataQuest& goal) {
+    if (goal.typeQuest == DataQuest::KILL) goal.nameItem = MainMonster::getCatalogyMonster(goal.IDItem)->name;
+}
+
+namespace {
+
+// Talk commands report here rather than to the quest: a quest message may replace the quest
+// while its talk box is open, and a command chosen then must find nothing.
+class QuestTalkListener : public AvMain {
+public:
+    static QuestTalkListener& gI() {
+        static QuestTalkListener listener;
+        return listener;
+    }
+    std::weak_ptr<MainQuest> quest;
+    void commandPointer(int index, int subIndex) override {
+        if (auto q = quest.lock()) q->commandPointer(index, subIndex);
+    }
+};
+
+std::shared_ptr<Menu> talkMenu() {
+    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
+    return GameCanvas::menu;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> MainQuest::splitTalk(const std::string& script) {
+    std::vector<std::string> steps;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = script.find('>', from);
+        if (at == std::string::npos) {
+            steps.push_back(script.substr(from));
+            return steps;
+        }
+        steps.push_back(script.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+bool MainQuest::isPlayerStep(const std::string& step) {
+    const std::string t = trimmed(step);
+    return !t.empty() && t[0] == '0';
+}
+
+bool MainQuest::levelAllows() const {
+    const int level = GameScreen::player ? GameScreen::player->Lv : 0;
+    return statusQuest != OFFERED || level >= lvRequest || typeMainSub != MAIN;
+}
+
+std::shared_ptr<MainQuest> MainQuest::getQuest(int id) {
+    return Player::vecQuest ? getQuest(id, *Player::vecQuest) : nullptr;
+}
+
+void MainQuest::beginQuest(int idNpc) {
+    step = 0;
+    if (idNpc == idNPC) {
+        if (statusQuest == OFFERED || statusQuest == FINISHED) {
+            commandPointer(CMD_NEXT, 0);
+        } else if (statusQuest == RUNNING) {
+            if (auto npc = MainObject::get_Object(idNPC, MainObject::CAT_NPC)) npc->strChatPopup = strNhacNho;
+        }
+    } else if (idNpc == idNPC_Sub && statusQuest == FINISHED) {
+        if (auto npc = MainObject::get_Object(idNPC_Sub, MainObject::CAT_NPC)) npc->strChatPopup = strNhacNho;
+    }
+}
+
+void MainQuest::nextStep() {
+    const auto npc = MainObject::get_Object(idNPC, MainObject::CAT_NPC);
+    if (!npc) return;
+    if (!mstrTalk) {
+        const std::string script =
+            levelAllows() ? strTalk : T::strQuestDe + std::to_string(lvRequest) + ".";
+        mstrTalk = std::make_shared<std::vector<std::string>>(splitTalk(script));
+    }
+    if (step < 0 || static_cast<size_t>(step) >= mstrTalk->size()) return;
+    const std::string& current = (*mstrTalk)[static_cast<size_t>(step)];
+    const std::string words = current.empty() ? "" : current.substr(1);
+    int speaker = idNPC;
+    int8_t kind = MainObject::CAT_NPC;
+    if (isPlayerStep(current)) {
+        npc->chat = nullptr;
+        if (GameScreen::player) {
+            GameScreen::player->chat = nullptr;
+            speaker = GameScreen::player->ID;
+        }
+        kind = MainObject::CAT_PLAYER;
+    } else if (GameScreen::player) {
+        GameScreen::player->chat = nullptr;
+    }
+    auto cmds = std::make_shared<mVector<std::shared_ptr<iCommand>>>();
+    cmds->addElement(setCmd());
+    talkMenu()->startAt_NPC_Quest(cmds, words, speaker, kind, true, 0);
+    ++step;
+}
+
+std::shared_ptr<iCommand> MainQuest::setCmd() {
+    auto& listener = QuestTalkListener::gI();
+    listener.quest = std::dynamic_pointer_cast<MainQuest>(shared_from_this());
+    const bool more = mstrTalk && static_cast<size_t>(step) + 1 < mstrTalk->size();
+    const int index = more ? CMD_NEXT : (statusQuest == FINISHED ? CMD_RETURN : CMD_ACCEPT);
+    return std::make_shared<iCommand>(T::next + " >>", index, &listener);
+}
+
+void MainQuest::commandPointer(int index, int subIndex) {
+    (void)subIndex;
+    switch (index) {
+        case CMD_NEXT: {
+            const auto& menu = GameCanvas::menuCur;
+            // The first press only completes the words still being typed.
+            if (step > 0 && menu && menu->runText && !menu->runText->nextDlgStep()) return;
+            nextStep();
+            break;
+        }
+        case CMD_ACCEPT:
+            if (GameCanvas::menuCur) GameCanvas::menuCur->doCloseMenu();
+            if (levelAllows()) {
+                GlobalService::quest(1, ID);
+                GameCanvas::end_Dialog();
+                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+            } else {
+                GameCanvas::end_Dialog();
+            }
+            break;
+        case CMD_RETURN:
+            if (GameCanvas::menuCur) GameCanvas::menuCur->doCloseMenu();
+            GlobalService::quest(4, ID);
+            GameCanvas::end_Dialog();
+            GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+            Player::idNPCQuestCur = static_cast<int16_t>(idNPC);
+            break;
+        default: break;
+    }
+}
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "world/MainItemMap.h"
 #include "world/MainMonster.h"
 #include "world/MainObject.h"
+#include "world/NPC.h"
 #include "world/ObjMove.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
@@ -521,6 +522,7 @@ void GameScreen::update() {
             }
             if (isPvPNew && !objPvPNew && o != player) objPvPNew = o;
         } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
+            if (const auto npc = std::dynamic_pointer_cast<NPC>(o)) npc->freeFootprint();
             vecPlayers.removeElementAt(i--);
         } else {
             --o->timeEffRemoveChar;

@@ -11,6 +11,7 @@
 #include "ui/iCommand.h"
 #include "world/Boat.h"
 #include "world/MainObject.h"
+#include "world/NPC.h"
 
 std::shared_ptr<iCommand> GameScreen::cmdGiaoTiep;
 
@@ -37,7 +38,9 @@ void GameScreen::removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat) {
 void GameScreen::RemoveAllNPC() {
     for (int i = vecPlayers.size() - 1; i >= 0; --i) {
         const auto o = vecPlayers.elementAt(i);
-        if (o && o->typeObject == MainObject::CAT_NPC) vecPlayers.removeElementAt(i);
+        if (!o || o->typeObject != MainObject::CAT_NPC) continue;
+        if (const auto npc = std::dynamic_pointer_cast<NPC>(o)) npc->freeFootprint();
+        vecPlayers.removeElementAt(i);
     }
 }
 

@@ -43,6 +43,9 @@ int LoadMap::maxX = 0;
 int LoadMap::maxY = 0;
 std::vector<int> LoadMap::mapPaint;
 std::vector<int8_t> LoadMap::mapType;
+int LoadMap::walkGrid = 0;
+std::vector<int> LoadMap::npcHolds;
+std::vector<int8_t> LoadMap::typeUnderNpc;
 std::vector<int8_t> LoadMap::mapFind;
 int LoadMap::idTile = -1;
 int LoadMap::fWater = 0;
@@ -143,6 +146,10 @@ bool LoadMap::loadmap(const sbyteArray& blob) {
     limitMap = mapW * mapH;
     mapPaint.assign(static_cast<size_t>(limitMap), 0);
     mapType.assign(static_cast<size_t>(limitMap), T_MAP_STAND);
+    // Holds taken on the map left free nothing on this one.
+    ++walkGrid;
+    npcHolds.assign(static_cast<size_t>(limitMap), 0);
+    typeUnderNpc.assign(static_cast<size_t>(limitMap), T_MAP_NORMAL);
     mapFind.assign(static_cast<size_t>(limitMap), 0);
     for (int i = 0; i < limitMap; ++i) {
         const int v = b[static_cast<size_t>(3 + i)];
@@ -257,17 +264,40 @@ void LoadMap::setBlockPlayer(int x, int y, int w, int h) {
     }
 }
 
-void LoadMap::setBlockNPC(int x, int y, int w, int h) {
-    if (w < 24) return;
+WalkHold LoadMap::setBlockNPC(int x, int y, int w, int h) {
+    if (npcHolds.size() != mapType.size()) {
+        // A grid set without a map load: holds taken before name other cells.
+        ++walkGrid;
+        npcHolds.assign(mapType.size(), 0);
+        typeUnderNpc.assign(mapType.size(), T_MAP_NORMAL);
+    }
+    WalkHold hold;
+    hold.grid = walkGrid;
+    if (w < 24) return hold;
     for (int i = 0; i < w / 24; ++i) {
         for (int k = 0; k < h / 24; ++k) {
             const int px = x - w / 2 + 13 + 24 * i;
             const int py = y - h / 2 + 13 + 24 * k;
             if (px < 0 || py < 0 || px >= maxWMap || py >= maxHMap) continue;
             const size_t at = static_cast<size_t>(px / wTile) + static_cast<size_t>(py / wTile) * static_cast<size_t>(mapW);
-            if (at < mapType.size()) mapType[at] = T_MAP_STAND;
+            if (at >= mapType.size()) continue;
+            // A wide footprint over small tiles names a cell more than once; it holds it once.
+            if (std::find(hold.cells.begin(), hold.cells.end(), at) != hold.cells.end()) continue;
+            if (npcHolds[at]++ == 0) typeUnderNpc[at] = mapType[at];
+            mapType[at] = T_MAP_STAND;
+            hold.cells.push_back(at);
         }
     }
+    return hold;
+}
+
+void LoadMap::freeBlockNPC(WalkHold& hold) {
+    const bool sameGrid = hold.grid == walkGrid && npcHolds.size() == mapType.size();
+    for (const size_t at : hold.cells) {
+        if (!sameGrid || at >= npcHolds.size() || npcHolds[at] <= 0) continue;
+        if (--npcHolds[at] == 0) mapType[at] = typeUnderNpc[at];
+    }
+    hold.cells.clear();
 }
 
 std::vector<int16_t> LoadMap::updateFindRoad(int xF, int yF, int xTo, int yTo, int maxSize, const MainObject* walker) {
@@ -391,6 +421,8 @@ void LoadMap::Block_TileMap_Item(int cx, int cy, const std::vector<std::pair<int
         if (x < 0 || y < 0 || x >= mapW || y >= mapH) continue;
         const size_t at = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(mapW);
         if (at < mapType.size()) mapType[at] = T_MAP_STAND;
+        // An NPC leaving later must not open a cell its map item blocks.
+        if (at < typeUnderNpc.size() && at < npcHolds.size() && npcHolds[at] > 0) typeUnderNpc[at] = T_MAP_STAND;
     }
 }
 
@@ -585,6 +617,9 @@ void LoadMap::resetStatics() {
     limitW = limitH = limitMap = maxX = maxY = 0;
     mapPaint = {};
     mapType = {};
+    walkGrid = 0;
+    npcHolds = {};
+    typeUnderNpc = {};
     mapFind = {};
     idTile = -1;
     fWater = fStand = 0;

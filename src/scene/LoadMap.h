@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/WalkHold.h"
+
 #include "base/ArrayCast.h"
 #include "base/Hook.h"
 #include "base/MyHashTable.h"
@@ -124,8 +126,16 @@ public:
     static constexpr int MAX_FIND_STEPS = 1000;
     // Blocks in the search grid every cell under a w x h pixel rectangle centred on (x, y).
     static void setBlockPlayer(int x, int y, int w, int h);
-    // Blocks in the walk grid the cells under an NPC's w x h footprint centred on (x, y).
-    static void setBlockNPC(int x, int y, int w, int h);
+    // Blocks in the walk grid the cells under an NPC's w x h footprint centred on (x, y); the
+    // hold names them so that freeBlockNPC can give them back.
+    static WalkHold setBlockNPC(int x, int y, int w, int h);
+    // Gives back the cells of a hold: a cell no other footprint holds takes its own value again.
+    static void freeBlockNPC(WalkHold& hold);
+    // Counts the walk grids loaded; a hold remembers the one it was taken on.
+    static int walkGrid;
+    // Per cell: the NPC footprints holding it, and its own walk value beneath them.
+    static std::vector<int> npcHolds;
+    static std::vector<int8_t> typeUnderNpc;
     // The search-grid cell is reached (2 or more) and has a free neighbour.
     static bool setContinue(int cx, int cy);
 

@@ -1,9 +1,11 @@
 #include "world/ActorMessages.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
 #include "net/Cmd_Message.h"
@@ -150,56 +152,84 @@ void ActorMessages::showPetBag(myReader& dis) {
     screen->setTabSelect();
 }
 
+namespace {
+
+// One NPC of the list as read, made only once the whole list was read.
+struct NpcRecord {
+    int16_t id = 0;
+    std::string name, talk, chat;
+    int16_t x = 0, y = 0;
+    int8_t isPerson = 0, typeIcon = 0, wBlock = 0, hBlock = 0, typeNPC = 0;
+    int16_t head = 0, hair = 0;
+    std::vector<int16_t> wear;
+    int8_t idImage = 0, frames = 1;
+};
+
+NpcRecord readNpc(myReader& dis) {
+    NpcRecord r;
+    r.id = dis.readShort();
+    r.name = dis.readUTF();
+    r.talk = dis.readUTF();
+    r.chat = dis.readUTF();
+    r.x = dis.readShort();
+    r.y = dis.readShort();
+    r.isPerson = dis.readByte();
+    r.typeIcon = dis.readByte();
+    r.wBlock = dis.readByte();
+    r.hBlock = dis.readByte();
+    r.typeNPC = dis.readByte();
+    if (r.typeNPC != 0) {
+        r.head = dis.readShort();
+        r.hair = dis.readShort();
+        const int m = dis.readByte();
+        if (m > kMaxNpcSlots) {
+            throw std::length_error("NPC " + std::to_string(r.id) + " with " + std::to_string(m) + " worn slots");
+        }
+        r.wear.assign(static_cast<size_t>(std::max(m, 0)), -1);
+        for (auto& part : r.wear) {
+            if (dis.readByte() == 1) part = dis.readShort();
+        }
+    } else {
+        r.idImage = dis.readByte();
+        r.frames = dis.readByte();
+        if (r.frames <= 0) {
+            platform::EngineLog::warning("List_NPC: NPC " + std::to_string(r.id) + " with " +
+                                         std::to_string(r.frames) + " strip frames; drawn as one frame");
+            r.frames = 1;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 void ActorMessages::List_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    GameScreen::RemoveAllNPC();
     myReader& dis = *msg->dis;
+    // The map keeps its NPCs until the whole new list was read.
+    std::vector<NpcRecord> records;
     const int n = dis.readByte();
+    for (int i = 0; i < n; ++i) records.push_back(readNpc(dis));
+    GameScreen::RemoveAllNPC();
     bool askedCrew = false;
-    for (int i = 0; i < n; ++i) {
-        const int16_t id = dis.readShort();
-        const std::string name = dis.readUTF();
-        const std::string talk = dis.readUTF();
-        const std::string chat = dis.readUTF();
-        const int16_t nx = dis.readShort();
-        const int16_t ny = dis.readShort();
-        const int8_t isPerson = dis.readByte();
-        const int8_t typeIcon = dis.readByte();
-        const int8_t wBlock = dis.readByte();
-        const int8_t hBlock = dis.readByte();
-        const int8_t typeNPC = dis.readByte();
-        auto npc = std::make_shared<NPC>(name, talk, id, nx, ny, wBlock, hBlock, typeNPC);
-        npc->chatNPC = chat;
-        npc->isPerson = isPerson;
-        npc->typeIconNPC = typeIcon;
-        if (typeNPC != 0) {
-            npc->sethead(dis.readShort());
-            npc->sethair(dis.readShort());
+    for (const auto& r : records) {
+        auto npc = std::make_shared<NPC>(r.name, r.talk, r.id, r.x, r.y, r.wBlock, r.hBlock, r.typeNPC);
+        npc->chatNPC = r.chat;
+        npc->isPerson = r.isPerson;
+        npc->typeIconNPC = r.typeIcon;
+        if (r.typeNPC != 0) {
+            npc->sethead(r.head);
+            npc->sethair(r.hair);
             npc->wOne = LoadMap::specMap == LoadMap::MAP_SEA ? 100 : 26;
             npc->hOne = 52;
-            const int m = dis.readByte();
-            if (m > kMaxNpcSlots) {
-                platform::EngineLog::warning("List_NPC: NPC " + std::to_string(id) + " with " + std::to_string(m) +
-                                             " worn slots; the rest of the list is dropped");
-                return;
-            }
-            std::vector<int16_t> wear(static_cast<size_t>(std::max(m, 0)), -1);
-            for (auto& part : wear) {
-                if (dis.readByte() == 1) part = dis.readShort();
-            }
-            npc->setWearing(wear);
+            npc->setWearing(r.wear);
         } else {
-            const int8_t idImage = dis.readByte();
-            const int8_t frames = dis.readByte();
-            if (frames <= 0) {
-                platform::EngineLog::warning("List_NPC: NPC " + std::to_string(id) + " with " +
-                                             std::to_string(frames) + " strip frames; drawn as one frame");
-            }
-            npc->setDataFrame(idImage, frames > 0 ? frames : int8_t{1});
+            npc->setDataFrame(r.idImage, r.frames);
         }
         npc->isRemove = false;
         npc->isInfo = true;
         GameScreen::addPlayer(npc);
-        if (isPerson == NPC::NPC_CLAN_DAO && !askedCrew) {
+        npc->setTypeQuest();
+        if (r.isPerson == NPC::NPC_CLAN_DAO && !askedCrew) {
             askedCrew = true;
             SocialRequests::get_Info_Clan_Dao();
         }
@@ -217,7 +247,7 @@ void ActorMessages::get_Info_NPC(ReadMessenge&, const std::shared_ptr<Message>& 
     if (!npc) return;
     npc->IdIcon = idImage;
     npc->nameGiaotiep = talk;
-    LoadMap::setBlockNPC(npc->x, npc->y, wBlock, hBlock);
+    npc->setFootprint(wBlock, hBlock);
 }
 
 void ActorMessages::UpdateNameNPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {

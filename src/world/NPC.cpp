@@ -42,12 +42,19 @@ NPC::NPC(const std::string& nameSet, const std::string& nameTalk, int16_t id, in
     typeObject = CAT_NPC;
     Hp = maxHp = 100;
     Action = AC_STAND;
-    LoadMap::setBlockNPC(x, y, wBlock, hBlock);
+    footprint = LoadMap::setBlockNPC(x, y, wBlock, hBlock);
     fMyRandom = static_cast<int8_t>(CRes::random(7));
     colorName = 5;
     vySea = 4;
     setWName();
 }
+
+void NPC::setFootprint(int8_t wBlock, int8_t hBlock) {
+    freeFootprint();
+    footprint = LoadMap::setBlockNPC(x, y, wBlock, hBlock);
+}
+
+void NPC::freeFootprint() { LoadMap::freeBlockNPC(footprint); }
 
 void NPC::setDataFrame(int8_t idImage, int8_t frames) {
     IdIcon = idImage;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "scene/WalkHold.h"
 #include "world/MainObject.h"
 
 class iCommand;
@@ -37,6 +38,13 @@ public:
     int indexEventMoon = 0;
     int8_t isPerson = NPC_PERSON;
 
+    // The walk cells its footprint blocks.
+    WalkHold footprint;
+
+    // A new footprint around the NPC's place: the cells of the old one are given back first.
+    void setFootprint(int8_t wBlock, int8_t hBlock);
+    // The NPC leaves the map: its cells are given back.
+    void freeFootprint();
     void setDataFrame(int8_t idImage, int8_t frames);
     void paint(mGraphics& g) override;
     void update() override;

@@ -103,8 +103,11 @@ TEST_F(TalkMenusTest, WithoutQuestsTheTalkBoxHasOnlyItsCaptionAndAFinishedQuestI
     GameCanvas::menuCur = GameCanvas::menu;
     GameCanvas::menu->isShowMenu = true;
     luu->commandPointer(0, -1);
-    EXPECT_EQ(captions(), talk) << "no list is shown";
-    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+    // No list: the finished quest's talk starts, and its one step hands it in.
+    EXPECT_NE(captions(), talk);
+    EXPECT_EQ(captions(), std::vector<std::string>{T::next + " >>"});
+    ASSERT_EQ(GameCanvas::menu->menuItems->size(), 1);
+    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->indexMenu, MainQuest::CMD_RETURN);
 }
 
 TEST_F(TalkMenusTest, QuestMarksRankFinishedOverOfferedOverRunning) {

@@ -34,6 +34,7 @@ struct PotionKind {
 constexpr PotionKind kPotions[] = {
     {0, "Kelp Tonic", 1, 40, "Brewed from sea kelp; mends a little."},
     {1, "Squid Ink Draught", 2, 25, "Dark and bitter; clears the head."},
+    {2, "Brine Salve", 1, 60, "Sold by the chandler; stings, then soothes."},
 };
 
 std::vector<BagItem> starterBag() {

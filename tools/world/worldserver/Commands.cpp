@@ -43,6 +43,9 @@ const char* commandName(int8_t command) {
         case cmd::GET_INFO_NPC: return "GET_INFO_NPC";
         case cmd::DYNAMIC_MENU: return "DYNAMIC_MENU";
         case cmd::SHOP_NPC: return "SHOP_NPC";
+        case cmd::BUY_ITEM_POTION: return "BUY_ITEM_POTION";
+        case cmd::QUEST: return "QUEST";
+        case cmd::BUY_POTION_OK: return "BUY_POTION_OK";
         case cmd::DIALOG_SERVER: return "DIALOG_SERVER";
         case cmd::MAIN_CHAR_INFO: return "MAIN_CHAR_INFO";
         case cmd::SELECT_CHAR: return "SELECT_CHAR";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Shop.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -20,6 +21,7 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
     if (!m) return;
     s.mapLoaded = true;
     add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs));
+    sendQuests(w, connection, *m, out);
     // The own look: the client draws its character from it.
     add(out, connection, cmd::CHAR_WEARING, msg::charWearing(c->id, kind::PLAYER, c->head, c->hair, c->clazz));
     for (const auto& mon : m->monsters) {

@@ -46,6 +46,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerListRequests,
         registerGiftRequests,
         registerCompanyRequests,
+        registerShopRequests,
     };
     return all;
 }

@@ -85,6 +85,7 @@ void registerCrewRequests(RequestTable& table);      // the crew, its window and
 void registerListRequests(RequestTable& table);      // server player lists and the arena queue
 void registerGiftRequests(RequestTable& table);      // the daily login gift
 void registerCompanyRequests(RequestTable& table);   // scripted players join parties and trade
+void registerShopRequests(RequestTable& table);      // the chandler's shop and quest
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

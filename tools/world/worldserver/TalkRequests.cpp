@@ -1,5 +1,6 @@
 // NPC talk: an NPC's menu on request, and its reply to the entry chosen.
 #include "worldserver/Commands.h"
+#include "worldserver/Shop.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -12,6 +13,7 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int16_t id = r.shortv();
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
+    if (answerShop(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id) add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
     }

@@ -1,3 +1,4 @@
+#include "worldserver/Shop.h"
 #include "worldserver/WorldModel.h"
 
 namespace worldserver {
@@ -132,6 +133,7 @@ WorldContent makeContent() {
          {"Hỏi về lũ cua", "Tạm biệt"},
          {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
     };
+    harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
     harbour.bots.push_back(botOn(
         901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},

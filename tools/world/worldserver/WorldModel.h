@@ -61,6 +61,8 @@ struct Character {
     std::vector<BagItem> bag;
     std::map<int, BagItem> worn;
     bool bagGiven = false;
+    // Quest statuses by quest id; a quest not named is offered.
+    std::map<int16_t, int8_t> quests;
 };
 
 struct Account {

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// The real client against the local world: the player talks to the chandler who stands by
+// the landing, takes her quest through its talk script, opens her shop through the same talk
+// menu, buys a salve and finds it in the bag page; the world logs each request.
+namespace {
+
+using testsupport::ClientRun;
+using testsupport::contains;
+using testsupport::count;
+using testsupport::HeadlessFrame;
+using testsupport::joined;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+constexpr int kFrames = 600000;
+constexpr int kRound = 400;
+constexpr int kRunLimitSeconds = 115;
+constexpr int16_t kSailor = 1;
+// The salve's icon 2 is global picture 2002.
+constexpr int kSalvePicture = 2002;
+// The default 1024 x 550 window (zoom 2): the first cell of the second row of the bag page
+// beside the shop, where the salve comes after the starting bag's five stacks and pieces
+// (the shop's own page holds the salve in its first row only).
+constexpr int kCellX = 398, kCellY = 230, kCellW = 46, kCellH = 46;
+// Beside the chandler, who stands away from the landing.
+constexpr int16_t kBesideX = 33 * 24, kBesideY = 12 * 24;
+
+std::string press(int tick, const std::string& key) {
+    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + 2) + " keyup " + key + "\n";
+}
+
+// The map takes a machine-dependent number of ticks to appear, so the steps come round, a
+// quest round and a shop round in turn, each from the game screen. The quest round opens the
+// chandler's talk menu (she is the focus beside the player), steps to the quest entry, picks
+// the quest, goes through its three talk steps to the accept and closes the quest's dialog.
+// The shop round opens the talk menu again, takes the shop entry, opens the salve's menu and
+// its buy question, takes one and closes the question, steps back to the tab column and up
+// to the bag page beside the shop, takes a picture of it and closes the shop. Once the quest
+// is under way it is another NPC's to follow, so the chandler's talk menu then offers her
+// shop alone and a quest round ends in her shop.
+std::string script(const std::string& shots) {
+    std::string s = "# talk to the chandler, take her quest, buy a salve, look in the bag\n";
+    int round = 0;
+    for (int t = 400; t + 2 * kRound < kFrames; t += 2 * kRound, ++round) {
+        s += press(t, "Return") + press(t + 40, "Right");
+        for (int k = 2; k <= 7; ++k) s += press(t + 40 * k, "Return");
+        const int u = t + kRound;
+        for (int k = 0; k <= 4; ++k) s += press(u + 40 * k, "Return");
+        s += press(u + 200, "Escape") + press(u + 240, "Left") + press(u + 280, "Up");
+        s += std::to_string(u + 320) + " screenshot " + shots + std::to_string(round) + ".png\n";
+        s += press(u + 340, "Escape");
+    }
+    return s;
+}
+
+// The most common colour of a picture: its middle may hold a mark of another colour.
+uint32_t mainColour(const testsupport::PngImage& icon) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) ++colours[icon.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// Pixels of that colour in the bag page's sixth cell of a picture.
+int inSixthCell(const testsupport::PngImage& screen, uint32_t colour) {
+    int n = 0;
+    for (int y = kCellY; y < kCellY + kCellH && y < screen.height; ++y) {
+        for (int x = kCellX; x < kCellX + kCellW && x < screen.width; ++x) {
+            n += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldOptions options;
+    options.seed = 5;
+    WorldServer world(options);
+    world.world().setRestHeals(false);
+    // Beside the chandler, who stands away from the landing.
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, kBesideX, kBesideY));
+    const std::string file = client.dir().file("shop.txt");
+    const std::string shots = client.dir().file("bag");
+    testsupport::writeFile(file, script(shots));
+    const std::string png = client.dir().file("salve.png");
+    const auto bytes = world.pictures().image(kSalvePicture, 2);
+    testsupport::writeFile(png, std::string(bytes.begin(), bytes.end()));
+    const auto icon = testsupport::readPng(png);
+    ASSERT_FALSE(icon.empty());
+    const uint32_t salve = mainColour(icon);
+
+    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
+                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
+                                 "random_seed=17", "--script", file},
+                                kRunLimitSeconds);
+    // Each round's picture is looked at once it is there; a picture still being written reads
+    // as empty and is looked at again.
+    int round = 0;
+    int best = 0;
+    const bool seen = ClientRun::waitUntil(
+        [&] {
+            const auto log = world.log();
+            if (count(log, "quest action=1 id=21 taken") < 1 || count(log, "potion=2 amount=1 bagged") < 1) return false;
+            for (;; ++round) {
+                const std::string shot = shots + std::to_string(round) + ".png";
+                if (!testsupport::fileExists(shot)) return false;
+                const auto screen = testsupport::readPng(shot);
+                if (screen.empty()) return false;
+                best = std::max(best, inSixthCell(screen, salve));
+                if (best > 12 * 12) return true;
+            }
+        },
+        100000);
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(seen) << "the salve's icon in the bag page's sixth cell: " << best << " pixels\n"
+                      << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    // Each step reached the world as its request.
+    EXPECT_GT(count(log, " QUEST len=3"), 0) << joined(log);
+    EXPECT_GT(count(log, " SHOP_NPC len=2"), 0) << joined(log);
+    EXPECT_GT(count(log, " BUY_ITEM_POTION len=5"), 0) << joined(log);
+    EXPECT_GT(count(log, "shop npc=4 opened"), 0) << joined(log);
+    EXPECT_EQ(count(log, "refused"), 0) << joined(log);
+    worldserver::Character sailor;
+    ASSERT_TRUE(world.world().character(kSailor, sailor));
+    EXPECT_EQ(sailor.quests.count(21), 1u);
+}
+
+}  // namespace

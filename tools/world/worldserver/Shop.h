@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "worldserver/RequestTable.h"
+#include "worldserver/WorldModel.h"
+
+namespace worldserver {
+
+class WorldState;
+
+// The harbour's chandler: she keeps a shop and gives a quest.
+NpcDef chandler(int16_t x, int16_t y);
+
+// Answers an NPC's service request with its shop when the NPC keeps one; false otherwise.
+bool answerShop(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);
+
+// The character's quests, sent when a map is shown; nothing when the map has no quest giver.
+void sendQuests(WorldState& w, int connection, const MapDef& m, Replies& out);
+
+}  // namespace worldserver
