@@ -142,6 +142,7 @@ std::vector<Picture> serverPictures();     // the test server's set, by global i
 std::vector<Picture> passagePictures();    // the scripted sea passages
 std::vector<Picture> crewPictures();       // the crew window
 std::vector<Picture> rankingPictures();    // the server rankings and bounty screens
+std::vector<Picture> workshopPictures();   // the enhancement workshops
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)

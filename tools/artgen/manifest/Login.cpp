@@ -68,7 +68,7 @@ std::vector<Picture> packedPictures() {
     std::vector<Picture> all = interfacePictures();
     for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
                   &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures,
-                  &crewPictures, &markPackedPictures, &rankingPictures}) {
+                  &crewPictures, &markPackedPictures, &rankingPictures, &workshopPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;

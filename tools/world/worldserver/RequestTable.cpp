@@ -42,7 +42,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
         registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
         registerBagRequests,     registerPotionRequests,
-        registerCrewRequests,
+        registerCrewRequests,    registerWorkshopRequests,
     };
     return all;
 }

@@ -82,6 +82,7 @@ void registerChatTabRequests(RequestTable& table);   // chat tab lines and frien
 void registerBagRequests(RequestTable& table);       // the bag, using and equipping
 void registerPotionRequests(RequestTable& table);    // potions drunk from the bag page
 void registerCrewRequests(RequestTable& table);      // the crew, its window and its chat
+void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -1,4 +1,5 @@
 // NPC talk: an NPC's menu on request, and its reply to the entry chosen.
+#include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
@@ -13,7 +14,12 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
     for (const auto& npc : m->npcs) {
-        if (npc.id == id) add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+        if (npc.id != id) continue;
+        if (npc.workshop) {
+            add(out, connection, cmd::UPGRADE_ITEM, workshopOpening());
+        } else {
+            add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+        }
     }
 }
 
