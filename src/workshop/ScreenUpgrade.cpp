@@ -1,8 +1,6 @@
 #include "workshop/ScreenUpgrade.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -158,7 +156,9 @@ ScreenUpgrade::ScreenUpgrade(int8_t kind, int size) : ScreenUpgrade() {
     if (kind == KIND_MULTI_MERGE && cmdUpgrade) cmdUpgrade->caption = T::join;
 }
 
-ScreenUpgrade::~ScreenUpgrade() { ItemMenu::share(ItemMenu::UPGRADE_BOVAO, cmdBovao, false); }
+// The put-in command is withdrawn where the instance changes (setInstance, resetStatics), not
+// here: at exit the menus' table may already be gone.
+ScreenUpgrade::~ScreenUpgrade() = default;
 
 void ScreenUpgrade::setInstance(std::shared_ptr<ScreenUpgrade> screen) {
     if (instance && instance != screen) ItemMenu::share(ItemMenu::UPGRADE_BOVAO, instance->cmdBovao, false);
@@ -1219,13 +1219,13 @@ void ScreenUpgrade::paintTiLe(mGraphics& g) {
 }
 
 void ScreenUpgrade::resetStatics() {
+    setInstance(nullptr);
     mItemUpgrade = {};
     // The reader's table, seen through this name.
     mTemMaterialUpgrade = {};
     mTileUpdate = {};
     mTileGhepDa = {};
     curTypeShop = 0;
-    instance = nullptr;
     mItemUpgradeSaveTemp.assign(6, nullptr);
     isClickUpgradeSkinToSucess = false;
     isContinueUpgradeSkin = false;

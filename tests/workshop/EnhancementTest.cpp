@@ -13,6 +13,7 @@
 #include "net/Cmd_Message.h"
 #include "net/ReadMessenge.h"
 #include "net/RequestCapture.h"
+#include "support/CanvasFakes.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
 #include "ui/InputDialog.h"
@@ -528,6 +529,74 @@ TEST_F(EnhancementTest, BagTapsSelectThenPutIn) {
     // Past the bag's items: nothing selected.
     tap(s.xInven + s.wInven - 2, s.yInven + s.hInven - 2);
     EXPECT_EQ(s.IdSelect, -1);
+}
+
+TEST_F(EnhancementTest, SuperEnhancementRepaysWithItsSavedSupportsUntilOneRunsOut) {
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_ITEM).s(kSword).s(kOre).s(2).s(kOre).s(1));
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_LUCKY).b(1).s(kStar));
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_BAOHIEM).b(1).s(kShell).b(2));
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_BAO_HIEM_2).b(1).s(kWard));
+    SU::isClickUpgradeSuperItemToSucess = true;
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_HOI).t("Pay?").i(900).s(4).s(kSword));
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->cmdList.size(), 3);
+    clearSent();
+    d->cmdList.elementAt(1)->perform();
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM), std::vector<std::string>{"02 01 F5 02 00"});
+    EXPECT_EQ(SU::goldOrRuby, 2);
+
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_THAT_BAI).t("Missed"));
+    clearSent();
+    while (screen().Step != 0) tick();
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM), std::vector<std::string>{"04 01 F5 00 00"});
+    for (const auto& slotItem : SU::mItemUpgrade) EXPECT_FALSE(slotItem) << "every slot is emptied";
+    clearSent();
+    now += 800;
+    tick();
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM),
+              (std::vector<std::string>{"05 00 1E 01 01", "06 00 1F 01 02", "0E 00 20 01 01", "02 01 F5 02 00"}));
+
+    // The ward is gone before the next try: the loop stops and names it.
+    Player::vecInventory->removeElement(ward);
+    deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_THAT_BAI).t("Missed again"));
+    while (screen().Step != 0) tick();
+    clearSent();
+    now += 800;
+    tick();
+    EXPECT_TRUE(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM).empty());
+    EXPECT_FALSE(SU::isClickUpgradeSuperItemToSucess);
+    EXPECT_EQ(dialogText(), T::superShield + T::notEnoughItemUpgrade);
+    EXPECT_FALSE(SU::mItemUpgradeSaveTemp[1]) << "the saved slots are cleared";
+}
+
+TEST_F(EnhancementTest, EveryKindLaysItsSlotsInsideThePanelOnSmallAndLargeScreens) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{240, 160}, Size{320, 240}, Size{640, 360}}) {
+        canvasfake::setScreen(size.w, size.h);
+        for (const bool touch : {true, false}) {
+            GameCanvas::isTouch = touch;
+            for (const int8_t kind : {SU::KIND_UPGRADE, SU::KIND_SUPER, SU::KIND_DIAL}) {
+                SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (touch ? " touch" : " keys") +
+                             " kind " + std::to_string(kind));
+                SU s(kind, -1);
+                EXPECT_LE(s.w, size.w);
+                EXPECT_GE(s.x, 0);
+                for (const auto& p : s.posUp) {
+                    EXPECT_GE(p[0], s.xInven + s.wInven) << "right of the bag";
+                    EXPECT_LE(p[0] + s.wItem, s.x + s.w + s.lech);
+                    EXPECT_GE(p[1], s.y - 17);
+                    EXPECT_LE(p[1] + s.wItem, s.y + s.h + s.lech);
+                }
+                testsupport::RecordingGraphics g;
+                s.paint(g);
+            }
+        }
+    }
+    canvasfake::setScreen(kW, kH);
 }
 
 }  // namespace
