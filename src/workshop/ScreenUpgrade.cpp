@@ -502,7 +502,8 @@ void ScreenUpgrade::setRotCap() {
     if (typeRebuild == KIND_DIAL) {
         valueRotCap = valueTileRotCap - valueBaoHiem - (slot(3) ? 20 : 0);
     } else if (typeRebuild == KIND_SUPER) {
-        int k = 15 * (slot(2) ? slot(2)->numPotion : 0);
+        // A count below 0 from the server counts as none.
+        int k = 15 * (slot(2) ? std::max<int>(slot(2)->numPotion, 0) : 0);
         if (slot(3)) k += 20;
         valueRotCap = 80 - std::min(k, 80);
     }

@@ -482,6 +482,7 @@ TEST_F(EnhancementTest, LevelDropRates) {
         {"super, six shells", SU::KIND_SUPER, 3, 6, false, 0, 0, 0},
         {"super, two shells and a ward", SU::KIND_SUPER, 3, 2, true, 0, 0, 30},
         {"super, level 10", SU::KIND_SUPER, 10, 2, false, 0, 0, 0},
+        {"super, a count below 0 is none", SU::KIND_SUPER, 3, -3, false, 0, 0, 80},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
