@@ -1,43 +1,251 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/mVector.h"
+#include "ui/ListNew.h"
+#include "ui/MainScreen.h"
 #include "workshop/MainDataUpgrade.h"
 
+class EffectView;
+class FrameImage;
+class InputDialog;
 class MainItem;
+class iCommand;
+class mImage;
 
-// The equipment workshop. Only what the cost confirmations need is here yet: the payment the
-// player chose, kept for the workshop's follow-up request.
-class ScreenUpgrade {
+// The equipment workshop and the base of every workshop-like screen (trade, split, costume,
+// fruit skill, heart). A paper panel over the current screen: the bag as a scrolling grid on
+// the left, the slots on the right (a ring round a centre slot, or a grid with a result
+// slot), a title plate, a rate line and buttons. Every action is a request; the slots change
+// only when the server's messages say so.
+//
+// The slot contents are statics shared by all workshop screens: the message readers write
+// them and then call the screen's virtual operations.
+class ScreenUpgrade : public MainScreen {
 public:
-    // The slots; index 0 is the main slot. Empty while no workshop laid its slots out.
-    static std::vector<std::shared_ptr<MainItem>> mItemUpgrade;
+    using Items = std::vector<std::shared_ptr<MainItem>>;
+    using CommandList = mVector<std::shared_ptr<iCommand>>;
+
+    // Workshop kinds the base branches on.
+    static constexpr int8_t KIND_UPGRADE = 5;
+    static constexpr int8_t KIND_TRADE = 6;
+    static constexpr int8_t KIND_SUPER = 15;
+    static constexpr int8_t KIND_DIAL = 18;
+    static constexpr int8_t KIND_MULTI_MERGE = 20;
+    static constexpr int8_t KIND_JOURNEY = 21;
+    static constexpr int8_t KIND_SKIN = 22;
+
+    // Bag filters (typeShowItem).
+    static constexpr int8_t SHOWITEM_ONLY_DA_KHAM = 1;
+    static constexpr int8_t SHOWITEM_ONLY_DA_KHAM_ITEM = 2;
+    static constexpr int8_t SHOWITEM_ONLY_ITEM = 3;
+    static constexpr int8_t SHOWITEM_ONLY_ITEM_AND_BUA = 4;
+    static constexpr int8_t SHOWITEM_ONLY_ITEM_AND_HAMMER_DIAL = 5;
+
+    // Command indexes of the base switch.
+    static constexpr int CMD_CLOSE = -1;
+    static constexpr int CMD_BOVAO = 0;
+    static constexpr int CMD_UPGRADE = 1;
+    static constexpr int CMD_SHOP = 2;
+    static constexpr int CMD_MENU = 3;
+    static constexpr int CMD_SUPER_BOVAO = 4;
+    static constexpr int CMD_SUPER_UPGRADE = 5;
+    static constexpr int CMD_SUPER_COUNT = 6;
+    static constexpr int CMD_DIAL_LUCK_COUNT = 7;
+    static constexpr int CMD_DIAL_INSURANCE_COUNT = 8;
+    static constexpr int CMD_JOIN = 10;
+    static constexpr int CMD_DIAL_BOVAO = 11;
+    static constexpr int CMD_DIAL_UPGRADE = 12;
+    static constexpr int CMD_SKIN_BOVAO = 13;
+    static constexpr int CMD_SKIN_UPGRADE = 14;
+
+    // ---- shared slot state ----
+    // The slots; index 0 is the centre or main slot. Replaced whenever a workshop lays its
+    // slots out.
+    static Items mItemUpgrade;
     // The cost table by upgrade level, held by the table's reader.
     static inline std::vector<std::shared_ptr<MainDataUpgrade>>& mTemMaterialUpgrade = MainDataUpgrade::table;
-
-    // The payment chosen in a cost confirmation: 1 gold, 2 gems; 0 none yet.
-    static int8_t goldOrRuby;
-    // Set by the workshop while an upgrade to success (of an item, of a super item) is paid for.
-    static bool isClickUpgradeItemToSucess;
-    static bool isClickUpgradeSuperItemToSucess;
-    // The workshop last opened (15 super items, 18 dials, else plain items), for reopening it.
-    static int8_t curTypeShop;
-
-    // The player paid in a cost confirmation of an item or of a super item; only an upgrade to
-    // success keeps the payment.
     // Success rate per upgrade level in tenths of a percent, and the stone workshop's rates;
     // empty until the server sends them.
     static std::vector<int16_t> mTileUpdate;
     static std::vector<int16_t> mTileGhepDa;
+    // The workshop kind of the last screen built with a kind.
+    static int8_t curTypeShop;
+    // The enhancement or multi-merge workshop the readers drive.
+    static std::shared_ptr<ScreenUpgrade> instance;
+    // Super enhancement's slots 0 to 3, kept for its automatic mode.
+    static Items mItemUpgradeSaveTemp;
+    // Automatic mode of the costume workshop.
+    static bool isClickUpgradeSkinToSucess;
+    static bool isContinueUpgradeSkin;
+    static bool isNextStepUpgradeSkin;
+    // Automatic normal enhancement: box ticked, next attempt due, last attempt succeeded.
+    static bool isClickUpgradeItemToSucess;
+    static bool isContinueUpgradeItem;
+    static bool isUpgradeItemSucess;
+    // The currency of the automatic attempts: 1 gold, 2 ruby; anything else none.
+    static int8_t goldOrRuby;
+    static bool isClickUpgradeSuperItemToSucess;
+    static bool isContinueUpgradeSuperItem;
+    static bool isUpgradeSuperItemSucess;
+    // Divisor of the luck bonus: 20 luck star, 10 premium star, 1 none.
+    static int valueLucky;
+    // Level-drop rate in percent (super, dial), merge rate, and the price panel.
+    static int valueRotCap;
+    static int valueTile;
+    static int valueMonney_1;
+    static int valueMonney_2;
+    static int valueMonney_3;
+    // The clock of the automatic resend delay; tests replace it.
+    static std::function<int64_t()> clock;
 
+    // ---- the screen ----
+    int w = 290, h = 185;
+    // Cell size of the bag and the slots.
+    int wItem = 24;
+    int x = 0, y = 0;
+    int lech = 10;
+    // Selected bag index, -1 none.
+    int IdSelect = 0;
+    int xInven = 0, yInven = 0, wInven = 0, hInven = 0;
+    int maxNumItemW = 1;
+    int xInfo = 0, yInfo = 0, wInfo = 100, hInfo = 50;
+    // Top-left corner of each slot cell.
+    std::vector<std::array<int, 2>> posUp;
+    bool isShowInfo = false;
+    ListNew list;
+    // The buttons drawn and hit on touch screens.
+    CommandList vecCmd;
+    std::shared_ptr<MainItem> itemCur;
+    std::shared_ptr<iCommand> cmdBovao, cmdBoVaoAll, cmdClose, cmdUpgrade, cmdShop, cmdMenu;
+    mVector<std::shared_ptr<EffectView>> vecEff;
+    std::string nameScreen;
+    // The server's text, shown when a step sequence ends.
+    std::string showServer;
+    // Step-sequence state, 0 idle.
+    int Step = 0;
+    int tickStep = 0;
+    // 0: the bag has the selection.
+    int indexAreaSellect = 0;
+    int xTiLe = 0;
+    int8_t typeRebuild = 0;
+    std::shared_ptr<FrameImage> fraEffUpgrade;
+    int8_t typeShowItem = 0;
+    std::shared_ptr<InputDialog> input;
+    std::shared_ptr<mVector<std::shared_ptr<MainItem>>> vecInventory;
+    int xCheckBoxSkin = 0, yCheckBoxSkin = 0, wCheckBoxSkin = 0, hCheckBoxSkin = 0;
+    int64_t timeStartAddItemUpgradeSkin = 0;
+    std::string nameItemUpgradeSkinNotEnough;
+    int xCheckBoxItem = 0, yCheckBoxItem = 0, wCheckBoxItem = 0, hCheckBoxItem = 0;
+    int64_t timeStartUpgradeItemAuto = 0, timeStartUpgradeSuperItemAuto = 0;
+    // Insurance and luck percentages of dial enhancement.
+    int valueBaoHiem = 0, valueMayMan = 0;
+    std::shared_ptr<mImage> imghoavan, imgtron;
+    int frameEff = 0, frameEndEff = 0;
+    bool isRunEff = false;
+    int8_t timeShowInfo = 0;
+    // Next slot to animate.
+    int indexStep = 1;
+    int tickStop = 0;
+    // Base level-drop rate of dial enhancement.
+    int valueTileRotCap = 0;
+
+    // Bare: the fruit-skill and heart screens lay themselves out.
+    ScreenUpgrade();
+    // A workshop of that kind; size below 0 a ring, else a grid of size ingredients and a result.
+    ScreenUpgrade(int8_t typeRebuild, int size);
+    ~ScreenUpgrade() override;
+
+    // The player paid in a price dialog; only a ticked "Auto" box keeps the currency.
     static void paymentChosen(bool superItem, int8_t payment);
+    // Makes screen the driven instance and offers its put-in command to the bag's menus.
+    static void setInstance(std::shared_ptr<ScreenUpgrade> screen);
 
-    virtual ~ScreenUpgrade() = default;
+    void paint(mGraphics& g) override;
+    void update() override;
+    void commandPointer(int index, int subIndex) override;
+    void updatekey() override;
+    void updatePointer() override;
+    void setxyPlus12() override;
+    bool keyBack() override;
+
+    virtual void setStart(int8_t typeRebuild, int size);
+    virtual void paintTiLe(mGraphics& g);
+    virtual void paintTrade(mGraphics& g) { (void)g; }
+    virtual void paintChat(mGraphics& g) { (void)g; }
+    virtual void paintBackGr(mGraphics& g);
+    virtual void paintPosItem(mGraphics& g);
+    virtual void paintRectPlus(mGraphics& g) { (void)g; }
+    virtual void paintIconUpgrade(mGraphics& g, int x, int y, const std::shared_ptr<MainItem>& item);
+    virtual void paintInven(mGraphics& g);
+    virtual void paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>& item, int x, int y);
+    virtual void paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& item, int x, int y) {
+        (void)g, (void)item, (void)x, (void)y;
+    }
+    virtual void setPosInfo();
+    virtual void getItemCurNew();
+    virtual std::shared_ptr<CommandList> getMenuActionItem();
+    virtual void setPosCmd(const std::shared_ptr<CommandList>& vec);
+    virtual std::shared_ptr<iCommand> getCmdShopMore() { return cmdShop; }
+    virtual bool isGetItemUpgrade(int Id, int cat);
+    virtual void updateNewUpgrade();
     // Normal enhancement, once the server placed the equipment in slot 0: slots 3 on show what
     // its next level costs, coloured 5 when the bag holds enough, else 6.
     virtual void setDataUpgrade();
+    // The merge sequence.
+    virtual void setStep();
+
+    void paintEff(mGraphics& g, int level);
+    void loadImg();
+    void updateShowInfo();
+    void startUpgradeItemAuto();
+    void startUpgradeSuperItemAuto();
+    void setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, int ybe);
+    void paintSuper(mGraphics& g) { MainScreen::paint(g); }
+    void updatekeySuper() { MainScreen::updatekey(); }
+    void updatePointerSuper() { MainScreen::updatePointer(); }
+    bool updatePointerCheckBoxUpgradeItem();
+    bool updatePointerCheckBoxUpgradeSuperItem();
+    void setRotCap();
+    static void stopUpgradeItemAuto();
+    static void stopUpgradeSuperItemAuto();
+    void updateEff();
+    void createEff(int type, int subtype, int x, int y, int xto, int yto);
+    void createEff(int type, int subtype, int x, int y, int time);
+    // The socket sequence.
+    void updateKHAM();
+    void setInfo_money(int valueTile, int valueMonney_1, int valueMonney_2, int valueMonney_3);
+    void setInfo(const Items& listItem);
+    static bool checkExistMaterialByIdAndNum(int id, int num);
+    // For saved slots 1 to 3: 1 missing, 0 held, -1 empty.
+    std::array<int, 3> checkExistArrMaterialByIdAndNum();
+    static std::string getNameMaterialLost(const std::array<int, 3>& arrCheck);
+
+    // The count the count dialog's text stands for: a whole number of 1 to 127; anything
+    // else, or nothing, counts as 1 and a larger number as 127, so that the byte on the wire
+    // is never a larger value cut to its low bits.
+    static int8_t countOfText(const std::string& text);
+
+    // The slot's item, null for an empty or missing slot.
+    static std::shared_ptr<MainItem> slot(int i);
+    // The centre of slot i.
+    int slotCentreX(int i) const;
+    int slotCentreY(int i) const;
 
     static void resetStatics();
+
+protected:
+    // The count dialog with its confirm index.
+    void openCount(int confirmIndex);
+    // The count typed in the count dialog.
+    int8_t typedCount() const;
+    // The width right of the bag.
+    int freeWidth() const { return w - wInven - 3 * lech; }
+    void closeScreen();
 };

@@ -3,6 +3,7 @@
 #include "workshop/AuctionMessages.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
+#include "workshop/UpgradeMessages.h"
 #include "workshop/WorkshopCommands.h"
 #include "workshop/WorkshopHooks.h"
 #include "workshop/WorkshopPictures.h"
@@ -17,7 +18,7 @@ void dropMapScreens() { TradeScreen::instance = nullptr; }
 const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
-        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes},
+        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

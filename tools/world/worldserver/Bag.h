@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "worldserver/RequestTable.h"
+#include "worldserver/WorldModel.h"
 
 namespace worldserver {
 
 // The item templates the bag's stacks need (potions, special-attack texts): answered into out
 // when the kind is one of the bag's; false for another kind, which the caller answers.
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out);
+
+// The bag update listing the carried stacks or pieces of one category.
+Bytes bagList(const std::vector<BagItem>& bag, int8_t category);
+// The message that opens normal enhancement on the client.
+Bytes workshopOpening();
 
 }  // namespace worldserver

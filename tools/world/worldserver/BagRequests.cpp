@@ -51,7 +51,7 @@ std::vector<BagItem> starterBag() {
 void writePiece(BodyWriter& w, const BagItem& it) {
     w.shortv(it.id).utf(it.name).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
     // upgrade, colour, trade, lock, second holes
-    w.byte(0).byte(1).byte(0).byte(0).byte(0);
+    w.byte(it.upgrade).byte(1).byte(0).byte(0).byte(0);
     // time, forging, perfect, special attack
     w.intv(0).shortv(0).byte(0).byte(0);
     w.byte(1).byte(0).shortv(15);
@@ -207,6 +207,8 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }
 
 }  // namespace
+
+Bytes bagList(const std::vector<BagItem>& bag, int8_t category) { return listOf(bag, category); }
 
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out) {
     if (templateKind == kSpecialAttackText) {

@@ -47,6 +47,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerGiftRequests,
         registerCompanyRequests,
         registerShopRequests,
+        registerCrewRequests,    registerWorkshopRequests,
     };
     return all;
 }

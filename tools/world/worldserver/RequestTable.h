@@ -86,6 +86,7 @@ void registerListRequests(RequestTable& table);      // server player lists and 
 void registerGiftRequests(RequestTable& table);      // the daily login gift
 void registerCompanyRequests(RequestTable& table);   // scripted players join parties and trade
 void registerShopRequests(RequestTable& table);      // the chandler's shop and quest
+void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

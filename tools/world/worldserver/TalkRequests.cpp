@@ -1,4 +1,5 @@
 // NPC talk: an NPC's menu on request, and its reply to the entry chosen.
+#include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
 #include "worldserver/WorldMessages.h"
@@ -15,7 +16,12 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !m) return;
     if (answerShop(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
-        if (npc.id == id) add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+        if (npc.id != id) continue;
+        if (npc.workshop) {
+            add(out, connection, cmd::UPGRADE_ITEM, workshopOpening());
+        } else {
+            add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+        }
     }
 }
 

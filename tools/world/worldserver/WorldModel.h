@@ -32,6 +32,8 @@ struct BagItem {
     std::string name;
     int8_t slot = 0;
     int16_t icon = 0;
+    // The upgrade level of a piece.
+    int8_t upgrade = 0;
 };
 
 struct Character {
@@ -93,6 +95,8 @@ struct NpcDef {
     // The talk menu's entries and what the NPC says to each.
     std::vector<std::string> menu;
     std::vector<std::string> replies;
+    // Talking opens the workshop instead of the menu.
+    bool workshop = false;
 };
 
 struct MonsterTemplate {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// The real client at the local world's smith: the player talks to him, puts the first piece
+// of the bag into the workshop, asks the price and pays in gold until an attempt succeeds; the
+// world logs each step and the workshop puts the piece back in with its new level.
+namespace {
+
+using testsupport::ClientRun;
+using testsupport::contains;
+using testsupport::count;
+using testsupport::HeadlessFrame;
+using testsupport::joined;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+constexpr int kFrames = 600000;
+constexpr int kRunLimitSeconds = 115;
+// A round's steps take its first 560 ticks; the merge of an attempt plays in about 80.
+constexpr int kRound = 600;
+constexpr int16_t kSailor = 1;
+constexpr int kCell = 24;
+// The sailor stands two cells left of the smith; in the default 1024 x 550 window (zoom 2)
+// the smith's feet are at (736, 300), the talk dialog's first button at (435, 473).
+constexpr int kSmithX = 736, kSmithY = 300, kTalkX = 435, kTalkY = 473;
+// The workshop: the bag's third cell (the first piece after the two potions) and the start
+// button under the ring.
+constexpr int kPieceX = 397, kPieceY = 163, kStartX = 670, kStartY = 418;
+// The title plate, and the ring's centre slot with the piece's green icon in it.
+constexpr int kPlateX = 420, kPlateY = 96;
+constexpr int kPlate = 0xD8BA89;
+constexpr int kSlotX = 645, kSlotY = 240, kSlotW = 53, kSlotH = 52;
+constexpr int kPieceGreen = 0x41953F;
+
+// The map takes a machine-dependent number of ticks to appear, so the steps come round: talk
+// to the smith and open the workshop (a round that finds it open taps beside its items), pick
+// the piece and put it in, start, pay with the price dialog's first button (gold) and close the
+// result's dialog once the merge has played.
+std::string smithScript(const std::string& shot) {
+    std::string s = "# enhance the first piece at the smith\n";
+    for (int t = 300; t + kRound < kFrames; t += kRound) {
+        s += std::to_string(t) + " tap " + std::to_string(kSmithX) + " " + std::to_string(kSmithY) + "\n";
+        s += std::to_string(t + 40) + " tap " + std::to_string(kTalkX) + " " + std::to_string(kTalkY) + "\n";
+        for (int k : {80, 100})
+            s += std::to_string(t + k) + " tap " + std::to_string(kPieceX) + " " + std::to_string(kPieceY) + "\n";
+        s += std::to_string(t + 130) + " tap " + std::to_string(kStartX) + " " + std::to_string(kStartY) + "\n";
+        s += std::to_string(t + 170) + " key Return\n" + std::to_string(t + 172) + " keyup Return\n";
+        s += std::to_string(t + 450) + " key Return\n" + std::to_string(t + 452) + " keyup Return\n";
+        s += std::to_string(t + 560) + " screenshot " + shot + "\n";
+    }
+    return s;
+}
+
+// The line index of the first line holding needle at or after from; -1 none.
+int findFrom(const std::vector<std::string>& log, const std::string& needle, int from) {
+    for (int i = std::max(from, 0); i < static_cast<int>(log.size()); ++i) {
+        if (contains(log[static_cast<size_t>(i)], needle)) return i;
+    }
+    return -1;
+}
+
+TEST(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldOptions options;
+    options.seed = 5;
+    WorldServer world(options);
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, 32 * kCell, 9 * kCell));
+    world.world().setMonstersWander(false);
+    const std::string file = client.dir().file("smith.txt");
+    const std::string shot = client.dir().file("workshop.png");
+    testsupport::writeFile(file, smithScript(shot));
+    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
+                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
+                                 "random_seed=17", "--script", file},
+                                kRunLimitSeconds);
+    // The success, the refresh that follows it, and a round's picture after that.
+    const bool done = ClientRun::waitUntil(
+        [&] {
+            const auto log = world.log();
+            const int ok = findFrom(log, "upgrade type=2 item=301 ok level=1", 0);
+            const int refreshed = findFrom(log, "upgrade type=4 item=301 placed", ok + 1);
+            return ok >= 0 && refreshed >= 0 && count(log, "upgrade type=4 item=301 placed") >= 3;
+        },
+        100000);
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(done) << joined(log) << r.diagnostics;
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    // Put in, priced, paid in gold: the steps in the workshop's order.
+    const int placed = findFrom(log, "upgrade type=4 item=301 placed", 0);
+    const int priced = findFrom(log, "upgrade type=1 item=301 priced gold=", placed);
+    const int paid = findFrom(log, "upgrade type=2 item=301 ", priced);
+    EXPECT_GE(placed, 0) << joined(log);
+    EXPECT_GT(priced, placed) << joined(log);
+    EXPECT_GT(paid, priced) << joined(log);
+    EXPECT_EQ(count(log, "refused"), 0) << joined(log);
+
+    r.screenshot = testsupport::readPng(shot);
+    ASSERT_FALSE(r.screenshot.empty());
+    EXPECT_TRUE(HeadlessFrame::near(r.screenshot.at(kPlateX, kPlateY), kPlate, 8)) << "the workshop is open";
+    int green = 0;
+    for (int y = kSlotY; y < kSlotY + kSlotH; ++y) {
+        for (int x = kSlotX; x < kSlotX + kSlotW; ++x) green += HeadlessFrame::near(r.screenshot.at(x, y), kPieceGreen, 6);
+    }
+    EXPECT_GT(green, kSlotW * kSlotH / 3) << "the refreshed piece in the centre slot";
+}
+
+}  // namespace

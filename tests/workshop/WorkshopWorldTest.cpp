@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's smith without a client: talking to the smith opens the workshop, the
+// workshop's steps are answered for the pieces the character carries, and an attempt is
+// rolled with the world's seed.
+namespace {
+
+using namespace worldserver;
+
+constexpr int8_t kUpgrade = -48;
+constexpr int16_t kSmith = 4;
+constexpr int16_t kCudgel = 301;
+
+Bytes loginBody() {
+    BodyWriter w;
+    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
+    return w.take();
+}
+
+std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
+    std::vector<Outgoing> v;
+    for (const auto& o : out) {
+        if (o.command == command) v.push_back(o);
+    }
+    return v;
+}
+
+class WorkshopWorldTest : public ::testing::Test {
+protected:
+    WorkshopWorldTest() : world(makeContent(), 7, pictures) {}
+    void enter() {
+        world.handle(0, cmd::LOGIN, loginBody());
+        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        for (int i = 0; i < 20; ++i) {
+            if (!of(world.tick(), cmd::UPDATE_INVENTORY).empty()) break;
+        }
+    }
+    std::vector<Outgoing> upgrade(int type, int id, int currency) {
+        return world.handle(0, kUpgrade, BodyWriter().byte(type).shortv(id).byte(currency).take());
+    }
+    // The body of the one workshop answer; empty when there is none.
+    static Bytes answer(const std::vector<Outgoing>& out) {
+        const auto answers = of(out, kUpgrade);
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? Bytes{} : answers[0].body;
+    }
+    static int stepOf(const std::vector<Outgoing>& out) {
+        const Bytes body = answer(out);
+        return body.empty() ? -1 : static_cast<int8_t>(body[0]);
+    }
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(WorkshopWorldTest, TheSmithOpensTheWorkshopAndPricesACarriedPiece) {
+    enter();
+    EXPECT_EQ(stepOf(world.handle(0, cmd::SHOP_NPC, BodyWriter().shortv(kSmith).take())), 7);
+    const Bytes placed = answer(upgrade(4, kCudgel, 0));
+    BodyReader p(placed);
+    EXPECT_EQ(p.byte(), 4);
+    EXPECT_EQ(p.shortv(), kCudgel);
+    const Bytes priced = answer(upgrade(1, kCudgel, 0));
+    BodyReader r(priced);
+    EXPECT_EQ(r.byte(), 1);
+    r.utf();
+    EXPECT_EQ(r.intv(), 150);
+    EXPECT_EQ(r.shortv(), 0) << "no ruby price";
+    EXPECT_EQ(r.shortv(), kCudgel);
+    EXPECT_EQ(stepOf(upgrade(4, 999, 0)), 0) << "a piece not carried";
+    EXPECT_EQ(stepOf(upgrade(2, kCudgel, 2)), 0) << "the smith takes gold only";
+}
+
+TEST_F(WorkshopWorldTest, AttemptsRollUntilASuccessRaisesTheLevelAndSendsTheBag) {
+    enter();
+    int attempts = 0;
+    for (; attempts < 50; ++attempts) {
+        const auto out = upgrade(2, kCudgel, 1);
+        const int step = stepOf(out);
+        ASSERT_TRUE(step == 2 || step == 3) << step;
+        if (step == 3) {
+            EXPECT_TRUE(of(out, cmd::UPDATE_INVENTORY).empty());
+            continue;
+        }
+        const auto bag = of(out, cmd::UPDATE_INVENTORY);
+        ASSERT_EQ(bag.size(), 1u);
+        BodyReader b(bag[0].body);
+        EXPECT_EQ(b.byte(), 0);
+        EXPECT_EQ(b.byte(), 3);
+        ASSERT_GT(b.byte(), 0);
+        EXPECT_EQ(b.shortv(), kCudgel);
+        b.utf();
+        b.byte();
+        b.byte();
+        b.shortv();
+        b.shortv();
+        EXPECT_EQ(b.byte(), 1) << "the new level";
+        break;
+    }
+    EXPECT_LT(attempts, 50);
+    const auto notes = world.takeNotes();
+    bool logged = false;
+    for (const auto& n : notes) logged = logged || n.find("upgrade type=2 item=301 ok level=1") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(WorkshopWorldTest, CutRequestsAndOutsidersGetNoAnswer) {
+    EXPECT_TRUE(upgrade(4, kCudgel, 0).empty()) << "not in the game";
+    enter();
+    EXPECT_TRUE(world.handle(0, kUpgrade, BodyWriter().byte(4).shortv(kCudgel).take()).empty());
+    EXPECT_TRUE(world.handle(0, kUpgrade, BodyWriter().byte(4).shortv(kCudgel).byte(0).byte(0).take()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The smith's workshop: talking to the smith opens normal enhancement; the world answers the
+// workshop's steps for the pieces the character carries and rolls each attempt with its seeded
+// random source. A success raises the piece's level and sends the bag's pieces again.
+#include <algorithm>
+#include <string>
+
+#include "worldserver/Bag.h"
+#include "worldserver/Commands.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int8_t CAT_EQUIPMENT = 3;
+constexpr int8_t CAT_MATERIAL = 7;
+
+// Request types and the steps they are answered with.
+constexpr int8_t TYPE_PRICE = 1;
+constexpr int8_t TYPE_ATTEMPT = 2;
+constexpr int8_t TYPE_PUT_ITEM = 4;
+constexpr int8_t TYPE_LUCK = 5;
+constexpr int8_t TYPE_INSURANCE = 6;
+constexpr int8_t STEP_ERROR = 0;
+constexpr int8_t STEP_QUESTION = 1;
+constexpr int8_t STEP_SUCCESS = 2;
+constexpr int8_t STEP_FAILURE = 3;
+constexpr int8_t STEP_ITEM = 4;
+constexpr int8_t STEP_OPEN = 7;
+constexpr int8_t kMaxLevel = 16;
+
+BagItem* pieceOf(Character& c, int16_t id) {
+    auto it = std::find_if(c.bag.begin(), c.bag.end(),
+                           [&](const BagItem& b) { return b.category == CAT_EQUIPMENT && b.id == id; });
+    return it == c.bag.end() ? nullptr : &*it;
+}
+
+bool holdsMaterial(const Character& c, int16_t id) {
+    return std::any_of(c.bag.begin(), c.bag.end(),
+                       [&](const BagItem& b) { return b.category == CAT_MATERIAL && b.id == id && b.count > 0; });
+}
+
+Bytes step(int8_t s) {
+    BodyWriter w;
+    w.byte(s);
+    return w.take();
+}
+
+Bytes text(int8_t s, const std::string& t) {
+    BodyWriter w;
+    w.byte(s).utf(t);
+    return w.take();
+}
+
+int goldFor(const BagItem& p) { return 150 * (p.upgrade + 1); }
+// In percent: harder with every level, never below one in ten.
+int chanceFor(const BagItem& p) { return std::max(10, 70 - 10 * p.upgrade); }
+
+void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    const int16_t id = r.shortv();
+    const int8_t currency = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const std::string what = "upgrade type=" + std::to_string(type) + " item=" + std::to_string(id);
+    switch (type) {
+        case TYPE_PUT_ITEM: {
+            if (!pieceOf(*c, id)) {
+                w.note(what + " refused: not in the bag");
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Món này không có trong túi."));
+                return;
+            }
+            BodyWriter b;
+            b.byte(STEP_ITEM).shortv(id);
+            add(out, connection, cmd::UPGRADE_ITEM, b.take());
+            w.note(what + " placed");
+            return;
+        }
+        case TYPE_PRICE: {
+            BagItem* p = pieceOf(*c, id);
+            if (!p || p->upgrade >= kMaxLevel) {
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Không thể rèn thêm món này."));
+                return;
+            }
+            BodyWriter b;
+            b.byte(STEP_QUESTION).utf("Rèn " + p->name + " lên +" + std::to_string(p->upgrade + 1) + "?");
+            b.intv(goldFor(*p)).shortv(0).shortv(id);
+            add(out, connection, cmd::UPGRADE_ITEM, b.take());
+            w.note(what + " priced gold=" + std::to_string(goldFor(*p)));
+            return;
+        }
+        case TYPE_ATTEMPT: {
+            BagItem* p = pieceOf(*c, id);
+            if (!p || currency != 1) {
+                w.note(what + " refused: currency=" + std::to_string(currency));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Lò rèn chỉ nhận vàng."));
+                return;
+            }
+            const bool success = w.roll(0, 99) < chanceFor(*p);
+            if (success) {
+                p->upgrade = static_cast<int8_t>(p->upgrade + 1);
+                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_EQUIPMENT));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_SUCCESS, p->name + " sáng lên: +" + std::to_string(p->upgrade)));
+            } else {
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_FAILURE, "Lửa tắt giữa chừng, " + p->name + " vẫn như cũ."));
+            }
+            w.note(what + (success ? " ok level=" : " failed level=") + std::to_string(p->upgrade));
+            return;
+        }
+        case TYPE_LUCK:
+        case TYPE_INSURANCE: {
+            const bool on = currency != 0 && holdsMaterial(*c, id);
+            BodyWriter b;
+            b.byte(type).byte(on ? 1 : 0).shortv(id);
+            add(out, connection, cmd::UPGRADE_ITEM, b.take());
+            return;
+        }
+        default: w.note(what + " not answered"); return;
+    }
+}
+
+}  // namespace
+
+Bytes workshopOpening() { return step(STEP_OPEN); }
+
+void registerWorkshopRequests(RequestTable& t) { t.route(cmd::UPGRADE_ITEM, "upgradeItem", onUpgrade); }
+
+}  // namespace worldserver
