@@ -46,7 +46,7 @@ constexpr int kConfirm = 4;
 constexpr int kCancel = 5;
 
 // The count or amount typed: anything that is not a whole 32-bit number, or is below 0, is 0.
-int typedCount(const std::string& text) {
+int countTyped(const std::string& text) {
     int value = 0;
     const char* first = text.data();
     const char* last = first + text.size();
@@ -69,7 +69,8 @@ std::vector<size_t> characterStarts(const std::string& text) {
 std::shared_ptr<TradeScreen> TradeScreen::instance;
 std::shared_ptr<mImage> TradeScreen::imgIconTrade;
 
-TradeScreen::TradeScreen(int8_t kind, int size) : typeRebuild(kind) {
+TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, size) {
+    IdSelect = -1;
     objMain = std::make_shared<MainObject>();
     objTrade = std::make_shared<MainObject>();
     objMain->name = shownName(GameScreen::player ? GameScreen::player->name : std::string());
@@ -84,6 +85,7 @@ TradeScreen::TradeScreen(int8_t kind, int size) : typeRebuild(kind) {
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     // The trade window runs no upgrade: its slots stay empty, so the rate line does too.
     mItemUpgrade.assign(kSlots, nullptr);
+    // The base laid out a workshop; the window lays itself out again.
     setStart(kind, size);
 }
 
@@ -127,6 +129,7 @@ void TradeScreen::setStart(int8_t kind, int size) {
                       {xtest, ytest + wItem + 19},
                       {xtest, ytest + wItem + 31},
                       {xtest, ytest + 2 * wItem + 51}}};
+    posUp.assign(kSlots, {0, 0});
     for (int i = 0; i < kSlots; ++i) {
         posUp[static_cast<size_t>(i)] = {xtest + (i % OFFER_CELLS) * (wItem + 2), ytest + (i / OFFER_CELLS) * (wItem + 30) + 15};
     }
@@ -264,7 +267,7 @@ void TradeScreen::stateButtons(mVector<std::shared_ptr<iCommand>>& into) const {
     }
 }
 
-void TradeScreen::getMenuActionItem() {
+std::shared_ptr<ScreenUpgrade::CommandList> TradeScreen::getMenuActionItem() {
     itemCur = nullptr;
     isShowInfo = false;
     timeShowInfo = 0;
@@ -275,20 +278,21 @@ void TradeScreen::getMenuActionItem() {
             if (at < offer.size()) itemCur = offer.elementAt(at);
         }
         setPosCmd(nullptr);
-        return;
+        return nullptr;
     }
     if (auto* b = bag(); b && IdSelect >= 0 && IdSelect < b->size()) itemCur = b->elementAt(IdSelect);
     if (!itemCur) {
         setPosCmd(nullptr);
-        return;
+        return nullptr;
     }
     cmdBovao->caption = isOffered(*itemCur) ? T::layra : T::bovao;
-    mVector<std::shared_ptr<iCommand>> list;
-    list.addElement(cmdBovao);
-    setPosCmd(&list);
+    auto list = std::make_shared<CommandList>();
+    list->addElement(cmdBovao);
+    setPosCmd(list);
+    return list;
 }
 
-void TradeScreen::setPosCmd(const mVector<std::shared_ptr<iCommand>>* list) {
+void TradeScreen::setPosCmd(const std::shared_ptr<CommandList>& list) {
     left = nullptr;
     center = nullptr;
     vecCmd.removeAllElements();
@@ -377,7 +381,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
             break;
         case CMD_TRADE_MONEY: openNumberInput(T::nhapsotien, T::tradeMoney, 0); break;
         case CMD_CONFIRM_INPUT: {
-            const int count = typedCount(input && input->tfInput ? input->tfInput->text : std::string());
+            const int count = countTyped(input && input->tfInput ? input->tfInput->text : std::string());
             if (subIndex == 1) {
                 if (itemCur) WorkshopRequests::Trade(kPut, itemCur->ID, itemCur->typeObject, count, "");
             } else {
@@ -558,8 +562,8 @@ void TradeScreen::paintInven(mGraphics& g) {
         const int cy = yInven + row * wItem + wItem / 2 - cmy;
         if (item->typeObject == CAT_EQUIPMENT) item->paintColor(g, cx, cy, wItem - 1);
         item->paint(g, cx, cy, wItem);
-        paintIconUpgrade(g, *item, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - cmy);
-        paintlockTrade(g, *item, cx, cy);
+        paintIconUpgrade(g, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - cmy, item);
+        paintlockTrade(g, item, cx, cy);
         if (indexAreaSellect == 0 && i == IdSelect) {
             g.setColor(kWhite);
             g.drawRect(cx - wItem / 2 + 1, cy - wItem / 2 + 1, wItem - 3, wItem - 3);
@@ -573,13 +577,17 @@ void TradeScreen::paintInven(mGraphics& g) {
     GameCanvas::resetTrans(g);
 }
 
-void TradeScreen::paintIconUpgrade(mGraphics& g, const MainItem& item, int left, int bottom) {
+void TradeScreen::paintIconUpgrade(mGraphics& g, int left, int bottom, const std::shared_ptr<MainItem>& shown) {
+    if (!shown) return;
+    const MainItem& item = *shown;
     if (!isOffered(item)) return;
     WorkshopPictures::gI().need();
     if (imgIconTrade) g.drawImage(imgIconTrade, left, bottom, mGraphics::LEFT | mGraphics::BOTTOM);
 }
 
-void TradeScreen::paintlockTrade(mGraphics& g, const MainItem& item, int cx, int cy) {
+void TradeScreen::paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& shown, int cx, int cy) {
+    if (!shown) return;
+    const MainItem& item = *shown;
     if (item.isTrade == 0) return;
     if (imgLock) g.drawImage(imgLock, cx, cy, kCentre);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/mVector.h"
-#include "ui/MainScreen.h"
 #include "workshop/ScreenUpgrade.h"
 
 class InputDialog;
@@ -19,7 +18,7 @@ class mImage;
 // The player-to-player trade window: the bag on the left, two rows of four offer cells on the
 // right (the own offer above, the partner's below) with names and money. Both offers and both
 // states are only what the server reports; the window sends the player's choices.
-class TradeScreen : public MainScreen, public ScreenUpgrade {
+class TradeScreen : public ScreenUpgrade {
 public:
     // Command indexes (the window is their listener).
     static constexpr int CMD_BOVAO = 0;
@@ -32,8 +31,6 @@ public:
     static constexpr int CMD_SEND_CHAT = 7;
     static constexpr int CMD_MENU = 8;
     static constexpr int CMD_CLOSE = -1;
-    // The workshop kind of the trade window.
-    static constexpr int8_t KIND_TRADE = 6;
     // Side states as the server reports them.
     static constexpr int8_t OPEN = 0;
     static constexpr int8_t LOCKED = 1;
@@ -66,32 +63,12 @@ public:
     std::array<int8_t, 2> isTrade{OPEN, OPEN};
     // 0 own name, 1 own money, 2 partner name, 3 partner money.
     std::array<std::array<int, 2>, 4> posName_Money{};
-    std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel, cmdMenu, cmdBovao, cmdClose;
-    std::shared_ptr<InputDialog> input;
+    std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel;
     int xtest = 0, ytest = 0;
 
-    // The frame, the bag box, the cell size and the bag's columns.
-    int8_t typeRebuild = KIND_TRADE;
-    int x = 0, y = 0, w = 0, h = 0;
-    int xInven = 0, yInven = 0, wInven = 0, hInven = 0;
-    int wItem = 24;
-    int maxNumItemW = 1;
-    int lech = 10;
-    // The bag's scroll and its limit.
+    // The bag's scroll and its limit (the frame, the bag box and the cells are the base's; its
+    // slot cells are the eight offer cells: 0 to 3 own, 4 to 7 the partner's).
     int cmy = 0, cmyLim = 0;
-    // The eight offer cells: 0 to 3 own, 4 to 7 the partner's.
-    std::array<std::array<int, 2>, 8> posUp{};
-    // 0 the bag, 1 the offer cells; the selected cell there, -1 none.
-    int indexAreaSellect = 0;
-    int IdSelect = -1;
-    std::shared_ptr<MainItem> itemCur;
-    // The current item's details box: shown after the shared delay, at (xInfo, yInfo).
-    bool isShowInfo = false;
-    int timeShowInfo = 0;
-    int xInfo = 0, yInfo = 0;
-    // The buttons on screen.
-    mVector<std::shared_ptr<iCommand>> vecCmd;
-    std::string nameScreen;
 
     TradeScreen(int8_t kind, int size);
 
@@ -128,20 +105,20 @@ public:
     void updatePointer() override;
     bool keyBack() override;
 
-    void setStart(int8_t kind, int size);
-    void paintTrade(mGraphics& g);
-    void paintChat(mGraphics& g);
-    void paintPosItem(mGraphics& g);
-    void paintIconUpgrade(mGraphics& g, const MainItem& item, int cx, int cy);
-    void paintlockTrade(mGraphics& g, const MainItem& item, int cx, int cy);
+    void setStart(int8_t kind, int size) override;
+    void paintTrade(mGraphics& g) override;
+    void paintChat(mGraphics& g) override;
+    void paintPosItem(mGraphics& g) override;
+    void paintIconUpgrade(mGraphics& g, int left, int bottom, const std::shared_ptr<MainItem>& item) override;
+    void paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& item, int cx, int cy) override;
     // Places the details box of the current item by the selected cell.
-    void setPosInfo();
-    void getItemCurNew();
-    void getMenuActionItem();
-    void setPosCmd(const mVector<std::shared_ptr<iCommand>>* list);
-    bool isGetItemUpgrade(const MainItem&) const { return false; }
-    void updateNewUpgrade();
-    void setStep(int) {}
+    void setPosInfo() override;
+    void getItemCurNew() override;
+    std::shared_ptr<CommandList> getMenuActionItem() override;
+    void setPosCmd(const std::shared_ptr<CommandList>& list) override;
+    bool isGetItemUpgrade(int, int) override { return false; }
+    void updateNewUpgrade() override;
+    void setStep() override {}
 
     static void resetStatics();
 
@@ -150,6 +127,6 @@ private:
     void stateButtons(mVector<std::shared_ptr<iCommand>>& into) const;
     void leave(bool screenFirst);
     void openNumberInput(const std::string& prompt, const std::string& field, int subIndex);
-    void paintInven(mGraphics& g);
+    void paintInven(mGraphics& g) override;
     void paintFrame(mGraphics& g);
 };

@@ -17,7 +17,7 @@ namespace {
 using namespace worldserver;
 
 constexpr int8_t kUpgrade = -48;
-constexpr int16_t kSmith = 4;
+constexpr int16_t kSmith = 5;
 constexpr int16_t kCudgel = 301;
 
 Bytes loginBody() {

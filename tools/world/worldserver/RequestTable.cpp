@@ -41,13 +41,8 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
     static const std::vector<RequestTable::Registrar> all = {
         registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
         registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
-        registerBagRequests,     registerPotionRequests,
-        registerCrewRequests,
-        registerListRequests,
-        registerGiftRequests,
-        registerCompanyRequests,
-        registerShopRequests,
-        registerCrewRequests,    registerWorkshopRequests,
+        registerBagRequests,     registerPotionRequests,   registerCrewRequests, registerListRequests,
+        registerGiftRequests,    registerCompanyRequests,  registerShopRequests, registerWorkshopRequests,
     };
     return all;
 }

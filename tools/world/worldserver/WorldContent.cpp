@@ -133,7 +133,7 @@ WorldContent makeContent() {
          {"Hỏi về lũ cua", "Tạm biệt"},
          {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
         // The smith opens the enhancement workshop; he stands out of the landing's view.
-        {4, "Thợ Rèn Mộc", "Rèn đồ", "Lò còn đỏ, đưa đồ đây ta rèn cho.", static_cast<int16_t>(34 * kCell),
+        {5, "Thợ Rèn Mộc", "Rèn đồ", "Lò còn đỏ, đưa đồ đây ta rèn cho.", static_cast<int16_t>(34 * kCell),
          static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
