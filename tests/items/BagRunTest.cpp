@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,13 +41,19 @@ constexpr int kPotionPicture = 2000;
 // the bag page, step into its grid (the first cell is selected), open the cell's menu and
 // take its first entry, the use. A round that finds the page
 // already open steps back to the tab column instead, and the next one comes in again.
-std::string bagScript() {
+// Each round also takes a picture once its steps are done, under a name of its own: the
+// client may be stopped in the middle of a later round, so the picture taken at the stop
+// need not show the page.
+std::string roundShot(const std::string& dir, int t) { return dir + "/bag-" + std::to_string(t) + ".png"; }
+
+std::string bagScript(const std::string& dir) {
     std::string s = "# open the bag page, drink the first potion from its menu\n";
     for (int t = 200; t + kRound < kFrames; t += kRound) {
         s += std::to_string(t) + " key i\n" + std::to_string(t + 2) + " keyup i\n";
         s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
         s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
         s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
+        s += std::to_string(t + 120) + " screenshot " + roundShot(dir, t) + "\n";
     }
     return s;
 }
@@ -63,11 +70,10 @@ TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     ASSERT_TRUE(world.world().setHitPoints(kSailor, 60));
     world.world().setRestHeals(false);
     const std::string file = client.dir().file("bag.txt");
-    const std::string shot = client.dir().file("bag.png");
-    testsupport::writeFile(file, bagScript());
+    testsupport::writeFile(file, bagScript(client.dir().path()));
     auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
                                  client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file, "--screenshot", shot},
+                                 "random_seed=17", "--script", file},
                                 kRunLimitSeconds);
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use potion=0 drunk left=") >= 2; }, 100000);
@@ -81,9 +87,6 @@ TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     // The page's use is the bare potion request, not the item use of the hotkeys.
     EXPECT_EQ(count(log, "use item=0 category=4"), 0) << joined(log);
 
-    r.screenshot = testsupport::readPng(shot);
-    const auto& screen = r.screenshot;
-    ASSERT_FALSE(screen.empty());
     const worldserver::Pictures& pictures = world.pictures();
     const std::string png = client.dir().file("potion.png");
     const auto bytes = pictures.image(kPotionPicture, 2);
@@ -100,12 +103,21 @@ TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     for (const auto& [c, n] : colours) {
         if (n > most) colour = c, most = n;
     }
-    int shown = 0;
-    for (int y = kCellY; y < kCellY + kCellH; ++y) {
-        for (int x = kCellX; x < kCellX + kCellW; ++x) {
-            shown += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
+    // The best of the rounds' pictures: a round that drank shows the page with its menu closed.
+    int shown = 0, pictured = 0;
+    for (int t = 200; t + kRound < kFrames; t += kRound) {
+        const auto screen = testsupport::readPng(roundShot(client.dir().path(), t));
+        if (screen.empty()) break;
+        ++pictured;
+        int here = 0;
+        for (int y = kCellY; y < kCellY + kCellH; ++y) {
+            for (int x = kCellX; x < kCellX + kCellW; ++x) {
+                here += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
+            }
         }
+        shown = std::max(shown, here);
     }
+    ASSERT_GT(pictured, 0) << "no round's picture was written";
     EXPECT_GT(shown, 16 * 16) << "the potion's icon in the bag's first cell";
 }
 
