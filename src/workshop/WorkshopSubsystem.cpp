@@ -1,6 +1,7 @@
 #include "workshop/WorkshopSubsystem.h"
 
 #include "workshop/AuctionMessages.h"
+#include "workshop/ScreenUpgrade.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
 #include "workshop/UpgradeMessages.h"
@@ -10,8 +11,11 @@
 
 namespace {
 
-// A trade does not outlive the map it was opened on.
-void dropMapScreens() { TradeScreen::instance = nullptr; }
+// A trade and the enhancement workshop do not outlive the map they were opened on.
+void dropMapScreens() {
+    TradeScreen::instance = nullptr;
+    ScreenUpgrade::setInstance(nullptr);
+}
 
 }  // namespace
 

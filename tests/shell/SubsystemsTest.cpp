@@ -23,6 +23,7 @@
 #include "support/CanvasFakes.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
+#include "workshop/ScreenUpgrade.h"
 #include "shell/Subsystems.h"
 #include "ui/GameCommands.h"
 #include "ui/PictureSet.h"
@@ -159,11 +160,13 @@ TEST(MapChangeScreensTest, AMapChangeDropsTheOneMapScreensAndKeepsTheBountyRoom)
     PvPScreen::instance = std::make_shared<PvPScreen>();
     ListDungeon::instance = std::make_shared<ListDungeon>(PaintListScreen::DUNGONE_LIST, ListDungeon::vecDungeon, "Deep");
     RoomWantedScreen::instance = std::make_shared<RoomWantedScreen>();
+    ScreenUpgrade::setInstance(std::make_shared<ScreenUpgrade>(ScreenUpgrade::KIND_UPGRADE, -1));
     LoadMapScreen::checkDelInstance();
     EXPECT_FALSE(PartyScreen::instance);
     EXPECT_FALSE(PlayerListServer::instance);
     EXPECT_FALSE(PvPScreen::instance);
     EXPECT_FALSE(ListDungeon::instance);
+    EXPECT_FALSE(ScreenUpgrade::instance);
     EXPECT_TRUE(RoomWantedScreen::instance);
     canvasfake::resetCanvas();
 }
