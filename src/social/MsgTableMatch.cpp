@@ -130,19 +130,10 @@ void MsgTableMatch::updatePointer() {
 
 void MsgTableMatch::updatekey() {
     const int n = static_cast<int>(vecMatch.size());
-    bool moved = false;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        idSelect--;
-        moved = true;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        idSelect++;
-        moved = true;
-    }
-    if (moved) {
-        idSelect = std::clamp(idSelect, 0, std::max(0, n - 1));
-        if (GameCanvas::isTouchNoOrPC()) list.setToX(ROW_HEIGHT * (idSelect + 1) - (hDia - 16) / 2);
+    const int before = idSelect;
+    rowKeys(std::max(0, n - 1));
+    if (idSelect != before && GameCanvas::isTouchNoOrPC()) {
+        list.setToX(ROW_HEIGHT * (idSelect + 1) - (hDia - 16) / 2);
     }
     updatekeyCMD();
 }

@@ -53,10 +53,7 @@ TEST(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorl
     const std::string file = client.dir().file("gift.txt");
     const std::string shot = client.dir().file("gift.png");
     testsupport::writeFile(file, claimScript());
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file, "--screenshot", shot},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
     const bool claimed = ClientRun::waitUntil([&] { return count(world.log(), " claimed day=10") >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();

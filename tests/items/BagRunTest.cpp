@@ -71,10 +71,7 @@ TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     world.world().setRestHeals(false);
     const std::string file = client.dir().file("bag.txt");
     testsupport::writeFile(file, bagScript(client.dir().path()));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use potion=0 drunk left=") >= 2; }, 100000);
     auto r = live.stop();

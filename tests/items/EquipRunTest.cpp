@@ -57,10 +57,7 @@ TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
     const std::string file = client.dir().file("equip.txt");
     const std::string shot = client.dir().file("equip.png");
     testsupport::writeFile(file, equipScript());
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file, "--screenshot", shot},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
     const bool equipped = ClientRun::waitUntil([&] { return count(world.log(), " equipped slot=0") >= 2; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
@@ -111,10 +108,7 @@ TEST(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
     WorldServer world(options);
     const std::string file = client.dir().file("potion.txt");
     testsupport::writeFile(file, potionScript());
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use item=0 category=4 drunk left=") >= 2; }, 100000);
     auto r = live.stop();

@@ -112,10 +112,7 @@ TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
     ASSERT_FALSE(icon.empty());
     const uint32_t salve = mainColour(icon);
 
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     // Each round's picture is looked at once it is there; a picture still being written reads
     // as empty and is looked at again.
     int round = 0;

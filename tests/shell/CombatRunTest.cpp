@@ -63,10 +63,7 @@ TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
     const std::string file = client.dir().file("fight.txt");
     const std::string shot = client.dir().file("fight.png");
     testsupport::writeFile(file, fightScript());
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file, "--screenshot", shot},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
     // One strike starts the automatic attack, which goes on until the crab falls; the automatic
     // pick-up then asks for the drop beside the player (a focused drop takes the hotkey too).
     const bool picked = ClientRun::waitUntil([&] { return !pickedItems(world.log()).empty(); }, 100000);

@@ -69,10 +69,7 @@ TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationRea
     const std::string file = client.dir().file("chat.txt");
     const std::string shot = client.dir().file("chat.png");
     testsupport::writeFile(file, chatScript());
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file, "--screenshot", shot},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
     const bool accepted = ClientRun::waitUntil(
         [&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
     auto r = live.stop();

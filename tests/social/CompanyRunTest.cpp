@@ -98,10 +98,7 @@ TEST(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     std::filesystem::create_directories(folder);
     const std::string file = client.dir().file("company.txt");
     testsupport::writeFile(file, companyScript(folder));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     const char* traded = "trade: MiraSong gave 1 goods to ";
     const bool done = ClientRun::waitUntil([&] { return count(world.log(), traded) >= 1; }, 100000);
     auto r = live.stop();

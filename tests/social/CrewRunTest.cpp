@@ -67,10 +67,7 @@ TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow)
     const std::string file = client.dir().file("crew.txt");
     const std::string shot = client.dir().file("members.png");
     testsupport::writeFile(file, crewScript(shot));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     // Two lines: the member tab's picture of the round with the first line is written by then.
     const char* line = " CLAN len=21 type=0 chars=17";
     const bool sent = ClientRun::waitUntil([&] { return count(world.log(), line) >= 2; }, 100000);

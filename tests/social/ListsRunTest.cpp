@@ -60,10 +60,7 @@ TEST(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     const std::string file = client.dir().file("lists.txt");
     const std::string shot = client.dir().file("arena.png");
     testsupport::writeFile(file, listsScript(shot));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     // Two confirmations: the picture of the round with the first one is written by then.
     const char* ready = " PVP len=1 action=4";
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), ready) >= 2; }, 100000);

@@ -88,6 +88,17 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
     return runRaw(args, timeoutSeconds, nullptr);
 }
 
+ClientRun::Background ClientRun::startScripted(const std::string& listHost, const std::string& script, int frames,
+                                              int timeoutSeconds, const std::string& screenshot) {
+    std::vector<std::string> args{"--headless", "--fast", "--frames", std::to_string(frames), "--data-dir", dataDir(),
+                                  "--set", "server_list_host=" + listHost, "--set", "random_seed=17", "--script", script};
+    if (!screenshot.empty()) {
+        args.push_back("--screenshot");
+        args.push_back(screenshot);
+    }
+    return startRaw(args, timeoutSeconds);
+}
+
 ClientRun::Background ClientRun::startRaw(const std::vector<std::string>& args, int timeoutSeconds) {
     Background run;
     run.stop_ = std::make_shared<std::atomic<bool>>(false);

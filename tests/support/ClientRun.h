@@ -83,6 +83,11 @@ public:
     };
     // Starts the client with exactly these arguments on a thread of its own.
     Background startRaw(const std::vector<std::string>& args, int timeoutSeconds = 60);
+    // A scripted run against the local world whose server list is at listHost: headless, at
+    // full speed, with the fixed random seed, for frames ticks; with a screenshot at the end
+    // when one is named.
+    Background startScripted(const std::string& listHost, const std::string& script, int frames, int timeoutSeconds,
+                             const std::string& screenshot = "");
 
     // Polls until done holds or the time is up (a busy machine can be slow: the default is
     // generous, and a condition that holds returns at once); done's last answer.

@@ -82,10 +82,7 @@ TEST(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
     const std::string file = client.dir().file("smith.txt");
     const std::string shot = client.dir().file("workshop.png");
     testsupport::writeFile(file, smithScript(shot));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     // The success, the refresh that follows it, and a round's picture after that.
     const bool done = ClientRun::waitUntil(
         [&] {
