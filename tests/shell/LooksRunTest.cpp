@@ -11,6 +11,7 @@
 #include "Manifest.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/NoonClock.h"
 #include "support/RunLog.h"
 #include "support/ScreenCheck.h"
 #include "support/TempDir.h"
@@ -118,6 +119,8 @@ void expectGroundCovered(const PngImage& shot, const Window& win) {
 
 class LooksRunTest : public ::testing::Test {
 protected:
+    // The login scene behind the creation screen is the day one whatever the hour of the run.
+    testsupport::NoonClock noon;
     void SetUp() override {
         ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
         WorldOptions options;
