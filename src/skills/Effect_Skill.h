@@ -143,6 +143,8 @@ public:
     int vX1000 = 0, vY1000 = 0;
     // Counter of the black hole's opening burst.
     int tickadd = 0;
+    // Three (dx, dy) offsets of a drawing's stages, dx on the target's side.
+    std::array<std::array<int, 2>, 3> plusxy{};
     // One step of a homing bullet that turns toward objBeFireMain and speeds up; its flight
     // ends (f = fRemove) on arrival, on losing its target or after fRemove steps.
     void updateAngleXP();

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/SkillScript.h"
@@ -38,7 +39,20 @@ constexpr int kSoundFlame = 15;
 // Fire balls keep their place in thousandths of a pixel.
 constexpr int kMilli = 1000;
 
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
+
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+int perColumn(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->maxNumFrame) : 1; }
+
+bool presentAndAlive(const std::shared_ptr<MainObject>& o) {
+    return valid(o) && !o->isDie && o->Action != MainObject::AC_DIE;
+}
+
+// A grid frame in the effect's block (block 0 is the plain sheet).
+void drawBlock(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
+    if (sheet) sheet->drawFrameNew_BeginSuper(idx, x, y, trans, anchor, g);
+}
 
 // Every object of the effect's hit records that is still on the map.
 template <typename Fn>
@@ -129,7 +143,8 @@ void stepRain(Effect_Skill& e) {
             const int dx = e.toX + CRes::random_Am(0, 50);
             const int dy = e.toY + CRes::random_Am(0, 20) - 3 * vy + 5;
             auto d = addParticle(e.VecEff, dx, dy, 0, vy, 3);
-            d->frame = CRes::random(frameCount(e.fraImgEff));
+            // A frame of the effect's own block: the drawing adds the block.
+            d->frame = CRes::random(perColumn(e.fraImgEff));
         }
     }
     if (e.f == 19 || e.f == 25) {
@@ -146,6 +161,27 @@ void stepRain(Effect_Skill& e) {
         show(e);
         e.removeEff();
     }
+}
+
+void paintRain(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    for (const auto& d : e.VecEff) {
+        if (d) e.fraImgEff->drawFrameNew(d->frame, d->x, d->y, 0, kBottom, g);
+    }
+}
+
+// The upgraded rain: rising sparks, the flames, and the leap's flare at the attacker's back.
+void paintFireFist(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.VecSubEff) {
+        if (p) drawBlock(e.fraImgSub2Eff, p->f, p->x, p->y, 0, kCentre, g);
+    }
+    for (const auto& d : e.VecEff) {
+        if (d) drawBlock(e.fraImgEff, d->frame, d->x, d->y, 0, kBottom, g);
+    }
+    const auto a = attacker(e);
+    if (!presentAndAlive(a) || e.f < 4 || e.f > 12) return;
+    drawBlock(e.fraImgSubEff, e.f % perColumn(e.fraImgSubEff), a->x - 20 * e.am_duong, a->y - a->dy - 15,
+              a->type_left_right, kCentre, g);
 }
 
 // ---- the fire burst ----
@@ -231,20 +267,45 @@ void stepBurst(Effect_Skill& e) {
     }
 }
 
+void paintBurst(Effect_Skill& e, mGraphics& g) {
+    for (const auto& b : e.VecEff) {
+        if (!b) continue;
+        const int bx = b->x / kMilli, by = b->y / kMilli;
+        const bool burning = b->f < b->fRe - 3;
+        if (b->frame == 1) {
+            const int idx = burning ? (b->f + b->fSmall) % 3 : b->f + perColumn(e.fraImgEff) - b->fRe;
+            drawBlock(e.fraImgEff, idx, bx, by, 0, kCentre, g);
+        } else if (b->frame == 0) {
+            const int idx = burning ? b->f % 2 : b->f + perColumn(e.fraImgSubEff) - b->fRe;
+            drawBlock(e.fraImgSubEff, idx, bx, by, 0, kCentre, g);
+        }
+    }
+    for (const auto& p : e.VecSubEff) {
+        if (!p) continue;
+        if (p->frame == 0) drawBlock(e.fraImgSubEff, p->f % perColumn(e.fraImgSubEff), p->x, p->y, 0, kCentre, g);
+        else if (p->frame == 1) drawBlock(e.fraImgSub2Eff, (p->f / 2) % 3, p->x, p->y, 0, kBottom, g);
+    }
+    if ((e.f >= 8 && e.f <= 12) || (e.f >= 24 && e.f <= 28)) {
+        drawBlock(e.fraImgEff, e.f % 5, e.x, e.y + 3, 0, kBottom, g);
+    } else if (e.f >= 13 && e.f <= 23) {
+        drawBlock(e.fraImgSub3Eff, (e.f / 2) % 3, e.x, e.y + 8, 0, kBottom, g);
+    }
+}
+
 }  // namespace
 
 void registerFireFruitRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_BLAZE_2, "EFF_BLAZE_2", &setUpBurst, &capped<stepBurst>, nullptr},
-        {EFF_BLAZE_2_L2, "EFF_BLAZE_2_L2", &setUpBurst, &capped<stepBurst>, nullptr},
-        {EFF_BLAZE_2_L2_SUPER_1, "EFF_BLAZE_2_L2_SUPER_1", &setUpBurst, &capped<stepBurst>, nullptr},
-        {EFF_BLAZE_2_L2_SUPER_2, "EFF_BLAZE_2_L2_SUPER_2", &setUpBurst, &capped<stepBurst>, nullptr},
-        {EFF_BLAZE_2_L2_SUPER_3, "EFF_BLAZE_2_L2_SUPER_3", &setUpBurst, &capped<stepBurst>, nullptr},
+        {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_2, "EFF_BLAZE_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
+        {EFF_BLAZE_2_L2, "EFF_BLAZE_2_L2", &setUpBurst, &capped<stepBurst>, &paintBurst},
+        {EFF_BLAZE_2_L2_SUPER_1, "EFF_BLAZE_2_L2_SUPER_1", &setUpBurst, &capped<stepBurst>, &paintBurst},
+        {EFF_BLAZE_2_L2_SUPER_2, "EFF_BLAZE_2_L2_SUPER_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
+        {EFF_BLAZE_2_L2_SUPER_3, "EFF_BLAZE_2_L2_SUPER_3", &setUpBurst, &capped<stepBurst>, &paintBurst},
     };
     registry.skills.add(rows);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/CRes.h"
@@ -9,6 +10,8 @@
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/SkillScript.h"
@@ -38,6 +41,19 @@ constexpr int kNearBurst = 60;
 // The ice field's frame by tick; -1 draws none.
 const std::vector<int> kFieldFrames = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3,
                                        3,  3,  3,  3,  3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
+
+int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+
+void paintFlecks(const Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgSub3Eff) return;
+    const int n = frameCount(e.fraImgSub3Eff);
+    for (const auto& p : e.VecSubEff) {
+        if (p) e.fraImgSub3Eff->drawFrame((p->f / 2) % n, p->x, p->y, 0, kCentre, g);
+    }
+}
 
 template <typename Fn>
 void forEachTarget(const Effect_Skill& e, Fn fn) {
@@ -139,6 +155,29 @@ void stepField(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
+void paintField(Effect_Skill& e, mGraphics& g) {
+    if (e.f >= 0 && e.f <= 40 && e.fraImgSub2Eff) {
+        const int frost = at(std::span<const int>(e.mframe), e.f, -1);
+        if (frost >= 0) e.fraImgSub2Eff->drawFrame(frost, e.x, e.y + 4, 0, kBottom, g);
+    }
+    paintFlecks(e, g);
+    if (!e.fraImgEff) return;
+    for (const auto& s : e.VecEff) {
+        if (!s || s->f < s->fSmall) continue;
+        if (s->frame == 0) {
+            e.fraImgEff->drawFrame(0, s->x, s->y, 0, kCentre, g);
+        } else if (s->frame == 1) {
+            // A landed spike sinks: its top part stands above the ground.
+            const auto img = e.fraImgEff->getImageFrame();
+            const int h = e.fraImgEff->frameHeight - s->dis;
+            if (img && h > 0 && e.fraImgEff->frameWidth > 0) {
+                g.drawRegion(img, 0, 0, e.fraImgEff->frameWidth, h, 0, static_cast<float>(s->x),
+                             static_cast<float>(s->y), kBottom);
+            }
+        }
+    }
+}
+
 // ---- the ice shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
@@ -147,6 +186,11 @@ EffectThen setUpShot(Effect_Skill& e) {
     e.fraImgSubEff = std::make_shared<FrameImage>(43, 84, 110);
     startFromFeet(e);
     e.vMax = 10;
+    const int head = [&e] {
+        const auto a = attacker(e);
+        return a ? a->lechYHead : 0;
+    }();
+    e.plusxy = {{{-40, head - 35}, {20, -67}, {47, head - 50}}};
     return EffectThen::Frame;
 }
 
@@ -210,14 +254,26 @@ void stepShot(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
 }
 
+void paintShot(Effect_Skill& e, mGraphics& g) {
+    paintFlecks(e, g);
+    const auto draw = [&e, &g](const std::shared_ptr<FrameImage>& sheet, int idx, int entry) {
+        if (!sheet) return;
+        const auto& [dx, dy] = e.plusxy[static_cast<size_t>(entry)];
+        sheet->drawFrame(idx, e.x + e.am_duong * dx, e.y + dy, e.Dir, kCentre, g);
+    };
+    if (e.f >= 10 && e.f <= 15) draw(e.fraImgEff, 0, 0);
+    else if (e.f >= 16 && e.f <= 17) draw(e.fraImgEff, 1, 1);
+    else if (e.f >= 18 && e.f <= 26) draw(e.fraImgSubEff, (e.f - 18) / 3, 2);
+}
+
 }  // namespace
 
 void registerIceFruitRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, nullptr},
-        {EFF_GLACIER_1_L2, "EFF_GLACIER_1_L2", &setUpField, &capped<stepField>, nullptr},
-        {EFF_GLACIER_2, "EFF_GLACIER_2", &setUpShot, &capped<stepShot>, nullptr},
-        {EFF_GLACIER_2_L2, "EFF_GLACIER_2_L2", &setUpShot, &capped<stepShot>, nullptr},
+        {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, &paintField},
+        {EFF_GLACIER_1_L2, "EFF_GLACIER_1_L2", &setUpField, &capped<stepField>, &paintField},
+        {EFF_GLACIER_2, "EFF_GLACIER_2", &setUpShot, &capped<stepShot>, &paintShot},
+        {EFF_GLACIER_2_L2, "EFF_GLACIER_2_L2", &setUpShot, &capped<stepShot>, &paintShot},
     };
     registry.skills.add(rows);
 }

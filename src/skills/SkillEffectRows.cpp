@@ -20,6 +20,7 @@
 #include "skills/NavigatorBoltRows.h"
 #include "skills/NavigatorBurstRows.h"
 #include "skills/NavigatorStormRows.h"
+#include "skills/SandFruitRows.h"
 #include "skills/SmokeFruitRows.h"
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
@@ -46,6 +47,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerNavigatorBoltRows(registry);
     registerNavigatorBurstRows(registry);
     registerNavigatorStormRows(registry);
+    registerSandFruitRows(registry);
     registerSmokeFruitRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanDrawRows(registry);

@@ -8,6 +8,8 @@
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -42,7 +44,31 @@ constexpr int kSoundFlame = 15;
 constexpr int kSoundShot = 19;
 constexpr int kSoundFist = 32;
 
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
+// The snowfall shows only the top of the pillar picture.
+constexpr int kSnowRows = 62;
+
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+
+void strip(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
+    if (sheet) sheet->drawFrame(idx, x, y, trans, anchor, g);
+}
+
+bool presentAndAlive(const std::shared_ptr<MainObject>& o) {
+    return valid(o) && !o->isDie && o->Action != MainObject::AC_DIE;
+}
+
+// The puffs of VecSubEff; an upgraded skill's sparks (frame 1) use the spark sheet.
+void paintPuffs(const Effect_Skill& e, const std::shared_ptr<FrameImage>& puffs,
+                const std::shared_ptr<FrameImage>& sparks, mGraphics& g) {
+    const int n = frameCount(puffs);
+    for (const auto& p : e.VecSubEff) {
+        if (!p) continue;
+        if (p->frame == 1) strip(sparks, p->f % 3 + 3, p->x, p->y, 0, kCentre, g);
+        else strip(puffs, p->f % n, p->x, p->y, 0, kCentre, g);
+    }
+}
 
 template <typename Fn>
 void forEachTarget(const Effect_Skill& e, Fn fn) {
@@ -168,6 +194,13 @@ void stepFist(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
+void paintFist(Effect_Skill& e, mGraphics& g) {
+    paintPuffs(e, e.fraImgSub2Eff, e.fraImgSub3Eff, g);
+    for (const auto& s : e.VecEff) {
+        if (s) strip(e.fraImgSubEff, s->frame / 2, s->x, s->y, e.Dir, kCentre, g);
+    }
+}
+
 // ---- smoke bolts from the sky ----
 
 EffectThen setUpSkyBolts(Effect_Skill& e) {
@@ -221,6 +254,22 @@ void stepSkyBolts(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
+void paintSkyBolts(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (presentAndAlive(a) && e.f >= 7) {
+        strip(e.fraImgEff, (e.f - 7) / 2, a->x, a->y, e.Dir, kBottom, g);
+        const int n = frameCount(e.fraImgSubEff);
+        const int cloudY = a->y - a->dy + 5;
+        if (e.f >= 10 && e.f <= 16) strip(e.fraImgSubEff, ((e.f - 11) / 2) % n, a->x, cloudY, e.Dir, kBottom, g);
+        if (e.f >= 24 && e.f <= 29) strip(e.fraImgSubEff, ((36 - e.f) / 2) % n, a->x, cloudY, e.Dir, kBottom, g);
+    }
+    paintPuffs(e, e.fraImgSub3Eff, e.fraImgSub4Eff, g);
+    const int n = frameCount(e.fraImgSub2Eff);
+    for (const auto& b : e.VecEff) {
+        if (b) strip(e.fraImgSub2Eff, (b->f / 2) % n, b->x, b->y, e.Dir, kCentre, g);
+    }
+}
+
 // ---- the monster's smoke rain ----
 
 EffectThen setUpRain(Effect_Skill& e) {
@@ -265,6 +314,36 @@ void stepRain(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
+void paintRain(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (presentAndAlive(a)) {
+        if (e.f >= 7 && e.f <= 12) strip(e.fraImgEff, (e.f - 7) / 2, a->x, a->y, e.Dir, kBottom, g);
+        const int n = frameCount(e.fraImgSubEff);
+        const int cloudY = a->y - a->dy + 5;
+        if (e.f >= 9 && e.f <= 11) strip(e.fraImgSubEff, (e.f - 9) % n, a->x, cloudY, e.Dir, kBottom, g);
+        if (e.f >= 18 && e.f <= 20) strip(e.fraImgSubEff, (20 - e.f) % n, a->x, cloudY, e.Dir, kBottom, g);
+    }
+    for (const auto& b : e.VecEff) {
+        if (!b) continue;
+        if (e.typeEffect != EFF_SNOW_DOWN) {
+            strip(e.fraImgSub2Eff, 0, b->x, b->y, e.Dir, kCentre, g);
+            continue;
+        }
+        const auto& sheet = e.fraImgSub2Eff;
+        const auto img = sheet ? sheet->getImageFrame() : nullptr;
+        if (!img || sheet->frameWidth <= 0) continue;
+        const int rows = std::min(kSnowRows, mImage::getImageHeight(img->image));
+        if (rows > 0) {
+            g.drawRegion(img, 0, 0, sheet->frameWidth, rows, 0, static_cast<float>(b->x), static_cast<float>(b->y),
+                         kBottom);
+        }
+    }
+    const int n = frameCount(e.fraImgSub3Eff);
+    for (const auto& p : e.VecSubEff) {
+        if (p) strip(e.fraImgSub3Eff, p->f % n, p->x, p->y, 0, kCentre, g);
+    }
+}
+
 // ---- the monster's smoke shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
@@ -300,17 +379,28 @@ void stepShot(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
+void paintShot(Effect_Skill& e, mGraphics& g) {
+    const int n = frameCount(e.fraImgSubEff);
+    for (const auto& m : e.VecSubEff) {
+        if (m) strip(e.fraImgSubEff, (m->f / 2) % n, m->x, m->y, e.Dir, kCentre, g);
+    }
+    // The shot's picture stands upright: it is turned to fly sideways.
+    for (const auto& b : e.VecEff) {
+        if (b) strip(e.fraImgEff, 0, b->x, b->y, e.frame, kCentre, g);
+    }
+}
+
 }  // namespace
 
 void registerSmokeFruitRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, nullptr},
-        {EFF_VAPOR_1_L2, "EFF_VAPOR_1_L2", &setUpFist, &capped<stepFist>, nullptr},
-        {EFF_VAPOR_2, "EFF_VAPOR_2", &setUpSkyBolts, &capped<stepSkyBolts>, nullptr},
-        {EFF_VAPOR_2_L2, "EFF_VAPOR_2_L2", &setUpSkyBolts, &capped<stepSkyBolts>, nullptr},
-        {EFF_MON_VAPOR_1, "EFF_MON_VAPOR_1", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_SNOW_DOWN, "EFF_SNOW_DOWN", &setUpRain, &capped<stepRain>, nullptr},
-        {EFF_MON_VAPOR_2, "EFF_MON_VAPOR_2", &setUpShot, &capped<stepShot>, nullptr},
+        {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, &paintFist},
+        {EFF_VAPOR_1_L2, "EFF_VAPOR_1_L2", &setUpFist, &capped<stepFist>, &paintFist},
+        {EFF_VAPOR_2, "EFF_VAPOR_2", &setUpSkyBolts, &capped<stepSkyBolts>, &paintSkyBolts},
+        {EFF_VAPOR_2_L2, "EFF_VAPOR_2_L2", &setUpSkyBolts, &capped<stepSkyBolts>, &paintSkyBolts},
+        {EFF_MON_VAPOR_1, "EFF_MON_VAPOR_1", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_SNOW_DOWN, "EFF_SNOW_DOWN", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_MON_VAPOR_2, "EFF_MON_VAPOR_2", &setUpShot, &capped<stepShot>, &paintShot},
     };
     registry.skills.add(rows);
 }

@@ -156,6 +156,7 @@ std::vector<Picture> impactPictures();      // impact sheets by effect id (serve
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Picture> classSkillPictures();  // the class skills' sheets by effect image id (server set, 24000 + id)
 std::vector<Picture> bladeAndBoltPictures(); // the swordman's rush and blade, the navigator's flashes (server set, 24000 + id)
+std::vector<Picture> sandPowerPictures(); // the sand power's swirl (server set, 24000 + id)
 std::vector<Picture> kickAndPowerPictures(); // the chef's combo kicks and the fire and ice powers (server set, 24000 + id)
 std::vector<Picture> strikePictures();      // travelling and repeating strike sheets (server set, 24000 + id)
 std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' sheets (part of impactPictures)
