@@ -221,6 +221,14 @@ void Effect_Skill::addSoundBuff() const {
     if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
 }
 
+void Effect_Skill::addSoundBuffShort() const {
+    const auto attacker = objMain.lock();
+    if (!attacker) return;
+    // Fighter, swordman, chef, navigator, gunner.
+    static constexpr int kSounds[] = {44, 45, 46, 22, 34};
+    if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
+}
+
 void Effect_Skill::postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
                               bool critical) {
     const bool monster = attacker && attacker->typeObject == MainObject::CAT_MONSTER;

@@ -57,6 +57,8 @@ public:
     int subType = 0;
     // The hit record an effect that strikes its targets one after another works on next.
     int indexObjBefire = 0;
+    // Wave counter of an effect that sends out its points in rings.
+    int disHard = 0;
     // Lift given to a target each tick of a launch, falling by 2 a tick.
     int giatocFly = 0;
     // Where an effect that carries its attacker away brings it back to (its feet at set-up).
@@ -98,6 +100,8 @@ public:
     void addSound(int id) const;
     // The buff sound of the attacker's class.
     void addSoundBuff() const;
+    // The short buff sound of the attacker's class.
+    void addSoundBuffShort() const;
 
     // Where the own player's hits are written while the test tab is switched on (the chat
     // window's tab named T::tabTestAdmin).

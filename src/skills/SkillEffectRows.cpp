@@ -3,6 +3,7 @@
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
+#include "skills/BossStrikeRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/FighterBlowRows.h"
@@ -30,6 +31,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
+    registerBossStrikeRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerFighterBlowRows(registry);
