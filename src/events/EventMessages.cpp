@@ -5,6 +5,7 @@
 
 #include "base/myReader.h"
 #include "engine/MotherCanvas.h"
+#include "events/DiceMessages.h"
 #include "events/InfoArchi.h"
 #include "events/MsgArchiDaily.h"
 #include "events/MsgDialogEvent.h"
@@ -181,4 +182,5 @@ void EventMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::ARCHI_DAILY, "Archi_Daily", &EventMessages::Archi_Daily);
     d.route(C::CMD_EVENT, "cmdEvent", &EventMessages::cmdEvent);
     d.route(C::TRANG_TRI, "ReadEventTrangTri", &EventMessages::ReadEventTrangTri);
+    d.route(C::EVENT, "Event", &DiceMessages::Event);
 }

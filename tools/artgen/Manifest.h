@@ -146,6 +146,7 @@ std::vector<Picture> eventPictures();      // the gift, wheel-prize and achievem
 std::vector<Picture> eventServerPictures(); // the test server's pictures of those dialogs
 std::vector<Picture> tradePictures();      // the trade window
 std::vector<Picture> workshopPictures();   // the enhancement workshops
+std::vector<Picture> diceAndBadgePictures(); // the journey-badge wheel and the dice table
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
