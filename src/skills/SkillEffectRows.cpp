@@ -3,6 +3,7 @@
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
+#include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/FighterBlowRows.h"
@@ -14,6 +15,7 @@
 #include "skills/GunnerCannonRows.h"
 #include "skills/GunnerMissileRows.h"
 #include "skills/GunnerShotRows.h"
+#include "skills/HarbourBossRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/IceFruitRows.h"
 #include "skills/MonsterStrikeRows.h"
@@ -29,6 +31,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
+    registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerFighterBlowRows(registry);
@@ -40,6 +43,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerGunnerCannonRows(registry);
     registerGunnerMissileRows(registry);
     registerGunnerShotRows(registry);
+    registerHarbourBossRows(registry);
     registerHomingSkillRows(registry);
     registerIceFruitRows(registry);
     registerMonsterStrikeRows(registry);
