@@ -4,6 +4,7 @@
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
 #include "skills/BossStrikeRows.h"
+#include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/FighterBlowRows.h"
@@ -15,13 +16,13 @@
 #include "skills/GunnerCannonRows.h"
 #include "skills/GunnerMissileRows.h"
 #include "skills/GunnerShotRows.h"
+#include "skills/HarbourBossRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/IceFruitRows.h"
 #include "skills/MonsterStrikeRows.h"
 #include "skills/NavigatorBoltRows.h"
 #include "skills/NavigatorBurstRows.h"
 #include "skills/NavigatorStormRows.h"
-#include "skills/SandFruitRows.h"
 #include "skills/SmokeFruitRows.h"
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
@@ -32,6 +33,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
     registerBossStrikeRows(registry);
+    registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerFighterBlowRows(registry);
@@ -43,13 +45,13 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerGunnerCannonRows(registry);
     registerGunnerMissileRows(registry);
     registerGunnerShotRows(registry);
+    registerHarbourBossRows(registry);
     registerHomingSkillRows(registry);
     registerIceFruitRows(registry);
     registerMonsterStrikeRows(registry);
     registerNavigatorBoltRows(registry);
     registerNavigatorBurstRows(registry);
     registerNavigatorStormRows(registry);
-    registerSandFruitRows(registry);
     registerSmokeFruitRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanDrawRows(registry);

@@ -331,7 +331,8 @@ TEST_F(FruitPowerDrawTest, TheSandBladeSinksComesUpBesideItsTargetAndStrikes) {
         bool streak;
         int knock;
     };
-    const Case cases[] = {{25, false, false, 1}, {235, false, true, 2}, {235, true, false, 2}};
+    // The sand lord's script strikes with knock 2 at every level and stands 48 px short of the target.
+    const Case cases[] = {{25, false, false, 2}, {235, false, true, 2}, {235, true, false, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + (c.low ? " low" : ""));
         MotherCanvas::lowGraphic = c.low;
@@ -340,7 +341,7 @@ TEST_F(FruitPowerDrawTest, TheSandBladeSinksComesUpBesideItsTargetAndStrikes) {
         const auto trace = run(e);
         EXPECT_EQ(ticksOf(trace, "hidden").front(), 0);
         EXPECT_EQ(ticksOf(trace, "hidden").back(), 11);
-        EXPECT_EQ(fighter->x, crab->x - 25);
+        EXPECT_EQ(fighter->x, crab->x - 48);
         EXPECT_EQ(ticksOf(trace, "98/0").size(), 1u);
         EXPECT_EQ(ticksOf(trace, "98/0").front(), 15);
         EXPECT_EQ(ticksOf(trace, "54/10").empty(), !c.streak);

@@ -29,7 +29,7 @@ Picture strip24(int id, int w, int h, Look look, int tone, int frames, int colum
 std::vector<Picture> effectStripPictures() {
     std::vector<Picture> out;
     // The whale's spout over the bay backdrop.
-    out.push_back(strip24(144, 37, 55, Look::Spout, Sea, 2));
+    out.push_back(strip24(144, 37, 55, Look::Spout, Sea, 4));
     // Status marks on characters.
     out.push_back(strip24(122, 16, 12, Look::Bolt, Gold, 6));
     out.push_back(strip24(155, 21, 28, Look::Glyph, Orange, 3, 1, Glyph::Fire));

@@ -1,0 +1,701 @@
+#include "skills/ChampionRows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "items/MainSkill.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "skills/Effect_Skill.h"
+#include "skills/SandFruitRows.h"
+#include "skills/Object_Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "ui/Point_Focus.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+using Obj = std::shared_ptr<MainObject>;
+
+constexpr int EFF_MON_FEATHER = 20;
+constexpr int EFF_MON_AGENT5 = 23;
+constexpr int EFF_SANDLORD_1 = 25;
+constexpr int EFF_SANDLORD_2 = 26;
+constexpr int EFF_SANDLORD_1_L2 = 235;
+constexpr int EFF_SANDLORD_2_L2 = 236;
+constexpr int EFF_SPARTAN_1 = 10001;
+constexpr int EFF_SPARTAN_2 = 10002;
+constexpr int EFF_GARGOYLE_2 = 10004;
+constexpr int EFF_NO_NANG_LUONG_1 = 10005;
+constexpr int EFF_NO_NANG_LUONG_2 = 10006;
+constexpr int EFF_NO_NANG_LUONG_3 = 10007;
+constexpr int EFF_NO_THEO_HUONG_1 = 10008;
+constexpr int EFF_NO_THEO_HUONG_2 = 10009;
+constexpr int EFF_ARCANIST_1 = 10010;
+constexpr int EFF_ARCANIST_2 = 10011;
+constexpr int EFF_ARCANIST_3 = 10012;
+constexpr int EFF_DREADNOUGHT_1 = 10013;
+constexpr int EFF_DREADNOUGHT_3 = 10015;
+constexpr int EFF_MONSTER_CHAY_THANG_1 = 10018;
+constexpr int EFF_MONSTER_DANH_TRON_2 = 10023;
+constexpr int EFF_MONSTER_NEM_BOOM_1 = 10024;
+
+constexpr int END_GUNNER_1 = 3;
+constexpr int END_GUNNER_2 = 4;
+constexpr int END_HUT_MP_HP = 22;
+constexpr int END_LINE_IN = 30;
+constexpr int END_CLUBMAIDEN_2 = 52;
+constexpr int END_FIGHTER_S1_FINAL = 54;
+constexpr int END_ROCK = 59;
+constexpr int END_NO_DAT = 63;
+constexpr int END_PHALANX_1 = 65;
+constexpr int END_NO_DAT_NHO = 66;
+constexpr int END_ARCANIST_1 = 68;
+constexpr int END_SANDLORD_1 = 98;
+constexpr int END_SANDLORD_2 = 99;
+constexpr int END_PARTICAL_VL = 108;
+constexpr int END_ROCK_NEW = 110;
+// Within this many px of the drain caster another object feeds it.
+constexpr int DRAIN_REACH = 220;
+constexpr int SPIN_REACH = 60;
+
+int pm(int n) { return CRes::random_Am_0(n + 1); }
+Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
+void shake(const Effect_Skill& e, int r, int a, int b) { addVir(e, r, a, b, false); }
+void place(const Obj& a, int x, int y) {
+    if (!a) return;
+    a->x = x;
+    a->y = y;
+}
+void raise(Effect_Skill& e, int dy) {
+    if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
+}
+template <typename Act>
+void eachTarget(const Effect_Skill& e, Act act) {
+    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+        if (const auto o = targetAt(e, i)) act(o);
+    }
+}
+void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const Obj& owner) {
+    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
+}
+
+// ---- area skills: lifetime and positions come with the skill ----
+
+// What is left of the skill's life, less the 200 ms its aura ends early; never below 0, so a
+// late frame cannot wrap into a long aura.
+int remainingLife(const Effect_Skill& e) {
+    const int64_t left = int64_t{e.timeEnd} + e.timeBegin - MotherCanvas::timeNow - 200;
+    return static_cast<int>(std::clamp<int64_t>(left, 0, INT16_MAX));
+}
+bool overByTime(const Effect_Skill& e) { return MotherCanvas::timeNow - e.timeBegin >= e.timeEnd; }
+void aura(Effect_Skill& e) {
+    if (const auto a = attacker(e)) impactTimed(e, END_LINE_IN, 2, mid(*a), remainingLife(e));
+}
+
+// An area use's start and lifetime, and its positions copied into VecSubEff (each keeps its
+// own frame count there).
+void takeArea(Effect_Skill& e) {
+    if (!e.skill) return;
+    e.timeBegin = e.skill->timeBegin;
+    e.timeEnd = e.skill->timebuff;
+    for (const auto& p : e.skill->vecPos) {
+        if (p) addParticle(e.VecSubEff, p->x, p->y, 0, 0, 0);
+    }
+}
+void faceTheEffectsWay(Effect_Skill& e) {
+    if (const auto a = attacker(e)) a->Dir = e.Dir;
+}
+void atMiddle(Effect_Skill& e) {
+    if (const auto a = attacker(e)) {
+        e.x = a->x;
+        e.y = a->y - a->hOne / 2;
+    }
+}
+void atFeet(Effect_Skill& e) {
+    if (const auto a = attacker(e)) {
+        e.x = a->x;
+        e.y = a->y;
+    }
+}
+void ageFrom(Particles& list, bool now) {
+    if (!now) return;
+    for (const auto& p : list) {
+        if (p) ++p->f;
+    }
+}
+// Ages every point and drops those older than `maxAge`.
+void ageAll(Particles& list, int maxAge) {
+    for (int i = 0; i < list.size();) {
+        const auto& p = list.elementAt(i);
+        if (!p || ++p->f > maxAge) {
+            list.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+// ---- the phalanx: a standing guard, and a leap that falls on the target ----
+
+EffectThen setUpPhalanx1(Effect_Skill& e) {
+    takeArea(e);
+    atMiddle(e);
+    e.levelPaint = -1;
+    e.fraImgEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
+    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
+    return EffectThen::Frame;
+}
+
+void stepPhalanx1(Effect_Skill& e) {
+    if (e.f == 15) addParticle(e.VecEff, e.toX, e.toY, 0, 0, 0)->frame = 0;
+    if (overByTime(e)) {
+        e.removeEff();
+        return;
+    }
+    if (e.f == 17) addParticle(e.VecEff, e.toX, e.toY, 0, 0, 0)->frame = 2;
+    if (e.f == 19 || e.f == 21) {
+        for (const auto& p : e.VecEff) {
+            if (p && (p->frame == 2 || p->frame == 4)) p->frame += 2;
+        }
+    }
+    ageFrom(e.VecEff, e.f >= 26);
+}
+
+void paintPhalanx1(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (a && e.fraImgEff) {
+        const int n = e.f <= 20 ? 3 : std::max(1, e.fraImgEff->nFrame);
+        const int frame = (e.f / 2) % n;
+        if (frame < e.fraImgEff->nFrame) {
+            e.fraImgEff->drawFrame(frame, a->x, a->y, e.Dir, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
+    }
+    if (!e.fraImgSubEff) return;
+    // Four copies meeting at the point: a shield wall seen from every side.
+    static const int kCopies[4][2] = {
+        {mGraphics::TRANS_NONE, mGraphics::RIGHT | mGraphics::BOTTOM},
+        {mGraphics::TRANS_MIRROR, mGraphics::LEFT | mGraphics::BOTTOM},
+        {mGraphics::TRANS_MIRROR_ROT180, mGraphics::RIGHT | mGraphics::TOP},
+        {mGraphics::TRANS_ROT180, mGraphics::LEFT | mGraphics::TOP},
+    };
+    for (const auto& p : e.VecEff) {
+        if (!p) continue;
+        const int k = p->frame + (p->f / 3) % 2;
+        if (k < 0 || k >= e.fraImgSubEff->nFrame) continue;
+        for (const auto& c : kCopies) e.fraImgSubEff->drawFrame(k, p->x, p->y, c[0], c[1], g);
+    }
+}
+
+EffectThen setUpPhalanx2(Effect_Skill& e) {
+    atFeet(e);
+    e.fRemove = 22;
+    return EffectThen::Frame;
+}
+
+void stepPhalanx2(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (e.f >= 22 || !valid(a)) {
+        e.removeEff();
+        return;
+    }
+    if (e.f <= 5) {
+        raise(e, 40 * e.f);
+    } else if (e.f <= 12) {
+        raise(e, 480);
+        hide(e);
+    } else if (e.f == 13) {
+        show(e);
+        place(a, e.toX, e.toY);
+    } else if (e.f <= 17) {
+        raise(e, 120 * (17 - e.f));
+    } else {
+        raise(e, 0);
+        if (e.f == 18) {
+            shake(e, 2, 6, 10);
+            impact(e, END_PHALANX_1, 0, {a->x, a->y + 22});
+            for (int k = 0; k < 2; ++k) impact(e, END_ROCK, 0, {a->x + pm(9), a->y});
+        }
+    }
+}
+
+// ---- the gargoyle's stamp: three rings of cracks ----
+
+EffectThen setUpGargoyle2(Effect_Skill& e) {
+    atFeet(e);
+    e.fRemove = 30;
+    return EffectThen::Frame;
+}
+
+void crackRing(Effect_Skill& e, int count, int first, int step, int rx, int ry) {
+    for (int i = 0; i < count; ++i) {
+        const int angle = (first + step * i) % 360;
+        const int px = e.x + CRes::getcos(angle) * rx / 1024;
+        const int py = e.y + CRes::getsin(angle) * ry / 1024;
+        addParticle(e.VecEff, px, py, 0, 0, 0);
+        impact(e, END_NO_DAT_NHO, 0, {px, py});
+    }
+}
+
+void stepGargoyle2(Effect_Skill& e) {
+    if (e.f == 2) crackRing(e, 8, 0, 45, 43, 23);
+    if (e.f == 8) crackRing(e, 12, 22, 30, 65, 40);
+    if (e.f == 14) {
+        shake(e, 2, 6, 12);
+        crackRing(e, 16, 45, 22, 100, 65);
+    }
+    ageAll(e.VecEff, 7);
+    if (e.f >= 30) e.removeEff();
+}
+
+// ---- energy: a drain that feeds on whoever stands near, and bursts ----
+
+EffectThen setUpDrain(Effect_Skill& e) {
+    takeArea(e);
+    faceTheEffectsWay(e);
+    atMiddle(e);
+    return EffectThen::Frame;
+}
+
+// One beam from the next object near the caster, taking turns round the world list. The
+// stored cursor is clamped to the list and the walk stops after one lap.
+void drainBeam(Effect_Skill& e, const MainObject& a) {
+    const int n = GameScreen::vecPlayers.size();
+    if (n <= 0) return;
+    const int start = std::clamp(e.indexObjBefire, 0, n - 1);
+    for (int k = 0; k < n; ++k) {
+        const int i = (start + k) % n;
+        const auto& o = GameScreen::vecPlayers.elementAt(i);
+        if (!o || o.get() == &a || MainObject::getDistance(o->x, o->y, a.x, a.y) > DRAIN_REACH) continue;
+        const Spot m = mid(*o);
+        GameScreen::addEffectEnd_ObjTo(END_HUT_MP_HP, 0, m.x, m.y, a.ID, a.typeObject, a.Dir, e.objMainEff);
+        e.indexObjBefire = i + 1 >= n ? 0 : i + 1;
+        return;
+    }
+}
+
+void stepDrain(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (!valid(a) || overByTime(e)) {
+        e.removeEff();
+        return;
+    }
+    if (e.f == 5) aura(e);
+    if (CRes::random(6) == 0) drainBeam(e, *a);
+}
+
+EffectThen setUpAreaBurst(Effect_Skill& e) {
+    takeArea(e);
+    e.levelPaint = -1;
+    if (e.typeEffect == EFF_MONSTER_NEM_BOOM_1) {
+        faceTheEffectsWay(e);
+        atMiddle(e);
+    }
+    return EffectThen::Frame;
+}
+
+void stepAreaBurst(Effect_Skill& e) {
+    ageFrom(e.VecSubEff, e.f >= (e.typeEffect == EFF_NO_NANG_LUONG_2 ? 26 : 11));
+    if (overByTime(e)) e.removeEff();
+}
+
+EffectThen setUpQuake(Effect_Skill& e) {
+    takeArea(e);
+    return EffectThen::Frame;
+}
+
+void stepQuake(Effect_Skill& e) {
+    for (int i = 0; i < e.VecSubEff.size();) {
+        const auto& p = e.VecSubEff.elementAt(i);
+        if (!p) {
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        if (p->f == 0) {
+            shake(e, 2, 6, 10);
+            impact(e, END_NO_DAT, 0, {p->x, p->y});
+            impact(e, END_ROCK, 0, {p->x, p->y});
+        }
+        if (++p->f > 7) {
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
+}
+
+// ---- bursts thrown ahead ----
+
+EffectThen setUpWaveAhead(Effect_Skill& e) {
+    takeArea(e);
+    faceTheEffectsWay(e);
+    atMiddle(e);
+    e.levelPaint = -1;
+    return EffectThen::Frame;
+}
+
+void stepWaveAhead(Effect_Skill& e) {
+    const int s = facing(e);
+    if (e.f == 5) {
+        if (const auto a = attacker(e); valid(a)) {
+            aura(e);
+            e.x = a->x;
+            e.y = a->y;
+        }
+    }
+    if (e.f == 20 || e.f == 40) {
+        for (const int b : {-30, -10, 10, 30}) addParticle(e.VecEff, e.x + s * 20, e.y + b, s * 40, 0, 0);
+    }
+    for (int i = 0; i < e.VecSubEff.size();) {
+        const auto& p = e.VecSubEff.elementAt(i);
+        if (!p) {
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        ++p->f;
+        if (p->f > 6 && p->f % 2 == 0) ++p->frame;
+        if (p->frame > 2) {
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    for (int i = 0; i < e.VecEff.size();) {
+        const auto& p = e.VecEff.elementAt(i);
+        if (!p) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        ++p->f;
+        if (p->f % 3 == 1) {
+            addParticle(e.VecSubEff, p->x, p->y, 0, 0, 0);
+            p->x += p->vx;
+        }
+        if (p->f > 13) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    if (overByTime(e)) e.removeEff();
+}
+
+EffectThen setUpBlastsAhead(Effect_Skill& e) {
+    faceTheEffectsWay(e);
+    e.fRemove = 30;
+    return EffectThen::Frame;
+}
+
+void stepBlastsAhead(Effect_Skill& e) {
+    if (e.f >= 3 && e.f <= 27 && e.f % 6 == 3) {
+        shake(e, 3, 5, 10);
+        const int ahead = facing(e) * (40 * (e.f / 6) + 20);
+        for (const int b : {-30, -10, 10, 30}) impact(e, END_CLUBMAIDEN_2, 0, {e.x + ahead, e.y + b});
+    }
+    if (e.f >= 30) e.removeEff();
+}
+
+// ---- the arcanist: a glow, a field, and a bolt thrown in an arc ----
+
+EffectThen setUpGlow(Effect_Skill& e) {
+    takeArea(e);
+    atMiddle(e);
+    return EffectThen::Frame;
+}
+
+void stepGlow(Effect_Skill& e) {
+    if (e.f == 5 && valid(attacker(e))) aura(e);
+    if (overByTime(e)) e.removeEff();
+}
+
+// Frames the arc (rising at 24 px a frame, slowing by 4) takes to come back down to `toY`.
+int arcFrames(int fromY, int toY) {
+    int y = fromY, vy = -24;
+    for (int n = 1; n <= 60; ++n) {
+        vy += 4;
+        y += vy;
+        if (vy > 0 && y >= toY) return n;
+    }
+    return 60;
+}
+
+EffectThen setUpArc(Effect_Skill& e) {
+    const auto a = attacker(e);
+    if (!a) return EffectThen::Frame;
+    e.x1000 = a->x * 1000;
+    e.y1000 = a->y - a->hOne / 2;
+    e.vy1000 = -24;
+    e.xplus = 4;
+    e.fRemove = arcFrames(e.y1000, e.toY);
+    e.vx1000 = (e.toX - a->x) * 1000 / e.fRemove;
+    e.fraImgSubEff = std::make_shared<FrameImage>(51, 9, 9);
+    e.fraImgSub2Eff = std::make_shared<FrameImage>(52, 5, 5);
+    return EffectThen::Frame;
+}
+
+void stepArc(Effect_Skill& e) {
+    e.vy1000 += e.xplus;
+    e.x1000 += e.vx1000;
+    e.y1000 += e.vy1000;
+    if (e.f == e.fRemove) {
+        // Whatever the arc computed, the bolt lands on the aim.
+        e.x1000 = e.toX * 1000;
+        e.y1000 = e.toY;
+        impact(e, END_ARCANIST_1, 0, {e.toX, e.toY + 10});
+    }
+    if (e.f < e.fRemove) {
+        auto p = addParticle(e.VecEff, e.x1000 / 1000, e.y1000, 0, 0, 0);
+        p->fraImgEff = CRes::random(3) == 0 ? e.fraImgSubEff : e.fraImgSub2Eff;
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) {
+        e.removeEff();
+        return;
+    }
+    ageAll(e.VecEff, 7);
+}
+
+// ---- the dreadnought's bobbing mines, then a jump onto the aim ----
+
+EffectThen setUpMines(Effect_Skill& e) {
+    e.fRemove = 40;
+    for (int i = 0; i < 5; ++i) {
+        auto p = addParticle(e.VecEff, e.x, -CRes::random(30), 0, CRes::random_Am(3, 8), 0);
+        p->frame = CRes::random(3);
+    }
+    return EffectThen::Frame;
+}
+
+void stepMines(Effect_Skill& e) {
+    for (const auto& p : e.VecEff) {
+        if (!p) continue;
+        if ((p->vy > 0 && p->y >= 0) || (p->vy < 0 && p->y < -29)) p->vy = -p->vy;
+        p->y += p->vy;
+    }
+    if (e.f == 30) {
+        if (const auto a = attacker(e); valid(a)) place(a, e.toX, e.toY);
+    }
+    if (e.f >= 40) e.removeEff();
+}
+
+// ---- generic monsters: a straight charge of dust, a spin that hits all players near ----
+
+EffectThen setUpCharge(Effect_Skill& e) {
+    takeArea(e);
+    faceTheEffectsWay(e);
+    atFeet(e);
+    return EffectThen::Frame;
+}
+
+void stepCharge(Effect_Skill& e) {
+    const int s = facing(e);
+    if (e.f > 12 && e.f % 12 == 0) {
+        const auto a = attacker(e);
+        if (valid(a)) {
+            addParticle(e.VecEff, a->x + s * 15, a->y, s * 15, 0, 0);
+        } else {
+            addParticle(e.VecEff, e.x + s * 15, e.y, s * 15, 0, 0);
+        }
+    }
+    for (int i = 0; i < e.VecEff.size();) {
+        const auto& p = e.VecEff.elementAt(i);
+        if (!p) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        p->update();
+        if (p->f > 6) ++p->frame;
+        if (p->frame > 2) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    if (overByTime(e)) e.removeEff();
+}
+
+EffectThen setUpSpin(Effect_Skill& e) {
+    e.fRemove = 4;
+    return EffectThen::Frame;
+}
+
+void stepSpin(Effect_Skill& e) {
+    if (e.f == 1) {
+        if (const auto a = attacker(e); valid(a)) {
+            for (const auto& o : GameScreen::vecPlayers) {
+                if (!o || o->typeObject != MainObject::CAT_PLAYER) continue;
+                if (MainObject::getDistance(o->x, o->y, a->x, a->y) > SPIN_REACH) continue;
+                knock(e, -1, o);
+                impact(e, END_GUNNER_1, 0, mid(*o));
+            }
+        }
+    }
+    if (e.f >= 4) e.removeEff();
+}
+
+// ---- the feather's stamp and the agent's shot ----
+
+EffectThen setUpFeather(Effect_Skill& e) {
+    e.fRemove = 24;
+    if (const auto a = attacker(e)) e.y = a->y + 20;
+    e.levelPaint = -1;
+    return EffectThen::Frame;
+}
+
+void stepFeather(Effect_Skill& e) {
+    if (e.f == 16) {
+        eachTarget(e, [&](const Obj& o) {
+            impact(e, END_NO_DAT, 0, {o->x, o->y});
+            impact(e, END_ROCK, 0, {o->x, o->y});
+            knock(e, 1, o);
+        });
+        LoadMap::timeVibrateScreen = 10;
+        if (const auto a = attacker(e); valid(a)) a->y += 4;
+    }
+    if (e.f >= 24) e.removeEff();
+}
+
+constexpr int AGENT_SHOT_SPEED = 12;
+
+EffectThen setUpAgentShot(Effect_Skill& e) {
+    e.vMax = AGENT_SHOT_SPEED;
+    e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
+    // A short shot still takes 5 frames.
+    e.fRemove = std::max(e.fRemove, 5);
+    return EffectThen::Frame;
+}
+
+void stepAgentShot(Effect_Skill& e) {
+    if (e.f < e.fRemove) return;
+    e.removeEff();
+    eachTarget(e, [&](const Obj& o) {
+        const int up = CRes::random(0, (o->hOne / 4) * 3);
+        impact(e, END_GUNNER_2, 0, {o->x + pm(14), o->y - up - 10});
+        knock(e, 1, o);
+    });
+}
+
+// ---- the sand lord: a dive through the sand onto the target, and a sand spout ----
+
+bool lowGraphics() { return MotherCanvas::lowGraphic; }
+
+void stepSandDive(Effect_Skill& e) {
+    stepParticles(e.VecSubEff);
+    for (int i = 0; i < e.VecEff.size();) {
+        const auto b = e.VecEff.elementAt(i);
+        if (!b) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        b->update();
+        if (b->f % 2 == 0) addParticle(e.VecSubEff, b->x, b->y, 0, 0, 4);
+        if (b->f >= b->fRe) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    const auto a = attacker(e);
+    const auto t = target(e);
+    const int s = facing(e);
+    if (e.f == 9 && valid(t)) {
+        if (e.typeEffect == EFF_SANDLORD_1_L2 && !lowGraphics() && a) {
+            // The trail in tenths of a pixel: 12 px a frame at this speed.
+            const int fx = a->x * 10, fy = a->y * 10, tx = (t->x - s * 48) * 10, ty = t->y * 10;
+            const auto way = e.create_Speed(tx - fx, ty - fy, std::make_shared<Point_Focus>(), fx, fy, tx, ty);
+            addParticle(e.VecEff, fx, fy, way->vx, way->vy, way->fRe);
+        }
+        place(a, t->x - s * 48, t->y);
+    }
+    if (e.f == 12 && valid(a)) show(e);
+    if (e.f == 15 && valid(t)) {
+        sound(e, 5);
+        addVir(e, 10, 5, 10, true);
+        if (e.vecObjBeFire.size() > 1) {
+            eachTarget(e, [&](const Obj& o) {
+                impactOwned(e, END_NO_DAT, 0, {o->x + 10, o->y}, o);
+                impactOwned(e, END_SANDLORD_1, 0, {o->x, o->y + 5}, o);
+                impactOwned(e, END_ROCK_NEW, 0, {o->x, o->y + 5}, o);
+                impactOwned(e, END_PARTICAL_VL, 5, mid(*o), o);
+                knock(e, 1, o);
+            });
+        } else {
+            for (const int dx : {0, -10, 10}) impact(e, END_NO_DAT, 0, {t->x + dx, t->y});
+            impact(e, END_SANDLORD_1, 0, {t->x, t->y + 5});
+            impact(e, END_ROCK, 0, {t->x, t->y + 5});
+            impact(e, END_ROCK_NEW, 0, {t->x, t->y + 5});
+            impact(e, END_PARTICAL_VL, 5, mid(*t));
+        }
+        if (e.typeEffect == EFF_SANDLORD_1_L2 && !lowGraphics()) impact(e, END_FIGHTER_S1_FINAL, 10, {t->x, t->y});
+    }
+    if (e.f == 15) knock(e, 2, t);
+    if (e.f >= 20) {
+        if (valid(a)) show(e);
+        e.removeEff();
+    }
+}
+
+void stepSandSpout(Effect_Skill& e) {
+    if (e.f % 2 == 0 && e.f <= e.fRemove - 3) {
+        addParticle(e.VecEff, e.x + pm(9), e.y + pm(9) + 10, pm(2), -CRes::random(3, 5), CRes::random(10, 14));
+    }
+    if (e.f >= 20 && e.VecEff.size() == 0) {
+        e.removeEff();
+        return;
+    }
+    stepParticles(e.VecEff);
+    if (e.f == 13) {
+        if (const auto a = attacker(e); valid(a)) {
+            const int sub = e.typeEffect == EFF_SANDLORD_2_L2 && !lowGraphics() ? 11 : 1;
+            impact(e, END_FIGHTER_S1_FINAL, sub, mid(*a));
+        }
+    }
+    if (e.f == 15) {
+        eachTarget(e, [&](const Obj& o) {
+            impact(e, END_NO_DAT, 0, {o->x, o->y});
+            impact(e, END_SANDLORD_2, 0, {o->x, o->y});
+            impact(e, END_ROCK, 0, {o->x, o->y});
+            knock(e, 1, o);
+        });
+    }
+    if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, 5);
+}
+
+}  // namespace
+
+void registerChampionRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, nullptr},
+        {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, nullptr},
+        // The sand power's set-ups and drawings, the sand lord's frame scripts.
+        {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
+        {EFF_SANDLORD_2, "EFF_SANDLORD_2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
+        {EFF_SANDLORD_1_L2, "EFF_SANDLORD_1_L2", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
+        {EFF_SANDLORD_2_L2, "EFF_SANDLORD_2_L2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
+        {EFF_SPARTAN_1, "EFF_SPARTAN_1", &setUpPhalanx1, &stepPhalanx1, &paintPhalanx1},
+        {EFF_SPARTAN_2, "EFF_SPARTAN_2", &setUpPhalanx2, &capped<stepPhalanx2>, nullptr},
+        {EFF_GARGOYLE_2, "EFF_GARGOYLE_2", &setUpGargoyle2, &capped<stepGargoyle2>, nullptr},
+        {EFF_NO_NANG_LUONG_1, "EFF_NO_NANG_LUONG_1", &setUpDrain, &stepDrain, nullptr},
+        {EFF_NO_NANG_LUONG_2, "EFF_NO_NANG_LUONG_2", &setUpAreaBurst, &stepAreaBurst, nullptr},
+        {EFF_NO_NANG_LUONG_3, "EFF_NO_NANG_LUONG_3", &setUpQuake, &capped<stepQuake>, nullptr},
+        {EFF_NO_THEO_HUONG_1, "EFF_NO_THEO_HUONG_1", &setUpWaveAhead, &stepWaveAhead, nullptr},
+        {EFF_NO_THEO_HUONG_2, "EFF_NO_THEO_HUONG_2", &setUpBlastsAhead, &capped<stepBlastsAhead>, nullptr},
+        {EFF_ARCANIST_1, "EFF_ARCANIST_1", &setUpGlow, &stepGlow, nullptr},
+        {EFF_ARCANIST_2, "EFF_ARCANIST_2", &setUpAreaBurst, &stepAreaBurst, nullptr},
+        {EFF_ARCANIST_3, "EFF_ARCANIST_3", &setUpArc, &capped<stepArc>, nullptr},
+        {EFF_DREADNOUGHT_1, "EFF_DREADNOUGHT_1", &setUpGlow, &stepGlow, nullptr},
+        {EFF_DREADNOUGHT_3, "EFF_DREADNOUGHT_3", &setUpMines, &capped<stepMines>, nullptr},
+        {EFF_MONSTER_CHAY_THANG_1, "EFF_MONSTER_CHAY_THANG_1", &setUpCharge, &stepCharge, nullptr},
+        {EFF_MONSTER_DANH_TRON_2, "EFF_MONSTER_DANH_TRON_2", &setUpSpin, &capped<stepSpin>, nullptr},
+        {EFF_MONSTER_NEM_BOOM_1, "EFF_MONSTER_NEM_BOOM_1", &setUpAreaBurst, &stepAreaBurst, nullptr},
+    };
+    registry.skills.add(rows);
+}
