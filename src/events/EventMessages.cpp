@@ -10,6 +10,7 @@
 #include "events/MsgDialogEvent.h"
 #include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
+#include "events/WheelMessages.h"
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
@@ -181,4 +182,5 @@ void EventMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::ARCHI_DAILY, "Archi_Daily", &EventMessages::Archi_Daily);
     d.route(C::CMD_EVENT, "cmdEvent", &EventMessages::cmdEvent);
     d.route(C::TRANG_TRI, "ReadEventTrangTri", &EventMessages::ReadEventTrangTri);
+    WheelMessages::registerRoutes(d);
 }

@@ -51,7 +51,7 @@ void HuyHieuClanScreen::takeResult(int16_t coinsLeft, std::shared_ptr<Potion> ba
 
 void HuyHieuClanScreen::update() {
     updateLastScreen();
-    LuckyScreen::update();
+    updateEffects();
     if (StepQuaySo == 0) return;
     // The result is revealed when the spin ends; the ticker comes back with it.
     if (++tickAction >= kSpinFrames) {
@@ -79,7 +79,8 @@ void HuyHieuClanScreen::paint(mGraphics& g) {
         potionNhan->paint(g, MotherCanvas::hw - 30, MotherCanvas::hh + 6, kCell);
     }
     // The soft keys (the close button among them) and the rising texts.
-    LuckyScreen::paint(g);
+    MainScreen::paint(g);
+    paintEffects(g);
 }
 
 void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
