@@ -11,6 +11,7 @@
 #include "events/MsgDialogEvent.h"
 #include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
+#include "events/WheelMessages.h"
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
@@ -183,4 +184,5 @@ void EventMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::CMD_EVENT, "cmdEvent", &EventMessages::cmdEvent);
     d.route(C::TRANG_TRI, "ReadEventTrangTri", &EventMessages::ReadEventTrangTri);
     d.route(C::EVENT, "Event", &DiceMessages::Event);
+    WheelMessages::registerRoutes(d);
 }

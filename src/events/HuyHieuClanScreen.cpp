@@ -130,7 +130,7 @@ void HuyHieuClanScreen::takeResult(int16_t coinsLeft, std::shared_ptr<Potion> ba
 
 void HuyHieuClanScreen::update() {
     updateLastScreen();
-    LuckyScreen::update();
+    updateEffects();
     const auto effects = vecEff;
     for (const auto& e : effects) {
         if (e) e->update();
@@ -297,7 +297,8 @@ void HuyHieuClanScreen::paint(mGraphics& g) {
         if (e) e->paint(g);
     }
     // The soft keys and the rising texts.
-    LuckyScreen::paint(g);
+    MainScreen::paint(g);
+    paintEffects(g);
 }
 
 void HuyHieuClanScreen::paintVongQuay(mGraphics& g) {

@@ -52,20 +52,8 @@ public:
     std::shared_ptr<MainImage> imgNhan;
     std::shared_ptr<FrameImage> fraNhan;
     std::shared_ptr<FrameImage> fraRuong;
-    std::shared_ptr<FrameImage> fraImg1Lan;
     int tickRuong = 0;
-    int tickVongQuay = 0;
 
-    // Panel and wheel layout.
-    int x = 0, y = 0, w = 0, h = 0;
-    int xQuay = 0, yQuay = 0;
-    int xButton = 0, yButton = 0, wButton = 0;
-    int idSelect = -1;
-
-    std::shared_ptr<iCommand> cmdClose;
-    std::shared_ptr<iCommand> cmdQuay;
-    // The buttons, in paint and key order.
-    mVector<std::shared_ptr<iCommand>> vecCmd;
     // Effects painted over the wheel.
     mVector<std::shared_ptr<MainEffect>> vecEff;
 
@@ -76,9 +64,9 @@ public:
     void updatePointer() override;
     void commandPointer(int index, int subIndex) override;
 
-    virtual void paintVongQuay(mGraphics& g);
-    virtual void loadImgVongQuay();
-    virtual void UpdateStepQuaySo();
+    void paintVongQuay(mGraphics& g) override;
+    void loadImgVongQuay() override;
+    void UpdateStepQuaySo() override;
 
     // A result arrived: the coins held, and the badge (null: nothing won); the spin starts.
     void takeResult(int16_t coinsLeft, std::shared_ptr<Potion> badge);

@@ -155,7 +155,8 @@ void TaiXiuScreen::createEff(int16_t type, int subtype, int x0, int y0, int xto,
 
 void TaiXiuScreen::update() {
     updateLastScreen();
-    LuckyScreen::update();
+    // The base's rising texts; the base's spin is not the dice game's.
+    updateEffects();
     const auto effects = vecEff;
     for (const auto& e : effects) {
         if (e) e->update();
@@ -345,7 +346,9 @@ void TaiXiuScreen::paint(mGraphics& g) {
     for (const auto& e : vecEff) {
         if (e) e->paint(g);
     }
-    LuckyScreen::paint(g);
+    // The soft keys and the rising texts; the base's wheel panel is not the dice table's.
+    MainScreen::paint(g);
+    paintEffects(g);
 }
 
 // Static state: every field back to its start value.

@@ -59,7 +59,6 @@ public:
     static constexpr int PRESET_MILLIONS[PRESET_COUNT] = {1, 2, 3, 4, 5, 10, 20};
 
     std::string nameList;
-    int x = 0, y = 0, w = 0, h = 0;
     int tongTienTai = 0, tongTienXiu = 0;
     int daCuoc = 0;
     int16_t countDown = 0;
@@ -76,7 +75,6 @@ public:
     std::shared_ptr<iCommand> cmdCuocTai, cmdCuocXiu, cmdDatCuocTai, cmdDatCuocXiu, cmdTTTai, cmdTTXiu;
     std::shared_ptr<FrameImage> fraTaiXiu, fraXucXac;
     std::shared_ptr<InputDialog> input;
-    mVector<std::shared_ptr<iCommand>> vecCmd;
     mVector<std::shared_ptr<MainEffect>> vecEff;
 
     TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, int myStake, int8_t side, int16_t seconds);
@@ -85,7 +83,7 @@ public:
     void update() override;
     void updatePointer() override;
     void commandPointer(int index, int subIndex) override;
-    virtual void UpdateStepQuaySo();
+    void UpdateStepQuaySo() override;
 
     void SetXucXac(int8_t result, int8_t d1, int8_t d2, int8_t d3, bool isEff);
     void SetDatCuoc(int tongTai, int tongXiu, int myStake, int8_t side);

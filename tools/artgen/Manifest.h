@@ -143,6 +143,7 @@ std::vector<Picture> passagePictures();    // the scripted sea passages
 std::vector<Picture> crewPictures();       // the crew window
 std::vector<Picture> rankingPictures();    // the server rankings and bounty screens
 std::vector<Picture> eventPictures();      // the gift, wheel-prize and achievement dialogs
+std::vector<Picture> wheelPictures();      // the prize wheels' set and buttons
 std::vector<Picture> eventServerPictures(); // the test server's pictures of those dialogs
 std::vector<Picture> tradePictures();      // the trade window
 std::vector<Picture> workshopPictures();   // the enhancement workshops

@@ -69,6 +69,7 @@ std::vector<Picture> packedPictures() {
     for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
                   &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures,
                   &crewPictures, &markPackedPictures, &rankingPictures,
+                  &wheelPictures,
                   &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
