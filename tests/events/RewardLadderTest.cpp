@@ -407,6 +407,29 @@ TEST_F(RewardLadderTest, OnlyTheSelectedStripSlides) {
     EXPECT_EQ(tierOf(*s, 0).time, 0);
 }
 
+// Keys in the detail walk its reward lines, clamped, and fire leaves by the close command.
+TEST_F(RewardLadderTest, DetailKeysWalkTheRewardsAndClose) {
+    GameCanvas::isTouch = false;
+    deliver(kTopUp, ladder(10, {{1, 100, 0, 6}}).bytes);
+    const auto s = NapTheScreen::instance;
+    ASSERT_TRUE(s);
+    s->commandPointer(NapTheScreen::CMD_VIEW, -1);
+    const auto info = NapTheInfo::instance;
+    ASSERT_TRUE(info);
+    ASSERT_EQ(GameCanvas::currentScreen, info);
+    struct Step {
+        int key, line;
+    };
+    for (const Step k : {Step{dialogtest::kUp, 0}, Step{dialogtest::kDown, 1}, Step{dialogtest::kDown, 2},
+                         Step{dialogtest::kDown, 3}, Step{dialogtest::kDown, 4}, Step{dialogtest::kDown, 5},
+                         Step{dialogtest::kDown, 5}, Step{dialogtest::kUp, 4}}) {
+        press(k.key);
+        EXPECT_EQ(info->idSelect, k.line);
+    }
+    press(dialogtest::kFire);
+    EXPECT_EQ(GameCanvas::currentScreen, s);
+}
+
 TEST_F(RewardLadderTest, CumulativeLadderClaimsByCost) {
     GameCanvas::isTouch = true;
     GameMidlet::isPC = false;
