@@ -4,11 +4,13 @@
 #include "events/EventHooks.h"
 #include "events/EventMessages.h"
 #include "events/EventPictures.h"
+#include "events/LadderMessages.h"
 
 const Subsystem& eventsSubsystem() {
     static const Subsystem events{
         .folder = "events",
-        .routes = {&EventMessages::registerRoutes},
+        .routes = {&EventMessages::registerRoutes,
+                   &LadderMessages::registerRoutes},
         .commands = {&EventCommands::registerCommands},
         .fillHooks = &fillEventHooks,
         .pictures = &EventPictures::gI(),

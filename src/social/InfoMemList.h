@@ -7,6 +7,7 @@
 #include "base/mVector.h"
 
 class ItemQuaNT;
+class QuaNapThe;
 class MainObject;
 class myReader;
 
@@ -82,6 +83,8 @@ public:
     int8_t isOwn = 0;
     // The whole figure of lists that paint the character, built from the part ids; the row owns it.
     std::shared_ptr<MainObject> charShow;
+    // A reward ladder row's tier.
+    std::shared_ptr<QuaNapThe> quaNapThe;
 
     InfoMemList() = default;
     explicit InfoMemList(int id) : id(id) {}
