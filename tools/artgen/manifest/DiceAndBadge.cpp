@@ -23,8 +23,7 @@ std::vector<Picture> diceAndBadgePictures() {
     out.push_back(icon("/interface/huyhieu1.png", 105, 105, 2, Gold, Glyph::Wheel));
     out.push_back(icon("/interface/huyhieu2.png", 16, 16, 1, Gold, Glyph::Coin));
     out.push_back(icon("/interface/huyhieu3.png", 36, 36, 12, Wood, Glyph::Box));
-    // The spin button: at rest and pressed.
-    out.push_back(icon("/interface/lucky6.png", 40, 42, 2, Red, Glyph::Wheel));
+    // The spin button (lucky6) is the prize wheel's, made with the wheels.
     // The dice table: over, over lit, under, under lit; and the six faces.
     out.push_back(icon("/interface/taixiu.png", 48, 36, 4, Orange, Glyph::ArrowDown));
     out.push_back(strip("/interface/xucxac.png", 18, 18, Look::Swatch, 6, 0));
