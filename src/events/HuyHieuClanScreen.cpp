@@ -131,14 +131,6 @@ void HuyHieuClanScreen::takeResult(int16_t coinsLeft, std::shared_ptr<Potion> ba
 void HuyHieuClanScreen::update() {
     updateLastScreen();
     updateEffects();
-    const auto effects = vecEff;
-    for (const auto& e : effects) {
-        if (e) e->update();
-    }
-    for (int i = vecEff.size() - 1; i >= 0; --i) {
-        const auto& e = vecEff.elementAt(i);
-        if (!e || e->isStop || e->isRemove) vecEff.removeElementAt(i);
-    }
     UpdateStepQuaySo();
 }
 
@@ -293,9 +285,6 @@ void HuyHieuClanScreen::paint(mGraphics& g) {
         if (c) c->paint(g, c->xCmd, c->yCmd);
     }
     MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreen::h12plus + 4);
-    for (const auto& e : vecEff) {
-        if (e) e->paint(g);
-    }
     // The soft keys and the rising texts.
     MainScreen::paint(g);
     paintEffects(g);

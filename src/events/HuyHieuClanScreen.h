@@ -54,8 +54,6 @@ public:
     std::shared_ptr<FrameImage> fraRuong;
     int tickRuong = 0;
 
-    // Effects painted over the wheel.
-    mVector<std::shared_ptr<MainEffect>> vecEff;
 
     HuyHieuClanScreen();
 

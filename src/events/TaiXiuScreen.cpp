@@ -157,14 +157,6 @@ void TaiXiuScreen::update() {
     updateLastScreen();
     // The base's rising texts; the base's spin is not the dice game's.
     updateEffects();
-    const auto effects = vecEff;
-    for (const auto& e : effects) {
-        if (e) e->update();
-    }
-    for (int i = vecEff.size() - 1; i >= 0; --i) {
-        const auto& e = vecEff.elementAt(i);
-        if (!e || e->isStop || e->isRemove) vecEff.removeElementAt(i);
-    }
     UpdateStepQuaySo();
     const int64_t now = MotherCanvas::timeNow;
     if (now - timeBegin >= kTickMs && countDown > 0) {
@@ -342,9 +334,6 @@ void TaiXiuScreen::paint(mGraphics& g) {
     }
     for (const auto& cmd : vecCmd) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
-    }
-    for (const auto& e : vecEff) {
-        if (e) e->paint(g);
     }
     // The soft keys and the rising texts; the base's wheel panel is not the dice table's.
     MainScreen::paint(g);

@@ -75,7 +75,6 @@ public:
     std::shared_ptr<iCommand> cmdCuocTai, cmdCuocXiu, cmdDatCuocTai, cmdDatCuocXiu, cmdTTTai, cmdTTXiu;
     std::shared_ptr<FrameImage> fraTaiXiu, fraXucXac;
     std::shared_ptr<InputDialog> input;
-    mVector<std::shared_ptr<MainEffect>> vecEff;
 
     TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, int myStake, int8_t side, int16_t seconds);
 
