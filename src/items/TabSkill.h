@@ -60,6 +60,7 @@ public:
     void setPosInfo() override;
     using MainTab::setPosInfo;
     void setClip(mGraphics& g);
+    using AvMain::paintSelect;
     void paintSelect(mGraphics& g);
     // The skill index shown on a row.
     static int changeValue(int row);

@@ -18,39 +18,14 @@ namespace sandpower {
 
 using namespace skillscript;
 
-constexpr int EFF_SANDLORD_1 = 25;
-constexpr int EFF_SANDLORD_2 = 26;
 constexpr int EFF_SANDLORD_1_L2 = 235;
-constexpr int EFF_SANDLORD_2_L2 = 236;
-
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_ROCK = 59;
-constexpr int END_NO_DAT = 63;
-constexpr int END_SANDLORD_1 = 98;
-constexpr int END_SANDLORD_2 = 99;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
 
 constexpr int kSoundSand = 42;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
-// The blade comes out of the sand this far in front of its target.
-constexpr int kBeside = 25;
-// The streak of the second-level blade keeps its place in tenths of a pixel.
+// The second-level blade's streak keeps its marks in tenths of a pixel.
 constexpr int kTenths = 10;
-constexpr int kStreakTicks = 6;
-constexpr int kStrikeTick = 15;
-constexpr int kShowTick = 12;
 
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
-
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
 
 // ---- the sand blade ----
 

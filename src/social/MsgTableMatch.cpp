@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int CMD_CLOSE = -1;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 // Font colour ids of the outlined names.
 constexpr int RED = 6, BLUE = 4, BLACK = 7;
