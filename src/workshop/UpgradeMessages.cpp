@@ -65,8 +65,13 @@ void luckOf(const MainItem& m) {
     }
 }
 
-// The price question: a gold button and a ruby button for the prices above 0, and close.
-void priceDialog(const std::string& question, int gold, int ruby, int index) {
+// The price question (text, gold, ruby, the item asked about): a gold button and a ruby
+// button for the prices above 0, and close.
+void askPrice(myReader& dis, int index) {
+    const std::string question = dis.readUTF();
+    const int gold = dis.readInt();
+    const int ruby = dis.readShort();
+    ReadMessenge::idItemUpgrade = dis.readShort();
     auto cmds = std::make_shared<GameCanvas::CommandList>("price dialog");
     if (gold > 0) {
         auto c = std::make_shared<iCommand>(std::to_string(gold), index, 1, &ReaderListener::gI());
@@ -110,14 +115,7 @@ void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>
             GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
             break;
         }
-        case UPGRADE_STEP_HOI: {
-            const std::string question = dis.readUTF();
-            const int gold = dis.readInt();
-            const int ruby = dis.readShort();
-            ReadMessenge::idItemUpgrade = dis.readShort();
-            priceDialog(question, gold, ruby, ReadMessenge::CMD_UPGRADE_PAY);
-            break;
-        }
+        case UPGRADE_STEP_HOI: askPrice(dis, ReadMessenge::CMD_UPGRADE_PAY); break;
         case UPGRADE_STEP_THANH_CONG:
         case UPGRADE_STEP_THAT_BAI:
             screen.showServer = dis.readUTF();
@@ -176,14 +174,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
             if (SU::isClickUpgradeSuperItemToSucess) SU::stopUpgradeSuperItemAuto();
             break;
         }
-        case UPGRADE_STEP_HOI: {
-            const std::string question = dis.readUTF();
-            const int gold = dis.readInt();
-            const int ruby = dis.readShort();
-            ReadMessenge::idItemUpgrade = dis.readShort();
-            priceDialog(question, gold, ruby, ReadMessenge::CMD_UPGRADE_SUPER_PAY);
-            break;
-        }
+        case UPGRADE_STEP_HOI: askPrice(dis, ReadMessenge::CMD_UPGRADE_SUPER_PAY); break;
         case UPGRADE_STEP_THANH_CONG:
         case UPGRADE_STEP_THAT_BAI:
             screen.showServer = dis.readUTF();
