@@ -2,6 +2,7 @@
 
 #include "workshop/AuctionMessages.h"
 #include "workshop/ScreenUpgrade.h"
+#include "workshop/SplitScreen.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
 #include "workshop/UpgradeMessages.h"
@@ -14,6 +15,7 @@ namespace {
 // A trade and the enhancement workshop do not outlive the map they were opened on.
 void dropMapScreens() {
     TradeScreen::instance = nullptr;
+    SplitScreen::instance = nullptr;
     ScreenUpgrade::setInstance(nullptr);
 }
 
