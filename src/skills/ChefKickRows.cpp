@@ -406,76 +406,78 @@ void backToStart(Effect_Skill& e) {
     show(e);
 }
 
+// The blows the teleport and sea kick tables are made of: appear beside the target on its far
+// side or on the chef's, then kick.
+void farKick(Effect_Skill& e) {
+    appearBeside(e, true);
+    kick(e, 36, 0, 1);
+}
+
+void farLowKick(Effect_Skill& e) {
+    appearBeside(e, true);
+    kick(e, 25, 0, 1);
+}
+
+void nearKick(Effect_Skill& e) {
+    appearBeside(e, false);
+    kick(e, 25, 0, 1);
+}
+
+void nearHighKick(Effect_Skill& e) {
+    appearBeside(e, false);
+    kick(e, 36, 0, 1);
+}
+
+void nearKickDust(Effect_Skill& e) {
+    nearKick(e);
+    dust(e);
+}
+
+// The last blow of the long tables knocks twice as hard and raises heavy dust.
+void finalKick(Effect_Skill& e) {
+    appearBeside(e, false);
+    kick(e, 25, 0, 2);
+    heavyDust(e);
+}
+
 constexpr Beat kTeleportShort[] = {
     {0, &hide},
-    {3, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
+    {3, &farKick},
     {7, &hide},
-    {9, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 1);
-         dust(e);
-     }},
+    {9, &nearKickDust},
 };
 
 // The old level lifts the target with its first blow and drops it with its last.
 constexpr Beat kTeleportLift[] = {
     {0, &hide},
     {5, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
+         farKick(e);
          lift(e, target(e), -10);
      }},
     {12, &hide},
-    {20, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 2);
-         heavyDust(e);
-     }},
+    {20, &finalKick},
     {30, &hide},
     {36, &backToStart},
 };
 
 constexpr Beat kTeleportDash[] = {
     {1, &hide},
-    {4, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
+    {4, &farKick},
     {10, &hide},
-    {13, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 1);
-         dust(e);
-     }},
+    {13, &nearKickDust},
     {18, &hide},
     {21, &backToStart},
 };
 
 constexpr Beat kTeleportDashLong[] = {
     {1, &hide},
-    {4, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
+    {4, &farKick},
     {10, &hide},
-    {13, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 1);
-     }},
+    {13, &nearKick},
     {19, &hide},
-    {22, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
+    {22, &farKick},
     {28, &hide},
-    {31, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 2);
-         heavyDust(e);
-     }},
+    {31, &finalKick},
     {36, &hide},
     {40, &backToStart},
 };
@@ -531,38 +533,19 @@ EffectThen setUpSeaKick(Effect_Skill& e) {
 
 constexpr Beat kSeaKickTwo[] = {
     {1, &hide},
-    {4, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
+    {4, &farKick},
     {7, &hide},
-    {10, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 1);
-     }},
+    {10, &nearKick},
     {12, &hide},
     {14, &backToStart},
 };
 
 constexpr Beat kSeaKickFour[] = {
     {1, &hide},
-    {3, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 36, 0, 1);
-     }},
-    {6, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 36, 0, 1);
-     }},
-    {9, [](Effect_Skill& e) {
-         appearBeside(e, true);
-         kick(e, 25, 0, 1);
-     }},
-    {12, [](Effect_Skill& e) {
-         appearBeside(e, false);
-         kick(e, 25, 0, 2);
-         heavyDust(e);
-     }},
+    {3, &farKick},
+    {6, &nearHighKick},
+    {9, &farLowKick},
+    {12, &finalKick},
     {15, &hide},
     {18, &backToStart},
 };
