@@ -26,19 +26,7 @@ using W = HuyHieuClanScreen;
 constexpr int kWheel = 3;
 constexpr int kCoinId = 232;
 
-// The shown dialog's text, its wrapped lines put back together without blanks.
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ') out += c;
-    return out;
-}
-bool dialogSays(const std::string& text) {
-    if (!GameCanvas::currentDialog) return false;
-    std::string all;
-    for (const auto& line : GameCanvas::currentDialog->strinfo) all += line;
-    return squeezed(all) == squeezed(text);
-}
+using tabtest::dialogSays;
 
 class BadgeRunTest : public tabtest::TabFixture {
 protected:

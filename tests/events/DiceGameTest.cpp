@@ -25,18 +25,7 @@ using requests::Wire;
 using C = Cmd_Message;
 using D = TaiXiuScreen;
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ') out += c;
-    return out;
-}
-bool dialogSays(const std::string& text) {
-    if (!GameCanvas::currentDialog) return false;
-    std::string all;
-    for (const auto& line : GameCanvas::currentDialog->strinfo) all += line;
-    return squeezed(all) == squeezed(text);
-}
+using tabtest::dialogSays;
 
 class DiceGameTest : public tabtest::TabFixture {
 protected:

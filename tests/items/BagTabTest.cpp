@@ -42,14 +42,7 @@ constexpr int16_t kTonic = 12;
 constexpr int16_t kCrate = 40;
 constexpr int16_t kRope = 4;
 
-// The dialog's text with its line breaks and blanks taken out.
-std::string squeezed(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l;
-    all.erase(std::remove_if(all.begin(), all.end(), [](char c) { return c == ' ' || c == '\n'; }), all.end());
-    return all;
-}
-std::string squeezed(const std::string& text) { return squeezed(std::vector<std::string>{text}); }
+using tabtest::squeezed;
 
 std::shared_ptr<Item> sword(int colour = 2, int level = 25, int slot = 1) {
     auto s = std::make_shared<Item>(3, kSword, 7, "Reef cutlass", 0);

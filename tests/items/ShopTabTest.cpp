@@ -38,13 +38,7 @@ constexpr int16_t kTonic = 33;
 constexpr int16_t kOwnHair = 410;
 constexpr int16_t kOwnHead = 12;
 
-std::string squeezed(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l;
-    all.erase(std::remove_if(all.begin(), all.end(), [](char c) { return c == ' ' || c == '\n'; }), all.end());
-    return all;
-}
-std::string squeezed(const std::string& text) { return squeezed(std::vector<std::string>{text}); }
+using tabtest::squeezed;
 
 std::shared_ptr<MainItem> sabre(int gold, int ruby) {
     auto s = std::make_shared<Item>(3, kSabre, 5, "Gullwing sabre", 0);

@@ -32,6 +32,7 @@
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
+#include "ui/MainDialog.h"
 #include "ui/MainTab.h"
 #include "items/MainTabShop.h"
 #include "ui/TabScreen.h"
@@ -42,6 +43,19 @@ namespace tabtest {
 
 using canvasfake::CallLog;
 using testsupport::HeadlessFrame;
+
+// A dialog's text with its line breaks and blanks taken out, so wrapped lines compare whole.
+inline std::string squeezed(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l;
+    std::erase_if(all, [](char c) { return c == ' ' || c == '\n'; });
+    return all;
+}
+inline std::string squeezed(const std::string& text) { return squeezed(std::vector<std::string>{text}); }
+// Whether the shown dialog says text, wrapping aside.
+inline bool dialogSays(const std::string& text) {
+    return GameCanvas::currentDialog && squeezed(GameCanvas::currentDialog->strinfo) == squeezed(text);
+}
 using Box = HeadlessFrame::Box;
 using Items = MainTab::Items;
 
