@@ -81,9 +81,7 @@ protected:
     std::shared_ptr<TabInventory> open(int8_t form = MainTabShop::INVENTORY) {
         auto page = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, form, MainTab::xTab);
         page->initCmd();
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        tab = characterWindow(pages);
+        tab = windowOf(page);
         return page;
     }
     // Selects the bag's cell as a tap would and clears what the set-up sent.

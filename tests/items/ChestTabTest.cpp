@@ -175,9 +175,7 @@ TEST_F(ChestTabTest, PaintsAtASmallAndALargeScreen) {
         Player::vecChest = *items;
         auto chest = std::make_shared<TabChest>("Chest", TabChest::chestList(), MainTab::xTab);
         chest->initCmd();
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(chest);
-        characterWindow(pages);
+        windowOf(chest);
         paint();
         for (int i = 0; i < 3; ++i) {
             const int x = chest->xCurBegin + i * MainTab::wItem + MainTab::wItem / 2;

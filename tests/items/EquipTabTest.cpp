@@ -68,9 +68,7 @@ protected:
     }
     std::shared_ptr<TabEquip> open() {
         auto page = std::make_shared<TabEquip>(T::tabEquip);
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        tab = characterWindow(pages);
+        tab = windowOf(page);
         return page;
     }
     void wear(const std::shared_ptr<MainItem>& item) { me->hashEquip.put(std::to_string(item->typeEquip), item); }
@@ -78,13 +76,7 @@ protected:
         const auto& p = TabEquip::mposEquip[static_cast<size_t>(slot)];
         tap(p[0] + page.wItemCur / 2 - 2, p[1] + page.wItemCur / 2 - 2);
     }
-    std::vector<std::string> useRequests() const {
-        std::vector<std::string> out;
-        for (const auto& s : requests.sent()) {
-            if (s.command == Cmd_Message::USE_ITEM) out.push_back(requests::hexOf(s.body));
-        }
-        return out;
-    }
+    std::vector<std::string> useRequests() const { return sentHex(Cmd_Message::USE_ITEM); }
     std::shared_ptr<MsgListItem> picker() const { return std::dynamic_pointer_cast<MsgListItem>(GameCanvas::currentDialog); }
 
     std::shared_ptr<Player> me;

@@ -43,18 +43,10 @@ protected:
     }
     std::shared_ptr<TabInfo> open() {
         auto page = std::make_shared<TabInfo>(T::tabInfo);
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        tab = characterWindow(pages);
+        tab = windowOf(page);
         return page;
     }
-    std::vector<std::string> spent() const {
-        std::vector<std::string> out;
-        for (const auto& s : requests.sent()) {
-            if (s.command == Cmd_Message::ADD_POINT_ATTRIBUTE) out.push_back(requests::hexOf(s.body));
-        }
-        return out;
-    }
+    std::vector<std::string> spent() const { return sentHex(Cmd_Message::ADD_POINT_ATTRIBUTE); }
     std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
 
     std::shared_ptr<Player> me;

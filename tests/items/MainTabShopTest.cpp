@@ -55,9 +55,7 @@ class MainTabShopTest : public tabtest::TabFixture {
 protected:
     std::shared_ptr<GridPage> open(std::shared_ptr<Items> items, int capacity, int actions) {
         auto page = std::make_shared<GridPage>(log, std::move(items), capacity, actions);
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        tab = characterWindow(pages);
+        tab = windowOf(page);
         return page;
     }
     // The centre of cell i with the grid unscrolled.

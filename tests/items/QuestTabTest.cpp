@@ -51,9 +51,7 @@ protected:
     }
     std::shared_ptr<TabQuest> open() {
         auto page = std::make_shared<TabQuest>(T::tabQuest);
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        tab = characterWindow(pages);
+        tab = windowOf(page);
         page->beginFocus();
         return page;
     }

@@ -221,9 +221,7 @@ protected:
         SkillRecordTest::SetUp();
         Player::vecListSkill.removeAllElements();
         book = std::make_shared<TabSkill>(T::tabSkill);
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(book);
-        window = characterWindow(pages);
+        window = windowOf(book);
     }
     void TearDown() override {
         Player::vecListSkill.removeAllElements();

@@ -78,9 +78,7 @@ TEST_F(TabMenuTest, EvenATinyPageShowsOneRow) {
 TEST_F(TabMenuTest, LeftAndRightGoBackToTheTabStripWithoutMovingTheSelection) {
     GameCanvas::isTouch = false;
     auto page = std::make_shared<TabMenu>("Settings", entries(5));
-    mVector<std::shared_ptr<MainTab>> pages;
-    pages.addElement(page);
-    auto tab = characterWindow(pages);
+    auto tab = windowOf(page);
     for (int k : {kLeft, kRight}) {
         tab->typeCurrent = TabScreen::INFO;
         page->menu->menuSelectedItem = 2;
@@ -113,9 +111,7 @@ TEST_F(TabMenuTest, PaintsSeparatorsAndTheSelectionAtASmallAndALargeScreen) {
         frame = std::make_unique<testsupport::HeadlessFrame>(s.w, s.h);
         measure();
         auto page = std::make_shared<TabMenu>("Settings", entries(4));
-        mVector<std::shared_ptr<MainTab>> pages;
-        pages.addElement(page);
-        auto tab = characterWindow(pages);
+        auto tab = windowOf(page);
         tab->typeCurrent = TabScreen::INFO;
         paint();
         const Menu& m = *page->menu;

@@ -229,6 +229,20 @@ protected:
         tab->Show(GameCanvas::gameScr);
         return tab;
     }
+    // A character window holding only that page.
+    std::shared_ptr<TabScreen> windowOf(const std::shared_ptr<MainTab>& page) {
+        mVector<std::shared_ptr<MainTab>> pages;
+        pages.addElement(page);
+        return characterWindow(pages);
+    }
+    // The bodies sent under that command so far, in hex.
+    std::vector<std::string> sentHex(int8_t command) const {
+        std::vector<std::string> out;
+        for (const auto& s : requests.sent()) {
+            if (s.command == command) out.push_back(requests::hexOf(s.body));
+        }
+        return out;
+    }
 
     // A picture for the tab-icon cache under that id.
     static void cacheIcon(int id, int rgb) {
