@@ -11,6 +11,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -22,36 +23,12 @@
 
 namespace {
 
-using Parts = mVector<std::shared_ptr<Point>>;
-using Sheet = std::shared_ptr<FrameImage>;
+using namespace strikeparts;
 
-constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
-constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
-
-Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-Sheet strip(int id, int w, int h, int lowW, int lowH) { return std::make_shared<FrameImage>(id, w, h, lowW, lowH); }
-Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
-// 1 until the picture has come, so that a modulo or a random pick is always defined.
-int frames(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
-
-std::shared_ptr<Point> part(Parts& list, int x, int y) {
-    auto p = std::make_shared<Point>(x, y);
-    list.addElement(p);
-    return p;
-}
-void drawStrip(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrame(frame, x, y, trans, anchor, g);
-}
-void drawCell(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrameNew(frame, x, y, trans, anchor, g);
-}
-void post(const Effect_End& e, int kind, int subKind, int x, int y) {
-    GameScreen::addEffectEnd(kind, subKind, x, y, e.Dir, e.objEff.lock());
-}
 // Frame (f / hold) mod count at the effect, facing Dir, centred.
 void paintDefault(Effect_End& e, mGraphics& g) {
     const int hold = std::max<int>(1, e.numNextFrame);
-    drawStrip(e.fraImgEff, (e.f / hold) % frames(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
+    draw(e.fraImgEff, (e.f / hold) % countOf(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
 }
 int middleY(const MainObject& o) { return o.y - o.hOne / 2; }
 // Sparkles that fall 2 px a tick and go once older than lastAge.
@@ -73,7 +50,7 @@ void setUpReflect(Effect_End& e) {
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
     e.x1000 = e.x;
     e.y1000 = e.y;
-    e.fraImgSub2Eff = strip(50, 48, 48, 32, 32);
+    e.fraImgSub2Eff = stripLow(50, 48, 48, 32, 32);
     e.fraImgEff = strip(0, 14, 14);
     e.fraImgSubEff = strip(52, 5, 5);
     e.numNextFrame = 2;
@@ -91,10 +68,10 @@ EffectThen stepReflect(Effect_End& e) {
 }
 void paintReflect(Effect_End& e, mGraphics& g) {
     const int shown = e.randomf + e.f / 2;
-    if (e.f <= 5) drawStrip(e.fraImgSub2Eff, shown % frames(e.fraImgSub2Eff), e.x1000, e.y1000, e.Dir, CENTRE, g);
-    if (e.f <= e.fRemove) drawStrip(e.fraImgEff, shown % frames(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
+    if (e.f <= 5) draw(e.fraImgSub2Eff, shown % countOf(e.fraImgSub2Eff), e.x1000, e.y1000, e.Dir, CENTRE, g);
+    if (e.f <= e.fRemove) draw(e.fraImgEff, shown % countOf(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
     for (const auto& p : e.VecEff) {
-        drawStrip(e.fraImgSubEff, (p->f / 2) % frames(e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
+        draw(e.fraImgSubEff, (p->f / 2) % countOf(e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
     }
 }
 
@@ -239,7 +216,7 @@ void paintLineBuff(Effect_End& e, mGraphics& g) {
         const Line& l = *e.vecLine.elementAt(i);
         if (l.type < 8) {
             const Sheet& s = l.type < 4 ? e.fraImgEff : e.fraImgSubEff;
-            drawStrip(s, l.f % frames(s), l.x0 / 1000, l.y0 / 1000, 0, CENTRE, g);
+            draw(s, l.f % countOf(s), l.x0 / 1000, l.y0 / 1000, 0, CENTRE, g);
         } else {
             paintStreak(e, i, l, g);
         }
@@ -256,7 +233,7 @@ void teleportSheets(Effect_End& e) {
 void mote(Effect_End& e, int x, int y, int vy) {
     auto p = part(e.VecEff, x, y);
     p->vy = vy;
-    p->frame = CRes::random(frames(e.fraImgSubEff));
+    p->frame = CRes::random(countOf(e.fraImgSubEff));
     p->fRe = CRes::random(12, 20);
 }
 void beam(Effect_End& e, int vy) {
@@ -315,15 +292,15 @@ EffectThen stepTeleportIn(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintTeleport(Effect_End& e, mGraphics& g) {
-    const int beams = frames(e.fraImgEff), motes = frames(e.fraImgSubEff);
+    const int beams = countOf(e.fraImgEff), motes = countOf(e.fraImgSubEff);
     for (const auto& p : e.VecEff) {
         if (p->dis == 0) {
-            drawCell(e.fraImgSubEff, (p->frame + p->f / 2) % motes, p->x, p->y, 0, CENTRE, g);
+            drawGrid(e.fraImgSubEff, (p->frame + p->f / 2) % motes, p->x, p->y, 0, CENTRE, g);
             continue;
         }
         // The beam-in plays backwards; its first index is one past the end and shows nothing.
         const int shown = e.typeEffect == 32 ? beams - (p->f / 2) % beams : (p->f / 2) % beams;
-        drawCell(e.fraImgEff, shown, p->x, p->y, 0, BOTTOM, g);
+        drawGrid(e.fraImgEff, shown, p->x, p->y, 0, BOTTOM, g);
     }
 }
 
@@ -394,12 +371,12 @@ int orbLinger() {
 void paintSparks(Effect_End& e, mGraphics& g, const Sheet& frame0, const Sheet& other) {
     for (const auto& p : e.VecEff) {
         const Sheet& s = p->frame == 0 ? frame0 : other;
-        drawStrip(s, p->f % frames(s), p->x, p->y, 0, CENTRE, g);
+        draw(s, p->f % countOf(s), p->x, p->y, 0, CENTRE, g);
     }
 }
 void paintUpgradeOrb(Effect_End& e, mGraphics& g) {
     paintSparks(e, g, e.fraImgSub2Eff, e.fraImgSubEff);
-    if (e.f < e.fRemove + orbLinger()) drawStrip(e.fraImgEff, (e.f / 2) % 2, e.x, e.y, 0, CENTRE, g);
+    if (e.f < e.fRemove + orbLinger()) draw(e.fraImgEff, (e.f / 2) % 2, e.x, e.y, 0, CENTRE, g);
 }
 
 // ---- the success burst, kind 76 ----
@@ -443,7 +420,7 @@ EffectThen stepDriftY(Effect_End& e) {
 }
 void paintUpgradeText(Effect_End& e, mGraphics& g) {
     // It blinks while it rises in.
-    if (e.f > 6 || e.f % 2 == 0) drawStrip(e.fraImgEff, e.frame, e.x, e.y, 0, CENTRE, g);
+    if (e.f > 6 || e.f % 2 == 0) draw(e.fraImgEff, e.frame, e.x, e.y, 0, CENTRE, g);
 }
 
 // ---- revive, kind 83: rings bouncing over the target for a second ----
@@ -477,8 +454,8 @@ void paintRevive(Effect_End& e, mGraphics& g) {
     const auto target = e.objTo.lock();
     const int tx = target ? target->x : e.toX, ty = target ? target->y : e.toY;
     const int my = target ? middleY(*target) : e.toY;
-    if (e.f <= 5) drawStrip(e.fraImgSubEff, e.f, tx, my, e.Dir, CENTRE, g);
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->frame, tx, ty + p->y, e.Dir, BOTTOM, g);
+    if (e.f <= 5) draw(e.fraImgSubEff, e.f, tx, my, e.Dir, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->frame, tx, ty + p->y, e.Dir, BOTTOM, g);
 }
 
 // ---- get-up, kind 84: four puffs, two drifting each way ----
@@ -511,7 +488,7 @@ EffectThen stepGetUp(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintGetUp(Effect_End& e, mGraphics& g) {
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->frame, p->x, p->y, p->dis, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->frame, p->x, p->y, p->dis, CENTRE, g);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,29 +19,14 @@
 
 namespace {
 
+using namespace strikeparts;
+
 // ---- the toolkit the particle kinds share ----
 
-using Parts = mVector<std::shared_ptr<Point>>;
-using Sheet = std::shared_ptr<FrameImage>;
-
-constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
-constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
-
-Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-Sheet strip(int id, int w, int h, int lowW, int lowH) { return std::make_shared<FrameImage>(id, w, h, lowW, lowH); }
-Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
-Sheet grid(int id, int w, int h, int lowW, int lowH, int perColumn) {
+Sheet gridLow(int id, int w, int h, int lowW, int lowH, int perColumn) {
     return std::make_shared<FrameImage>(id, w, h, lowW, lowH, perColumn);
 }
-Sheet rows(int id, int n) { return std::make_shared<FrameImage>(id, n); }
-// 1 until the picture has come, so that a modulo or a random pick is always defined.
-int frames(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
 
-std::shared_ptr<Point> part(Parts& list, int x, int y) {
-    auto p = std::make_shared<Point>(x, y);
-    list.addElement(p);
-    return p;
-}
 // Moves every part one step and drops those whose age reaches their fRe.
 void flyAndExpire(Parts& list, int gravity) {
     for (int i = list.size() - 1; i >= 0; --i) {
@@ -56,17 +42,8 @@ void ageAndExpire(Parts& list, int lastAge) {
         if (++list.elementAt(i)->f > lastAge) list.removeElementAt(i);
     }
 }
-void drawStrip(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrame(frame, x, y, trans, anchor, g);
-}
-void drawCell(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrameNew(frame, x, y, trans, anchor, g);
-}
 void drawFixedFrames(const Parts& list, const Sheet& s, mGraphics& g) {
-    for (const auto& p : list) drawStrip(s, p->frame, p->x, p->y, 0, CENTRE, g);
-}
-void post(const Effect_End& e, int kind, int subKind, int x, int y) {
-    GameScreen::addEffectEnd(kind, subKind, x, y, e.Dir, e.objEff.lock());
+    for (const auto& p : list) draw(s, p->frame, p->x, p->y, 0, CENTRE, g);
 }
 bool onGround(int x, int y) {
     const int tile = LoadMap::getTile(x, y);
@@ -114,16 +91,16 @@ EffectThen stepShards(Effect_End& e) {
 void paintShards(Effect_End& e, mGraphics& g) {
     const int px = e.x / 100, py = e.y / 100;
     if (e.typeEffect == 87) {
-        drawStrip(e.fraImgEff, 3 * e.typeSub + 2, px, py, e.Dir, CENTRE, g);
+        draw(e.fraImgEff, 3 * e.typeSub + 2, px, py, e.Dir, CENTRE, g);
         return;
     }
     const int column = e.indexEff_1;
     for (const auto& t : e.vecSubEff) {
-        drawCell(e.fraImgSubEff, t->f % kTrailRows + kTrailRows * column, t->x / 100, t->y / 100, 0, CENTRE, g);
+        drawGrid(e.fraImgSubEff, t->f % kTrailRows + kTrailRows * column, t->x / 100, t->y / 100, 0, CENTRE, g);
     }
     const int rowsPerColumn = e.typeSub == 2 || e.typeSub == 3 ? 2 : 6;
-    drawCell(e.fraImgEff, e.f % rowsPerColumn + rowsPerColumn * column, px, py, e.Dir, CENTRE, g);
-    if (e.fraImgSub2Eff) drawStrip(e.fraImgSub2Eff, CRes::random(frames(e.fraImgSub2Eff)), px, py, 0, CENTRE, g);
+    drawGrid(e.fraImgEff, e.f % rowsPerColumn + rowsPerColumn * column, px, py, e.Dir, CENTRE, g);
+    if (e.fraImgSub2Eff) draw(e.fraImgSub2Eff, CRes::random(countOf(e.fraImgSub2Eff)), px, py, 0, CENTRE, g);
 }
 
 // ---- the two-stage slash, kind 11 ----
@@ -132,7 +109,7 @@ void setUpTwoStageSlash(Effect_End& e) {
     e.typeSub = 14 + 2 * CRes::random(2);
     auto p = part(e.VecEff, e.x, e.y);
     p->fRe = 6;
-    p->fraImgEff = strip(e.typeSub, 55, 55, 40, 40);
+    p->fraImgEff = stripLow(e.typeSub, 55, 55, 40, 40);
     e.numNextFrame = 2;
     e.fRemove = 6;
     post(e, 93, 0, e.x, e.y);
@@ -145,14 +122,14 @@ EffectThen stepTwoStageSlash(Effect_End& e) {
     if (e.f == 2) {
         auto p = part(e.VecEff, e.x, e.y);
         p->fRe = 6;
-        p->fraImgEff = strip(e.typeSub + 1, 55, 55, 40, 40);
+        p->fraImgEff = stripLow(e.typeSub + 1, 55, 55, 40, 40);
     }
     if (e.f >= 6 && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
 void paintTwoStageSlash(Effect_End& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
-        drawStrip(p->fraImgEff, (p->f / 2) % frames(p->fraImgEff), p->x, p->y, 0, CENTRE, g);
+        draw(p->fraImgEff, (p->f / 2) % countOf(p->fraImgEff), p->x, p->y, 0, CENTRE, g);
     }
 }
 
@@ -170,7 +147,7 @@ void setUpSplinters(Effect_End& e) {
     const int n = CRes::random(3, 7);
     for (int i = 0; i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
-        p->frame = CRes::random(frames(e.fraImgEff));
+        p->frame = CRes::random(countOf(e.fraImgEff));
         p->dis = CRes::random(2);
         p->vy = -CRes::random(6, 9);
         p->vx = CRes::random(1, 4);
@@ -186,7 +163,7 @@ EffectThen stepSplinters(Effect_End& e) {
 }
 void paintSplinters(Effect_End& e, mGraphics& g) {
     drawFixedFrames(e.VecEff, e.fraImgEff, g);
-    if (e.f <= 5) drawStrip(e.fraImgSubEff, (e.f / 2) % frames(e.fraImgSubEff), e.x, e.y, e.Dir, CENTRE, g);
+    if (e.f <= 5) draw(e.fraImgSubEff, (e.f / 2) % countOf(e.fraImgSubEff), e.x, e.y, e.Dir, CENTRE, g);
 }
 
 // ---- sliding puffs, kind 47 ----
@@ -214,7 +191,7 @@ EffectThen stepUntilPartsGone(Effect_End& e, int gravity) {
 }
 EffectThen stepPuffs(Effect_End& e) { return stepUntilPartsGone(e, 0); }
 void paintPuffs(Effect_End& e, mGraphics& g) {
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->f % frames(e.fraImgEff), p->x, p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->f % countOf(e.fraImgEff), p->x, p->y, 0, CENTRE, g);
 }
 
 // ---- spark bursts, kinds 48 and 50 ----
@@ -222,7 +199,7 @@ void paintPuffs(Effect_End& e, mGraphics& g) {
 void setUpSparkBurst(Effect_End& e) {
     const bool big = e.typeEffect == 48;
     if (big) {
-        e.fraImgEff = e.typeSub == 1 ? strip(107, 50, 54, 38, 41) : strip(108, 38, 38, 32, 32);
+        e.fraImgEff = e.typeSub == 1 ? stripLow(107, 50, 54, 38, 41) : stripLow(108, 38, 38, 32, 32);
         e.fraImgSubEff = strip(110, 5, 5);
         e.fraImgSub2Eff = strip(109, 9, 9);
     } else {
@@ -245,11 +222,11 @@ EffectThen stepSparkBurst(Effect_End& e) {
     return EffectThen::Frame;
 }
 void paintSparkBurst(Effect_End& e, mGraphics& g) {
-    if (e.f <= 9) drawStrip(e.fraImgEff, e.f / 2, e.x, e.y, e.Dir, CENTRE, g);
-    const int small = frames(e.fraImgSubEff);
+    if (e.f <= 9) draw(e.fraImgEff, e.f / 2, e.x, e.y, e.Dir, CENTRE, g);
+    const int small = countOf(e.fraImgSubEff);
     for (const auto& p : e.VecEff) {
         const Sheet& s = p->frame < 2 ? e.fraImgSubEff : e.fraImgSub2Eff;
-        drawStrip(s, (p->f / 2) % small, p->x, p->y, 0, CENTRE, g);
+        draw(s, (p->f / 2) % small, p->x, p->y, 0, CENTRE, g);
     }
 }
 
@@ -266,7 +243,7 @@ void setUpSlam(Effect_End& e) {
     if (e.typeSub > 3 && GameCanvas::isLowGraOrWP_PvP()) e.typeSub = 0;
     switch (e.typeSub) {
         case 2: e.fraImgEff = strip(225, 24, 32); break;
-        case 3: e.fraImgEff = strip(85, 34, 34, 28, 28); break;
+        case 3: e.fraImgEff = stripLow(85, 34, 34, 28, 28); break;
         case 4: case 5: case 6: case 7: e.fraImgEff = grid(273, 24, 24, 4), e.frame = e.typeSub - 4; break;
         case 8: e.fraImgEff = grid(273, 24, 24, 4); break;
         case 9: e.fraImgEff = grid(273, 24, 24, 4), e.frame = 2; break;
@@ -274,7 +251,7 @@ void setUpSlam(Effect_End& e) {
         case 13: e.fraImgEff = rows(104, 3); break;
         case 1: case 11: case 12:
             e.fraImgEff = strip(99, 32, 32);
-            e.fraImgSubEff = strip(138, 62, 64, 47, 48);
+            e.fraImgSubEff = stripLow(138, 62, 64, 47, 48);
             e.fRemove = 14;
             break;
         default: break;
@@ -316,20 +293,20 @@ void paintSlam(Effect_End& e, mGraphics& g) {
         const auto& p = e.VecEff.elementAt(i);
         const int age = p->f;
         if (sub == 1 || sub == 3 || sub == 10 || sub == 11 || sub == 12) {
-            drawStrip(e.fraImgEff, 3, p->x, p->y, e.Dir, CENTRE, g);
+            draw(e.fraImgEff, 3, p->x, p->y, e.Dir, CENTRE, g);
         } else if (sub >= 4 && sub <= 7) {
-            drawCell(e.fraImgEff, age % 4 + 4 * e.frame, p->x, p->y, e.Dir, CENTRE, g);
+            drawGrid(e.fraImgEff, age % 4 + 4 * e.frame, p->x, p->y, e.Dir, CENTRE, g);
         } else if (sub == 8) {
-            drawCell(e.fraImgEff, age % 4 + 4 * (2 + i % 2), p->x, p->y, e.Dir, CENTRE, g);
+            drawGrid(e.fraImgEff, age % 4 + 4 * (2 + i % 2), p->x, p->y, e.Dir, CENTRE, g);
         } else if (sub == 9) {
-            drawCell(e.fraImgEff, age % 4 + 4 * (i % 2 + e.frame), p->x, p->y, e.Dir, CENTRE, g);
+            drawGrid(e.fraImgEff, age % 4 + 4 * (i % 2 + e.frame), p->x, p->y, e.Dir, CENTRE, g);
         } else {
-            drawStrip(e.fraImgEff, age % frames(e.fraImgEff), p->x, p->y, e.Dir, CENTRE, g);
+            draw(e.fraImgEff, age % countOf(e.fraImgEff), p->x, p->y, e.Dir, CENTRE, g);
         }
     }
     if (!e.fraImgSubEff) return;
     for (const auto& p : e.vecSubEff) {
-        drawStrip(e.fraImgSubEff, (p->f / 2) % frames(e.fraImgSubEff), p->x, p->y, e.Dir, BOTTOM, g);
+        draw(e.fraImgSubEff, (p->f / 2) % countOf(e.fraImgSubEff), p->x, p->y, e.Dir, BOTTOM, g);
     }
 }
 
@@ -363,7 +340,7 @@ void setUpRocks(Effect_End& e) {
     }
     for (int i = 0; i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
-        p->frame = CRes::random(frames(e.fraImgEff));
+        p->frame = CRes::random(countOf(e.fraImgEff));
         p->fSmall = CRes::random(12, 16);
         p->dis = CRes::random(2);
         p->vy = CRes::random_Am(2, 5) - 6;
@@ -414,13 +391,13 @@ EffectThen stepRockNew(Effect_End& e) {
 }
 void paintRockNew(Effect_End& e, mGraphics& g) {
     if (e.typeEffect == 115) {
-        drawStrip(e.fraImgSubEff, 0, e.x, e.y, 0, BOTTOM, g);
+        draw(e.fraImgSubEff, 0, e.x, e.y, 0, BOTTOM, g);
         drawFixedFrames(e.VecEff, e.fraImgEff, g);
         return;
     }
     for (const auto& p : e.VecEff) {
-        if (p->subType == 1) drawCell(e.fraImgSubEff, p->frame + 3 * e.typeSub, p->x, p->y, 0, CENTRE, g);
-        else drawCell(e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        if (p->subType == 1) drawGrid(e.fraImgSubEff, p->frame + 3 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        else drawGrid(e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
     }
 }
 
@@ -452,7 +429,7 @@ EffectThen stepColouredSparks(Effect_End& e) {
 }
 void paintColouredSparks(Effect_End& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
-        drawCell(p->dis != 0 ? e.fraImgSubEff : e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        drawGrid(p->dis != 0 ? e.fraImgSubEff : e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
     }
 }
 
@@ -487,15 +464,15 @@ void setUpDebris(Effect_End& e) {
         e.fRemove = CRes::random(6, 10);
         e.fraImgSubEff = strip(79, 25, 25);
     } else if (e.typeSub == 2) {
-        e.fraImgSubEff = strip(87, 35, 35, 28, 28);
+        e.fraImgSubEff = stripLow(87, 35, 35, 28, 28);
         debris = strip(214, 8, 8);
     } else {
-        e.fraImgSubEff = strip(141, 50, 54, 36, 39);
+        e.fraImgSubEff = stripLow(141, 50, 54, 36, 39);
     }
     e.fraImgEff = debris;
     for (int i = 0; i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(20), e.y + CRes::random_Am_0(20));
-        p->frame = CRes::random(frames(debris));
+        p->frame = CRes::random(countOf(debris));
         p->dis = CRes::random(2);
         p->vy = CRes::random_Am(1, 4);
         p->vx = CRes::random(1, 4);
@@ -508,8 +485,8 @@ EffectThen stepDebris(Effect_End& e) {
 }
 void paintDebris(Effect_End& e, mGraphics& g) {
     drawFixedFrames(e.VecEff, e.fraImgEff, g);
-    const int count = frames(e.fraImgSubEff);
-    if (e.typeSub == 2 ? e.f < count : e.f <= 5) drawStrip(e.fraImgSubEff, e.f % count, e.x, e.y, e.Dir, CENTRE, g);
+    const int count = countOf(e.fraImgSubEff);
+    if (e.typeSub == 2 ? e.f < count : e.f <= 5) draw(e.fraImgSubEff, e.f % count, e.x, e.y, e.Dir, CENTRE, g);
 }
 
 // ---- the crack line, kind 62 ----
@@ -532,7 +509,7 @@ EffectThen stepCrackLine(Effect_End& e) {
 }
 void paintCrackLine(Effect_End& e, mGraphics& g) {
     const int closing = e.f > e.fRemove - 4 ? 3 : 0;
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->frame + closing, p->x, p->y, e.Dir, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->frame + closing, p->x, p->y, e.Dir, CENTRE, g);
 }
 
 // ---- the common hit spark, kind 93 ----
@@ -553,7 +530,7 @@ void setUpHitSpark(Effect_End& e) {
         p->vx = CRes::random_Am(1, 5);
         p->vy = CRes::random(1, 4) - 7;
         p->fRe = CRes::random(10, 14);
-        p->frame = CRes::random(frames(e.fraImgEff));
+        p->frame = CRes::random(countOf(e.fraImgEff));
     }
 }
 EffectThen stepHitSpark(Effect_End& e) { return stepUntilPartsGone(e, 1); }
@@ -563,11 +540,11 @@ void paintFixedParts(Effect_End& e, mGraphics& g) { drawFixedFrames(e.VecEff, e.
 
 void setUpSand(Effect_End& e) {
     if (e.typeEffect == 98) {
-        e.fraImgEff = grid(92, 64, 126, 45, 89, 1);
+        e.fraImgEff = gridLow(92, 64, 126, 45, 89, 1);
         e.fRemove = 16;
     } else {
-        e.fraImgEff = strip(201, 64, 50, 45, 35);
-        e.fraImgSub2Eff = grid(202, 40, 92, 30, 69, 1);
+        e.fraImgEff = stripLow(201, 64, 50, 45, 35);
+        e.fraImgSub2Eff = gridLow(202, 40, 92, 30, 69, 1);
         e.fRemove = 12;
     }
     e.fraImgSubEff = strip(99, 32, 32);
@@ -579,12 +556,12 @@ EffectThen stepSand(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintSand(Effect_End& e, mGraphics& g) {
-    if (e.typeEffect == 98 && e.f <= 11) drawCell(e.fraImgEff, e.f / 3, e.x, e.y, 0, BOTTOM, g);
+    if (e.typeEffect == 98 && e.f <= 11) drawGrid(e.fraImgEff, e.f / 3, e.x, e.y, 0, BOTTOM, g);
     if (e.typeEffect == 99 && e.f <= 7) {
-        drawCell(e.fraImgSub2Eff, e.f / 2, e.x, e.y, 0, BOTTOM, g);
-        drawStrip(e.fraImgEff, e.f / 2, e.x, e.y, 0, BOTTOM, g);
+        drawGrid(e.fraImgSub2Eff, e.f / 2, e.x, e.y, 0, BOTTOM, g);
+        draw(e.fraImgEff, e.f / 2, e.x, e.y, 0, BOTTOM, g);
     }
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgSubEff, p->f % 5, p->x, p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgSubEff, p->f % 5, p->x, p->y, 0, CENTRE, g);
 }
 
 // ---- the drain orb, kind 22: it rises, homes on its drainer, then fades ----
@@ -632,9 +609,9 @@ EffectThen stepDrainOrb(Effect_End& e) {
 void paintDrainOrb(Effect_End& e, mGraphics& g) {
     const int hold = std::max<int>(1, e.numNextFrame);
     for (const auto& p : e.VecEff) {
-        drawStrip(e.fraImgSubEff, (p->f / hold) % frames(e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
+        draw(e.fraImgSubEff, (p->f / hold) % countOf(e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
     }
-    if (e.isUpdateNormal) drawStrip(e.fraImgEff, (e.f / hold) % frames(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
+    if (e.isUpdateNormal) draw(e.fraImgEff, (e.f / hold) % countOf(e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,33 +19,8 @@
 
 namespace {
 
-using Parts = mVector<std::shared_ptr<Point>>;
-using Sheet = std::shared_ptr<FrameImage>;
+using namespace strikeparts;
 
-constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
-constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
-
-Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-Sheet strip(int id, int w, int h, int lowW, int lowH) { return std::make_shared<FrameImage>(id, w, h, lowW, lowH); }
-Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
-Sheet rows(int id, int n) { return std::make_shared<FrameImage>(id, n); }
-// 1 until the picture has come, so that a modulo or a random pick is always defined.
-int frames(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
-
-std::shared_ptr<Point> part(Parts& list, int x, int y) {
-    auto p = std::make_shared<Point>(x, y);
-    list.addElement(p);
-    return p;
-}
-void drawStrip(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrame(frame, x, y, trans, anchor, g);
-}
-void drawCell(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (s) s->drawFrameNew(frame, x, y, trans, anchor, g);
-}
-void post(const Effect_End& e, int kind, int subKind, int x, int y) {
-    GameScreen::addEffectEnd(kind, subKind, x, y, e.Dir, e.objEff.lock());
-}
 bool onGround(int x, int y) {
     const int tile = LoadMap::getTile(x, y);
     return tile == 0 || tile == 2;
@@ -104,11 +80,11 @@ EffectThen stepRising(Effect_End& e) {
 void paintMedicBuff(Effect_End& e, mGraphics& g) {
     const auto target = e.objTo.lock();
     const int bx = target ? target->x : e.x, by = target ? target->y : e.y;
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->f, bx + p->x, by + p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->f, bx + p->x, by + p->y, 0, CENTRE, g);
 }
 void paintBossHeal(Effect_End& e, mGraphics& g) {
     const int cx = cameraX();
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->f, cx + p->x, p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->f, cx + p->x, p->y, 0, CENTRE, g);
 }
 
 // ---- falling chips, kind 105 ----
@@ -119,7 +95,7 @@ void setUpBossChips(Effect_End& e) {
     e.fraImgEff = strip(139, 10, 10);
     for (int i = 0, n = CRes::random(5, 9); i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
-        p->frame = CRes::random(frames(e.fraImgEff));
+        p->frame = CRes::random(countOf(e.fraImgEff));
         p->vy = -CRes::random(6, 9);
         p->vx = CRes::random(1, 4);
         if (i % 2 == 0) p->vx = -p->vx;
@@ -134,7 +110,7 @@ EffectThen stepChips(Effect_End& e) {
 }
 void paintBossChips(Effect_End& e, mGraphics& g) {
     const int cx = cameraX();
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->frame, cx + p->x, p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->frame, cx + p->x, p->y, 0, CENTRE, g);
 }
 
 // ---- super-boss streaks, kind 111 (streaks are offsets from the effect) ----
@@ -145,14 +121,14 @@ void addStreaks(Effect_End& e) {
     for (int i = 0; i < 3; ++i) {
         auto p = part(e.VecEff, CRes::random_Am_0(20), CRes::random(10) - 5);
         p->vy = -CRes::random(12, 20);
-        p->frame = CRes::random(frames(e.fraImgSubEff));
+        p->frame = CRes::random(countOf(e.fraImgSubEff));
     }
 }
 void setUpSuperBoss(Effect_End& e) {
     e.fRemove = 60;
     e.fraImgEff = strip(238, 30, 73);
     e.fraImgSubEff = grid(67, 3, 25, 1);
-    e.fraImgSub2Eff = strip(239, 38, 22, 38, 22);
+    e.fraImgSub2Eff = stripLow(239, 38, 22, 38, 22);
     addStreaks(e);
 }
 EffectThen stepSuperBoss(Effect_End& e) {
@@ -172,16 +148,16 @@ void paintSuperBoss(Effect_End& e, mGraphics& g) {
     const int h = e.fraImgEff ? e.fraImgEff->frameHeight : 0;
     for (int i = 0; i < 5; ++i) {
         const int trans = CRes::random(2) == 0 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR;
-        drawStrip(e.fraImgEff, 0, e.x, e.y - i * h + 5, trans, BOTTOM, g);
+        draw(e.fraImgEff, 0, e.x, e.y - i * h + 5, trans, BOTTOM, g);
     }
-    drawStrip(e.fraImgSub2Eff, (e.f / 2) % frames(e.fraImgSub2Eff), e.x, e.y + 9, 0, BOTTOM, g);
-    for (const auto& p : e.VecEff) drawCell(e.fraImgSubEff, p->frame, e.x + p->x, e.y + p->y, e.Dir, BOTTOM, g);
+    draw(e.fraImgSub2Eff, (e.f / 2) % countOf(e.fraImgSub2Eff), e.x, e.y + 9, 0, BOTTOM, g);
+    for (const auto& p : e.VecEff) drawGrid(e.fraImgSubEff, p->frame, e.x + p->x, e.y + p->y, e.Dir, BOTTOM, g);
 }
 
 // ---- lava rings, kind 113 (blobs in thousandths of a pixel) ----
 
 void setUpLava(Effect_End& e) {
-    e.fraImgEff = strip(252, 62, 64, 40, 41);
+    e.fraImgEff = stripLow(252, 62, 64, 40, 41);
     e.fraImgSubEff = grid(174, 40, 40, 4);
     e.vMax = e.typeSub == 2 ? 14 : 12;
     e.fRemove = 10;
@@ -222,9 +198,9 @@ EffectThen stepLava(Effect_End& e) {
 void paintLava(Effect_End& e, mGraphics& g) {
     for (int i = e.VecEff.size() - 1; i >= 0; --i) {
         const auto& p = e.VecEff.elementAt(i);
-        drawCell(e.fraImgSubEff, (p->f / 3) % 4 + 4 * p->frame, p->x / 1000, p->y / 1000, 0, BOTTOM, g);
+        drawGrid(e.fraImgSubEff, (p->f / 3) % 4 + 4 * p->frame, p->x / 1000, p->y / 1000, 0, BOTTOM, g);
     }
-    if (e.f / 3 < frames(e.fraImgEff)) drawStrip(e.fraImgEff, e.f / 3, e.x, e.y, e.Dir, BOTTOM, g);
+    if (e.f / 3 < countOf(e.fraImgEff)) draw(e.fraImgEff, e.f / 3, e.x, e.y, e.Dir, BOTTOM, g);
 }
 
 // ---- ice flakes, kind 116 ----
@@ -254,7 +230,7 @@ EffectThen stepIceFlakes(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintIceFlakes(Effect_End& e, mGraphics& g) {
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->f % frames(e.fraImgEff), p->x, p->y, 0, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->f % countOf(e.fraImgEff), p->x, p->y, 0, CENTRE, g);
 }
 
 // ---- firework sparks, kinds 120 and 168: the variant, kept in frame, picks the pictures ----
@@ -274,7 +250,7 @@ struct FireworkLook {
 };
 FireworkLook fireworkLook(int kind, int v) {
     if (kind == 120 && v == 1) return {strip(113, 25, 25), grid(221, 5, 5, 4), grid(220, 9, 9, 4), 4, 4};
-    if (kind == 120) return {strip(108, 38, 38, 32, 32), strip(110, 5, 5), strip(109, 9, 9), 0, 0};
+    if (kind == 120) return {stripLow(108, 38, 38, 32, 32), strip(110, 5, 5), strip(109, 9, 9), 0, 0};
     if (v == 1) return {rows(19, 5), strip(110, 5, 5), strip(109, 9, 9), 0, 0};
     if (v == 2) return {rows(50, 3), strip(109, 9, 9), grid(220, 9, 9, 4), 0, 4};
     return {strip(113, 25, 25), grid(221, 5, 5, 4), strip(51, 9, 9), 4, 0};
@@ -304,16 +280,16 @@ EffectThen stepFallingSparks(Effect_End& e) {
     return EffectThen::Frame;
 }
 void paintFirework(Effect_End& e, mGraphics& g) {
-    if (e.f <= 9) drawStrip(e.fraImgEff, e.f / 2, e.x, e.y, e.Dir, CENTRE, g);
+    if (e.f <= 9) draw(e.fraImgEff, e.f / 2, e.x, e.y, e.Dir, CENTRE, g);
     for (const auto& p : e.VecEff) {
         const bool small = p->frame < 2;
         const Sheet& s = small ? e.fraImgSubEff : e.fraImgSub2Eff;
         const int perColumn = small ? e.indexSub : e.indexSub2;
         if (perColumn == 0) {
             // A plain strip has one colour column only.
-            drawStrip(s, (p->f / 2) % frames(s), p->x, p->y, 0, CENTRE, g);
+            draw(s, (p->f / 2) % countOf(s), p->x, p->y, 0, CENTRE, g);
         } else {
-            drawCell(s, (p->f / 2) % perColumn + perColumn * p->fSmall, p->x, p->y, 0, CENTRE, g);
+            drawGrid(s, (p->f / 2) % perColumn + perColumn * p->fSmall, p->x, p->y, 0, CENTRE, g);
         }
     }
 }
@@ -342,16 +318,16 @@ EffectThen stepScattered(Effect_End& e) {
 }
 void paintScattered(Effect_End& e, mGraphics& g) {
     if (e.typeSub == 0) {
-        drawStrip(e.fraImgEff, (e.f / 2) % 9, e.x, e.y, e.Dir, CENTRE, g);
+        draw(e.fraImgEff, (e.f / 2) % 9, e.x, e.y, e.Dir, CENTRE, g);
         return;
     }
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, (p->f / 3) % 10, p->x, p->y, e.Dir, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, (p->f / 3) % 10, p->x, p->y, e.Dir, CENTRE, g);
 }
 
 // ---- smoke puffs, kind 146 (thousandths of a pixel) ----
 
 void setUpVapor(Effect_End& e) {
-    e.fraImgEff = strip(85, 34, 34, 28, 28);
+    e.fraImgEff = stripLow(85, 34, 34, 28, 28);
     e.fRemove = 10;
     struct Ray {
         int angle, speed;
@@ -368,7 +344,7 @@ EffectThen stepMoveParts(Effect_End& e) {
     return EffectThen::Frame;
 }
 void paintVapor(Effect_End& e, mGraphics& g) {
-    for (const auto& p : e.VecEff) drawStrip(e.fraImgEff, p->f % 3 + 3, p->x / 1000, p->y / 1000, e.Dir, CENTRE, g);
+    for (const auto& p : e.VecEff) draw(e.fraImgEff, p->f % 3 + 3, p->x / 1000, p->y / 1000, e.Dir, CENTRE, g);
 }
 
 // ---- the expanding ring, kind 164: points only, nothing drawn ----

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Point.h"
+#include "base/mVector.h"
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
@@ -15,6 +16,7 @@
 namespace strikeparts {
 
 using Sheet = std::shared_ptr<FrameImage>;
+using Parts = mVector<std::shared_ptr<Point>>;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -50,6 +52,13 @@ inline int overHead(const MainObject& t) { return t.y - t.hOne - 20; }
 inline int middle(const MainObject& t) { return t.y - t.hOne / 2; }
 // +1 unless the effect faces left.
 inline int facingSign(const Effect_End& e) { return e.Dir != 0 ? 1 : -1; }
+
+// A new piece at (x, y), added to the list.
+inline std::shared_ptr<Point> part(Parts& list, int x, int y) {
+    auto p = std::make_shared<Point>(x, y);
+    list.addElement(p);
+    return p;
+}
 
 inline void post(const Effect_End& e, int kind, int subKind, int x, int y) {
     GameScreen::addEffectEnd(kind, subKind, x, y, e.Dir, e.objEff.lock());
