@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/ClientRun.h"
+#include "support/ScriptLines.h"
 #include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
@@ -17,6 +18,8 @@
 // the landing, takes her quest through its talk script, opens her shop through the same talk
 // menu, buys a salve and finds it in the bag page; the world logs each request.
 namespace {
+
+using scriptline::keyStroke;
 
 using testsupport::ClientRun;
 using testsupport::contains;
@@ -39,9 +42,6 @@ constexpr int kCellX = 398, kCellY = 230, kCellW = 46, kCellH = 46;
 // Beside the chandler, who stands away from the landing.
 constexpr int16_t kBesideX = 33 * 24, kBesideY = 12 * 24;
 
-std::string press(int tick, const std::string& key) {
-    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + 2) + " keyup " + key + "\n";
-}
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round, a
 // quest round and a shop round in turn, each from the game screen. The quest round opens the
@@ -56,13 +56,13 @@ std::string script(const std::string& shots) {
     std::string s = "# talk to the chandler, take her quest, buy a salve, look in the bag\n";
     int round = 0;
     for (int t = 400; t + 2 * kRound < kFrames; t += 2 * kRound, ++round) {
-        s += press(t, "Return") + press(t + 40, "Right");
-        for (int k = 2; k <= 7; ++k) s += press(t + 40 * k, "Return");
+        s += keyStroke(t, "Return") + keyStroke(t + 40, "Right");
+        for (int k = 2; k <= 7; ++k) s += keyStroke(t + 40 * k, "Return");
         const int u = t + kRound;
-        for (int k = 0; k <= 4; ++k) s += press(u + 40 * k, "Return");
-        s += press(u + 200, "Escape") + press(u + 240, "Left") + press(u + 280, "Up");
+        for (int k = 0; k <= 4; ++k) s += keyStroke(u + 40 * k, "Return");
+        s += keyStroke(u + 200, "Escape") + keyStroke(u + 240, "Left") + keyStroke(u + 280, "Up");
         s += std::to_string(u + 320) + " screenshot " + shots + std::to_string(round) + ".png\n";
-        s += press(u + 340, "Escape");
+        s += keyStroke(u + 340, "Escape");
     }
     return s;
 }

@@ -16,6 +16,7 @@
 #include "platform/DataFolder.h"
 #include "ui/GameCanvas.h"
 #include "support/ClientRun.h"
+#include "support/ScriptLines.h"
 #include "support/RunLog.h"
 #include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"
@@ -46,9 +47,7 @@ constexpr int kH = 275;
 // press and release stay more than a slow frame's ticks apart (kApart) all the same.
 constexpr int kApart = platform::AppLoop::MaxStepsPerFrame + 1;
 // Script lines that press and release a key from tick `tick` on.
-std::string keyStroke(int tick, const std::string& key) {
-    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + kApart) + " keyup " + key + "\n";
-}
+std::string keyStroke(int tick, const std::string& key) { return scriptline::keyStroke(tick, key, kApart); }
 
 // Big-endian reading of the client's request bodies.
 class Body {

@@ -6,6 +6,7 @@
 #include "support/ClientRun.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
+#include "support/ScriptLines.h"
 #include "ui/GameCanvas.h"
 #include "world/SaveRms.h"
 #include "worldserver/World.h"
@@ -40,10 +41,10 @@ std::string chatScript() {
     std::string s = "# type, send, tap the banner\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
         s += std::to_string(t) + " text Fair winds\n";
-        s += std::to_string(t + 20) + " key Return\n" + std::to_string(t + 22) + " keyup Return\n";
+        s += scriptline::keyStroke(t + 20, "Return");
         // The banner stays about a hundred ticks: several taps fall in its time.
         for (int k = 40; k < 100; k += 25) {
-            s += std::to_string(t + k) + " tap " + std::to_string(kBannerX) + " " + std::to_string(kBannerY) + "\n";
+            s += scriptline::tap(t + k, kBannerX, kBannerY);
         }
     }
     return s;

@@ -8,6 +8,7 @@
 #include "support/ClientRun.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
+#include "support/ScriptLines.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -40,10 +41,7 @@ constexpr int kLockX = 725, kConfirmX = 600, kButtonY = 428;
 constexpr int kBarX0 = 390, kBarX1 = 530;
 constexpr int kBarRows[2][2] = {{180, 205}, {250, 275}};
 
-std::string key(int t, const std::string& k) {
-    return std::to_string(t) + " key " + k + "\n" + std::to_string(t + 2) + " keyup " + k + "\n";
-}
-std::string tap(int t, int x, int y) { return std::to_string(t) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+using scriptline::tap;
 
 // The map takes a machine-dependent number of ticks to appear, so the round comes again and
 // again: focus the next one near, open his menu and take its third entry (party); open the
@@ -52,16 +50,16 @@ std::string tap(int t, int x, int y) { return std::to_string(t) + " tap " + std:
 std::string companyScript(const std::string& folder) {
     std::string s = "# a party and a trade with a scripted player\n";
     for (int t = 200, k = 0; t + kRound < kFrames; t += kRound, ++k) {
-        s += key(t, "F2") + tap(t + 20, kFocusX, kFocusY);
-        s += key(t + 80, "Down") + key(t + 90, "Down") + key(t + 110, "Return");
+        s += scriptline::keyStroke(t, "F2") + tap(t + 20, kFocusX, kFocusY);
+        s += scriptline::keyStroke(t + 80, "Down") + scriptline::keyStroke(t + 90, "Down") + scriptline::keyStroke(t + 110, "Return");
         s += tap(t + 150, kQuickMenuX, kQuickMenuY);
-        for (int d = 0; d < 8; ++d) s += key(t + 190 + 10 * d, "Down");
-        s += key(t + 275, "Return");
+        for (int d = 0; d < 8; ++d) s += scriptline::keyStroke(t + 190 + 10 * d, "Down");
+        s += scriptline::keyStroke(t + 275, "Return");
         if (k < 40) s += std::to_string(t + 320) + " screenshot " + folder + "/party" + std::to_string(k) + ".png\n";
         s += tap(t + 340, kPartyCloseX, kPartyCloseY);
-        s += key(t + 360, "F2") + tap(t + 380, kFocusX, kFocusY);
-        for (int d = 0; d < 6; ++d) s += key(t + 440 + 10 * d, "Down");
-        s += key(t + 510, "Return");
+        s += scriptline::keyStroke(t + 360, "F2") + tap(t + 380, kFocusX, kFocusY);
+        for (int d = 0; d < 6; ++d) s += scriptline::keyStroke(t + 440 + 10 * d, "Down");
+        s += scriptline::keyStroke(t + 510, "Return");
         s += tap(t + 560, kPieceX, kPieceY) + tap(t + 580, kPieceX, kPieceY);
         s += tap(t + 620, kLockX, kButtonY) + tap(t + 680, kConfirmX, kButtonY);
     }

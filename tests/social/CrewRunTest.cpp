@@ -6,6 +6,7 @@
 #include "support/ClientRun.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
+#include "support/ScriptLines.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -37,12 +38,12 @@ constexpr uint32_t kOwnBox = 0x40B034;
 std::string crewScript(const std::string& shot) {
     std::string s = "# open the crew window, chat, look at the members\n";
     for (int t = 200; t + 150 < kFrames; t += 150) {
-        s += std::to_string(t) + " tap " + std::to_string(kCrewButtonX) + " " + std::to_string(kCrewButtonY) + "\n";
-        s += std::to_string(t + 20) + " tap " + std::to_string(kChatTabX) + " " + std::to_string(kTabY) + "\n";
+        s += scriptline::tap(t, kCrewButtonX, kCrewButtonY);
+        s += scriptline::tap(t + 20, kChatTabX, kTabY);
         s += std::to_string(t + 40) + " text Hoist the colours\n";
-        s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
-        s += std::to_string(t + 90) + " tap " + std::to_string(kMemberTabX) + " " + std::to_string(kTabY) + "\n";
-        s += std::to_string(t + 110) + " screenshot " + shot + "\n";
+        s += scriptline::keyStroke(t + 60, "Return");
+        s += scriptline::tap(t + 90, kMemberTabX, kTabY);
+        s += scriptline::screenshot(t + 110, shot);
     }
     return s;
 }

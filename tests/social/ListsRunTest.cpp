@@ -7,6 +7,7 @@
 #include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
+#include "support/ScriptLines.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -38,13 +39,13 @@ constexpr int kPaperX0 = 402, kPaperY0 = 190, kPaperX1 = 622, kPaperY1 = 420;
 // list's menu and the fire key on its next page, then the lobby's button twice, and a picture.
 std::string listsScript(const std::string& shot) {
     std::string s = "# page the standing, then search and confirm in the arena\n";
-    auto tap = [&](int t, int x, int y) { s += std::to_string(t) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    auto tap = [&](int t, int x, int y) { s += scriptline::tap(t, x, y); };
     for (int t = 200; t + 200 < kFrames; t += 200) {
         tap(t, kMenuX, kMenuY);
-        s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
+        s += scriptline::keyStroke(t + 40, "Return");
         tap(t + 100, kLobbyX, kLobbyY);
         tap(t + 140, kLobbyX, kLobbyY);
-        s += std::to_string(t + 180) + " screenshot " + shot + "\n";
+        s += scriptline::screenshot(t + 180, shot);
     }
     return s;
 }

@@ -9,6 +9,7 @@
 #include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
+#include "support/ScriptLines.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -50,14 +51,14 @@ constexpr int kPieceGreen = 0x41953F;
 std::string smithScript(const std::string& shot) {
     std::string s = "# enhance the first piece at the smith\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " tap " + std::to_string(kSmithX) + " " + std::to_string(kSmithY) + "\n";
-        s += std::to_string(t + 40) + " tap " + std::to_string(kTalkX) + " " + std::to_string(kTalkY) + "\n";
+        s += scriptline::tap(t, kSmithX, kSmithY);
+        s += scriptline::tap(t + 40, kTalkX, kTalkY);
         for (int k : {80, 100})
-            s += std::to_string(t + k) + " tap " + std::to_string(kPieceX) + " " + std::to_string(kPieceY) + "\n";
-        s += std::to_string(t + 130) + " tap " + std::to_string(kStartX) + " " + std::to_string(kStartY) + "\n";
-        s += std::to_string(t + 170) + " key Return\n" + std::to_string(t + 172) + " keyup Return\n";
-        s += std::to_string(t + 450) + " key Return\n" + std::to_string(t + 452) + " keyup Return\n";
-        s += std::to_string(t + 560) + " screenshot " + shot + "\n";
+            s += scriptline::tap(t + k, kPieceX, kPieceY);
+        s += scriptline::tap(t + 130, kStartX, kStartY);
+        s += scriptline::keyStroke(t + 170, "Return");
+        s += scriptline::keyStroke(t + 450, "Return");
+        s += scriptline::screenshot(t + 560, shot);
     }
     return s;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Lines of the client's --script input, one tick each.
+namespace scriptline {
+
+inline std::string tap(int tick, int x, int y) {
+    return std::to_string(tick) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+// Presses the key at tick and lets it go `apart` ticks later.
+inline std::string keyStroke(int tick, const std::string& key, int apart = 2) {
+    return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + apart) + " keyup " + key + "\n";
+}
+inline std::string screenshot(int tick, const std::string& path) {
+    return std::to_string(tick) + " screenshot " + path + "\n";
+}
+
+}  // namespace scriptline
