@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -14,12 +15,7 @@
 namespace {
 
 using namespace worldserver;
-
-Bytes loginBody(const std::string& user, const std::string& pass, int character) {
-    BodyWriter w;
-    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(character).utf("").utf("test");
-    return w.take();
-}
+using worldbodies::loginBody;
 
 // The cells' states of a calendar body.
 std::vector<int> statesOf(const Bytes& body) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -14,20 +15,8 @@
 namespace {
 
 using namespace worldserver;
-
-Bytes loginBody() {
-    BodyWriter w;
-    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
-
-std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
-    std::vector<Outgoing> v;
-    for (const auto& o : out) {
-        if (o.command == command) v.push_back(o);
-    }
-    return v;
-}
+using worldbodies::loginBody;
+using worldbodies::of;
 
 class BagWorldTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -15,12 +16,7 @@
 namespace {
 
 using namespace worldserver;
-
-Bytes loginBody(const std::string& user, const std::string& pass) {
-    BodyWriter w;
-    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
+using worldbodies::loginBody;
 
 std::vector<int8_t> commands(const std::vector<Outgoing>& out) {
     std::vector<int8_t> c;

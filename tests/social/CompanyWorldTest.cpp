@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -14,15 +15,10 @@
 namespace {
 
 using namespace worldserver;
+using worldbodies::loginBody;
 
 constexpr int8_t kParty = -25, kTrade = -49;
 constexpr int16_t kTomas = 901;
-
-Bytes loginBody(const std::string& user, const std::string& pass) {
-    BodyWriter w;
-    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
 
 // Op and side of each frame of the command.
 std::vector<std::pair<int, int>> framesOf(const std::vector<Outgoing>& out, int8_t command) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -13,12 +14,7 @@
 namespace {
 
 using namespace worldserver;
-
-Bytes loginBody(const std::string& user, const std::string& pass) {
-    BodyWriter w;
-    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
+using worldbodies::loginBody;
 
 class CrewWorldTest : public ::testing::Test {
 protected:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// What the local-world tests send and pick out without a client.
+namespace worldbodies {
+
+// A login as the client writes it, entering with that character slot.
+inline worldserver::Bytes loginBody(const std::string& user = "mira", const std::string& pass = "seabird7",
+                                    int character = 0) {
+    worldserver::BodyWriter w;
+    w.byte(0).utf(user).utf(pass).byte(2).utf("1.2.9").byte(1).byte(character).utf("").utf("test");
+    return w.take();
+}
+
+// The messages of that command, in order.
+inline std::vector<worldserver::Outgoing> of(const std::vector<worldserver::Outgoing>& out, int8_t command) {
+    std::vector<worldserver::Outgoing> v;
+    for (const auto& o : out) {
+        if (o.command == command) v.push_back(o);
+    }
+    return v;
+}
+
+}  // namespace worldbodies
