@@ -17,6 +17,7 @@
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
@@ -351,17 +352,9 @@ void NapTheInfo::update() {
 void NapTheInfo::updatekey() {
     stepButtonKeys(vecMenu, idCommand);
     const int n = mem && mem->quaNapThe ? mem->quaNapThe->shownCount() : 0;
-    bool moved = false;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        idSelect--;
-        moved = true;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        idSelect++;
-        moved = true;
-    }
-    if (moved) {
+    const int step = takeVerticalStep();
+    idSelect += step;
+    if (step != 0) {
         idSelect = std::clamp(idSelect, 0, std::max(0, n - 1));
         list.setToX(hItem * (idSelect + 1) - hContent / 2);
     }

@@ -8,6 +8,7 @@
 #include "items/MainItem.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
@@ -131,14 +132,7 @@ void MsgListItem::update() {
 
 void MsgListItem::updatekey() {
     const int n = listItem.size();
-    int step = 0;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        step = -1;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        step = 1;
-    }
+    const int step = takeVerticalStep();
     if (step != 0 && n > 0) {
         idSelect = std::clamp(idSelect + step, 0, n - 1);
         updateInfo();

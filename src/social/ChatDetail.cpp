@@ -14,6 +14,7 @@
 #include "social/SocialRequests.h"
 #include "social/SocialText.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -180,13 +181,9 @@ void ChatDetail::updateCameraNew(int size, int type) {
 }
 
 void ChatDetail::stepRowKeys(int rows) {
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        if (idSelect > 0) --idSelect;
-        setXCam();
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        if (idSelect < rows - 1) ++idSelect;
+    if (const int step = takeVerticalStep()) {
+        if (step < 0 && idSelect > 0) --idSelect;
+        if (step > 0 && idSelect < rows - 1) ++idSelect;
         setXCam();
     }
     AvMain::updatekey();

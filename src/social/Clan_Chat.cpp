@@ -14,6 +14,7 @@
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -239,14 +240,7 @@ void Clan_Chat::update() {
 
 void Clan_Chat::updatekey() {
     const auto& list = lines();
-    int step = 0;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        step = -1;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        step = 1;
-    }
+    const int step = takeVerticalStep();
     if (step != 0 && list.size() > 0) {
         int r = std::clamp(idSelect + step, 0, list.size() - 1);
         while (r > 0 && r < list.size() - 1 && !(list.elementAt(r) && list.elementAt(r)->lenghtText > 0)) r += step;

@@ -98,18 +98,7 @@ void Clan_Cup::update() {
     if (GameCanvas::gameTick % 500 == 0) updateTime();
 }
 
-void Clan_Cup::updatekey() {
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        if (idSelect > 0) --idSelect;
-        setXCam();
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        if (idSelect < lines().size() - 1) ++idSelect;
-        setXCam();
-    }
-    AvMain::updatekey();
-}
+void Clan_Cup::updatekey() { stepRowKeys(static_cast<int>(lines().size())); }
 
 void Clan_Cup::updatePointer() { CamDetailChat.update_Pos_UP_DOWN(); }
 

@@ -15,6 +15,7 @@
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/KeySteps.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -105,14 +106,7 @@ void Clan_Info::commandPointer(int index, int subIndex) {
 void Clan_Info::update() { CamDetailChat.moveCamera(); }
 
 void Clan_Info::updatekey() {
-    int step = 0;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        step = -1;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        step = 1;
-    }
+    const int step = takeVerticalStep();
     if (step != 0) {
         const int before = idSelect;
         if (idSelect == 2 && captain() && pointsLeft()) {

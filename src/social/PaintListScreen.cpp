@@ -11,6 +11,7 @@
 #include "engine/MotherCanvas.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
+#include "ui/KeySteps.h"
 #include "ui/MainDialog.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -166,17 +167,9 @@ void PaintListScreen::delMem(const std::shared_ptr<InfoMemList>& mem) { (void)me
 
 void PaintListScreen::updatekey() {
     stepButtonKeys(vecMenu, idCommand);
-    bool moved = false;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        idSelect--;
-        moved = true;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        idSelect++;
-        moved = true;
-    }
-    if (moved) {
+    const int step = takeVerticalStep();
+    idSelect += step;
+    if (step != 0) {
         idSelect = resetSelect(idSelect, rowCount() - 1, false);
         list.setToX(hItem * (idSelect + 1) - hContent / 2);
     }

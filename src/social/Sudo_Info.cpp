@@ -9,6 +9,7 @@
 #include "scene/Interface_Game.h"
 #include "social/MainSudo.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 
@@ -55,14 +56,7 @@ void Sudo_Info::setXCam() {
 void Sudo_Info::update() { CamDetailChat.moveCamera(); }
 
 void Sudo_Info::updatekey() {
-    int step = 0;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        step = -1;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        step = 1;
-    }
+    const int step = takeVerticalStep();
     if (step != 0) {
         const int before = idSelect;
         idSelect = std::clamp(idSelect + step, 0, SECTIONS - 1);

@@ -13,6 +13,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -132,17 +133,9 @@ void ScreenMaxLevel::update() {
 }
 
 void ScreenMaxLevel::updatekey() {
-    bool moved = false;
-    if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        idSelect--;
-        moved = true;
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        idSelect++;
-        moved = true;
-    }
-    if (moved) {
+    const int step = takeVerticalStep();
+    idSelect += step;
+    if (step != 0) {
         idSelect = std::clamp(idSelect, 0, std::max(rowCount() - 1, 0));
         if (canScroll()) list.setToX(idSelect * wItemCur - list.maxH / 2);
     } else if (GameCanvas::keyMyHold[5]) {
