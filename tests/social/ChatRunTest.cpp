@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "support/ScriptLines.h"
@@ -16,6 +17,8 @@
 // window, the player answers in that tab, the scripted player answers back and asks to be
 // friends, and the player accepts from the pop-up.
 namespace {
+
+using testsupport::HeadlessFrame;
 
 using testsupport::ClientRun;
 using testsupport::contains;
@@ -50,15 +53,6 @@ std::string chatScript() {
     return s;
 }
 
-bool near(uint32_t p, uint32_t rgb, int tol) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((p >> shift) & 0xFF);
-        const int b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > tol || b - a > tol) return false;
-    }
-    return true;
-}
-
 TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
@@ -87,12 +81,12 @@ TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationRea
     ASSERT_FALSE(png.empty());
     int tab = 0;
     for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) tab += near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
+        for (int x = 0; x < png.width; ++x) tab += HeadlessFrame::near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
     }
     EXPECT_GT(tab, 60 * 2 * 16) << "the selected tab of the chat window";
     int light = 0;
     for (int y = kTextY; y < kTextY + kTextH; ++y) {
-        for (int x = kTextX; x < kTextX + kTextW; ++x) light += near(png.at(x, y), 0xFFFFFF, 8) ? 1 : 0;
+        for (int x = kTextX; x < kTextX + kTextW; ++x) light += HeadlessFrame::near(png.at(x, y), 0xFFFFFF, 8) ? 1 : 0;
     }
     EXPECT_GT(light, 100) << "text in the chat window";
 }

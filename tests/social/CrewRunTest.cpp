@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
 #include "support/RunLog.h"
 #include "support/TempDir.h"
 #include "support/ScriptLines.h"
@@ -14,6 +15,8 @@
 // opens on the world's answer, a line typed in the crew chat reaches the world, and the
 // member tab shows the scripted hands beside the player.
 namespace {
+
+using testsupport::HeadlessFrame;
 
 using testsupport::ClientRun;
 using testsupport::contains;
@@ -48,15 +51,6 @@ std::string crewScript(const std::string& shot) {
     return s;
 }
 
-bool near(uint32_t p, uint32_t rgb, int tol) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((p >> shift) & 0xFF);
-        const int b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > tol || b - a > tol) return false;
-    }
-    return true;
-}
-
 TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
@@ -85,8 +79,8 @@ TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow)
     int others = 0, own = 0;
     for (int y = 0; y < png.height; ++y) {
         for (int x = 0; x < png.width; ++x) {
-            others += near(png.at(x, y), kOtherBox, 4) ? 1 : 0;
-            own += near(png.at(x, y), kOwnBox, 4) ? 1 : 0;
+            others += HeadlessFrame::near(png.at(x, y), kOtherBox, 4) ? 1 : 0;
+            own += HeadlessFrame::near(png.at(x, y), kOwnBox, 4) ? 1 : 0;
         }
     }
     // Each box is 22 x 9 logical pixels, 44 x 18 in the window, partly under the count.
