@@ -5,6 +5,7 @@
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "events/DecorationButtons.h"
 #include "events/EventPictures.h"
 #include "events/EventRequests.h"
 #include "ui/GameCanvas.h"
@@ -39,17 +40,8 @@ void MsgDialogEvent::setInfoMerryCM() {
         const int y = yDia + hDia + iCommand::hButtonCmdNor;
         cmdDoiQua->setPosXY(xDia + wDia / 2 - iCommand::wButtonCmd / 2 - 2, y);
         cmdTrangTri->setPosXY(xDia + wDia / 2 + iCommand::wButtonCmd / 2 + 2, y);
-        cmdList.addElement(close);
-        cmdList.addElement(cmdDoiQua);
-        cmdList.addElement(cmdTrangTri);
-        backCMD = close;
-        okCMD = cmdDoiQua;
-        menuCMD = cmdTrangTri;
-    } else {
-        left = setPosCMD(cmdTrangTri, POS_LEFT);
-        center = setPosCMD(cmdDoiQua, POS_CENTER);
-        right = setPosCMD(close, POS_RIGHT);
     }
+    seatDecorationButtons(*this, close, cmdDoiQua, cmdTrangTri);
 }
 
 void MsgDialogEvent::updateDataCM(const std::vector<int8_t>& mvalue) {

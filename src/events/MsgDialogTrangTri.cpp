@@ -11,6 +11,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "events/DecorationButtons.h"
 #include "events/EventPictures.h"
 #include "events/EventRequests.h"
 #include "scene/GameScreen.h"
@@ -48,17 +49,8 @@ void MsgDialogTrangTri::setInfoTrangTri(const std::vector<std::vector<int16_t>>&
         const int y = MotherCanvas::h - iCommand::hButtonCmdNor / 2 + 2;
         cmdDoiQua->setPosXY(GameCanvas::wCommand - 3, y);
         cmdTrangTri->setPosXY(MotherCanvas::w - GameCanvas::wCommand + 3, y);
-        cmdList.addElement(close);
-        cmdList.addElement(cmdDoiQua);
-        cmdList.addElement(cmdTrangTri);
-        backCMD = close;
-        okCMD = cmdDoiQua;
-        menuCMD = cmdTrangTri;
-    } else {
-        left = setPosCMD(cmdTrangTri, POS_LEFT);
-        center = setPosCMD(cmdDoiQua, POS_CENTER);
-        right = setPosCMD(close, POS_RIGHT);
     }
+    seatDecorationButtons(*this, close, cmdDoiQua, cmdTrangTri);
     meff.removeAllElements();
     isFullEvent = false;
 }
