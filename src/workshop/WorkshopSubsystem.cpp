@@ -1,6 +1,7 @@
 #include "workshop/WorkshopSubsystem.h"
 
 #include "workshop/AuctionMessages.h"
+#include "workshop/ScreenJoinItem.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SplitJoinRoute.h"
 #include "workshop/SplitScreen.h"
@@ -18,6 +19,7 @@ void dropMapScreens() {
     TradeScreen::instance = nullptr;
     SplitScreen::instance = nullptr;
     ScreenUpgrade::setInstance(nullptr);
+    ScreenJoinItem::instance = nullptr;
 }
 
 }  // namespace
