@@ -1,8 +1,10 @@
 #include "workshop/WorkshopSubsystem.h"
 
 #include "workshop/AuctionMessages.h"
+#include "workshop/ScreenJoinItem.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SkinMessages.h"
+#include "workshop/SplitJoinRoute.h"
 #include "workshop/SplitScreen.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
@@ -18,6 +20,7 @@ void dropMapScreens() {
     TradeScreen::instance = nullptr;
     SplitScreen::instance = nullptr;
     ScreenUpgrade::setInstance(nullptr);
+    ScreenJoinItem::instance = nullptr;
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
         .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes,
-                   &SkinMessages::registerRoutes},
+                   &SkinMessages::registerRoutes, &SplitJoinRoute::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

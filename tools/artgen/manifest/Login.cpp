@@ -70,7 +70,8 @@ std::vector<Picture> packedPictures() {
                   &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures,
                   &crewPictures, &markPackedPictures, &rankingPictures,
                   &wheelPictures,
-                  &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures}) {
+                  &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures,
+                  &joinAndJourneyPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;

@@ -27,6 +27,7 @@ constexpr int8_t CLAN = -52;
 constexpr int8_t PVP = -63;
 constexpr int8_t LOAD_IMAGE = -51;
 constexpr int8_t UPGRADE_ITEM = -48;
+constexpr int8_t SPLIT_ITEM = -50;
 constexpr int8_t UPDATE_PK_POINT = -45;
 constexpr int8_t EFF_AUTO = -44;
 constexpr int8_t SET_SHOW_IMAGE_ANDROID = -41;

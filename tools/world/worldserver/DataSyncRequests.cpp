@@ -5,6 +5,7 @@
 
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Joiner.h"
 #include "worldserver/Looks.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
@@ -67,7 +68,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case data::SELL_SHOP: b.shortv(10).shortv(1000).shortv(5); break;
         // No village: every map of this world is a hunting ground.
         case data::MAP_LANG: b.byte(0); break;
-        case data::MATERIAL:
+        case data::MATERIAL: b.bytes(materialTable()); break;
         case data::SEA:
         case data::END_TT:
         case data::ATTRI_KICH_AN:

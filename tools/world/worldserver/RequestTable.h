@@ -87,6 +87,7 @@ void registerGiftRequests(RequestTable& table);      // the daily login gift
 void registerCompanyRequests(RequestTable& table);   // scripted players join parties and trade
 void registerShopRequests(RequestTable& table);      // the chandler's shop and quest
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
+void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -1,3 +1,4 @@
+#include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
 #include "worldserver/WorldModel.h"
 
@@ -162,6 +163,8 @@ WorldContent makeContent() {
                   static_cast<int16_t>(7 * kCell), 2,
                   {"Hỏi về Rùa Đá", "Tạm biệt"},
                   {"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.", "Hẹn gặp lại."}}};
+    // The joiner keeps to the cape's far end, out of view of a newcomer from the forest.
+    cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 
     c.maps = {harbour, forest, cape};

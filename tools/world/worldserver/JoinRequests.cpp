@@ -1,0 +1,136 @@
+// The cape's joiner and the join half of the split request: talking to her opens the join
+// screen with her one recipe (two driftglass and a tide brine make a storm lantern); a join
+// of a count she can make is answered with the lanterns, a larger one with her refusal, and
+// asking again sends the recipe anew. The world logs each request it answers.
+#include <algorithm>
+#include <string>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Joiner.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int16_t kJoiner = 6;
+constexpr int8_t CAT_MATERIAL = 7;
+constexpr int8_t TYPE_SPLIT = 0;
+constexpr int8_t TYPE_JOIN = 1;
+constexpr int8_t ACTION_JOIN = 1;
+constexpr int8_t ACTION_LIST = 4;
+constexpr int8_t OP_LIST = 0;
+constexpr int8_t OP_MADE = 1;
+constexpr int8_t OP_ERROR = 2;
+// Her stock makes at most this many lanterns at once.
+constexpr int kMostAtOnce = 9;
+
+struct Material {
+    int8_t id;
+    const char* name;
+    int8_t icon;
+    int32_t price;
+};
+// The lantern takes id 8: a result of that id is made as many times as the player asks.
+constexpr Material kLantern{8, "Storm Lantern", 2, 120};
+constexpr Material kDriftglass{20, "Driftglass", 0, 15};
+constexpr Material kBrine{21, "Tide Brine", 1, 20};
+constexpr int16_t kGlassPerLantern = 2;
+constexpr int16_t kBrinePerLantern = 1;
+
+Bytes recipe() {
+    BodyWriter b;
+    b.byte(TYPE_JOIN).byte(OP_LIST).utf("Two driftglass and a tide brine make a storm lantern.");
+    b.byte(3);
+    b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(1);
+    b.shortv(kDriftglass.id).byte(CAT_MATERIAL).shortv(kGlassPerLantern);
+    b.shortv(kBrine.id).byte(CAT_MATERIAL).shortv(kBrinePerLantern);
+    return b.take();
+}
+
+Bytes refusal(const std::string& text) {
+    BodyWriter b;
+    b.byte(TYPE_JOIN).byte(OP_ERROR).utf(text);
+    return b.take();
+}
+
+void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    const int8_t action = r.byte();
+    const int16_t id = r.shortv();
+    const int8_t category = r.byte();
+    const int16_t count = r.shortv();
+    if (!r.ok() || r.remaining() != 0 || !w.playing(w.session(connection))) return;
+    const std::string what = "join action=" + std::to_string(action) + " item=" + std::to_string(id) +
+                             " count=" + std::to_string(count);
+    if (type == TYPE_SPLIT) {
+        w.note("split action=" + std::to_string(action) + " not answered");
+        return;
+    }
+    if (type != TYPE_JOIN) return;
+    switch (action) {
+        case ACTION_JOIN:
+            if (id != kLantern.id || category != CAT_MATERIAL) {
+                w.note(what + " refused: no such recipe");
+                add(out, connection, cmd::SPLIT_ITEM, refusal("Ta không biết ghép món đó."));
+                return;
+            }
+            if (count < 1 || count > kMostAtOnce) {
+                w.note(what + " refused: too many");
+                add(out, connection, cmd::SPLIT_ITEM,
+                    refusal("Mỗi lần ta chỉ làm được tối đa " + std::to_string(kMostAtOnce) + " cái đèn."));
+                return;
+            }
+            {
+                BodyWriter b;
+                b.byte(TYPE_JOIN).byte(OP_MADE).utf("Xong " + std::to_string(count) + " đèn bão.");
+                b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(count);
+                add(out, connection, cmd::SPLIT_ITEM, b.take());
+            }
+            w.note(what + " made");
+            return;
+        case ACTION_LIST:
+            add(out, connection, cmd::SPLIT_ITEM, recipe());
+            w.note("join list");
+            return;
+        default: w.note(what + " not answered"); return;
+    }
+}
+
+}  // namespace
+
+NpcDef joiner(int16_t x, int16_t y) {
+    NpcDef n;
+    n.id = kJoiner;
+    n.name = "Oda Wickmere";
+    n.talkName = "Ghép đồ";
+    n.greeting = "Mang mảnh kính trôi tới đây, ta làm đèn cho.";
+    n.x = x;
+    n.y = y;
+    n.imageId = 1;
+    return n;
+}
+
+bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
+    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
+    if (npcId != kJoiner || !here) return false;
+    add(out, connection, cmd::SPLIT_ITEM, recipe());
+    w.note("join list");
+    return true;
+}
+
+Bytes materialTable() {
+    BodyWriter b;
+    const Material all[] = {kLantern, kDriftglass, kBrine};
+    b.byte(static_cast<int>(std::size(all)));
+    for (const Material& m : all) {
+        // id, name, kind (plain), icon, price, ruby price, tradable
+        b.byte(m.id).utf(m.name).byte(0).byte(m.icon).intv(m.price).shortv(0).byte(1);
+    }
+    return b.take();
+}
+
+void registerJoinRequests(RequestTable& t) { t.route(cmd::SPLIT_ITEM, "splitItem", onSplitItem); }
+
+}  // namespace worldserver
