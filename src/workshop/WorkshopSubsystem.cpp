@@ -2,6 +2,7 @@
 
 #include "workshop/AuctionMessages.h"
 #include "workshop/ScreenUpgrade.h"
+#include "workshop/SplitMessages.h"
 #include "workshop/SplitScreen.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
@@ -24,7 +25,8 @@ void dropMapScreens() {
 const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
-        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes},
+        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes,
+                   &SplitMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

@@ -73,6 +73,7 @@ std::vector<Picture> packedPictures() {
                   &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
+    for (Picture& p : splitPictures()) all.push_back(std::move(p));
     return all;
 }
 
