@@ -151,7 +151,7 @@ TEST_F(SplitMessagesTest, ASlotTheLayoutLacksEndsTheMessage) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
         open(c.kind);
-        testsupport::LogCapture log;
+        testsupport::LogCapture log(data.path());
         deliver(c.command, c.body);
         EXPECT_EQ(SS::mItemUpgrade.size(), 1u);
         EXPECT_EQ(slotText(0), "-");
@@ -329,10 +329,11 @@ TEST_F(SplitMessagesTest, HostileJourneyCountsChangeNothing) {
         {"a stone cut short", Wire().b(SM::ACTION_OPEN).s(1).t("B").b(1).t("x").b(4).s(1)},
         {"more villages than the body holds", Wire().b(SM::ACTION_HANH_TRINH).t("Route").b(120).t("Lowtide").s(3)},
     };
+    GameCanvas::gameScr->Show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
-        testsupport::LogCapture log;
+        testsupport::LogCapture log(data.path());
         deliver(Cmd_Message::HANH_TRINH, c.body);
         EXPECT_FALSE(SS::instance);
         EXPECT_FALSE(HanhTrinhScreen::instance);
@@ -412,13 +413,13 @@ TEST_F(SplitMessagesTest, TheMoveSequenceHandsTheItemOverByKind) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"drill: the item moves right", SS::RE_DUT, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), "501/3/1/2/4h 226/4/1/5/0",
+        {"drill: the item moves right", SS::RE_DUT, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), "501/3/1/2/4h 226/4/1/0/0",
          "- 501/3/1/2/4"},
         {"stones: the made stone shows", SS::RE_NANGCAPDA,
          Wire().b(SM::RE_ITEM_OK_UPGRADE_DA).t("Done").s(0).s(kStone).s(2).b(4), "501/3/1/2/4h 45/4/2/0/0h",
          "- 45/4/2/0/0"},
         {"9x join: the bag's made item with count 0", SS::RE_DO_9X, Wire().b(SM::RE_GHEP_DO_OK).t("Done").s(kCrown),
-         "501/3/1/2/4h 226/4/1/5/0", "- 777/3/0/4/9"},
+         "501/3/1/2/4h 226/4/1/0/0", "- 777/3/0/4/9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

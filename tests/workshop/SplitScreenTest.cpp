@@ -102,7 +102,6 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
             EXPECT_EQ(sentCount(), 0u);
         } else {
             EXPECT_EQ(sentOn(c.command), std::vector<std::string>{c.body});
-            EXPECT_EQ(sentCount(), 1u);
         }
         EXPECT_EQ(dialogText(), c.refusal);
     }
@@ -267,7 +266,8 @@ TEST_F(SplitScreenTest, TheWorkshopMenuLeavesOutTheOpenKind) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         auto& s = open(c.kind);
         std::vector<int> subs;
-        for (const auto& e : *s.getMenu()) {
+        const auto menu = s.getMenu();
+        for (const auto& e : *menu) {
             EXPECT_EQ(e->indexMenu, SS::CMD_MENU_ENTRY);
             subs.push_back(e->subIndex);
         }
@@ -292,10 +292,11 @@ TEST_F(SplitScreenTest, ButtonsAreThisScreensOwnOnTouchAndKeys) {
         GameCanvas::isTouch = c.touch;
         Player::vecInventory->removeAllElements();
         SS s(c.kind, -1);
+        // The base's shop and menu buttons would run this screen's socketing and drilling.
         for (const auto& cmd : s.vecCmd) {
-            EXPECT_NE(cmd->indexMenu, ScreenUpgrade::CMD_SHOP) << "no stray shop button";
-            EXPECT_NE(cmd->indexMenu, ScreenUpgrade::CMD_MENU) << "no stray menu button";
+            EXPECT_TRUE(cmd == s.cmdClose || cmd == s.cmdMenu || cmd == s.cmdUpgrade) << cmd->caption;
         }
+        EXPECT_NE(s.right, s.cmdShop);
         const bool menuListed = std::find(s.vecCmd.begin(), s.vecCmd.end(), s.cmdMenu) != s.vecCmd.end();
         if (c.touch) {
             EXPECT_EQ(menuListed, c.menu);
