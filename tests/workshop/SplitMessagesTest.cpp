@@ -171,6 +171,8 @@ TEST_F(SplitMessagesTest, SplitOpsAndTheirSequence) {
     const auto hidden = SS::instance;
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(5).b(SM::SPLIT_ACTION_OPEN_SPLIT));
     EXPECT_EQ(SS::instance, hidden);
+    deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_JOIN).b(SM::SPLIT_ACTION_OPEN_SPLIT));
+    EXPECT_EQ(SS::instance, hidden) << "the join half is not the split reader's";
 
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_OPEN_SPLIT));
     ASSERT_NE(SS::instance, hidden);

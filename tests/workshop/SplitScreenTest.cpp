@@ -446,3 +446,47 @@ TEST_F(SplitScreenTest, TheCharmCellAndTheTick) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace splittest;
+
+class JourneyBadgeTest : public SplitFixture {};
+
+TEST_F(JourneyBadgeTest, TheBadgeHangsOverTheSlotAndItsNameTurnsRedOnceStonesAreSet) {
+    loadFonts();
+    auto badge = tabtest::solid(30, 20, tabtest::opaque(0x3366CC));
+    ObjectData::HashImageOtherNew.put("71", std::make_shared<MainImage>(badge));
+    Wire opening;
+    opening.b(SM::ACTION_OPEN).s(71).t("Fogmoor Badge").b(1).t("Ember stone").b(4).s(301).b(9).s(81).t("Warm");
+    deliver(Cmd_Message::HANH_TRINH, opening);
+    auto& s = screen();
+    auto nameColour = [&s, badge](testsupport::RecordingGraphics& g) {
+        g.name(badge, "badge");
+        s.paintBackGr(g);
+        for (const auto& t : g.texts) {
+            if (t.text == "Fogmoor Badge") return t.rgb;
+        }
+        return -1;
+    };
+    testsupport::RecordingGraphics g;
+    const int before = nameColour(g);
+    const auto drawn = std::find_if(g.calls.begin(), g.calls.end(), [](const auto& c) { return c.image == "badge"; });
+    ASSERT_NE(drawn, g.calls.end());
+    EXPECT_EQ(drawn->x, s.posUp[0][0] + s.wItem / 2);
+    EXPECT_EQ(drawn->y, s.posUp[0][1] - s.wItem / 6);
+    EXPECT_EQ(drawn->anchor, mGraphics::HCENTER | mGraphics::BOTTOM);
+
+    deliver(Cmd_Message::HANH_TRINH,
+            Wire().b(SM::ACTION_SEND_INFO_EQUI).b(1).t("Ember stone").b(4).s(301).s(81).t("Warm"));
+    testsupport::RecordingGraphics after;
+    const int red = nameColour(after);
+    EXPECT_NE(before, -1);
+    EXPECT_NE(red, before) << "black while empty, red with stones";
+    EXPECT_GT(red >> 16, (red & 0xFF) + 0x40);
+    const auto texts = after.textList();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Warm"), texts.end()) << "the slot's stone's information";
+    ObjectData::HashImageOtherNew.clear();
+}
+
+}  // namespace
