@@ -373,6 +373,8 @@ TEST_F(SplitMessagesTest, EveryResultSequenceEndsInStepZero) {
         {"drill", SS::RE_DUT, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), true},
         {"take out", SS::RE_LAY, Wire().b(SM::RE_ITEM_OK_TACH_DA).t("Done"), true},
         {"stones", SS::RE_NANGCAPDA, Wire().b(SM::RE_ITEM_OK_UPGRADE_DA).t("Done").s(0).s(kStone).s(2).b(4), true},
+        {"fruit chest", SS::RE_FRUIT_CHEST, Wire().b(SM::RE_ITEM_OK_KHAM).t("Done"), true},
+        {"a failure in the fruit chest", SS::RE_FRUIT_CHEST, Wire().b(SM::RE_GHEP_DO_FAIL).t("Done"), true},
         {"perfect", SS::RE_HOAN_MY, Wire().b(SM::RE_ITEM_OK_HOAN_MY).t("Done"), true},
         {"perfect failed", SS::RE_HOAN_MY, Wire().b(SM::RE_ITEM_FAIL_HOAN_MY).t("Done"), true},
         {"special attack failed", SS::RE_KICH_AN, Wire().b(SM::RE_ITEM_FAIL_KICH_AN).t("Done"), true},
