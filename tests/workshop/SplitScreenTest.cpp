@@ -362,7 +362,9 @@ TEST_F(SplitScreenTest, EveryKindLaysItsSlotsInsideThePanelAndPaintsAtTwoSizes) 
                 if (s.posUp.size() == 2) {
                     EXPECT_GT(s.posUp[1][0], s.posUp[0][0] + s.wItem) << "the result right of the item";
                 }
+                // Recorded, and drawn on the headless renderer as well.
                 testsupport::RecordingGraphics g;
+                g.forward = true;
                 s.paint(g);
                 const auto texts = g.textList();
                 EXPECT_NE(std::find(texts.begin(), texts.end(), s.nameScreen), texts.end());
