@@ -4,7 +4,7 @@
 #include "workshop/ScreenJoinItem.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SkinMessages.h"
-#include "workshop/SplitJoinRoute.h"
+#include "workshop/SplitMessages.h"
 #include "workshop/SplitScreen.h"
 #include "workshop/TradeMessages.h"
 #include "workshop/TradeScreen.h"
@@ -29,7 +29,7 @@ const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
         .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes,
-                   &SkinMessages::registerRoutes, &SplitJoinRoute::registerRoutes},
+                   &SkinMessages::registerRoutes, &SplitMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

@@ -148,6 +148,7 @@ std::vector<Picture> eventServerPictures(); // the test server's pictures of tho
 std::vector<Picture> tradePictures();      // the trade window
 std::vector<Picture> workshopPictures();   // the enhancement workshops
 std::vector<Picture> joinAndJourneyPictures(); // the item join screen and the journey map
+std::vector<Picture> splitPictures();      // the split and rebuild workshop
 std::vector<Picture> diceAndBadgePictures(); // the journey-badge wheel and the dice table
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path

@@ -74,6 +74,7 @@ std::vector<Picture> packedPictures() {
                   &joinAndJourneyPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
+    for (Picture& p : splitPictures()) all.push_back(std::move(p));
     return all;
 }
 
