@@ -1,6 +1,7 @@
 #include "workshop/WorkshopSubsystem.h"
 
 #include "workshop/AuctionMessages.h"
+#include "workshop/FruitMessages.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SplitScreen.h"
 #include "workshop/TradeMessages.h"
@@ -24,7 +25,8 @@ void dropMapScreens() {
 const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
-        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes},
+        .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes,
+                   &FruitMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),
