@@ -328,6 +328,21 @@ TEST_F(FruitWorkshopTest, ASkillStepRunsFromPutInToTheRefreshedListAndEndsInStep
     }
 }
 
+TEST_F(FruitWorkshopTest, TheFruitItemResultEndsInStepZeroWithTheServersText) {
+    for (const int8_t result : {int8_t{1}, int8_t{0}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        resetWorkshops();
+        deliver(kFruit, Wire().b(FM::RE_FRUIT_ITEM_OPEN));
+        ASSERT_TRUE(SplitScreen::instance);
+        deliver(kFruit, Wire().b(FM::RE_FRUIT_ITEM_SET).b(0).s(kBlade).b(3).s(1));
+        deliver(kFruit, Wire().b(FM::RE_FRUIT_ITEM_SET).b(1).s(kSeed).b(7).s(1));
+        deliver(kFruit, Wire().b(FM::RE_FRUIT_ITEM_OK_KHAM).b(result).t(result == 1 ? "Sealed" : "Spoilt"));
+        runToIdle(*SplitScreen::instance);
+        EXPECT_EQ(dialogText(), result == 1 ? "Sealed" : "Spoilt");
+        SplitScreen::instance->lastScreen.reset();
+    }
+}
+
 TEST_F(FruitWorkshopTest, TheSkillWorkshopsCommandsSendTheirBytes) {
     struct Case {
         const char* name;
