@@ -1214,9 +1214,9 @@ void ScreenUpgrade::paintTiLe(mGraphics& g) {
         fraMoney->drawFrame(1, px + m + 65, py - 11, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
         fraMoney->drawFrame(7, px + m + 17, py + 4, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
-    drawText(g, mFont::tahoma_7_yellow, " " + getDotNumber(valueMonney_1), px + m + 16, py - 16, mFont::LEFT);
+    drawText(g, mFont::tahoma_7_yellow, " " + getMoneyShortText(valueMonney_1), px + m + 16, py - 16, mFont::LEFT);
     drawText(g, mFont::tahoma_7_red, " " + getDotNumber(valueMonney_2), px + m + 65, py - 16, mFont::LEFT);
-    drawText(g, mFont::tahoma_7_green, " " + getDotNumber(valueMonney_3), px + m + 16, py - 1, mFont::LEFT);
+    drawText(g, mFont::tahoma_7_green, " " + getMoneyShortText(valueMonney_3), px + m + 16, py - 1, mFont::LEFT);
 }
 
 void ScreenUpgrade::resetStatics() {

@@ -1,6 +1,7 @@
 #include "workshop/WorkshopSubsystem.h"
 
 #include "workshop/AuctionMessages.h"
+#include "workshop/FruitMessages.h"
 #include "workshop/ScreenJoinItem.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SkinMessages.h"
@@ -29,7 +30,7 @@ const Subsystem& workshopSubsystem() {
     static const Subsystem workshop{
         .folder = "workshop",
         .routes = {&AuctionMessages::registerRoutes, &TradeMessages::registerRoutes, &UpgradeMessages::registerRoutes,
-                   &SkinMessages::registerRoutes, &SplitMessages::registerRoutes},
+                   &SkinMessages::registerRoutes, &SplitMessages::registerRoutes, &FruitMessages::registerRoutes},
         .commands = {&WorkshopCommands::registerCommands},
         .fillHooks = &fillWorkshopHooks,
         .pictures = &WorkshopPictures::gI(),

@@ -24,6 +24,7 @@
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
 #include "social/RoomWantedScreen.h"
+#include "workshop/ScreenUpgradeSkillFruit.h"
 #include "workshop/ScreenMaxLevel.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
@@ -357,6 +358,7 @@ void CharMessages::resetPlayer() {
     Player::AutoFireCur = 0;
     Player::mChestWanted = {};
     RoomWantedScreen::instance = nullptr;
+    ScreenUpgradeSkillFruit::instance = nullptr;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
     GameCanvas::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;

@@ -71,10 +71,9 @@ std::vector<Picture> packedPictures() {
                   &crewPictures, &markPackedPictures, &rankingPictures,
                   &wheelPictures,
                   &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures,
-                  &joinAndJourneyPictures}) {
+                  &joinAndJourneyPictures, &splitPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
-    for (Picture& p : splitPictures()) all.push_back(std::move(p));
     return all;
 }
 
