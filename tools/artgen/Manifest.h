@@ -74,6 +74,7 @@ enum class Glyph {
     None, Plus, Cross, Check, Menu, Home, Arrow, ArrowDown, Star, Coin, Gem, Eye, Lock, Skull, Flag,
     Sword, Shield, Heart, Drop, Exclaim, Question, Dots, Envelope, Bubble, Gift, Key, Hand, Target,
     Clock, Wheel, Person, Anchor, Fire, Bolt, Book, Crown, Cup, Leaf, Swords, Bag, Box,
+    Shell,
 };
 
 // Palette colours by name; every picture is drawn from this one palette (Palette.h).
@@ -148,6 +149,7 @@ std::vector<Picture> eventServerPictures(); // the test server's pictures of tho
 std::vector<Picture> tradePictures();      // the trade window
 std::vector<Picture> workshopPictures();   // the enhancement workshops
 std::vector<Picture> diceAndBadgePictures(); // the journey-badge wheel and the dice table
+std::vector<Picture> wheelServerPictures(); // the wheels' ticket, shell and glow (server set)
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)

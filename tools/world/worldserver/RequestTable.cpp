@@ -43,6 +43,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
         registerBagRequests,     registerPotionRequests,   registerCrewRequests, registerListRequests,
         registerGiftRequests,    registerCompanyRequests,  registerShopRequests, registerWorkshopRequests,
+        registerWheelRequests,
     };
     return all;
 }

@@ -87,6 +87,7 @@ void registerGiftRequests(RequestTable& table);      // the daily login gift
 void registerCompanyRequests(RequestTable& table);   // scripted players join parties and trade
 void registerShopRequests(RequestTable& table);      // the chandler's shop and quest
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
+void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

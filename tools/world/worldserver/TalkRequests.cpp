@@ -2,6 +2,7 @@
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Wheel.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -15,6 +16,7 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
     if (answerShop(w, connection, *m, id, out)) return;
+    if (answerWheel(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id != id) continue;
         if (npc.workshop) {
