@@ -120,7 +120,7 @@ TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
     EXPECT_EQ(count(log, "wheel opened for 1 tickets=3"), 1) << joined(log);
-    EXPECT_GT(count(log, " QUAY_SO len=1"), 0) << "the prize list asked for: " << joined(log);
+    EXPECT_EQ(count(log, " QUAY_SO len=1"), 2) << "the prize list asked for, then the spin: " << joined(log);
     EXPECT_EQ(count(log, "wheel spin of 1"), 1) << "one spin only: " << joined(log);
     EXPECT_EQ(count(log, "refused"), 0) << joined(log);
 
