@@ -123,6 +123,10 @@ TEST_F(WheelWorldTest, TheKeeperOpensTheWheelListsItsPrizesAndHandsOutTheFirstTi
     EXPECT_EQ(ticketsIn(first), 3);
     EXPECT_EQ(ticketsIn(talk(world, kKeeper)), std::nullopt) << "the welcome is given once";
     EXPECT_TRUE(of(talk(world, 1), cmd::QUAY_SO).empty()) << "another NPC keeps her own menu";
+    EXPECT_EQ(of(world.handle(0, cmd::CMD_GET_TEMPLATE, BodyWriter().byte(kPotion).shortv(kTicket).take()),
+                 cmd::CMD_GET_TEMPLATE).size(),
+              1u)
+        << "the bag can name the ticket";
 
     const auto listed = of(wheel(world, 3), cmd::QUAY_SO);
     ASSERT_EQ(listed.size(), 1u);
