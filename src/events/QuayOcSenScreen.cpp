@@ -244,8 +244,14 @@ void QuayOcSenScreen::paint(mGraphics& g) {
 void QuayOcSenScreen::paintVongQuay(mGraphics& g) {
     loadImgVongQuay();
     if (mImgVongquay.empty()) return;
-    if (!imgOcSen) imgOcSen = ObjectData::getImageAll(ID_IMG_OC_SEN, ObjectData::HashImageOtherNew, ICON_CATEGORY);
-    if (!imgPhatSang) imgPhatSang = ObjectData::getImageAll(ID_IMG_PHAT_SANG, ObjectData::HashImageOtherNew, ICON_CATEGORY);
+    // Kept once they have come; until then asked for again (the cache paces the requests):
+    // an arriving picture takes a new record in the cache instead of filling the one held.
+    if (!imgOcSen || !imgOcSen->img) {
+        imgOcSen = ObjectData::getImageAll(ID_IMG_OC_SEN, ObjectData::HashImageOtherNew, ICON_CATEGORY);
+    }
+    if (!imgPhatSang || !imgPhatSang->img) {
+        imgPhatSang = ObjectData::getImageAll(ID_IMG_PHAT_SANG, ObjectData::HashImageOtherNew, ICON_CATEGORY);
+    }
     if (imgOcSen && imgOcSen->img) g.drawImage(imgOcSen->img, xButton, yButton, 3);
     AvMain::FontBorderSmall(g, std::to_string(updateNumve()), xButton + 1, yButton + 13, 2, 5);
     const bool show = StepQuaySo == STEP_SHOW_KETQUA;

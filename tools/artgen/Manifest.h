@@ -74,6 +74,7 @@ enum class Glyph {
     None, Plus, Cross, Check, Menu, Home, Arrow, ArrowDown, Star, Coin, Gem, Eye, Lock, Skull, Flag,
     Sword, Shield, Heart, Drop, Exclaim, Question, Dots, Envelope, Bubble, Gift, Key, Hand, Target,
     Clock, Wheel, Person, Anchor, Fire, Bolt, Book, Crown, Cup, Leaf, Swords, Bag, Box,
+    Shell,
 };
 
 // Palette colours by name; every picture is drawn from this one palette (Palette.h).
@@ -150,6 +151,7 @@ std::vector<Picture> workshopPictures();   // the enhancement workshops
 std::vector<Picture> joinAndJourneyPictures(); // the item join screen and the journey map
 std::vector<Picture> splitPictures();      // the split and rebuild workshop
 std::vector<Picture> diceAndBadgePictures(); // the journey-badge wheel and the dice table
+std::vector<Picture> wheelServerPictures(); // the wheels' ticket, shell and glow (server set)
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)

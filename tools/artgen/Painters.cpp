@@ -256,6 +256,22 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.fill(X(-0.8), Y(-0.1), 1.6 * h, 0.12 * h, shade(tone(Wood), 0.6));
                 k.fill(X(-0.15), Y(-0.2), 0.3 * h, 0.35 * h, tone(Gold));
                 break;
+            case Glyph::Shell: {
+                // A scallop: a fan over a small hinge, its ribs running to the hinge.
+                Pts fan = {{X(-0.3), Y(0.75)}, {X(0.3), Y(0.75)}};
+                for (int i = 0; i <= 8; ++i) {
+                    const double a = kPi * (0.05 + 0.9 * i / 8.0);
+                    fan.emplace_back(cx + 0.9 * h * std::cos(a), Y(0.35) - 1.05 * h * std::sin(a));
+                }
+                k.polygon(fan, fg);
+                for (int i = 1; i < 8; ++i) {
+                    const double a = kPi * (0.05 + 0.9 * i / 8.0);
+                    k.line(cx, Y(0.7), cx + 0.8 * h * std::cos(a), Y(0.35) - 0.95 * h * std::sin(a), std::max(0.6, lw * 0.4),
+                           shade(fg, 0.7));
+                }
+                k.fill(X(-0.35), Y(0.6), 0.7 * h, 0.25 * h, shade(fg, 0.8));
+                break;
+            }
         }
     });
 }

@@ -140,6 +140,7 @@ std::vector<Picture> serverPictures() {
     }
     for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
     for (Picture& p : eventServerPictures()) out.push_back(std::move(p));
+    for (Picture& p : wheelServerPictures()) out.push_back(std::move(p));
     for (const Picture& p : impacts) out.push_back(p);
     // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
     // each named as the pack names it (the path without its first "/", "/" made "_").

@@ -35,6 +35,8 @@ constexpr PotionKind kPotions[] = {
     {0, "Kelp Tonic", 1, 40, "Brewed from sea kelp; mends a little."},
     {1, "Squid Ink Draught", 2, 25, "Dark and bitter; clears the head."},
     {2, "Brine Salve", 1, 60, "Sold by the chandler; stings, then soothes."},
+    // Not in the starting bag: the wheel keeper hands these out.
+    {232, "Wheel Ticket", 0, 0, "The wheel keeper's ticket: one turn of her prize wheel."},
 };
 
 std::vector<BagItem> starterBag() {

@@ -6,6 +6,7 @@ const char* commandName(int8_t command) {
     switch (command) {
         case cmd::DATA_LIST_SERVER: return "DATA_LIST_SERVER";
         case cmd::DAILY_LOGIN: return "DAILY_LOGIN";
+        case cmd::QUAY_SO: return "QUAY_SO";
         case cmd::GET_DATA_INFO_POTION: return "GET_DATA_INFO_POTION";
         case cmd::REGISTER_NEW: return "REGISTER_NEW";
         case cmd::LOAD_IMAGE_BIG: return "LOAD_IMAGE_BIG";

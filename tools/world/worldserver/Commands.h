@@ -82,6 +82,7 @@ constexpr int8_t NEW_DIALOG = 40;
 constexpr int8_t CHECK_PLAYER_IN_MAP = 46;
 constexpr int8_t OPEN_MESSENGER = 50;
 constexpr int8_t CMD_GET_TEMPLATE = 48;
+constexpr int8_t QUAY_SO = 54;
 constexpr int8_t DAILY_LOGIN = 60;
 constexpr int8_t GPS_GIFTCODE = 61;
 constexpr int8_t INFO_BODY_FASHION = 72;

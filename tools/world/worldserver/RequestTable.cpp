@@ -44,6 +44,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerBagRequests,     registerPotionRequests,   registerCrewRequests, registerListRequests,
         registerGiftRequests,    registerCompanyRequests,  registerShopRequests, registerWorkshopRequests,
         registerJoinRequests,
+        registerWheelRequests,
     };
     return all;
 }

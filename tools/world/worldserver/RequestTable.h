@@ -88,6 +88,7 @@ void registerCompanyRequests(RequestTable& table);   // scripted players join pa
 void registerShopRequests(RequestTable& table);      // the chandler's shop and quest
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
+void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -3,6 +3,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Wheel.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -17,6 +18,7 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !m) return;
     if (answerShop(w, connection, *m, id, out)) return;
     if (answerJoiner(w, connection, *m, id, out)) return;
+    if (answerWheel(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id != id) continue;
         if (npc.workshop) {

@@ -1,5 +1,6 @@
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Wheel.h"
 #include "worldserver/WorldModel.h"
 
 namespace worldserver {
@@ -138,6 +139,7 @@ WorldContent makeContent() {
          static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
+    harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(5 * kCell), static_cast<int16_t>(8 * kCell)));
     harbour.bots.push_back(botOn(
         901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},

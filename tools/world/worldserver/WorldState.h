@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
     std::map<int16_t, int64_t> giftOfferedDay;
     std::map<int16_t, int64_t> giftClaimedDay;
     int64_t giftDay = -1;
+    // Characters the wheel keeper has handed their first tickets.
+    std::set<int16_t> wheelWelcomed;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+#include "Palette.h"
+#include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
+#include "support/RunLog.h"
+#include "support/TempDir.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// The real client at the local world's wheel keeper: the player talks to her, the prize wheel
+// opens with its prizes, the player spins once, the world logs the spin and its prize, and the
+// wheel's gift dialog shows the prize's picture.
+namespace {
+
+using testsupport::ClientRun;
+using testsupport::contains;
+using testsupport::count;
+using testsupport::HeadlessFrame;
+using testsupport::joined;
+using worldserver::WorldOptions;
+using worldserver::WorldServer;
+
+constexpr int kFrames = 600000;
+constexpr int kRunLimitSeconds = 115;
+constexpr int kRound = 700;
+constexpr int16_t kSailor = 1;
+constexpr int kCell = 24;
+constexpr int kZoom = 2;
+// The sailor stands two cells right of the keeper at the map's left edge; in the default
+// 1024 x 550 window (zoom 2) her feet are at (240, 300), the talk dialog's first button at
+// (435, 473). The wheel's spin-once button stands at (hw + 90, hh - 49 + 2 * 43) logical.
+constexpr int kKeeperX = 5 * kCell * kZoom, kKeeperY = 300, kTalkX = 435, kTalkY = 473;
+constexpr int kSpinX = (256 + 90) * kZoom, kSpinY = (137 - 49 + 2 * 43) * kZoom;
+// The gift dialog of one reward: 190 wide, centred, its paper about 66 high 5 above the middle.
+constexpr int kDialogX = (256 - 95) * kZoom, kDialogW = 190 * kZoom;
+constexpr int kDialogY = (137 - 33 - 5) * kZoom, kDialogH = 66 * kZoom;
+constexpr int kPaper = 0xF8E8C0;
+
+// The map takes a machine-dependent number of ticks to appear, so the steps come round: talk
+// to the keeper, open the wheel, spin once and, the spin played, take a picture. The taps of
+// later rounds fall beside the gift dialog's close button, so the dialog stays.
+std::string wheelScript(const std::string& shot) {
+    std::string s = "# one spin of the keeper's wheel\n";
+    for (int t = 300; t + kRound < kFrames; t += kRound) {
+        s += std::to_string(t) + " tap " + std::to_string(kKeeperX) + " " + std::to_string(kKeeperY) + "\n";
+        s += std::to_string(t + 40) + " tap " + std::to_string(kTalkX) + " " + std::to_string(kTalkY) + "\n";
+        s += std::to_string(t + 120) + " tap " + std::to_string(kSpinX) + " " + std::to_string(kSpinY) + "\n";
+        s += std::to_string(t + kRound - 20) + " screenshot " + shot + "\n";
+    }
+    return s;
+}
+
+// The icon of the one prize the world logged; -1 none.
+int wonIcon(const std::vector<std::string>& log) {
+    for (const auto& line : log) {
+        const auto at = line.find("wheel spin of 1 once prize=");
+        const auto icon = line.find(" icon=", at == std::string::npos ? line.size() : at);
+        if (at != std::string::npos && icon != std::string::npos) return std::atoi(line.c_str() + icon + 6);
+    }
+    return -1;
+}
+
+// The liquid of a potion picture (global id 2000 + icon) as the art draws it; -1 none.
+int liquidOf(int icon) {
+    const std::string path = "/" + std::to_string(2000 + icon) + ".png";
+    for (const auto& p : artgen::serverPictures()) {
+        if (p.path == path) return static_cast<int>(artgen::tone(p.tone) & 0xFFFFFF);
+    }
+    return -1;
+}
+
+std::filesystem::file_time_type writtenAt(const std::string& path) {
+    std::error_code e;
+    const auto t = std::filesystem::last_write_time(path, e);
+    return e ? std::filesystem::file_time_type::min() : t;
+}
+
+TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldOptions options;
+    options.seed = 5;
+    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
+    WorldServer world(options);
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, 7 * kCell, 9 * kCell));
+    world.world().setMonstersWander(false);
+    const std::string file = client.dir().file("wheel.txt");
+    const std::string shot = client.dir().file("wheel.png");
+    testsupport::writeFile(file, wheelScript(shot));
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    const bool spun = ClientRun::waitUntil([&] { return count(world.log(), "wheel spin of 1 once prize=") >= 1; }, 100000);
+    // Two pictures after the spin was seen: the later is a whole round after the result came.
+    bool pictured = false;
+    if (spun) {
+        auto last = writtenAt(shot);
+        int fresh = 0;
+        pictured = ClientRun::waitUntil(
+            [&] {
+                const auto now = writtenAt(shot);
+                if (now != last) {
+                    last = now;
+                    ++fresh;
+                }
+                return fresh >= 2;
+            },
+            100000);
+    }
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(spun) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(pictured) << joined(log);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_EQ(count(log, "wheel opened for 1 tickets=3"), 1) << joined(log);
+    EXPECT_EQ(count(log, " QUAY_SO len=1"), 2) << "the prize list asked for, then the spin: " << joined(log);
+    EXPECT_EQ(count(log, "wheel spin of 1"), 1) << "one spin only: " << joined(log);
+    EXPECT_EQ(count(log, "refused"), 0) << joined(log);
+
+    const int prizeColour = liquidOf(wonIcon(log));
+    ASSERT_GE(prizeColour, 0) << joined(log);
+    r.screenshot = testsupport::readPng(shot);
+    ASSERT_FALSE(r.screenshot.empty());
+    const auto& screen = r.screenshot;
+    auto inDialog = [&](int rgb) {
+        int n = 0;
+        for (int y = kDialogY; y < kDialogY + kDialogH; ++y) {
+            for (int x = kDialogX; x < kDialogX + kDialogW; ++x) n += HeadlessFrame::near(screen.at(x, y), rgb, 4);
+        }
+        return n;
+    };
+    EXPECT_GT(inDialog(kPaper), kDialogW * kDialogH / 3) << "the gift dialog over the wheel";
+    EXPECT_GT(inDialog(prizeColour), 40 * kZoom) << "the won prize's potion in the dialog";
+}
+
+}  // namespace
