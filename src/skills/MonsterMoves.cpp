@@ -5,7 +5,6 @@
 #include "base/CRes.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
