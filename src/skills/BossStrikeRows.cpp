@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
@@ -769,13 +770,36 @@ void stepSwoop(Effect_Skill& e) {
 
 // ---- short arms: a painter's stroke and the fourth agent's blows ----
 
+constexpr int PAINTER_SPLASH = 212;
+
 EffectThen setUpStroke(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(PAINTER_SPLASH, 33, 24);
     e.fRemove = 24;
     return EffectThen::Frame;
 }
 
 void stepStroke(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
+}
+
+// The paint splashes on the target, then blinks: frames 0..3 for the first stroke, 4..7 for
+// the second.
+int strokeFrame(const Effect_Skill& e) {
+    if (e.typeEffect == EFF_AGENT_PAINTER_1) {
+        if (e.f < 6) return e.f / 2;
+        return (e.f & 2) == 0 ? 3 : -1;
+    }
+    if (e.f < 9) return e.f / 3 + 4;
+    return e.f % 4 != 3 ? 7 : -1;
+}
+
+void paintStroke(Effect_Skill& e, mGraphics& g) {
+    const auto t = target(e);
+    if (!t || t->returnAction() || t->Action == MainObject::AC_DIE || !e.fraImgEff) return;
+    const int frame = strokeFrame(e);
+    if (frame < 0) return;
+    e.fraImgEff->drawFrame(frame, t->x, t->y - t->hOne / 2, mGraphics::TRANS_NONE,
+                           mGraphics::HCENTER | mGraphics::VCENTER, g);
 }
 
 EffectThen setUpSmash(Effect_Skill& e) {
@@ -825,8 +849,8 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_GLUTTON_4, "EFF_GLUTTON_4", &setUpFastShot, &capped<stepFastShot>, nullptr},
         {EFF_AGENT3_1, "EFF_AGENT3_1", &setUpAgentBolt, &capped<stepAgentBolt>, nullptr},
         {EFF_AGENT3_2, "EFF_AGENT3_2", &setUpStayingVolley, &capped<stepStayingVolley>, nullptr},
-        {EFF_AGENT_PAINTER_1, "EFF_AGENT_PAINTER_1", &setUpStroke, &capped<stepStroke>, nullptr},
-        {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, nullptr},
+        {EFF_AGENT_PAINTER_1, "EFF_AGENT_PAINTER_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
+        {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT4_1, "EFF_AGENT4_1", &setUpSmash, &capped<stepSmash>, nullptr},
         {EFF_AGENT4_2, "EFF_AGENT4_2", &setUpSmash, &capped<stepThrownSmash>, nullptr},
         {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &setUpMole, &capped<stepMole>, nullptr},

@@ -49,6 +49,9 @@ constexpr int EFF_MONSTER_DANH_TRON_2 = 10023;
 constexpr int EFF_MONSTER_NEM_BOOM_1 = 10024;
 
 constexpr int END_GUNNER_1 = 3;
+// The feather's stamp and how long the air gathers before it (ms).
+constexpr int FEATHER_STAMP = 171;
+constexpr int FEATHER_GATHER_MS = 600;
 constexpr int END_GUNNER_2 = 4;
 constexpr int END_HUT_MP_HP = 22;
 constexpr int END_LINE_IN = 30;
@@ -545,8 +548,12 @@ void stepSpin(Effect_Skill& e) {
 
 EffectThen setUpFeather(Effect_Skill& e) {
     e.fRemove = 24;
-    if (const auto a = attacker(e)) e.y = a->y + 20;
     e.levelPaint = -1;
+    e.fraImgEff = std::make_shared<FrameImage>(FEATHER_STAMP, 153, 84, 100, 54);
+    if (const auto a = attacker(e)) {
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, FEATHER_GATHER_MS);
+        e.y = a->y + 20;
+    }
     return EffectThen::Frame;
 }
 
@@ -563,14 +570,33 @@ void stepFeather(Effect_Skill& e) {
     if (e.f >= 24) e.removeEff();
 }
 
-constexpr int AGENT_SHOT_SPEED = 12;
+// The stamp lands on its last ticks, drawn from its feet.
+void paintFeather(Effect_Skill& e, mGraphics& g) {
+    if (e.f < 17 || e.f > 24 || !e.fraImgEff) return;
+    e.fraImgEff->drawFrame((e.f - 17) / 2, e.x, e.y, e.Dir, mGraphics::HCENTER | mGraphics::BOTTOM, g);
+}
+
+constexpr int AGENT_SHOT_SPEED = 18;
+constexpr int AGENT_SHOT_SHEET = 20;
 
 EffectThen setUpAgentShot(Effect_Skill& e) {
+    e.fRemove = 3;
+    e.fraImgEff = std::make_shared<FrameImage>(AGENT_SHOT_SHEET, 10, 10);
     e.vMax = AGENT_SHOT_SPEED;
+    e.x += e.Dir != 0 ? 10 : -10;
+    e.y -= 5;
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
-    // A short shot still takes 5 frames.
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
+    e.fPlayFrameSuper = e.fRemove;
+    // A short shot still takes 5 frames; the pellet is gone once its flight is over.
     e.fRemove = std::max(e.fRemove, 5);
     return EffectThen::Frame;
+}
+
+void paintAgentShot(Effect_Skill& e, mGraphics& g) {
+    if (e.f < e.fPlayFrameSuper && e.fraImgEff) {
+        e.fraImgEff->drawFrame(3, e.x, e.y, mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
 }
 
 void stepAgentShot(Effect_Skill& e) {
@@ -673,8 +699,8 @@ void stepSandSpout(Effect_Skill& e) {
 
 void registerChampionRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, nullptr},
-        {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, nullptr},
+        {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, &paintFeather},
+        {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
         {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
         {EFF_SANDLORD_2, "EFF_SANDLORD_2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},

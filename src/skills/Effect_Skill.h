@@ -63,6 +63,8 @@ public:
     int giatocFly = 0;
     // Where an effect that carries its attacker away brings it back to (its feet at set-up).
     int xArchor = 0, yArchor = 0;
+    // The ticks a shot is drawn for, where its lifetime runs longer than its flight.
+    int fPlayFrameSuper = 0;
 
     // The frame around the effect id's row in the registry's skill family
     // (effects/EffectRegistry.h): the row's set-up when the game screen takes the effect

@@ -19,6 +19,8 @@
 #include "skills/HarbourBossRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/IceFruitRows.h"
+#include "skills/MonsterBlowRows.h"
+#include "skills/MonsterShotRows.h"
 #include "skills/MonsterStrikeRows.h"
 #include "skills/NavigatorBoltRows.h"
 #include "skills/NavigatorBurstRows.h"
@@ -48,6 +50,8 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerHarbourBossRows(registry);
     registerHomingSkillRows(registry);
     registerIceFruitRows(registry);
+    registerMonsterBlowRows(registry);
+    registerMonsterShotRows(registry);
     registerMonsterStrikeRows(registry);
     registerNavigatorBoltRows(registry);
     registerNavigatorBurstRows(registry);

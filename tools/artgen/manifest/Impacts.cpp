@@ -161,6 +161,7 @@ std::vector<Picture> impactPictures() {
     for (Picture& p : classSkillPictures()) out.push_back(std::move(p));
     for (Picture& p : seafarerSkillPictures()) out.push_back(std::move(p));
     for (Picture& p : harbourBossPictures()) out.push_back(std::move(p));
+    for (Picture& p : monsterAttackPictures()) out.push_back(std::move(p));
     for (Picture& p : bladeAndBoltPictures()) out.push_back(std::move(p));
     for (Picture& p : kickAndPowerPictures()) out.push_back(std::move(p));
     for (Picture& p : sandPowerPictures()) out.push_back(std::move(p));

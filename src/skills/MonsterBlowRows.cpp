@@ -1,0 +1,269 @@
+#include "skills/MonsterBlowRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include "base/CRes.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
+#include "skills/Effect_Skill.h"
+#include "skills/MonsterMoves.h"
+#include "skills/SkillScript.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+using namespace monstermoves;
+
+constexpr int EFF_MON_AGENT5_2 = 24;
+constexpr int EFF_MON_1 = 30;
+constexpr int EFF_MON_29 = 62;
+constexpr int EFF_MON_4 = 73;
+constexpr int EFF_MON_5 = 74;
+constexpr int EFF_MON_7 = 78;
+constexpr int EFF_MON_8 = 79;
+constexpr int EFF_MON_9 = 80;
+constexpr int EFF_MON_10 = 81;
+constexpr int EFF_MON_11 = 82;
+constexpr int EFF_MON_13 = 128;
+constexpr int EFF_MON_14 = 129;
+constexpr int EFF_MON_15 = 130;
+constexpr int EFF_MON_18 = 143;
+constexpr int EFF_MON_19 = 144;
+constexpr int EFF_MON_24 = 149;
+
+constexpr int END_GUNNER_1 = 1;
+constexpr int END_MUZZLE = 3;
+constexpr int END_GUNNER_2 = 4;
+constexpr int END_SLASH = 8;
+constexpr int END_BITE = 11;
+constexpr int END_MON_CHEM = 72;
+
+constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
+
+// ---- blows on fixed ticks ----
+
+// Ticks of the blows of each id and how long it lasts; a blow brings the weapon back to the
+// hand and sprays hits round the target point.
+struct Blows {
+    int id;
+    int life;
+    int hit;  // the impact kind of the spray
+    int ticks[3];
+    int count;
+};
+constexpr Blows kBlows[] = {
+    {EFF_MON_4, 6, END_GUNNER_1, {0, 5}, 2},     {EFF_MON_7, 6, END_GUNNER_1, {0, 5}, 2},
+    {EFF_MON_8, 8, END_GUNNER_1, {0, 6}, 2},     {EFF_MON_9, 14, END_GUNNER_1, {2, 7, 12}, 3},
+    {EFF_MON_AGENT5_2, 14, END_GUNNER_1, {2, 7, 12}, 3},
+    {EFF_MON_13, 10, END_SLASH, {0, 8}, 2},       {EFF_MON_14, 16, END_SLASH, {0, 8, 14}, 3},
+    {EFF_MON_15, 16, END_SLASH, {0, 8, 14}, 3},
+};
+
+const Blows* blowsOf(int id) {
+    for (const Blows& b : kBlows) {
+        if (b.id == id) return &b;
+    }
+    return nullptr;
+}
+
+EffectThen setUpBlows(Effect_Skill& e) {
+    if (const Blows* b = blowsOf(e.typeEffect)) e.fRemove = b->life;
+    return EffectThen::Frame;
+}
+
+// The swing of ids 73 and 74: a slash drawn just ahead of the attacker.
+EffectThen setUpSwing(Effect_Skill& e) {
+    e.y -= 10;
+    e.fRemove = 6;
+    forward(e, 14);
+    e.fraImgEff = std::make_shared<FrameImage>(e.typeEffect == EFF_MON_4 ? 115 : 35, 34, 27);
+    return EffectThen::Frame;
+}
+
+// A random point on the first target, raised by 10 pixels.
+void hitOnTarget(const Effect_Skill& e) {
+    const auto t = target(e);
+    if (!alive(t)) return;
+    const int up = CRes::random(0, (t->hOne / 4) * 3);
+    impact(e, END_GUNNER_2, 0, {t->x + CRes::random_Am_0(15), t->y - up - 10});
+}
+
+void blow(Effect_Skill& e, const Blows& b) {
+    if (b.hit == END_GUNNER_1) arm(e);
+    scatterAtAim(e, b.hit);
+    if (b.id == EFF_MON_AGENT5_2) hitOnTarget(e);
+}
+
+void stepBlows(Effect_Skill& e) {
+    if (const Blows* b = blowsOf(e.typeEffect)) {
+        const auto ticks = std::span<const int>(b->ticks, static_cast<size_t>(b->count));
+        if (std::find(ticks.begin(), ticks.end(), e.f) != ticks.end()) blow(e, *b);
+    }
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+// Id 74 flashes at the attacker's chest mid-swing and strikes once, at its end.
+void stepSwingFlash(Effect_Skill& e) {
+    if (e.f == 3) {
+        if (const auto a = attacker(e); alive(a)) {
+            impact(e, END_MON_CHEM, 2, {e.Dir == 0 ? e.x - 20 : e.x + 20, a->y - a->hOne / 2});
+        }
+    }
+    if (e.f < e.fRemove) return;
+    arm(e);
+    scatterAtAim(e, END_GUNNER_1);
+    e.removeEff();
+}
+
+void paintSwing(Effect_Skill& e, mGraphics& g) {
+    if (e.f <= 1) paintFixed(e, g, 0, e.Dir);
+}
+
+// ---- the short jab of id 30: a fist that slides, then its flash ----
+
+EffectThen setUpJab(Effect_Skill& e) {
+    forward(e, 10);
+    e.x1000 = e.x;
+    forward(e, 10);
+    e.y1000 = e.y - 12;
+    e.fraImgEff = std::make_shared<FrameImage>(114, 16, 13);
+    e.fraImgSubEff = std::make_shared<FrameImage>(35, 34, 27);
+    e.fRemove = 6;
+    e.vx = e.am_duong * 3;
+    return EffectThen::Frame;
+}
+
+void stepJab(Effect_Skill& e) {
+    if (e.f < e.fRemove) return;
+    impact(e, END_MUZZLE, 0, {e.x, e.y});
+    e.removeEff();
+}
+
+void paintJab(Effect_Skill& e, mGraphics& g) {
+    if (e.f < 3) {
+        paintStandard(e, g);
+    } else if (e.fraImgSubEff) {
+        e.fraImgSubEff->drawFrame(0, e.x1000, e.y1000, e.Dir, CENTRE, g);
+    }
+}
+
+// ---- lunges: the attacker steps in and back while the slash slides on ----
+
+void attackerSpeed(Effect_Skill& e, int vx) {
+    if (const auto a = attacker(e); alive(a)) a->vx = vx;
+}
+
+// The bite of ids 143 and 144: a hit near the target point and a knock on the first target.
+void bite(Effect_Skill& e, int kind) {
+    nearAim(e, kind);
+    knock(e, 0, target(e));
+}
+
+EffectThen setUpLunge(Effect_Skill& e) {
+    e.fRemove = 5;
+    const int sheet = e.typeEffect == EFF_MON_18 ? 2 : e.typeEffect == EFF_MON_24 ? 68 : 120;
+    const int w = e.typeEffect == EFF_MON_18 ? 53 : e.typeEffect == EFF_MON_24 ? 28 : 50;
+    const int h = e.typeEffect == EFF_MON_18 ? 29 : e.typeEffect == EFF_MON_24 ? 44 : 25;
+    e.fraImgEff = std::make_shared<FrameImage>(sheet, w, h);
+    e.numNextFrame = 1;
+    forward(e, 10);
+    e.vx = e.Dir != 0 ? 8 : -8;
+    return EffectThen::Frame;
+}
+
+void stepLunge(Effect_Skill& e) {
+    attackerSpeed(e, e.f < 2 ? e.vx : -e.vx);
+    if (e.f < e.fRemove) return;
+    attackerSpeed(e, 0);
+    if (e.typeEffect == EFF_MON_18) bite(e, END_BITE);
+    else if (e.typeEffect == EFF_MON_24) bite(e, END_SLASH);
+    else scatterAtAim(e, END_GUNNER_1);
+    e.removeEff();
+}
+
+void paintHorn(Effect_Skill& e, mGraphics& g) { paintFixed(e, g, e.f <= 1 ? e.f : 2, e.Dir); }
+
+// The charging lunge of ids 82 and 144: the slash flies to the target point; a near target is
+// struck early but the attacker's step in and back still runs to tick 4.
+constexpr int CHARGE_BACK_TICK = 4;
+
+EffectThen setUpCharge(Effect_Skill& e) {
+    e.numNextFrame = 1;
+    e.vx1000 = e.Dir != 0 ? 12 : -12;
+    forward(e, 10);
+    e.vMax = 12;
+    if (e.typeEffect == EFF_MON_19) e.fraImgEff = std::make_shared<FrameImage>(2, 53, 29);
+    else e.fraImgEff = std::make_shared<FrameImage>(120, 50, 25);
+    flyToAim(e);
+    return EffectThen::Frame;
+}
+
+void stepCharge(Effect_Skill& e) {
+    attackerSpeed(e, e.f <= 1 ? e.vx1000 : e.f <= CHARGE_BACK_TICK ? -e.vx1000 : 0);
+    if (e.f == e.fRemove) {
+        attackerSpeed(e, 0);
+        if (e.typeEffect == EFF_MON_19) bite(e, END_BITE);
+        else scatterAtAim(e, END_GUNNER_1);
+        if (e.fRemove >= CHARGE_BACK_TICK) {
+            e.removeEff();
+            return;
+        }
+    }
+    if (e.fRemove < CHARGE_BACK_TICK && e.f >= CHARGE_BACK_TICK) {
+        attackerSpeed(e, 0);
+        e.removeEff();
+    }
+}
+
+void paintCharge(Effect_Skill& e, mGraphics& g) {
+    if (e.f <= e.fRemove) paintStandard(e, g);
+}
+
+// ---- id 62: a burst rising under the target's feet ----
+
+EffectThen setUpUnderfoot(Effect_Skill& e) {
+    e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
+    e.numNextFrame = 2;
+    if (const auto t = target(e)) e.toY = t->y + 5;
+    e.fRemove = 8;
+    return EffectThen::Frame;
+}
+
+void stepTimed(Effect_Skill& e) {
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
+    if (e.fraImgEff) {
+        e.fraImgEff->drawFrame(wrapped(*e.fraImgEff, e.f / 2), e.toX, e.toY, mGraphics::TRANS_NONE, BOTTOM, g);
+    }
+}
+
+}  // namespace
+
+void registerMonsterBlowRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_MON_AGENT5_2, "EFF_MON_AGENT5_2", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_1, "EFF_MON_1", &setUpJab, &capped<stepJab>, &paintJab},
+        {EFF_MON_29, "EFF_MON_29", &setUpUnderfoot, &capped<stepTimed>, &paintUnderfoot},
+        {EFF_MON_4, "EFF_MON_4", &setUpSwing, &capped<stepBlows>, &paintSwing},
+        {EFF_MON_5, "EFF_MON_5", &setUpSwing, &capped<stepSwingFlash>, &paintSwing},
+        {EFF_MON_7, "EFF_MON_7", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_8, "EFF_MON_8", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_9, "EFF_MON_9", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_10, "EFF_MON_10", &setUpLunge, &capped<stepLunge>, &paintStandard},
+        {EFF_MON_11, "EFF_MON_11", &setUpCharge, &capped<stepCharge>, &paintCharge},
+        {EFF_MON_13, "EFF_MON_13", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_14, "EFF_MON_14", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_15, "EFF_MON_15", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_18, "EFF_MON_18", &setUpLunge, &capped<stepLunge>, &paintStandard},
+        {EFF_MON_19, "EFF_MON_19", &setUpCharge, &capped<stepCharge>, &paintCharge},
+        {EFF_MON_24, "EFF_MON_24", &setUpLunge, &capped<stepLunge>, &paintHorn},
+    };
+    registry.skills.add(rows);
+}
