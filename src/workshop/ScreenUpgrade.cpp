@@ -1117,34 +1117,42 @@ void ScreenUpgrade::paintIconUpgrade(mGraphics& g, int px, int py, const std::sh
 }
 
 void ScreenUpgrade::paintInven(mGraphics& g) {
-    g.setClip(xInven, yInven, wInven, hInven);
-    g.translate(xInven, yInven - list.cmx);
-    const int n = vecInventory ? vecInventory->size() : 0;
-    for (int i = 0; i < n; ++i) {
-        const auto it = vecInventory->elementAt(i);
+    static const mVector<std::shared_ptr<MainItem>> none;
+    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, kEquip, true);
+}
+
+void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<MainItem>>& items, int top, int scroll,
+                                  int selected, int columns, int colourCategory, bool withLocks) {
+    const int c = std::max(columns, 1);
+    g.setClip(xInven, top, wInven, hInven);
+    g.translate(xInven, top - scroll);
+    for (int i = 0; i < items.size(); ++i) {
+        const auto it = items.elementAt(i);
         if (!it) continue;
-        const int col = i % maxNumItemW, row = i / maxNumItemW;
+        const int col = i % c, row = i / c;
         const int cx = col * wItem + wItem / 2, cy = row * wItem + wItem / 2;
-        if (it->typeObject == kEquip) it->paintColor(g, cx, cy, wItem - 1);
+        if (it->typeObject == colourCategory) it->paintColor(g, cx, cy, wItem - 1);
         it->paint(g, cx, cy, wItem);
         paintIconUpgrade(g, col * wItem + 3, (row + 1) * wItem - 2, it);
-        paintlockTrade(g, it, cx, cy);
-        paintlockShow(g, it, cx, cy);
-        if (i == IdSelect && indexAreaSellect == 0) {
+        if (withLocks) {
+            paintlockTrade(g, it, cx, cy);
+            paintlockShow(g, it, cx, cy);
+        }
+        if (i == selected && indexAreaSellect == 0) {
             g.setColor(0xFFFFFF);
             g.drawRect(col * wItem + 1, row * wItem + 1, wItem - 2, wItem - 2);
             if (!GameCanvas::isSmallScreen) g.drawRect(col * wItem + 2, row * wItem + 2, wItem - 4, wItem - 4);
         }
     }
     const int capacity = std::max(Player::maxInventory, 0);
-    const int rows = capacity > 0 ? (capacity - 1) / maxNumItemW + 1 : 0;
-    for (int i = capacity; i < rows * maxNumItemW; ++i) {
+    const int rows = capacity > 0 ? (capacity - 1) / c + 1 : 0;
+    for (int i = capacity; i < rows * c; ++i) {
         if (imgLock)
-            g.drawImage(imgLock, (i % maxNumItemW) * wItem + wItem / 2, (i / maxNumItemW) * wItem + wItem / 2,
+            g.drawImage(imgLock, (i % c) * wItem + wItem / 2, (i / c) * wItem + wItem / 2,
                         mGraphics::HCENTER | mGraphics::VCENTER);
     }
     g.setColor(kGridLine);
-    for (int c = 1; c < maxNumItemW; ++c) g.drawLine(c * wItem, 0, c * wItem, rows * wItem);
+    for (int col = 1; col < c; ++col) g.drawLine(col * wItem, 0, col * wItem, rows * wItem);
     for (int r = 0; r <= rows; ++r) g.drawLine(0, r * wItem, wInven, r * wItem);
     GameCanvas::resetTrans(g);
 }

@@ -184,6 +184,10 @@ public:
     virtual void paintRectPlus(mGraphics& g) { (void)g; }
     virtual void paintIconUpgrade(mGraphics& g, int x, int y, const std::shared_ptr<MainItem>& item);
     virtual void paintInven(mGraphics& g);
+    // A grid of items `columns` wide from `top`, scrolled by `scroll`, the selection framed and
+    // the cells past the bag's capacity locked; pieces of colourCategory show their rarity colour.
+    void paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<MainItem>>& items, int top, int scroll, int selected,
+                       int columns, int colourCategory, bool withLocks);
     virtual void paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>& item, int x, int y);
     virtual void paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& item, int x, int y) {
         (void)g, (void)item, (void)x, (void)y;

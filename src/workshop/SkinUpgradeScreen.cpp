@@ -22,7 +22,6 @@ namespace {
 
 using WR = WorkshopRequests;
 
-constexpr int kGridLine = 0xD6C7B8;
 constexpr int kTitlePlate = 0xD8BA89;
 constexpr int kEnglish = 1;
 // Base wait between the put-backs and the automatic repeat, in milliseconds.
@@ -472,41 +471,10 @@ void SkinUpgradeScreen::paintBackGr(mGraphics& g) {
                                  mGraphics::HCENTER | mGraphics::VCENTER, g);
 }
 
-void SkinUpgradeScreen::paintGrid(mGraphics& g, const ItemList& items, int top, int scroll, int selected) {
-    const int c = columns();
-    g.setClip(xInven, top, wInven, hInven);
-    g.translate(xInven, top - scroll);
-    for (int i = 0; i < items.size(); ++i) {
-        const auto it = items.elementAt(i);
-        if (!it) continue;
-        const int col = i % c, row = i / c;
-        const int cx = col * wItem + wItem / 2, cy = row * wItem + wItem / 2;
-        if (it->typeObject == CAT_FASHION) it->paintColor(g, cx, cy, wItem - 1);
-        it->paint(g, cx, cy, wItem);
-        paintIconUpgrade(g, col * wItem + 3, (row + 1) * wItem - 2, it);
-        if (i == selected && indexAreaSellect == 0) {
-            g.setColor(0xFFFFFF);
-            g.drawRect(col * wItem + 1, row * wItem + 1, wItem - 2, wItem - 2);
-            if (!GameCanvas::isSmallScreen) g.drawRect(col * wItem + 2, row * wItem + 2, wItem - 4, wItem - 4);
-        }
-    }
-    const int capacity = std::max(Player::maxInventory, 0);
-    const int rows = capacity > 0 ? (capacity - 1) / c + 1 : 0;
-    for (int i = capacity; i < rows * c; ++i) {
-        if (imgLock)
-            g.drawImage(imgLock, (i % c) * wItem + wItem / 2, (i / c) * wItem + wItem / 2,
-                        mGraphics::HCENTER | mGraphics::VCENTER);
-    }
-    g.setColor(kGridLine);
-    for (int col = 1; col < c; ++col) g.drawLine(col * wItem, 0, col * wItem, rows * wItem);
-    for (int r = 0; r <= rows; ++r) g.drawLine(0, r * wItem, wInven, r * wItem);
-    GameCanvas::resetTrans(g);
-}
-
 void SkinUpgradeScreen::paintInven(mGraphics& g) {
     paintRect(g, xInven, yInven2, wInven, hInven, BOR_NO, 3);
-    paintGrid(g, vecSkin, yInven, list.cmx, IdSelect);
-    paintGrid(g, vecDa, yInven2, listDa.cmx, idSelect2);
+    paintItemGrid(g, vecSkin, yInven, list.cmx, IdSelect, columns(), CAT_FASHION, false);
+    paintItemGrid(g, vecDa, yInven2, listDa.cmx, idSelect2, columns(), CAT_FASHION, false);
 }
 
 void SkinUpgradeScreen::paintIconUpgrade(mGraphics& g, int px, int py, const std::shared_ptr<MainItem>& item) {

@@ -85,6 +85,5 @@ private:
     int columns() const { return maxNumItemW; }
     // Selects a cell of one grid (upper: true) by a tap.
     void tapGrid(bool upper, int cell);
-    void paintGrid(mGraphics& g, const ItemList& items, int top, int scroll, int selected);
     void clearSlots();
 };
