@@ -3,6 +3,8 @@
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
+#include "skills/BossBrawlRows.h"
+#include "skills/BossTideRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/FighterBlowRows.h"
@@ -29,6 +31,8 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
+    registerBossBrawlRows(registry);
+    registerBossTideRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerFighterBlowRows(registry);

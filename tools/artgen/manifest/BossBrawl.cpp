@@ -1,0 +1,40 @@
+#include <vector>
+
+#include "Manifest.h"
+
+namespace artgen {
+
+std::vector<Picture> bossBrawlPictures() {
+    return {
+        // The club and the dust it throws up.
+        serverSheet(116, 38, 53, 2, Wood, 2),
+        serverSheet(117, 38, 22, 1, Sand, 0),
+        // Claw and bite slashes, four frames.
+        serverSheet(120, 50, 25, 4, White, 2),
+        // The juggler's blade, its cannon, the cannon's charge and the beam head.
+        serverSheet(124, 27, 22, 3, Grey, 2),
+        serverSheet(125, 60, 44, 3, Stone, 1),
+        serverSheet(126, 45, 45, 3, Orange, 0),
+        serverSheet(128, 16, 16, 2, Gold, 0),
+        // The tumbler's two blades, the leap's landing and its crouch.
+        serverSheet(186, 19, 22, 3, Teal, 2),
+        serverSheet(187, 20, 20, 3, Sky, 2),
+        serverSheet(129, 40, 80, 3, Sand, 1),
+        serverSheet(76, 32, 70, 3, Grey, 1),
+        // The alley cat's pounce.
+        serverSheet(130, 48, 39, 1, Pink, 2),
+        // The hypnotist's ring.
+        serverSheet(131, 20, 10, 3, Violet, 1),
+        // The cat claw's marks.
+        serverSheet(45, 80, 25, 4, Red, 2),
+        // The glutton's trail, its landing cloud and its belly blow.
+        serverSheet(208, 50, 57, 2, Sand, 1),
+        serverSheet(144, 37, 55, 3, Stone, 0),
+        serverSheet(209, 32, 46, 2, Orange, 0),
+        // The third agent's shot and its sparks.
+        serverSheet(211, 35, 22, 3, Blue, 2),
+        serverSheet(160, 9, 14, 3, Sky, 0),
+    };
+}
+
+}  // namespace artgen
