@@ -27,13 +27,11 @@ std::vector<Picture> bossBrawlPictures() {
         serverSheet(131, 20, 10, 3, Violet, 1),
         // The cat claw's marks.
         serverSheet(45, 80, 25, 4, Red, 2),
-        // The glutton's trail, its landing cloud and its belly blow.
+        // The glutton's trail and its belly blow.
         serverSheet(208, 50, 57, 2, Sand, 1),
-        serverSheet(144, 37, 55, 3, Stone, 0),
         serverSheet(209, 32, 46, 2, Orange, 0),
-        // The third agent's shot and its sparks.
+        // The third agent's shot.
         serverSheet(211, 35, 22, 3, Blue, 2),
-        serverSheet(160, 9, 14, 3, Sky, 0),
     };
 }
 
