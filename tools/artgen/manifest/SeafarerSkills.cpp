@@ -13,7 +13,7 @@ std::vector<Picture> seafarerSkillPictures() {
         serverSheet(28, 46, 50, 4, Sea, 1),
         serverSheet(29, 28, 30, 4, White, 1),
         // The gunner's bullet, decoy and the two lights (four rows each).
-        serverSheet(20, 10, 10, 3, Gold, 0),
+        serverSheet(20, 10, 10, 6, Gold, 0),
         serverSheet(330, 46, 49, 4, Grey, 2),
         serverSheet(416, 30, 16, 4, Gold, 1),
         serverSheet(453, 30, 16, 4, Red, 1),
