@@ -10,6 +10,8 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "skills/BossBrawlRows.h"
+#include "skills/BossTideRows.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
@@ -124,16 +126,6 @@ bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSub
 
 // ---- the glutton: a charge, a belch, shots and a short fast shot ----
 
-EffectThen setUpCharge(Effect_Skill& e) {
-    e.levelPaint = -1;
-    e.vMax = 14;
-    if (const auto a = attacker(e)) e.y = a->y;
-    if (const auto t = target(e)) e.toY = t->y;
-    holdPose(e);
-    e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
-    return EffectThen::Frame;
-}
-
 void stepCharge(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f < e.fRemove) {
@@ -156,27 +148,10 @@ void stepCharge(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-EffectThen setUpBelch(Effect_Skill& e) {
-    e.numNextFrame = 2;
-    e.y -= 5;
-    e.vy = -3;
-    e.fRemove = 4;
-    e.x += 10 * facing(e);
-    return EffectThen::Frame;
-}
-
 void stepBelch(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
     knock(e, 1, target(e));
     e.removeEff();
-}
-
-EffectThen setUpVolley(Effect_Skill& e) {
-    e.y += 7;
-    e.x += 5 * facing(e);
-    e.fRemove = 25;
-    e.vMax = 14;
-    return EffectThen::Frame;
 }
 
 void stepVolley(Effect_Skill& e) {
@@ -202,14 +177,6 @@ void stepVolley(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-EffectThen setUpFastShot(Effect_Skill& e) {
-    e.y += 7;
-    e.x += 25 * facing(e);
-    e.vx = 48 * facing(e);
-    e.fRemove = 20;
-    return EffectThen::Frame;
-}
-
 void stepFastShot(Effect_Skill& e) {
     if (e.f == 5) {
         if (const auto t = target(e); valid(t)) {
@@ -222,13 +189,6 @@ void stepFastShot(Effect_Skill& e) {
 }
 
 // ---- the agents: bolts, a volley that stays, a mole, blows, lingering shots, a wave ----
-
-EffectThen setUpAgentBolt(Effect_Skill& e) {
-    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
-    e.fRemove = 20;
-    e.vMax = 16;
-    return EffectThen::Frame;
-}
 
 void stepAgentBolt(Effect_Skill& e) {
     walk(e.VecEff, [&](Point& p) {
@@ -262,12 +222,6 @@ void stepAgentBolt(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-EffectThen setUpStayingVolley(Effect_Skill& e) {
-    e.fRemove = 20;
-    e.vMax = 16;
-    return EffectThen::Frame;
-}
-
 void stepStayingVolley(Effect_Skill& e) {
     if (e.f == 1 || e.f == 10) {
         const int look = e.f == 1 ? 0 : 1;
@@ -275,6 +229,7 @@ void stepStayingVolley(Effect_Skill& e) {
             auto b = bolt(e, e.VecEff, {e.x, e.y}, middleOf(*o));
             b->obj = o;
             b->frame = look;
+            b->dis = e.Dir;
         });
     }
     if (e.f == 6) {
@@ -286,6 +241,7 @@ void stepStayingVolley(Effect_Skill& e) {
         auto still = addParticle(e.VecSubEff, p.x, p.y, 0, 0, p.frame == 1 ? CRes::random(12, 20) : 2 * p.fRe + 10);
         still->frame = p.frame;
         still->obj = p.obj;
+        still->dis = p.dis;
         return true;
     });
     age(e.VecSubEff);
@@ -802,15 +758,6 @@ void paintStroke(Effect_Skill& e, mGraphics& g) {
                            mGraphics::HCENTER | mGraphics::VCENTER, g);
 }
 
-EffectThen setUpSmash(Effect_Skill& e) {
-    e.levelPaint = -1;
-    e.fRemove = 6;
-    e.x += 28 * facing(e);
-    e.y += 13;
-    if (e.typeEffect == EFF_AGENT4_2) e.vMax = 16;
-    return EffectThen::Frame;
-}
-
 void smashLands(Effect_Skill& e) {
     sound(e, 5);
     shakeAll(e);
@@ -843,16 +790,16 @@ void stepThrownSmash(Effect_Skill& e) {
 
 void registerBossStrikeRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_GLUTTON_1, "EFF_GLUTTON_1", &setUpCharge, &capped<stepCharge>, nullptr},
-        {EFF_GLUTTON_2, "EFF_GLUTTON_2", &setUpBelch, &capped<stepBelch>, nullptr},
-        {EFF_GLUTTON_3, "EFF_GLUTTON_3", &setUpVolley, &capped<stepVolley>, nullptr},
-        {EFF_GLUTTON_4, "EFF_GLUTTON_4", &setUpFastShot, &capped<stepFastShot>, nullptr},
-        {EFF_AGENT3_1, "EFF_AGENT3_1", &setUpAgentBolt, &capped<stepAgentBolt>, nullptr},
-        {EFF_AGENT3_2, "EFF_AGENT3_2", &setUpStayingVolley, &capped<stepStayingVolley>, nullptr},
+        {EFF_GLUTTON_1, "EFF_GLUTTON_1", &bossbrawl::setUpGlutton1, &capped<stepCharge>, &bossbrawl::paintGlutton1},
+        {EFF_GLUTTON_2, "EFF_GLUTTON_2", &bossbrawl::setUpGlutton2, &capped<stepBelch>, &bossbrawl::paintStandardFrame},
+        {EFF_GLUTTON_3, "EFF_GLUTTON_3", &bossbrawl::setUpGlutton3, &capped<stepVolley>, &bossbrawl::paintGlutton3},
+        {EFF_GLUTTON_4, "EFF_GLUTTON_4", &bossbrawl::setUpGlutton4, &capped<stepFastShot>, &bossbrawl::paintGlutton4},
+        {EFF_AGENT3_1, "EFF_AGENT3_1", &bossbrawl::setUpAgent3_1, &capped<stepAgentBolt>, &bossbrawl::paintAgent3_1},
+        {EFF_AGENT3_2, "EFF_AGENT3_2", &bossbrawl::setUpAgent3_2, &capped<stepStayingVolley>, &bossbrawl::paintAgent3_2},
         {EFF_AGENT_PAINTER_1, "EFF_AGENT_PAINTER_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
-        {EFF_AGENT4_1, "EFF_AGENT4_1", &setUpSmash, &capped<stepSmash>, nullptr},
-        {EFF_AGENT4_2, "EFF_AGENT4_2", &setUpSmash, &capped<stepThrownSmash>, nullptr},
+        {EFF_AGENT4_1, "EFF_AGENT4_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
+        {EFF_AGENT4_2, "EFF_AGENT4_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
         {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &setUpMole, &capped<stepMole>, nullptr},
         {EFF_AGENT1_1, "EFF_AGENT1_1", &setUpBlows, &capped<stepBlows>, nullptr},
         {EFF_SET_1, "EFF_SET_1", &setUpSkyStrike, &capped<stepSkyStrike>, nullptr},

@@ -33,6 +33,7 @@ constexpr int EFF_SANDLORD_1_L2 = 235;
 constexpr int EFF_SANDLORD_2_L2 = 236;
 constexpr int EFF_SPARTAN_1 = 10001;
 constexpr int EFF_SPARTAN_2 = 10002;
+constexpr int EFF_GARGOYLE_1 = 10003;
 constexpr int EFF_GARGOYLE_2 = 10004;
 constexpr int EFF_NO_NANG_LUONG_1 = 10005;
 constexpr int EFF_NO_NANG_LUONG_2 = 10006;
@@ -228,6 +229,33 @@ void stepPhalanx2(Effect_Skill& e) {
             for (int k = 0; k < 2; ++k) impact(e, END_ROCK, 0, {a->x + pm(9), a->y});
         }
     }
+}
+
+// ---- the gargoyle's stance: it glows slowly, then fast, until its time is up ----
+
+EffectThen setUpGargoyle1(Effect_Skill& e) {
+    takeArea(e);
+    if (const auto a = attacker(e)) {
+        e.x = a->x;
+        e.y = a->y - a->hOne / 4;
+    }
+    e.fraImgEff = std::make_shared<FrameImage>(77, 64, 75, 43, 50);
+    return EffectThen::Frame;
+}
+
+void stepGargoyle1(Effect_Skill& e) {
+    if (overByTime(e)) e.removeEff();
+}
+
+void paintGargoyle1(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (!a || !e.fraImgEff) return;
+    const bool slow = e.f <= 40;
+    e.numNextFrame = slow ? 4 : 2;
+    const int f = std::max(0, e.f);
+    const int frame = slow ? (f / 4) % 2 : (f / 2) % std::max(1, e.fraImgEff->nFrame);
+    const Spot m = mid(*a);
+    e.fraImgEff->drawFrame(frame, m.x, m.y, e.Dir, mGraphics::HCENTER | mGraphics::VCENTER, g);
 }
 
 // ---- the gargoyle's stamp: three rings of cracks ----
@@ -708,6 +736,7 @@ void registerChampionRows(EffectRegistry& registry) {
         {EFF_SANDLORD_2_L2, "EFF_SANDLORD_2_L2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
         {EFF_SPARTAN_1, "EFF_SPARTAN_1", &setUpPhalanx1, &stepPhalanx1, &paintPhalanx1},
         {EFF_SPARTAN_2, "EFF_SPARTAN_2", &setUpPhalanx2, &capped<stepPhalanx2>, nullptr},
+        {EFF_GARGOYLE_1, "EFF_GARGOYLE_1", &setUpGargoyle1, &stepGargoyle1, &paintGargoyle1},
         {EFF_GARGOYLE_2, "EFF_GARGOYLE_2", &setUpGargoyle2, &capped<stepGargoyle2>, nullptr},
         {EFF_NO_NANG_LUONG_1, "EFF_NO_NANG_LUONG_1", &setUpDrain, &stepDrain, nullptr},
         {EFF_NO_NANG_LUONG_2, "EFF_NO_NANG_LUONG_2", &setUpAreaBurst, &stepAreaBurst, nullptr},

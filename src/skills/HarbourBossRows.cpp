@@ -10,6 +10,8 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
+#include "skills/BossBrawlRows.h"
+#include "skills/BossTideRows.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
@@ -158,8 +160,6 @@ EffectThen endsAt(Effect_Skill& e, int f) {
 
 // ---- the warden: two slashes ----
 
-EffectThen setUpWarden(Effect_Skill& e) { return endsAt(e, 8); }
-
 void stepWarden(Effect_Skill& e) {
     if (e.f < 8) return;
     const int s = facing(e);
@@ -183,11 +183,6 @@ void stepWarden(Effect_Skill& e) {
 }
 
 // ---- the beastkeeper: a vanishing lunge, and a double bite ----
-
-EffectThen setUpBeastkeeper1(Effect_Skill& e) {
-    if (const auto t = target(e)) e.toY = t->y;
-    return endsAt(e, 32);
-}
 
 void stepBeastkeeper1(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -222,11 +217,6 @@ void stepBeastkeeper2(Effect_Skill& e) {
 
 // ---- the juggler: a club thrown and caught ----
 
-EffectThen setUpJuggler1(Effect_Skill& e) {
-    e.vMax = 10;
-    return endsAt(e, 5);
-}
-
 void stepJuggler1(Effect_Skill& e) {
     if (e.f == 2) {
         sound(e, 19);
@@ -255,11 +245,6 @@ void stepJuggler1(Effect_Skill& e) {
 
 // ---- the tumbler: thrown balls, and a leap onto the target ----
 
-EffectThen setUpTumbler1(Effect_Skill& e) {
-    e.vMax = 14;
-    return endsAt(e, 5);
-}
-
 void stepTumbler1(Effect_Skill& e) {
     flyAll(e.VecEff, [&](Point& b) {
         if (b.obj) clawAt(e, *b.obj);
@@ -270,11 +255,6 @@ void stepTumbler1(Effect_Skill& e) {
         eachTarget(e, [&](const Obj& o) { shotTo(e, e.VecEff, mid(*o), o, CRes::random(2)); });
     }
     if (e.f >= 5 && e.VecEff.size() == 0) e.removeEff();
-}
-
-EffectThen setUpTumbler2(Effect_Skill& e) {
-    if (const auto t = target(e)) e.toY = t->y;
-    return endsAt(e, 15);
 }
 
 void stepTumbler2(Effect_Skill& e) {
@@ -306,11 +286,6 @@ void stepTumbler2(Effect_Skill& e) {
 }
 
 // ---- the alleycat: a pounce, and a double scratch with a turn ----
-
-EffectThen setUpAlleycat2(Effect_Skill& e) {
-    e.vx = (e.toX - e.x) / 5;
-    return endsAt(e, 12);
-}
 
 void stepAlleycat2(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -346,11 +321,6 @@ void stepAlleycat2(Effect_Skill& e) {
             impact(e, END_NAVIGATOR_2, 0, {e.toX, t->y + 10});
         }
     }
-}
-
-EffectThen setUpAlleycat3(Effect_Skill& e) {
-    e.vx = (e.toX - facing(e) * 15 - e.x) / 5;
-    return endsAt(e, 27);
 }
 
 void stepAlleycat3(Effect_Skill& e) {
@@ -397,11 +367,6 @@ void stepAlleycat3(Effect_Skill& e) {
 
 // ---- the hypnotist: shots that leave a trail ----
 
-EffectThen setUpHypnotist(Effect_Skill& e) {
-    e.vMax = 14;
-    return endsAt(e, 5);
-}
-
 void stepHypnotist(Effect_Skill& e) {
     const int trailFrames = e.fraImgSubEff && e.fraImgSubEff->nFrame > 0 ? e.fraImgSubEff->nFrame : 1;
     ageAll(e.VecSubEff, 1);
@@ -420,13 +385,6 @@ void stepHypnotist(Effect_Skill& e) {
 }
 
 // ---- the catclaw: an uppercut that lifts both, and a storm of claws ----
-
-EffectThen setUpCatclaw1(Effect_Skill& e) {
-    hide(e);
-    if (const auto t = target(e)) e.toY = t->y;
-    if (const auto a = attacker(e)) e.y = a->y;
-    return endsAt(e, 18);
-}
 
 void stepCatclaw1(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -467,14 +425,6 @@ void stepCatclaw1(Effect_Skill& e) {
         if (a) a->vx = 0;
         e.removeEff();
     }
-}
-
-EffectThen setUpCatclaw2(Effect_Skill& e) {
-    if (const auto a = attacker(e)) {
-        e.x1000 = a->x;
-        e.y1000 = a->y;
-    }
-    return endsAt(e, 38);
 }
 
 int evenDis() { return CRes::random(2) == 0 ? 2 : 0; }
@@ -539,14 +489,6 @@ void stepCatclaw2(Effect_Skill& e) {
 
 // ---- the shieldbearer: shields flung at the targets in turn ----
 
-EffectThen setUpShieldbearer2(Effect_Skill& e) {
-    e.vMax = 12;
-    // The two shields at the bearer's side; drawn, never moved.
-    e.addPoint(e.x, e.y);
-    e.addPoint(e.x, e.y);
-    return endsAt(e, 34);
-}
-
 void stepShieldbearer2(Effect_Skill& e) {
     if (e.f >= 12 && e.f <= 32 && e.f % 4 == 0) {
         sound(e, 19);
@@ -570,13 +512,6 @@ void stepShieldbearer2(Effect_Skill& e) {
 }
 
 // ---- the tonfa fighter: two spinning sticks that sweep ahead ----
-
-EffectThen setUpTonfa2(Effect_Skill& e) {
-    e.vx = facing(e) * 8;
-    for (const int frame : {0, 1}) addParticle(e.VecEff, e.x, e.y, 0, 0, 0)->frame = frame;
-    e.showAttackerWeapon(false);
-    return endsAt(e, 30);
-}
 
 void stepTonfa2(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -619,7 +554,8 @@ void stepTonfa2(Effect_Skill& e) {
 
 // ---- the octopus: four slaps, and ink shots (also the water monsters') ----
 
-EffectThen setUpOcto1(Effect_Skill& e) { return endsAt(e, 15); }
+// The kabuki player borrows the octopus's slaps and draws nothing of its own.
+EffectThen setUpKabuki(Effect_Skill& e) { return endsAt(e, 15); }
 
 void stepOcto1(Effect_Skill& e) {
     if (e.f == 1) sound(e, 4);
@@ -629,13 +565,6 @@ void stepOcto1(Effect_Skill& e) {
         shake(e, 3, 5, 10);
     }
     if (e.f >= 15) e.removeEff();
-}
-
-EffectThen setUpOcto2(Effect_Skill& e) {
-    const bool octo = e.typeEffect == EFF_OCTO_2;
-    e.vMax = octo ? 14 : 16;
-    e.frame = e.typeEffect >= EFF_MON_26 && e.typeEffect <= EFF_MON_28 ? e.typeEffect - EFF_MON_26 : 0;
-    return endsAt(e, octo ? 24 : 8);
 }
 
 void stepOcto2(Effect_Skill& e) {
@@ -657,11 +586,6 @@ void stepOcto2(Effect_Skill& e) {
 }
 
 // ---- the spitter: three gobs, and a spray at the targets in turn ----
-
-EffectThen setUpSpitter(Effect_Skill& e) {
-    e.vMax = 14;
-    return endsAt(e, e.typeEffect == EFF_SPITTER_1 ? 20 : 40);
-}
 
 void stepSpitter1(Effect_Skill& e) {
     if (e.f == 10 || e.f == 14 || e.f == 18) {
@@ -699,8 +623,6 @@ void stepSpitter2(Effect_Skill& e) {
 
 Spot topHit(const MainObject& o, int k) { return {o.x, o.y - (o.hOne / 3) * 2 + k}; }
 
-EffectThen setUpRayfin1(Effect_Skill& e) { return endsAt(e, 32); }
-
 void stepRayfin1(Effect_Skill& e) {
     if (e.f == 12 || e.f == 27) {
         sound(e, 13);
@@ -715,11 +637,6 @@ void stepRayfin1(Effect_Skill& e) {
 }
 
 // ---- the sawfish: a saw cut, a thrown saw that comes back, a ground rip ----
-
-EffectThen setUpSawfish1(Effect_Skill& e) {
-    if (e.vecObjBeFire.size() > 1) eachTarget(e, [&](const Obj& o) { e.addPoint(o->x, o->y - o->hOne / 2); });
-    return endsAt(e, 12);
-}
 
 void stepSawfish1(Effect_Skill& e) {
     for (const auto& p : e.VecEff) {
@@ -739,11 +656,6 @@ void stepSawfish1(Effect_Skill& e) {
         }
     }
     if (e.f >= 12) e.removeEff();
-}
-
-EffectThen setUpSawfish2(Effect_Skill& e) {
-    e.vMax = 30;
-    return endsAt(e, 40);
 }
 
 void stepSawfish2(Effect_Skill& e) {
@@ -796,8 +708,6 @@ void stepSawfish2(Effect_Skill& e) {
     }
 }
 
-EffectThen setUpSawfish3(Effect_Skill& e) { return endsAt(e, 20); }
-
 void stepSawfish3(Effect_Skill& e) {
     const int s = facing(e);
     if (e.f == 12) {
@@ -848,18 +758,6 @@ constexpr int kBottomCentre = mGraphics::HCENTER | mGraphics::BOTTOM;
 int framesOf(const std::shared_ptr<FrameImage>& s) { return s && s->nFrame > 0 ? s->nFrame : 1; }
 void draw(const std::shared_ptr<FrameImage>& s, int frame, int x, int y, int dir, int anchor, mGraphics& g) {
     if (s && frame >= 0 && frame < framesOf(s)) s->drawFrame(frame, x, y, dir, anchor, g);
-}
-
-EffectThen setUpJuggler2(Effect_Skill& e) {
-    const int s = facing(e);
-    e.vMax = 24;
-    e.x1000 = e.x + s * 14;
-    e.y1000 = e.y + 14;
-    e.fraImgEff = std::make_shared<FrameImage>(125, 60, 44);
-    e.fraImgSubEff = std::make_shared<FrameImage>(126, 45, 45);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(3, 30, 50);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(128, 16, 16);
-    return endsAt(e, 49);
 }
 
 void stepJuggler2(Effect_Skill& e) {
@@ -924,24 +822,6 @@ int recoil(const Effect_Skill& e) {
     if ((e.f >= 10 && e.f <= 12) || (e.f >= 19 && e.f <= 20)) gx += e.xplus;
     if (e.f >= 21) gx += 2 * e.xplus;
     return gx;
-}
-
-EffectThen setUpIronclad(Effect_Skill& e) {
-    const int s = facing(e);
-    e.x1000 = s * 15;
-    e.xplus = -s * 2;
-    e.fraImgEff = std::make_shared<FrameImage>(134, 30, 42);
-    if (e.typeEffect == EFF_IRONCLAD_1) {
-        e.vMax = 12;
-        e.fraImgSubEff = std::make_shared<FrameImage>(135, 20, 20);
-    } else {
-        e.vMax = 8;
-        e.xArchor = e.x;
-        e.yArchor = e.y;
-        e.fraImgSubEff = std::make_shared<FrameImage>(136, 16, 12);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(131, 20, 10);
-    }
-    return endsAt(e, 22);
 }
 
 // One shot of the volley from near the muzzle; the effect's point goes back to the muzzle.
@@ -1048,11 +928,6 @@ void paintIronclad2(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-EffectThen setUpIronclad3(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(137, 75, 65);
-    return endsAt(e, 30);
-}
-
 void stepIronclad3(Effect_Skill& e) {
     const int s = facing(e);
     if (e.f == 18) {
@@ -1070,20 +945,14 @@ void stepIronclad3(Effect_Skill& e) {
 }
 
 void paintIronclad3(Effect_Skill& e, mGraphics& g) {
-    if (e.f == 11 || e.f == 12) draw(e.fraImgEff, 0, e.x, e.y - 37, e.Dir, kCentre, g);
-    if (e.f >= 13 && e.f <= 17) draw(e.fraImgEff, 1, e.x + facing(e) * 28, e.y - 28, e.Dir, kCentre, g);
+    // The two places the set-up gave: over the boss, then ahead of it.
+    const auto& over = e.plusxy[0];
+    const auto& ahead = e.plusxy[1];
+    if (e.f == 11 || e.f == 12) draw(e.fraImgEff, 0, e.x + over[0], e.y + over[1], e.Dir, kCentre, g);
+    if (e.f >= 13 && e.f <= 17) draw(e.fraImgEff, 1, e.x + ahead[0], e.y + ahead[1], e.Dir, kCentre, g);
 }
 
 // ---- the rayfin's dive: two hops onto the target ----
-
-EffectThen setUpRayfin2(Effect_Skill& e) {
-    const int s = facing(e);
-    e.vx = (e.toX - e.x - s * 25) / 5;
-    e.x1000 = s * 25;
-    e.y1000 = -25;
-    e.fraImgEff = std::make_shared<FrameImage>(144, 37, 55);
-    return endsAt(e, 30);
-}
 
 void stepRayfin2(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -1122,39 +991,39 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
 
 void registerHarbourBossRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER_2, "EFF_MON_FEATHER_2", &setUpTumbler2, &capped<stepTumbler2>, nullptr},
-        {EFF_WARDEN_1, "EFF_WARDEN_1", &setUpWarden, &capped<stepWarden>, nullptr},
-        {EFF_WARDEN_2, "EFF_WARDEN_2", &setUpWarden, &capped<stepWarden>, nullptr},
-        {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &setUpBeastkeeper1, &capped<stepBeastkeeper1>, nullptr},
-        {EFF_BEASTKEEPER_2, "EFF_BEASTKEEPER_2", &setUpWarden, &capped<stepBeastkeeper2>, nullptr},
-        {EFF_JUGGLER_1, "EFF_JUGGLER_1", &setUpJuggler1, &capped<stepJuggler1>, nullptr},
-        {EFF_TUMBLER_1, "EFF_TUMBLER_1", &setUpTumbler1, &capped<stepTumbler1>, nullptr},
-        {EFF_TUMBLER_2, "EFF_TUMBLER_2", &setUpTumbler2, &capped<stepTumbler2>, nullptr},
-        {EFF_ALLEYCAT_2, "EFF_ALLEYCAT_2", &setUpAlleycat2, &capped<stepAlleycat2>, nullptr},
-        {EFF_ALLEYCAT_3, "EFF_ALLEYCAT_3", &setUpAlleycat3, &capped<stepAlleycat3>, nullptr},
-        {EFF_HYPNOTIST_1, "EFF_HYPNOTIST_1", &setUpHypnotist, &capped<stepHypnotist>, nullptr},
-        {EFF_CATCLAW_1, "EFF_CATCLAW_1", &setUpCatclaw1, &capped<stepCatclaw1>, nullptr},
-        {EFF_CATCLAW_2, "EFF_CATCLAW_2", &setUpCatclaw2, &capped<stepCatclaw2>, nullptr},
-        {EFF_SHIELDBEARER_2, "EFF_SHIELDBEARER_2", &setUpShieldbearer2, &capped<stepShieldbearer2>, nullptr},
-        {EFF_TONFA_2, "EFF_TONFA_2", &setUpTonfa2, &capped<stepTonfa2>, nullptr},
-        {EFF_OCTO_1, "EFF_OCTO_1", &setUpOcto1, &capped<stepOcto1>, nullptr},
-        {EFF_OCTO_2, "EFF_OCTO_2", &setUpOcto2, &capped<stepOcto2>, nullptr},
-        {EFF_SPITTER_1, "EFF_SPITTER_1", &setUpSpitter, &capped<stepSpitter1>, nullptr},
-        {EFF_SPITTER_2, "EFF_SPITTER_2", &setUpSpitter, &capped<stepSpitter2>, nullptr},
-        {EFF_RAYFIN_1, "EFF_RAYFIN_1", &setUpRayfin1, &capped<stepRayfin1>, nullptr},
-        {EFF_SAWFISH_1, "EFF_SAWFISH_1", &setUpSawfish1, &capped<stepSawfish1>, nullptr},
-        {EFF_SAWFISH_2, "EFF_SAWFISH_2", &setUpSawfish2, &capped<stepSawfish2>, nullptr},
-        {EFF_SAWFISH_3, "EFF_SAWFISH_3", &setUpSawfish3, &capped<stepSawfish3>, nullptr},
-        {EFF_MON_25, "EFF_MON_25", &setUpOcto2, &capped<stepOcto2>, nullptr},
-        {EFF_MON_26, "EFF_MON_26", &setUpOcto2, &capped<stepOcto2>, nullptr},
-        {EFF_MON_26 + 1, "EFF_MON_27", &setUpOcto2, &capped<stepOcto2>, nullptr},
-        {EFF_MON_28, "EFF_MON_28", &setUpOcto2, &capped<stepOcto2>, nullptr},
-        {EFF_JUGGLER_2, "EFF_JUGGLER_2", &setUpJuggler2, &capped<stepJuggler2>, &paintJuggler2},
-        {EFF_IRONCLAD_1, "EFF_IRONCLAD_1", &setUpIronclad, &capped<stepIronclad1>, &paintIronclad1},
-        {EFF_IRONCLAD_2, "EFF_IRONCLAD_2", &setUpIronclad, &capped<stepIronclad2>, &paintIronclad2},
-        {EFF_IRONCLAD_3, "EFF_IRONCLAD_3", &setUpIronclad3, &capped<stepIronclad3>, &paintIronclad3},
-        {EFF_RAYFIN_2, "EFF_RAYFIN_2", &setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
-        {EFF_KABUKI, "EFF_KABUKI", &setUpOcto1, &capped<stepOcto1>, nullptr},
+        {EFF_MON_FEATHER_2, "EFF_MON_FEATHER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
+        {EFF_WARDEN_1, "EFF_WARDEN_1", &bossbrawl::setUpWarden1, &capped<stepWarden>, nullptr},
+        {EFF_WARDEN_2, "EFF_WARDEN_2", &bossbrawl::setUpWarden2, &capped<stepWarden>, nullptr},
+        {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &bossbrawl::setUpBeastkeeper1, &capped<stepBeastkeeper1>, &bossbrawl::paintBeastkeeper1},
+        {EFF_BEASTKEEPER_2, "EFF_BEASTKEEPER_2", &bossbrawl::setUpBeastkeeper2, &capped<stepBeastkeeper2>, &bossbrawl::paintBeastkeeper2},
+        {EFF_JUGGLER_1, "EFF_JUGGLER_1", &bossbrawl::setUpJuggler1, &capped<stepJuggler1>, &bossbrawl::paintJuggler1},
+        {EFF_TUMBLER_1, "EFF_TUMBLER_1", &bossbrawl::setUpTumbler1, &capped<stepTumbler1>, &bossbrawl::paintTumbler1},
+        {EFF_TUMBLER_2, "EFF_TUMBLER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
+        {EFF_ALLEYCAT_2, "EFF_ALLEYCAT_2", &bossbrawl::setUpAlleycat2, &capped<stepAlleycat2>, &bossbrawl::paintAlleycat2},
+        {EFF_ALLEYCAT_3, "EFF_ALLEYCAT_3", &bossbrawl::setUpAlleycat3, &capped<stepAlleycat3>, &bossbrawl::paintAlleycat3},
+        {EFF_HYPNOTIST_1, "EFF_HYPNOTIST_1", &bossbrawl::setUpHypnotist, &capped<stepHypnotist>, &bossbrawl::paintHypnotist},
+        {EFF_CATCLAW_1, "EFF_CATCLAW_1", &bossbrawl::setUpCatclaw1, &capped<stepCatclaw1>, &bossbrawl::paintCatclaw1},
+        {EFF_CATCLAW_2, "EFF_CATCLAW_2", &bossbrawl::setUpCatclaw2, &capped<stepCatclaw2>, &bossbrawl::paintCatclaw2},
+        {EFF_SHIELDBEARER_2, "EFF_SHIELDBEARER_2", &bosstide::setUpShieldbearer2, &capped<stepShieldbearer2>, &bosstide::paintShieldbearer2},
+        {EFF_TONFA_2, "EFF_TONFA_2", &bosstide::setUpTonfa2, &capped<stepTonfa2>, &bosstide::paintTonfa2},
+        {EFF_OCTO_1, "EFF_OCTO_1", &bosstide::setUpOcto1, &capped<stepOcto1>, &bosstide::paintOcto1},
+        {EFF_OCTO_2, "EFF_OCTO_2", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},
+        {EFF_SPITTER_1, "EFF_SPITTER_1", &bosstide::setUpSpitter, &capped<stepSpitter1>, &bosstide::paintSpitter},
+        {EFF_SPITTER_2, "EFF_SPITTER_2", &bosstide::setUpSpitter, &capped<stepSpitter2>, &bosstide::paintSpitter},
+        {EFF_RAYFIN_1, "EFF_RAYFIN_1", &bosstide::setUpRayfin1, &capped<stepRayfin1>, &bosstide::paintRayfin1},
+        {EFF_SAWFISH_1, "EFF_SAWFISH_1", &bosstide::setUpSawfish1, &capped<stepSawfish1>, &bosstide::paintSawfish1},
+        {EFF_SAWFISH_2, "EFF_SAWFISH_2", &bosstide::setUpSawfish2, &capped<stepSawfish2>, &bosstide::paintSawfish2},
+        {EFF_SAWFISH_3, "EFF_SAWFISH_3", &bosstide::setUpSawfish3, &capped<stepSawfish3>, &bosstide::paintSawfish3},
+        {EFF_MON_25, "EFF_MON_25", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},
+        {EFF_MON_26, "EFF_MON_26", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},
+        {EFF_MON_26 + 1, "EFF_MON_27", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},
+        {EFF_MON_28, "EFF_MON_28", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},
+        {EFF_JUGGLER_2, "EFF_JUGGLER_2", &bossbrawl::setUpJuggler2, &capped<stepJuggler2>, &paintJuggler2},
+        {EFF_IRONCLAD_1, "EFF_IRONCLAD_1", &bosstide::setUpIronclad1, &capped<stepIronclad1>, &paintIronclad1},
+        {EFF_IRONCLAD_2, "EFF_IRONCLAD_2", &bosstide::setUpIronclad2, &capped<stepIronclad2>, &paintIronclad2},
+        {EFF_IRONCLAD_3, "EFF_IRONCLAD_3", &bosstide::setUpIronclad3, &capped<stepIronclad3>, &paintIronclad3},
+        {EFF_RAYFIN_2, "EFF_RAYFIN_2", &bosstide::setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
+        {EFF_KABUKI, "EFF_KABUKI", &setUpKabuki, &capped<stepOcto1>, nullptr},
     };
     registry.skills.add(rows);
 }

@@ -3,7 +3,9 @@
 #include "effects/EffectRegistry.h"
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
+#include "skills/BossBrawlRows.h"
 #include "skills/BossStrikeRows.h"
+#include "skills/BossTideRows.h"
 #include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
@@ -34,7 +36,9 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
+    registerBossBrawlRows(registry);
     registerBossStrikeRows(registry);
+    registerBossTideRows(registry);
     registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-const int kIds[] = {20,    23,    25,    26,    235,   236,   10001, 10002, 10004, 10005, 10006,
+const int kIds[] = {20,    23,    25,    26,    235,   236,   10001, 10002, 10003, 10004, 10005, 10006,
                     10007, 10008, 10009, 10010, 10011, 10012, 10013, 10015, 10018, 10023, 10024};
 
 TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
@@ -103,7 +103,7 @@ TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
 }
 
 TEST_F(ChampionTest, AUseWithoutALifetimeEndsInItsFirstFrame) {
-    for (const int id : {10001, 10005, 10006, 10008, 10010, 10011, 10013, 10018, 10024}) {
+    for (const int id : {10001, 10003, 10005, 10006, 10008, 10010, 10011, 10013, 10018, 10024}) {
         SCOPED_TRACE(id);
         auto e = areaUse(id, 0);
         ASSERT_TRUE(e->CreateEffectSkill());
@@ -284,6 +284,42 @@ TEST_F(ChampionTest, ThePhalanxWallsSecondPointClimbsTwoFramesAndTheFirstStays) 
     }
     EXPECT_EQ(guard, 1);
     EXPECT_EQ(wall, 8);
+}
+
+// The gargoyle's stance: two frames of four ticks each up to tick 40, then the whole sheet two
+// ticks a frame, over the caster's middle, until its time is up.
+TEST_F(ChampionTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp) {
+    effectPicture(77, 64, 75 * 4);
+    constexpr int kLife = 3000, kStep = 50;
+    auto e = areaUse(10003, kLife);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    const std::map<int, std::pair<int, int>> want = {// tick -> (frame, frames per picture)
+                                                     {0, {0, 4}},  {3, {0, 4}},  {4, {1, 4}},  {8, {0, 4}},
+                                                     {40, {0, 4}}, {41, {0, 2}}, {42, {1, 2}}, {44, {2, 2}},
+                                                     {46, {3, 2}}, {48, {0, 2}}};
+    int elapsed = 0, checked = 0;
+    for (int n = 0; n < 200 && !e->isStop; ++n) {
+        frame(*e, kStep);
+        elapsed += kStep;
+        if (e->isStop) break;
+        EXPECT_LT(elapsed, kLife) << "alive after its time";
+        g.clear();
+        e->paint(g);
+        ASSERT_EQ(g.calls.size(), 1u) << "tick " << e->f;
+        const auto& call = g.calls[0];
+        EXPECT_EQ(call.x, fighter->x);
+        EXPECT_EQ(call.y, fighter->y - fighter->hOne / 2);
+        EXPECT_EQ(call.transform, MainObject::DIR_RIGHT);
+        if (const auto w = want.find(e->f); w != want.end()) {
+            EXPECT_EQ(call.sy / 75, w->second.first) << "tick " << e->f;
+            EXPECT_EQ(e->numNextFrame, w->second.second) << "tick " << e->f;
+            ++checked;
+        }
+    }
+    EXPECT_TRUE(e->isStop);
+    EXPECT_GE(elapsed, kLife);
+    EXPECT_LE(elapsed, kLife + kStep) << "ends in the frame its time is up";
+    EXPECT_EQ(checked, static_cast<int>(want.size()));
 }
 
 }  // namespace

@@ -288,9 +288,10 @@ TEST_F(HarbourBossTest, TheFeatherLeapAddsItsDustBelowTheAim) {
 TEST_F(HarbourBossTest, AFarShotKeepsItsEffectAliveUntilItLands) {
     crab->x = 290;
     const auto r = play(effectOn(150, {crab}), {crab});
-    // Fired at frame 4 over about 230 px at 16 px a frame: 14 steps, the first at once.
-    EXPECT_EQ(ticksWith(r, "60/1"), (std::vector<int>{17}));
-    EXPECT_EQ(r.endTick, 17);
+    // Fired at frame 4 from 10 px behind the thrower, about 240 px at 16 px a frame: 15 steps,
+    // the first at once.
+    EXPECT_EQ(ticksWith(r, "60/1"), (std::vector<int>{18}));
+    EXPECT_EQ(r.endTick, 18);
 }
 
 TEST_F(HarbourBossTest, TheSawIsCaughtAndTheBossShownEvenWhenItsTargetLeavesFirst) {
@@ -349,9 +350,10 @@ TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
         std::vector<int> blank;
     };
     const Case cases[] = {
-        // The gun recoils by 2 px on its shot (ticks 10 to 12).
-        {109, 134, 30, 42, 6, {{0, {0, 60}}, {3, {1, 75}}, {10, {2, 73}}, {18, {4, 75}}, {21, {1, 71}}}, {22}},
-        {110, 134, 30, 42, 6, {{1, {0, 60}}, {2, {1, 75}}, {11, {3, 73}}, {17, {5, 75}}, {21, {1, 71}}}, {22}},
+        // The gun stands 10 px ahead, steps to its muzzle 15 px further at tick 2 and recoils
+        // by 10 px on its shot (ticks 10 to 12), twice that from tick 21.
+        {109, 134, 30, 42, 6, {{0, {0, 70}}, {3, {1, 85}}, {10, {2, 75}}, {18, {4, 85}}, {21, {1, 65}}}, {22}},
+        {110, 134, 30, 42, 6, {{1, {0, 70}}, {2, {1, 85}}, {11, {3, 75}}, {17, {5, 85}}, {21, {1, 65}}}, {22}},
         {117, 144, 37, 55, 4, {{15, {1, 85}}, {20, {3, 85}}, {25, {0, 85}}, {29, {1, 85}}}, {14, 21, 24}},
     };
     for (const Case& c : cases) {

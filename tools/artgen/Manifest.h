@@ -164,6 +164,8 @@ std::vector<Picture> classSkillPictures();  // the class skills' sheets by effec
 std::vector<Picture> bladeAndBoltPictures(); // the swordman's rush and blade, the navigator's flashes (server set, 24000 + id)
 std::vector<Picture> sandPowerPictures(); // the sand power's swirl (server set, 24000 + id)
 std::vector<Picture> kickAndPowerPictures(); // the chef's combo kicks and the fire and ice powers (server set, 24000 + id)
+std::vector<Picture> bossBrawlPictures();   // the first bosses' attack sheets (server set, 24000 + id)
+std::vector<Picture> bossTidePictures();    // the sea bosses' attack sheets (server set, 24000 + id)
 std::vector<Picture> strikePictures();      // travelling and repeating strike sheets (server set, 24000 + id)
 std::vector<Picture> feedbackImpactPictures(); // the feedback and cloud kinds' sheets (part of impactPictures)
 std::vector<Picture> feedbackPackedPictures(); // packed pictures the feedback kinds load by path

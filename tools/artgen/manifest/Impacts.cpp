@@ -118,7 +118,7 @@ std::vector<Picture> impactPictures() {
         serverSheet(299, 26, 26, 2, Orange, 2, 5),
         serverSheet(27, 24, 32, 3, White, 0),
         serverSheet(326, 26, 26, 3, Sky, 1, 5),
-        serverSheet(80, 30, 15, 6, Sea, 2),
+        serverSheet(80, 30, 15, 8, Sea, 2),
         serverSheet(48, 12, 11, 4, Grey, 2),
         serverSheet(52, 5, 5, 4, Gold, 0),
         serverSheet(110, 5, 5, 4, Orange, 0),
@@ -165,6 +165,8 @@ std::vector<Picture> impactPictures() {
     for (Picture& p : bladeAndBoltPictures()) out.push_back(std::move(p));
     for (Picture& p : kickAndPowerPictures()) out.push_back(std::move(p));
     for (Picture& p : sandPowerPictures()) out.push_back(std::move(p));
+    for (Picture& p : bossBrawlPictures()) out.push_back(std::move(p));
+    for (Picture& p : bossTidePictures()) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = serverSheet(338 + code, 60, 16, 1, Gold + code % 6, 0);
