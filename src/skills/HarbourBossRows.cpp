@@ -14,6 +14,7 @@
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "skills/TechniqueRows.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
@@ -1154,7 +1155,7 @@ void registerHarbourBossRows(EffectRegistry& registry) {
         {EFF_IRONCLAD_2, "EFF_IRONCLAD_2", &setUpIronclad, &capped<stepIronclad2>, &paintIronclad2},
         {EFF_IRONCLAD_3, "EFF_IRONCLAD_3", &setUpIronclad3, &capped<stepIronclad3>, &paintIronclad3},
         {EFF_RAYFIN_2, "EFF_RAYFIN_2", &setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
-        {EFF_KABUKI, "EFF_KABUKI", &setUpOcto1, &capped<stepOcto1>, nullptr},
+        {EFF_KABUKI, "EFF_KABUKI", &technique::setUpKabuki, &capped<stepOcto1>, &technique::paintKabuki},
     };
     registry.skills.add(rows);
 }

@@ -27,6 +27,7 @@
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
+#include "skills/TechniqueRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -56,4 +57,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerSwordmanCutRows(registry);
     registerSwordmanDrawRows(registry);
     registerSwordmanSweepRows(registry);
+    registerTechniqueRows(registry);
 }

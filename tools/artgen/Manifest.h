@@ -167,6 +167,7 @@ std::vector<Picture> markPictures();        // status, event, catching and costu
 std::vector<Picture> markPackedPictures();  // packed pictures those marks load by path
 std::vector<Picture> seafarerSkillPictures(); // the navigator's, gunner's and chef's sheets (server set, 24000 + id)
 std::vector<Picture> harbourBossPictures();  // the harbour bosses' guns and cannon, the phalanx's guard (server set, 24000 + id)
+std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.
