@@ -77,6 +77,8 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
         for (const int id : kIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
+            // Every third round another player's use: its results are known and shown at the end.
+            GameScreen::player = round % 3 == 2 ? nullptr : fighter;
             fighter->x = CRes::random(0, 200);
             fighter->y = CRes::random(40, 140);
             fighter->dx = fighter->dy = 0;
@@ -120,6 +122,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             EXPECT_EQ(plash->isNextf, Plash::NEXT_NORMAL);
         }
     }
+    GameScreen::player = fighter;
 }
 
 TEST_F(TechniqueTest, DoorsStoppedEarlyShowTheirAttackerAgain) {
