@@ -16,6 +16,7 @@
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "skills/TechniqueRows.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
@@ -151,11 +152,6 @@ void eachTarget(const Effect_Skill& e, Act act) {
 // A claw mark near a body's middle.
 void clawAt(const Effect_Skill& e, const MainObject& o) {
     impact(e, END_CHEF_1, 0, near(o.x, o.y - o.hOne / 2, 4));
-}
-
-EffectThen endsAt(Effect_Skill& e, int f) {
-    e.fRemove = f;
-    return EffectThen::Frame;
 }
 
 // ---- the warden: two slashes ----
@@ -554,8 +550,7 @@ void stepTonfa2(Effect_Skill& e) {
 
 // ---- the octopus: four slaps, and ink shots (also the water monsters') ----
 
-// The kabuki player borrows the octopus's slaps and draws nothing of its own.
-EffectThen setUpKabuki(Effect_Skill& e) { return endsAt(e, 15); }
+// The kabuki player borrows the octopus's slaps (its set-up and drawing are the techniques').
 
 void stepOcto1(Effect_Skill& e) {
     if (e.f == 1) sound(e, 4);
@@ -1023,7 +1018,7 @@ void registerHarbourBossRows(EffectRegistry& registry) {
         {EFF_IRONCLAD_2, "EFF_IRONCLAD_2", &bosstide::setUpIronclad2, &capped<stepIronclad2>, &paintIronclad2},
         {EFF_IRONCLAD_3, "EFF_IRONCLAD_3", &bosstide::setUpIronclad3, &capped<stepIronclad3>, &paintIronclad3},
         {EFF_RAYFIN_2, "EFF_RAYFIN_2", &bosstide::setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
-        {EFF_KABUKI, "EFF_KABUKI", &setUpKabuki, &capped<stepOcto1>, nullptr},
+        {EFF_KABUKI, "EFF_KABUKI", &technique::setUpKabuki, &capped<stepOcto1>, &technique::paintKabuki},
     };
     registry.skills.add(rows);
 }

@@ -31,6 +31,7 @@
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
+#include "skills/TechniqueRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -64,4 +65,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerSwordmanCutRows(registry);
     registerSwordmanDrawRows(registry);
     registerSwordmanSweepRows(registry);
+    registerTechniqueRows(registry);
 }

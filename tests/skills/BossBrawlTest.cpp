@@ -304,6 +304,12 @@ TEST_F(BossBrawlTest, EverySheetABossLoadsIsGeneratedInWholeFrames) {
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
             const artgen::Picture* p = generated(sheet->Id);
             ASSERT_TRUE(p) << "not generated";
+            if (sheet->isFormFrame && sheet->frameHeight == 0) {
+                // Cut by count once the picture comes: whole rows of the full width.
+                ASSERT_GT(sheet->nFrame, 0);
+                EXPECT_EQ(p->height() % sheet->nFrame, 0);
+                continue;
+            }
             ASSERT_GT(sheet->frameWidth, 0);
             ASSERT_GT(sheet->frameHeight, 0);
             EXPECT_EQ(p->width() % sheet->frameWidth, 0);

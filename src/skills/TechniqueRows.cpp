@@ -1,0 +1,492 @@
+#include "skills/TechniqueRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "skills/Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "ui/GameCanvas.h"
+#include "ui/Point_Focus.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_AIRBLADE = 266;
+constexpr int EFF_FINGERGUN = 267;
+constexpr int EFF_DOOR = 268;
+constexpr int EFF_DOOR_L2 = 269;
+constexpr int EFF_XA_PHONG = 274;
+constexpr int EFF_XA_PHONG_L2 = 275;
+constexpr int EFF_SOI = 276;
+constexpr int EFF_SOI_L2 = 277;
+constexpr int EFF_HUOU = 278;
+constexpr int EFF_HUOU_L2 = 279;
+constexpr int EFF_GOAL = 280;
+
+constexpr int END_CHEF_1 = 1;
+constexpr int END_FIGHTER_KNUCKLE = 19;
+constexpr int END_LINE_IN = 30;
+constexpr int END_FINGER_HIT = 35;
+constexpr int END_SAND_CUT = 38;
+constexpr int END_SAND_DUST = 71;
+constexpr int END_DOOR = 80;
+constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
+constexpr int END_KICK_SPARK = 119;
+constexpr int END_AREA_BLOW = 123;
+constexpr int END_GOAL_WORD = 178;
+
+constexpr int kSoundBlow = 13;
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+
+int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+int mirrorWhenRight(const Effect_Skill& e) {
+    return e.Dir == MainObject::DIR_RIGHT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE;
+}
+void faceForward(Effect_Skill& e) { e.am_duong = facing(e); }
+// The target's x, or the aim point's once the target has left.
+int targetX(const Effect_Skill& e) {
+    const auto t = target(e);
+    return t ? t->x : e.toX;
+}
+// Turns a facing round: right becomes left, anything else right.
+int8_t flipped(int dir) {
+    return static_cast<int8_t>(dir == MainObject::DIR_RIGHT ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
+}
+// The attacker steps out of its door at x, turned round, seen again; the effect turns with it.
+void stepOutAt(Effect_Skill& e, int x) {
+    e.Dir = flipped(e.Dir);
+    faceForward(e);
+    if (const auto a = attacker(e)) {
+        e.sendMove(a->x, x, a->y, a->y);
+        a->Dir = flipped(a->Dir);
+    }
+    impact(e, END_DOOR, 0, {x, e.y});
+    show(e);
+}
+
+// ---- the projectile fans: the air blade, the finger shot and the wolf fangs ----
+
+struct Wave {
+    int tick;
+    int dy[2];
+    int count;
+};
+
+struct Fan {
+    int id;
+    int vMax;
+    int fRemove;
+    int image;
+    int frames;
+    // A projectile leaves once it has flown this many ticks past its arrival; -1: it stays.
+    int flightAfter;
+    int kind1, sub1, kind2, sub2;
+    // Sound 13 each tick from this tick on; -1: none.
+    int soundFrom;
+    // Projectiles launched after the set-up, from (x1000, y).
+    std::span<const Wave> waves;
+};
+
+constexpr Wave kFangs[] = {{2, {-8, 8}, 2}, {4, {0, 0}, 1}};
+constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}};
+
+constexpr Fan kFans[] = {
+    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 8, 3, {}},
+    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_FINGER_HIT, 0, END_PARTICAL_VL, 5, -1, {}},
+    {EFF_SOI, 12, 20, 429, 4, 25, END_AREA_BLOW, 3, END_PARTICAL_VL, 3, 2, kFangs},
+    {EFF_SOI_L2, 12, 20, 430, 4, 25, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
+};
+
+const Fan* fanOf(int id) {
+    for (const Fan& k : kFans) {
+        if (k.id == id) return &k;
+    }
+    return nullptr;
+}
+
+// A projectile from (sx, sy) aimed at the effect's target point, `dy` off the straight line.
+// It keeps its target in (x2, y2) and the order it was launched in in subType.
+void launch(Effect_Skill& e, int sx, int sy, int dy) {
+    const auto way =
+        e.create_Speed(30 * e.am_duong, dy, std::make_shared<Point_Focus>(), sx, sy, e.toX, e.toY);
+    auto p = addParticle(e.VecEff, sx, sy, way->vx, way->vy, way->fRe);
+    p->x2 = way->toX;
+    p->y2 = way->toY;
+    p->subType = e.VecEff.size() - 1;
+}
+
+// The air blade's blades leave one after another, 4 ticks apart; the finger shot waits 3 ticks.
+bool movesNow(const Effect_Skill& e, const Point& p) {
+    if (e.typeEffect == EFF_AIRBLADE) return e.f > 4 * p.subType + 3;
+    if (e.typeEffect == EFF_FINGERGUN) return e.f >= 3;
+    return true;
+}
+
+EffectThen setUpFan(Effect_Skill& e) {
+    const Fan* k = fanOf(e.typeEffect);
+    if (!k) return EffectThen::Frame;
+    faceAsAttacker(e);
+    faceForward(e);
+    e.x1000 = e.x + 30 * e.am_duong;
+    e.vMax = k->vMax;
+    e.fRemove = k->fRemove;
+    e.fraImgEff = std::make_shared<FrameImage>(k->image, k->frames);
+    if (e.typeEffect == EFF_AIRBLADE) {
+        for (const int dy : {0, -7, 7}) launch(e, e.x, e.y, dy);
+    } else if (e.typeEffect == EFF_FINGERGUN) {
+        launch(e, e.x, e.y, 0);
+        if (const auto a = attacker(e)) {
+            impactTimed(e, END_LINE_IN, 0, {e.x + 15 * e.am_duong, a->y - a->hOne / 3 * 2}, 200);
+        }
+    }
+    return EffectThen::Frame;
+}
+
+void pair(const Effect_Skill& e, const Fan& k, Spot at) {
+    impact(e, k.kind1, k.sub1, at);
+    impact(e, k.kind2, k.sub2, at);
+}
+
+void stepFan(Effect_Skill& e) {
+    const Fan* k = fanOf(e.typeEffect);
+    if (!k) {
+        e.removeEff();
+        return;
+    }
+    if (k->soundFrom >= 0 && e.f >= k->soundFrom) sound(e, kSoundBlow);
+    bool firstMoved = false;
+    for (int i = 0; i < e.VecEff.size(); ++i) {
+        const auto& p = e.VecEff.elementAt(i);
+        if (!p || !movesNow(e, *p)) continue;
+        p->update();
+        if (i == 0) firstMoved = true;
+    }
+    if (!k->waves.empty()) {
+        e.x1000 = e.x + 30 * e.am_duong;
+        for (const Wave& w : k->waves) {
+            if (w.tick != e.f) continue;
+            for (int n = 0; n < w.count; ++n) launch(e, e.x1000, e.y, w.dy[n]);
+        }
+    }
+    const auto first = e.VecEff.size() > 0 ? e.VecEff.elementAt(0) : nullptr;
+    if (e.typeEffect == EFF_FINGERGUN) {
+        // The shot lands at its fourth tick however far the target stands.
+        if (e.f == 4) pair(e, *k, first ? Spot{first->x2, first->y2} : Spot{e.toX, e.toY});
+        if (e.f >= e.fRemove) {
+            impact(e, END_CHEF_1, 0, {e.toX, e.toY});
+            e.removeEff();
+        }
+        return;
+    }
+    // Only the leading projectile marks the hit, on the tick it arrives.
+    if (first && firstMoved && first->f == first->fRe) pair(e, *k, {first->x2, first->y2});
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto& p = e.VecEff.elementAt(i);
+        if (!p || p->f >= p->fRe + k->flightAfter) e.VecEff.removeElementAt(i);
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) {
+        impact(e, END_CHEF_1, 0, {e.toX, e.toY});
+        e.removeEff();
+    }
+}
+
+void paintFan(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    const int n = frameCount(e.fraImgEff);
+    for (const auto& p : e.VecEff) {
+        if (!p) continue;
+        switch (e.typeEffect) {
+            case EFF_AIRBLADE:
+                if (e.f > 4 * p->subType + 3) e.fraImgEff->drawFrame(0, p->x, p->y, mirrorWhenRight(e), kCentre, g);
+                break;
+            case EFF_FINGERGUN:
+                if (e.f >= 3) e.fraImgEff->drawFrame(0, p->x, p->y - 5, mirrorWhenRight(e), kCentre, g);
+                break;
+            default:
+                e.fraImgEff->drawFrame((p->f + p->frame) % n, p->x, p->y, e.Dir, kCentre, g);
+                break;
+        }
+    }
+}
+
+// ---- the doors: the attacker goes in at its place and comes out beyond the target ----
+
+EffectThen setUpDoor(Effect_Skill& e) {
+    e.fRemove = 26;
+    e.levelPaint = -1;
+    e.fraImgEff = std::make_shared<FrameImage>(426, 2);
+    return EffectThen::Frame;
+}
+
+void stepDoor(Effect_Skill& e) {
+    switch (e.f) {
+        case 1:
+            e.x1000 = e.x;
+            break;
+        case 6:
+            hide(e);
+            if (const auto a = attacker(e)) impact(e, END_DOOR, 0, {a->x, e.y});
+            break;
+        case 15:
+            e.x1000 = targetX(e) + 40 * e.am_duong;
+            break;
+        case 20:
+            stepOutAt(e, e.x1000);
+            break;
+        case 23:
+            impact(e, END_AREA_BLOW, 2, {targetX(e), e.y});
+            break;
+        default:
+            break;
+    }
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+void paintDoor(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    if (!((e.f >= 2 && e.f <= 11) || (e.f >= 16 && e.f <= 25))) return;
+    e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, e.x1000, e.y + 3, 0, kCentre, g);
+}
+
+void stepDoorL2(Effect_Skill& e) {
+    const int tx = targetX(e);
+    const int s = e.am_duong;
+    switch (e.f) {
+        case 2: e.addPoint(e.x, e.y); break;
+        case 6: e.addPoint(tx + 90 * s, e.y - 60); break;
+        case 8: e.addPoint(tx - 90 * s, e.y - 60); break;
+        case 12: e.addPoint(tx + 90 * s, e.y + 60); break;
+        case 16: e.addPoint(tx - 90 * s, e.y + 60); break;
+        case 20: e.addPoint(tx + 40 * s, e.y); break;
+        default: break;
+    }
+    // Into a door every fourth tick: the first door at tick 4, the sixth at tick 24.
+    if (e.f >= 4 && e.f <= 24 && e.f % 4 == 0) {
+        hide(e);
+        const int door = (e.f - 4) / 4;
+        if (door < e.VecEff.size()) {
+            if (const auto& p = e.VecEff.elementAt(door)) impact(e, END_DOOR, 0, {p->x, p->y});
+        }
+    }
+    if (e.f == 23) impact(e, END_AREA_BLOW, 2, {tx, e.y});
+    if (e.f == 25) stepOutAt(e, tx + 40 * s);
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+void paintDoorL2(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    for (const auto& p : e.VecEff) {
+        if (p) e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, p->x, p->y, e.Dir, kCentre, g);
+    }
+}
+
+// ---- the sand-blade storms: grains whirl round the target and burst ----
+
+EffectThen setUpStorm(Effect_Skill& e) {
+    e.fRemove = 15;
+    e.fraImgEff = std::make_shared<FrameImage>(431, 2);
+    return EffectThen::Frame;
+}
+
+void burst(const Effect_Skill& e, const Point& p) {
+    const int kind = e.typeEffect == EFF_XA_PHONG_L2 ? 1 + CRes::random(3) : 2;
+    const Spot at{p.x, p.y};
+    if (kind == 2) {
+        impact(e, END_SAND_DUST, 0, at);
+        if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, 4, at);
+        return;
+    }
+    impact(e, END_SAND_CUT, kind, at);
+    if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, kind == 1 ? 3 : 8, at);
+}
+
+void stepStorm(Effect_Skill& e) {
+    if (e.f >= e.fRemove && e.VecSubEff.size() == 0) {
+        e.removeEff();
+        return;
+    }
+    for (int i = 0; i < e.VecSubEff.size();) {
+        const auto p = e.VecSubEff.elementAt(i);
+        if (!p) {
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        p->update();
+        if (p->f >= p->fRe) {
+            burst(e, *p);
+            e.VecSubEff.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    if (e.f >= e.fRemove || MotherCanvas::lowGraphic) return;
+    const auto t = target(e);
+    if (!valid(t)) return;
+    for (int n = 0; n < 2; ++n) {
+        const int px = t->x + CRes::random_Am_0(15);
+        const int py = t->y + CRes::random_Am_0(10) - t->hOne / 2;
+        const int vx = CRes::random_Am_0(4);
+        const int vy = CRes::random_Am_0(5);
+        addParticle(e.VecSubEff, px, py, vx, vy, CRes::random(10, 14));
+    }
+}
+
+void paintStorm(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    const int n = frameCount(e.fraImgEff);
+    for (const auto& p : e.VecSubEff) {
+        if (p) e.fraImgEff->drawFrame(p->f % n, p->x, p->y, 0, kCentre, g);
+    }
+}
+
+// ---- the rain of blows: streaks fall on the target and splash ----
+// Drop x is kept from the target's x, drop y from the effect's y.
+
+void placeDrop(const Effect_Skill& e, Point& p) {
+    const bool l2 = e.typeEffect == EFF_HUOU_L2;
+    p.frame = CRes::random(5);
+    p.x = CRes::random_Am_0(l2 ? 60 : 40);
+    p.y = -CRes::random(60) - 10;
+    p.dis = l2 ? CRes::random(6) : 2;
+}
+
+EffectThen setUpRain(Effect_Skill& e) {
+    e.fRemove = 20;
+    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_HUOU_L2 ? 60 : 30;
+    e.fraImgEff = std::make_shared<FrameImage>(176, 3, 25, 1);
+    e.fraImgSubEff = std::make_shared<FrameImage>(220, 9, 9, 4);
+    for (int n = 0; n < drops; ++n) {
+        auto p = std::make_shared<Point>();
+        placeDrop(e, *p);
+        p->vy = 20;
+        e.VecEff.addElement(p);
+    }
+    return EffectThen::Frame;
+}
+
+void stepRain(Effect_Skill& e) {
+    if (e.f >= 4) sound(e, kSoundBlow);
+    if (e.f == 5) {
+        const auto t = target(e);
+        impact(e, END_FIGHTER_KNUCKLE, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
+    }
+    for (const auto& p : e.VecEff) {
+        if (!p) continue;
+        p->x += p->vx;
+        p->y += p->vy;
+        if (p->y < 40) continue;
+        placeDrop(e, *p);
+        auto spark = std::make_shared<Point>(CRes::random_Am_0(40), CRes::random_Am_0(30));
+        spark->dis = e.typeEffect == EFF_HUOU_L2 ? CRes::random(10) : 5;
+        spark->maxframe = 3;
+        e.VecSubEff.addElement(spark);
+    }
+    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
+        const auto& s = e.VecSubEff.elementAt(i);
+        if (!s || ++s->frame >= s->maxframe) e.VecSubEff.removeElementAt(i);
+    }
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+void paintRain(Effect_Skill& e, mGraphics& g) {
+    const int tx = targetX(e);
+    if (e.fraImgEff) {
+        for (const auto& p : e.VecEff) {
+            if (p) e.fraImgEff->drawFrameNew(p->frame + 5 * p->dis, tx + p->x, e.y + p->y, 0, kCentre, g);
+        }
+    }
+    if (e.fraImgSubEff) {
+        for (const auto& s : e.VecSubEff) {
+            if (s) e.fraImgSubEff->drawFrameNew(s->frame + 4 * s->dis, tx + s->x, e.y + s->y, 0, kCentre, g);
+        }
+    }
+}
+
+// ---- the goal kick: the ball flies from the attacker into a goal 200 px to its right ----
+
+std::shared_ptr<FrameImage> packedRows(const char* path, int rows) {
+    auto img = mImage::createImage(path);
+    return img ? std::make_shared<FrameImage>(img, rows) : nullptr;
+}
+
+EffectThen setUpGoal(Effect_Skill& e) {
+    e.fraImgSubEff = packedRows("/eff/khungthanh.png", 1);
+    e.fraImgEff = packedRows("/eff/ball.png", 4);
+    const auto a = attacker(e);
+    if (a) {
+        e.x = a->x;
+        e.y = a->y;
+    }
+    e.toX = e.x + 200;
+    e.toY = e.y - 30;
+    e.vMax = 10;
+    e.create_Speed(200, -30 - CRes::random(20), nullptr);
+    e.fRemove = 40;
+    if (a) a->Dir = MainObject::DIR_RIGHT;
+    return EffectThen::Frame;
+}
+
+void stepGoal(Effect_Skill& e) {
+    // Past the goal line the ball drops into the net.
+    if (e.toX < e.x) {
+        e.x = e.toX;
+        if (e.y < e.toY + 20) e.y += 5;
+    }
+    if (e.f == 10) {
+        if (const auto a = attacker(e)) impact(e, END_KICK_SPARK, 4, {a->x + 20, a->y - a->hOne / 2 + 2});
+    }
+    if (e.f == 15) impact(e, END_GOAL_WORD, 0, {e.toX, e.toY - 55});
+    if (e.f >= e.fRemove) e.removeEff();
+}
+
+void paintGoal(Effect_Skill& e, mGraphics& g) {
+    if (e.fraImgEff) e.fraImgEff->drawFrame(e.f % frameCount(e.fraImgEff), e.x, e.y, 0, kCentre, g);
+    if (e.fraImgSubEff) e.fraImgSubEff->drawFrame(0, e.toX, e.toY, 0, kCentre, g);
+}
+
+}  // namespace
+
+namespace technique {
+
+EffectThen setUpKabuki(Effect_Skill& e) {
+    e.numNextFrame = 2;
+    e.fRemove = 15;
+    e.x += e.Dir == MainObject::DIR_LEFT ? -20 : 20;
+    e.fraImgEff = std::make_shared<FrameImage>(427, 4);
+    return EffectThen::Frame;
+}
+
+void paintKabuki(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff || e.f < 0) return;
+    const int step = std::max<int>(1, e.numNextFrame);
+    e.fraImgEff->drawFrame(e.f / step % frameCount(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
+}
+
+}  // namespace technique
+
+void registerTechniqueRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_AIRBLADE, "EFF_AIRBLADE", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_FINGERGUN, "EFF_FINGERGUN", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_DOOR, "EFF_DOOR", &setUpDoor, &capped<stepDoor>, &paintDoor},
+        {EFF_DOOR_L2, "EFF_DOOR_L2", &setUpDoor, &capped<stepDoorL2>, &paintDoorL2},
+        {EFF_XA_PHONG, "EFF_XA_PHONG", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_XA_PHONG_L2, "EFF_XA_PHONG_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_SOI, "EFF_SOI", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_SOI_L2, "EFF_SOI_L2", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_HUOU, "EFF_HUOU", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_HUOU_L2, "EFF_HUOU_L2", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_GOAL, "EFF_GOAL", &setUpGoal, &capped<stepGoal>, &paintGoal},
+    };
+    registry.skills.add(rows);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "effects/EffectRegistry.h"
+
+class Effect_Skill;
+class mGraphics;
+
+// The martial-art techniques: the air blade and the finger shot, the two doors, the sand-blade
+// storms, the wolf fangs, the rain of blows and the goal kick.
+void registerTechniqueRows(EffectRegistry& registry);
+
+// The kabuki's set-up and drawing; its blows are the octopus's, so its row stands with the
+// harbour bosses'.
+namespace technique {
+
+EffectThen setUpKabuki(Effect_Skill& e);
+void paintKabuki(Effect_Skill& e, mGraphics& g);
+
+}  // namespace technique
