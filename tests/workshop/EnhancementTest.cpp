@@ -26,6 +26,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/UpgradeMessages.h"
 #include "world/Player.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace {
 
@@ -94,21 +95,9 @@ protected:
         s.cmdBovao->perform();
     }
     // The bodies sent on that command since the last clear.
-    std::vector<std::string> sentOn(int8_t command) const {
-        std::vector<std::string> out;
-        const auto all = requests.sent();
-        for (size_t i = mark_; i < all.size(); ++i) {
-            if (all[i].command == command) out.push_back(hexOf(all[i].body));
-        }
-        return out;
-    }
+    std::vector<std::string> sentOn(int8_t command) const { return workshoptest::sentSince(requests, mark_, command); }
     void clearSent() { mark_ = requests.sent().size(); }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
 
     // The frames a merge step takes with slots 1 to 4 filled: one slot flies every 5 frames,

@@ -26,6 +26,7 @@
 #include "workshop/SplitScreen.h"
 #include "world/CharMessages.h"
 #include "world/Player.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace {
 
@@ -105,21 +106,9 @@ protected:
 
     static SF& fruit() { return *SF::instance; }
     static void openFruit() { deliver(kFruit, Wire().b(FM::RE_FRUIT_SKILL_OPEN)); }
-    std::vector<std::string> sentOn(int8_t command) const {
-        std::vector<std::string> out;
-        const auto all = requests.sent();
-        for (size_t i = mark_; i < all.size(); ++i) {
-            if (all[i].command == command) out.push_back(hexOf(all[i].body));
-        }
-        return out;
-    }
+    std::vector<std::string> sentOn(int8_t command) const { return workshoptest::sentSince(requests, mark_, command); }
     void clearSent() { mark_ = requests.sent().size(); }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     // Frames until the step is back at 0; a sequence that never ends fails the case.
     int runToIdle(const ScreenUpgrade& s, std::vector<int>* steps = nullptr) {
         int frames = 0;

@@ -17,6 +17,7 @@
 #include "workshop/MsgUpdateHeart.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/UpgradeMessages.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace {
 
@@ -68,12 +69,7 @@ protected:
         }
         return out;
     }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
 
     std::shared_ptr<Wearer> wearer;
 

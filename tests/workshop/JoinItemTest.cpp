@@ -23,6 +23,7 @@
 #include "workshop/JoinMessages.h"
 #include "workshop/ScreenJoinItem.h"
 #include "workshop/WorkshopSubsystem.h"
+#include "workshop/WorkshopTestSupport.h"
 
 // The item join screen driven through the real dispatcher: the split message's join type
 // opens a recipe, the player sets the count and joins, the result plays the ingredients'
@@ -105,12 +106,7 @@ protected:
         }
         return out;
     }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     static std::vector<std::string> captions() {
         std::vector<std::string> out;
         for (const auto& c : screen().cmdList) out.push_back(c->caption);

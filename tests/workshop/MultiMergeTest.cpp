@@ -26,6 +26,7 @@
 #include "workshop/UpgradeMessages.h"
 #include "workshop/WorkshopSubsystem.h"
 #include "world/Player.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace {
 
@@ -95,12 +96,7 @@ protected:
         }
         return out;
     }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     static std::vector<bool> painted() {
         std::vector<bool> out;
         for (size_t i = 0; i + 1 < SU::mItemUpgrade.size(); ++i) out.push_back(SU::mItemUpgrade[i]->isPaint);

@@ -27,6 +27,7 @@
 #include "workshop/SkinMessages.h"
 #include "workshop/SkinUpgradeScreen.h"
 #include "world/Player.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace {
 
@@ -158,21 +159,9 @@ protected:
         place(P, kEmber, 10, 2);
         place(P, kMoss, 15, 3);
     }
-    std::vector<std::string> sent() const {
-        std::vector<std::string> out;
-        const auto all = requests.sent();
-        for (size_t i = mark_; i < all.size(); ++i) {
-            if (all[i].command == kSkin) out.push_back(hexOf(all[i].body));
-        }
-        return out;
-    }
+    std::vector<std::string> sent() const { return workshoptest::sentSince(requests, mark_, kSkin); }
     void clearSent() { mark_ = requests.sent().size(); }
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     // Frames until the running sequence is back at step 0; -1 when it never gets there.
     int runToRest() {
         for (int frames = 1; frames <= 400; ++frames) {

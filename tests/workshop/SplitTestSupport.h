@@ -23,6 +23,7 @@
 #include "workshop/SplitMessages.h"
 #include "workshop/SplitScreen.h"
 #include "world/Player.h"
+#include "workshop/WorkshopTestSupport.h"
 
 namespace splittest {
 
@@ -122,23 +123,11 @@ protected:
     }
     static SS& screen() { return *SS::instance; }
 
-    std::vector<std::string> sentOn(int8_t command) const {
-        std::vector<std::string> out;
-        const auto all = requests.sent();
-        for (size_t i = mark_; i < all.size(); ++i) {
-            if (all[i].command == command) out.push_back(hexOf(all[i].body));
-        }
-        return out;
-    }
+    std::vector<std::string> sentOn(int8_t command) const { return workshoptest::sentSince(requests, mark_, command); }
     size_t sentCount() const { return requests.sent().size() - mark_; }
     void clearSent() { mark_ = requests.sent().size(); }
 
-    static std::string dialogText() {
-        std::string out;
-        if (!GameCanvas::currentDialog) return out;
-        for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
+    static std::string dialogText() { return workshoptest::dialogText(); }
     static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
 
     // Ticks until the screen's step is back to 0; false when it never gets there.
