@@ -26,17 +26,6 @@ constexpr int EFF_ALLEYCAT_1 = 99;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
 
-std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
-}
-int countOf(const std::shared_ptr<FrameImage>& img) { return img ? std::max(1, img->nFrame) : 1; }
-void draw(const std::shared_ptr<FrameImage>& img, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (img) img->drawFrame(frame, x, y, trans, anchor, g);
-}
-// Ahead of the attacker: one rule counts Dir 2 as right, the other anything but 0.
-int aheadIfRight(const Effect_Skill& e, int d) { return e.Dir == MainObject::DIR_RIGHT ? d : -d; }
-int aheadIfNotLeft(const Effect_Skill& e, int d) { return e.Dir != MainObject::DIR_LEFT ? d : -d; }
 void forward(Effect_Skill& e, int d) { e.x += aheadIfNotLeft(e, d); }
 int upperClaw(const Effect_Skill& e) {
     return e.Dir == MainObject::DIR_RIGHT ? mGraphics::TRANS_ROT180 : mGraphics::TRANS_MIRROR_ROT180;
@@ -45,7 +34,7 @@ Spot targetPoint(const Effect_Skill& e) { return {e.toX, e.toY}; }
 void shakeAll(const Effect_Skill& e) { addVir(e, 3, 5, 10, false); }
 void standardFrame(Effect_Skill& e, mGraphics& g) {
     const int next = std::max<int>(1, e.numNextFrame);
-    draw(e.fraImgEff, (std::max(0, e.f) / next) % countOf(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
+    draw(e.fraImgEff, (std::max(0, e.f) / next) % frameCount(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
 }
 
 // ---- the club, the cadet's jab and the alley cat's claws: short scripts of their own ----
@@ -232,7 +221,7 @@ void paintTumbler1(Effect_Skill& e, mGraphics& g) {
     for (const auto& b : e.VecEff) {
         if (!b) continue;
         const auto& img = b->frame == 1 ? e.fraImgSubEff : e.fraImgEff;
-        draw(img, std::max(0, e.f) % countOf(img), b->x, b->y, e.Dir, kCentre, g);
+        draw(img, std::max(0, e.f) % frameCount(img), b->x, b->y, e.Dir, kCentre, g);
     }
 }
 
@@ -249,10 +238,10 @@ void paintTumbler2(Effect_Skill& e, mGraphics& g) {
     if (!valid(a) || a->isDie) return;
     const int y = a->y - a->dy;
     if (e.f >= 0 && e.f <= 4) {
-        draw(e.fraImgSubEff, e.f % countOf(e.fraImgSubEff), a->x, y, mGraphics::TRANS_NONE, kBottom, g);
+        draw(e.fraImgSubEff, e.f % frameCount(e.fraImgSubEff), a->x, y, mGraphics::TRANS_NONE, kBottom, g);
     }
     if (e.f >= 10 && e.f <= 14) {
-        draw(e.fraImgEff, e.f % countOf(e.fraImgEff), a->x, y, mGraphics::TRANS_NONE, kBottom, g);
+        draw(e.fraImgEff, e.f % frameCount(e.fraImgEff), a->x, y, mGraphics::TRANS_NONE, kBottom, g);
     }
 }
 
@@ -299,10 +288,10 @@ EffectThen setUpHypnotist(Effect_Skill& e) {
 void paintHypnotist(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f <= 3) draw(e.fraImgSub2Eff, e.f, e.x, e.y, e.Dir, kCentre, g);
     for (const auto& r : e.VecEff) {
-        if (r) draw(e.fraImgEff, r->f % countOf(e.fraImgEff), r->x, r->y, e.Dir, kCentre, g);
+        if (r) draw(e.fraImgEff, r->f % frameCount(e.fraImgEff), r->x, r->y, e.Dir, kCentre, g);
     }
     for (const auto& s : e.VecSubEff) {
-        if (s) draw(e.fraImgSubEff, (s->frame + s->f) % countOf(e.fraImgSubEff), s->x, s->y, e.Dir, kCentre, g);
+        if (s) draw(e.fraImgSubEff, (s->frame + s->f) % frameCount(e.fraImgSubEff), s->x, s->y, e.Dir, kCentre, g);
     }
 }
 
@@ -364,7 +353,7 @@ void paintGlutton1(Effect_Skill& e, mGraphics& g) {
     for (const auto& m : e.VecEff) {
         if (!m) continue;
         if (m->frame == 1) {
-            draw(e.fraImgSubEff, (m->f / 2) % countOf(e.fraImgSubEff), m->x, m->y, e.Dir, kBottom, g);
+            draw(e.fraImgSubEff, (m->f / 2) % frameCount(e.fraImgSubEff), m->x, m->y, e.Dir, kBottom, g);
         } else {
             draw(e.fraImgEff, 0, m->x, m->y, e.Dir, kBottom, g);
         }
@@ -454,7 +443,7 @@ void paintAgent3_2(Effect_Skill& e, mGraphics& g) {
         if (!m || !valid(m->obj) || m->obj->isDie) continue;
         const auto& o = *m->obj;
         if (m->frame == 1) {
-            draw(e.fraImgSubEff, (m->f / 2) % countOf(e.fraImgSubEff), o.x, o.y - o.hOne / 2 + 5, m->dis, kBottom, g);
+            draw(e.fraImgSubEff, (m->f / 2) % frameCount(e.fraImgSubEff), o.x, o.y - o.hOne / 2 + 5, m->dis, kBottom, g);
         } else {
             draw(e.fraImgEff, 2, o.x, o.y - o.hOne / 2, m->dis, kCentre, g);
         }

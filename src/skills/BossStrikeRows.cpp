@@ -74,7 +74,6 @@ constexpr int END_FALCON_1 = 118;
 // A screen shake timer at or above 100 is the long rumble of a heavy boss.
 constexpr int kRumble = 105;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 Spot groundOf(const MainObject& o) { return {o.x, o.y}; }
 // Cells a crater or a scorch mark may be left on.

@@ -28,20 +28,10 @@ constexpr int EFF_MON_28 = 153;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
 
-std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
-}
-int countOf(const std::shared_ptr<FrameImage>& img) { return img ? std::max(1, img->nFrame) : 1; }
-void draw(const std::shared_ptr<FrameImage>& img, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (img) img->drawFrame(frame, x, y, trans, anchor, g);
-}
-int aheadIfRight(const Effect_Skill& e, int d) { return e.Dir == MainObject::DIR_RIGHT ? d : -d; }
-int aheadIfNotLeft(const Effect_Skill& e, int d) { return e.Dir != MainObject::DIR_LEFT ? d : -d; }
 void shakeAll(const Effect_Skill& e) { addVir(e, 3, 5, 10, false); }
 void standardFrame(Effect_Skill& e, mGraphics& g) {
     const int next = std::max<int>(1, e.numNextFrame);
-    draw(e.fraImgEff, (std::max(0, e.f) / next) % countOf(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
+    draw(e.fraImgEff, (std::max(0, e.f) / next) % frameCount(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
 }
 
 void ironcladStance(Effect_Skill& e) {
@@ -112,7 +102,7 @@ void paintThrownBall(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f <= 3) {
         draw(e.fraImgEff, e.f / 2, e.x, e.y, e.Dir, kBottom, g);
     } else if (e.f > 3) {
-        draw(e.fraImgSubEff, e.f % countOf(e.fraImgSubEff), e.x, e.y, e.Dir, kBottom, g);
+        draw(e.fraImgSubEff, e.f % frameCount(e.fraImgSubEff), e.x, e.y, e.Dir, kBottom, g);
     }
 }
 
@@ -162,7 +152,7 @@ void paintTonfa2(Effect_Skill& e, mGraphics& g) {
     for (const auto& h : e.VecEff) {
         if (!h) continue;
         const int per = std::max(1, h->dis);
-        draw(e.fraImgEff, (h->frame + std::max(0, e.f) / per) % countOf(e.fraImgEff), h->x, h->y, e.Dir, kCentre, g);
+        draw(e.fraImgEff, (h->frame + std::max(0, e.f) / per) % frameCount(e.fraImgEff), h->x, h->y, e.Dir, kCentre, g);
     }
 }
 
@@ -232,7 +222,7 @@ EffectThen setUpOcto2(Effect_Skill& e) {
 void paintStones(Effect_Skill& e, mGraphics& g) {
     const bool blocks = e.typeEffect >= EFF_MON_26 && e.typeEffect <= EFF_MON_28;
     const int f = std::max(0, e.f);
-    const int frame = blocks ? 3 * e.frame + (f / 2) % 2 : f % countOf(e.fraImgEff);
+    const int frame = blocks ? 3 * e.frame + (f / 2) % 2 : f % frameCount(e.fraImgEff);
     for (const auto& s : e.VecEff) {
         if (s) draw(e.fraImgEff, frame, s->x, s->y, e.Dir, kCentre, g);
     }

@@ -103,9 +103,6 @@ void holdCamera(const Effect_Skill& e, bool held) {
     if (isLocal(attacker(e))) GameScreen::isMoveCamEff = held;
 }
 
-void draw(const std::shared_ptr<FrameImage>& sheet, int frame, int px, int py, int trans, int anchor, mGraphics& g) {
-    if (sheet) sheet->drawFrame(frame, px, py, trans, anchor, g);
-}
 void drawFist(Effect_Skill& e, const MainObject& a, mGraphics& g) {
     draw(e.fraImgEff, 2, a.x + 16 * facing(e), a.y - a.hOne / 2 + 2, e.Dir, kCentre, g);
 }

@@ -42,7 +42,6 @@ constexpr int kMilli = 1000;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 int perColumn(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->maxNumFrame) : 1; }
 
 bool presentAndAlive(const std::shared_ptr<MainObject>& o) {

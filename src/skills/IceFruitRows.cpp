@@ -45,7 +45,6 @@ const std::vector<int> kFieldFrames = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 
 void paintFlecks(const Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgSub3Eff) return;

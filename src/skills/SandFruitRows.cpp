@@ -25,7 +25,6 @@ constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The second-level blade's streak keeps its marks in tenths of a pixel.
 constexpr int kTenths = 10;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 
 // ---- the sand blade ----
 

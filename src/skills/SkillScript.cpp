@@ -4,6 +4,7 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
@@ -118,6 +119,20 @@ void playBeats(Effect_Skill& e, std::span<const Beat> beats) {
         if (b.frame == e.f && b.act) b.act(e);
     }
 }
+
+std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
+std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH) {
+    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
+}
+
+int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
+
+void draw(const std::shared_ptr<FrameImage>& sheet, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
+    if (sheet) sheet->drawFrame(frame, x, y, trans, anchor, g);
+}
+
+int aheadIfRight(const Effect_Skill& e, int d) { return e.Dir == MainObject::DIR_RIGHT ? d : -d; }
+int aheadIfNotLeft(const Effect_Skill& e, int d) { return e.Dir != MainObject::DIR_LEFT ? d : -d; }
 
 int at(std::span<const int> table, int index, int fallback) {
     if (index < 0 || static_cast<size_t>(index) >= table.size()) return fallback;

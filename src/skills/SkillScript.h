@@ -8,8 +8,10 @@
 #include "base/mVector.h"
 
 class Effect_Skill;
+class FrameImage;
 class MainObject;
 class Point;
+class mGraphics;
 
 // The small kit the class skills are written in: who is there, where the fist and the chest
 // are, impacts, sounds, knocks and shakes, particle lists that age out, rings of points, and
@@ -92,6 +94,17 @@ struct Beat {
 };
 // Plays the beats of the effect's current frame, in table order.
 void playBeats(Effect_Skill& e, std::span<const Beat> beats);
+
+// Sheets of the effect pictures: a strip of w x h frames, with the low-graphics size beside.
+std::shared_ptr<FrameImage> sheet(int id, int w, int h);
+std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH);
+// A sheet's frame count, 1 until its picture has come, so a modulo is always defined.
+int frameCount(const std::shared_ptr<FrameImage>& sheet);
+// A frame of the sheet when it is there; nothing before its picture comes.
+void draw(const std::shared_ptr<FrameImage>& sheet, int frame, int x, int y, int trans, int anchor, mGraphics& g);
+// d ahead of the effect's facing: one rule counts Dir 2 as right, the other anything but 0.
+int aheadIfRight(const Effect_Skill& e, int d);
+int aheadIfNotLeft(const Effect_Skill& e, int d);
 
 // A table read by frame or age: out of range gives `fallback`, never a stray read.
 int at(std::span<const int> table, int index, int fallback = 0);

@@ -49,7 +49,6 @@ constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The snowfall shows only the top of the pillar picture.
 constexpr int kSnowRows = 62;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 
 void strip(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
     if (sheet) sheet->drawFrame(idx, x, y, trans, anchor, g);

@@ -48,7 +48,6 @@ constexpr int END_GOAL_WORD = 178;
 constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
-int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 int mirrorWhenRight(const Effect_Skill& e) {
     return e.Dir == MainObject::DIR_RIGHT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE;
 }
