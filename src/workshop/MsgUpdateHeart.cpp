@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kEnglish = 1;
 
 void runOf(std::vector<int>& out, int frame, int times) { out.insert(out.end(), static_cast<size_t>(times), frame); }
 
@@ -157,17 +156,7 @@ void MsgUpdateHeart::update() {
         createEff(10, 0, x + w / 2, y + h / 2 + 5, 0);
     }
     if (playHeart == FRAME_RESULT) {
-        const bool en = GameCanvas::language == kEnglish;
-        if (Step == 17) {
-            mSound::playSound(29, mSound::volumeSound);
-            createEff(79, en ? 3 : 1, cx, cy, 0);
-            createEff(77, 0, cx, cy, 0);
-        } else if (Step == 16) {
-            mSound::playSound(28, mSound::volumeSound);
-            createEff(79, en ? 2 : 0, cx, cy, 0);
-            createEff(76, 0, cx, cy, 0);
-            createEff(53, 0, cx, cy, 0);
-        }
+        if (Step == 16 || Step == 17) markResult(Step == 16, cx, cy);
     }
 }
 

@@ -708,6 +708,19 @@ void ScreenUpgrade::createEff(int type, int subtype, int xs, int ys, int time) {
     vecEff.addElement(e);
 }
 
+void ScreenUpgrade::markResult(bool success, int x, int y, int sparkX, int sparkY) {
+    if (success) {
+        mSound::playSound(28, mSound::volumeSound);
+        createEff(79, english() ? 2 : 0, x, y, 0);
+        createEff(76, 0, x, y, 0);
+        createEff(53, 0, sparkX, sparkY, 0);
+    } else {
+        mSound::playSound(29, mSound::volumeSound);
+        createEff(79, english() ? 3 : 1, x, y, 0);
+        createEff(77, 0, x, y, 0);
+    }
+}
+
 void ScreenUpgrade::paintEff(mGraphics& g, int level) {
     for (const auto& v : vecEff) {
         const auto e = std::dynamic_pointer_cast<MainEffect>(v);
@@ -765,16 +778,7 @@ void ScreenUpgrade::setStep() {
         }
         if (indexStep >= n && tickStep >= tickStop) {
             const int tx = slotCentreX(target), ty = slotCentreY(target);
-            if (Step == 1) {
-                mSound::playSound(28, mSound::volumeSound);
-                createEff(79, english() ? 2 : 0, tx, ty, 0);
-                createEff(76, 0, tx, ty, 0);
-                createEff(53, 0, slotCentreX(0), slotCentreY(0), 0);
-            } else {
-                mSound::playSound(29, mSound::volumeSound);
-                createEff(79, english() ? 3 : 1, tx, ty, 0);
-                createEff(77, 0, tx, ty, 0);
-            }
+            markResult(Step == 1, tx, ty, slotCentreX(0), slotCentreY(0));
             Step = 3;
             tickStep = 0;
             tickStop = 20;
@@ -877,16 +881,7 @@ void ScreenUpgrade::updateKHAM() {
         if (++tickStep < tickStop) return;
         const int cx = slotCentreX(0), cy = slotCentreY(0);
         if (typeRebuild == 8 || typeRebuild == 9 || typeRebuild == 13) {
-            if (Step == 1) {
-                mSound::playSound(28, mSound::volumeSound);
-                createEff(79, english() ? 2 : 0, cx, cy, 0);
-                createEff(76, 0, cx, cy, 0);
-                createEff(53, 0, cx, cy, 0);
-            } else {
-                mSound::playSound(29, mSound::volumeSound);
-                createEff(79, english() ? 3 : 1, cx, cy, 0);
-                createEff(77, 0, cx, cy, 0);
-            }
+            markResult(Step == 1, cx, cy);
         } else {
             mSound::playSound(26, mSound::volumeSound);
             createEff(53, 0, cx, cy, 0);

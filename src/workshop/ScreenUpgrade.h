@@ -222,6 +222,10 @@ public:
     void updateEff();
     void createEff(int type, int subtype, int x, int y, int xto, int yto);
     void createEff(int type, int subtype, int x, int y, int time);
+    // The result stamp at (x, y) with its sound: on success its glow and a sparkle at
+    // (sparkX, sparkY), on failure the failed ring.
+    void markResult(bool success, int x, int y, int sparkX, int sparkY);
+    void markResult(bool success, int x, int y) { markResult(success, x, y, x, y); }
     // The socket sequence.
     void updateKHAM();
     void setInfo_money(int valueTile, int valueMonney_1, int valueMonney_2, int valueMonney_3);

@@ -23,11 +23,9 @@ namespace {
 using WR = WorkshopRequests;
 
 constexpr int kTitlePlate = 0xD8BA89;
-constexpr int kEnglish = 1;
 // Base wait between the put-backs and the automatic repeat, in milliseconds.
 constexpr double kRepeatDelay = 800.0;
 
-bool english() { return GameCanvas::language == kEnglish; }
 
 void drawText(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, int x, int y, int align) {
     if (font) font->drawString(g, s, x, y, align);
@@ -397,16 +395,7 @@ void SkinUpgradeScreen::setStep() {
         }
         if (indexStep >= n && tickStep >= tickStop) {
             const int cx = slotCentreX(0), cy = slotCentreY(0);
-            if (Step == 2) {
-                mSound::playSound(29, mSound::volumeSound);
-                createEff(79, english() ? 3 : 1, cx, cy, 0);
-                createEff(77, 0, cx, cy, 0);
-            } else {
-                mSound::playSound(28, mSound::volumeSound);
-                createEff(79, english() ? 2 : 0, cx, cy, 0);
-                createEff(76, 0, cx, cy, 0);
-                createEff(53, 0, cx, cy, 0);
-            }
+            markResult(Step != 2, cx, cy);
             tickStop = 20;
             Step = 3;
             tickStep = 0;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int8_t kEquip = 3;
 constexpr int8_t kPotion = 4;
-constexpr int kEnglish = 1;
 // The transfer arrow's region in its picture.
 constexpr int kArrowX = 20, kArrowW = 33, kArrowH = 14;
 // Frames of the closing pause before the server's text.
@@ -44,7 +43,6 @@ constexpr int kMaxCount = 32767;
 
 using WR = WorkshopRequests;
 
-bool english() { return GameCanvas::language == kEnglish; }
 
 bool sameItem(const std::shared_ptr<MainItem>& a, const std::shared_ptr<MainItem>& b) {
     return a && b && a->ID == b->ID && a->typeObject == b->typeObject;
@@ -615,9 +613,7 @@ void SplitScreen::updateSplit() {
 
 void SplitScreen::startFailure(int slotIndex) {
     const int cx = slotCentreX(slotIndex), cy = slotCentreY(slotIndex);
-    mSound::playSound(29, mSound::volumeSound);
-    createEff(79, english() ? 3 : 1, cx, cy, 0);
-    createEff(77, 0, cx, cy, 0);
+    markResult(false, cx, cy);
     if (const auto main = slot(0)) main->isRemove = false;
     if (const auto second = slot(1)) second->isRemove = false;
     Step = 2;
