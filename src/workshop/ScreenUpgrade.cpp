@@ -708,6 +708,21 @@ void ScreenUpgrade::createEff(int type, int subtype, int xs, int ys, int time) {
     vecEff.addElement(e);
 }
 
+void ScreenUpgrade::holdResult() {
+    Step = 3;
+    tickStep = 0;
+    tickStop = 20;
+}
+
+bool ScreenUpgrade::restAfterHold() {
+    if (++tickStep < tickStop) return false;
+    Step = 0;
+    tickStep = 0;
+    tickStop = 0;
+    indexStep = 1;
+    return true;
+}
+
 void ScreenUpgrade::markResult(bool success, int x, int y, int sparkX, int sparkY) {
     if (success) {
         mSound::playSound(28, mSound::volumeSound);
@@ -779,18 +794,11 @@ void ScreenUpgrade::setStep() {
         if (indexStep >= n && tickStep >= tickStop) {
             const int tx = slotCentreX(target), ty = slotCentreY(target);
             markResult(Step == 1, tx, ty, slotCentreX(0), slotCentreY(0));
-            Step = 3;
-            tickStep = 0;
-            tickStop = 20;
+            holdResult();
         }
         return;
     }
-    if (Step != 3) return;
-    if (++tickStep < tickStop) return;
-    Step = 0;
-    tickStep = 0;
-    indexStep = 1;
-    tickStop = 0;
+    if (Step != 3 || !restAfterHold()) return;
     bool goesOn = false;
     if (typeRebuild == KIND_UPGRADE && isClickUpgradeItemToSucess) {
         if (isUpgradeItemSucess) {

@@ -226,6 +226,10 @@ public:
     // (sparkX, sparkY), on failure the failed ring.
     void markResult(bool success, int x, int y, int sparkX, int sparkY);
     void markResult(bool success, int x, int y) { markResult(success, x, y, x, y); }
+    // The merge sequence's end: the stamp holds 20 frames at step 3, then the counters rest;
+    // true on the frame they do.
+    void holdResult();
+    bool restAfterHold();
     // The socket sequence.
     void updateKHAM();
     void setInfo_money(int valueTile, int valueMonney_1, int valueMonney_2, int valueMonney_3);

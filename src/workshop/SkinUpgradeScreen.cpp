@@ -396,18 +396,11 @@ void SkinUpgradeScreen::setStep() {
         if (indexStep >= n && tickStep >= tickStop) {
             const int cx = slotCentreX(0), cy = slotCentreY(0);
             markResult(Step != 2, cx, cy);
-            tickStop = 20;
-            Step = 3;
-            tickStep = 0;
+            holdResult();
         }
         return;
     }
-    if (Step != 3) return;
-    if (++tickStep < tickStop) return;
-    Step = 0;
-    tickStep = 0;
-    tickStop = 0;
-    indexStep = 1;
+    if (Step != 3 || !restAfterHold()) return;
     if (!isContinueUpgradeSkin) GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
     if (const auto costume = slot(0)) WR::Upgrade_Skin(1, costume->typeObject, costume->ID, 0, 1);
     if (!isContinueUpgradeSkin) {
