@@ -148,6 +148,33 @@ void ageAll(Particles& list, int maxAge) {
     }
 }
 
+constexpr int FOOT = mGraphics::HCENTER | mGraphics::BOTTOM;
+constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
+int framesOf(const FrameImage& img) { return std::max(1, img.nFrame); }
+
+// Four copies of a quarter picture meeting at the point make one whole burst.
+void quadBurst(const FrameImage& img, const Point& p, mGraphics& g) {
+    static const int kCopies[4][2] = {
+        {mGraphics::TRANS_NONE, mGraphics::RIGHT | mGraphics::BOTTOM},
+        {mGraphics::TRANS_MIRROR, mGraphics::LEFT | mGraphics::BOTTOM},
+        {mGraphics::TRANS_MIRROR_ROT180, mGraphics::RIGHT | mGraphics::TOP},
+        {mGraphics::TRANS_ROT180, mGraphics::LEFT | mGraphics::TOP},
+    };
+    const int k = p.frame + (std::max(0, p.f) / 3) % 2;
+    if (k < 0 || k >= img.nFrame) return;
+    auto& sheet = const_cast<FrameImage&>(img);
+    for (const auto& c : kCopies) sheet.drawFrame(k, p.x, p.y, c[0], c[1], g);
+}
+
+// A glow on the caster's middle, turning with the game tick.
+void paintGlow(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (!a || !e.fraImgEff) return;
+    const int frame = (MotherCanvas::gameTick / std::max<int>(1, e.numNextFrame)) % framesOf(*e.fraImgEff);
+    const Spot m = mid(*a);
+    e.fraImgEff->drawFrame(frame, m.x, m.y, e.Dir, CENTRE, g);
+}
+
 // ---- the phalanx: a standing guard, and a leap that falls on the target ----
 
 EffectThen setUpPhalanx1(Effect_Skill& e) {
@@ -184,25 +211,29 @@ void paintPhalanx1(Effect_Skill& e, mGraphics& g) {
         }
     }
     if (!e.fraImgSubEff) return;
-    // Four copies meeting at the point: a shield wall seen from every side.
-    static const int kCopies[4][2] = {
-        {mGraphics::TRANS_NONE, mGraphics::RIGHT | mGraphics::BOTTOM},
-        {mGraphics::TRANS_MIRROR, mGraphics::LEFT | mGraphics::BOTTOM},
-        {mGraphics::TRANS_MIRROR_ROT180, mGraphics::RIGHT | mGraphics::TOP},
-        {mGraphics::TRANS_ROT180, mGraphics::LEFT | mGraphics::TOP},
-    };
+    // A shield wall seen from every side.
     for (const auto& p : e.VecEff) {
-        if (!p) continue;
-        const int k = p->frame + (p->f / 3) % 2;
-        if (k < 0 || k >= e.fraImgSubEff->nFrame) continue;
-        for (const auto& c : kCopies) e.fraImgSubEff->drawFrame(k, p->x, p->y, c[0], c[1], g);
+        if (p) quadBurst(*e.fraImgSubEff, *p, g);
     }
 }
 
 EffectThen setUpPhalanx2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 22;
+    e.fraImgEff = std::make_shared<FrameImage>(76, 32, 70);
+    e.fraImgSubEff = std::make_shared<FrameImage>(129, 40, 80);
     return EffectThen::Frame;
+}
+
+// The take-off at the effect's point, then the fall on the caster, both lifted with it.
+void paintPhalanx2(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (!a) return;
+    if (e.f >= 0 && e.f <= 5 && e.fraImgEff) {
+        e.fraImgEff->drawFrame(e.f % framesOf(*e.fraImgEff), e.x, e.y - a->dy, e.Dir, FOOT, g);
+    } else if (e.f >= 13 && e.f <= 18 && e.fraImgSubEff) {
+        e.fraImgSubEff->drawFrame(e.f % framesOf(*e.fraImgSubEff), a->x, a->y - a->dy, e.Dir, FOOT, g);
+    }
 }
 
 void stepPhalanx2(Effect_Skill& e) {
@@ -263,7 +294,19 @@ void paintGargoyle1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpGargoyle2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 30;
+    e.fraImgEff = std::make_shared<FrameImage>(174, 40, 40);
+    e.fraImgSubEff = std::make_shared<FrameImage>(26, 40, 40);
     return EffectThen::Frame;
+}
+
+void paintGargoyle2(Effect_Skill& e, mGraphics& g) {
+    if (e.f >= 0 && e.f <= 3 && e.fraImgSubEff) {
+        e.fraImgSubEff->drawFrame((e.f / 2) % framesOf(*e.fraImgSubEff), e.x, e.y, e.Dir, CENTRE, g);
+    }
+    if (!e.fraImgEff) return;
+    for (const auto& p : e.VecEff) {
+        if (p) e.fraImgEff->drawFrame((std::max(0, p->f) / 2) % framesOf(*e.fraImgEff), p->x, p->y, e.Dir, FOOT, g);
+    }
 }
 
 void crackRing(Effect_Skill& e, int count, int first, int step, int rx, int ry) {
@@ -326,11 +369,28 @@ void stepDrain(Effect_Skill& e) {
 EffectThen setUpAreaBurst(Effect_Skill& e) {
     takeArea(e);
     e.levelPaint = -1;
+    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
     if (e.typeEffect == EFF_MONSTER_NEM_BOOM_1) {
         faceTheEffectsWay(e);
         atMiddle(e);
+        e.numNextFrame = 3;
+        e.fraImgEff = std::make_shared<FrameImage>(181, 47, 63, 38, 51);
     }
     return EffectThen::Frame;
+}
+
+// Every position bursts; the field's own bursts have a dark core.
+void paintAreaBurst(Effect_Skill& e, mGraphics& g) {
+    const bool bomb = e.typeEffect == EFF_MONSTER_NEM_BOOM_1;
+    if (bomb) paintGlow(e, g);
+    if (!e.fraImgSubEff) return;
+    for (const auto& p : e.VecSubEff) {
+        if (!p) continue;
+        quadBurst(*e.fraImgSubEff, *p, g);
+        if (bomb) continue;
+        g.setColor(0x000000);
+        g.fillRect(p->x - 1, p->y - 1, 3, 3);
+    }
 }
 
 void stepAreaBurst(Effect_Skill& e) {
@@ -340,7 +400,18 @@ void stepAreaBurst(Effect_Skill& e) {
 
 EffectThen setUpQuake(Effect_Skill& e) {
     takeArea(e);
+    e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
+    e.fraImgSubEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
     return EffectThen::Frame;
+}
+
+void paintQuake(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.VecSubEff) {
+        if (!p) continue;
+        const int age = std::max(0, p->f) / 2;
+        if (e.fraImgEff) e.fraImgEff->drawFrame(age % framesOf(*e.fraImgEff), p->x, p->y, e.Dir, FOOT, g);
+        if (e.fraImgSubEff) e.fraImgSubEff->drawFrame(age % framesOf(*e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
+    }
 }
 
 void stepQuake(Effect_Skill& e) {
@@ -371,7 +442,15 @@ EffectThen setUpWaveAhead(Effect_Skill& e) {
     faceTheEffectsWay(e);
     atMiddle(e);
     e.levelPaint = -1;
+    e.fraImgEff = std::make_shared<FrameImage>(175, 13, 11);
     return EffectThen::Frame;
+}
+
+void paintPuffs(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    for (const auto& p : e.VecSubEff) {
+        if (p) e.fraImgEff->drawFrame(p->frame, p->x, p->y, e.Dir, CENTRE, g);
+    }
 }
 
 void stepWaveAhead(Effect_Skill& e) {
@@ -440,6 +519,8 @@ void stepBlastsAhead(Effect_Skill& e) {
 EffectThen setUpGlow(Effect_Skill& e) {
     takeArea(e);
     atMiddle(e);
+    e.numNextFrame = 2;
+    e.fraImgEff = std::make_shared<FrameImage>(178, 70, 65);
     return EffectThen::Frame;
 }
 
@@ -448,29 +529,43 @@ void stepGlow(Effect_Skill& e) {
     if (overByTime(e)) e.removeEff();
 }
 
-// Frames the arc (rising at 24 px a frame, slowing by 4) takes to come back down to `toY`.
+// Ticks of the lob: the shortest flight past the first few whose fall, 4 px more each tick,
+// covers the drop below the caster less the lob's height; 5 when there is none.
 int arcFrames(int fromY, int toY) {
-    int y = fromY, vy = -24;
-    for (int n = 1; n <= 60; ++n) {
-        vy += 4;
-        y += vy;
-        if (vy > 0 && y >= toY) return n;
+    const int64_t c = int64_t{fromY} - toY - 84;
+    if (c >= 0) return 5;
+    int64_t fall = 0;
+    for (int k = 0; k <= 58; ++k) {
+        fall += k + 1;
+        if (c + 4 * fall >= 0) return 6 + k;
     }
-    return 60;
+    return 5;
 }
 
 EffectThen setUpArc(Effect_Skill& e) {
     const auto a = attacker(e);
     if (!a) return EffectThen::Frame;
-    e.x1000 = a->x * 1000;
-    e.y1000 = a->y - a->hOne / 2;
-    e.vy1000 = -24;
+    e.x = a->x;
+    e.y = a->y - a->hOne / 2;
+    e.x1000 = e.x * 1000;
+    e.y1000 = e.y;
     e.xplus = 4;
+    e.yplus = 6;
+    e.vy1000 = -e.xplus * e.yplus;
+    e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
     e.fRemove = arcFrames(e.y1000, e.toY);
     e.vx1000 = (e.toX - a->x) * 1000 / e.fRemove;
     e.fraImgSubEff = std::make_shared<FrameImage>(51, 9, 9);
     e.fraImgSub2Eff = std::make_shared<FrameImage>(52, 5, 5);
     return EffectThen::Frame;
+}
+
+void paintArc(Effect_Skill& e, mGraphics& g) {
+    if (e.f <= e.fRemove && e.fraImgEff) e.fraImgEff->drawFrame(1, e.x1000 / 1000, e.y1000, e.Dir, CENTRE, g);
+    for (const auto& p : e.VecEff) {
+        if (!p || !p->fraImgEff) continue;
+        p->fraImgEff->drawFrame((std::max(0, p->f) / 2) % framesOf(*p->fraImgEff), p->x, p->y, e.Dir, CENTRE, g);
+    }
 }
 
 void stepArc(Effect_Skill& e) {
@@ -498,11 +593,20 @@ void stepArc(Effect_Skill& e) {
 
 EffectThen setUpMines(Effect_Skill& e) {
     e.fRemove = 40;
+    e.fraImgEff = std::make_shared<FrameImage>(179, 54, 25);
     for (int i = 0; i < 5; ++i) {
         auto p = addParticle(e.VecEff, e.x, -CRes::random(30), 0, CRes::random_Am(3, 8), 0);
         p->frame = CRes::random(3);
     }
     return EffectThen::Frame;
+}
+
+void paintMines(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (!a || !e.fraImgEff) return;
+    for (const auto& p : e.VecEff) {
+        if (p) e.fraImgEff->drawFrame(p->frame, a->x, a->y + p->y, e.Dir, FOOT, g);
+    }
 }
 
 void stepMines(Effect_Skill& e) {
@@ -523,7 +627,15 @@ EffectThen setUpCharge(Effect_Skill& e) {
     takeArea(e);
     faceTheEffectsWay(e);
     atFeet(e);
+    e.fraImgEff = std::make_shared<FrameImage>(8, 40, 47);
     return EffectThen::Frame;
+}
+
+void paintDust(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    for (const auto& p : e.VecEff) {
+        if (p) e.fraImgEff->drawFrame(p->frame, p->x, p->y, e.Dir, FOOT, g);
+    }
 }
 
 void stepCharge(Effect_Skill& e) {
@@ -735,22 +847,22 @@ void registerChampionRows(EffectRegistry& registry) {
         {EFF_SANDLORD_1_L2, "EFF_SANDLORD_1_L2", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
         {EFF_SANDLORD_2_L2, "EFF_SANDLORD_2_L2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
         {EFF_SPARTAN_1, "EFF_SPARTAN_1", &setUpPhalanx1, &stepPhalanx1, &paintPhalanx1},
-        {EFF_SPARTAN_2, "EFF_SPARTAN_2", &setUpPhalanx2, &capped<stepPhalanx2>, nullptr},
+        {EFF_SPARTAN_2, "EFF_SPARTAN_2", &setUpPhalanx2, &capped<stepPhalanx2>, &paintPhalanx2},
         {EFF_GARGOYLE_1, "EFF_GARGOYLE_1", &setUpGargoyle1, &stepGargoyle1, &paintGargoyle1},
-        {EFF_GARGOYLE_2, "EFF_GARGOYLE_2", &setUpGargoyle2, &capped<stepGargoyle2>, nullptr},
+        {EFF_GARGOYLE_2, "EFF_GARGOYLE_2", &setUpGargoyle2, &capped<stepGargoyle2>, &paintGargoyle2},
         {EFF_NO_NANG_LUONG_1, "EFF_NO_NANG_LUONG_1", &setUpDrain, &stepDrain, nullptr},
-        {EFF_NO_NANG_LUONG_2, "EFF_NO_NANG_LUONG_2", &setUpAreaBurst, &stepAreaBurst, nullptr},
-        {EFF_NO_NANG_LUONG_3, "EFF_NO_NANG_LUONG_3", &setUpQuake, &capped<stepQuake>, nullptr},
-        {EFF_NO_THEO_HUONG_1, "EFF_NO_THEO_HUONG_1", &setUpWaveAhead, &stepWaveAhead, nullptr},
+        {EFF_NO_NANG_LUONG_2, "EFF_NO_NANG_LUONG_2", &setUpAreaBurst, &stepAreaBurst, &paintAreaBurst},
+        {EFF_NO_NANG_LUONG_3, "EFF_NO_NANG_LUONG_3", &setUpQuake, &capped<stepQuake>, &paintQuake},
+        {EFF_NO_THEO_HUONG_1, "EFF_NO_THEO_HUONG_1", &setUpWaveAhead, &stepWaveAhead, &paintPuffs},
         {EFF_NO_THEO_HUONG_2, "EFF_NO_THEO_HUONG_2", &setUpBlastsAhead, &capped<stepBlastsAhead>, nullptr},
-        {EFF_ARCANIST_1, "EFF_ARCANIST_1", &setUpGlow, &stepGlow, nullptr},
-        {EFF_ARCANIST_2, "EFF_ARCANIST_2", &setUpAreaBurst, &stepAreaBurst, nullptr},
-        {EFF_ARCANIST_3, "EFF_ARCANIST_3", &setUpArc, &capped<stepArc>, nullptr},
-        {EFF_DREADNOUGHT_1, "EFF_DREADNOUGHT_1", &setUpGlow, &stepGlow, nullptr},
-        {EFF_DREADNOUGHT_3, "EFF_DREADNOUGHT_3", &setUpMines, &capped<stepMines>, nullptr},
-        {EFF_MONSTER_CHAY_THANG_1, "EFF_MONSTER_CHAY_THANG_1", &setUpCharge, &stepCharge, nullptr},
+        {EFF_ARCANIST_1, "EFF_ARCANIST_1", &setUpGlow, &stepGlow, &paintGlow},
+        {EFF_ARCANIST_2, "EFF_ARCANIST_2", &setUpAreaBurst, &stepAreaBurst, &paintAreaBurst},
+        {EFF_ARCANIST_3, "EFF_ARCANIST_3", &setUpArc, &capped<stepArc>, &paintArc},
+        {EFF_DREADNOUGHT_1, "EFF_DREADNOUGHT_1", &setUpGlow, &stepGlow, &paintGlow},
+        {EFF_DREADNOUGHT_3, "EFF_DREADNOUGHT_3", &setUpMines, &capped<stepMines>, &paintMines},
+        {EFF_MONSTER_CHAY_THANG_1, "EFF_MONSTER_CHAY_THANG_1", &setUpCharge, &stepCharge, &paintDust},
         {EFF_MONSTER_DANH_TRON_2, "EFF_MONSTER_DANH_TRON_2", &setUpSpin, &capped<stepSpin>, nullptr},
-        {EFF_MONSTER_NEM_BOOM_1, "EFF_MONSTER_NEM_BOOM_1", &setUpAreaBurst, &stepAreaBurst, nullptr},
+        {EFF_MONSTER_NEM_BOOM_1, "EFF_MONSTER_NEM_BOOM_1", &setUpAreaBurst, &stepAreaBurst, &paintAreaBurst},
     };
     registry.skills.add(rows);
 }

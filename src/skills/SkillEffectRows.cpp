@@ -1,6 +1,7 @@
 #include "skills/SkillEffectRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "skills/ArenaMonsterRows.h"
 #include "skills/BasicSkillRows.h"
 #include "skills/BlackHoleRows.h"
 #include "skills/BossBrawlRows.h"
@@ -35,6 +36,7 @@
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
+    registerArenaMonsterRows(registry);
     registerBasicSkillRows(registry);
     registerBlackHoleRows(registry);
     registerBossBrawlRows(registry);

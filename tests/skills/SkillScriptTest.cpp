@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ClassSkillRig.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace skillscript;
 using SkillScriptTest = skilltest::ClassSkillRig;
 
-// An id of a family no file of this kind takes, for a script that never ends by itself.
+// An id whose own row the test sets aside, for a script that never ends by itself.
 constexpr int kLostId = 10014;
 
 void hideForEver(Effect_Skill& e) {
@@ -23,7 +24,11 @@ void hideForEver(Effect_Skill& e) {
 }
 
 TEST_F(SkillScriptTest, AScriptThatNeverEndsIsEndedAtItsLifetimeCapWithTheAttackerGivenBack) {
-    EffectRegistry::gI().skills.add({kLostId, "EFF_DREADNOUGHT_2", nullptr, &capped<hideForEver>, nullptr});
+    auto& skills = EffectRegistry::gI().skills;
+    const auto* own = skills.rowOf(kLostId);
+    const std::optional<EffectRegistry::Skills::Row> saved = own ? std::optional(*own) : std::nullopt;
+    skills.remove(kLostId);
+    skills.add({kLostId, "EFF_DREADNOUGHT_2", nullptr, &capped<hideForEver>, nullptr});
     auto e = effect(kLostId);
     e->fRemove = 10;
     ASSERT_TRUE(e->CreateEffectSkill());
@@ -34,7 +39,8 @@ TEST_F(SkillScriptTest, AScriptThatNeverEndsIsEndedAtItsLifetimeCapWithTheAttack
     EXPECT_TRUE(e->isStop) << "ended on frame fRemove + 200";
     EXPECT_FALSE(fighter->isTanHinh);
     EXPECT_TRUE(Player::isSendMove);
-    EffectRegistry::gI().skills.remove(kLostId);
+    skills.remove(kLostId);
+    if (saved) skills.add(*saved);
 }
 
 TEST_F(SkillScriptTest, ParticlesGoOnceTheirAgeReachesOrPassesTheirLife) {
