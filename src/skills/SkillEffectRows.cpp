@@ -28,6 +28,7 @@
 #include "skills/NavigatorBoltRows.h"
 #include "skills/NavigatorBurstRows.h"
 #include "skills/NavigatorStormRows.h"
+#include "skills/SkyBossRows.h"
 #include "skills/SmokeFruitRows.h"
 #include "skills/SwordmanCutRows.h"
 #include "skills/SwordmanDrawRows.h"
@@ -63,6 +64,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerNavigatorBoltRows(registry);
     registerNavigatorBurstRows(registry);
     registerNavigatorStormRows(registry);
+    registerSkyBossRows(registry);
     registerSmokeFruitRows(registry);
     registerSwordmanCutRows(registry);
     registerSwordmanDrawRows(registry);

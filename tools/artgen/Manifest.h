@@ -174,6 +174,7 @@ std::vector<Picture> markPackedPictures();  // packed pictures those marks load 
 std::vector<Picture> seafarerSkillPictures(); // the navigator's, gunner's and chef's sheets (server set, 24000 + id)
 std::vector<Picture> harbourBossPictures();  // the harbour bosses' guns and cannon, the phalanx's guard (server set, 24000 + id)
 std::vector<Picture> monsterAttackPictures(); // the ordinary monsters' thrown things, slashes and splashes (server set, 24000 + id)
+std::vector<Picture> skyBossPictures();    // the sky-island and agent bosses' sheets (server set, 24000 + id)
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
 std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
 std::vector<Sound> sounds();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "effects/EffectRegistry.h"
+
+// The sky-island and agent bosses' skills: the storm god's lightning, the jester's balls, the
+// wire lord's, the drowsy archer's, the lancer's, the spirit bolts, the pillars, the leopard's
+// claw rush and the earth splitter's crack and wave.
+void registerSkyBossRows(EffectRegistry& registry);
