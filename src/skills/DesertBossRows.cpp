@@ -377,13 +377,14 @@ void paintMeteorRain(Effect_Skill& e, mGraphics& g) {
                     p->x, p->y, kFoot, g);
         }
     }
-    stones(e, 0, e.fraImgSub3Eff, e.fraImgSub2Eff, g);
-    stones(e, 1, e.fraImgSub3Eff, e.fraImgSub2Eff, g);
+    for (const auto& rock : e.VecSubEff) {
+        if (rock) stone(*rock, e.fraImgSub3Eff, e.fraImgSub2Eff, g);
+    }
 }
 
 namespace {
 
-// The lava points walked from the end; `front` picks those drawn before the column or after.
+// The lava points walked from the end; `behind` picks those drawn before the column, else after.
 void lavaPoints(const Effect_Skill& e, bool behind, mGraphics& g) {
     for (int i = e.VecEff.size() - 1; i >= 0; --i) {
         const auto p = e.VecEff.elementAt(i);

@@ -418,4 +418,90 @@ TEST_F(DesertBossTest, TheDiverTakesItsBurningFormOnlyFromTheBuffAtSetUp) {
     }
 }
 
+TEST_F(DesertBossTest, TheLavaRingDrawsItsBackPointsBeforeTheColumnAndTheRestAfter) {
+    allPictures();
+    CRes::r.r.seed(21);
+    LoadMap::wTile = 24;
+    LoadMap::mapW = LoadMap::mapH = 40;
+    LoadMap::mapType.assign(1600, 0);
+    for (const int id : {171, 239}) {
+        for (const int tick : {9, 13}) {
+            SCOPED_TRACE(std::to_string(id) + " tick " + std::to_string(tick));
+            auto e = effect(id);
+            ASSERT_TRUE(e->CreateEffectSkill());
+            stepTo(e, tick);
+            ASSERT_FALSE(e->isStop);
+            g.calls.clear();
+            e->paint(g);
+            size_t pool = g.calls.size();
+            for (size_t i = 0; i < g.calls.size(); ++i) {
+                if (g.calls[i].image == "e247") {
+                    pool = i;
+                    break;
+                }
+            }
+            ASSERT_LT(pool, g.calls.size()) << "the pool is drawn while the column stands";
+            int checked = 0;
+            for (const auto& p : e->VecEff) {
+                const bool closing = p->frame == 0;
+                const bool back = closing ? p->fSmall > 1 : p->fSmall == 3;
+                const std::string image = closing ? "e118" : "e174";
+                // Points of one look that meet (the ring closes on its centre) cannot be told apart.
+                const auto same = std::count_if(e->VecEff.begin(), e->VecEff.end(), [&](const auto& o) {
+                    return o->frame == p->frame && o->x / 1000 == p->x / 1000 && o->y / 1000 == p->y / 1000;
+                });
+                if (same > 1) continue;
+                for (size_t i = 0; i < g.calls.size(); ++i) {
+                    const auto& c = g.calls[i];
+                    if (c.image != image || c.x != p->x / 1000 || c.y != p->y / 1000) continue;
+                    EXPECT_EQ(i < pool, back) << "point of look " << p->frame << " quarter " << p->fSmall;
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, 0);
+        }
+    }
+}
+
+TEST_F(DesertBossTest, ALandedMeteorSinksAsACutOfItsOwnCellForEightTicks) {
+    allPictures();
+    CRes::r.r.seed(5);
+    LoadMap::wTile = 24;
+    LoadMap::mapW = LoadMap::mapH = 40;
+    LoadMap::mapType.assign(1600, 0);
+    auto e = effect(238);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    int cuts = 0;
+    while (!e->isStop) {
+        GameScreen::vecEffTam.removeAllElements();
+        e->update();
+        if (e->isStop) break;
+        g.calls.clear();
+        e->paint(g);
+        const auto drawn = callsOf("e244");
+        for (const auto& p : e->VecEff) {
+            const bool hidden = p->f % 5 == 2;
+            const bool sinking = p->f >= p->fRe && p->f < p->fRe + 8;
+            const auto at = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const testsupport::DrawCall& c) { return c.x == p->x && c.y == p->y; });
+            if (hidden || (p->f >= p->fRe && !sinking)) {
+                EXPECT_EQ(at, drawn.end()) << "meteor at age " << p->f;
+                continue;
+            }
+            ASSERT_NE(at, drawn.end()) << "meteor at age " << p->f;
+            const int block = p->subType;
+            EXPECT_EQ(at->sx, block * 20);
+            if (sinking) {
+                EXPECT_EQ(at->h, std::min(p->fSmall, 37));
+                EXPECT_EQ(at->sy, 37 * (p->frame % 3));
+                EXPECT_EQ(at->anchor, mGraphics::HCENTER | mGraphics::BOTTOM);
+                ++cuts;
+            } else {
+                EXPECT_EQ(at->h, 37);
+            }
+        }
+    }
+    EXPECT_GT(cuts, 0);
+}
+
 }  // namespace
