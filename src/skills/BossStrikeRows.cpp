@@ -12,6 +12,7 @@
 #include "scene/LoadMap.h"
 #include "skills/BossBrawlRows.h"
 #include "skills/BossTideRows.h"
+#include "skills/DesertBossRows.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
@@ -799,22 +800,22 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT4_1, "EFF_AGENT4_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
         {EFF_AGENT4_2, "EFF_AGENT4_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
-        {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &setUpMole, &capped<stepMole>, nullptr},
-        {EFF_AGENT1_1, "EFF_AGENT1_1", &setUpBlows, &capped<stepBlows>, nullptr},
-        {EFF_SET_1, "EFF_SET_1", &setUpSkyStrike, &capped<stepSkyStrike>, nullptr},
-        {EFF_SET_1_L2, "EFF_SET_1_L2", &setUpSkyStrike, &capped<stepSkyStrike>, nullptr},
-        {EFF_SET_2, "EFF_SET_2", &setUpFallingShots, &capped<stepFallingShots>, nullptr},
-        {EFF_SET_2_L2, "EFF_SET_2_L2", &setUpFallingShots, &capped<stepFallingShots>, nullptr},
-        {EFF_NHAM_THACH_1, "EFF_NHAM_THACH_1", &setUpLavaRing, &capped<stepLavaRing>, nullptr},
-        {EFF_NHAM_THACH_1_L2, "EFF_NHAM_THACH_1_L2", &setUpLavaRing, &capped<stepLavaRing>, nullptr},
-        {EFF_NHAM_THACH_2, "EFF_NHAM_THACH_2", &setUpLavaBursts, &capped<stepLavaBursts>, nullptr},
-        {EFF_NHAM_THACH_2_L2, "EFF_NHAM_THACH_2_L2", &setUpLavaBursts, &capped<stepLavaBursts>, nullptr},
-        {EFF_AGENT1_2, "EFF_AGENT1_2", &setUpLingering, &capped<stepLingering>, nullptr},
-        {EFF_PUPPETEER_1, "EFF_PUPPETEER_1", &setUpDash, &capped<stepDash>, nullptr},
-        {EFF_PUPPETEER_2, "EFF_PUPPETEER_2", &setUpRising, &capped<stepRising>, nullptr},
-        {EFF_AGENT0_1, "EFF_AGENT0_1", &setUpWave, &capped<stepWave>, nullptr},
-        {EFF_FALCON_1, "EFF_FALCON_1", &setUpSwoop, &capped<stepSwoop>, nullptr},
-        {EFF_FALCON_1_L2, "EFF_FALCON_1_L2", &setUpSwoop, &capped<stepSwoop>, nullptr},
+        {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &desertboss::dressed<setUpMole>, &capped<stepMole>, &desertboss::paintMole},
+        {EFF_AGENT1_1, "EFF_AGENT1_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
+        {EFF_SET_1, "EFF_SET_1", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
+        {EFF_SET_1_L2, "EFF_SET_1_L2", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
+        {EFF_SET_2, "EFF_SET_2", &desertboss::dressed<setUpFallingShots>, &capped<stepFallingShots>, &desertboss::paintMeteorRain},
+        {EFF_SET_2_L2, "EFF_SET_2_L2", &desertboss::dressed<setUpFallingShots>, &capped<stepFallingShots>, &desertboss::paintMeteorRain},
+        {EFF_NHAM_THACH_1, "EFF_NHAM_THACH_1", &desertboss::dressed<setUpLavaRing>, &capped<stepLavaRing>, &desertboss::paintLavaRing},
+        {EFF_NHAM_THACH_1_L2, "EFF_NHAM_THACH_1_L2", &desertboss::dressed<setUpLavaRing>, &capped<stepLavaRing>, &desertboss::paintLavaRing},
+        {EFF_NHAM_THACH_2, "EFF_NHAM_THACH_2", &desertboss::dressed<setUpLavaBursts>, &capped<stepLavaBursts>, &desertboss::paintLavaBurst},
+        {EFF_NHAM_THACH_2_L2, "EFF_NHAM_THACH_2_L2", &desertboss::dressed<setUpLavaBursts>, &capped<stepLavaBursts>, &desertboss::paintLavaBurst},
+        {EFF_AGENT1_2, "EFF_AGENT1_2", &desertboss::dressed<setUpLingering>, &capped<stepLingering>, &desertboss::paintSpinningBlades},
+        {EFF_PUPPETEER_1, "EFF_PUPPETEER_1", &desertboss::dressed<setUpDash>, &capped<stepDash>, &desertboss::paintDash},
+        {EFF_PUPPETEER_2, "EFF_PUPPETEER_2", &desertboss::dressed<setUpRising>, &capped<stepRising>, &desertboss::paintGroundSpikes},
+        {EFF_AGENT0_1, "EFF_AGENT0_1", &desertboss::dressed<setUpWave>, &capped<stepWave>, &desertboss::paintGiantHand},
+        {EFF_FALCON_1, "EFF_FALCON_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
+        {EFF_FALCON_1_L2, "EFF_FALCON_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
     };
     registry.skills.add(rows);
 }

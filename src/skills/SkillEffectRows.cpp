@@ -10,6 +10,7 @@
 #include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
+#include "skills/DesertBossRows.h"
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
 #include "skills/FighterFlurryRows.h"
@@ -46,6 +47,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
+    registerDesertBossRows(registry);
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
     registerFighterFlurryRows(registry);

@@ -177,6 +177,7 @@ std::vector<Picture> monsterAttackPictures(); // the ordinary monsters' thrown t
 std::vector<Picture> skyBossPictures();    // the sky-island and agent bosses' sheets (server set, 24000 + id)
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
 std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
+std::vector<Picture> desertBossPictures(); // the desert bosses' strikes (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.

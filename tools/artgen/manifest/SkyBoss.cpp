@@ -20,7 +20,6 @@ std::vector<Picture> skyBossPictures() {
         serverSheet(296, 36, 63, 1, Grey, 0),
         // The lancer's rider and its shadow.
         serverSheet(297, 83, 47, 4, Red, 2),
-        serverSheet(272, 50, 24, 1, Black, 0),
         // The spirit bolt by heading and its trail.
         serverSheet(305, 16, 12, 3, Teal, 2),
         serverSheet(304, 10, 7, 3, White, 0),

@@ -1,0 +1,511 @@
+#include "skills/DesertBossRows.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "base/CRes.h"
+#include "base/Point.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "skills/Effect_Skill.h"
+#include "skills/SkillScript.h"
+#include "world/MainObject.h"
+
+namespace {
+
+using namespace skillscript;
+
+constexpr int EFF_CAUSU_1 = 164;
+constexpr int EFF_BUFF_2 = 165;
+constexpr int EFF_END_BUFF_2 = 166;
+constexpr int EFF_AGENT_MOLE_1 = 167;
+constexpr int EFF_AGENT1_1 = 168;
+constexpr int EFF_SET_1 = 169;
+constexpr int EFF_SET_2 = 170;
+constexpr int EFF_NHAM_THACH_1 = 171;
+constexpr int EFF_NHAM_THACH_2 = 172;
+constexpr int EFF_AGENT1_2 = 173;
+constexpr int EFF_PUPPETEER_1 = 174;
+constexpr int EFF_PUPPETEER_2 = 175;
+constexpr int EFF_AGENT0_1 = 178;
+constexpr int EFF_FALCON_1 = 179;
+constexpr int EFF_CAUSU_1_L2 = 227;
+constexpr int EFF_SET_1_L2 = 237;
+constexpr int EFF_SET_2_L2 = 238;
+constexpr int EFF_NHAM_THACH_1_L2 = 239;
+constexpr int EFF_NHAM_THACH_2_L2 = 240;
+constexpr int EFF_FALCON_1_L2 = 241;
+
+constexpr int END_BUFF_MARK = 85;
+constexpr int END_PARTICAL_VL = 108;
+
+constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
+constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
+
+// Drawing offsets of the hand blades by half-tick: a frame number not read here, dx, dy.
+constexpr std::array<std::array<int, 3>, 6> Agent1 = {{
+    {3, -15, -35}, {4, -25, -32}, {5, -25, -27}, {0, -30, -20}, {1, -30, -20}, {2, -30, -20},
+}};
+
+using Sheet = std::shared_ptr<FrameImage>;
+
+Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
+Sheet stripLow(int id, int w, int h, int lw, int lh) { return std::make_shared<FrameImage>(id, w, h, lw, lh); }
+Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
+Sheet gridLow(int id, int w, int h, int lw, int lh, int perColumn) {
+    return std::make_shared<FrameImage>(id, w, h, lw, lh, perColumn);
+}
+
+int countOf(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
+int perColumn(const Sheet& s) { return s ? std::max(1, s->maxNumFrame) : 1; }
+// Frame indices are never negative, whatever a point's age says.
+void drawStrip(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
+    if (s) s->drawFrame(std::max(0, frame), x, y, trans, anchor, g);
+}
+void drawGrid(const Sheet& s, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
+    if (s) s->drawFrameNew(std::max(0, frame), x, y, trans, anchor, g);
+}
+// A part of a sheet's picture, cut to the picture it has.
+void drawCut(const Sheet& s, int sx, int sy, int w, int h, int x, int y, int anchor, mGraphics& g) {
+    if (!s || w <= 0 || h <= 0) return;
+    const auto img = s->getImageFrame();
+    if (!img) return;
+    g.drawRegion(img, sx, sy, w, h, mGraphics::TRANS_NONE, static_cast<float>(x), static_cast<float>(y), anchor);
+}
+
+int tick() { return std::max(0, MotherCanvas::gameTick); }
+int age(const Effect_Skill& e) { return std::max(0, e.f); }
+
+// ---- the rubber barrage: pellets fired ahead, every third tick one more ----
+
+void addPellet(Effect_Skill& e) {
+    const int vx = e.am_duong * (5 + CRes::random(2));
+    auto p = addParticle(e.VecEff, e.x + 15 * e.am_duong, e.y, vx, CRes::random_Am_0(2), 6 + CRes::random(3));
+    // Two in three take the small look.
+    p->dis = CRes::random(3) != 0 ? 1 : 0;
+}
+
+EffectThen setUpBarrage(Effect_Skill& e) {
+    const bool upgraded = e.typeEffect == EFF_CAUSU_1_L2;
+    e.fraImgEff = upgraded ? strip(317, 90, 50) : strip(1, 80, 40);
+    e.fraImgSubEff = upgraded ? strip(334, 75, 42) : strip(62, 48, 34);
+    e.fRemove = 26;
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (valid(a) && valid(t)) {
+        const int ax = t->x - 48 * e.am_duong;
+        e.sendMove(a->x, ax, a->y, t->y);
+        a->x = ax;
+        a->y = t->y;
+        a->toX = ax;
+        a->toY = t->y;
+        e.x = ax;
+        e.y = t->y - a->hOne / 2;
+    }
+    addPellet(e);
+    addPellet(e);
+    return EffectThen::Frame;
+}
+
+void stepBarrage(Effect_Skill& e) {
+    const auto t = target(e);
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        if (!p) {
+            e.VecEff.removeElementAt(i);
+            continue;
+        }
+        p->update();
+        const int pictures = countOf(p->dis == 1 ? e.fraImgSubEff : e.fraImgEff);
+        p->frame = (p->frame + 1) % pictures;
+        if (p->f >= p->fRe) {
+            if (CRes::random(2) == 1) knock(e, 0, valid(t) ? t : nullptr);
+            e.VecEff.removeElementAt(i);
+        }
+    }
+    if (e.f >= 0 && e.f % 3 == 0 && e.f <= e.fRemove - 5) {
+        addPellet(e);
+        if (CRes::random(2) == 0) {
+            sound(e, 4);
+            if (valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
+        }
+    }
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+}
+
+void paintBarrage(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.VecEff) {
+        if (p) drawStrip(p->dis == 1 ? e.fraImgSubEff : e.fraImgEff, p->frame, p->x, p->y, e.Dir, kCentre, g);
+    }
+}
+
+// ---- the buff marks: a glow at the feet while a buff starts or ends ----
+
+EffectThen setUpBuffMark(Effect_Skill& e) {
+    const bool starts = e.typeEffect == EFF_BUFF_2;
+    e.fraImgEff = strip(101, 40, 47);
+    e.fRemove = starts ? 40 : 20;
+    e.addSoundBuff();
+    if (starts) e.addSoundBuff();
+    e.isEff = true;
+    const auto a = attacker(e);
+    if (a) e.Dir = static_cast<decltype(e.Dir)>(a->type_left_right);
+    if (starts) {
+        for (int k = 0; k < 2; ++k) impactTimed(e, END_BUFF_MARK, 0, {e.x, e.y}, 900);
+    }
+    if (a) {
+        // It stops walking where it stands.
+        a->toX = a->x;
+        a->toY = a->y;
+        e.y = a->y;
+    }
+    // No hit results belong to a mark: the shared set-up tail is not run.
+    return EffectThen::Done;
+}
+
+void stepBuffMark(Effect_Skill& e) {
+    if (e.f < e.fRemove) return;
+    if (const auto a = attacker(e); valid(a)) a->isTanHinh = false;
+    e.removeEff();
+}
+
+void paintBuffMark(Effect_Skill& e, mGraphics& g) {
+    const int n = (age(e) / 2) % 6;
+    if (n <= 1) drawStrip(e.fraImgEff, n, e.x, e.y, e.Dir, kFoot, g);
+}
+
+// ---- drawing pieces the desert strikes share ----
+
+// A glow over the caster while the strike is young.
+void casterGlow(const Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (e.f > 20 || !valid(a)) return;
+    drawStrip(e.fraImgSub4Eff, CRes::random(countOf(e.fraImgSub4Eff)), a->x, a->y - a->hOne / 2 + 3,
+              mGraphics::TRANS_NONE, kCentre, g);
+}
+
+// A stone (position in tenths of a pixel; its frame picks the sheets' column block): its head
+// and a tail of four pieces drawn upwards.
+void stone(const Point& p, const Sheet& head, const Sheet& tail, mGraphics& g) {
+    const int block = std::clamp(p.frame, 0, 1);
+    const int px = p.x / 10;
+    const int py = p.y / 10;
+    const int m = perColumn(head);
+    drawGrid(head, (tick() / 2) % m + block * m, px, py, mGraphics::TRANS_NONE, kCentre, g);
+    for (const int n : {0, -73, -146, -219}) {
+        const int trans = CRes::random(2) != 0 ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE;
+        drawGrid(tail, block * perColumn(tail), px, py + n, trans, kFoot, g);
+    }
+}
+
+void stones(const Effect_Skill& e, int parity, const Sheet& head, const Sheet& tail, mGraphics& g) {
+    for (int i = parity; i < e.VecSubEff.size(); i += 2) {
+        if (const auto p = e.VecSubEff.elementAt(i)) stone(*p, head, tail, g);
+    }
+}
+
+struct Band {
+    int rgb;
+    int dx;
+    int w;
+};
+
+// Six bands of a column: three fixed, three that flicker with the game tick.
+void column(int x, int top, int h, const std::array<int, 4>& rgb, mGraphics& g) {
+    if (h <= 0) return;
+    const int a = tick() % 2;
+    const Band bands[] = {{rgb[0], -16, 32},          {rgb[1], -14, 28},          {rgb[2], -12, 24},
+                          {rgb[1], 2 * a - 10, 20 - 4 * a}, {rgb[2], 2 * a - 8, 16 - 4 * a}, {rgb[3], 2 * a - 6, 12 - 4 * a}};
+    for (const Band& b : bands) {
+        g.setColor(b.rgb);
+        g.fillRect(x + b.dx, top, b.w, h);
+    }
+}
+
+}  // namespace
+
+namespace desertboss {
+
+void dress(Effect_Skill& e) {
+    switch (e.typeEffect) {
+        case EFF_AGENT_MOLE_1:
+            e.fraImgEff = strip(152, 25, 21);
+            e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
+            e.fraImgSub2Eff = strip(217, 39, 18);
+            e.fraImgSub3Eff = gridLow(92, 64, 126, 45, 89, 1);
+            e.fraImgSub4Eff = strip(218, 64, 64);
+            break;
+        case EFF_AGENT1_1:
+            e.fraImgEff = grid(255, 42, 50, 3);
+            break;
+        case EFF_SET_1:
+        case EFF_SET_1_L2:
+            e.fraImgEff = grid(240, 30, 73, 1);
+            e.fraImgSubEff = grid(241, 40, 27, 2);
+            e.fraImgSub2Eff = strip(104, 30, 30);
+            e.fraImgSub3Eff = grid(242, 49, 28, 2);
+            e.fraImgSub4Eff = strip(243, 36, 39);
+            break;
+        case EFF_SET_2:
+        case EFF_SET_2_L2:
+            e.fraImgEff = grid(244, 20, 37, 3);
+            e.fraImgSubEff = strip(152, 25, 21);
+            e.fraImgSub2Eff = grid(240, 30, 73, 1);
+            e.fraImgSub3Eff = grid(241, 40, 27, 2);
+            e.fraImgSub4Eff = strip(243, 36, 39);
+            break;
+        case EFF_NHAM_THACH_1:
+        case EFF_NHAM_THACH_1_L2:
+            e.fraImgEff = stripLow(118, 62, 64, 47, 48);
+            e.fraImgSubEff = strip(174, 40, 40);
+            e.fraImgSub2Eff = strip(247, 49, 28);
+            e.fraImgSub3Eff = strip(254, 30, 40);
+            break;
+        case EFF_NHAM_THACH_2:
+        case EFF_NHAM_THACH_2_L2:
+            e.fraImgEff = strip(254, 30, 40);
+            break;
+        case EFF_AGENT1_2:
+            e.fraImgEff = strip(257, 15, 51);
+            e.fraImgSubEff = strip(3, 30, 50);
+            break;
+        case EFF_PUPPETEER_1:
+            e.fraImgEff = strip(219, 47, 7);
+            break;
+        case EFF_PUPPETEER_2:
+            e.fraImgEff = strip(258, 35, 28);
+            break;
+        case EFF_AGENT0_1:
+            e.fraImgEff = gridLow(266, 80, 100, 64, 80, 2);
+            e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
+            break;
+        case EFF_FALCON_1:
+        case EFF_FALCON_1_L2:
+            // The set-up has marked the burning form (frame 1) from the falcon buff.
+            if (e.frame == 1) {
+                e.fraImgEff = strip(267, 46, 53);
+                e.fraImgSubEff = strip(270, 80, 47);
+                e.fraImgSub2Eff = grid(271, 130, 80, 3);
+                e.fraImgSub3Eff = strip(272, 50, 24);
+                if (e.typeEffect == EFF_FALCON_1_L2) e.fraImgSub4Eff = strip(224, 22, 28);
+            } else {
+                e.fraImgEff = strip(10, 40, 47);
+                e.fraImgSubEff = grid(260, 54, 54, 1);
+            }
+            if (e.typeEffect == EFF_FALCON_1_L2) e.step = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void paintMole(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.VecSubEff) {
+        if (p) drawStrip(e.fraImgSub2Eff, p->frame, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
+    }
+    for (const auto& p : e.VecEff) {
+        if (p) drawGrid(e.fraImgSub3Eff, p->f / 3, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
+    }
+    // The hole stays where the mole went down.
+    const int x = e.x1000;
+    const int y = e.y1000;
+    const int f = e.f;
+    const auto lid = e.fraImgSub4Eff;
+    const int none = mGraphics::TRANS_NONE;
+    if (f < 0) return;
+    if (f <= 3) {
+        drawStrip(e.fraImgSubEff, f / 2, x, y, none, kFoot, g);
+    } else if (f == 4 || f == 5) {
+        if (lid) drawCut(lid, 0, 0, lid->frameWidth, lid->frameHeight / (f - 3), x, y, kFoot, g);
+        if (f == 5) drawStrip(e.fraImgSub2Eff, 3, x, y, none, kFoot, g);
+        drawStrip(e.fraImgSubEff, 2, x, y, none, kFoot, g);
+    } else if (f <= 7) {
+        drawStrip(e.fraImgSub2Eff, 3, x, y, none, kFoot, g);
+        drawStrip(e.fraImgSubEff, 3, x, y, none, kFoot, g);
+    } else if (f <= e.fRemove - 4) {
+        drawStrip(e.fraImgSub2Eff, 3, x, y, none, kFoot, g);
+    } else {
+        drawStrip(e.fraImgSub2Eff, std::clamp(e.fRemove - f, 0, 3), x, y, none, kFoot, g);
+    }
+}
+
+void paintHandBlades(Effect_Skill& e, mGraphics& g) {
+    if (e.f < 0 || e.f > 11) return;
+    const auto& row = Agent1[static_cast<size_t>(e.f / 2)];
+    int dx = row[1];
+    int trans = mGraphics::TRANS_NONE;
+    if (const auto a = attacker(e); valid(a) && a->Dir == MainObject::DIR_RIGHT) {
+        trans = mGraphics::TRANS_MIRROR;
+        dx = -dx;
+    }
+    drawGrid(e.fraImgEff, (e.f / 2) % countOf(e.fraImgEff), e.x + dx, e.y + row[2], trans, kCentre, g);
+}
+
+void paintSandPillar(Effect_Skill& e, mGraphics& g) {
+    casterGlow(e, g);
+    stones(e, 1, e.fraImgSubEff, e.fraImgEff, g);
+    if (e.f >= 17) {
+        if (e.y1000 == 0) {
+            drawGrid(e.fraImgSub3Eff, (tick() / 3) % countOf(e.fraImgSub3Eff), e.x, e.y + 7, mGraphics::TRANS_NONE,
+                     kCentre, g);
+        }
+        column(e.x, e.y - e.y1000 - 350, 360, {0x0637E1, 0x007CEF, 0xB1EEFC, 0xFBFEFE}, g);
+    }
+    for (const auto& p : e.VecEff) {
+        if (p) drawStrip(e.fraImgSub2Eff, p->f / 2, p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
+    }
+    stones(e, 0, e.fraImgSubEff, e.fraImgEff, g);
+}
+
+void paintMeteorRain(Effect_Skill& e, mGraphics& g) {
+    casterGlow(e, g);
+    const auto& s = e.fraImgEff;
+    const int m = perColumn(s);
+    const int trans = e.Dir == MainObject::DIR_RIGHT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE;
+    for (const auto& p : e.VecEff) {
+        if (!p || p->f % 5 == 2) continue;
+        // The step keeps the other look in subType and the sinking depth in fSmall.
+        const int block = std::clamp(p->subType, 0, 1);
+        const int frame = std::max(0, p->frame) % m;
+        if (p->f < p->fRe) {
+            drawGrid(s, frame + block * m, p->x, p->y, trans, kCentre, g);
+        } else if (p->f < p->fRe + 8 && s) {
+            drawCut(s, block * s->frameWidth, s->frameHeight * frame, s->frameWidth, std::min(p->fSmall, s->frameHeight),
+                    p->x, p->y, kFoot, g);
+        }
+    }
+    for (const auto& rock : e.VecSubEff) {
+        if (rock) stone(*rock, e.fraImgSub3Eff, e.fraImgSub2Eff, g);
+    }
+}
+
+namespace {
+
+// The lava points walked from the end; `behind` picks those drawn before the column, else after.
+void lavaPoints(const Effect_Skill& e, bool behind, mGraphics& g) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        if (!p) continue;
+        const bool closing = p->frame == 0;
+        const bool back = closing ? p->fSmall > 1 : p->fSmall == 3;
+        if (back != behind) continue;
+        const Sheet& s = closing ? e.fraImgEff : e.fraImgSubEff;
+        drawStrip(s, (p->f / 2) % countOf(s), p->x / 1000, p->y / 1000, mGraphics::TRANS_NONE, kFoot, g);
+    }
+}
+
+// The caster's stamp while the lava is called, paused while the column stands up.
+void lavaCaster(const Effect_Skill& e, const Sheet& s, mGraphics& g) {
+    const auto a = attacker(e);
+    if (e.f < 0 || e.f > 19 || (e.f >= 9 && e.f <= 12) || !valid(a)) return;
+    drawStrip(s, (e.f / 2) % countOf(s), a->x, a->y + a->dy, e.Dir, kFoot, g);
+}
+
+}  // namespace
+
+void paintLavaRing(Effect_Skill& e, mGraphics& g) {
+    lavaCaster(e, e.fraImgSub3Eff, g);
+    lavaPoints(e, true, g);
+    if (e.f > 6 && e.f < e.fRemove) {
+        drawStrip(e.fraImgSub2Eff, (tick() / 3) % countOf(e.fraImgSub2Eff), e.x, e.y - 3, mGraphics::TRANS_NONE,
+                  kCentre, g);
+        column(e.x, e.y - e.y1000, e.y1000, {0xFF2A00, 0xFF8400, 0xFFD100, 0xFFFF7D}, g);
+    }
+    lavaPoints(e, false, g);
+}
+
+void paintLavaBurst(Effect_Skill& e, mGraphics& g) { lavaCaster(e, e.fraImgEff, g); }
+
+void paintSpinningBlades(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    const int trans = valid(a) && a->Dir == MainObject::DIR_RIGHT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE;
+    if (e.f >= 0 && e.f <= 5) {
+        drawGrid(e.fraImgSubEff, (e.f / 2) % countOf(e.fraImgSubEff), e.x - 10 * e.am_duong, e.y, trans, kCentre, g);
+    }
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        if (p) drawStrip(e.fraImgEff, (p->f / 2) % countOf(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
+    }
+}
+
+void paintDash(Effect_Skill& e, mGraphics& g) {
+    const auto a = attacker(e);
+    if (e.f <= 3 || e.f > e.fRemove || !valid(a)) return;
+    drawStrip(e.fraImgEff, e.f > 5 ? 1 : 0, a->x + 36 * e.am_duong, a->y - 25, a->type_left_right, kCentre, g);
+}
+
+void paintGroundSpikes(Effect_Skill& e, mGraphics& g) {
+    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
+        const auto p = e.VecEff.elementAt(i);
+        if (p) drawStrip(e.fraImgEff, p->frame, p->x, p->y, e.Dir, kFoot, g);
+    }
+}
+
+void paintGiantHand(Effect_Skill& e, mGraphics& g) {
+    struct Piece {
+        int frame, a, b;
+    };
+    const auto put = [&](const Piece& p) {
+        drawGrid(e.fraImgEff, p.frame, e.x + e.am_duong * p.a, e.y + p.b, e.Dir, kFoot, g);
+    };
+    if (e.frame == 0) {
+        for (const Piece& p : {Piece{4, -4, 2}, Piece{4, 4, 4}, Piece{5, 8, 6}, Piece{5, 12, 8}}) put(p);
+    } else if (e.frame == 1 || e.frame == 2) {
+        const int p = e.frame == 1 ? 2 : 0;
+        const int q = e.frame == 1 ? 3 : 0;
+        for (const Piece& pc : {Piece{p, -5, -30}, Piece{p, 5, -19}, Piece{q, 15, -8}, Piece{q, 25, 3}}) put(pc);
+    }
+    if (e.f >= 10 && e.f <= 13) {
+        if (const auto a = attacker(e); valid(a)) {
+            drawGrid(e.fraImgSubEff, (e.f - 10) / 2 + 2, a->x + 20 * e.am_duong, a->y - 50, e.Dir, kCentre, g);
+        }
+    }
+}
+
+void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
+    const bool burning = e.frame == 1;
+    if (e.f == 1 || e.f == 2 || e.f == 24 || e.f == 25) {
+        drawStrip(e.fraImgEff, 0, e.x + 5 * e.am_duong, e.y, e.Dir, kCentre, g);
+    }
+    const auto sparks = [&](int look) {
+        for (const auto& p : e.VecSubEff) {
+            if (!p || p->frame != look) continue;
+            if (burning) {
+                drawStrip(e.fraImgSub4Eff, (p->f / 2) % countOf(e.fraImgSub4Eff), p->x, p->y, p->dis, kCentre, g);
+            } else {
+                drawGrid(e.fraImgSubEff, p->f % countOf(e.fraImgSubEff), p->x, p->y, p->dis, kCentre, g);
+            }
+        }
+    };
+    sparks(0);
+    for (const auto& d : e.VecEff) {
+        if (!d) continue;
+        if (!burning) {
+            drawGrid(e.fraImgSubEff, d->f % countOf(e.fraImgSubEff), d->x, d->y, d->dis, kCentre, g);
+            continue;
+        }
+        drawStrip(e.fraImgSubEff, d->f % countOf(e.fraImgSubEff), d->x, d->y, d->dis, kCentre, g);
+        drawStrip(e.fraImgSub3Eff, 0, d->x, d->y + 60, d->dis, kCentre, g);
+        if (e.f % 2 == 0) {
+            const int m = perColumn(e.fraImgSub2Eff);
+            drawGrid(e.fraImgSub2Eff, (age(e) / 3) % m + m * e.step, d->x + 10 * e.am_duong, d->y + 5, d->dis, kCentre,
+                     g);
+        }
+    }
+    if (burning) sparks(1);
+}
+
+}  // namespace desertboss
+
+void registerDesertBossRows(EffectRegistry& registry) {
+    static const EffectRegistry::Skills::Row rows[] = {
+        {EFF_CAUSU_1, "EFF_CAUSU_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+        {EFF_BUFF_2, "EFF_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
+        {EFF_END_BUFF_2, "EFF_END_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
+        {EFF_CAUSU_1_L2, "EFF_CAUSU_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+    };
+    registry.skills.add(rows);
+}
