@@ -9,6 +9,7 @@
 #include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
+#include "skills/CommodoreRows.h"
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
 #include "skills/FighterFlurryRows.h"
@@ -32,6 +33,7 @@
 #include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
 #include "skills/TechniqueRows.h"
+#include "skills/WeaponRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -43,6 +45,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
+    registerCommodoreRows(registry);
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
     registerFighterFlurryRows(registry);
@@ -66,4 +69,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerSwordmanDrawRows(registry);
     registerSwordmanSweepRows(registry);
     registerTechniqueRows(registry);
+    registerWeaponRows(registry);
 }

@@ -175,6 +175,7 @@ std::vector<Picture> seafarerSkillPictures(); // the navigator's, gunner's and c
 std::vector<Picture> harbourBossPictures();  // the harbour bosses' guns and cannon, the phalanx's guard (server set, 24000 + id)
 std::vector<Picture> monsterAttackPictures(); // the ordinary monsters' thrown things, slashes and splashes (server set, 24000 + id)
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
+std::vector<Picture> weaponPictures(); // the weapon skills' sheets (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.
