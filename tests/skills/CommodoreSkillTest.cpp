@@ -306,4 +306,27 @@ TEST_F(CommodoreSkillTest, PetrifyingGazeTurnsOnItsMarks) {
     EXPECT_EQ(end, 14);
 }
 
+TEST_F(CommodoreSkillTest, BurstingHoleDrawsItsSlowRingFromItsOwnBlockOnly) {
+    // Five blocks of five pictures; the bursting hole draws from block 4.
+    effectPicture(32, 45 * 5, 45 * 5);
+    auto e = against(402, {crab});
+    ASSERT_TRUE(e->CreateEffectSkill());
+    while (!e->isStop && e->f < 13) {
+        GameScreen::vecEffTam.removeAllElements();
+        e->update();
+    }
+    g.clear();
+    e->paint(g);
+    std::vector<testsupport::DrawCall> sparks;
+    for (const auto& c : g.calls) {
+        if (c.image == "e32") sparks.push_back(c);
+    }
+    // The quick ring of tick 7 is still flying but not drawn; the slow ring of tick 12 is.
+    ASSERT_EQ(sparks.size(), 20u);
+    for (const auto& c : sparks) {
+        EXPECT_EQ(c.sx, 4 * 45);
+        EXPECT_LE(c.sy, 2 * 45) << "a young spark flickers over the first three pictures";
+    }
+}
+
 }  // namespace
