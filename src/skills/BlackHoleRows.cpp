@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
+#include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
@@ -40,6 +41,7 @@ void forEachTarget(const Effect_Skill& e, Fn fn) {
 // ---- the bursting black hole ----
 
 EffectThen setUpBurstingHole(Effect_Skill& e) {
+    e.VecSubEff.removeAllElements();
     forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         GameScreen::addHightDataeff(kHoleDataEffect, t->x, t->y);
         LoadMap::timeVibrateScreen = CRes::random(6, 20);
@@ -47,6 +49,7 @@ EffectThen setUpBurstingHole(Effect_Skill& e) {
         addParticle(e.VecSubEff, t->x, t->y, 0, 0, 0);
     });
     e.frameSuper = 4;
+    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
     e.fRemove = 30;
     e.vMax = 12;
     if (const auto a = attacker(e)) e.y = a->y;
@@ -92,6 +95,18 @@ void stepBurstingHole(Effect_Skill& e) {
     }
 }
 
+// The ring of spark pictures; the quick ring is not drawn. A spark flickers over three
+// pictures, then plays the last pictures of its block out.
+void paintBurstingHole(Effect_Skill& e, mGraphics& g) {
+    if (!e.fraImgEff) return;
+    for (const auto& p : e.VecEff) {
+        if (!p || p->frame != 1) continue;
+        const int idx = p->f < p->fRe - 3 ? (p->f + p->fSmall) % 3 : p->f + e.fraImgEff->maxNumFrame - p->fRe;
+        e.fraImgEff->drawFrameNew_BeginSuper(idx, p->x / kMilli, p->y / kMilli, 0,
+                                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
+}
+
 // ---- the spreading black hole ----
 
 // Its rings start at radius 15 and widen by 5 a frame; every ring stands twice as wide as
@@ -128,7 +143,8 @@ void stepSpreadingHole(Effect_Skill& e) {
 
 void registerBlackHoleRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>, nullptr},
+        {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
+         &paintBurstingHole},
         {EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3, "EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},
     };

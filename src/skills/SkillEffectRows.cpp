@@ -10,6 +10,7 @@
 #include "skills/ChampionRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
+#include "skills/CommodoreRows.h"
 #include "skills/DesertBossRows.h"
 #include "skills/FighterBlowRows.h"
 #include "skills/FighterChargeRows.h"
@@ -35,6 +36,7 @@
 #include "skills/SwordmanDrawRows.h"
 #include "skills/SwordmanSweepRows.h"
 #include "skills/TechniqueRows.h"
+#include "skills/WeaponRows.h"
 
 void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
@@ -47,6 +49,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerChampionRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
+    registerCommodoreRows(registry);
     registerDesertBossRows(registry);
     registerFighterBlowRows(registry);
     registerFighterChargeRows(registry);
@@ -72,4 +75,5 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerSwordmanDrawRows(registry);
     registerSwordmanSweepRows(registry);
     registerTechniqueRows(registry);
+    registerWeaponRows(registry);
 }

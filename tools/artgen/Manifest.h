@@ -178,6 +178,7 @@ std::vector<Picture> skyBossPictures();    // the sky-island and agent bosses' s
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
 std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
 std::vector<Picture> desertBossPictures(); // the desert bosses' strikes (server set, 24000 + id)
+std::vector<Picture> weaponPictures(); // the weapon skills' sheets (server set, 24000 + id)
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.
