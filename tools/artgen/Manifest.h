@@ -175,6 +175,8 @@ std::vector<Picture> seafarerSkillPictures(); // the navigator's, gunner's and c
 std::vector<Picture> harbourBossPictures();  // the harbour bosses' guns and cannon, the phalanx's guard (server set, 24000 + id)
 std::vector<Picture> monsterAttackPictures(); // the ordinary monsters' thrown things, slashes and splashes (server set, 24000 + id)
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
+std::vector<Picture> mapEventPictures();   // the leap-and-slam streak (server set, 24000 + id)
+std::vector<Picture> mapEventPackedPictures(); // the thunder falls' bolts and the fire explosion, loaded by path
 std::vector<Sound> sounds();
 
 // All of the above pictures but the server set.
