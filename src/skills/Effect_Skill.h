@@ -173,6 +173,7 @@ public:
         OVR_SPECIAL_PAINT = 16,
         OVR_OFFSETS = 32,
         OVR_LEGS = 64,
+        OVR_BLOCK = 128,
     };
     uint8_t overrides = 0;
     void hideAttacker(bool hidden);
@@ -185,6 +186,8 @@ public:
     void holdMoveReports();
     // The attacker's running cast pose holds its frame until the end.
     void holdPose();
+    // The own player's movement input stays blocked until the end.
+    void blockOwnMovement();
     // The game screen's special view until the end.
     void beginSpecialPaint();
     // Ends every skill effect of a list that is about to be dropped: attackers get their

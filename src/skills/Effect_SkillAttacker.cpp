@@ -59,6 +59,11 @@ void Effect_Skill::holdPose() {
     overrides |= OVR_POSE;
 }
 
+void Effect_Skill::blockOwnMovement() {
+    Player::isBlock = true;
+    overrides |= OVR_BLOCK;
+}
+
 void Effect_Skill::beginSpecialPaint() {
     if (!GameCanvas::gameScr) return;
     GameCanvas::gameScr->beginPaintSpec();
@@ -67,8 +72,8 @@ void Effect_Skill::beginSpecialPaint() {
 
 bool Effect_Skill::heldByOther(uint8_t what) const {
     const auto mine = attackerOf(*this);
-    // The special view belongs to the screen, not to one attacker.
-    const bool anyAttacker = what == OVR_SPECIAL_PAINT;
+    // The special view and the own player's block belong to the screen, not to one attacker.
+    const bool anyAttacker = what == OVR_SPECIAL_PAINT || what == OVR_BLOCK;
     for (const auto& e : GameScreen::vecEffect) {
         if (!e || e.get() == this || e->isStop) continue;
         const auto* other = dynamic_cast<const Effect_Skill*>(e.get());
@@ -99,6 +104,7 @@ void Effect_Skill::restoreAttacker() {
         }
     }
     if ((held & OVR_MOVE_REPORTS) && !heldByOther(OVR_MOVE_REPORTS)) Player::isSendMove = true;
+    if ((held & OVR_BLOCK) && !heldByOther(OVR_BLOCK)) Player::isBlock = false;
     if ((held & OVR_SPECIAL_PAINT) && !heldByOther(OVR_SPECIAL_PAINT)) {
         if (GameCanvas::gameScr) {
             GameCanvas::gameScr->isPaintNormal();

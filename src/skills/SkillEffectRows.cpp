@@ -24,6 +24,7 @@
 #include "skills/HarbourBossRows.h"
 #include "skills/HomingSkillRows.h"
 #include "skills/IceFruitRows.h"
+#include "skills/MapEventRows.h"
 #include "skills/MonsterBlowRows.h"
 #include "skills/MonsterShotRows.h"
 #include "skills/MonsterStrikeRows.h"
@@ -63,6 +64,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerHarbourBossRows(registry);
     registerHomingSkillRows(registry);
     registerIceFruitRows(registry);
+    registerMapEventRows(registry);
     registerMonsterBlowRows(registry);
     registerMonsterShotRows(registry);
     registerMonsterStrikeRows(registry);

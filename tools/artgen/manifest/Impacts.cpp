@@ -172,6 +172,7 @@ std::vector<Picture> impactPictures() {
     for (Picture& p : skyBossPictures()) out.push_back(std::move(p));
     for (Picture& p : desertBossPictures()) out.push_back(std::move(p));
     for (Picture& p : weaponPictures()) out.push_back(std::move(p));
+    for (Picture& p : mapEventPictures()) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = serverSheet(338 + code, 60, 16, 1, Gold + code % 6, 0);

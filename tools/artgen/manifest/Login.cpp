@@ -71,7 +71,8 @@ std::vector<Picture> packedPictures() {
                   &crewPictures, &markPackedPictures, &rankingPictures,
                   &wheelPictures,
                   &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures,
-                  &joinAndJourneyPictures, &splitPictures}) {
+                  &joinAndJourneyPictures, &splitPictures,
+                  &mapEventPackedPictures}) {
         for (Picture& p : (*part)()) all.push_back(std::move(p));
     }
     return all;

@@ -18,7 +18,6 @@ std::vector<Picture> weaponPictures() {
         serverSheet(353, 9, 7, 3, Grass, 0),
         serverSheet(355, 9, 10, 1, Wood, 0),
         // The drop kick's fall.
-        serverSheet(356, 40, 80, 3, Orange, 2),
     };
 }
 
