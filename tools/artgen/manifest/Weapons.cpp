@@ -17,7 +17,7 @@ std::vector<Picture> weaponPictures() {
         serverSheet(352, 52, 15, 8, Green, 2),
         serverSheet(353, 9, 7, 3, Grass, 0),
         serverSheet(355, 9, 10, 1, Wood, 0),
-        // The drop kick's fall.
+        // The drop kick's fall is the map-event leap's sheet (356).
     };
 }
 
