@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../effects/EffectRig.h"
+#include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/Effect_End.h"
 #include "engine/MotherCanvas.h"
@@ -56,6 +57,21 @@ protected:
         e->y = fighter->y - fighter->hOne / 2;
         e->Dir = MainObject::DIR_RIGHT;
         return e;
+    }
+
+    // Records of `count` targets for a sweep: the crab first, the others placed at random over
+    // x in [-60, xMax]; withGone adds a record of an object that has left the map.
+    Records scatteredTargets(int count, int xMax, bool withGone) {
+        Records recs;
+        for (int n = 0; n < count; ++n) {
+            auto t = n == 0 ? crab : placed(100 + n, MainObject::CAT_MONSTER);
+            t->x = CRes::random(-60, xMax);
+            t->y = CRes::random(20, 160);
+            t->hOne = CRes::random(10, 80);
+            recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
+        }
+        if (withGone) recs.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
+        return recs;
     }
 
     // Runs the effect from its set-up until it stops (at most `limit` ticks): what each tick did.

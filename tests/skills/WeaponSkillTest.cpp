@@ -99,16 +99,9 @@ TEST_F(WeaponSkillTest, EveryWeaponSkillSetsUpEndsAndDrawsUnderRandomTargetsAndG
             fighter->isTanHinh = false;
             fighter->type_left_right = CRes::random(3);
             fighter->plashNow = plash;
-            Records recs;
             const int count = 1 + CRes::random(3);
-            for (int n = 0; n < count; ++n) {
-                auto t = n == 0 ? crab : placed(100 + n, MainObject::CAT_MONSTER);
-                t->x = CRes::random(-60, 600);
-                t->y = CRes::random(20, 160);
-                t->hOne = CRes::random(10, 80);
-                recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-            }
-            if (round % 2 == 1) recs.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
+            // With a record of an object that has left the map every other round.
+            Records recs = scatteredTargets(count, 600, round % 2 == 1);
             auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
                                                     fighter, recs);
             e->x = fighter->x;
