@@ -31,16 +31,6 @@ protected:
         LoadMap::mapW = LoadMap::mapH = 40;
         LoadMap::mapType.assign(1600, tile);
     }
-    std::vector<std::shared_ptr<MainObject>> crabs(int n) {
-        std::vector<std::shared_ptr<MainObject>> out{crab};
-        for (int i = 1; i < n; ++i) {
-            auto c = placed(40 + i, MainObject::CAT_MONSTER, 100 + 30 * i, 90);
-            c->hOne = 30;
-            c->Hp = 100;
-            out.push_back(c);
-        }
-        return out;
-    }
     std::shared_ptr<Effect_Skill> against(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
         Records recs;
         for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));

@@ -59,6 +59,25 @@ protected:
         return e;
     }
 
+    // Steps the effect to tick `tick` (or its end).
+    static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
+        while (!e->isStop && e->f < tick) {
+            GameScreen::vecEffTam.removeAllElements();
+            e->update();
+        }
+    }
+    // The crab and n - 1 more crabs in a row 30 px apart on its right.
+    std::vector<std::shared_ptr<MainObject>> crabs(int n) {
+        std::vector<std::shared_ptr<MainObject>> out{crab};
+        for (int i = 1; i < n; ++i) {
+            auto c = placed(40 + i, MainObject::CAT_MONSTER, 100 + 30 * i, 90);
+            c->hOne = 30;
+            c->Hp = 100;
+            out.push_back(c);
+        }
+        return out;
+    }
+
     // Records of `count` targets for a sweep: the crab first, the others placed at random over
     // x in [-60, xMax]; withGone adds a record of an object that has left the map.
     Records scatteredTargets(int count, int xMax, bool withGone) {

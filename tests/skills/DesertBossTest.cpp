@@ -51,27 +51,10 @@ protected:
     void allPictures() {
         for (const auto& s : kSheets) effectPicture(s.id, s.w * s.columns, s.h * s.perColumn);
     }
-    // Steps the effect to tick `tick` (or its end).
-    static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
-        while (!e->isStop && e->f < tick) {
-            GameScreen::vecEffTam.removeAllElements();
-            e->update();
-        }
-    }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
         std::vector<testsupport::DrawCall> out;
         for (const auto& c : g.calls) {
             if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
-    std::vector<std::shared_ptr<MainObject>> targets(int n) {
-        std::vector<std::shared_ptr<MainObject>> out{crab};
-        for (int i = 1; i < n; ++i) {
-            auto c = placed(40 + i, MainObject::CAT_MONSTER, 100 + 30 * i, 90);
-            c->hOne = 30;
-            c->Hp = 100;
-            out.push_back(c);
         }
         return out;
     }
@@ -93,7 +76,7 @@ protected:
 // each draws something of its own.
 TEST_F(DesertBossTest, EveryDesertIdEndsDrawsAndGivesItsAttackerBackWithPicturesPresentOrAbsent) {
     CRes::r.r.seed(45124);
-    const auto all = targets(5);
+    const auto all = crabs(5);
     LoadMap::wTile = 24;
     LoadMap::mapW = LoadMap::mapH = 40;
     LoadMap::mapType.assign(1600, 0);

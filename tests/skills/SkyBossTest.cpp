@@ -64,12 +64,6 @@ protected:
         effectPicture(274, 23 * 4, 74 * 3);
         effectPicture(273, 24, 24 * 4);
     }
-    static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
-        while (!e->isStop && e->f < tick) {
-            GameScreen::vecEffTam.removeAllElements();
-            e->update();
-        }
-    }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
         std::vector<testsupport::DrawCall> out;
         for (const auto& c : g.calls) {

@@ -50,13 +50,6 @@ protected:
         }
         return out;
     }
-    // Steps the effect to tick `tick` (or its end).
-    static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
-        while (!e->isStop && e->f < tick) {
-            GameScreen::vecEffTam.removeAllElements();
-            e->update();
-        }
-    }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
         std::vector<testsupport::DrawCall> out;
         for (const auto& c : g.calls) {
