@@ -15,6 +15,7 @@
 #include "items/MainSkill.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/Plash.h"
 
 namespace skilltest {
 
@@ -59,6 +60,15 @@ protected:
         return e;
     }
 
+    // The attacker as an ended effect must leave it: shown, on its feet, weapon and legs drawn,
+    // its pose released.
+    void expectAttackerWhole(const Plash& plash) const {
+        EXPECT_FALSE(fighter->isTanHinh);
+        EXPECT_EQ(fighter->dy, 0);
+        EXPECT_TRUE(fighter->isPaintWeapon);
+        EXPECT_TRUE(fighter->isPaintLeg);
+        EXPECT_EQ(plash.isNextf, Plash::NEXT_NORMAL);
+    }
     // Steps the effect to tick `tick` (or its end).
     static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
         while (!e->isStop && e->f < tick) {

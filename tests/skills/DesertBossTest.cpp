@@ -51,13 +51,7 @@ protected:
     void allPictures() {
         for (const auto& s : kSheets) effectPicture(s.id, s.w * s.columns, s.h * s.perColumn);
     }
-    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
-        std::vector<testsupport::DrawCall> out;
-        for (const auto& c : g.calls) {
-            if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
+    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
     std::shared_ptr<Effect_Skill> against(int id, const std::vector<std::shared_ptr<MainObject>>& ts) {
         Records recs;
         for (const auto& t : ts) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));

@@ -41,13 +41,7 @@ protected:
         g.clear();
         e->paint(g);
     }
-    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
-        std::vector<testsupport::DrawCall> out;
-        for (const auto& c : g.calls) {
-            if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
+    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
 };
 
 TEST_F(FruitPowerDrawTest, EveryPowerSetsUpRunsToItsEndAndDrawsUnderRandomTargets) {

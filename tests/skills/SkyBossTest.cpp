@@ -64,13 +64,7 @@ protected:
         effectPicture(274, 23 * 4, 74 * 3);
         effectPicture(273, 24, 24 * 4);
     }
-    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
-        std::vector<testsupport::DrawCall> out;
-        for (const auto& c : g.calls) {
-            if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
+    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
     static std::vector<std::string> flat(const std::map<int, skilltest::Tick>& trace, const std::string& what) {
         std::vector<std::string> out;
         for (const auto& [tick, events] : trace) {
@@ -126,11 +120,7 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             EXPECT_LT(n, std::max(e->fRemove, 40) + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
             EXPECT_EQ(e->VecSubEff.size(), 0);
-            EXPECT_FALSE(fighter->isTanHinh);
-            EXPECT_EQ(fighter->dy, 0);
-            EXPECT_TRUE(fighter->isPaintWeapon);
-            EXPECT_TRUE(fighter->isPaintLeg);
-            EXPECT_EQ(plash->isNextf, Plash::NEXT_NORMAL);
+            expectAttackerWhole(*plash);
         }
     }
     GameScreen::player = fighter;

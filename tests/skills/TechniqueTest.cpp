@@ -50,13 +50,7 @@ protected:
         }
         return out;
     }
-    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
-        std::vector<testsupport::DrawCall> out;
-        for (const auto& c : g.calls) {
-            if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
+    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
 };
 
 TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGivesTheAttackerBack) {
@@ -100,11 +94,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             EXPECT_LT(n, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
             EXPECT_EQ(e->VecSubEff.size(), 0);
-            EXPECT_FALSE(fighter->isTanHinh);
-            EXPECT_EQ(fighter->dy, 0);
-            EXPECT_TRUE(fighter->isPaintWeapon);
-            EXPECT_TRUE(fighter->isPaintLeg);
-            EXPECT_EQ(plash->isNextf, Plash::NEXT_NORMAL);
+            expectAttackerWhole(*plash);
         }
     }
     GameScreen::player = fighter;

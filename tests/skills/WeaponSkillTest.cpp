@@ -69,13 +69,7 @@ protected:
         s.knocked = crab->Action == MainObject::AC_AVA;
         return s;
     }
-    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const {
-        std::vector<testsupport::DrawCall> out;
-        for (const auto& c : g.calls) {
-            if (c.image == image) out.push_back(c);
-        }
-        return out;
-    }
+    std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
 };
 
 TEST_F(WeaponSkillTest, EveryWeaponSkillSetsUpEndsAndDrawsUnderRandomTargetsAndGivesTheAttackerBack) {

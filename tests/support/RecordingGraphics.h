@@ -46,6 +46,14 @@ struct TextCall {
 class RecordingGraphics : public mGraphics {
 public:
     std::vector<DrawCall> calls;
+    // The draws of that picture, in order.
+    std::vector<DrawCall> callsOf(const std::string& image) const {
+        std::vector<DrawCall> out;
+        for (const auto& c : calls) {
+            if (c.image == image) out.push_back(c);
+        }
+        return out;
+    }
     std::vector<TextCall> texts;
     bool forward = false;
 
