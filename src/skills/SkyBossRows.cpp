@@ -1,8 +1,9 @@
 #include "skills/SkyBossRows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "base/CRes.h"
 #include "base/Point.h"
@@ -20,6 +21,8 @@
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
 
+// Each row's set-up and drawing come with the boss's pictures; its frame script places the
+// shots, sparks and strikes the drawing shows.
 namespace {
 
 using namespace skillscript;
@@ -47,25 +50,48 @@ constexpr int EFF_DONG_DAT_1_L2 = 243;
 constexpr int EFF_DONG_DAT_2_L2 = 244;
 constexpr int EFF_TRU_2_LAN = 250;
 
-constexpr int BUFF_LEOPARD = 2040;
-constexpr int BUFF_SOI = 2061;
-constexpr int BUFF_HUOU = 2064;
+constexpr int END_CHEF_1 = 1;
+constexpr int END_GUNNER_1 = 3;
+constexpr int END_SWORDMAN_3 = 10;
+constexpr int END_FIGHTER_6 = 25;
+constexpr int END_LINE_IN = 30;
+constexpr int END_NAVIGATOR_8 = 42;
+constexpr int END_NO_DAT = 63;
+constexpr int END_NO_DAT_NHO = 66;
+constexpr int END_ROCK_NEW = 110;
+constexpr int END_LAVA_1 = 113;
+constexpr int END_STORMGOD_1 = 121;
+constexpr int END_JESTER_1 = 122;
+constexpr int END_SUPER_ATTACK = 123;
+constexpr int END_WIRELORD_1_1 = 124;
+constexpr int END_WIRELORD_1_2 = 125;
+constexpr int END_LEOPARD_1 = 132;
+constexpr int END_DONG_DAT_1 = 133;
+constexpr int END_DONG_DAT_2 = 134;
+constexpr int END_LEOPARD_L2 = 147;
+
+constexpr int SOUND_EFF_SET = 17;
+constexpr int SOUND_EFF_LEOPARD = 39;
+constexpr int SOUND_EFF_KINH_VO = 40;
+constexpr int SOUND_EFF_BOOM = 41;
+constexpr int SOUND_LEOPARD_SET = 42;
+
+// The pillar thrower whose pillars are the tall ones, thrown from higher up.
 constexpr int ICON_LATE_PILLARS = 58;
+// At least this many shots fly in a salvo; missing targets are made up with strays.
+constexpr int SALVO = 5;
+// The leopard's charge stops speeding up past this many pixels a frame.
+constexpr int LEOPARD_TOP_SPEED = 20;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
 constexpr int kTopLeft = mGraphics::TOP | mGraphics::LEFT;
 
-std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
 std::shared_ptr<FrameImage> grid(int id, int w, int h, int perColumn) {
     return std::make_shared<FrameImage>(id, w, h, perColumn);
 }
-int countOf(const std::shared_ptr<FrameImage>& img) { return img ? std::max(1, img->nFrame) : 1; }
-void draw(const std::shared_ptr<FrameImage>& img, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (img) img->drawFrame(std::max(0, frame), x, y, trans, anchor, g);
-}
 void drawGrid(const std::shared_ptr<FrameImage>& img, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
-    if (img) img->drawFrameNew(std::max(0, frame), x, y, trans, anchor, g);
+    if (img) img->drawFrameNew(frame, x, y, trans, anchor, g);
 }
 int randomTrans() { return CRes::random(2) == 1 ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE; }
 Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
@@ -74,69 +100,60 @@ Spot attackerMiddle(const Effect_Skill& e) {
     const auto a = attacker(e);
     return a ? middleOf(*a) : Spot{e.x, e.y};
 }
-std::vector<std::shared_ptr<MainObject>> objects(const Effect_Skill& e) {
-    std::vector<std::shared_ptr<MainObject>> out;
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i); valid(o)) out.push_back(o);
-    }
-    return out;
-}
-bool walkable(int px, int py) {
-    const int tile = LoadMap::getTile(px, py);
-    return tile == LoadMap::T_MAP_NORMAL || tile == LoadMap::T_MAP_SLOW;
-}
-void endOnce(Effect_Skill& e, bool done) {
-    if (done) e.removeEff();
+bool bothPresent(const Effect_Skill& e) { return valid(attacker(e)) && valid(target(e)); }
+bool blocked(int x, int y) {
+    const int tile = LoadMap::getTile(x, y);
+    return tile != LoadMap::T_MAP_NORMAL && tile != LoadMap::T_MAP_SLOW;
 }
 
-// A point flying from (px, py) to (tx, ty) at the effect's vMax: fRe holds its flight ticks.
-std::shared_ptr<Point> fly(Effect_Skill& e, Particles& list, int px, int py, int tx, int ty,
-                           std::shared_ptr<MainObject> obj = nullptr) {
-    const auto path = e.create_Speed(tx - px, ty - py, std::make_shared<Point_Focus>(), px, py, tx, ty);
-    auto p = std::make_shared<Point>(px, py);
-    p->vx = path->vx;
-    p->vy = path->vy;
-    p->fRe = std::max(1, path->fRe);
-    p->x2 = tx;
-    p->y2 = ty;
-    p->obj = std::move(obj);
-    list.addElement(p);
-    return p;
-}
-// Moves every flying point; one that has flown its ticks lands at its end and is dropped.
-template <class Land>
-void stepFlights(Effect_Skill& e, Particles& list, Land land) {
+// Walks a list from its end: `each` returns true to drop the point.
+template <typename Fn>
+void walk(Particles& list, Fn each) {
     for (int i = list.size() - 1; i >= 0; --i) {
         const auto p = list.elementAt(i);
-        if (!p) {
-            list.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        if (p->f >= p->fRe) {
-            p->x = p->x2;
-            p->y = p->y2;
-            list.removeElementAt(i);
-            land(e, *p);
-        }
+        if (!p || each(*p)) list.removeElementAt(i);
     }
 }
-// A ball at each target object's middle and, when there are at most four, 5 - n more that fly
-// off forward.
-void volley(Effect_Skill& e, Particles& list, int px, int py, bool toFeet) {
-    const auto objs = objects(e);
-    for (const auto& o : objs) fly(e, list, px, py, o->x, toFeet ? o->y : o->y - o->hOne / 2, o);
-    if (objs.size() > 4) return;
-    const int free = 5 - static_cast<int>(objs.size());
-    for (int k = 0; k < free; ++k) {
-        fly(e, list, px, py, px + e.am_duong * (90 + 30 * k), py + (toFeet ? 0 : (k - 2) * 15));
+void ageOut(Particles& list) {
+    walk(list, [](Point& p) { return ++p.f >= p.fRe; });
+}
+// The usual end: once the end frame is reached and the shots in flight have landed.
+void endWhenLanded(Effect_Skill& e) {
+    if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
+}
+void endAtRemove(Effect_Skill& e) {
+    if (e.f >= e.fRemove) e.removeEff();
+}
+void knockEveryTarget(Effect_Skill& e, int level) {
+    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+        if (const auto t = targetAt(e, i)) knock(e, level, t);
     }
 }
-// Sparks on an ellipse of radii rx, ry around (cx, cy).
-void ellipse(Particles& list, int cx, int cy, int count, int rx, int ry, int fRe) {
-    for (int k = 0; k < count; ++k) {
-        const int angle = 360 * k / count;
-        addParticle(list, cx + rx * CRes::getcos(angle) / 1024, cy + ry * CRes::getsin(angle) / 1024, 0, 0, fRe);
+
+// A shot from `from` to `to` at the effect's speed, arriving when its age reaches its fRe.
+std::shared_ptr<Point> shot(Effect_Skill& e, Particles& list, Spot from, Spot to) {
+    const auto way =
+        e.create_Speed(to.x - from.x, to.y - from.y, std::make_shared<Point_Focus>(), from.x, from.y, to.x, to.y);
+    return addParticle(list, from.x, from.y, way->vx, way->vy, way->fRe);
+}
+
+// Every record counts; an aimed shot at the middle of each target still on the map, then strays
+// toward `stray()` until five fly.
+template <typename Stray>
+void salvo(Effect_Skill& e, Spot from, int aimedFrame, int strayFrame, bool raiseAimed, Stray stray) {
+    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+        ++e.indexObjBefire;
+        const auto t = targetAt(e, i);
+        if (!t) continue;
+        auto p = shot(e, e.VecEff, from, middleOf(*t));
+        p->obj = t;
+        p->frame = aimedFrame;
+        if (raiseAimed) p->fRe = std::max(p->fRe, 3);
+    }
+    for (int n = e.indexObjBefire; n < SALVO; ++n) {
+        auto p = shot(e, e.VecEff, from, stray());
+        p->frame = strayFrame;
+        p->fRe = std::max(p->fRe, 3);
     }
 }
 
@@ -147,27 +164,33 @@ EffectThen setUpStormgod1(Effect_Skill& e) {
     e.fraImgSubEff = sheet(195, 40, 27);
     e.fRemove = 20;
     const Spot a = attackerMiddle(e);
-    impactTimed(e, 30, 0, {e.x - 20 * e.am_duong, a.y - 5}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x - 20 * e.am_duong, a.y - 5}, 300);
     return EffectThen::Frame;
 }
 
-void addBolt(Effect_Skill& e, int px, int py) {
-    addParticle(e.VecEff, px * 10, py * 10, 0, 0, CRes::random(10, 21));
+// A bolt in tenths of a pixel, drifting at random.
+void bolt(Effect_Skill& e, int x10, int y10, int fRe) {
+    addParticle(e.VecEff, x10, y10, CRes::random_Am_0(30), CRes::random_Am_0(30), fRe);
 }
 
 void stepStormgod1(Effect_Skill& e) {
     stepParticles(e.VecEff);
-    if (e.f >= 11 && e.f < e.fRemove && e.f % 2 == 0) {
-        // The first strike falls on the targets, the rest on the ground around the main one.
-        if (e.f == 12) {
-            for (const auto& o : objects(e)) addBolt(e, o->x, o->y);
-        } else {
-            const auto t = target(e);
-            const int gy = valid(t) ? t->y : e.toY;
-            addBolt(e, e.toX + CRes::random_Am_0(40), gy + CRes::random(10));
+    if (e.f > 10 && e.f < e.fRemove && e.f % 2 == 0) {
+        // The first pass strikes every target; once all are used, the bolts fall around the first.
+        if (e.indexObjBefire < e.vecObjBeFire.size()) {
+            for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+                ++e.indexObjBefire;
+                const auto t = targetAt(e, i);
+                if (!t) continue;
+                bolt(e, 10 * t->x, 10 * t->y + 40, 15 + CRes::random(6));
+                impact(e, END_SWORDMAN_3, 0, {t->x, t->y - t->dy - t->hOne / 2});
+                knock(e, 2, t);
+            }
+        } else if (const auto t = target(e)) {
+            bolt(e, 10 * (t->x + CRes::random_Am_0(100)), 10 * (t->y + CRes::random_Am_0(80)), 10 + CRes::random(6));
         }
     }
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintStormgod1(Effect_Skill& e, mGraphics& g) {
@@ -176,7 +199,7 @@ void paintStormgod1(Effect_Skill& e, mGraphics& g) {
         for (const int n : {-73, -146, -219, -292}) {
             draw(e.fraImgEff, 0, p->x / 10, p->y / 10 + n, randomTrans(), kTopLeft, g);
         }
-        draw(e.fraImgSubEff, (p->f / 2) % countOf(e.fraImgSubEff), p->x / 10 + 15, p->y / 10 + 4, randomTrans(),
+        draw(e.fraImgSubEff, (p->f / 2) % frameCount(e.fraImgSubEff), p->x / 10 + 15, p->y / 10 + 4, randomTrans(),
              kFoot, g);
     }
 }
@@ -188,47 +211,55 @@ EffectThen setUpStormgod2(Effect_Skill& e) {
     e.fraImgSubEff = sheet(286, 50, 100);
     e.fraImgSub2Eff = sheet(98, 78, 70);
     e.fRemove = 25;
-    impactTimed(e, 30, 0, {e.x, attackerMiddle(e).y}, 800);
+    impactTimed(e, END_LINE_IN, 0, {e.x, attackerMiddle(e).y}, 800);
     return EffectThen::Frame;
 }
 
+void ringOf(Effect_Skill& e, int count, int step, int rx, int ry) {
+    for (int i = 0; i < count; ++i) {
+        const int a = i * step;
+        addParticle(e.VecEff, e.x + CRes::getcos(a) * rx / 1000, e.y + CRes::getsin(a) * ry / 1000, 0, 0, 0);
+    }
+}
+
 void stepStormgod2(Effect_Skill& e) {
-    stepParticles(e.VecEff);
-    stepParticles(e.VecSubEff);
+    if (e.f >= e.fRemove) {
+        e.removeEff();
+        return;
+    }
+    walk(e.VecEff, [](Point& p) { return ++p.f > 2; });
+    ageOut(e.VecSubEff);
     switch (e.f) {
         case 0:
-        case 9: ellipse(e.VecEff, e.x, e.y, 8, 30, 25, 2); break;
+        case 9: ringOf(e, 8, 45, 30, 25); break;
         case 3:
-        case 12: ellipse(e.VecEff, e.x, e.y, 12, 40, 30, 2); break;
+        case 12: ringOf(e, 12, 30, 40, 30); break;
         case 15:
-            ellipse(e.VecEff, e.x, e.y, 16, 55, 35, 2);
+            ringOf(e, 16, 22, 55, 35);
             addParticle(e.VecSubEff, e.x, e.y, 0, 0, 4)->frame = 0;
             break;
         case 18: addParticle(e.VecSubEff, e.x, e.y, 0, 0, 4)->frame = 1; break;
         case 22:
-            for (const auto& o : objects(e)) {
-                knock(e, 2, o);
-                impact(e, 121, 0, middleOf(*o));
-            }
+            knockEveryTarget(e, 2);
+            impact(e, END_STORMGOD_1, 0, {e.x, e.y});
             break;
         default: break;
     }
-    endOnce(e, e.f >= e.fRemove);
 }
 
 void paintStormgod2(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
-        if (p) draw(e.fraImgEff, p->f % countOf(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
+        if (p) draw(e.fraImgEff, p->f % frameCount(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
     }
     for (const auto& p : e.VecSubEff) {
         if (!p) continue;
         if (p->frame == 1) {
             // One picture in two mirrored halves.
-            const int fr = (p->f / 2) % countOf(e.fraImgSubEff);
+            const int fr = (p->f / 2) % frameCount(e.fraImgSubEff);
             draw(e.fraImgSubEff, fr, p->x - 50, p->y - 50, mGraphics::TRANS_NONE, kTopLeft, g);
             draw(e.fraImgSubEff, fr, p->x, p->y - 50, mGraphics::TRANS_MIRROR, kTopLeft, g);
         } else {
-            draw(e.fraImgSub2Eff, p->f % countOf(e.fraImgSub2Eff), p->x, p->y, e.Dir, kCentre, g);
+            draw(e.fraImgSub2Eff, p->f % frameCount(e.fraImgSub2Eff), p->x, p->y, e.Dir, kCentre, g);
         }
     }
 }
@@ -246,12 +277,15 @@ EffectThen setUpStormgod3(Effect_Skill& e) {
 void stepStormgod3(Effect_Skill& e) {
     if (e.f == 4) {
         e.vx = 8 * e.am_duong;
-        for (const auto& o : objects(e)) {
-            knock(e, 2, o);
-            impact(e, 42, 0, middleOf(*o));
+        for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+            const auto t = targetAt(e, i);
+            if (!t) continue;
+            knock(e, 2, t);
+            // Owned by the target it strikes.
+            GameScreen::addEffectEnd(END_NAVIGATOR_8, 0, t->x, t->y, e.Dir, t);
         }
     }
-    endOnce(e, e.f >= e.fRemove);
+    endAtRemove(e);
 }
 
 void paintStormgod3(Effect_Skill& e, mGraphics& g) {
@@ -275,14 +309,20 @@ EffectThen setUpJester1(Effect_Skill& e) {
 }
 
 void stepJester1(Effect_Skill& e) {
-    stepFlights(e, e.VecEff, [](Effect_Skill& eff, const Point& p) {
-        if (p.obj) impact(eff, 122, 0, {p.x, p.y});
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        p.frame = p.f % 2 + 2;
+        if (p.f < p.fRe) return false;
+        impact(e, END_JESTER_1, 0, {p.x, p.y});
+        return true;
     });
-    for (const auto& p : e.VecEff) {
-        if (p) p->frame = p->f % 2 == 0 ? 2 : 3;
+    if (e.f == 8) {
+        const Spot from{e.x, e.y};
+        salvo(e, from, 1, 1, true, [&e, from] {
+            return Spot{from.x + e.am_duong * 110 + CRes::random_Am_0(50), from.y + CRes::random_Am_0(40)};
+        });
     }
-    if (e.f == 8) volley(e, e.VecEff, e.x, e.y, false);
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintJester1(Effect_Skill& e, mGraphics& g) {
@@ -297,11 +337,7 @@ void paintJester1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpJester2(Effect_Skill& e) {
     e.fraImgEff = sheet(291, 47, 48);
     e.fRemove = 16;
-    if (const auto a = attacker(e)) {
-        e.y = a->y;
-        e.xArchor = a->x;
-        e.yArchor = a->y;
-    }
+    if (const auto a = attacker(e)) e.y = a->y;
     return EffectThen::Frame;
 }
 
@@ -311,32 +347,56 @@ EffectThen setUpDrowsy2(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-// The attacker steps out of hiding 30 px in front of the main target.
-void appearBeforeTarget(Effect_Skill& e) {
+// The attacker and the effect's point move together; the server is not told (a boss's place is
+// the server's to say).
+void placeAttacker(Effect_Skill& e, int x, int y) {
     const auto a = attacker(e);
-    const auto t = target(e);
-    if (valid(a) && valid(t) && t != a) e.sendMove(a->x, t->x - 30 * e.am_duong, a->y, t->y);
-    show(e);
-}
-void strikeTarget(Effect_Skill& e) {
-    const auto t = target(e);
-    if (!valid(t)) return;
-    knock(e, 2, t);
-    impact(e, 123, 0, middleOf(*t));
+    if (!a) return;
+    a->x = e.x = x;
+    a->y = e.y = y;
 }
 
-void stepVanish(Effect_Skill& e, int appearAt, int hitAt, bool jumpsBack) {
-    if (e.f == 0) hide(e);
-    if (e.f == appearAt) appearBeforeTarget(e);
-    if (e.f == hitAt) strikeTarget(e);
-    if (jumpsBack && e.f == 11) {
-        const auto a = attacker(e);
-        if (valid(a)) e.sendMove(a->x, e.xArchor, a->y, e.yArchor);
+void stepJester2(Effect_Skill& e) {
+    if (e.f < 4 || (e.f >= 9 && e.f <= 12)) {
+        hide(e);
+    } else {
+        show(e);
     }
-    endOnce(e, e.f >= e.fRemove);
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (e.f == 2 && bothPresent(e)) {
+        e.x1000 = a->x;
+        e.y1000 = a->y;
+        // Only a leap that was made is undone: without it there is no start to go back to.
+        e.tickadd = 1;
+        placeAttacker(e, t->x - e.am_duong * 30, t->y);
+    }
+    if (e.f == 7 && t) {
+        impact(e, END_SUPER_ATTACK, 1, {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - 10});
+        knock(e, 2, t);
+    }
+    if (e.f == 11 && e.tickadd == 1 && bothPresent(e)) placeAttacker(e, e.x1000, e.y1000);
+    endAtRemove(e);
 }
-void stepJester2(Effect_Skill& e) { stepVanish(e, 5, 7, true); }
-void stepDrowsy2(Effect_Skill& e) { stepVanish(e, 12, 14, false); }
+
+void stepDrowsy2(Effect_Skill& e) {
+    if (e.f < 4) {
+        hide(e);
+    } else {
+        show(e);
+    }
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (e.f == 2 && bothPresent(e)) {
+        placeAttacker(e, t->x - e.am_duong * 30, t->y);
+        impactTimed(e, END_LINE_IN, 0, {e.x, e.y - a->hOne / 2 - 10}, 140);
+    }
+    if (e.f == 14 && t) {
+        impact(e, END_SUPER_ATTACK, 0, {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - 15});
+        knock(e, 2, t);
+    }
+    endAtRemove(e);
+}
 
 void paintVanish(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
@@ -358,61 +418,81 @@ EffectThen setUpWirelord1(Effect_Skill& e) {
     e.showAttackerWeapon(false);
     e.x += 30 * e.am_duong;
     e.y -= 5;
-    impactTimed(e, 30, 0, {e.x, e.y}, 800);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 800);
     return EffectThen::Frame;
 }
 
 void stepWirelord1(Effect_Skill& e) {
-    stepFlights(e, e.VecEff, [](Effect_Skill& eff, const Point& p) {
-        if (p.obj) impact(eff, 123, 3, {p.x, p.y});
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.f == p.fRe && p.obj) {
+            impact(e, END_SUPER_ATTACK, 3, {p.x, p.y});
+            knock(e, 2, p.obj);
+        }
+        return p.f >= p.fRe + 3;
     });
     if (e.f >= 10 && e.f <= 18 && e.f % 2 == 0) {
-        const auto objs = objects(e);
-        const size_t k = static_cast<size_t>((e.f - 10) / 2);
-        std::shared_ptr<Point> ball;
-        if (k < objs.size()) {
-            ball = fly(e, e.VecEff, e.x, e.y, objs[k]->x, objs[k]->y - objs[k]->hOne / 2, objs[k]);
+        const Spot from{e.x, e.y};
+        if (e.indexObjBefire < e.vecObjBeFire.size()) {
+            for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+                if (!e.vecObjBeFire.elementAt(i)) continue;
+                ++e.indexObjBefire;
+                const auto t = targetAt(e, i);
+                if (!t) continue;
+                auto p = shot(e, e.VecEff, from, middleOf(*t));
+                p->obj = t;
+                p->frame = CRes::random(4);
+            }
         } else {
-            ball = fly(e, e.VecEff, e.x, e.y, e.x + 200 * e.am_duong, e.y + CRes::random_Am_0(30));
+            auto p = shot(e, e.VecEff, from,
+                          {from.x + e.am_duong * 150 + CRes::random_Am_0(50), from.y + CRes::random_Am_0(40)});
+            p->frame = CRes::random(4);
+            p->fRe += 5;
         }
-        ball->frame = CRes::random(4);
     }
     if (e.f == 20) e.showAttackerWeapon(true);
-    endOnce(e, e.f >= 20 && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintWirelord1(Effect_Skill& e, mGraphics& g) {
     if (e.f <= 19) {
         const int f = std::max(0, e.f);
-        draw(e.fraImgSubEff, (f / 2) % countOf(e.fraImgSubEff), e.x + 4 * e.am_duong, f % 4 <= 1 ? e.y + 2 : e.y - 1,
+        draw(e.fraImgSubEff, (f / 2) % frameCount(e.fraImgSubEff), e.x + 4 * e.am_duong, f % 4 <= 1 ? e.y + 2 : e.y - 1,
              e.Dir, kCentre, g);
     }
     for (const auto& p : e.VecEff) {
-        if (p) draw(e.fraImgEff, (p->f + p->frame) % countOf(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
+        if (p) draw(e.fraImgEff, (p->f + p->frame) % frameCount(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
     }
 }
 
-// ---- 201: ground balls (only their impacts show) ----
+// ---- 201: ground runners (only their impacts show) ----
 
 EffectThen setUpWirelord2(Effect_Skill& e) {
     e.fRemove = 16;
     e.vMax = 10;
-    impactTimed(e, 30, 0, {e.x, e.y}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
     if (const auto a = attacker(e)) e.y = a->y;
     return EffectThen::Frame;
 }
 
 void stepWirelord2(Effect_Skill& e) {
-    stepFlights(e, e.VecEff, [](Effect_Skill& eff, const Point& p) {
-        if (!walkable(p.x, p.y)) return;
-        impact(eff, 124, 0, {p.x, p.y});
-        impact(eff, 125, 0, {p.x, p.y});
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.f % 2 == 1) impact(e, END_NO_DAT_NHO, 0, {p.x, p.y});
+        if (p.f < p.fRe) return false;
+        if (!blocked(p.x, p.y)) {
+            impact(e, END_WIRELORD_1_1, 0, {p.x, p.y});
+            impact(e, END_WIRELORD_1_2, 0, {p.x, p.y + 8});
+        }
+        if (p.obj) knock(e, 2, p.obj);
+        return true;
     });
-    for (const auto& p : e.VecEff) {
-        if (p && p->f % 2 == 1) impact(e, 66, 0, {p->x, p->y});
+    if (e.f == 10) {
+        const Spot from{e.x, e.y};
+        salvo(e, from, 1, 1, true,
+              [from] { return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)}; });
     }
-    if (e.f == 10) volley(e, e.VecEff, e.x, e.y, true);
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 // ---- 202: arrows ----
@@ -421,51 +501,43 @@ EffectThen setUpDrowsy1(Effect_Skill& e) {
     e.fraImgEff = sheet(295, 34, 24);
     e.fRemove = 16;
     e.vMax = 12;
-    if (const auto a = attacker(e)) impactTimed(e, 30, 0, {e.x, a->y - a->hOne - 10}, 400);
+    if (const auto a = attacker(e)) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne - 10}, 400);
     return EffectThen::Frame;
 }
 
-constexpr int kArrowHold = 5;
-
 void stepDrowsy1(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        // Stuck in its target: it rides along, then strikes.
+        if (p.f > p.fRe && p.obj) {
+            const Spot m = middleOf(*p.obj);
+            p.x = m.x;
+            p.y = m.y;
         }
-        if (p->dis > 0) {
-            // Stuck in its object: it rides along, then strikes.
-            const bool there = valid(p->obj);
-            if (there) {
-                p->x = p->obj->x;
-                p->y = p->obj->y - p->obj->hOne / 2;
-            }
-            if (++p->dis > kArrowHold || !there) {
-                if (there) {
-                    impact(e, 123, 0, {p->x, p->y});
-                    knock(e, 2, p->obj);
-                }
-                e.VecEff.removeElementAt(i);
-            }
-            continue;
+        if (p.f > p.fRe + 5) {
+            impact(e, END_SUPER_ATTACK, 0, {p.x, p.y});
+            if (p.obj) knock(e, 2, p.obj);
+            return true;
         }
-        p->update();
-        if (p->f >= p->fRe) {
-            p->x = p->x2;
-            p->y = p->y2;
-            if (p->obj) {
-                p->dis = 1;
-            } else {
-                e.VecEff.removeElementAt(i);
+        if (p.f == p.fRe) {
+            if (!p.obj) {
+                impact(e, END_SUPER_ATTACK, 0, {p.x, p.y});
+                return true;
             }
+            const Spot m = middleOf(*p.obj);
+            p.x = m.x;
+            p.y = m.y;
+            p.vx = p.vy = 0;
         }
+        return false;
+    });
+    const auto a = attacker(e);
+    if (e.f == 11 && valid(a)) {
+        const Spot from{a->x + e.am_duong * 30, a->y - a->hOne / 2 - 10};
+        salvo(e, from, 1, 0, false,
+              [from] { return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)}; });
     }
-    if (e.f == 11) {
-        const Spot m = attackerMiddle(e);
-        volley(e, e.VecEff, m.x + 30 * e.am_duong, m.y, false);
-    }
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintDrowsy1(Effect_Skill& e, mGraphics& g) {
@@ -490,40 +562,33 @@ EffectThen setUpLancer1(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-constexpr int kRiderTicks = 16;
-constexpr int kRiderStrike = 10;
-
 void stepLancer1(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        p.vy -= p.f > 10 ? 2 : 1;
+        if (p.f == 10) {
+            const auto t = target(e);
+            if (valid(t)) {
+                impact(e, END_SUPER_ATTACK, 0, middleOf(*t));
+                knock(e, 2, t);
+            }
         }
-        p->update();
-        if (p->f == kRiderStrike) {
-            p->vy = 0;
-            strikeTarget(e);
-        }
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     if (e.f == 10) {
+        // From behind and above, down onto the target's middle by its tenth frame.
         const auto t = target(e);
-        if (valid(t)) {
-            // From behind and above, down onto the target's middle by its tenth tick.
-            const Spot m = middleOf(*t);
-            auto rider = addParticle(e.VecEff, m.x - 240 * e.am_duong, m.y - 55, 24 * e.am_duong, 55 / kRiderStrike,
-                                     kRiderTicks);
-            rider->dis = e.Dir;
-        }
+        const Spot aim = valid(t) ? middleOf(*t) : Spot{e.toX, e.toY};
+        auto p = addParticle(e.VecEff, aim.x - e.am_duong * 240, aim.y - 55, e.am_duong * 24, 9, 20);
+        p->dis = e.Dir;
     }
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintLancer1(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
         if (!p) continue;
-        draw(e.fraImgSubEff, p->f % countOf(e.fraImgSubEff), p->x, p->y, p->dis, kCentre, g);
+        draw(e.fraImgSubEff, p->f % frameCount(e.fraImgSubEff), p->x, p->y, p->dis, kCentre, g);
         draw(e.fraImgSub2Eff, 0, p->x, p->y + 60, p->dis, kCentre, g);
     }
 }
@@ -538,22 +603,22 @@ EffectThen setUpLancer2(Effect_Skill& e) {
 }
 
 void stepLancer2(Effect_Skill& e) {
-    stepParticles(e.VecEff);
+    ageOut(e.VecEff);
     if (e.f == 10) {
-        e.x += 20 * e.am_duong;
+        e.x += e.am_duong * 20;
         if (e.Dir == MainObject::DIR_LEFT) e.x -= 30;
-        e.vx = 5 * e.am_duong;
+        e.vMax = 5;
+        e.vx = e.am_duong * 5;
     }
-    if (e.f >= 11 && e.f < e.fRemove) {
-        const int angle = (e.f - 11) * 40;
-        e.x1000 = 20 * CRes::getcos(angle) * 1000 / 1024;
-        e.y1000 = 12 * CRes::getsin(angle) * 1000 / 1024;
-        addParticle(e.VecEff, e.x + e.x1000 / 1000, e.y + e.y1000 / 1000, 0, 0, 12);
+    if (e.f > 10) {
+        const int a = 360 - (e.f % 12) * 30;
+        const int r = (e.f / 4) * 3 + 26;
+        e.x1000 = CRes::getcos(a) * ((2 * r) / 3);
+        e.y1000 = CRes::getsin(a) * r;
+        if (e.f < e.fRemove) addParticle(e.VecEff, e.x + e.x1000 / 1000, e.y + e.y1000 / 1000, 0, 0, 12);
     }
-    if (e.f == 20) {
-        for (const auto& o : objects(e)) knock(e, 1, o);
-    }
-    endOnce(e, e.f >= e.fRemove);
+    if (e.f == 20) knockEveryTarget(e, 1);
+    endWhenLanded(e);
 }
 
 void paintLancer2(Effect_Skill& e, mGraphics& g) {
@@ -567,35 +632,30 @@ void paintLancer2(Effect_Skill& e, mGraphics& g) {
 
 // ---- 206, 207: spirit bolts ----
 
-EffectThen setUpSpiritBolt(Effect_Skill& e) {
+// A bullet from the muzzle, 30 px ahead and 6 px up, to the aim.
+EffectThen setUpLinhTroi(Effect_Skill& e) {
+    const bool first = e.typeEffect == EFF_LINH_TROI_1;
+    e.fraImgEff = first ? sheet(305, 16, 12) : sheet(20, 10, 10);
     e.fraImgSubEff = sheet(304, 10, 7);
     e.vMax = 16;
-    e.x += 30 * e.am_duong;
+    e.setAngle();
+    e.x += e.Dir == MainObject::DIR_RIGHT ? 30 : -30;
     e.y -= 6;
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
+    if (first) e.frame = MainEffect::setFrameAngle(CRes::angle(e.toX - e.x, e.toY - e.y));
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
     e.fPlayFrameSuper = e.fRemove;
     e.fRemove = std::max(5, e.fRemove);
     return EffectThen::Frame;
-}
-EffectThen setUpLinhTroi1(Effect_Skill& e) {
-    e.fraImgEff = sheet(305, 16, 12);
-    setUpSpiritBolt(e);
-    e.frame = MainEffect::setFrameAngle(CRes::angle(e.toX - e.x, e.toY - e.y));
-    return EffectThen::Frame;
-}
-EffectThen setUpLinhTroi2(Effect_Skill& e) {
-    e.fraImgEff = sheet(20, 10, 10);
-    return setUpSpiritBolt(e);
 }
 
 void stepLinhTroi(Effect_Skill& e) {
     stepParticles(e.VecEff);
     if (e.f < e.fPlayFrameSuper) addParticle(e.VecEff, e.x, e.y, 0, 0, 6);
     if (e.f == e.fPlayFrameSuper) {
-        e.vx = e.vy = 0;
-        impact(e, 1, 0, {e.toX + CRes::random_Am_0(6), e.toY + CRes::random_Am_0(6)});
+        impact(e, END_CHEF_1, 0, {e.toX + CRes::random_Am_0(12), e.toY + CRes::random_Am_0(12)});
     }
-    endOnce(e, e.f >= e.fRemove && e.f >= e.fPlayFrameSuper && e.VecEff.size() == 0);
+    endWhenLanded(e);
 }
 
 void paintLinhTroi(Effect_Skill& e, mGraphics& g) {
@@ -607,7 +667,10 @@ void paintLinhTroi(Effect_Skill& e, mGraphics& g) {
         }
     }
     for (const auto& p : e.VecEff) {
-        if (p) draw(e.fraImgSubEff, (p->f / 2) % countOf(e.fraImgSubEff), p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
+        if (p) {
+            draw(e.fraImgSubEff, (p->f / 2) % frameCount(e.fraImgSubEff), p->x, p->y, mGraphics::TRANS_NONE, kCentre,
+                 g);
+        }
     }
 }
 
@@ -622,25 +685,20 @@ EffectThen setUpTru1(Effect_Skill& e) {
 }
 
 void stepTru1(Effect_Skill& e) {
-    stepParticles(e.VecEff);
+    ageOut(e.VecEff);
     if (e.f < e.fRemove) addParticle(e.VecEff, e.x, e.y, 0, 0, 5);
-    if (e.f == e.fRemove) {
-        e.vx = e.vy = 0;
-        e.x = e.toX;
-        e.y = e.toY;
-        impact(e, 25, 4, {e.toX, e.toY});
-    }
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0);
+    if (e.f == e.fRemove) impact(e, END_FIGHTER_6, 4, {e.toX, e.toY});
+    endWhenLanded(e);
 }
 
-void paintTru(Effect_Skill& e, mGraphics& g, const Particles& trail) {
+void paintTrail(Effect_Skill& e, mGraphics& g, const Particles& trail) {
     for (const auto& p : trail) {
         if (p) draw(e.fraImgEff, p->f, p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
     }
 }
 void paintTru1(Effect_Skill& e, mGraphics& g) {
     if (e.f <= e.fRemove) draw(e.fraImgEff, 0, e.x, e.y, mGraphics::TRANS_NONE, kCentre, g);
-    paintTru(e, g, e.VecEff);
+    paintTrail(e, g, e.VecEff);
 }
 
 EffectThen setUpTru2(Effect_Skill& e) {
@@ -649,31 +707,43 @@ EffectThen setUpTru2(Effect_Skill& e) {
     e.fraImgEff = sheet(late ? 366 : 100, 15, 20);
     if (a) e.y = a->y - (late ? 80 : 55);
     e.vMax = 20;
-    for (const auto& o : objects(e)) {
-        auto p = fly(e, e.VecEff, e.x, e.y, o->x, o->y - o->hOne / 2, o);
-        p->dis = e.x < o->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
+    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+        const auto t = targetAt(e, i);
+        if (!t) continue;
+        auto p = shot(e, e.VecEff, {e.x, e.y}, middleOf(*t));
+        p->dis = e.x < t->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
     }
+    // It ends once the last pillar has landed and its trail has faded.
+    e.fRemove = 0;
     return EffectThen::Frame;
 }
 
 void stepTru2(Effect_Skill& e) {
-    stepParticles(e.VecSubEff);
-    for (const auto& p : e.VecEff) {
-        if (p) addParticle(e.VecSubEff, p->x, p->y, 0, 0, 5);
-    }
-    stepFlights(e, e.VecEff,
-                [](Effect_Skill& eff, const Point& p) { impactFacing(eff, 25, 4, {p.x, p.y}, p.dis); });
-    endOnce(e, e.f >= e.fRemove && e.VecEff.size() == 0 && e.VecSubEff.size() == 0);
+    ageOut(e.VecSubEff);
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.f < p.fRe) {
+            addParticle(e.VecSubEff, p.x, p.y, 0, 0, 5);
+            return false;
+        }
+        impactFacing(e, END_FIGHTER_6, 4, {p.x, p.y}, p.dis);
+        return true;
+    });
+    if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
 }
 
 void paintTru2(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
         if (p) draw(e.fraImgEff, 0, p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
     }
-    paintTru(e, g, e.VecSubEff);
+    paintTrail(e, g, e.VecSubEff);
 }
 
 // ---- 209, 242: claw rush ----
+
+// The size of the column of strike points per frame: with a look from a buff, and without.
+constexpr int kColumnsWithLook[] = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr int kColumnsPlain[] = {1, 0, 1, 0, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 
 EffectThen setUpLeopard(Effect_Skill& e) {
     e.fraImgEff = grid(274, 23, 74, 3);
@@ -681,21 +751,22 @@ EffectThen setUpLeopard(Effect_Skill& e) {
     e.vx = 12 * e.am_duong;
     e.x1000 = e.x;
     const Spot m = attackerMiddle(e);
-    impactTimed(e, 30, 0, {e.x + 20 * e.am_duong, m.y}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x + 20 * e.am_duong, m.y}, 400);
     e.fRemove = 20;
     e.x = e.x1000 - 24 * e.am_duong;
     if (e.isAddSound) {
-        sound(e, 42);
+        sound(e, SOUND_LEOPARD_SET);
         e.addSoundBuffShort();
     }
+    // The first marking buff in the list gives the look.
     if (const auto a = attacker(e)) {
         for (const auto& b : a->vecBuffCur) {
             if (!b) continue;
-            if (b->IdBuff == BUFF_LEOPARD || b->IdBuff == BUFF_HUOU) {
+            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_HUOU) {
                 e.frame = 1;
                 break;
             }
-            if (b->IdBuff == BUFF_SOI) {
+            if (b->IdBuff == MainBuff::BUFF_SOI) {
                 e.frame = 3;
                 break;
             }
@@ -703,11 +774,11 @@ EffectThen setUpLeopard(Effect_Skill& e) {
     }
     if (e.frame != 0) {
         e.fraImgSubEff = grid(273, 24, 24, 4);
-        e.mframe = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+        e.mframe.assign(std::begin(kColumnsWithLook), std::end(kColumnsWithLook));
     } else {
-        e.mframe = {1, 0, 1, 0, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+        e.mframe.assign(std::begin(kColumnsPlain), std::end(kColumnsPlain));
     }
-    if (e.typeEffect == EFF_LEOPARD_1_L2) impactTimed(e, 147, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
+    if (e.typeEffect == EFF_LEOPARD_1_L2) impactTimed(e, END_LEOPARD_L2, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
     return EffectThen::Frame;
 }
 
@@ -715,28 +786,42 @@ int poseAt(const Effect_Skill& e, int f) {
     return at(std::span<const int>(e.mframe.data(), e.mframe.size()), f, e.mframe.empty() ? 0 : e.mframe.back());
 }
 
+// The life of strike point i of a column of n + 1: the middle ones stay longer.
+int strikeLife(int n, int i) {
+    if (n <= 1) return 2;
+    if (n == 2) return i == 1 ? 4 : 2;
+    if (n == 3) return i == 1 || i == 2 ? 4 : 2;
+    if (i == 2) return 6;
+    return i == 1 || i == 3 ? 4 : 2;
+}
+
 void stepLeopard(Effect_Skill& e) {
-    stepParticles(e.VecEff);
-    if (e.f == 2 || e.f == 4 || e.f == 6) {
-        e.x = e.x1000 - 24 * e.am_duong;
-        if (e.f == 6) {
-            sound(e, 39);
-            if (e.frame == 1) sound(e, 17);
+    if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - e.am_duong * 24;
+    if (e.f == 6) {
+        sound(e, SOUND_EFF_LEOPARD);
+        if (e.frame == 1) sound(e, SOUND_EFF_SET);
+    }
+    // Speeds up by 2 a frame until past the top speed, whichever way it runs.
+    if (e.f >= 7 && std::abs(e.vx) <= LEOPARD_TOP_SPEED) e.vx += 2 * e.am_duong;
+    if (e.f == 8) {
+        knock(e, 2, target(e));
+        impactTimed(e, END_LEOPARD_1, e.frame, {e.x + e.am_duong * 10, attackerMiddle(e).y - 5}, 0);
+    }
+    const bool plain = e.frame == 0;
+    walk(e.VecEff, [plain](Point& p) {
+        p.update();
+        if (plain && p.f == 2) p.frame = 0;
+        return p.f >= p.fRe;
+    });
+    if (e.f < e.fRemove) {
+        const int n = poseAt(e, e.f);
+        if (e.frame == 1) {
+            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, strikeLife(n, i));
+        } else if (n == 2) {
+            addParticle(e.VecEff, e.x, e.y, 0, 0, 4)->frame = 1;
         }
     }
-    if (e.f >= 7 && std::abs(e.vx) <= 20) e.vx += 2 * e.am_duong;
-    if (e.f == 8) {
-        const auto t = target(e);
-        if (valid(t)) knock(e, 2, t);
-        impactTimed(e, 132, e.frame, {e.x + 10 * e.am_duong, attackerMiddle(e).y - 5}, 0);
-    }
-    const int pose = poseAt(e, e.f);
-    if (e.frame == 1) {
-        for (int k = 0; k <= pose; ++k) addParticle(e.VecEff, e.x, e.y - 12 * k, 0, 0, 3)->frame = pose;
-    } else if (pose == 2) {
-        addParticle(e.VecEff, e.x, e.y, 0, 0, 3)->frame = pose;
-    }
-    endOnce(e, e.f >= e.fRemove);
+    endWhenLanded(e);
 }
 
 void paintLeopard(Effect_Skill& e, mGraphics& g) {
@@ -753,7 +838,7 @@ void paintLeopard(Effect_Skill& e, mGraphics& g) {
         }
         drawGrid(e.fraImgEff, p->frame + 6, p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
     }
-    if (e.f < e.fRemove) drawGrid(e.fraImgEff, poseAt(e, e.f) + 6, e.x, e.y, e.Dir, kCentre, g);
+    if (e.f < e.fRemove) drawGrid(e.fraImgEff, poseAt(e, std::max(0, e.f)) + 6, e.x, e.y, e.Dir, kCentre, g);
 }
 
 // ---- 210, 243: earth split ----
@@ -764,37 +849,53 @@ EffectThen setUpDongDat1(Effect_Skill& e) {
     const auto a = attacker(e);
     e.fRemove = a && a == GameScreen::player ? 70 : 50;
     const Spot m = attackerMiddle(e);
-    impactTimed(e, 30, 0, {e.x + 10, m.y}, 400);
-    impactTimed(e, 30, 0, {e.x - 10, m.y}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x + 10, m.y}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x - 10, m.y}, 400);
     if (e.isAddSound) e.addSoundBuffShort();
     return EffectThen::Frame;
 }
 
 void stepDongDat1(Effect_Skill& e) {
     const auto a = attacker(e);
+    if (!a) {
+        e.removeEff();
+        return;
+    }
+    const bool second = e.typeEffect == EFF_DONG_DAT_1_L2;
     if (e.f >= 2 && e.f <= 22) addVir(e, 2, 5, 12, true);
     if (e.f == 15) {
-        sound(e, 40);
-        sound(e, 41);
-        // Screen positions: the crack opens between the attacker and the own player.
-        const auto me = GameScreen::player ? GameScreen::player : a;
-        const int ax = a ? a->x : e.x, ay = a ? a->y : e.y;
-        const int mx = me ? me->x : ax, my = me ? me->y : ay;
-        e.x = ax + MotherCanvas::hw + CRes::random(10) - mx + 30;
-        e.y = (ay - my) / 2 + MotherCanvas::hh + CRes::random(10);
-        e.x1000 = e.x + CRes::random(10) - 90;
-        e.y1000 = e.y + CRes::random(10);
+        sound(e, SOUND_EFF_KINH_VO);
+        sound(e, SOUND_EFF_BOOM);
+        // Screen positions: the cracks stay where the quake broke the view.
+        const auto& me = GameScreen::player ? GameScreen::player : a;
+        e.x = a->x - me->x + MotherCanvas::hw + 30 + CRes::random_Am_0(10);
+        e.y = (a->y - me->y) / 2 + MotherCanvas::hh + CRes::random_Am_0(10);
+        e.x1000 = e.x - 90 + CRes::random_Am_0(10);
+        e.y1000 = e.y + CRes::random_Am_0(10);
     }
-    if (e.f == 22 && valid(a)) {
-        impact(e, 133, 0, {a->x, a->y});
-        if (e.typeEffect == EFF_DONG_DAT_1_L2) impact(e, 113, 2, {a->x, a->y});
-        liftAttacker(e, 3);
+    if (e.f == 22) {
+        impact(e, END_DONG_DAT_1, 0, {a->x, a->y});
+        if (second) impact(e, END_LAVA_1, 2, {a->x, a->y});
+        // The boss settles into the ground it broke; its next move from the server places it.
+        a->y += 3;
     }
     if (e.f >= 22 && e.f <= 32 && e.f % 2 == 0) {
-        const int sub = e.typeEffect == EFF_DONG_DAT_1_L2 ? (e.f / 2) % 2 : 0;
-        for (const auto& o : objects(e)) impact(e, 134, sub, middleOf(*o));
+        if (e.indexObjBefire < e.vecObjBeFire.size()) {
+            int sub = 0;
+            for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
+                ++e.indexObjBefire;
+                const auto t = targetAt(e, i);
+                if (!t) continue;
+                if (second && sub == 0 && CRes::random(2) == 0) sub = 1;
+                knock(e, 2, t);
+                impact(e, END_DONG_DAT_2, sub, {t->x, t->y});
+            }
+        } else {
+            const int sub = second && CRes::random(2) == 0 ? 1 : 0;
+            impact(e, END_DONG_DAT_2, sub, {a->x + CRes::random_Am(110, 140), a->y + CRes::random_Am(10, 40)});
+        }
     }
-    endOnce(e, e.f >= e.fRemove);
+    endAtRemove(e);
 }
 
 // Frame 0 of the sheet cut to a centred strip that widens as the crack opens.
@@ -828,35 +929,49 @@ EffectThen setUpDongDat2(Effect_Skill& e) {
     if (e.typeEffect == EFF_DONG_DAT_2_L2) e.fraImgSubEff = sheet(138, 62, 64);
     e.fRemove = 30;
     const Spot m = attackerMiddle(e);
-    impactTimed(e, 30, 0, {e.x + 10, m.y}, 600);
-    impactTimed(e, 30, 0, {e.x - 10, m.y}, 600);
+    impactTimed(e, END_LINE_IN, 0, {e.x + 10, m.y}, 600);
+    impactTimed(e, END_LINE_IN, 0, {e.x - 10, m.y}, 600);
     if (const auto a = attacker(e)) e.y = a->y;
     if (e.isAddSound) e.addSoundBuffShort();
     return EffectThen::Frame;
 }
 
 void stepDongDat2(Effect_Skill& e) {
-    stepParticles(e.VecSubEff);
-    if (e.f >= 12 && e.f <= 30 && e.f % 2 == 0) {
-        const int wave = (e.f - 12) / 2;
-        const int radius = 30 + 18 * wave;
-        for (const int side : {1, -1}) {
-            const int rx = e.x + side * radius;
-            if (!walkable(rx, e.y)) continue;
-            addParticle(e.VecSubEff, rx, e.y, 0, 0, 9)->frame = wave % 2;
-            impact(e, 110, 0, {rx, e.y});
-            impact(e, 63, 0, {rx, e.y});
+    // The second wave's rocks flare (frame 1) before they settle into ordinary rocks.
+    walk(e.VecSubEff, [](Point& p) {
+        ++p.f;
+        if (p.frame == 1 && p.f > 5) {
+            p.frame = 0;
+            p.f = 0;
         }
-        if (e.f % 4 == 0) sound(e, 41);
+        return p.frame == 0 && p.f > 11;
+    });
+    if (e.f >= 12 && e.f <= 30 && e.f % 2 == 0) {
+        const int k = (e.f - 12) / 4;
+        const int n = k + 4;
+        const int step = 100 / n;
+        const int c = (step * n) / 2;
+        const bool left = e.f % 4 == 0;
+        const int radius = 35 * k + (left ? 30 : 45);
+        for (int i = 0; i < n; ++i) {
+            const int angle = CRes::fixangle(left ? c + 180 - i * step : 360 - c + i * step);
+            const int px = e.x + radius * CRes::getcos(angle) / 1000;
+            const int py = e.y + radius * CRes::getsin(angle) / 1000;
+            if (blocked(px, py)) continue;
+            addParticle(e.VecSubEff, px, py, 0, 0, 0)->frame = e.typeEffect == EFF_DONG_DAT_2_L2 ? 1 : 0;
+            if (i % 2 == 0) impact(e, END_ROCK_NEW, 0, {px, py});
+            impact(e, END_NO_DAT, 0, {px, py + 5});
+        }
+        if (left) sound(e, SOUND_EFF_BOOM);
     }
-    endOnce(e, e.f >= e.fRemove && e.VecSubEff.size() == 0);
+    if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
 }
 
 void paintDongDat2(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (!p) continue;
         const auto& img = e.typeEffect == EFF_DONG_DAT_2_L2 && p->frame == 0 ? e.fraImgSubEff : e.fraImgEff;
-        draw(img, (p->f / 3) % countOf(img), p->x, p->y, e.Dir, kFoot, g);
+        draw(img, (p->f / 3) % frameCount(img), p->x, p->y, e.Dir, kFoot, g);
     }
 }
 
@@ -884,8 +999,8 @@ void registerSkyBossRows(EffectRegistry& registry) {
         {EFF_DROWSY_2, "EFF_DROWSY_2", &setUpDrowsy2, &capped<stepDrowsy2>, &paintVanish},
         {EFF_LANCER_1, "EFF_LANCER_1", &setUpLancer1, &capped<stepLancer1>, &paintLancer1},
         {EFF_LANCER_2, "EFF_LANCER_2", &setUpLancer2, &capped<stepLancer2>, &paintLancer2},
-        {EFF_LINH_TROI_1, "EFF_LINH_TROI_1", &setUpLinhTroi1, &capped<stepLinhTroi>, &paintLinhTroi},
-        {EFF_LINH_TROI_2, "EFF_LINH_TROI_2", &setUpLinhTroi2, &capped<stepLinhTroi>, &paintLinhTroi},
+        {EFF_LINH_TROI_1, "EFF_LINH_TROI_1", &setUpLinhTroi, &capped<stepLinhTroi>, &paintLinhTroi},
+        {EFF_LINH_TROI_2, "EFF_LINH_TROI_2", &setUpLinhTroi, &capped<stepLinhTroi>, &paintLinhTroi},
         {EFF_TRU_1, "EFF_TRU_1", &setUpTru1, &capped<stepTru1>, &paintTru1},
         {EFF_LEOPARD_1, "EFF_LEOPARD_1", &setUpLeopard, &capped<stepLeopard>, &paintLeopard},
         {EFF_DONG_DAT_1, "EFF_DONG_DAT_1", &setUpDongDat1, &capped<stepDongDat1>, &paintDongDat1},

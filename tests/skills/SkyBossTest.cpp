@@ -64,6 +64,40 @@ protected:
         effectPicture(274, 23 * 4, 74 * 3);
         effectPicture(273, 24, 24 * 4);
     }
+    // An open map of 24-pixel cells, all of walk value `tile`.
+    static void ground(int tile) {
+        LoadMap::wTile = 24;
+        LoadMap::mapW = LoadMap::mapH = 40;
+        LoadMap::mapType.assign(1600, static_cast<int8_t>(tile));
+    }
+    std::shared_ptr<Effect_Skill> effectOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
+        Records recs;
+        for (const auto& o : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
+        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
+                                                fighter, recs);
+        e->x = fighter->x;
+        e->y = fighter->y - fighter->hOne / 2;
+        e->Dir = MainObject::DIR_RIGHT;
+        return e;
+    }
+    // The shots of a salvo that have a target.
+    static int aimed(const Effect_Skill& e) {
+        int n = 0;
+        for (const auto& p : e.VecEff) n += p && p->obj ? 1 : 0;
+        return n;
+    }
+    // Per frame, how many points of a list were put down in it (age 0 after the step).
+    static std::vector<int> newPointsPerFrame(Effect_Skill& e, const mVector<std::shared_ptr<Point>>& list) {
+        std::vector<int> out;
+        for (int n = 0; n < 400 && !e.isStop; ++n) {
+            e.update();
+            if (e.isStop) break;
+            int fresh = 0;
+            for (const auto& p : list) fresh += p && p->f == 0 ? 1 : 0;
+            out.push_back(fresh);
+        }
+        return out;
+    }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
     static std::vector<std::string> flat(const std::map<int, skilltest::Tick>& trace, const std::string& what) {
         std::vector<std::string> out;
@@ -82,7 +116,14 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
     for (int round = 0; round < 8; ++round) {
         // Every other round the pictures have not arrived.
         ObjectData::HashImageEffClient.clear();
-        if (round % 2 == 0) allPictures();
+        const bool pictures = round % 2 == 0;
+        if (pictures) allPictures();
+        // Half the rounds on open ground, the others off any map (every cell blocked).
+        if (round % 4 < 2) {
+            ground(LoadMap::T_MAP_NORMAL);
+        } else {
+            LoadMap::mapType.clear();
+        }
         for (const int id : kIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
@@ -108,12 +149,21 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             ASSERT_TRUE(e->CreateEffectSkill());
             const bool targetLeaves = round % 4 == 1;
             int n = 0;
+            g.calls.clear();
             for (; n < 400 && !e->isStop; ++n) {
                 GameScreen::vecEffTam.removeAllElements();
                 if (targetLeaves && n == 8) GameScreen::vecPlayers.removeElement(crab);
                 if (MainScreen::cameraMain) MainScreen::cameraMain->xCam = n * 3;
                 e->update();
                 e->paint(g);
+            }
+            // The runners (201) are made of impacts only and 233 has no drawing; the rocks of the
+            // ground waves only rise on open ground.
+            const bool rocksOnly = id == 211 || id == 244;
+            if (id == 201 || id == 233 || !pictures) {
+                EXPECT_TRUE(g.calls.empty());
+            } else if (!rocksOnly || round % 4 < 2) {
+                EXPECT_FALSE(g.calls.empty()) << "drew nothing with its pictures there";
             }
             if (targetLeaves) GameScreen::vecPlayers.addElement(crab);
             EXPECT_TRUE(e->isStop);
@@ -147,32 +197,315 @@ TEST_F(SkyBossTest, TheFifthAgentEndsAtItsFirstStepAndShowsItsResults) {
     EXPECT_TRUE(g.calls.empty()) << "it draws nothing of its own";
 }
 
-TEST_F(SkyBossTest, GroundBallsDrawNothingAndOnlyTheirImpactsShow) {
+TEST_F(SkyBossTest, TheStormCallerStrikesEveryTargetOnceThenSendsStrayBolts) {
+    const auto all = crabs(3);
+    auto e = effectOn(195, all);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::vector<int> strikes, bolts;
+    while (!e->isStop && e->f < 18) {
+        GameScreen::vecEffTam.removeAllElements();
+        e->update();
+        int n = 0;
+        for (const auto& end : posted()) n += end->typeEffect == 10 ? 1 : 0;
+        if (e->f >= 11) {
+            strikes.push_back(n);
+            bolts.push_back(e->VecEff.size());
+        }
+    }
+    // Frames 11 .. 18: three strikes at 12, one more bolt at each of 14, 16 and 18.
+    EXPECT_EQ(strikes, (std::vector<int>{0, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bolts, (std::vector<int>{0, 3, 3, 4, 4, 5, 5, 6}));
+    EXPECT_EQ(e->indexObjBefire, 3);
+    int last = e->f;
+    while (!e->isStop && e->f < 60) {
+        last = e->f + 1;
+        e->update();
+    }
+    EXPECT_TRUE(e->isStop) << "the bolts fade and the effect ends";
+    EXPECT_GE(last, 20);
+}
+
+TEST_F(SkyBossTest, TheStormRingsGrowAndThePillarsStandInTurn) {
+    auto e = effect(196);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    struct Want {
+        int frame, rings, pillars;
+    };
+    const Want want[] = {{0, 8, 0}, {2, 8, 0}, {3, 12, 0}, {9, 8, 0}, {12, 12, 0}, {15, 16, 1}, {18, 0, 2}, {19, 0, 1}};
+    for (const Want& w : want) {
+        stepTo(e, w.frame);
+        SCOPED_TRACE(w.frame);
+        EXPECT_EQ(e->VecEff.size(), w.rings);
+        EXPECT_EQ(e->VecSubEff.size(), w.pillars);
+    }
+    stepTo(e, 24);
+    EXPECT_FALSE(e->isStop);
+    e->update();
+    EXPECT_TRUE(e->isStop) << "ends at its end frame, 25";
+}
+
+TEST_F(SkyBossTest, TheThunderBeamGrowsFromTheHandOnTheFacingSide) {
+    allPictures();
+    struct Case {
+        int dir;
+        int tick;
+        int width;
+    };
+    const Case cases[] = {{MainObject::DIR_RIGHT, 0, 30}, {MainObject::DIR_RIGHT, 2, 45}, {MainObject::DIR_RIGHT, 6, 75},
+                          {MainObject::DIR_LEFT, 0, 30},  {MainObject::DIR_LEFT, 4, 60},  {MainObject::DIR_LEFT, 7, 75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dir) + " tick " + std::to_string(c.tick));
+        crab->x = c.dir == MainObject::DIR_RIGHT ? 100 : 20;
+        Records recs;
+        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
+        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{197}), fighter, recs);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        ASSERT_EQ(e->Dir, c.dir);
+        stepTo(e, c.tick);
+        g.calls.clear();
+        e->paint(g);
+        const auto beam = callsOf("e287");
+        ASSERT_EQ(beam.size(), 1u);
+        EXPECT_EQ(beam[0].w, c.width);
+        EXPECT_EQ(beam[0].x, c.dir == MainObject::DIR_RIGHT ? e->x : e->x - c.width);
+        EXPECT_EQ(beam[0].y, e->y - 13);
+    }
+}
+
+TEST_F(SkyBossTest, ASalvoFliesAtLeastFiveShotsWhateverTheTargetCount) {
+    struct Case {
+        int id;
+        int targets;
+        int fireFrame;
+        int aimed;
+        int total;
+    };
+    const Case cases[] = {
+        {198, 2, 8, 2, 5}, {198, 7, 8, 7, 7}, {201, 1, 10, 1, 5}, {202, 3, 11, 3, 5}, {202, 6, 11, 6, 6},
+    };
+    ground(0);
+    const auto all = crabs(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " with " + std::to_string(c.targets));
+        auto e = effectOn(c.id, {all.begin(), all.begin() + c.targets});
+        ASSERT_TRUE(e->CreateEffectSkill());
+        stepTo(e, c.fireFrame - 1);
+        EXPECT_EQ(e->VecEff.size(), 0);
+        stepTo(e, c.fireFrame);
+        EXPECT_EQ(aimed(*e), c.aimed);
+        EXPECT_EQ(e->VecEff.size(), c.total);
+        for (const auto& p : e->VecEff) EXPECT_GE(p->fRe, p->obj && c.id == 202 ? 1 : 3);
+        stepTo(e, 200);
+        EXPECT_TRUE(e->isStop);
+    }
+}
+
+TEST_F(SkyBossTest, AWireRunnerOnABlockedCellBurstsNotButStillKnocks) {
     struct Case {
         int tile;
-        bool landingMarks;
+        bool bursts;
     };
-    for (const Case c : {Case{LoadMap::T_MAP_NORMAL, true}, Case{LoadMap::T_MAP_STAND, false}}) {
+    const Case cases[] = {{0, true}, {2, true}, {1, false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
-        LoadMap::wTile = 24;
-        LoadMap::mapW = LoadMap::mapH = 40;
-        LoadMap::mapType.assign(1600, c.tile);
-        allPictures();
-        g.calls.clear();
-        auto e = effect(201);
+        ground(c.tile);
+        const auto trace = run(effect(201));
+        // The aimed runner covers the 40 px to the crab's middle at 10 px a frame.
+        const auto landed = ticksOf(trace, "knock 2");
+        ASSERT_EQ(landed.size(), 1u);
+        EXPECT_EQ(landed.front(), 14);
+        EXPECT_EQ(!ticksOf(trace, "124/0").empty(), c.bursts);
+        EXPECT_EQ(!ticksOf(trace, "125/0").empty(), c.bursts);
+        EXPECT_FALSE(ticksOf(trace, "66/0").empty()) << "the runners raise dust on the way";
+    }
+}
+
+TEST_F(SkyBossTest, EachAttackStrikesTheCrabWhenItsShotArrives) {
+    struct Case {
+        int id;
+        std::string hit;
+        int tick;
+    };
+    // The crab's middle is (100, 75); the shots leave from near the boss's.
+    const Case cases[] = {
+        {196, "121/0@60,60", 22},  // the storm ring bursts round the boss
+        {197, "42/0@100,90", 4},   // the beam strikes the crab's feet
+        {200, "123/3@", 12},       // 2 steps from (90, 55)
+        {202, "123/0@100,75", 19}, // held on the crab for 5 frames after landing at 13
+        {204, "123/0@100,75", 20}, // the lance, thrown at 10, lands 10 frames on
+    };
+    ground(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto trace = run(effect(c.id));
+        EXPECT_EQ(ticksOf(trace, c.hit), std::vector<int>{c.tick});
+        EXPECT_EQ(ticksOf(trace, "knock 2"), std::vector<int>{c.tick});
+    }
+}
+
+TEST_F(SkyBossTest, TheJesterLeapsBackToItsStartAndTheSleeperStaysBesideItsTarget) {
+    struct Case {
+        int id;
+        int endX;
+        int hitTick;
+        std::vector<int> hiddenTicks;
+    };
+    // The jester hides for its leap there and its leap back; the sleeper only for its step.
+    const Case cases[] = {{199, 60, 7, {0, 1, 2, 3, 9, 10, 11, 12}}, {203, 100 - 30, 14, {0, 1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        fighter->x = 60;
+        fighter->y = 90;
+        const auto trace = run(effect(c.id));
+        EXPECT_EQ(ticksOf(trace, "123/"), std::vector<int>{c.hitTick});
+        EXPECT_EQ(ticksOf(trace, "knock 2"), std::vector<int>{c.hitTick});
+        EXPECT_EQ(ticksOf(trace, "hidden"), c.hiddenTicks);
+        EXPECT_EQ(fighter->x, c.endX);
+        EXPECT_EQ(fighter->y, 90);
+        EXPECT_FALSE(fighter->isTanHinh);
+    }
+}
+
+TEST_F(SkyBossTest, AJesterThatCouldNotLeapDoesNotJumpToAStartItNeverHad) {
+    auto e = effect(199);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    crab->isStop = true;  // busy when the leap is due
+    stepTo(e, 3);
+    crab->isStop = false;
+    stepTo(e, 100);
+    EXPECT_TRUE(e->isStop);
+    EXPECT_EQ(fighter->x, 60);
+    EXPECT_EQ(fighter->y, 90);
+}
+
+TEST_F(SkyBossTest, TheLanceAimsAtItsTargetOrAtTheStoredAimPoint) {
+    struct Case {
+        bool present;
+        int startX, startY;
+    };
+    // The crab moved to x 150 before the throw; absent, the lance takes the aim of the cast.
+    const Case cases[] = {{true, 150 - 240, 75 - 55}, {false, 100 - 240, 75 - 55}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.present);
+        crab->x = 100;
+        crab->isStop = false;
+        auto e = effect(204);
         ASSERT_TRUE(e->CreateEffectSkill());
-        std::map<int, skilltest::Tick> trace;
+        crab->x = 150;
+        crab->isStop = !c.present;
+        stepTo(e, 10);
+        ASSERT_EQ(e->VecEff.size(), 1);
+        const auto lance = e->VecEff.elementAt(0);
+        EXPECT_EQ(lance->x, c.startX);
+        EXPECT_EQ(lance->y, c.startY);
+        stepTo(e, 20);
+        // Ten steps on: 240 px across and 45 px down, 10 px over the aim.
+        EXPECT_EQ(lance->x, c.startX + 240);
+        EXPECT_EQ(lance->y, c.startY + 45);
+        stepTo(e, 100);
+        EXPECT_TRUE(e->isStop);
+    }
+}
+
+TEST_F(SkyBossTest, TheSwirlKnocksOnceAndDriftsForward) {
+    auto e = effect(205);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::vector<int> lifted;
+    int last = e->f;
+    for (int n = 0; n < 200 && !e->isStop; ++n) {
+        crab->dy = 0;
+        crab->Action = MainObject::AC_STAND;
+        last = e->f + 1;
+        e->update();
+        if (crab->dy != 0) lifted.push_back(last);
+    }
+    EXPECT_EQ(lifted, std::vector<int>{20});
+    EXPECT_TRUE(e->isStop);
+    // Moved 20 px forward at 10, then 5 px a frame until its end, after the trail has faded.
+    EXPECT_EQ(e->x, 60 + 20 + 5 * (last - 10));
+    EXPECT_EQ(last, 59 + 12);
+}
+
+TEST_F(SkyBossTest, BulletsBurstOnArrivalAndTheEffectOutlivesAShortFlight) {
+    struct Case {
+        int crabX;
+        int arrival;
+        int fRemove;
+    };
+    // The bullet leaves 30 px ahead and 6 px up, at 16 px a frame.
+    const Case cases[] = {{100, 1, 5}, {300, 13, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crabX);
+        crab->x = c.crabX;
+        auto e = effect(206);
+        const auto trace = run(e);
+        EXPECT_EQ(e->fPlayFrameSuper, c.arrival);
+        EXPECT_EQ(e->fRemove, c.fRemove);
+        EXPECT_EQ(ticksOf(trace, "1/0"), std::vector<int>{c.arrival});
+    }
+}
+
+TEST_F(SkyBossTest, PillarsFlyOnlyAtTargetObjectsThere) {
+    struct Case {
+        std::vector<int> targetsX;  // x of the target objects
+        std::vector<std::string> strikes;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{100}, {"25/4 dir 2"}},
+        {{100, 10}, {"25/4 dir 2", "25/4 dir 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetsX.size());
+        Records recs;
+        for (size_t k = 0; k < c.targetsX.size(); ++k) {
+            auto t = k == 0 ? crab : placed(70 + static_cast<int>(k), MainObject::CAT_MONSTER, c.targetsX[k], 90);
+            t->x = c.targetsX[k];
+            t->hOne = 30;
+            recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
+        }
+        auto skill = std::make_shared<MainSkill>(int16_t{5}, int16_t{250});
+        // With no target object it comes as an area use, aimed at its caster.
+        if (recs.size() == 0) skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, 0);
+        auto e = std::make_shared<Effect_Skill>(skill, fighter, recs);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        std::vector<std::string> strikes;
+        int steps = 0;
         while (!e->isStop) {
             GameScreen::vecEffTam.removeAllElements();
             e->update();
-            e->paint(g);
-            for (const auto& end : posted()) trace[e->f].push_back(std::to_string(end->typeEffect));
+            ++steps;
+            for (const auto& end : posted()) {
+                strikes.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub) + " dir " +
+                                  std::to_string(end->Dir));
+            }
         }
-        EXPECT_TRUE(g.calls.empty());
-        // One crab: it takes one ball, four fly off free; each ball marks its odd ticks.
-        EXPECT_FALSE(flat(trace, "66").empty());
-        EXPECT_EQ(flat(trace, "124").size(), c.landingMarks ? 5u : 0u);
-        EXPECT_EQ(flat(trace, "125").size(), c.landingMarks ? 5u : 0u);
+        std::sort(strikes.begin(), strikes.end());
+        auto expected = c.strikes;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(strikes, expected);
+        if (c.targetsX.empty()) {
+            EXPECT_EQ(steps, 1) << "no pillar: it ends when f reaches its fRemove of 0";
+        }
+    }
+}
+
+TEST_F(SkyBossTest, PillarsWithNoTargetLeftEndAtOnce) {
+    struct Case {
+        bool gone;
+        int endTick;
+    };
+    // From (60, 35) to the crab's middle (100, 75): 56 px at 20 a frame, landing at f 1; its
+    // last trail point, left at f 0, fades at f 5.
+    const Case cases[] = {{false, 5}, {true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gone);
+        auto e = effect(250);
+        if (c.gone) GameScreen::vecPlayers.removeElement(crab);
+        const auto trace = run(e);
+        EXPECT_EQ(lastTick, c.endTick);
+        EXPECT_EQ(ticksOf(trace, "25/4").size(), c.gone ? 0u : 1u);
+        if (c.gone) GameScreen::vecPlayers.addElement(crab);
     }
 }
 
@@ -224,6 +557,71 @@ TEST_F(SkyBossTest, TheClawRushTakesItsMarkFromTheFirstMarkingBuff) {
     }
 }
 
+TEST_F(SkyBossTest, TheLeopardsStrikePointsFollowItsLook) {
+    struct Case {
+        int16_t buff;  // 0: none
+        std::vector<int> perFrame;
+    };
+    const std::vector<int> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::vector<int> leopard{2, 1, 2, 1, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5};
+    const std::vector<int> wolf{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Case cases[] = {{0, none}, {MainBuff::BUFF_LEOPARD, leopard}, {MainBuff::BUFF_HUOU, leopard},
+                          {MainBuff::BUFF_SOI, wolf}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buff);
+        fighter->vecBuffCur.removeAllElements();
+        if (c.buff != 0) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(c.buff));
+        auto e = effect(209);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        auto perFrame = newPointsPerFrame(*e, e->VecEff);
+        ASSERT_GE(perFrame.size(), 20u);
+        perFrame.resize(20);
+        EXPECT_EQ(perFrame, c.perFrame);
+    }
+    fighter->vecBuffCur.removeAllElements();
+}
+
+TEST_F(SkyBossTest, TheLeopardsChargeTopsOutWhicheverWayItRuns) {
+    struct Case {
+        int crabX;
+        int topSpeed;
+    };
+    const Case cases[] = {{100, 22}, {20, -22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crabX);
+        crab->x = c.crabX;
+        auto e = effect(209);
+        e->Dir = c.crabX > fighter->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
+        ASSERT_TRUE(e->CreateEffectSkill());
+        stepTo(e, 19);
+        EXPECT_EQ(e->vx, c.topSpeed);
+        stepTo(e, 100);
+        EXPECT_TRUE(e->isStop);
+    }
+}
+
+TEST_F(SkyBossTest, TheFirstQuakeLastsLongerForTheOwnPlayer) {
+    struct Case {
+        bool own;
+        int endTick;
+    };
+    const Case cases[] = {{true, 70}, {false, 50}};
+    auto watcher = placed(7, MainObject::CAT_PLAYER, 300, 90);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        GameScreen::player = c.own ? fighter : watcher;
+        fighter->y = 90;
+        const auto trace = run(effect(210));
+        EXPECT_EQ(lastTick, c.endTick);
+        EXPECT_EQ(ticksOf(trace, "133/0"), std::vector<int>{22});
+        // The crab is struck in the first pass; strays fall round the boss after it.
+        EXPECT_EQ(ticksOf(trace, "134/0@100,90"), std::vector<int>{22});
+        EXPECT_EQ(ticksOf(trace, "134/"), (std::vector<int>{22, 24, 26, 28, 30, 32}));
+        EXPECT_EQ(fighter->y, 93) << "the boss settles into the ground it broke";
+    }
+    GameScreen::player = fighter;
+}
+
 TEST_F(SkyBossTest, TheEarthSplitShowsFromTickTwentyOneAndStaysFixedOnTheScreen) {
     allPictures();
     MainScreen::cameraMain = std::make_shared<Camera>();
@@ -265,106 +663,39 @@ TEST_F(SkyBossTest, TheEarthSplitShowsFromTickTwentyOneAndStaysFixedOnTheScreen)
     }
 }
 
-TEST_F(SkyBossTest, PillarsFlyOnlyAtTargetObjectsThere) {
+TEST_F(SkyBossTest, TheSecondQuakePutsItsRocksInWideningFans) {
     struct Case {
-        std::vector<int> targetsX;  // x of the target objects
-        std::vector<std::string> strikes;
+        int tile;
+        std::vector<int> perFrame;  // rocks put down at f 12, 14, .., 30
     };
-    const Case cases[] = {
-        {{}, {}},
-        {{100}, {"25/4 dir 2"}},
-        {{100, 10}, {"25/4 dir 2", "25/4 dir 0"}},
-    };
+    const Case cases[] = {{0, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}},
+                          {2, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}},
+                          {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.targetsX.size());
-        Records recs;
-        for (size_t k = 0; k < c.targetsX.size(); ++k) {
-            auto t = k == 0 ? crab : placed(70 + static_cast<int>(k), MainObject::CAT_MONSTER, c.targetsX[k], 90);
-            t->x = c.targetsX[k];
-            t->hOne = 30;
-            recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        }
-        auto skill = std::make_shared<MainSkill>(int16_t{5}, int16_t{250});
-        // With no target object it comes as an area use, aimed at its caster.
-        if (recs.size() == 0) skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, 0);
-        auto e = std::make_shared<Effect_Skill>(skill, fighter, recs);
+        SCOPED_TRACE(c.tile);
+        ground(c.tile);
+        // In the middle of the map, so that no fan reaches its edge.
+        fighter->x = 400;
+        fighter->y = 400;
+        crab->x = 440;
+        crab->y = 400;
+        auto e = effect(211);
         ASSERT_TRUE(e->CreateEffectSkill());
-        std::vector<std::string> strikes;
-        int steps = 0;
-        while (!e->isStop) {
+        std::vector<int> perFrame;
+        int frame = e->f;
+        for (int n = 0; n < 400 && !e->isStop; ++n) {
             GameScreen::vecEffTam.removeAllElements();
+            frame = e->f + 1;  // an ended effect no longer tells its frame
             e->update();
-            ++steps;
-            for (const auto& end : posted()) {
-                strikes.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub) + " dir " +
-                                  std::to_string(end->Dir));
+            if (frame >= 12 && frame <= 30 && frame % 2 == 0) {
+                int dust = 0;
+                for (const auto& end : posted()) dust += end->typeEffect == 63 ? 1 : 0;
+                perFrame.push_back(dust);
             }
         }
-        std::sort(strikes.begin(), strikes.end());
-        auto expected = c.strikes;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(strikes, expected);
-        if (c.targetsX.empty()) {
-            EXPECT_EQ(steps, 1) << "no pillar: it ends when f reaches its fRemove of 0";
-        }
-    }
-}
-
-TEST_F(SkyBossTest, TheThunderBeamGrowsFromTheHandOnTheFacingSide) {
-    allPictures();
-    struct Case {
-        int dir;
-        int tick;
-        int width;
-    };
-    const Case cases[] = {{MainObject::DIR_RIGHT, 0, 30}, {MainObject::DIR_RIGHT, 2, 45}, {MainObject::DIR_RIGHT, 6, 75},
-                          {MainObject::DIR_LEFT, 0, 30},  {MainObject::DIR_LEFT, 4, 60},  {MainObject::DIR_LEFT, 7, 75}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.dir) + " tick " + std::to_string(c.tick));
-        crab->x = c.dir == MainObject::DIR_RIGHT ? 100 : 20;
-        Records recs;
-        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{197}), fighter, recs);
-        ASSERT_TRUE(e->CreateEffectSkill());
-        ASSERT_EQ(e->Dir, c.dir);
-        stepTo(e, c.tick);
-        g.calls.clear();
-        e->paint(g);
-        const auto beam = callsOf("e287");
-        ASSERT_EQ(beam.size(), 1u);
-        EXPECT_EQ(beam[0].w, c.width);
-        EXPECT_EQ(beam[0].x, c.dir == MainObject::DIR_RIGHT ? e->x : e->x - c.width);
-        EXPECT_EQ(beam[0].y, e->y - 13);
-    }
-}
-
-TEST_F(SkyBossTest, StrikesLandOnTheirTicksAndTheVanishingBossHidesUntilItsStep) {
-    struct Case {
-        int id;
-        std::string strike;
-        std::vector<int> strikeTicks;
-        std::vector<int> knockTicks;
-        std::vector<int> hiddenTicks;
-    };
-    const Case cases[] = {
-        {196, "121/0", {22}, {22}, {}},
-        {197, "42/0", {4}, {4}, {}},
-        {199, "123/0", {7}, {7}, {0, 1, 2, 3, 4}},
-        {203, "123/0", {14}, {14}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        // The arrow sticks in the crab at tick 12 and strikes five ticks later.
-        {202, "123/0", {17}, {17}, {}},
-        // The rider starts at tick 10 and strikes at its tenth tick.
-        {204, "123/0", {20}, {20}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        fighter->x = 60;
-        crab->x = 100;
-        const auto trace = run(effect(c.id));
-        EXPECT_EQ(ticksOf(trace, c.strike), c.strikeTicks);
-        EXPECT_EQ(ticksOf(trace, "knock 2"), c.knockTicks);
-        EXPECT_EQ(ticksOf(trace, "hidden"), c.hiddenTicks);
-        EXPECT_FALSE(fighter->isTanHinh);
+        EXPECT_EQ(perFrame, c.perFrame);
+        EXPECT_TRUE(e->isStop);
+        EXPECT_GE(frame, 30);
     }
 }
 

@@ -25,7 +25,7 @@ std::vector<Picture> impactPictures() {
         serverSheet(449, 60, 30, 5, Gold, 0),
         serverSheet(6, 38, 38, 4, White, 0),
         serverSheet(195, 40, 27, 2, Orange, 0),
-        serverSheet(32, 45, 45, 5, Red, 1),
+        serverSheet(32, 45, 45, 5, Red, 1, 5),
         serverSheet(18, 20, 21, 4, Gold, 0),
         serverSheet(19, 50, 54, 5, Orange, 0),
         serverSheet(107, 50, 54, 5, Red, 0),
