@@ -129,6 +129,14 @@ TEST_F(DispatcherTest, EveryRegisteredRouteMatchesTheCommandTable) {
     }
 }
 
+// With every subsystem installed, no command of the table is left without its handler.
+TEST_F(DispatcherTest, EveryCommandOfTheTableIsRouted) {
+    for (const auto& row : GlobalMessageHandler::commandTable) {
+        EXPECT_NE(GlobalMessageHandler::gI().handlerOf(row.command), nullptr)
+            << row.constant << " (" << int(row.command) << ") has no handler";
+    }
+}
+
 TEST_F(DispatcherTest, WrongRegistrationFailsLoudlyAndChangesNothing) {
     auto& d = GlobalMessageHandler::gI();
     struct Case {
