@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/LeopardDash.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
@@ -193,27 +194,6 @@ void paintSmoke(Effect_End& e, mGraphics& g) {
 
 // ---- Leopard's second dash: it shakes in place, then runs on and leaves copies ----
 
-const std::vector<int>& dashFrames(bool bars) {
-    static const std::vector<int> plain = [] {
-        std::vector<int> v = {1, 0, 1, 0, 1, 0, 0, 1, 1};
-        v.insert(v.end(), 14, 2);
-        return v;
-    }();
-    static const std::vector<int> barred = [] {
-        std::vector<int> v = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3};
-        v.insert(v.end(), 8, 4);
-        return v;
-    }();
-    return bars ? barred : plain;
-}
-// The age limit of bar copy j of a bar of `level`: the middle ones stay longer.
-int barCopyLife(int level, int j) {
-    if (level <= 1) return 2;
-    if (level == 2) return j == 1 ? 4 : 2;
-    if (level == 3) return j == 1 || j == 2 ? 4 : 2;
-    if (j == 2) return 6;
-    return j == 1 || j == 3 ? 4 : 2;
-}
 void setUpLeopardSecond(Effect_End& e) {
     e.am_duong = e.Dir == 2 ? -1 : 1;
     e.fraImgEff = grid(274, 23, 74, 3);
@@ -226,7 +206,7 @@ void setUpLeopardSecond(Effect_End& e) {
         e.fraImgSubEff = grid(273, 24, 24, 4);
         e.frame = 1;
     }
-    e.mframe = dashFrames(e.frame == 1);
+    e.mframe = leoparddash::columns(e.frame == 1);
 }
 EffectThen stepLeopardSecond(Effect_End& e) {
     e.x += e.vx;
@@ -242,7 +222,7 @@ EffectThen stepLeopardSecond(Effect_End& e) {
     if (e.f < e.fRemove) {
         const int level = Effect_End::frameAt(e.mframe, e.f);
         if (e.frame == 1 && level >= 0) {
-            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, barCopyLife(level, j));
+            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, leoparddash::strikeLife(level, j));
         } else if (e.frame == 0 && level == 2) {
             mark(e, e.x, e.y, 0, 4)->frame = 1;
         }

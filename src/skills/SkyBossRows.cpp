@@ -8,6 +8,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/LeopardDash.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -356,45 +357,47 @@ void placeAttacker(Effect_Skill& e, int x, int y) {
     a->y = e.y = y;
 }
 
-void stepJester2(Effect_Skill& e) {
-    if (e.f < 4 || (e.f >= 9 && e.f <= 12)) {
+// Hidden while `hidden`, shown otherwise: the hiding goes back with the effect however it ends.
+void hideWhile(Effect_Skill& e, bool hidden) {
+    if (hidden) {
         hide(e);
     } else {
         show(e);
     }
-    const auto a = attacker(e);
+}
+// The blow on the main target, a little above its middle by `rise`.
+void strikeTarget(Effect_Skill& e, int sub, int rise) {
     const auto t = target(e);
+    if (!t) return;
+    impact(e, END_SUPER_ATTACK, sub,
+           {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - rise});
+    knock(e, 2, t);
+}
+
+void stepJester2(Effect_Skill& e) {
+    hideWhile(e, e.f < 4 || (e.f >= 9 && e.f <= 12));
     if (e.f == 2 && bothPresent(e)) {
+        const auto a = attacker(e);
+        const auto t = target(e);
         e.x1000 = a->x;
         e.y1000 = a->y;
         // Only a leap that was made is undone: without it there is no start to go back to.
         e.tickadd = 1;
         placeAttacker(e, t->x - e.am_duong * 30, t->y);
     }
-    if (e.f == 7 && t) {
-        impact(e, END_SUPER_ATTACK, 1, {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - 10});
-        knock(e, 2, t);
-    }
+    if (e.f == 7) strikeTarget(e, 1, 10);
     if (e.f == 11 && e.tickadd == 1 && bothPresent(e)) placeAttacker(e, e.x1000, e.y1000);
     endAtRemove(e);
 }
 
 void stepDrowsy2(Effect_Skill& e) {
-    if (e.f < 4) {
-        hide(e);
-    } else {
-        show(e);
-    }
-    const auto a = attacker(e);
-    const auto t = target(e);
+    hideWhile(e, e.f < 4);
     if (e.f == 2 && bothPresent(e)) {
+        const auto t = target(e);
         placeAttacker(e, t->x - e.am_duong * 30, t->y);
-        impactTimed(e, END_LINE_IN, 0, {e.x, e.y - a->hOne / 2 - 10}, 140);
+        impactTimed(e, END_LINE_IN, 0, {e.x, e.y - attacker(e)->hOne / 2 - 10}, 140);
     }
-    if (e.f == 14 && t) {
-        impact(e, END_SUPER_ATTACK, 0, {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - 15});
-        knock(e, 2, t);
-    }
+    if (e.f == 14) strikeTarget(e, 0, 15);
     endAtRemove(e);
 }
 
@@ -741,10 +744,6 @@ void paintTru2(Effect_Skill& e, mGraphics& g) {
 
 // ---- 209, 242: claw rush ----
 
-// The size of the column of strike points per frame: with a look from a buff, and without.
-constexpr int kColumnsWithLook[] = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr int kColumnsPlain[] = {1, 0, 1, 0, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-
 EffectThen setUpLeopard(Effect_Skill& e) {
     e.fraImgEff = grid(274, 23, 74, 3);
     e.frame = 0;
@@ -772,27 +771,14 @@ EffectThen setUpLeopard(Effect_Skill& e) {
             }
         }
     }
-    if (e.frame != 0) {
-        e.fraImgSubEff = grid(273, 24, 24, 4);
-        e.mframe.assign(std::begin(kColumnsWithLook), std::end(kColumnsWithLook));
-    } else {
-        e.mframe.assign(std::begin(kColumnsPlain), std::end(kColumnsPlain));
-    }
+    if (e.frame != 0) e.fraImgSubEff = grid(273, 24, 24, 4);
+    e.mframe = leoparddash::columns(e.frame != 0);
     if (e.typeEffect == EFF_LEOPARD_1_L2) impactTimed(e, END_LEOPARD_L2, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
     return EffectThen::Frame;
 }
 
 int poseAt(const Effect_Skill& e, int f) {
     return at(std::span<const int>(e.mframe.data(), e.mframe.size()), f, e.mframe.empty() ? 0 : e.mframe.back());
-}
-
-// The life of strike point i of a column of n + 1: the middle ones stay longer.
-int strikeLife(int n, int i) {
-    if (n <= 1) return 2;
-    if (n == 2) return i == 1 ? 4 : 2;
-    if (n == 3) return i == 1 || i == 2 ? 4 : 2;
-    if (i == 2) return 6;
-    return i == 1 || i == 3 ? 4 : 2;
 }
 
 void stepLeopard(Effect_Skill& e) {
@@ -816,7 +802,7 @@ void stepLeopard(Effect_Skill& e) {
     if (e.f < e.fRemove) {
         const int n = poseAt(e, e.f);
         if (e.frame == 1) {
-            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, strikeLife(n, i));
+            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, leoparddash::strikeLife(n, i));
         } else if (n == 2) {
             addParticle(e.VecEff, e.x, e.y, 0, 0, 4)->frame = 1;
         }
