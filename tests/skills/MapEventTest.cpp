@@ -125,16 +125,23 @@ protected:
 
 TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) {
     CRes::r.r.seed(104104);
-    for (int round = 0; round < 8; ++round) {
-        // The art is there for the first half; the second half loses the server sheets (the
-        // packed pictures stay loaded once read).
+    for (int round = 0; round < 12; ++round) {
+        // The art is there for the first four rounds; then the server sheets are lost (the
+        // packed pictures stay loaded once read). The last four have every data-effect package
+        // these ids use, of any length a package may have, an empty sequence included.
         if (round == 0) pictures();
         if (round == 4) ObjectData::HashImageEffClient.clear();
         DataSkillEff::resetStatics();
+        const bool packages = round >= 8;
+        if (packages) {
+            for (const int id : {51, 52, 53, 54, 55}) arrive(id, CRes::random(0, 13));
+            ASSERT_FALSE(HasFatalFailure());
+        }
         const int sentBefore = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);
         for (const int id : kIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             GameScreen::vecHighDataEff.removeAllElements();
+            fighter->vecDataEff.removeAllElements();
             MotherCanvas::lowGraphic = round % 4 == 3;
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
             fighter->x = CRes::random(0, 300);
@@ -164,8 +171,12 @@ TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) 
             EXPECT_EQ(fighter->dy, 0);
             EXPECT_FALSE(fighter->isTanHinh);
             EXPECT_FALSE(Player::isBlock);
-            // The data effects it placed ask for their missing packages.
-            if (GameScreen::vecHighDataEff.size() > 0) {
+            // The data effects it placed ask for their missing packages, and only for those.
+            if (packages) {
+                EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sentBefore);
+                for (const auto& d : GameScreen::vecHighDataEff) EXPECT_TRUE(d->isLoadData) << d->idEff;
+                for (const auto& d : fighter->vecDataEff) EXPECT_TRUE(d->isLoadData) << d->idEff;
+            } else if (GameScreen::vecHighDataEff.size() > 0) {
                 EXPECT_GT(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sentBefore);
             }
         }
