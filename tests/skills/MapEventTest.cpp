@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
+#include "DataEffPackage.h"
 #include "Manifest.h"
 #include "base/CRes.h"
 #include "effects/DataSkillEff.h"
@@ -27,11 +28,16 @@
 // client clock, the fire explosion's block on the own player, the leaps and the timed aura.
 namespace {
 
+using skilltest::arrive;
 using skilltest::Records;
 
 const int kIds[] = {810, 811, 1998, 1999, 2000, 2107};
 // The client clock moves this much per tick.
 constexpr int kTickMs = 50;
+
+// The wall clock of the timed data effects.
+int64_t gWall = 0;
+int64_t wall() { return gWall; }
 
 class MapEventTest : public skilltest::ClassSkillRig {
 protected:
@@ -77,14 +83,21 @@ protected:
             if (*s && (*s)->imgFrame) g.name((*s)->imgFrame, n);
         }
     }
-    // One tick: the clock moves, the map's data effects play, the effect steps.
+    // One tick: the clock moves, the map's data effects play (a finished one leaves the map,
+    // as on the game screen), the effect steps until it has ended.
     void tick(const std::shared_ptr<Effect_Skill>& e) {
         GameScreen::vecEffTam.removeAllElements();
         GameCanvas::timeNow += kTickMs;
-        for (const auto& d : GameScreen::vecHighDataEff) {
-            if (d) d->update();
+        for (int i = 0; i < GameScreen::vecHighDataEff.size(); ++i) {
+            const auto d = GameScreen::vecHighDataEff.elementAt(i);
+            if (!d) continue;
+            d->update();
+            if (d->wantDestroy) {
+                mapEffectsOver.push_back(std::to_string(d->idEff));
+                GameScreen::vecHighDataEff.removeElementAt(i--);
+            }
         }
-        e->update();
+        if (!e->isStop) e->update();
     }
     // The impacts posted on each tick, "tick:kind@x,y".
     std::vector<std::string> impactsUntilEnd(const std::shared_ptr<Effect_Skill>& e, int limit = 600) {
@@ -106,20 +119,29 @@ protected:
         return out;
     }
     testsupport::TempDir data;
+    // The map data effects that finished on the last ticks.
+    std::vector<std::string> mapEffectsOver;
 };
 
 TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) {
     CRes::r.r.seed(104104);
-    for (int round = 0; round < 8; ++round) {
-        // The art is there for the first half; the second half loses the server sheets (the
-        // packed pictures stay loaded once read).
+    for (int round = 0; round < 12; ++round) {
+        // The art is there for the first four rounds; then the server sheets are lost (the
+        // packed pictures stay loaded once read). The last four have every data-effect package
+        // these ids use, of any length a package may have, an empty sequence included.
         if (round == 0) pictures();
         if (round == 4) ObjectData::HashImageEffClient.clear();
         DataSkillEff::resetStatics();
+        const bool packages = round >= 8;
+        if (packages) {
+            for (const int id : {51, 52, 53, 54, 55}) arrive(id, CRes::random(0, 13));
+            ASSERT_FALSE(HasFatalFailure());
+        }
         const int sentBefore = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);
         for (const int id : kIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             GameScreen::vecHighDataEff.removeAllElements();
+            fighter->vecDataEff.removeAllElements();
             MotherCanvas::lowGraphic = round % 4 == 3;
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
             fighter->x = CRes::random(0, 300);
@@ -149,8 +171,12 @@ TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) 
             EXPECT_EQ(fighter->dy, 0);
             EXPECT_FALSE(fighter->isTanHinh);
             EXPECT_FALSE(Player::isBlock);
-            // The data effects it placed ask for their missing packages.
-            if (GameScreen::vecHighDataEff.size() > 0) {
+            // The data effects it placed ask for their missing packages, and only for those.
+            if (packages) {
+                EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sentBefore);
+                for (const auto& d : GameScreen::vecHighDataEff) EXPECT_TRUE(d->isLoadData) << d->idEff;
+                for (const auto& d : fighter->vecDataEff) EXPECT_TRUE(d->isLoadData) << d->idEff;
+            } else if (GameScreen::vecHighDataEff.size() > 0) {
                 EXPECT_GT(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sentBefore);
             }
         }
@@ -390,6 +416,120 @@ TEST_F(MapEventTest, TheAuraAttachesItsDataEffectForTwentyFiveSecondsAndEnds) {
     // A second aura replaces the first.
     run(effect(2107));
     EXPECT_EQ(fighter->vecDataEff.size(), 1);
+}
+
+TEST_F(MapEventTest, WithTheirPackagesHereTheDataEffectsPlayTheirLengthsAndAskForNothing) {
+    // Every package these ids use, each with a length of its own; 53 outlives the leap.
+    const std::pair<int, int> packages[] = {{51, 3}, {52, 5}, {53, 9}, {54, 6}, {55, 4}};
+    for (const auto& [id, length] : packages) arrive(id, length);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        int id;
+        int end;  // the tick its own script ends it on
+        // The map data effects, "tick:id@x,y" where placed and "tick:id" where they finish.
+        std::vector<std::string> placed;
+        std::vector<std::string> over;
+    };
+    // The fighter at (60, 90) leaps onto the crab at (100, 90); a data effect placed on tick t
+    // plays from tick t + 1 and finishes on tick t + its length.
+    const Case cases[] = {
+        {810, 31, {"5:51@100,90", "25:52@70,90", "25:53@130,90"}, {"8:51", "30:52", "34:53"}},
+        {811, 31, {"0:55@60,90"}, {"4:55"}},
+        {1998, 84, {}, {}},
+        {1999, 84, {}, {}},
+        {2000, 54, {}, {}},
+        {2107, 3, {}, {}},
+    };
+    auto plash = std::make_shared<Plash>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("effect " + std::to_string(c.id));
+        fighter->x = 60;
+        fighter->y = 90;
+        fighter->dy = 0;
+        fighter->plashNow = plash;
+        fighter->vecDataEff.removeAllElements();
+        crab->x = 100;
+        crab->y = 90;
+        GameScreen::vecHighDataEff.removeAllElements();
+        mapEffectsOver.clear();
+        const int asked = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);
+        auto e = effect(c.id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        std::vector<std::string> placed, over;
+        int end = -1;
+        for (int n = 0; n < 200 && (!e->isStop || GameScreen::vecHighDataEff.size() > 0); ++n) {
+            const int before = GameScreen::vecHighDataEff.size();
+            tick(e);
+            if (e->isStop && end < 0) end = n;
+            for (const auto& id : mapEffectsOver) over.push_back(std::to_string(n) + ":" + id);
+            // What is still on the map is the older ones in order, then this tick's new ones.
+            const int kept = before - static_cast<int>(mapEffectsOver.size());
+            mapEffectsOver.clear();
+            for (int i = kept; i < GameScreen::vecHighDataEff.size(); ++i) {
+                const auto& d = GameScreen::vecHighDataEff.elementAt(i);
+                EXPECT_TRUE(d->isLoadData) << d->idEff;
+                placed.push_back(std::to_string(n) + ":" + std::to_string(d->idEff) + "@" + std::to_string(d->x) + "," +
+                                 std::to_string(d->y));
+            }
+            // Each one on the map draws its package's part at its place.
+            g.calls.clear();
+            std::vector<std::string> want, got;
+            for (const auto& d : GameScreen::vecHighDataEff) {
+                d->paintTopEff(g);
+                want.push_back(std::to_string(d->x - 4) + "," + std::to_string(d->y - 40) + " 8x8");
+            }
+            for (const auto& call : g.calls) {
+                got.push_back(std::to_string(call.x) + "," + std::to_string(call.y) + " " + std::to_string(call.w) +
+                              "x" + std::to_string(call.h));
+            }
+            EXPECT_EQ(got, want) << "tick " << n;
+        }
+        EXPECT_EQ(end, c.end);
+        EXPECT_LT(end, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(over, c.over);
+        EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), asked) << "a package that is here is not asked for";
+        expectAttackerWhole(*plash);
+        EXPECT_FALSE(Player::isBlock);
+    }
+}
+
+TEST_F(MapEventTest, TheAurasPackagePlaysItsSequenceOverAndOverUntilItsTimeIsUp) {
+    DataSkillEff::clock = &wall;
+    struct Case {
+        int length;
+        int stepMs;      // the wall clock per tick
+        int lastUpdate;  // the update on which the aura leaves the fighter
+    };
+    // It ends on the first update past 25000 ms.
+    const Case cases[] = {{6, 500, 51}, {2, 1000, 26}, {9, 250, 101}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length) + " step " + std::to_string(c.stepMs));
+        DataSkillEff::ALL_EFF_DATA.clear();
+        arrive(54, c.length);
+        ASSERT_FALSE(HasFatalFailure());
+        gWall = 7000000;
+        fighter->vecDataEff.removeAllElements();
+        const int asked = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);
+        run(effect(2107));
+        EXPECT_EQ(lastTick, 3);
+        ASSERT_EQ(fighter->vecDataEff.size(), 1);
+        const auto aura = fighter->vecDataEff.elementAt(0);
+        EXPECT_TRUE(aura->isLoadData);
+        std::vector<int> positions, want;
+        int update = 0;
+        while (update < 1000 && fighter->vecDataEff.size() > 0) {
+            gWall += c.stepMs;
+            fighter->updateDataEff();
+            ++update;
+            if (update <= 2 * c.length) positions.push_back(aura->f);
+        }
+        // Round and round its sequence, 1 .. length - 1, 0.
+        for (int i = 1; i <= 2 * c.length; ++i) want.push_back(i % c.length);
+        EXPECT_EQ(positions, want);
+        EXPECT_EQ(update, c.lastUpdate);
+        EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), asked);
+    }
 }
 
 }  // namespace
