@@ -153,6 +153,9 @@ std::shared_ptr<mImage> DataSkillEff::getImage() {
 }
 
 void DataSkillEff::update() {
+    // A timed effect ends at its time even when its package never came: it would otherwise sit
+    // on its carrier, unseen, asking for the package for ever.
+    if (typeupdate == REMOVE_BY_TIME && clock() > timelive) wantDestroy = true;
     if (!isLoadData) {
         load();
         return;

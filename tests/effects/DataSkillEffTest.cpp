@@ -244,6 +244,20 @@ TEST_F(DataSkillEffTest, ATimedStunLoopsUntilItsTimeIsPast) {
     EXPECT_EQ(gClock, 5'000'000 + 8 * 400);
 }
 
+TEST_F(DataSkillEffTest, ATimedEffectWhosePackageNeverComesStillEndsAtItsTime) {
+    DataSkillEff e(15, 3000, DataSkillEff::CHOANG, 0);
+    int updates = 0;
+    while (!e.wantDestroy && updates < 100) {
+        gClock += 400;
+        e.update();
+        ++updates;
+    }
+    EXPECT_TRUE(e.wantDestroy);
+    EXPECT_EQ(updates, 8) << "the update after 3000 ms ends it, as with its package";
+    EXPECT_FALSE(e.isLoadData);
+    EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 1);
+}
+
 TEST_F(DataSkillEffTest, AnEndlessEffectRestartsAtOnceThenWaitsItsLoopTime) {
     DataSkillEff asked(12, 0);
     arrive(12, twoFrames({0, 1, 1}));
