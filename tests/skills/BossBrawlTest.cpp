@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -285,15 +285,6 @@ TEST_F(BossBrawlTest, TheThirdAgentsShotsAndMarksFaceTheWayItShoots) {
     }
 }
 
-const artgen::Picture* generated(int effectImageId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectImageId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
-
 // A sheet a boss loads that the art does not make would leave its attack unseen.
 TEST_F(BossBrawlTest, EverySheetABossLoadsIsGeneratedInWholeFrames) {
     for (const int id : kBossIds) {
@@ -302,18 +293,7 @@ TEST_F(BossBrawlTest, EverySheetABossLoadsIsGeneratedInWholeFrames) {
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff}) {
             if (!sheet) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = generated(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            if (sheet->isFormFrame && sheet->frameHeight == 0) {
-                // Cut by count once the picture comes: whole rows of the full width.
-                ASSERT_GT(sheet->nFrame, 0);
-                EXPECT_EQ(p->height() % sheet->nFrame, 0);
-                continue;
-            }
-            ASSERT_GT(sheet->frameWidth, 0);
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_EQ(p->width() % sheet->frameWidth, 0);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
         }
         fighter->isTanHinh = false;
     }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 
 namespace {
 
@@ -313,15 +313,6 @@ TEST_F(HarbourBossTest, TheSawIsCaughtAndTheBossShownEvenWhenItsTargetLeavesFirs
     EXPECT_FALSE(fighter->isTanHinh);
 }
 
-const artgen::Picture* serverPicture(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
-
 TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) {
     for (const int id : {96, 109, 110, 111, 117}) {
         auto e = effect(id);
@@ -329,12 +320,7 @@ TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) 
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff}) {
             if (!sheet) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = serverPicture(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            ASSERT_GT(sheet->frameWidth, 0);
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_EQ(p->width() % sheet->frameWidth, 0);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 #include "ui/GameCanvas.h"
 
 // The martial-art techniques against the rig's fighter (the own player at (60, 90), facing
@@ -499,34 +500,24 @@ TEST_F(TechniqueTest, GoalKickSendsTheBallIntoTheNetRightOfTheAttacker) {
 
 // Every sheet the techniques cut is drawn by the art generator with its frames.
 TEST_F(TechniqueTest, EverySheetIsGeneratedWithItsFrames) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    auto find = [](int id) -> const artgen::Picture* {
-        const std::string path = "/" + std::to_string(24000 + id) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    };
     for (const int id : kIds) {
         auto e = effect(id);
         ASSERT_TRUE(e->CreateEffectSkill()) << id;
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff}) {
             if (!sheet || sheet->Id < 0) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + " sheet " + std::to_string(sheet->Id));
-            const artgen::Picture* p = find(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            if (sheet->isFormFrame) {
-                EXPECT_EQ(p->frames * p->columns, sheet->nFrame);
-                continue;
+            const artgen::Picture* p = testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::Exact);
+            // A one-frame sheet finds a one-frame picture too.
+            if (p && !sheet->isFormFrame) {
+                EXPECT_EQ(p->frames, sheet->maxNumFrame);
             }
-            EXPECT_EQ(p->fw, sheet->frameWidth);
-            EXPECT_EQ(p->fh, sheet->frameHeight);
-            EXPECT_EQ(p->frames, sheet->maxNumFrame);
         }
         e->removeEff();
     }
     // The second rain's drops reach frame 4 + 5 x 5: thirty columns.
-    EXPECT_EQ(find(176)->columns, 30);
+    const artgen::Picture* rain = testsupport::serverSheet(176);
+    ASSERT_TRUE(rain);
+    EXPECT_EQ(rain->columns, 30);
 }
 
 }  // namespace
