@@ -27,10 +27,7 @@ protected:
         return e;
     }
     std::shared_ptr<Effect_Skill> useOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recordsOf(targets));
         e->Dir = MainObject::DIR_RIGHT;
         return e;
     }

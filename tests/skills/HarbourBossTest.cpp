@@ -16,8 +16,6 @@
 
 namespace {
 
-using skilltest::Records;
-
 // A boss (the crab of the rig plays the first target) with up to three more crew to hit; each
 // tick records the impacts posted, sounds heard and which targets took a knock (and how hard).
 class HarbourBossTest : public skilltest::ClassSkillRig {
@@ -34,16 +32,11 @@ protected:
         o->Hp = 100;
         return o;
     }
+    // The rig's use, aimed at the middle of its first target.
     std::shared_ptr<Effect_Skill> effectOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        e->x = fighter->x;
-        e->y = fighter->y - fighter->hOne / 2;
+        auto e = ClassSkillRig::effectOn(id, targets);
         e->toX = targets.front()->x;
         e->toY = targets.front()->y - targets.front()->hOne / 2;
-        e->Dir = MainObject::DIR_RIGHT;
         return e;
     }
     // Plays the effect to its end: "K/S" impacts, "sound n", "hit ID/level" per tick.

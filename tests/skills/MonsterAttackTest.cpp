@@ -317,10 +317,7 @@ TEST_F(MonsterAttackTest, AShortAgentShotLivesFiveTicksButIsDrawnOnlyInFlight) {
     auto second = extra(51, 110);
     crab->x = 72;
     crab->y = 70;
-    Records recs;
-    recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-    recs.addElement(std::make_shared<Object_Effect_Skill>(second->ID, second->typeObject));
-    auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{23}), fighter, recs);
+    auto e = use(23, recordsOf({crab, second}));
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<int> drawn;
     std::vector<std::string> landing;

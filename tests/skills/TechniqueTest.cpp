@@ -25,8 +25,6 @@
 // what is drawn on the recording context.
 namespace {
 
-using skilltest::Records;
-
 const int kIds[] = {266, 267, 268, 269, 270, 274, 275, 276, 277, 278, 279, 280};
 
 class TechniqueTest : public skilltest::ClassSkillRig {
@@ -67,30 +65,14 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             MotherCanvas::lowGraphic = round % 4 == 3;
             // Every third round another player's use: its results are known and shown at the end.
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
-            fighter->x = CRes::random(0, 200);
-            fighter->y = CRes::random(40, 140);
-            fighter->dx = fighter->dy = 0;
-            fighter->isTanHinh = false;
-            fighter->type_left_right = CRes::random(3);
-            fighter->plashNow = plash;
+            scatterAttacker(plash, 200);
             plash->isNextf = Plash::NEXT_NORMAL;
             const int count = 1 + CRes::random(3);
             // With a record of an object that has left the map every other round.
-            Records recs = scatteredTargets(count, 300, round % 2 == 1);
-            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                    fighter, recs);
+            auto e = use(id, scatteredTargets(count, 300, round % 2 == 1));
             ASSERT_TRUE(e->CreateEffectSkill());
             // Half the time the main target leaves the map halfway through.
-            const bool targetLeaves = round % 4 == 1;
-            int n = 0;
-            for (; n < 400 && !e->isStop; ++n) {
-                GameScreen::vecEffTam.removeAllElements();
-                GameCanvas::gameTickChia4 = n;
-                if (targetLeaves && n == 8) GameScreen::vecPlayers.removeElement(crab);
-                e->update();
-                e->paint(g);
-            }
-            if (targetLeaves) GameScreen::vecPlayers.addElement(crab);
+            const int n = playDrawn(*e, round % 4 == 1 ? 8 : -1, [](int tick) { GameCanvas::gameTickChia4 = tick; });
             EXPECT_TRUE(e->isStop);
             EXPECT_LT(n, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
