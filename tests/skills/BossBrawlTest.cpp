@@ -193,19 +193,10 @@ TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
             }
             ASSERT_FALSE(e->isStop);
             ASSERT_EQ(e->f, tick);
-            g.clear();
-            e->paint(g);
-            std::vector<std::pair<int, int>> seen;
-            for (const auto& call : g.calls) {
-                if (call.image == "e" + std::to_string(c.picture)) seen.emplace_back(call.sy / c.h, call.x);
-            }
-            const auto want = c.shown.find(tick);
-            if (want == c.shown.end()) {
-                EXPECT_TRUE(seen.empty());
-            } else {
-                ASSERT_EQ(seen.size(), 1u);
-                EXPECT_EQ(seen.front(), want->second);
-            }
+            // Shown once at its place, or not at all.
+            std::vector<std::pair<int, int>> expected;
+            if (const auto want = c.shown.find(tick); want != c.shown.end()) expected.push_back(want->second);
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), expected);
         }
     }
 }

@@ -59,9 +59,7 @@ TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
     for (int round = 0; round < 6; ++round) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             std::vector<std::shared_ptr<MainObject>> targets = {crab};
             for (int k = 0; k < static_cast<int>(pick() % 3); ++k) {
                 targets.push_back(monster(60 + k, 20 + static_cast<int>(pick() % 250)));

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../effects/EffectRig.h"
@@ -80,6 +81,14 @@ protected:
         EXPECT_TRUE(fighter->isPaintLeg);
         EXPECT_EQ(plash.isNextf, Plash::NEXT_NORMAL);
     }
+    // Paints the effect once: each draw of effect picture `picture` as (its frame `h` tall, x).
+    std::vector<std::pair<int, int>> framesPainted(Effect_Skill& e, int picture, int h) {
+        g.clear();
+        e.paint(g);
+        std::vector<std::pair<int, int>> out;
+        for (const auto& call : g.callsOf("e" + std::to_string(picture))) out.emplace_back(call.sy / h, call.x);
+        return out;
+    }
     // Steps the effect to tick `tick` (or its end).
     static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
         while (!e->isStop && e->f < tick) {
@@ -114,6 +123,12 @@ protected:
         return recs;
     }
 
+    // The players' list with the fighter and the crab alone.
+    void listFighterAndCrab() const {
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(fighter);
+        GameScreen::vecPlayers.addElement(crab);
+    }
     // The attacker of one use in a sweep: anywhere over x in [0, xMax] and y in [40, 140], at rest,
     // shown, facing any of its three ways, its pose on `plash`.
     void scatterAttacker(const std::shared_ptr<Plash>& plash, int xMax) {

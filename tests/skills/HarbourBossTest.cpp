@@ -94,9 +94,7 @@ TEST_F(HarbourBossTest, EveryIdSetsUpEndsOnItsOwnAndGivesTheBossBack) {
     for (int round = 0; round < 6; ++round) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             std::vector<std::shared_ptr<MainObject>> targets = {crab};
             const int more = static_cast<int>(pick() % 4);
             for (int k = 0; k < more; ++k) targets.push_back(extra(50 + k, 40 + static_cast<int>(pick() % 200)));
@@ -355,20 +353,10 @@ TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
             for (int i = 0; i <= tick && !e->isStop; ++i) e->update();
             ASSERT_EQ(e->f, tick);
             e->paint(g);
-            g.calls.clear();
-            e->paint(g);
-            std::vector<std::pair<int, int>> gun;
-            for (const auto& call : g.calls) {
-                if (call.image == "e" + std::to_string(c.picture)) gun.emplace_back(call.sy / c.h, call.x);
-            }
-            const auto want = c.shown.find(tick);
-            if (want == c.shown.end()) {
-                EXPECT_TRUE(gun.empty());
-            } else {
-                ASSERT_EQ(gun.size(), 1u);
-                EXPECT_EQ(gun.front().first, want->second.first);
-                EXPECT_EQ(gun.front().second, want->second.second);
-            }
+            // Shown once at its place, or not at all.
+            std::vector<std::pair<int, int>> expected;
+            if (const auto want = c.shown.find(tick); want != c.shown.end()) expected.push_back(want->second);
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), expected);
         }
     }
 }

@@ -90,9 +90,7 @@ TEST_F(MonsterAttackTest, EveryIdSetsUpDrawsAndEndsWithTheAttackerWhole) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
             GameScreen::vecEffect.removeAllElements();
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             crab->isRemove = false;
             crab->x = 20 + static_cast<int>(pick() % 260);
             crab->y = 40 + static_cast<int>(pick() % 80);

@@ -31,9 +31,7 @@ class TechniqueTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
     }
     void TearDown() override {
         GameCanvas::gameTickChia4 = 0;

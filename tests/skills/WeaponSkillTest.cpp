@@ -30,9 +30,7 @@ class WeaponSkillTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
     }
     void TearDown() override {
         LoadMap::mapType.clear();
