@@ -156,14 +156,8 @@ TEST_F(BossBrawlTest, TheChargeDrawsItsDustTrailAndThenItsLandingMark) {
 // the moves of the script that plays them (the keeper comes out beside its target, the leaps
 // land on it, the gun stands over and then ahead of the ironclad).
 TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
-    struct Case {
-        int id;
-        int picture, w, h, frames;
-        std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
-        std::vector<int> blank;
-    };
     // The crab's middle is the aim (100, 75); the boss stands at 60.
-    const Case cases[] = {
+    const skilltest::FramesShown cases[] = {
         {93, 8, 40, 47, 3,
          {{3, {0, 60}}, {4, {1, 60}}, {5, {2, 60}}, {9, {2, 80}}, {10, {1, 80}}, {11, {0, 80}}, {27, {0, 80}},
           {28, {1, 80}}},
@@ -173,13 +167,10 @@ TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
         {116, 144, 37, 55, 4, {{11, {0, 90}}, {14, {1, 90}}, {26, {0, 90}}, {31, {1, 90}}}, {10, 17, 25}},
         {111, 137, 75, 65, 2, {{11, {0, 60}}, {12, {0, 60}}, {13, {1, 88}}, {17, {1, 88}}}, {10, 18}},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         effectPicture(c.picture, c.w, c.h * c.frames);
-        std::vector<int> ticks;
-        for (const auto& [tick, what] : c.shown) ticks.push_back(tick);
-        ticks.insert(ticks.end(), c.blank.begin(), c.blank.end());
-        for (const int tick : ticks) {
+        for (const int tick : c.ticks()) {
             SCOPED_TRACE("tick " + std::to_string(tick));
             fighter->x = 60;
             fighter->y = 90;
@@ -193,10 +184,7 @@ TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
             }
             ASSERT_FALSE(e->isStop);
             ASSERT_EQ(e->f, tick);
-            // Shown once at its place, or not at all.
-            std::vector<std::pair<int, int>> expected;
-            if (const auto want = c.shown.find(tick); want != c.shown.end()) expected.push_back(want->second);
-            EXPECT_EQ(framesPainted(*e, c.picture, c.h), expected);
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), c.at(tick));
         }
     }
 }

@@ -27,6 +27,28 @@ using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 // lift, and "hidden" while the fighter is not drawn.
 using Tick = std::vector<std::string>;
 
+// Where a use draws one of its pictures (w x h frames, `frames` of them): one frame at a point
+// on each tick of `shown`, nothing on the `blank` ticks.
+struct FramesShown {
+    int id;
+    int picture, w, h, frames;
+    std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
+    std::vector<int> blank;
+
+    std::vector<int> ticks() const {
+        std::vector<int> out;
+        for (const auto& [tick, what] : shown) out.push_back(tick);
+        out.insert(out.end(), blank.begin(), blank.end());
+        return out;
+    }
+    // What that tick paints of the picture, as ClassSkillRig::framesPainted reads it.
+    std::vector<std::pair<int, int>> at(int tick) const {
+        const auto want = shown.find(tick);
+        if (want == shown.end()) return {};
+        return {want->second};
+    }
+};
+
 // A fighter (the own player, 60 px tall, facing right) and a crab 40 px to its right, with
 // real sounds; run() plays a class skill's effect tick by tick and records what each tick did.
 class ClassSkillRig : public EffectRig {

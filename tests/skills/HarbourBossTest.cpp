@@ -320,29 +320,20 @@ TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) 
 // gun stays where it was set up while the shell carries the effect away; the rayfin's dive
 // shows only around its two hops.
 TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
-    struct Case {
-        int id;
-        int picture, w, h, frames;
-        std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
-        std::vector<int> blank;
-    };
-    const Case cases[] = {
+    const skilltest::FramesShown cases[] = {
         // The gun stands 10 px ahead, steps to its muzzle 15 px further at tick 2 and recoils
         // by 10 px on its shot (ticks 10 to 12), twice that from tick 21.
         {109, 134, 30, 42, 6, {{0, {0, 70}}, {3, {1, 85}}, {10, {2, 75}}, {18, {4, 85}}, {21, {1, 65}}}, {22}},
         {110, 134, 30, 42, 6, {{1, {0, 70}}, {2, {1, 85}}, {11, {3, 75}}, {17, {5, 85}}, {21, {1, 65}}}, {22}},
         {117, 144, 37, 55, 4, {{15, {1, 85}}, {20, {3, 85}}, {25, {0, 85}}, {29, {1, 85}}}, {14, 21, 24}},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         effectPicture(c.picture, c.w, c.h * c.frames);
         effectPicture(135, 20, 60);
         effectPicture(136, 16, 12);
         effectPicture(131, 20, 30);
-        std::vector<int> ticks;
-        for (const auto& [tick, what] : c.shown) ticks.push_back(tick);
-        ticks.insert(ticks.end(), c.blank.begin(), c.blank.end());
-        for (const int tick : ticks) {
+        for (const int tick : c.ticks()) {
             SCOPED_TRACE("tick " + std::to_string(tick));
             crab->isRemove = false;
             fighter->x = 60;
@@ -353,10 +344,7 @@ TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
             for (int i = 0; i <= tick && !e->isStop; ++i) e->update();
             ASSERT_EQ(e->f, tick);
             e->paint(g);
-            // Shown once at its place, or not at all.
-            std::vector<std::pair<int, int>> expected;
-            if (const auto want = c.shown.find(tick); want != c.shown.end()) expected.push_back(want->second);
-            EXPECT_EQ(framesPainted(*e, c.picture, c.h), expected);
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), c.at(tick));
         }
     }
 }
