@@ -10,6 +10,7 @@
 #include "effects/NumberDam.h"
 #include "engine/FrameImage.h"
 #include "scene/MapBackGround.h"
+#include "support/ServerSheets.h"
 
 // Every effect picture the marks, the digits and the whale bay load is drawn by the art
 // generator, cut as the client cuts it.
@@ -22,15 +23,6 @@ struct Loaded {
     std::shared_ptr<FrameImage> sheet;
     int framesNeeded;
 };
-
-const artgen::Picture* serverPicture(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
 
 class EffectArtTest : public EffectRig {};
 
@@ -56,20 +48,10 @@ TEST_F(EffectArtTest, EveryEffectPictureLoadedIsGeneratedWithItsFrames) {
 
     for (const Loaded& l : loaded) {
         ASSERT_TRUE(l.sheet) << l.by;
-        const artgen::Picture* p = serverPicture(l.sheet->Id);
-        ASSERT_TRUE(p) << l.by << ": effect picture " << l.sheet->Id << " is not generated";
-        EXPECT_EQ(p->scope, artgen::Scope::Server) << l.by;
-        if (l.sheet->isFormFrame) {
-            EXPECT_EQ(p->frames * p->columns, l.sheet->nFrame) << l.by << " " << l.sheet->Id;
-            continue;
-        }
-        EXPECT_EQ(p->fw, l.sheet->frameWidth) << l.by << " " << l.sheet->Id;
-        EXPECT_EQ(p->fh, l.sheet->frameHeight) << l.by << " " << l.sheet->Id;
-        // A grid reads maxNumFrame frames down each column.
-        if (l.sheet->maxNumFrame > 1) {
-            EXPECT_EQ(p->frames, l.sheet->maxNumFrame) << l.by << " " << l.sheet->Id;
-        }
-        EXPECT_GE(p->frames * p->columns, l.framesNeeded) << l.by << " " << l.sheet->Id;
+        SCOPED_TRACE(l.by);
+        const artgen::Picture* p = testsupport::expectGeneratedSheet(*l.sheet, testsupport::SheetFit::Exact);
+        if (!p) continue;
+        EXPECT_GE(p->frames * p->columns, l.framesNeeded) << l.sheet->Id;
     }
     // The wanted digits are packed with the interface.
     bool wanted = false;

@@ -15,6 +15,7 @@
 #include "engine/FrameImage.h"
 #include "scene/LoadMap.h"
 #include "support/LogCapture.h"
+#include "support/ServerSheets.h"
 
 namespace {
 
@@ -290,28 +291,14 @@ TEST_F(ParticleImpactsTest, ADrainOrbHomesOnItsDrainerFadesAndLeavesItsMark) {
 // Every picture an impact kind cuts, from its sheets and from its parts, is generated, and
 // its size is a whole number of the frames the kind cuts.
 TEST_F(ParticleImpactsTest, EveryPictureTheImpactKindsCutIsGenerated) {
-    const std::vector<artgen::Picture> all = artgen::serverPictures();
-    auto picture = [&all](int id) -> const artgen::Picture* {
-        const std::string path = "/" + std::to_string(24000 + id) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    };
     ground(0);
     auto owner = placed(2, MainObject::CAT_PLAYER);
     std::set<std::string> checked;
     auto check = [&](const std::shared_ptr<FrameImage>& s, int kind) {
         if (!s || s->Id < 0) return;
-        const artgen::Picture* p = picture(s->Id);
-        ASSERT_TRUE(p) << "kind " << kind << ": effect picture " << s->Id << " is not generated";
-        if (s->isFormFrame) {
-            EXPECT_EQ(p->frames * p->columns, s->nFrame) << "kind " << kind << " picture " << s->Id;
-            return;
-        }
-        EXPECT_EQ(p->width() % s->frameWidth, 0) << "kind " << kind << " picture " << s->Id;
-        EXPECT_EQ(p->height() % s->frameHeight, 0) << "kind " << kind << " picture " << s->Id;
-        if (s->maxNumFrame > 1) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const artgen::Picture* p = testsupport::expectGeneratedSheet(*s, testsupport::SheetFit::WholeFrames);
+        if (p && !s->isFormFrame && s->maxNumFrame > 1) {
             EXPECT_EQ(p->fh * p->frames, s->frameHeight * s->maxNumFrame) << s->Id;
         }
     };

@@ -12,6 +12,7 @@
 #include "effects/SpriteImpacts.h"
 #include "engine/FrameImage.h"
 #include "support/LogCapture.h"
+#include "support/ServerSheets.h"
 
 namespace {
 
@@ -397,19 +398,12 @@ TEST_F(SpriteImpactsTest, TheGiantsHitsAreDrawnOnlyAtTheirOwnersPoint) {
 
 // Every sheet the sprite kinds load is drawn by the art generator with the frames they cut.
 TEST_F(SpriteImpactsTest, EverySheetTheKindsLoadIsGenerated) {
-    std::vector<artgen::Picture> all = artgen::serverPictures();
-    auto picture = [&all](int id) -> const artgen::Picture* {
-        const std::string path = "/" + std::to_string(24000 + id) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    };
+    const std::vector<artgen::Picture> all = artgen::serverPictures();
     std::set<std::string> paths;
     for (const auto& p : all) EXPECT_TRUE(paths.insert(p.path).second) << p.path << " is generated twice";
     auto check = [&](const ImpactSheet& s, int kind) {
         if (s.id < 0) return;
-        const artgen::Picture* p = picture(s.id);
+        const artgen::Picture* p = testsupport::serverSheet(s.id);
         ASSERT_TRUE(p) << "kind " << kind << ": effect picture " << s.id << " is not generated";
         if (s.cut == ImpactSheet::Cut::Rows) {
             EXPECT_EQ(p->frames * p->columns, s.rows) << s.id;
@@ -427,7 +421,7 @@ TEST_F(SpriteImpactsTest, EverySheetTheKindsLoadIsGenerated) {
             check(s.second, k.kind);
         }
     }
-    for (int id : {15, 16, 17, 387}) EXPECT_TRUE(picture(id)) << id;
+    for (int id : {15, 16, 17, 387}) EXPECT_TRUE(testsupport::serverSheet(id)) << id;
 }
 
 }  // namespace

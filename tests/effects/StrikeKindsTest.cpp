@@ -12,6 +12,7 @@
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
 #include "support/LogCapture.h"
+#include "support/ServerSheets.h"
 
 namespace {
 
@@ -246,15 +247,6 @@ std::vector<std::shared_ptr<FrameImage>> sheetsOf(const Effect_End& e) {
     return out;
 }
 
-const artgen::Picture* generated(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
-
 // Each kind, aimed at a monster and posted at a bare point, with every sub-kind: it sets
 // up, runs to its end, draws on the way without a fault, shows something when aimed, and
 // whatever it posts runs to its end too.
@@ -271,7 +263,7 @@ TEST_F(StrikeKindsTest, EveryKindSetsUpRunsToItsEndAndPaintsWithoutFault) {
     }
     GameScreen::vecPlayers.removeElement(aimedAt);
     for (int id : ids) {
-        const artgen::Picture* p = generated(id);
+        const artgen::Picture* p = testsupport::serverSheet(id);
         ASSERT_TRUE(p) << id;
         effectPicture(id, p->width(), p->height());
     }
@@ -320,17 +312,11 @@ TEST_F(StrikeKindsTest, EverySheetTheKindsCutIsGeneratedWithItsFrames) {
             auto e = aimed(kind, subKind, 100, 100, *t, 400);
             for (const auto& s : sheetsOf(*e)) {
                 SCOPED_TRACE("kind " + std::to_string(kind) + " picture " + std::to_string(s->Id));
-                const artgen::Picture* p = generated(s->Id);
-                ASSERT_TRUE(p) << "not generated";
-                EXPECT_EQ(p->scope, artgen::Scope::Server);
-                if (s->isFormFrame) {
-                    EXPECT_EQ(p->frames * p->columns, s->nFrame);
-                } else if (s->maxNumFrame > 1) {
-                    EXPECT_EQ(p->frames, s->maxNumFrame);
-                    EXPECT_EQ(p->fh, s->frameHeight);
-                    EXPECT_EQ(p->width() % s->frameWidth, 0);
-                } else {
-                    EXPECT_EQ(p->fw, s->frameWidth);
+                // A grid need only cut the art's width into whole cells; its rows are the art's own.
+                const bool grid = !s->isFormFrame && s->maxNumFrame > 1;
+                const artgen::Picture* p =
+                    testsupport::expectGeneratedSheet(*s, grid ? testsupport::SheetFit::WholeFrames : testsupport::SheetFit::Exact);
+                if (p && grid) {
                     EXPECT_EQ(p->fh, s->frameHeight);
                 }
             }

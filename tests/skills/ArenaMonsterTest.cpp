@@ -81,9 +81,7 @@ TEST_F(ArenaMonsterTest, EveryIdSetsUpRunsToItsEndAndDrawsWithAndWithoutItsSheet
             for (const int id : allIds()) {
                 SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round) +
                              (sheets ? " with sheets" : " without sheets"));
-                GameScreen::vecPlayers.removeAllElements();
-                GameScreen::vecPlayers.addElement(fighter);
-                GameScreen::vecPlayers.addElement(crab);
+                listFighterAndCrab();
                 crab->x = 10 + static_cast<int>(pick() % 280);
                 crab->y = 20 + static_cast<int>(pick() % 150);
                 fighter->x = 90;

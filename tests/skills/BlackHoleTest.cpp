@@ -17,18 +17,17 @@ class BlackHoleTest : public skilltest::ClassSkillRig {
 protected:
     // The effect against the crab and `more` further crabs, 50 px apart.
     std::shared_ptr<Effect_Skill> against(int id, int more) {
-        skilltest::Records recs;
-        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
+        std::vector<std::shared_ptr<MainObject>> targets{crab};
         for (int i = 0; i < more; ++i) {
             auto o = placed(41 + i, MainObject::CAT_MONSTER, 150 + 50 * i, 90);
             o->hOne = 30;
             o->Hp = 100;
-            recs.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
+            targets.push_back(o);
         }
+        skilltest::Records recs = recordsOf(targets);
         // A record whose object has left the map is passed over.
         recs.addElement(std::make_shared<Object_Effect_Skill>(int16_t{999}, MainObject::CAT_MONSTER));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recs);
         e->Dir = MainObject::DIR_RIGHT;
         return e;
     }

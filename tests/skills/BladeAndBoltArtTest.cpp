@@ -5,23 +5,14 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
+#include "support/ServerSheets.h"
 
 // Every sheet the swordman's rush and drawn blade and the navigator's bursts and bolts cut is
 // drawn by the art generator, in the frames they cut it into.
 namespace {
 
 using BladeAndBoltArtTest = skilltest::ClassSkillRig;
-
-const artgen::Picture* serverPicture(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
 
 TEST_F(BladeAndBoltArtTest, EverySheetTheSkillsCutIsGeneratedWithItsFrames) {
     const int ids[] = {29,  87,  161, 184, 216, 282, 482, 19,  42,  43,  121, 122, 123, 185, 217,
@@ -36,20 +27,13 @@ TEST_F(BladeAndBoltArtTest, EverySheetTheSkillsCutIsGeneratedWithItsFrames) {
             for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff, e->fraImgSub4Eff}) {
                 if (!sheet) continue;
                 SCOPED_TRACE("effect " + std::to_string(id) + " sheet " + std::to_string(sheet->Id));
-                const artgen::Picture* p = serverPicture(sheet->Id);
-                ASSERT_TRUE(p) << "not generated";
-                EXPECT_EQ(p->scope, artgen::Scope::Server);
-                if (sheet->isFormFrame) {
-                    EXPECT_EQ(p->frames * p->columns, sheet->nFrame);
-                    continue;
-                }
-                EXPECT_EQ(p->fw, sheet->frameWidth);
                 // The glitter is cut square from the taller sparkle frames another skill uses.
-                if (sheet->Id != 27) {
-                    EXPECT_EQ(p->fh, sheet->frameHeight);
-                }
-                if (sheet->maxNumFrame > 1) {
-                    EXPECT_EQ(p->frames, sheet->maxNumFrame);
+                const bool glitter = sheet->Id == 27;
+                const artgen::Picture* p = testsupport::expectGeneratedSheet(
+                    *sheet, glitter ? testsupport::SheetFit::WholeFrames : testsupport::SheetFit::Exact);
+                if (!p) continue;
+                if (glitter) {
+                    EXPECT_EQ(p->fw, sheet->frameWidth);
                 }
                 // The navigator's grids have a column for every weapon variant.
                 const bool weaponGrid = sheet->Id == 298 || sheet->Id == 299 || sheet->Id == 273 || sheet->Id == 326;

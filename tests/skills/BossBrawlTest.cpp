@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -156,14 +156,8 @@ TEST_F(BossBrawlTest, TheChargeDrawsItsDustTrailAndThenItsLandingMark) {
 // the moves of the script that plays them (the keeper comes out beside its target, the leaps
 // land on it, the gun stands over and then ahead of the ironclad).
 TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
-    struct Case {
-        int id;
-        int picture, w, h, frames;
-        std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
-        std::vector<int> blank;
-    };
     // The crab's middle is the aim (100, 75); the boss stands at 60.
-    const Case cases[] = {
+    const skilltest::FramesShown cases[] = {
         {93, 8, 40, 47, 3,
          {{3, {0, 60}}, {4, {1, 60}}, {5, {2, 60}}, {9, {2, 80}}, {10, {1, 80}}, {11, {0, 80}}, {27, {0, 80}},
           {28, {1, 80}}},
@@ -173,13 +167,10 @@ TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
         {116, 144, 37, 55, 4, {{11, {0, 90}}, {14, {1, 90}}, {26, {0, 90}}, {31, {1, 90}}}, {10, 17, 25}},
         {111, 137, 75, 65, 2, {{11, {0, 60}}, {12, {0, 60}}, {13, {1, 88}}, {17, {1, 88}}}, {10, 18}},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         effectPicture(c.picture, c.w, c.h * c.frames);
-        std::vector<int> ticks;
-        for (const auto& [tick, what] : c.shown) ticks.push_back(tick);
-        ticks.insert(ticks.end(), c.blank.begin(), c.blank.end());
-        for (const int tick : ticks) {
+        for (const int tick : c.ticks()) {
             SCOPED_TRACE("tick " + std::to_string(tick));
             fighter->x = 60;
             fighter->y = 90;
@@ -193,19 +184,7 @@ TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
             }
             ASSERT_FALSE(e->isStop);
             ASSERT_EQ(e->f, tick);
-            g.clear();
-            e->paint(g);
-            std::vector<std::pair<int, int>> seen;
-            for (const auto& call : g.calls) {
-                if (call.image == "e" + std::to_string(c.picture)) seen.emplace_back(call.sy / c.h, call.x);
-            }
-            const auto want = c.shown.find(tick);
-            if (want == c.shown.end()) {
-                EXPECT_TRUE(seen.empty());
-            } else {
-                ASSERT_EQ(seen.size(), 1u);
-                EXPECT_EQ(seen.front(), want->second);
-            }
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), c.at(tick));
         }
     }
 }
@@ -285,15 +264,6 @@ TEST_F(BossBrawlTest, TheThirdAgentsShotsAndMarksFaceTheWayItShoots) {
     }
 }
 
-const artgen::Picture* generated(int effectImageId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectImageId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
-
 // A sheet a boss loads that the art does not make would leave its attack unseen.
 TEST_F(BossBrawlTest, EverySheetABossLoadsIsGeneratedInWholeFrames) {
     for (const int id : kBossIds) {
@@ -302,18 +272,7 @@ TEST_F(BossBrawlTest, EverySheetABossLoadsIsGeneratedInWholeFrames) {
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff}) {
             if (!sheet) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = generated(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            if (sheet->isFormFrame && sheet->frameHeight == 0) {
-                // Cut by count once the picture comes: whole rows of the full width.
-                ASSERT_GT(sheet->nFrame, 0);
-                EXPECT_EQ(p->height() % sheet->nFrame, 0);
-                continue;
-            }
-            ASSERT_GT(sheet->frameWidth, 0);
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_EQ(p->width() % sheet->frameWidth, 0);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
         }
         fighter->isTanHinh = false;
     }

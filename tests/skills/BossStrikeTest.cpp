@@ -14,8 +14,6 @@
 
 namespace {
 
-using skilltest::Records;
-
 // The boss (the fighter of the rig) against a row of crabs 30 px apart, each 40 px to the
 // right of the one before; what every tick posted and whom it knocked.
 class BossStrikeTest : public skilltest::ClassSkillRig {
@@ -32,10 +30,7 @@ protected:
         LoadMap::mapType.assign(1600, tile);
     }
     std::shared_ptr<Effect_Skill> against(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recordsOf(targets));
         e->Dir = MainObject::DIR_RIGHT;
         return e;
     }

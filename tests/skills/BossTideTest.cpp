@@ -72,12 +72,7 @@ TEST_F(BossTideTest, ABiteOfSeveralTargetsStrikesEachFromItsSideAndNotTheEffects
     auto left = placed(41, MainObject::CAT_MONSTER, 20, 90);
     left->hOne = 20;
     left->Hp = 100;
-    skilltest::Records recs;
-    for (const auto& o : {crab, left}) recs.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
-    auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{118}), fighter, recs);
-    e->x = fighter->x;
-    e->y = fighter->y - fighter->hOne / 2;
-    e->Dir = MainObject::DIR_RIGHT;
+    auto e = effectOn(118, {crab, left});
     ASSERT_TRUE(e->CreateEffectSkill());
     e->update();
     g.clear();

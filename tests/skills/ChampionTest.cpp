@@ -27,10 +27,7 @@ protected:
         return e;
     }
     std::shared_ptr<Effect_Skill> useOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recordsOf(targets));
         e->Dir = MainObject::DIR_RIGHT;
         return e;
     }
@@ -62,9 +59,7 @@ TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
     for (int round = 0; round < 6; ++round) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             std::vector<std::shared_ptr<MainObject>> targets = {crab};
             for (int k = 0; k < static_cast<int>(pick() % 3); ++k) {
                 targets.push_back(monster(60 + k, 20 + static_cast<int>(pick() % 250)));

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../effects/EffectRig.h"
@@ -24,6 +26,28 @@ using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 // What one tick of an effect did, in order: "K/S@x,y" impacts, "sound n", the crab's knock or
 // lift, and "hidden" while the fighter is not drawn.
 using Tick = std::vector<std::string>;
+
+// Where a use draws one of its pictures (w x h frames, `frames` of them): one frame at a point
+// on each tick of `shown`, nothing on the `blank` ticks.
+struct FramesShown {
+    int id;
+    int picture, w, h, frames;
+    std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
+    std::vector<int> blank;
+
+    std::vector<int> ticks() const {
+        std::vector<int> out;
+        for (const auto& [tick, what] : shown) out.push_back(tick);
+        out.insert(out.end(), blank.begin(), blank.end());
+        return out;
+    }
+    // What that tick paints of the picture, as ClassSkillRig::framesPainted reads it.
+    std::vector<std::pair<int, int>> at(int tick) const {
+        const auto want = shown.find(tick);
+        if (want == shown.end()) return {};
+        return {want->second};
+    }
+};
 
 // A fighter (the own player, 60 px tall, facing right) and a crab 40 px to its right, with
 // real sounds; run() plays a class skill's effect tick by tick and records what each tick did.
@@ -48,17 +72,27 @@ protected:
         EffectRig::TearDown();
     }
 
-    std::shared_ptr<Effect_Skill> effect(int id) {
+    // Records of the targets, in their order.
+    static Records recordsOf(const std::vector<std::shared_ptr<MainObject>>& targets) {
         Records recs;
-        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        // Built at the attacker's middle, facing the crab on its right.
+        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
+        return recs;
+    }
+    // The fighter's use of skill `id` on the records, as the server's message builds it.
+    std::shared_ptr<Effect_Skill> use(int id, const Records& recs) const {
+        return std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
+                                              fighter, recs);
+    }
+    // The use on the targets, built at the attacker's middle and facing right.
+    std::shared_ptr<Effect_Skill> effectOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) const {
+        auto e = use(id, recordsOf(targets));
         e->x = fighter->x;
         e->y = fighter->y - fighter->hOne / 2;
         e->Dir = MainObject::DIR_RIGHT;
         return e;
     }
+    // The use on the crab, which stands on the attacker's right.
+    std::shared_ptr<Effect_Skill> effect(int id) const { return effectOn(id, {crab}); }
 
     // The attacker as an ended effect must leave it: shown, on its feet, weapon and legs drawn,
     // its pose released.
@@ -68,6 +102,14 @@ protected:
         EXPECT_TRUE(fighter->isPaintWeapon);
         EXPECT_TRUE(fighter->isPaintLeg);
         EXPECT_EQ(plash.isNextf, Plash::NEXT_NORMAL);
+    }
+    // Paints the effect once: each draw of effect picture `picture` as (its frame `h` tall, x).
+    std::vector<std::pair<int, int>> framesPainted(Effect_Skill& e, int picture, int h) {
+        g.clear();
+        e.paint(g);
+        std::vector<std::pair<int, int>> out;
+        for (const auto& call : g.callsOf("e" + std::to_string(picture))) out.emplace_back(call.sy / h, call.x);
+        return out;
     }
     // Steps the effect to tick `tick` (or its end).
     static void stepTo(const std::shared_ptr<Effect_Skill>& e, int tick) {
@@ -101,6 +143,42 @@ protected:
         }
         if (withGone) recs.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
         return recs;
+    }
+
+    // The players' list with the fighter and the crab alone.
+    void listFighterAndCrab() const {
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(fighter);
+        GameScreen::vecPlayers.addElement(crab);
+    }
+    // The attacker of one use in a sweep: anywhere over x in [0, xMax] and y in [40, 140], at rest,
+    // shown, facing any of its three ways, its pose on `plash`.
+    void scatterAttacker(const std::shared_ptr<Plash>& plash, int xMax) {
+        fighter->x = CRes::random(0, xMax);
+        fighter->y = CRes::random(40, 140);
+        fighter->dx = fighter->dy = 0;
+        fighter->isTanHinh = false;
+        fighter->type_left_right = CRes::random(3);
+        fighter->plashNow = plash;
+    }
+    // Plays a set-up use to its end (at most 400 ticks), drawing every tick. The crab leaves the
+    // players' list at tick `crabLeavesAt` (never when negative) and is back once it ends;
+    // `eachTick` runs before every step. The ticks played.
+    int playDrawn(Effect_Skill& e, int crabLeavesAt, const std::function<void(int)>& eachTick = {}) {
+        bool crabLeft = false;
+        int n = 0;
+        for (; n < 400 && !e.isStop; ++n) {
+            GameScreen::vecEffTam.removeAllElements();
+            if (eachTick) eachTick(n);
+            if (n == crabLeavesAt) {
+                GameScreen::vecPlayers.removeElement(crab);
+                crabLeft = true;
+            }
+            e.update();
+            e.paint(g);
+        }
+        if (crabLeft) GameScreen::vecPlayers.addElement(crab);
+        return n;
     }
 
     // Runs the effect from its set-up until it stops (at most `limit` ticks): what each tick did.

@@ -22,8 +22,6 @@
 // drawn on the recording context.
 namespace {
 
-using skilltest::Records;
-
 const int kIds[] = {164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 178, 179, 227, 237, 238, 239, 240, 241};
 
 // Every sheet these ids load: frame size, frames down a column, columns.
@@ -52,16 +50,6 @@ protected:
         for (const auto& s : kSheets) effectPicture(s.id, s.w * s.columns, s.h * s.perColumn);
     }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
-    std::shared_ptr<Effect_Skill> against(int id, const std::vector<std::shared_ptr<MainObject>>& ts) {
-        Records recs;
-        for (const auto& t : ts) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        e->x = fighter->x;
-        e->y = fighter->y - fighter->hOne / 2;
-        e->Dir = MainObject::DIR_RIGHT;
-        return e;
-    }
 };
 
 // Every id, with its pictures present and absent, one to five targets of which one may leave
@@ -96,7 +84,7 @@ TEST_F(DesertBossTest, EveryDesertIdEndsDrawsAndGivesItsAttackerBackWithPictures
                 t->y = CRes::random(40, 240);
                 ts.push_back(t);
             }
-            auto e = against(id, ts);
+            auto e = effectOn(id, ts);
             e->Dir = CRes::random(2) == 0 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT;
             g.calls.clear();
             ASSERT_TRUE(e->CreateEffectSkill());

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 
 namespace {
-
-using skilltest::Records;
 
 // A boss (the crab of the rig plays the first target) with up to three more crew to hit; each
 // tick records the impacts posted, sounds heard and which targets took a knock (and how hard).
@@ -34,16 +32,11 @@ protected:
         o->Hp = 100;
         return o;
     }
+    // The rig's use, aimed at the middle of its first target.
     std::shared_ptr<Effect_Skill> effectOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        e->x = fighter->x;
-        e->y = fighter->y - fighter->hOne / 2;
+        auto e = ClassSkillRig::effectOn(id, targets);
         e->toX = targets.front()->x;
         e->toY = targets.front()->y - targets.front()->hOne / 2;
-        e->Dir = MainObject::DIR_RIGHT;
         return e;
     }
     // Plays the effect to its end: "K/S" impacts, "sound n", "hit ID/level" per tick.
@@ -101,9 +94,7 @@ TEST_F(HarbourBossTest, EveryIdSetsUpEndsOnItsOwnAndGivesTheBossBack) {
     for (int round = 0; round < 6; ++round) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             std::vector<std::shared_ptr<MainObject>> targets = {crab};
             const int more = static_cast<int>(pick() % 4);
             for (int k = 0; k < more; ++k) targets.push_back(extra(50 + k, 40 + static_cast<int>(pick() % 200)));
@@ -313,15 +304,6 @@ TEST_F(HarbourBossTest, TheSawIsCaughtAndTheBossShownEvenWhenItsTargetLeavesFirs
     EXPECT_FALSE(fighter->isTanHinh);
 }
 
-const artgen::Picture* serverPicture(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
-
 TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) {
     for (const int id : {96, 109, 110, 111, 117}) {
         auto e = effect(id);
@@ -329,12 +311,7 @@ TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) 
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff}) {
             if (!sheet) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = serverPicture(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            ASSERT_GT(sheet->frameWidth, 0);
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_EQ(p->width() % sheet->frameWidth, 0);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
         }
     }
 }
@@ -343,29 +320,20 @@ TEST_F(HarbourBossTest, EverySheetTheDrawnSkillsLoadIsGeneratedInFramesThatFit) 
 // gun stays where it was set up while the shell carries the effect away; the rayfin's dive
 // shows only around its two hops.
 TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
-    struct Case {
-        int id;
-        int picture, w, h, frames;
-        std::map<int, std::pair<int, int>> shown;  // tick -> (frame, x)
-        std::vector<int> blank;
-    };
-    const Case cases[] = {
+    const skilltest::FramesShown cases[] = {
         // The gun stands 10 px ahead, steps to its muzzle 15 px further at tick 2 and recoils
         // by 10 px on its shot (ticks 10 to 12), twice that from tick 21.
         {109, 134, 30, 42, 6, {{0, {0, 70}}, {3, {1, 85}}, {10, {2, 75}}, {18, {4, 85}}, {21, {1, 65}}}, {22}},
         {110, 134, 30, 42, 6, {{1, {0, 70}}, {2, {1, 85}}, {11, {3, 75}}, {17, {5, 85}}, {21, {1, 65}}}, {22}},
         {117, 144, 37, 55, 4, {{15, {1, 85}}, {20, {3, 85}}, {25, {0, 85}}, {29, {1, 85}}}, {14, 21, 24}},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         effectPicture(c.picture, c.w, c.h * c.frames);
         effectPicture(135, 20, 60);
         effectPicture(136, 16, 12);
         effectPicture(131, 20, 30);
-        std::vector<int> ticks;
-        for (const auto& [tick, what] : c.shown) ticks.push_back(tick);
-        ticks.insert(ticks.end(), c.blank.begin(), c.blank.end());
-        for (const int tick : ticks) {
+        for (const int tick : c.ticks()) {
             SCOPED_TRACE("tick " + std::to_string(tick));
             crab->isRemove = false;
             fighter->x = 60;
@@ -376,20 +344,7 @@ TEST_F(HarbourBossTest, TheGunsAndTheDiveShowTheirFramesOnTheirTicks) {
             for (int i = 0; i <= tick && !e->isStop; ++i) e->update();
             ASSERT_EQ(e->f, tick);
             e->paint(g);
-            g.calls.clear();
-            e->paint(g);
-            std::vector<std::pair<int, int>> gun;
-            for (const auto& call : g.calls) {
-                if (call.image == "e" + std::to_string(c.picture)) gun.emplace_back(call.sy / c.h, call.x);
-            }
-            const auto want = c.shown.find(tick);
-            if (want == c.shown.end()) {
-                EXPECT_TRUE(gun.empty());
-            } else {
-                ASSERT_EQ(gun.size(), 1u);
-                EXPECT_EQ(gun.front().first, want->second.first);
-                EXPECT_EQ(gun.front().second, want->second.second);
-            }
+            EXPECT_EQ(framesPainted(*e, c.picture, c.h), c.at(tick));
         }
     }
 }

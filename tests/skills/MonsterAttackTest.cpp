@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 
 namespace {
 
@@ -21,17 +21,9 @@ using skilltest::Records;
 // The fighter of the rig plays the monster; the crab (40 px to its right) is its first target.
 class MonsterAttackTest : public skilltest::ClassSkillRig {
 protected:
-    // Every picture of the server set, so that a sheet has as many frames as our art gives it.
-    static const artgen::Picture* serverPicture(int effectId) {
-        static const std::vector<artgen::Picture> all = artgen::serverPictures();
-        const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    }
+    // Pictures of our art's own size, so that a sheet has as many frames as our art gives it.
     void loadArt(int effectId) {
-        const artgen::Picture* p = serverPicture(effectId);
+        const artgen::Picture* p = testsupport::serverSheet(effectId);
         ASSERT_TRUE(p) << "no art for effect picture " << effectId;
         effectPicture(effectId, p->width(), p->height());
     }
@@ -98,9 +90,7 @@ TEST_F(MonsterAttackTest, EveryIdSetsUpDrawsAndEndsWithTheAttackerWhole) {
         for (const int id : kIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
             GameScreen::vecEffect.removeAllElements();
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
-            GameScreen::vecPlayers.addElement(crab);
+            listFighterAndCrab();
             crab->isRemove = false;
             crab->x = 20 + static_cast<int>(pick() % 260);
             crab->y = 40 + static_cast<int>(pick() % 80);
@@ -325,10 +315,7 @@ TEST_F(MonsterAttackTest, AShortAgentShotLivesFiveTicksButIsDrawnOnlyInFlight) {
     auto second = extra(51, 110);
     crab->x = 72;
     crab->y = 70;
-    Records recs;
-    recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-    recs.addElement(std::make_shared<Object_Effect_Skill>(second->ID, second->typeObject));
-    auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{23}), fighter, recs);
+    auto e = use(23, recordsOf({crab, second}));
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<int> drawn;
     std::vector<std::string> landing;
@@ -406,7 +393,7 @@ TEST_F(MonsterAttackTest, PicturesShowTheirFramesOnTheirTicks) {
             ASSERT_EQ(g.calls.size(), 1u);
             const auto& call = g.calls.front();
             EXPECT_EQ(call.image, "e" + std::to_string(want->picture));
-            const artgen::Picture* art = serverPicture(want->picture);
+            const artgen::Picture* art = testsupport::serverSheet(want->picture);
             ASSERT_TRUE(art);
             if (want->frame >= 0) {
                 EXPECT_EQ(call.sy / art->fh, want->frame);
@@ -432,11 +419,7 @@ TEST_F(MonsterAttackTest, EverySheetIsGeneratedInFramesThatFit) {
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff}) {
             if (!sheet || sheet->Id < 0) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = serverPicture(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_GE(p->width(), sheet->frameWidth);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeRows);
         }
     }
 }

@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
-#include "Manifest.h"
 #include "engine/FrameImage.h"
+#include "support/ServerSheets.h"
 
 // Every sheet the navigator's, gunner's and chef's skill effects load is drawn by the art
 // generator, in frames the client's cut fits.
 namespace {
-
-const artgen::Picture* serverPicture(int effectId) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    const std::string path = "/" + std::to_string(24000 + effectId) + ".png";
-    for (const auto& p : all) {
-        if (p.path == path) return &p;
-    }
-    return nullptr;
-}
 
 using SeafarerSkillArtTest = skilltest::ClassSkillRig;
 
@@ -34,22 +25,7 @@ TEST_F(SeafarerSkillArtTest, EverySheetTheSkillsLoadIsGeneratedWithItsFrames) {
             if (!sheet) continue;
             ++sheets;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));
-            const artgen::Picture* p = serverPicture(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            EXPECT_EQ(p->scope, artgen::Scope::Server);
-            if (sheet->isFormFrame) {
-                EXPECT_EQ(p->frames * p->columns, sheet->nFrame);
-                continue;
-            }
-            ASSERT_GT(sheet->frameWidth, 0);
-            ASSERT_GT(sheet->frameHeight, 0);
-            EXPECT_EQ(p->width() % sheet->frameWidth, 0);
-            EXPECT_EQ(p->height() % sheet->frameHeight, 0);
-            EXPECT_GE(p->height(), sheet->frameHeight);
-            // A grid reads maxNumFrame frames down each column.
-            if (sheet->maxNumFrame > 1) {
-                EXPECT_EQ(p->frames, sheet->maxNumFrame);
-            }
+            testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
         }
     }
     EXPECT_GT(sheets, 60);
@@ -58,7 +34,7 @@ TEST_F(SeafarerSkillArtTest, EverySheetTheSkillsLoadIsGeneratedWithItsFrames) {
 TEST_F(SeafarerSkillArtTest, BulletSheetsHoldTheThreeDirectionFrames) {
     for (const int id : {111, 418, 12, 196}) {
         SCOPED_TRACE(id);
-        const artgen::Picture* p = serverPicture(id);
+        const artgen::Picture* p = testsupport::serverSheet(id);
         ASSERT_TRUE(p);
         EXPECT_GE(p->frames * p->columns, 3);
     }

@@ -17,6 +17,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Plash.h"
 #include "skills/SkillScript.h"
+#include "support/ServerSheets.h"
 #include "ui/GameCanvas.h"
 
 // The martial-art techniques against the rig's fighter (the own player at (60, 90), facing
@@ -24,17 +25,13 @@
 // what is drawn on the recording context.
 namespace {
 
-using skilltest::Records;
-
 const int kIds[] = {266, 267, 268, 269, 270, 274, 275, 276, 277, 278, 279, 280};
 
 class TechniqueTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
     }
     void TearDown() override {
         GameCanvas::gameTickChia4 = 0;
@@ -66,30 +63,14 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             MotherCanvas::lowGraphic = round % 4 == 3;
             // Every third round another player's use: its results are known and shown at the end.
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
-            fighter->x = CRes::random(0, 200);
-            fighter->y = CRes::random(40, 140);
-            fighter->dx = fighter->dy = 0;
-            fighter->isTanHinh = false;
-            fighter->type_left_right = CRes::random(3);
-            fighter->plashNow = plash;
+            scatterAttacker(plash, 200);
             plash->isNextf = Plash::NEXT_NORMAL;
             const int count = 1 + CRes::random(3);
             // With a record of an object that has left the map every other round.
-            Records recs = scatteredTargets(count, 300, round % 2 == 1);
-            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                    fighter, recs);
+            auto e = use(id, scatteredTargets(count, 300, round % 2 == 1));
             ASSERT_TRUE(e->CreateEffectSkill());
             // Half the time the main target leaves the map halfway through.
-            const bool targetLeaves = round % 4 == 1;
-            int n = 0;
-            for (; n < 400 && !e->isStop; ++n) {
-                GameScreen::vecEffTam.removeAllElements();
-                GameCanvas::gameTickChia4 = n;
-                if (targetLeaves && n == 8) GameScreen::vecPlayers.removeElement(crab);
-                e->update();
-                e->paint(g);
-            }
-            if (targetLeaves) GameScreen::vecPlayers.addElement(crab);
+            const int n = playDrawn(*e, round % 4 == 1 ? 8 : -1, [](int tick) { GameCanvas::gameTickChia4 = tick; });
             EXPECT_TRUE(e->isStop);
             EXPECT_LT(n, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
@@ -499,34 +480,24 @@ TEST_F(TechniqueTest, GoalKickSendsTheBallIntoTheNetRightOfTheAttacker) {
 
 // Every sheet the techniques cut is drawn by the art generator with its frames.
 TEST_F(TechniqueTest, EverySheetIsGeneratedWithItsFrames) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    auto find = [](int id) -> const artgen::Picture* {
-        const std::string path = "/" + std::to_string(24000 + id) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    };
     for (const int id : kIds) {
         auto e = effect(id);
         ASSERT_TRUE(e->CreateEffectSkill()) << id;
         for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff}) {
             if (!sheet || sheet->Id < 0) continue;
             SCOPED_TRACE("effect " + std::to_string(id) + " sheet " + std::to_string(sheet->Id));
-            const artgen::Picture* p = find(sheet->Id);
-            ASSERT_TRUE(p) << "not generated";
-            if (sheet->isFormFrame) {
-                EXPECT_EQ(p->frames * p->columns, sheet->nFrame);
-                continue;
+            const artgen::Picture* p = testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::Exact);
+            // A one-frame sheet finds a one-frame picture too.
+            if (p && !sheet->isFormFrame) {
+                EXPECT_EQ(p->frames, sheet->maxNumFrame);
             }
-            EXPECT_EQ(p->fw, sheet->frameWidth);
-            EXPECT_EQ(p->fh, sheet->frameHeight);
-            EXPECT_EQ(p->frames, sheet->maxNumFrame);
         }
         e->removeEff();
     }
     // The second rain's drops reach frame 4 + 5 x 5: thirty columns.
-    EXPECT_EQ(find(176)->columns, 30);
+    const artgen::Picture* rain = testsupport::serverSheet(176);
+    ASSERT_TRUE(rain);
+    EXPECT_EQ(rain->columns, 30);
 }
 
 }  // namespace

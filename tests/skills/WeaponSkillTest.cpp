@@ -30,9 +30,7 @@ class WeaponSkillTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
     }
     void TearDown() override {
         LoadMap::mapType.clear();
@@ -87,30 +85,15 @@ TEST_F(WeaponSkillTest, EveryWeaponSkillSetsUpEndsAndDrawsUnderRandomTargetsAndG
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
-            fighter->x = CRes::random(0, 300);
-            fighter->y = CRes::random(40, 140);
-            fighter->dx = fighter->dy = 0;
-            fighter->isTanHinh = false;
-            fighter->type_left_right = CRes::random(3);
-            fighter->plashNow = plash;
+            scatterAttacker(plash, 300);
             const int count = 1 + CRes::random(3);
             // With a record of an object that has left the map every other round.
-            Records recs = scatteredTargets(count, 600, round % 2 == 1);
-            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                    fighter, recs);
+            auto e = use(id, scatteredTargets(count, 600, round % 2 == 1));
             e->x = fighter->x;
             e->y = fighter->y - fighter->hOne / 2;
             e->Dir = CRes::random(2) == 0 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT;
             ASSERT_TRUE(e->CreateEffectSkill());
-            const bool targetLeaves = round % 4 == 1;
-            int n = 0;
-            for (; n < 400 && !e->isStop; ++n) {
-                GameScreen::vecEffTam.removeAllElements();
-                if (targetLeaves && n == 9) GameScreen::vecPlayers.removeElement(crab);
-                e->update();
-                e->paint(g);
-            }
-            if (targetLeaves) GameScreen::vecPlayers.addElement(crab);
+            const int n = playDrawn(*e, round % 4 == 1 ? 9 : -1);
             EXPECT_TRUE(e->isStop);
             EXPECT_LT(n, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
@@ -134,8 +117,7 @@ TEST_F(WeaponSkillTest, IdsWithoutBehaviourEndAtTheirFirstStepWithTheirResultsSh
         auto r = std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject);
         r->setHP(12, 88, 0);
         recs.addElement(r);
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recs);
         ASSERT_TRUE(e->CreateEffectSkill());
         EXPECT_TRUE(numbers().empty());
         e->paint(g);
@@ -231,11 +213,7 @@ TEST_F(WeaponSkillTest, BladeStormCutsEveryTargetFromItsOwnSide) {
     for (const int id : {249, 252}) {
         SCOPED_TRACE("effect " + std::to_string(id));
         crab->dy = second->dy = 0;
-        Records recs;
-        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-        recs.addElement(std::make_shared<Object_Effect_Skill>(second->ID, second->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
+        auto e = use(id, recordsOf({crab, second}));
         e->x = 60;
         e->y = 60;
         e->Dir = MainObject::DIR_RIGHT;
