@@ -8,6 +8,7 @@
 
 #include "ClassSkillRig.h"
 #include "Manifest.h"
+#include "support/ServerSheets.h"
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectNum.h"
@@ -45,9 +46,7 @@ class SkyBossTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
         GameScreen::VecNum.removeAllElements();
     }
     void TearDown() override {
@@ -70,16 +69,6 @@ protected:
         LoadMap::mapW = LoadMap::mapH = 40;
         LoadMap::mapType.assign(1600, static_cast<int8_t>(tile));
     }
-    std::shared_ptr<Effect_Skill> effectOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& o : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(o->ID, o->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        e->x = fighter->x;
-        e->y = fighter->y - fighter->hOne / 2;
-        e->Dir = MainObject::DIR_RIGHT;
-        return e;
-    }
     // The shots of a salvo that have a target.
     static int aimed(const Effect_Skill& e) {
         int n = 0;
@@ -99,15 +88,6 @@ protected:
         return out;
     }
     std::vector<testsupport::DrawCall> callsOf(const std::string& image) const { return g.callsOf(image); }
-    static std::vector<std::string> flat(const std::map<int, skilltest::Tick>& trace, const std::string& what) {
-        std::vector<std::string> out;
-        for (const auto& [tick, events] : trace) {
-            for (const auto& ev : events) {
-                if (ev.rfind(what, 0) == 0) out.push_back(std::to_string(tick) + ":" + ev);
-            }
-        }
-        return out;
-    }
 };
 
 TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTheAttackerBack) {
@@ -130,33 +110,20 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             // Every third round another player's use: its results are known and shown at the end.
             GameScreen::player = round % 3 == 2 ? nullptr : fighter;
             MainScreen::cameraMain = round % 2 == 1 ? std::make_shared<Camera>() : nullptr;
-            fighter->x = CRes::random(0, 200);
-            fighter->y = CRes::random(40, 140);
-            fighter->dx = fighter->dy = 0;
-            fighter->isTanHinh = false;
-            fighter->type_left_right = CRes::random(3);
+            scatterAttacker(plash, 200);
             fighter->IdIcon = round % 4 == 1 ? 58 : 0;
-            fighter->plashNow = plash;
             plash->isNextf = Plash::NEXT_NORMAL;
             fighter->vecBuffCur.removeAllElements();
             if (round % 3 == 1) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(int16_t{2040}));
             if (round % 3 == 2) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(int16_t{2061}));
             const int count = 1 + CRes::random(6);
             // With a record of an object that has left the map every other round.
-            Records recs = scatteredTargets(count, 300, round % 2 == 1);
-            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                    fighter, recs);
+            auto e = use(id, scatteredTargets(count, 300, round % 2 == 1));
             ASSERT_TRUE(e->CreateEffectSkill());
-            const bool targetLeaves = round % 4 == 1;
-            int n = 0;
             g.calls.clear();
-            for (; n < 400 && !e->isStop; ++n) {
-                GameScreen::vecEffTam.removeAllElements();
-                if (targetLeaves && n == 8) GameScreen::vecPlayers.removeElement(crab);
-                if (MainScreen::cameraMain) MainScreen::cameraMain->xCam = n * 3;
-                e->update();
-                e->paint(g);
-            }
+            const int n = playDrawn(*e, round % 4 == 1 ? 8 : -1, [](int tick) {
+                if (MainScreen::cameraMain) MainScreen::cameraMain->xCam = tick * 3;
+            });
             // The runners (201) are made of impacts only and 233 has no drawing; the rocks of the
             // ground waves only rise on open ground.
             const bool rocksOnly = id == 211 || id == 244;
@@ -165,7 +132,6 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             } else if (!rocksOnly || round % 4 < 2) {
                 EXPECT_FALSE(g.calls.empty()) << "drew nothing with its pictures there";
             }
-            if (targetLeaves) GameScreen::vecPlayers.addElement(crab);
             EXPECT_TRUE(e->isStop);
             EXPECT_LT(n, std::max(e->fRemove, 40) + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
@@ -256,9 +222,7 @@ TEST_F(SkyBossTest, TheThunderBeamGrowsFromTheHandOnTheFacingSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dir) + " tick " + std::to_string(c.tick));
         crab->x = c.dir == MainObject::DIR_RIGHT ? 100 : 20;
-        Records recs;
-        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, int16_t{197}), fighter, recs);
+        auto e = use(197, recordsOf({crab}));
         ASSERT_TRUE(e->CreateEffectSkill());
         ASSERT_EQ(e->Dir, c.dir);
         stepTo(e, c.tick);
@@ -701,39 +665,36 @@ TEST_F(SkyBossTest, TheSecondQuakePutsItsRocksInWideningFans) {
 
 // Every strip these skills cut is drawn by the art generator with the frames they read.
 TEST_F(SkyBossTest, EveryStripIsGeneratedWithItsFrames) {
-    static const std::vector<artgen::Picture> all = artgen::serverPictures();
-    auto find = [](int id) -> const artgen::Picture* {
-        const std::string path = "/" + std::to_string(24000 + id) + ".png";
-        for (const auto& p : all) {
-            if (p.path == path) return &p;
-        }
-        return nullptr;
-    };
     auto known = [](int id) -> const Sheet* {
         for (const Sheet& s : kSheets) {
             if (s.id == id) return &s;
         }
         return nullptr;
     };
-    fighter->IdIcon = 58;
     for (const int id : kIds) {
+        // With the tall pillars' icon, and with a marking buff for the claw rush's second grid.
         for (const int icon : {0, 58}) {
             fighter->IdIcon = static_cast<int16_t>(icon);
+            fighter->vecBuffCur.removeAllElements();
+            if (icon == 58) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_LEOPARD));
             auto e = effect(id);
             ASSERT_TRUE(e->CreateEffectSkill()) << id;
             for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff}) {
-                // The claw grids are the leopard dash's own sheets.
-                if (!sheet || sheet->Id < 0 || sheet->Id == 274 || sheet->Id == 273) continue;
+                if (!sheet || sheet->Id < 0) continue;
                 SCOPED_TRACE("effect " + std::to_string(id) + " sheet " + std::to_string(sheet->Id));
+                // The claw grids are shared with other cuts of other widths: whole frames suffice.
+                if (sheet->Id == 274 || sheet->Id == 273) {
+                    testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::WholeFrames);
+                    continue;
+                }
                 const Sheet* s = known(sheet->Id);
                 ASSERT_TRUE(s);
                 EXPECT_EQ(sheet->frameWidth, s->w);
                 EXPECT_EQ(sheet->frameHeight, s->h);
-                const artgen::Picture* p = find(sheet->Id);
-                ASSERT_TRUE(p) << "not generated";
-                EXPECT_EQ(p->fw, s->w);
-                EXPECT_EQ(p->fh, s->h);
-                EXPECT_EQ(p->frames, s->frames);
+                const artgen::Picture* p = testsupport::expectGeneratedSheet(*sheet, testsupport::SheetFit::Exact);
+                if (p) {
+                    EXPECT_EQ(p->frames, s->frames);
+                }
             }
             e->removeEff();
         }
