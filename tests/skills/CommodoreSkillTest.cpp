@@ -29,22 +29,16 @@ protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
         platform::DataFolder::setOverride(data.path());
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        listFighterAndCrab();
     }
     void TearDown() override {
         platform::DataFolder::clearOverride();
         ClassSkillRig::TearDown();
     }
+    // Built at the attacker's feet, facing right.
     std::shared_ptr<Effect_Skill> against(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
-        Records recs;
-        for (const auto& t : targets) recs.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
-        auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                fighter, recs);
-        e->x = fighter->x;
+        auto e = effectOn(id, targets);
         e->y = fighter->y;
-        e->Dir = MainObject::DIR_RIGHT;
         return e;
     }
     // The map data effects placed since the last call, as "id@x,y".

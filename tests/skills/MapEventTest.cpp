@@ -150,11 +150,9 @@ TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) 
             fighter->isTanHinh = false;
             crab->x = CRes::random(0, 600);
             crab->y = CRes::random(20, 400);
-            Records recs;
-            recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
+            Records recs = recordsOf({crab});
             if (round % 2 == 1) recs.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
-            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
-                                                    fighter, recs);
+            auto e = use(id, recs);
             e->Dir = MainObject::DIR_RIGHT;
             ASSERT_TRUE(e->CreateEffectSkill());
             g.calls.clear();
