@@ -61,7 +61,7 @@ const MsgInfoMemClan::RankGate& MsgInfoMemClan::gateFor(bool ownRow, int rank) {
     return kOwnPlain;
 }
 
-MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : mem(std::move(member)) {
+MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem(std::move(member)) {
     if (!mem) return;
     beginDia();
     fontDia = mFont::tahoma_7b_black;
@@ -228,42 +228,19 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
     }
 }
 
-void MsgInfoMemClan::update() {
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
-}
-
 void MsgInfoMemClan::updatekey() {
     const int n = cmdList.size();
     if (n > 0 && GameCanvas::isTouchNoOrPC()) {
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand = idCommand <= 0 ? n - 1 : idCommand - 1;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand = idCommand >= n - 1 ? 0 : idCommand + 1;
-        }
+        stepButtonKeys(n);
         idCommand = std::clamp(idCommand, 0, n - 1);
         if (!GameCanvas::isTouch && cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
         for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
-        if (GameCanvas::keyMyHold[5]) {
-            GameCanvas::clearKeyHold(5);
-            GameCanvas::clearKeyPressed(5);
+        if (takeFire()) {
             if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
             return;
         }
     }
     updatekeyPC();
-}
-
-void MsgInfoMemClan::updatePointer() {
-    MsgDialog::updatePointer();
-    if (cmdClose && GameCanvas::isTouch) cmdClose->updatePointer();
 }
 
 void MsgInfoMemClan::paint(mGraphics& g) {
@@ -273,27 +250,14 @@ void MsgInfoMemClan::paint(mGraphics& g) {
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
     FontBorderColor(g, T::info, xDia + wDia / 2, yDia - 18, mFont::CENTER, 6, 5);
-    const int mini = miniItem;
-    const int x1 = xDia + 3 * mini;
-    const int y1 = yDia + 3;
-    const int ht = std::max(1, GameCanvas::hText);
-    MainObject::paintHeadListWhere(g, mem->head, mem->hair, mem->hat, x1 + 2 * mini, yDia + mini + 49,
-                                   mGraphics::TRANS_MIRROR);
-    FontBorderColor(g, mem->name, x1 + 2 * mini + 16, yDia + mini / 2 + 4, mFont::LEFT, 0, 7);
-    if (auto f = mFont::tahoma_7b_black) {
-        f->drawString(g, rankCaption(mem->chucInClan), x1 + 2 * mini + 16, y1 + ht, mFont::LEFT);
-        const std::array<std::string, 5> lines{
-            T::capdo + ": " + std::to_string(mem->Lv),
-            T::tangqua + ": " + std::to_string(mem->numTangqua),
-            T::nhiemvu + ": " + std::to_string(mem->numQuest),
-            T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
-            T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
-        };
-        for (size_t i = 0; i < lines.size(); ++i) f->drawString(g, lines[i], x1, y1 + static_cast<int>(i + 2) * ht, mFont::LEFT);
-    }
-    for (const auto& cmd : cmdList) {
-        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
-    }
-    if (GameCanvas::isTouch && cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
+    paintMember(g, rankCaption(mem->chucInClan),
+                {
+                    T::capdo + ": " + std::to_string(mem->Lv),
+                    T::tangqua + ": " + std::to_string(mem->numTangqua),
+                    T::nhiemvu + ": " + std::to_string(mem->numQuest),
+                    T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
+                    T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
+                },
+                std::max(1, GameCanvas::hText));
     GameCanvas::resetTrans(g);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/MsgDialog.h"
+#include "social/MsgInfoMem.h"
 
 class InfoMemList;
 class InputDialog;
@@ -12,7 +12,7 @@ class iCommand;
 
 // One crew member's card, opened from the member list: head, name, rank and figures, with the
 // actions the relation between the own player and that member allows.
-class MsgInfoMemClan : public MsgDialog {
+class MsgInfoMemClan : public MsgInfoMem {
 public:
     static constexpr int CMD_CLOSE_MEM = 1;
     static constexpr int CMD_GIAOTIEP = 2;
@@ -47,7 +47,6 @@ public:
     };
     static const RankGate& gateFor(bool ownRow, int rank);
 
-    std::shared_ptr<InfoMemList> mem;
     int sizeBanner = 120;
     std::shared_ptr<iCommand> cmdGiaoTiep, cmdDonate, cmdInfo, cmdChat, cmdAddFriend, cmdPhongChuc, cmdKick,
         cmdLeave, cmdGopRuby, cmdInven, cmdWorld, cmdIconClan;
@@ -62,10 +61,11 @@ public:
     std::vector<int> buttonIndexes() const;
 
     void commandPointer(int index, int subIndex) override;
-    void update() override;
     void updatekey() override;
-    void updatePointer() override;
     void paint(mGraphics& g) override;
+
+protected:
+    iCommand* closeButton() const override { return cmdClose.get(); }
 
 private:
     std::shared_ptr<iCommand> commandOf(int index);
