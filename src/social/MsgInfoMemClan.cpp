@@ -20,7 +20,6 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "social/Sudo_Info.h"
 #include "social/Sudo_Mem.h"
 #include "ui/GameCanvas.h"
-#include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
