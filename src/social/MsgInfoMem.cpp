@@ -2,10 +2,15 @@
 
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
+#include "net/GlobalService.h"
+#include "scene/GameScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+#include "ui/text/T.h"
 #include "world/MainObject.h"
+
+bool MsgInfoMem::ownRow() const { return mem && GameScreen::player && mem->name == GameScreen::player->name; }
 
 // The settings dialogs' step serves as it stands: a card never shows a help line.
 void MsgInfoMem::update() { updateSettingsDialog(); }
@@ -13,6 +18,21 @@ void MsgInfoMem::update() { updateSettingsDialog(); }
 void MsgInfoMem::updatePointer() {
     MsgDialog::updatePointer();
     if (auto* close = closeButton(); close && GameCanvas::isTouch) close->updatePointer();
+}
+
+void MsgInfoMem::makeMemberButtons() {
+    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
+    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
+    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
+}
+
+bool MsgInfoMem::memberAction(int index) {
+    switch (index) {
+        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(mem->name); return true;
+        case CMD_CHAT: GameScreen::ShowChatTab(mem->name); return true;
+        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); return true;
+        default: return false;
+    }
 }
 
 void MsgInfoMem::stepButtonKeys(int n) {

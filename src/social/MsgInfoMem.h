@@ -14,7 +14,16 @@ class iCommand;
 // close button that touch screens show at the corner.
 class MsgInfoMem : public MsgDialog {
 public:
+    // The entries of the interaction menu both cards offer, under the same indexes.
+    static constexpr int CMD_INFO = 5;
+    static constexpr int CMD_CHAT = 6;
+    static constexpr int CMD_ADD_FRIEND = 7;
+
     std::shared_ptr<InfoMemList> mem;
+    std::shared_ptr<iCommand> cmdInfo, cmdChat, cmdAddFriend;
+
+    // The row is the own player's.
+    bool ownRow() const;
 
     void update() override;
     void updatePointer() override;
@@ -24,6 +33,10 @@ protected:
 
     // The corner close button of touch screens.
     virtual iCommand* closeButton() const = 0;
+    // The buttons of the shared entries.
+    void makeMemberButtons();
+    // The member's profile, a conversation with it or a friend request; false for any other index.
+    bool memberAction(int index);
     // Up and down step the focused button round the n buttons.
     void stepButtonKeys(int n);
     // The member's head, name and rank, one figure a line below them (ht apart), the buttons

@@ -66,13 +66,11 @@ MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem
     fontDia = mFont::tahoma_7b_black;
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE_MEM, this);
     cmdGiaoTiep = std::make_shared<iCommand>(T::Giaotiep, CMD_GIAOTIEP, this);
-    cmdDonate = std::make_shared<iCommand>(T::strDonate, CMD_DONATE, this);
-    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
-    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
-    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
-    cmdPhongChuc = std::make_shared<iCommand>(T::phongchuc, CMD_PHONG_CHUC, this);
+    makeMemberButtons();
     cmdKick = std::make_shared<iCommand>(T::kickClan, CMD_KICK, this);
     cmdLeave = std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE, this);
+    cmdDonate = std::make_shared<iCommand>(T::strDonate, CMD_DONATE, this);
+    cmdPhongChuc = std::make_shared<iCommand>(T::phongchuc, CMD_PHONG_CHUC, this);
     cmdGopRuby = std::make_shared<iCommand>(T::donggop, CMD_GOP_RUBY, this);
     cmdInven = std::make_shared<iCommand>(T::Khobang, CMD_INVEN, this);
     cmdWorld = std::make_shared<iCommand>(T::WorldChanel, CMD_WORLD, this);
@@ -94,11 +92,7 @@ MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem
     backCMD = cmdClose;
 }
 
-bool MsgInfoMemClan::isOwnRow() const {
-    return mem && GameScreen::player && mem->name == GameScreen::player->name;
-}
-
-std::vector<int> MsgInfoMemClan::buttonIndexes() const { return gateFor(isOwnRow(), Player::ChucInCLan).buttons; }
+std::vector<int> MsgInfoMemClan::buttonIndexes() const { return gateFor(ownRow(), Player::ChucInCLan).buttons; }
 
 std::shared_ptr<iCommand> MsgInfoMemClan::commandOf(int index) {
     switch (index) {
@@ -156,7 +150,7 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
     // Ending the dialog drops the canvas's hold on it while this call still runs.
     const auto keep = GameCanvas::subDialog;
     const std::string name = mem->name;
-    const auto& gate = gateFor(isOwnRow(), Player::ChucInCLan);
+    const auto& gate = gateFor(ownRow(), Player::ChucInCLan);
     switch (index) {
         case CMD_CLOSE_MEM: GameCanvas::end_Dialog(); break;
         case CMD_GIAOTIEP: openMenu(gate.interactions, false); break;
@@ -165,9 +159,6 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             GameCanvas::end_Dialog();
             break;
         case CMD_DONATE: SocialRequests::Clan_CMD(2, name, 0, 0); break;
-        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(name); break;
-        case CMD_CHAT: GameScreen::ShowChatTab(name); break;
-        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); break;
         case CMD_PHONG_CHUC: openMenu(gate.ranksOffered, true); break;
         case CMD_LEAVE_SEND:
             SocialRequests::Clan_CMD(4, std::string(), 0, 0);
@@ -223,7 +214,7 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             break;
         }
         case CMD_ICON_CLAN: GlobalService::Send_Type(CMD_BADGE_STORE, 1); break;
-        default: break;
+        default: memberAction(index); break;
     }
 }
 

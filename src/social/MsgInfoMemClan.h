@@ -18,9 +18,6 @@ public:
     static constexpr int CMD_GIAOTIEP = 2;
     static constexpr int CMD_KICK_SEND = 3;
     static constexpr int CMD_DONATE = 4;
-    static constexpr int CMD_INFO = 5;
-    static constexpr int CMD_CHAT = 6;
-    static constexpr int CMD_ADD_FRIEND = 7;
     static constexpr int CMD_PHONG_CHUC = 8;
     static constexpr int CMD_LEAVE_SEND = 9;
     static constexpr int CMD_KICK = 10;
@@ -48,15 +45,13 @@ public:
     static const RankGate& gateFor(bool ownRow, int rank);
 
     int sizeBanner = 120;
-    std::shared_ptr<iCommand> cmdGiaoTiep, cmdDonate, cmdInfo, cmdChat, cmdAddFriend, cmdPhongChuc, cmdKick,
-        cmdLeave, cmdGopRuby, cmdInven, cmdWorld, cmdIconClan;
+    std::shared_ptr<iCommand> cmdGiaoTiep, cmdDonate, cmdPhongChuc, cmdKick, cmdLeave, cmdGopRuby, cmdInven, cmdWorld,
+        cmdIconClan;
     // The world-message input, kept for the next opening.
     std::shared_ptr<InputDialog> input;
 
     explicit MsgInfoMemClan(std::shared_ptr<InfoMemList> mem);
 
-    // The row is the own player's.
-    bool isOwnRow() const;
     // The indexes of the buttons shown, in order.
     std::vector<int> buttonIndexes() const;
 

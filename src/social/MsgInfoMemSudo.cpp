@@ -5,8 +5,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "net/GlobalService.h"
-#include "scene/GameScreen.h"
 #include "scene/GameScreenCommands.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
@@ -33,9 +31,7 @@ MsgInfoMemSudo::MsgInfoMemSudo(std::shared_ptr<InfoMemList> row) : MsgInfoMem(st
     beginDia();
     cmdEnd = std::make_shared<iCommand>(T::close, CMD_END, this);
     cmdGiaoTiep = std::make_shared<iCommand>(T::Giaotiep, CMD_GIAOTIEP, this);
-    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
-    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
-    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
+    makeMemberButtons();
     cmdKick = std::make_shared<iCommand>(T::kickClan, CMD_KICK, this);
     cmdLeave = std::make_shared<iCommand>(T::leaveSudo, CMD_LEAVE, this);
     cmdList.removeAllElements();
@@ -64,8 +60,6 @@ MsgInfoMemSudo::~MsgInfoMemSudo() {
     }
 }
 
-bool MsgInfoMemSudo::ownRow() const { return mem && GameScreen::player && mem->name == GameScreen::player->name; }
-
 void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
     (void)subIndex;
     if (!mem) return;
@@ -84,9 +78,6 @@ void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_KICK, mem->name, 0, 0);
             GameCanvas::end_Dialog();
             break;
-        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(mem->name); break;
-        case CMD_CHAT: GameScreen::ShowChatTab(mem->name); break;
-        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); break;
         case CMD_DO_LEAVE:
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_LEAVE, std::string(), 0, 0);
             GameCanvas::end_Dialog();
@@ -99,7 +90,7 @@ void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
             cmdDoLeave = std::make_shared<iCommand>(T::leaveSudo, CMD_DO_LEAVE, this);
             GameCanvas::Start_Normal_DiaLog(T::banmuon + T::roiSudo, cmdDoLeave, true);
             break;
-        default: break;
+        default: memberAction(index); break;
     }
 }
 

@@ -15,9 +15,6 @@ public:
     static constexpr int CMD_END = 1;
     static constexpr int CMD_GIAOTIEP = 2;
     static constexpr int CMD_DO_KICK = 3;
-    static constexpr int CMD_INFO = 5;
-    static constexpr int CMD_CHAT = 6;
-    static constexpr int CMD_ADD_FRIEND = 7;
     static constexpr int CMD_DO_LEAVE = 9;
     static constexpr int CMD_KICK = 10;
     static constexpr int CMD_LEAVE = 11;
@@ -25,15 +22,12 @@ public:
     static constexpr int HEIGHT = 140;
     static constexpr int BANNER_W = 120;
 
-    std::shared_ptr<iCommand> cmdEnd, cmdGiaoTiep, cmdInfo, cmdChat, cmdAddFriend, cmdKick, cmdLeave;
+    std::shared_ptr<iCommand> cmdEnd, cmdGiaoTiep, cmdKick, cmdLeave;
     // The buttons of the two confirmation dialogs.
     std::shared_ptr<iCommand> cmdDoKick, cmdDoLeave;
 
     explicit MsgInfoMemSudo(std::shared_ptr<InfoMemList> row);
     ~MsgInfoMemSudo() override;
-
-    // The row is the own player's.
-    bool ownRow() const;
 
     void paint(mGraphics& g) override;
     void commandPointer(int index, int subIndex) override;
