@@ -320,18 +320,15 @@ void ChatTabScreen::update() {
 void ChatTabScreen::updatekey() {
     const int before = idSelect;
     int sel = idSelect;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        if (sel > 0) --sel;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        if (sel < vecTabChat.size() - 1) ++sel;
-    } else if (GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(1);
-        CamDetailChat.cmtoX = std::max(0, CamDetailChat.cmtoX - GameCanvas::hText);
-    } else if (GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(3);
-        CamDetailChat.cmtoX = std::min(CamDetailChat.cmxLim, CamDetailChat.cmtoX + GameCanvas::hText);
+    if (!stepTabKeys(sel)) {
+        // Up and down move the text camera a line.
+        if (GameCanvas::keyMove(1)) {
+            GameCanvas::ClearkeyMove(1);
+            CamDetailChat.cmtoX = std::max(0, CamDetailChat.cmtoX - GameCanvas::hText);
+        } else if (GameCanvas::keyMove(3)) {
+            GameCanvas::ClearkeyMove(3);
+            CamDetailChat.cmtoX = std::min(CamDetailChat.cmxLim, CamDetailChat.cmtoX + GameCanvas::hText);
+        }
     }
     if (sel != before) {
         getCurTab(sel);
@@ -412,15 +409,23 @@ void ChatTabScreen::placeStrip(int wMax, int hMax) {
     hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
 }
 
-void ChatTabScreen::updatekeyStrip() {
-    int sel = idSelect;
+bool ChatTabScreen::stepTabKeys(int& sel) {
     if (GameCanvas::keyMove(0)) {
         GameCanvas::ClearkeyMove(0);
         if (sel > 0) --sel;
-    } else if (GameCanvas::keyMove(2)) {
+        return true;
+    }
+    if (GameCanvas::keyMove(2)) {
         GameCanvas::ClearkeyMove(2);
         if (sel < vecTabChat.size() - 1) ++sel;
+        return true;
     }
+    return false;
+}
+
+void ChatTabScreen::updatekeyStrip() {
+    int sel = idSelect;
+    stepTabKeys(sel);
     if (sel != idSelect) getCurTab(sel);
     if (tabCur) tabCur->updatekey();
     AvMain::updatekey();

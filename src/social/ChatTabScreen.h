@@ -86,6 +86,8 @@ protected:
     // The window at most wMax x hMax in the middle of the screen, above the soft keys, with
     // room for four tabs in its strip and the content box under it.
     void placeStrip(int wMax, int hMax);
+    // Left and right step sel through the tabs, stopping at the ends; false when neither is held.
+    bool stepTabKeys(int& sel);
     // Left and right step the tabs; then the current tab's keys and the soft keys.
     void updatekeyStrip();
     // The window's buttons, the current tab, then a tap on the strip picks its tab.

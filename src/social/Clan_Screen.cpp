@@ -17,9 +17,7 @@
 #include "social/MainEvent.h"
 #include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
-#include "ui/MainTab.h"
 #include "ui/Menu.h"
-#include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -29,8 +27,6 @@ bool Clan_Screen::isNew = false;
 std::shared_ptr<iCommand> Clan_Screen::cmdClose;
 
 namespace {
-
-// One half of a strip tab in the crew tab picture; the two rows are plain and selected.
 
 MainClan* ownCrew() {
     const auto& me = GameScreen::player;
@@ -45,10 +41,7 @@ bool MainClan::isPhongChuc() {
            Player::ChucInCLan == InfoMemList::CAPTION_HOATIEU;
 }
 
-Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> clan_) : clan(std::move(clan_)) {
-    idSelect = 0;
-    placeStrip(W_MAX, H_MAX);
-
+Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> clan_) : CrewFrameScreen(cmdClose, true), clan(std::move(clan_)) {
     vecTabChat.removeAllElements();
     clanchat = std::make_shared<Clan_Chat>(T::chat, ChatDetail::TYPE_CLAN_CHAT);
     clanchat->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
@@ -64,25 +57,9 @@ Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> clan_) : clan(std::move(clan_
     vecTabChat.addElement(info);
     vecTabChat.addElement(achi);
 
-    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
-    if (GameCanvas::isTouch) {
-        cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
-    } else {
-        right = cmdClose;
-    }
-    resetCmd();
+    makeClose();
     setData();
     backCMD = cmdClose;
-}
-
-Clan_Screen::~Clan_Screen() {
-    // The shared close command must not call a window that is gone.
-    if (cmdClose && cmdClose->Pointer == this) cmdClose->Pointer = nullptr;
-}
-
-void Clan_Screen::resetCmd() {
-    vecCmd.removeAllElements();
-    if (cmdClose) vecCmd.addElement(cmdClose);
 }
 
 void Clan_Screen::setData() {
@@ -90,22 +67,6 @@ void Clan_Screen::setData() {
     info->clan = clan;
     clanchat->clan = clan;
     achi->clan = clan;
-}
-
-void Clan_Screen::getCurTab(int idSe) {
-    idSelect = idSe;
-    if (idSe < 0 || idSe >= vecTabChat.size()) return;
-    tabCur = vecTabChat.elementAt(idSe);
-    resetCmd();
-    if (!tabCur) return;
-    // The chat tab's line takes the typing again: another field may have taken it meanwhile.
-    if (tabCur->tfchat) tabCur->tfchat->setFocus(true);
-    tabCur->beginFocus();
-}
-
-void Clan_Screen::commandPointer(int index, int subIndex) {
-    (void)subIndex;
-    if (index == CMD_CLOSE && GameCanvas::gameScr) GameCanvas::gameScr->Show();
 }
 
 void Clan_Screen::setIsNewTab(const std::shared_ptr<ChatDetail>& tab) {
@@ -142,23 +103,9 @@ void Clan_Screen::setNewEventCLan() {
     }
 }
 
-void Clan_Screen::update() {
-    if (inBehind) return;
-    updateLastScreen();
-    if (tabCur) {
-        tabCur->update();
-        tabCur->setIsNew(false);
-    }
-    MainTab::CDDonateClan.CheckUpdate();
-}
-
-void Clan_Screen::updatekey() { updatekeyStrip(); }
-
-void Clan_Screen::updatePointer() { updatePointerStrip(vecCmd); }
-
 void Clan_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintStrip(g, vecTabChat.size(), [](int tab, int selected) { return 2 * tab + selected; }, true);
+    paintStrip(g, vecTabChat.size(), [](int tab, int selected) { return 2 * tab + selected; }, marks);
     paintStripContent(g, vecCmd);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/mVector.h"
-#include "social/ChatTabScreen.h"
+#include "social/CrewFrameScreen.h"
 
 class Clan_Chat;
 class Clan_Cup;
@@ -17,12 +17,8 @@ class iCommand;
 
 // The crew window: a chat window of four crew tabs (chat, members, information, feed) over
 // the screen it was opened from, which goes on running beneath it.
-class Clan_Screen : public ChatTabScreen {
+class Clan_Screen : public CrewFrameScreen {
 public:
-    static constexpr int CMD_CLOSE = 5;
-    // The window's size before the screen caps it.
-    static constexpr int W_MAX = 240;
-    static constexpr int H_MAX = 220;
     // The member tab keeps at most TRIM_FROM rows when shown again, cut down to TRIM_TO.
     static constexpr int MEM_TRIM_FROM = 40;
     static constexpr int MEM_TRIM_TO = 30;
@@ -37,16 +33,11 @@ public:
     std::shared_ptr<Clan_Mem> member;
     std::shared_ptr<Clan_Info> info;
     std::shared_ptr<Clan_Cup> achi;
-    // The window's own buttons: only the close command.
-    mVector<std::shared_ptr<iCommand>> vecCmd;
 
     explicit Clan_Screen(std::shared_ptr<MainClan> clan);
-    ~Clan_Screen() override;
 
     // Binds the tabs to the crew's own lists.
     void setData();
-    void getCurTab(int idSe) override;
-    void commandPointer(int index, int subIndex) override;
     // News on tab: marks it when it is not the current tab, and always the HUD's crew button.
     void setIsNewTab(const std::shared_ptr<ChatDetail>& tab);
     void setAddCmd(const std::shared_ptr<iCommand>& cmd, int pos);
@@ -54,9 +45,6 @@ public:
     using ChatTabScreen::Show;
     void Show(std::shared_ptr<MainScreen> last) override;
     void paint(mGraphics& g) override;
-    void update() override;
-    void updatekey() override;
-    void updatePointer() override;
 
     // Clears the HUD's crew mark and sets it again when a tab of the own crew's window is new.
     static void setNewEventCLan();
@@ -73,7 +61,4 @@ public:
 
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
-
-private:
-    void resetCmd();
 };

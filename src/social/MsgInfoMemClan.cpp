@@ -20,7 +20,6 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {
@@ -61,19 +60,17 @@ const MsgInfoMemClan::RankGate& MsgInfoMemClan::gateFor(bool ownRow, int rank) {
     return kOwnPlain;
 }
 
-MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : mem(std::move(member)) {
+MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem(std::move(member)) {
     if (!mem) return;
     beginDia();
     fontDia = mFont::tahoma_7b_black;
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE_MEM, this);
     cmdGiaoTiep = std::make_shared<iCommand>(T::Giaotiep, CMD_GIAOTIEP, this);
-    cmdDonate = std::make_shared<iCommand>(T::strDonate, CMD_DONATE, this);
-    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
-    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
-    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
-    cmdPhongChuc = std::make_shared<iCommand>(T::phongchuc, CMD_PHONG_CHUC, this);
+    makeMemberButtons();
     cmdKick = std::make_shared<iCommand>(T::kickClan, CMD_KICK, this);
     cmdLeave = std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE, this);
+    cmdDonate = std::make_shared<iCommand>(T::strDonate, CMD_DONATE, this);
+    cmdPhongChuc = std::make_shared<iCommand>(T::phongchuc, CMD_PHONG_CHUC, this);
     cmdGopRuby = std::make_shared<iCommand>(T::donggop, CMD_GOP_RUBY, this);
     cmdInven = std::make_shared<iCommand>(T::Khobang, CMD_INVEN, this);
     cmdWorld = std::make_shared<iCommand>(T::WorldChanel, CMD_WORLD, this);
@@ -95,11 +92,7 @@ MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : mem(std::m
     backCMD = cmdClose;
 }
 
-bool MsgInfoMemClan::isOwnRow() const {
-    return mem && GameScreen::player && mem->name == GameScreen::player->name;
-}
-
-std::vector<int> MsgInfoMemClan::buttonIndexes() const { return gateFor(isOwnRow(), Player::ChucInCLan).buttons; }
+std::vector<int> MsgInfoMemClan::buttonIndexes() const { return gateFor(ownRow(), Player::ChucInCLan).buttons; }
 
 std::shared_ptr<iCommand> MsgInfoMemClan::commandOf(int index) {
     switch (index) {
@@ -157,7 +150,7 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
     // Ending the dialog drops the canvas's hold on it while this call still runs.
     const auto keep = GameCanvas::subDialog;
     const std::string name = mem->name;
-    const auto& gate = gateFor(isOwnRow(), Player::ChucInCLan);
+    const auto& gate = gateFor(ownRow(), Player::ChucInCLan);
     switch (index) {
         case CMD_CLOSE_MEM: GameCanvas::end_Dialog(); break;
         case CMD_GIAOTIEP: openMenu(gate.interactions, false); break;
@@ -166,9 +159,6 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             GameCanvas::end_Dialog();
             break;
         case CMD_DONATE: SocialRequests::Clan_CMD(2, name, 0, 0); break;
-        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(name); break;
-        case CMD_CHAT: GameScreen::ShowChatTab(name); break;
-        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); break;
         case CMD_PHONG_CHUC: openMenu(gate.ranksOffered, true); break;
         case CMD_LEAVE_SEND:
             SocialRequests::Clan_CMD(4, std::string(), 0, 0);
@@ -224,46 +214,23 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             break;
         }
         case CMD_ICON_CLAN: GlobalService::Send_Type(CMD_BADGE_STORE, 1); break;
-        default: break;
+        default: memberAction(index); break;
     }
-}
-
-void MsgInfoMemClan::update() {
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
 }
 
 void MsgInfoMemClan::updatekey() {
     const int n = cmdList.size();
     if (n > 0 && GameCanvas::isTouchNoOrPC()) {
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand = idCommand <= 0 ? n - 1 : idCommand - 1;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand = idCommand >= n - 1 ? 0 : idCommand + 1;
-        }
+        stepButtonKeys(n);
         idCommand = std::clamp(idCommand, 0, n - 1);
         if (!GameCanvas::isTouch && cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
         for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
-        if (GameCanvas::keyMyHold[5]) {
-            GameCanvas::clearKeyHold(5);
-            GameCanvas::clearKeyPressed(5);
+        if (takeFire()) {
             if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
             return;
         }
     }
     updatekeyPC();
-}
-
-void MsgInfoMemClan::updatePointer() {
-    MsgDialog::updatePointer();
-    if (cmdClose && GameCanvas::isTouch) cmdClose->updatePointer();
 }
 
 void MsgInfoMemClan::paint(mGraphics& g) {
@@ -273,27 +240,14 @@ void MsgInfoMemClan::paint(mGraphics& g) {
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
     FontBorderColor(g, T::info, xDia + wDia / 2, yDia - 18, mFont::CENTER, 6, 5);
-    const int mini = miniItem;
-    const int x1 = xDia + 3 * mini;
-    const int y1 = yDia + 3;
-    const int ht = std::max(1, GameCanvas::hText);
-    MainObject::paintHeadListWhere(g, mem->head, mem->hair, mem->hat, x1 + 2 * mini, yDia + mini + 49,
-                                   mGraphics::TRANS_MIRROR);
-    FontBorderColor(g, mem->name, x1 + 2 * mini + 16, yDia + mini / 2 + 4, mFont::LEFT, 0, 7);
-    if (auto f = mFont::tahoma_7b_black) {
-        f->drawString(g, rankCaption(mem->chucInClan), x1 + 2 * mini + 16, y1 + ht, mFont::LEFT);
-        const std::array<std::string, 5> lines{
-            T::capdo + ": " + std::to_string(mem->Lv),
-            T::tangqua + ": " + std::to_string(mem->numTangqua),
-            T::nhiemvu + ": " + std::to_string(mem->numQuest),
-            T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
-            T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
-        };
-        for (size_t i = 0; i < lines.size(); ++i) f->drawString(g, lines[i], x1, y1 + static_cast<int>(i + 2) * ht, mFont::LEFT);
-    }
-    for (const auto& cmd : cmdList) {
-        if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
-    }
-    if (GameCanvas::isTouch && cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
+    paintMember(g, rankCaption(mem->chucInClan),
+                {
+                    T::capdo + ": " + std::to_string(mem->Lv),
+                    T::tangqua + ": " + std::to_string(mem->numTangqua),
+                    T::nhiemvu + ": " + std::to_string(mem->numQuest),
+                    T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
+                    T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
+                },
+                std::max(1, GameCanvas::hText));
     GameCanvas::resetTrans(g);
 }

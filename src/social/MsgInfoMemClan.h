@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/MsgDialog.h"
+#include "social/MsgInfoMem.h"
 
 class InfoMemList;
 class InputDialog;
@@ -12,15 +12,12 @@ class iCommand;
 
 // One crew member's card, opened from the member list: head, name, rank and figures, with the
 // actions the relation between the own player and that member allows.
-class MsgInfoMemClan : public MsgDialog {
+class MsgInfoMemClan : public MsgInfoMem {
 public:
     static constexpr int CMD_CLOSE_MEM = 1;
     static constexpr int CMD_GIAOTIEP = 2;
     static constexpr int CMD_KICK_SEND = 3;
     static constexpr int CMD_DONATE = 4;
-    static constexpr int CMD_INFO = 5;
-    static constexpr int CMD_CHAT = 6;
-    static constexpr int CMD_ADD_FRIEND = 7;
     static constexpr int CMD_PHONG_CHUC = 8;
     static constexpr int CMD_LEAVE_SEND = 9;
     static constexpr int CMD_KICK = 10;
@@ -47,25 +44,23 @@ public:
     };
     static const RankGate& gateFor(bool ownRow, int rank);
 
-    std::shared_ptr<InfoMemList> mem;
     int sizeBanner = 120;
-    std::shared_ptr<iCommand> cmdGiaoTiep, cmdDonate, cmdInfo, cmdChat, cmdAddFriend, cmdPhongChuc, cmdKick,
-        cmdLeave, cmdGopRuby, cmdInven, cmdWorld, cmdIconClan;
+    std::shared_ptr<iCommand> cmdGiaoTiep, cmdDonate, cmdPhongChuc, cmdKick, cmdLeave, cmdGopRuby, cmdInven, cmdWorld,
+        cmdIconClan;
     // The world-message input, kept for the next opening.
     std::shared_ptr<InputDialog> input;
 
     explicit MsgInfoMemClan(std::shared_ptr<InfoMemList> mem);
 
-    // The row is the own player's.
-    bool isOwnRow() const;
     // The indexes of the buttons shown, in order.
     std::vector<int> buttonIndexes() const;
 
     void commandPointer(int index, int subIndex) override;
-    void update() override;
     void updatekey() override;
-    void updatePointer() override;
     void paint(mGraphics& g) override;
+
+protected:
+    iCommand* closeButton() const override { return cmdClose.get(); }
 
 private:
     std::shared_ptr<iCommand> commandOf(int index);

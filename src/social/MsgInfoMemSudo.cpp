@@ -5,8 +5,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "net/GlobalService.h"
-#include "scene/GameScreen.h"
 #include "scene/GameScreenCommands.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
@@ -15,7 +13,6 @@
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {
@@ -28,15 +25,13 @@ bool disciple() { return Player::ChucInSudo == InfoMemList::CAPTION_DETU; }
 
 }  // namespace
 
-MsgInfoMemSudo::MsgInfoMemSudo(std::shared_ptr<InfoMemList> row) : mem(std::move(row)) {
+MsgInfoMemSudo::MsgInfoMemSudo(std::shared_ptr<InfoMemList> row) : MsgInfoMem(std::move(row)) {
     if (!mem) return;
     fontDia = mFont::tahoma_7_black;
     beginDia();
     cmdEnd = std::make_shared<iCommand>(T::close, CMD_END, this);
     cmdGiaoTiep = std::make_shared<iCommand>(T::Giaotiep, CMD_GIAOTIEP, this);
-    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
-    cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
-    cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
+    makeMemberButtons();
     cmdKick = std::make_shared<iCommand>(T::kickClan, CMD_KICK, this);
     cmdLeave = std::make_shared<iCommand>(T::leaveSudo, CMD_LEAVE, this);
     cmdList.removeAllElements();
@@ -65,8 +60,6 @@ MsgInfoMemSudo::~MsgInfoMemSudo() {
     }
 }
 
-bool MsgInfoMemSudo::ownRow() const { return mem && GameScreen::player && mem->name == GameScreen::player->name; }
-
 void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
     (void)subIndex;
     if (!mem) return;
@@ -85,9 +78,6 @@ void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_KICK, mem->name, 0, 0);
             GameCanvas::end_Dialog();
             break;
-        case CMD_INFO: GameScreen::ShowInfoOtherPlayer(mem->name); break;
-        case CMD_CHAT: GameScreen::ShowChatTab(mem->name); break;
-        case CMD_ADD_FRIEND: GlobalService::Friend(0, mem->id); break;
         case CMD_DO_LEAVE:
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_LEAVE, std::string(), 0, 0);
             GameCanvas::end_Dialog();
@@ -100,30 +90,14 @@ void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
             cmdDoLeave = std::make_shared<iCommand>(T::leaveSudo, CMD_DO_LEAVE, this);
             GameCanvas::Start_Normal_DiaLog(T::banmuon + T::roiSudo, cmdDoLeave, true);
             break;
-        default: break;
+        default: memberAction(index); break;
     }
-}
-
-void MsgInfoMemSudo::update() {
-    if (isClose) {
-        updateClose();
-        return;
-    }
-    updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
-    updatePointer();
 }
 
 void MsgInfoMemSudo::updatekey() {
     const int n = cmdList.size();
     if (n > 0) {
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand = idCommand <= 0 ? n - 1 : idCommand - 1;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand = idCommand >= n - 1 ? 0 : idCommand + 1;
-        }
+        stepButtonKeys(n);
         if (idCommand < 0 || idCommand >= n) idCommand = 0;
         if (!GameCanvas::isTouch) {
             auto focused = cmdList.elementAt(idCommand);
@@ -140,30 +114,12 @@ void MsgInfoMemSudo::updatekey() {
     updatekeyPC();
 }
 
-void MsgInfoMemSudo::updatePointer() {
-    MsgDialog::updatePointer();
-    if (GameCanvas::isTouch && cmdEnd) cmdEnd->updatePointer();
-}
-
 void MsgInfoMemSudo::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     if (!mem) return;
     paintPaper_UpDown(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, wDia + 10);
     paintTitleBand(g, xDia + wDia / 2 - BANNER_W / 2, yDia - 20 - 8, BANNER_W, 16, kTitleBand);
     paintTitle(g, T::info, xDia + wDia / 2, yDia - 18 - 6, 6);
-    const int ht = GameCanvas::hText;
-    const int x1 = xDia + 3 * miniItem;
-    const int y1 = yDia + 3;
-    MainObject::paintHeadListWhere(g, mem->head, mem->hair, mem->hat, x1 + 2 * miniItem, yDia + miniItem + 49,
-                                   mGraphics::TRANS_MIRROR);
-    FontBorderColor(g, mem->name, x1 + 2 * miniItem + 16, yDia + miniItem / 2 + 4, mFont::LEFT, 0, 7);
-    if (auto f = mFont::tahoma_7b_black) {
-        f->drawString(g, InfoMemList::getCaptionSudo(mem->chucInSudo), x1 + 2 * miniItem + 16, y1 + ht, mFont::LEFT);
-        f->drawString(g, T::capdo + ": " + std::to_string(mem->Lv), x1, y1 + 2 * ht, mFont::LEFT);
-        f->drawString(g, T::diemSudo + ": " + mem->expSudo, x1, y1 + 3 * ht, mFont::LEFT);
-    }
-    for (const auto& c : cmdList) {
-        if (c) c->paint(g, c->xCmd, c->yCmd);
-    }
-    if (GameCanvas::isTouch && cmdEnd) cmdEnd->paint(g, cmdEnd->xCmd, cmdEnd->yCmd);
+    paintMember(g, InfoMemList::getCaptionSudo(mem->chucInSudo),
+                {T::capdo + ": " + std::to_string(mem->Lv), T::diemSudo + ": " + mem->expSudo}, GameCanvas::hText);
 }

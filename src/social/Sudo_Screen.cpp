@@ -14,7 +14,6 @@
 #include "social/Sudo_Info.h"
 #include "social/Sudo_Mem.h"
 #include "ui/GameCanvas.h"
-#include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -22,16 +21,7 @@
 
 std::shared_ptr<iCommand> Sudo_Screen::cmdClose;
 
-namespace {
-
-// One half of a strip tab in the crew tab picture; the two rows are plain and selected.
-
-}  // namespace
-
-Sudo_Screen::Sudo_Screen(std::shared_ptr<MainSudo> sudo_) : sudo(std::move(sudo_)) {
-    idSelect = 0;
-    placeStrip(W_MAX, H_MAX);
-
+Sudo_Screen::Sudo_Screen(std::shared_ptr<MainSudo> sudo_) : CrewFrameScreen(cmdClose, false), sudo(std::move(sudo_)) {
     vecTabChat.removeAllElements();
     member = std::make_shared<Sudo_Mem>(T::anhem, ChatDetail::TYPE_CLAN_MEM);
     member->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
@@ -41,39 +31,10 @@ Sudo_Screen::Sudo_Screen(std::shared_ptr<MainSudo> sudo_) : sudo(std::move(sudo_
     vecTabChat.addElement(member);
     vecTabChat.addElement(info);
 
-    cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
-    if (GameCanvas::isTouch) {
-        cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
-    } else {
-        right = cmdClose;
-    }
-    resetCmd();
+    makeClose();
     backCMD = cmdClose;
     SocialRequests::Send_Sudo(SUBCMD_SUDO_LIST);
     SocialRequests::Send_Sudo(SUBCMD_SUDO_INFO);
-}
-
-Sudo_Screen::~Sudo_Screen() {
-    // The shared close command must not call a window that is gone.
-    if (cmdClose && cmdClose->Pointer == this) cmdClose->Pointer = nullptr;
-}
-
-void Sudo_Screen::resetCmd() {
-    vecCmd.removeAllElements();
-    if (cmdClose) vecCmd.addElement(cmdClose);
-}
-
-void Sudo_Screen::getCurTab(int idSe) {
-    idSelect = idSe;
-    if (idSe < 0 || idSe >= vecTabChat.size()) return;
-    tabCur = vecTabChat.elementAt(idSe);
-    resetCmd();
-    if (tabCur) tabCur->beginFocus();
-}
-
-void Sudo_Screen::commandPointer(int index, int subIndex) {
-    (void)subIndex;
-    if (index == CMD_CLOSE && GameCanvas::gameScr) GameCanvas::gameScr->Show();
 }
 
 void Sudo_Screen::open() {
@@ -86,20 +47,9 @@ bool Sudo_Screen::shown() {
            GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::SudoScr);
 }
 
-void Sudo_Screen::update() {
-    if (inBehind) return;
-    updateLastScreen();
-    if (tabCur) tabCur->update();
-    MainTab::CDDonateClan.CheckUpdate();
-}
-
-void Sudo_Screen::updatekey() { updatekeyStrip(); }
-
-void Sudo_Screen::updatePointer() { updatePointerStrip(vecCmd); }
-
 void Sudo_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintStrip(g, std::min(vecTabChat.size(), 2), [](int tab, int selected) { return ICON_FRAMES[tab][selected]; }, false);
+    paintStrip(g, std::min(vecTabChat.size(), 2), [](int tab, int selected) { return ICON_FRAMES[tab][selected]; }, marks);
     paintStripContent(g, vecCmd);
 }
 

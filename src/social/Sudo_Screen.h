@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/mVector.h"
-#include "social/ChatTabScreen.h"
+#include "social/CrewFrameScreen.h"
 
 class MainSudo;
 class Sudo_Info;
@@ -13,7 +13,7 @@ class iCommand;
 
 // The master-and-disciple window: the crew window's frame with two tabs, the group's members
 // and the own relation. Its tabs never carry new marks.
-class Sudo_Screen : public ChatTabScreen {
+class Sudo_Screen : public CrewFrameScreen {
 public:
     // Ops of the group message and types of its requests.
     static constexpr int8_t SUBCMD_SUDO_NHAN = 0;
@@ -36,9 +36,6 @@ public:
     static constexpr int8_t CLIENT_TYPE_VISIT_SUDO = 19;
     static constexpr int8_t CLIENT_TYPE_CANCEL_VITSI_SUDO = 20;
 
-    static constexpr int CMD_CLOSE = 5;
-    static constexpr int W_MAX = 240;
-    static constexpr int H_MAX = 220;
     // Strip icon frames per tab: plain, selected.
     static constexpr int ICON_FRAMES[2][2] = {{2, 3}, {8, 9}};
 
@@ -48,18 +45,11 @@ public:
     std::shared_ptr<MainSudo> sudo;
     std::shared_ptr<Sudo_Mem> member;
     std::shared_ptr<Sudo_Info> info;
-    mVector<std::shared_ptr<iCommand>> vecCmd;
 
     // Builds the window (not shown) and asks for the member list and the own information.
     explicit Sudo_Screen(std::shared_ptr<MainSudo> sudo);
-    ~Sudo_Screen() override;
 
-    void getCurTab(int idSe) override;
-    void commandPointer(int index, int subIndex) override;
     void paint(mGraphics& g) override;
-    void update() override;
-    void updatekey() override;
-    void updatePointer() override;
 
     // Game-screen command 63: a new window for the own record replaces any earlier one.
     static void open();
@@ -68,7 +58,4 @@ public:
 
     // Puts every static field back to its start value; the tests call it before each case.
     static void resetStatics();
-
-private:
-    void resetCmd();
 };
