@@ -2,34 +2,20 @@
 
 #include <string>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client against the local world: the character's first entry of the day brings the
 // login calendar, the player claims today's gift with the fire key, the world logs the claim
 // and the calendar stays on the screen.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
 constexpr int kRound = 1500;
-constexpr int kRunLimitSeconds = 115;
 // Day 10 of the world's calendar: today is cell 3 of seven.
 constexpr int64_t kDay = 10;
 // The calendar of seven cells in the default 1024 x 550 window (zoom 2): 212 x 143 logical,
 // centred 5 above the middle.
-constexpr int kZoom = 2;
 constexpr int kDialogX = (256 - 106) * kZoom, kDialogY = (137 - 71 - 5) * kZoom;
 constexpr int kDialogW = 212 * kZoom, kDialogH = 143 * kZoom;
 
@@ -37,7 +23,7 @@ constexpr int kDialogW = 212 * kZoom, kDialogH = 143 * kZoom;
 std::string claimScript() {
     std::string s = "# claim the day's gift from the calendar\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " key Return\n" + std::to_string(t + 2) + " keyup Return\n";
+        s += scriptline::keyStroke(t, "Return");
     }
     return s;
 }
@@ -46,9 +32,7 @@ TEST(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorl
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+    WorldServer world(seededOptions());
     world.world().setDailyGifts(true, kDay);
     const std::string file = client.dir().file("gift.txt");
     const std::string shot = client.dir().file("gift.png");
@@ -58,8 +42,7 @@ TEST(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorl
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(claimed) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_EQ(count(log, "daily gift offered to"), 1) << joined(log);
     EXPECT_GT(count(log, " DAILY_LOGIN len=1"), 0) << joined(log);
     EXPECT_EQ(count(log, "not offered today"), 0) << joined(log);

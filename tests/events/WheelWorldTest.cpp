@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -16,24 +17,12 @@
 namespace {
 
 using namespace worldserver;
+using worldbodies::loginBody;
+using worldbodies::of;
 
 constexpr int16_t kKeeper = 17;
 constexpr int16_t kTicket = 232;
 constexpr int8_t kPotion = 4;
-
-Bytes loginBody() {
-    BodyWriter w;
-    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
-
-std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
-    std::vector<Outgoing> v;
-    for (const auto& o : out) {
-        if (o.command == command) v.push_back(o);
-    }
-    return v;
-}
 
 // The ticket count of the last potion list among the frames; nullopt when none went out.
 std::optional<int> ticketsIn(const std::vector<Outgoing>& out) {

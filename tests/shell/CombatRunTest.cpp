@@ -6,27 +6,18 @@
 
 #include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client fighting in the local world: it targets the crab by the landing, strikes it
 // with the first hotkey until it falls, and picks up what the crab leaves.
 namespace {
 
-using testsupport::contains;
+using namespace runkit;
+
 using testsupport::firstAt;
-using testsupport::joined;
 using testsupport::plainRecord;
 
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
-
 constexpr int kFrames = 200000;
-constexpr int kRunLimitSeconds = 115;
 
 // How many ticks the map takes to appear depends on the machine, so the keys come round again
 // and again for the whole run: the next target, then the first hotkey a few times. A target
@@ -71,8 +62,7 @@ TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(picked) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
 
     // The order of a fight: in the map, the strikes at a monster, then the pick-up of the first
     // drop the world made (ids count from 1).

@@ -10,12 +10,9 @@
 
 #include "Manifest.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
+#include "support/RunTestKit.h"
 #include "support/NoonClock.h"
-#include "support/RunLog.h"
 #include "support/ScreenCheck.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
 
 // What a new player sees in the local world with the generated art: quick play, the creation
 // screen, the character list and the harbour, with the characters, the ground, the townsfolk
@@ -24,16 +21,12 @@
 // CORVESSA_UPDATE_REFERENCE=1 stores the new pictures instead.
 namespace {
 
+using namespace runkit;
+
 using testsupport::Box;
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
 using testsupport::countColour;
 using testsupport::firstAt;
-using testsupport::joined;
 using testsupport::PngImage;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
 
 // The colours of the art the checks look for: faces, trousers, the violet robe of the
 // harbour's net mender and the crab's green shell.

@@ -8,24 +8,16 @@
 #include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client playing in the local world: walking by keys on the first map, and a fresh
 // account going from creation through the list into the map.
 namespace {
 
-using testsupport::contains;
-using testsupport::count;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::plainRecord;
+using namespace runkit;
 
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using testsupport::firstAt;
+using testsupport::plainRecord;
 
 // The x of every position report after the first map confirmation, up to the next one (a
 // gate ends the walk on that map).
@@ -101,8 +93,7 @@ TEST_F(PlayRunTest, TheRightKeyWalksThePlayerAndTheWorldHearsGrowingPositions) {
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(walked) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
     EXPECT_FALSE(contains(joined(log), "seabird7"));
 
@@ -160,8 +151,7 @@ TEST_F(PlayRunTest, AFreshAccountCreatesListsSelectsAndEntersTheMap) {
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(entered) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
 
     // The requests in their order, each once.
     for (const char* name : {" LOGIN len=", " CREATE_CHAR len=", " SELECT_CHAR len=", " CHANGE_MAP len="}) {

@@ -5,30 +5,23 @@
 #include <vector>
 
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
+#include "support/RunTestKit.h"
 #include "support/ScreenCheck.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
 
 // The real client uses its first skill, the buff effect, on the crab by the landing: the world
 // hears the fire request and answers with the hit, the cast plays and the damage floats over
 // the crab in the small gold digits.
 namespace {
 
+using namespace runkit;
+
 using testsupport::Box;
-using testsupport::ClientRun;
-using testsupport::contains;
 using testsupport::countColour;
 using testsupport::firstAt;
-using testsupport::joined;
 using testsupport::PngImage;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
 
 constexpr int16_t kBuffEffect = 46;
 // The default window at zoom 2: logical screen 512 × 275, the player centred two thirds down.
-constexpr int kZoom = 2;
 constexpr int kPlayerX = 256, kPlayerY = 182;
 // The landing and the crab two cells to its right, in map pixels.
 constexpr int kLandingX = 480, kLandingY = 288;

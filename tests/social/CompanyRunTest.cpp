@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client in company in the local world: the player opens the menu of the scripted
 // player beside him, invites him to a party and opens the party screen, whose rows show both
@@ -18,16 +13,9 @@
 // and the piece leaves his bag.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
 constexpr int kRound = 1000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2. The focus panel's corner opens the focused player's
 // menu; the quick menu's button; the party screen's close tab.
 constexpr int kFocusX = 950, kFocusY = 40;
@@ -89,9 +77,7 @@ TEST(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+    WorldServer world(seededOptions());
     const std::string folder = client.dir().file("shots");
     std::filesystem::create_directories(folder);
     const std::string file = client.dir().file("company.txt");
@@ -102,8 +88,7 @@ TEST(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(done) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, " joined MiraSong"), 1) << joined(log);
     EXPECT_EQ(count(log, "offered what the bag does not hold"), 0) << joined(log);
 

@@ -3,30 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client in a crew of the local world: the player taps the crew button, the window
 // opens on the world's answer, a line typed in the crew chat reaches the world, and the
 // member tab shows the scripted hands beside the player.
 namespace {
 
-using testsupport::HeadlessFrame;
+using namespace runkit;
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
-
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2. The HUD's crew button, logical (72, 51); the
 // window's chat and member tabs, logical (184, 41) and (232, 41).
 constexpr int kCrewButtonX = 144, kCrewButtonY = 102;
@@ -55,9 +40,7 @@ TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow)
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+    WorldServer world(seededOptions());
     world.world().setCrewAboard(true);
     const std::string file = client.dir().file("crew.txt");
     const std::string shot = client.dir().file("members.png");
@@ -69,8 +52,7 @@ TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow)
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(sent) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // The window asked for the crew once: later taps found it open.
     EXPECT_EQ(count(log, " CLAN len=1 type=9"), 1) << joined(log);
 

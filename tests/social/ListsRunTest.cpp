@@ -3,29 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client against the local world's harbour standing: the world shows the ranking to
 // the arriving player, who pages it through the list's own menu; the world answers with the
 // next page and opens the arena queue, where the player searches and confirms the match.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2 (logical 512 x 275): the list's function button at
 // logical (256, 241), whose menu opens on its first entry, the next page; the arena lobby's
 // first button, search and then confirm, at (221, 214).
@@ -54,9 +40,7 @@ TEST(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+    WorldServer world(seededOptions());
     world.world().setBoardsAboard(true);
     const std::string file = client.dir().file("lists.txt");
     const std::string shot = client.dir().file("arena.png");
@@ -68,8 +52,7 @@ TEST(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(count(log, " LIST_FROM_SERVER len=3 type=3 kind=4 page=1"), 0) << joined(log);
     EXPECT_GT(count(log, " PVP len=1 action=1"), 0) << joined(log);
 
