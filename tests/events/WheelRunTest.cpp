@@ -65,8 +65,7 @@ TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
+    WorldOptions options = seededOptions();
     options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
     WorldServer world(options);
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 7 * kCell, kBesideRow * kCell));

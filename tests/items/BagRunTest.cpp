@@ -35,10 +35,10 @@ std::string roundShot(const std::string& dir, int t) { return dir + "/bag-" + st
 std::string bagScript(const std::string& dir) {
     std::string s = "# open the bag page, drink the first potion from its menu\n";
     for (int t = 200; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " key i\n" + std::to_string(t + 2) + " keyup i\n";
-        s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
-        s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
-        s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
+        s += scriptline::keyStroke(t, "i");
+        s += scriptline::keyStroke(t + 20, "Left");
+        s += scriptline::keyStroke(t + 40, "Return");
+        s += scriptline::keyStroke(t + 60, "Return");
         s += std::to_string(t + 120) + " screenshot " + roundShot(dir, t) + "\n";
     }
     return s;

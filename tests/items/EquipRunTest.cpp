@@ -26,10 +26,10 @@ constexpr int kIconPictures[] = {3000, 3001};
 std::string equipScript() {
     std::string s = "# open the equipment page, change the first slot\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
-        s += std::to_string(t) + " key b\n" + std::to_string(t + 2) + " keyup b\n";
-        s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
-        s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
-        s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
+        s += scriptline::keyStroke(t, "b");
+        s += scriptline::keyStroke(t + 20, "Left");
+        s += scriptline::keyStroke(t + 40, "Return");
+        s += scriptline::keyStroke(t + 60, "Return");
     }
     return s;
 }
@@ -68,7 +68,7 @@ TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
 std::string potionScript() {
     std::string s = "# the fourth hotkey\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
-        s += std::to_string(t) + " key 4\n" + std::to_string(t + 2) + " keyup 4\n";
+        s += scriptline::keyStroke(t, "4");
     }
     return s;
 }

@@ -14,9 +14,6 @@ namespace {
 
 using namespace runkit;
 
-using testsupport::firstAt;
-using testsupport::plainRecord;
-
 constexpr int kFrames = 200000;
 
 // How many ticks the map takes to appear depends on the machine, so the keys come round again
@@ -25,9 +22,9 @@ constexpr int kFrames = 200000;
 std::string fightScript() {
     std::string s = "# next target, then strike with the first hotkey\n";
     for (int t = 100; t + 300 < kFrames; t += 300) {
-        s += std::to_string(t) + " key F2\n" + std::to_string(t + 2) + " keyup F2\n";
+        s += scriptline::keyStroke(t, "F2");
         for (int k = 30; k < 300; k += 60) {
-            s += std::to_string(t + k) + " key 1\n" + std::to_string(t + k + 2) + " keyup 1\n";
+            s += scriptline::keyStroke(t + k, "1");
         }
     }
     return s;

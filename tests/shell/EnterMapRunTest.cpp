@@ -16,9 +16,6 @@ namespace {
 
 using namespace runkit;
 
-using testsupport::firstAt;
-using testsupport::plainRecord;
-
 constexpr int kFrames = 50 * 12;
 constexpr int kRunLimitSeconds = 120;
 

@@ -18,9 +18,6 @@ namespace {
 
 using namespace runkit;
 
-using testsupport::firstAt;
-using testsupport::plainRecord;
-
 constexpr int kRunLimitSeconds = 110;
 // The hunt is in the bamboo forest (kForest): no village, so the return after a re-login walks
 // back to it. The kinds of its crabs and fire monkeys:
@@ -83,10 +80,10 @@ protected:
     ClientRun::Background hunt() {
         std::string script;
         for (int tick = 100; tick <= 50 * 17; tick += 50) {
-            script += std::to_string(tick) + " key F2\n" + std::to_string(tick + 2) + " keyup F2\n";
+            script += scriptline::keyStroke(tick, "F2");
         }
         for (int tick = 105; tick < 50 * 20; tick += 10) {
-            script += std::to_string(tick) + " key 1\n" + std::to_string(tick + 2) + " keyup 1\n";
+            script += scriptline::keyStroke(tick, "1");
         }
         script += std::to_string(50 * 20 + 10) + " screenshot " + marker + "\n";
         const std::string file = client.dir().file("hunt.txt");

@@ -14,8 +14,6 @@ namespace {
 
 using namespace runkit;
 
-using testsupport::plainRecord;
-
 // The default 1024 x 550 window is zoom 2: the pop-up banner's centre, logical (256, 25).
 constexpr int kBannerX = 512;
 constexpr int kBannerY = 50;

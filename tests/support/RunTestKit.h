@@ -21,8 +21,9 @@
 namespace runkit {
 
 using testsupport::ClientRun, testsupport::HeadlessFrame;
-using testsupport::contains, testsupport::count, testsupport::joined;
-using testsupport::Box, testsupport::PngImage;
+using testsupport::contains, testsupport::count, testsupport::firstAt, testsupport::joined;
+using testsupport::Box, testsupport::countColour, testsupport::PngImage;
+using testsupport::plainRecord;
 using worldserver::WorldOptions, worldserver::WorldServer;
 
 // Ticks far beyond any run's need: the test stops the client once it has seen what it waits
@@ -47,6 +48,16 @@ constexpr int16_t kCape = 3;
 // The world's map cell in map pixels, and the default 1024 x 550 window's zoom (logical 512 x 275).
 constexpr int kCell = 24;
 constexpr int kZoom = 2;
+
+// The harbour's landing (the player's start, column 20 of row 12) and the crab two cells to its
+// right, in map pixels.
+constexpr int kLandingX = 20 * kCell, kLandingY = 12 * kCell;
+constexpr int kCrabX = 22 * kCell, kCrabY = 12 * kCell;
+// The generated art's faces and trousers (its painters' skin and cloth) and the crab's shell
+// (the palette's green).
+constexpr uint32_t kSkin = 0xF1C9A0;
+constexpr uint32_t kTrousers = 0x4A3A2E;
+constexpr uint32_t kCrabShell = 0x4DAF4A;
 
 // The talk dialog's first button on the default window.
 constexpr int kTalkX = 435, kTalkY = 473;
