@@ -19,6 +19,8 @@ constexpr int64_t kDay = 10;
 constexpr int kDialogX = (256 - 106) * kZoom, kDialogY = (137 - 71 - 5) * kZoom;
 constexpr int kDialogW = 212 * kZoom, kDialogH = 143 * kZoom;
 
+using GiftRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear, so the fire key comes round.
 std::string claimScript() {
     std::string s = "# claim the day's gift from the calendar\n";
@@ -28,16 +30,10 @@ std::string claimScript() {
     return s;
 }
 
-TEST(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorld) {
     world.world().setDailyGifts(true, kDay);
-    const std::string file = client.dir().file("gift.txt");
     const std::string shot = client.dir().file("gift.png");
-    testsupport::writeFile(file, claimScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("gift.txt", claimScript(), shot);
     const bool claimed = ClientRun::waitUntil([&] { return count(world.log(), " claimed day=10") >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();

@@ -61,19 +61,23 @@ std::filesystem::file_time_type writtenAt(const std::string& path) {
     return e ? std::filesystem::file_time_type::min() : t;
 }
 
-TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
+// The world sends the generated art's prize pictures.
+WorldOptions artOptions() {
     WorldOptions options = seededOptions();
     options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    WorldServer world(options);
+    return options;
+}
+
+class WheelRunTest : public StoredLoginRun {
+protected:
+    WheelRunTest() : StoredLoginRun(artOptions()) {}
+};
+
+TEST_F(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 7 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("wheel.txt");
     const std::string shot = client.dir().file("wheel.png");
-    testsupport::writeFile(file, wheelScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("wheel.txt", wheelScript(shot));
     const bool spun = ClientRun::waitUntil([&] { return count(world.log(), "wheel spin of 1 once prize=") >= 1; }, 100000);
     // Two pictures after the spin was seen: the later is a whole round after the result came.
     bool pictured = false;

@@ -32,6 +32,8 @@ constexpr int kPotionPicture = 2000;
 // need not show the page.
 std::string roundShot(const std::string& dir, int t) { return dir + "/bag-" + std::to_string(t) + ".png"; }
 
+using BagRunTest = StoredLoginRun;
+
 std::string bagScript(const std::string& dir) {
     std::string s = "# open the bag page, drink the first potion from its menu\n";
     for (int t = 200; t + kRound < kFrames; t += kRound) {
@@ -44,18 +46,12 @@ std::string bagScript(const std::string& dir) {
     return s;
 }
 
-TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     // A sailor hurt, but not enough for the automatic potion, who stays so: the client drinks
     // no health potion at full health.
     ASSERT_TRUE(world.world().setHitPoints(kSailor, 60));
     world.world().setRestHeals(false);
-    const std::string file = client.dir().file("bag.txt");
-    testsupport::writeFile(file, bagScript(client.dir().path()));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("bag.txt", bagScript(client.dir().path()));
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use potion=0 drunk left=") >= 2; }, 100000);
     auto r = live.stop();

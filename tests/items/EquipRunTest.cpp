@@ -20,6 +20,8 @@ constexpr Box kSlot{388, 170, 38, 38};
 // The world's pieces for that slot have icons 0 and 1: global pictures 3000 and 3001.
 constexpr int kIconPictures[] = {3000, 3001};
 
+using EquipRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear, so the steps come round again
 // and again: open the equipment page, step into it, open the picker for the first slot and
 // take its first row. The world's two pieces for that slot keep every later round the same.
@@ -34,15 +36,9 @@ std::string equipScript() {
     return s;
 }
 
-TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
-    const std::string file = client.dir().file("equip.txt");
+TEST_F(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
     const std::string shot = client.dir().file("equip.png");
-    testsupport::writeFile(file, equipScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("equip.txt", equipScript(), shot);
     const bool equipped = ClientRun::waitUntil([&] { return count(world.log(), " equipped slot=0") >= 2; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
@@ -73,14 +69,8 @@ std::string potionScript() {
     return s;
 }
 
-TEST(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
-    const std::string file = client.dir().file("potion.txt");
-    testsupport::writeFile(file, potionScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+TEST_F(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
+    auto live = start("potion.txt", potionScript());
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use item=0 category=4 drunk left=") >= 2; }, 100000);
     auto r = live.stop();

@@ -27,6 +27,8 @@ constexpr Box kSixthCell{398, 230, 46, 46};
 // Beside the chandler, who stands away from the landing.
 constexpr int16_t kBesideX = 33 * kCell, kBesideY = 12 * kCell;
 
+using ShopQuestRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear, so the steps come round, a
 // quest round and a shop round in turn, each from the game screen. The quest round opens the
 // chandler's talk menu (she is the focus beside the player), steps to the quest entry, picks
@@ -51,22 +53,16 @@ std::string script(const std::string& shots) {
     return s;
 }
 
-TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
     world.world().setRestHeals(false);
     // Beside the chandler, who stands away from the landing.
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, kBesideX, kBesideY));
-    const std::string file = client.dir().file("shop.txt");
     const std::string shots = client.dir().file("bag");
-    testsupport::writeFile(file, script(shots));
     const auto icon = worldPicture(world, client, kSalvePicture);
     ASSERT_FALSE(icon.empty());
     const uint32_t salve = mainColour(icon);
 
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("shop.txt", script(shots));
     // Each round's picture is looked at once it is there; a picture still being written reads
     // as empty and is looked at again.
     int round = 0;

@@ -21,6 +21,8 @@ constexpr int kBannerY = 50;
 constexpr int kTextX = 346, kTextY = 138, kTextW = 334, kTextH = 310;
 constexpr uint32_t kSelectedTab = 0xC8873A;
 
+using ChatRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear (the ticks run on while the
 // world answers), so the steps come round again and again: type a line and send it, and tap
 // where the pop-up banner stands; once the accept dialog is up, the send key accepts.
@@ -37,16 +39,10 @@ std::string chatScript() {
     return s;
 }
 
-TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
     world.world().setChatGreetings(true);
-    const std::string file = client.dir().file("chat.txt");
     const std::string shot = client.dir().file("chat.png");
-    testsupport::writeFile(file, chatScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("chat.txt", chatScript(), shot);
     const bool accepted = ClientRun::waitUntil(
         [&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
     auto r = live.stop();

@@ -59,6 +59,8 @@ bool reddish(uint32_t p) {
     return r > 150 && g < 90 && b < 90;
 }
 
+using CompanyRunTest = StoredLoginRun;
+
 // Whether the picture shows both party rows with their bars.
 bool showsTwoBars(const std::string& file) {
     const auto png = testsupport::readPng(file);
@@ -73,16 +75,10 @@ bool showsTwoBars(const std::string& file) {
     return true;
 }
 
-TEST(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     const std::string folder = client.dir().file("shots");
     std::filesystem::create_directories(folder);
-    const std::string file = client.dir().file("company.txt");
-    testsupport::writeFile(file, companyScript(folder));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("company.txt", companyScript(folder));
     const char* traded = "trade: MiraSong gave 1 goods to ";
     const bool done = ClientRun::waitUntil([&] { return count(world.log(), traded) >= 1; }, 100000);
     auto r = live.stop();

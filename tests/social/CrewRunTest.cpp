@@ -20,6 +20,8 @@ constexpr int kChatTabX = 368, kMemberTabX = 464, kTabY = 82;
 constexpr uint32_t kOtherBox = 0x98624B;
 constexpr uint32_t kOwnBox = 0x40B034;
 
+using CrewRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear, so the steps come round again
 // and again: the crew button, the chat tab, a line and its send key, the member tab and a
 // picture of it. A tap beside the open window does nothing.
@@ -36,16 +38,10 @@ std::string crewScript(const std::string& shot) {
     return s;
 }
 
-TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow) {
     world.world().setCrewAboard(true);
-    const std::string file = client.dir().file("crew.txt");
     const std::string shot = client.dir().file("members.png");
-    testsupport::writeFile(file, crewScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("crew.txt", crewScript(shot));
     // Two lines: the member tab's picture of the round with the first line is written by then.
     const char* line = " CLAN len=21 type=0 chars=17";
     const bool sent = ClientRun::waitUntil([&] { return count(world.log(), line) >= 2; }, 100000);

@@ -21,6 +21,8 @@ constexpr int kLobbyX = 442, kLobbyY = 428;
 constexpr int kPaper = 0xF7E7C6;
 constexpr int kPaperX0 = 402, kPaperY0 = 190, kPaperX1 = 622, kPaperY1 = 420;
 
+using ListsRunTest = StoredLoginRun;
+
 // The map takes a machine-dependent number of ticks to appear, so the steps come round: the
 // list's menu and the fire key on its next page, then the lobby's button twice, and a picture.
 std::string listsScript(const std::string& shot) {
@@ -36,16 +38,10 @@ std::string listsScript(const std::string& shot) {
     return s;
 }
 
-TEST(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     world.world().setBoardsAboard(true);
-    const std::string file = client.dir().file("lists.txt");
     const std::string shot = client.dir().file("arena.png");
-    testsupport::writeFile(file, listsScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("lists.txt", listsScript(shot));
     // Two confirmations: the picture of the round with the first one is written by then.
     const char* ready = " PVP len=1 action=4";
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), ready) >= 2; }, 100000);

@@ -96,6 +96,24 @@ inline int countNear(const PngImage& shot, const Box& b, uint32_t rgb, int toler
     return testsupport::countIn(shot, b, [&](uint32_t p) { return HeadlessFrame::near(p, static_cast<int>(rgb), tolerance); });
 }
 
+// A test of one run: the client with Mira's stored login against the world, the binary there.
+class StoredLoginRun : public ::testing::Test {
+protected:
+    StoredLoginRun() : StoredLoginRun(seededOptions()) {}
+    explicit StoredLoginRun(const WorldOptions& options) : world(options) { client.seedStoredLogin(); }
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    // Writes the script beside the run under that name and starts the client on it.
+    ClientRun::Background start(const std::string& name, const std::string& script, const std::string& shot = "") {
+        const std::string file = client.dir().file(name);
+        testsupport::writeFile(file, script);
+        return client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    }
+
+    ClientRun client;
+    WorldServer world;
+};
+
 // A run that ended on its own quit path: status 0 and no exception in its diagnostics.
 inline ::testing::AssertionResult endedCleanly(const ClientRun::Result& r) {
     const bool exited = r.exitStatus == 0;

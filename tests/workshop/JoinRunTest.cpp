@@ -43,19 +43,15 @@ std::string joinScript(const std::string& shot) {
     return s;
 }
 
+using JoinRunTest = StoredLoginRun;
+
 int near(const PngImage& png, int x0, int y0, int rgb) { return countNear(png, Box{x0, y0, kCellW, kCellW}, rgb, 6); }
 
-TEST(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 32 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("join.txt");
     const std::string shot = client.dir().file("join.png");
-    testsupport::writeFile(file, joinScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("join.txt", joinScript(shot));
     // The join, then a picture taken after it: the one of its round, or of a later round that
     // joined again.
     const bool joined2 = ClientRun::waitUntil([&] { return count(world.log(), "join action=1 item=8 count=2 made") >= 1; },

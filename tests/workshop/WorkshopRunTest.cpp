@@ -44,6 +44,8 @@ std::string smithScript(const std::string& shot) {
     return s;
 }
 
+using WorkshopRunTest = StoredLoginRun;
+
 // The line index of the first line holding needle at or after from; -1 none.
 int findFrom(const std::vector<std::string>& log, const std::string& needle, int from) {
     for (int i = std::max(from, 0); i < static_cast<int>(log.size()); ++i) {
@@ -52,17 +54,11 @@ int findFrom(const std::vector<std::string>& log, const std::string& needle, int
     return -1;
 }
 
-TEST(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(seededOptions());
+TEST_F(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 32 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("smith.txt");
     const std::string shot = client.dir().file("workshop.png");
-    testsupport::writeFile(file, smithScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("smith.txt", smithScript(shot));
     // The success, the refresh that follows it, and a round's picture after that.
     const bool done = ClientRun::waitUntil(
         [&] {
