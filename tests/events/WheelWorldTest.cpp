@@ -17,7 +17,6 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 using worldbodies::of;
 
 constexpr int16_t kKeeper = 17;
@@ -84,11 +83,8 @@ protected:
     explicit WheelWorldTest(uint32_t seed = 7) : world(makeContent(), seed, pictures) {}
     // In the game with the starting bag given.
     static void enter(World& w) {
-        w.handle(0, cmd::LOGIN, loginBody());
-        w.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
-        for (int i = 0; i < 20; ++i) {
-            if (!of(w.tick(), cmd::UPDATE_INVENTORY).empty()) break;
-        }
+        worldbodies::enterHarbour(w);
+        worldbodies::tickUntil(w, cmd::UPDATE_INVENTORY, 20);
     }
     static std::vector<Outgoing> talk(World& w, int16_t npc) { return w.handle(0, cmd::SHOP_NPC, BodyWriter().shortv(npc).take()); }
     static std::vector<Outgoing> wheel(World& w, int action) { return w.handle(0, cmd::QUAY_SO, BodyWriter().byte(action).take()); }

@@ -44,7 +44,7 @@ protected:
         ScreenJoinItem::resetStatics();
         world.handle(0, ws::cmd::LOGIN, loginBody());
         world.placeCharacter(1, kCape, 32 * 24, 9 * 24);
-        world.handle(0, ws::cmd::CHANGE_MAP, BodyWriter().shortv(kCape).byte(0).take());
+        world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(kCape));
         world.takeNotes();
     }
     void TearDown() override {
