@@ -41,7 +41,7 @@ std::string bagScript(const std::string& dir) {
         s += scriptline::keyStroke(t + 20, "Left");
         s += scriptline::keyStroke(t + 40, "Return");
         s += scriptline::keyStroke(t + 60, "Return");
-        s += std::to_string(t + 120) + " screenshot " + roundShot(dir, t) + "\n";
+        s += scriptline::screenshot(t + 120, roundShot(dir, t));
     }
     return s;
 }

@@ -85,7 +85,7 @@ protected:
         for (int tick = 105; tick < 50 * 20; tick += 10) {
             script += scriptline::keyStroke(tick, "1");
         }
-        script += std::to_string(50 * 20 + 10) + " screenshot " + marker + "\n";
+        script += scriptline::screenshot(50 * 20 + 10, marker);
         const std::string file = client.dir().file("hunt.txt");
         testsupport::writeFile(file, script);
         return client.startRaw({"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(),

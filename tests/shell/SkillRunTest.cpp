@@ -50,7 +50,7 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     std::vector<std::string> shots;
     for (int i = 0; i < kShots; ++i) {
         shots.push_back(client.dir().file("skill" + std::to_string(i) + ".png"));
-        s += std::to_string(kFirstShot + kShotEvery * i) + " screenshot " + shots.back() + "\n";
+        s += scriptline::screenshot(kFirstShot + kShotEvery * i, shots.back());
     }
     const std::string file = client.dir().file("skill.txt");
     testsupport::writeFile(file, s);

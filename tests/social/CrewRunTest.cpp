@@ -54,13 +54,8 @@ TEST_F(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersSho
 
     const auto png = testsupport::readPng(shot);
     ASSERT_FALSE(png.empty());
-    int others = 0, own = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) {
-            others += HeadlessFrame::near(png.at(x, y), kOtherBox, 4) ? 1 : 0;
-            own += HeadlessFrame::near(png.at(x, y), kOwnBox, 4) ? 1 : 0;
-        }
-    }
+    const Box whole{0, 0, png.width, png.height};
+    const int others = countNear(png, whole, kOtherBox, 4), own = countNear(png, whole, kOwnBox, 4);
     // Each box is 22 x 9 logical pixels, 44 x 18 in the window, partly under the count.
     EXPECT_GT(others, 2 * 400) << "the two scripted hands' rows";
     EXPECT_GT(own, 400) << "the player's own row";
