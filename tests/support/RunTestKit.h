@@ -42,12 +42,9 @@ inline WorldOptions seededOptions() {
 
 // Mira's only character, and the world's maps.
 constexpr int16_t kSailor = 1;
-constexpr int16_t kHarbour = 1;
-constexpr int16_t kForest = 2;
-constexpr int16_t kCape = 3;
+constexpr int16_t kHarbour = 1, kForest = 2, kCape = 3;
 // The world's map cell in map pixels, and the default 1024 x 550 window's zoom (logical 512 x 275).
-constexpr int kCell = 24;
-constexpr int kZoom = 2;
+constexpr int kCell = 24, kZoom = 2;
 
 // The harbour's landing (the player's start, column 20 of row 12) and the crab two cells to its
 // right, in map pixels.

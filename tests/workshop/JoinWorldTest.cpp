@@ -24,11 +24,8 @@
 namespace {
 
 namespace ws = worldserver;
-using ws::BodyReader;
-using ws::BodyWriter;
-using ws::Outgoing;
-using worldbodies::loginBody;
-using worldbodies::of;
+using ws::BodyReader, ws::BodyWriter, ws::Outgoing;
+using worldbodies::loginBody, worldbodies::of;
 
 constexpr int16_t kJoiner = 6;
 constexpr int16_t kCape = 3;
