@@ -15,7 +15,6 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 
 // The cells' states of a calendar body.
 std::vector<int> statesOf(const Bytes& body) {
@@ -44,8 +43,7 @@ protected:
     // The known account in the game with its map loaded; the calendar if it came within a
     // few world steps.
     std::optional<Bytes> enter(int connection) {
-        world.handle(connection, cmd::LOGIN, loginBody("mira", "seabird7", 0));
-        world.handle(connection, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        worldbodies::enterHarbour(world, connection);
         for (int i = 0; i < 5; ++i) {
             for (const auto& o : world.tick()) {
                 if (o.connection == connection && o.command == cmd::DAILY_LOGIN) return o.body;

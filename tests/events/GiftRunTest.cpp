@@ -2,64 +2,43 @@
 
 #include <string>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client against the local world: the character's first entry of the day brings the
 // login calendar, the player claims today's gift with the fire key, the world logs the claim
 // and the calendar stays on the screen.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
 constexpr int kRound = 1500;
-constexpr int kRunLimitSeconds = 115;
 // Day 10 of the world's calendar: today is cell 3 of seven.
 constexpr int64_t kDay = 10;
 // The calendar of seven cells in the default 1024 x 550 window (zoom 2): 212 x 143 logical,
 // centred 5 above the middle.
-constexpr int kZoom = 2;
 constexpr int kDialogX = (256 - 106) * kZoom, kDialogY = (137 - 71 - 5) * kZoom;
 constexpr int kDialogW = 212 * kZoom, kDialogH = 143 * kZoom;
+
+using GiftRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear, so the fire key comes round.
 std::string claimScript() {
     std::string s = "# claim the day's gift from the calendar\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " key Return\n" + std::to_string(t + 2) + " keyup Return\n";
+        s += scriptline::keyStroke(t, "Return");
     }
     return s;
 }
 
-TEST(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(GiftRunTest, TheFirstEntryOfTheDayShowsTheCalendarAndTheClaimReachesTheWorld) {
     world.world().setDailyGifts(true, kDay);
-    const std::string file = client.dir().file("gift.txt");
     const std::string shot = client.dir().file("gift.png");
-    testsupport::writeFile(file, claimScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("gift.txt", claimScript(), shot);
     const bool claimed = ClientRun::waitUntil([&] { return count(world.log(), " claimed day=10") >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(claimed) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_EQ(count(log, "daily gift offered to"), 1) << joined(log);
     EXPECT_GT(count(log, " DAILY_LOGIN len=1"), 0) << joined(log);
     EXPECT_EQ(count(log, "not offered today"), 0) << joined(log);

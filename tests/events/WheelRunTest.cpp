@@ -7,36 +7,17 @@
 
 #include "Manifest.h"
 #include "Palette.h"
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client at the local world's wheel keeper: the player talks to her, the prize wheel
 // opens with its prizes, the player spins once, the world logs the spin and its prize, and the
 // wheel's gift dialog shows the prize's picture.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 constexpr int kRound = 700;
-constexpr int16_t kSailor = 1;
-constexpr int kCell = 24;
-constexpr int kZoom = 2;
-// The sailor stands two cells right of the keeper at the map's left edge; in the default
-// 1024 x 550 window (zoom 2) her feet are at (240, 300), the talk dialog's first button at
-// (435, 473). The wheel's spin-once button stands at (hw + 90, hh - 49 + 2 * 43) logical.
-constexpr int kKeeperX = 5 * kCell * kZoom, kKeeperY = 300, kTalkX = 435, kTalkY = 473;
+// The wheel's spin-once button stands at (hw + 90, hh - 49 + 2 * 43) logical.
 constexpr int kSpinX = (256 + 90) * kZoom, kSpinY = (137 - 49 + 2 * 43) * kZoom;
 // The gift dialog of one reward: 190 wide, centred, its paper about 66 high 5 above the middle.
 constexpr int kDialogX = (256 - 95) * kZoom, kDialogW = 190 * kZoom;
@@ -49,10 +30,8 @@ constexpr int kPaper = 0xF8E8C0;
 std::string wheelScript(const std::string& shot) {
     std::string s = "# one spin of the keeper's wheel\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " tap " + std::to_string(kKeeperX) + " " + std::to_string(kKeeperY) + "\n";
-        s += std::to_string(t + 40) + " tap " + std::to_string(kTalkX) + " " + std::to_string(kTalkY) + "\n";
-        s += std::to_string(t + 120) + " tap " + std::to_string(kSpinX) + " " + std::to_string(kSpinY) + "\n";
-        s += std::to_string(t + kRound - 20) + " screenshot " + shot + "\n";
+        s += scriptline::tap(t, kKeeperX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
+        s += scriptline::tap(t + 120, kSpinX, kSpinY) + scriptline::screenshot(t + kRound - 20, shot);
     }
     return s;
 }
@@ -82,20 +61,23 @@ std::filesystem::file_time_type writtenAt(const std::string& path) {
     return e ? std::filesystem::file_time_type::min() : t;
 }
 
-TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
+// The world sends the generated art's prize pictures.
+WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
     options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    WorldServer world(options);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, 7 * kCell, 9 * kCell));
+    return options;
+}
+
+class WheelRunTest : public StoredLoginRun {
+protected:
+    WheelRunTest() : StoredLoginRun(artOptions()) {}
+};
+
+TEST_F(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 7 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("wheel.txt");
     const std::string shot = client.dir().file("wheel.png");
-    testsupport::writeFile(file, wheelScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("wheel.txt", wheelScript(shot));
     const bool spun = ClientRun::waitUntil([&] { return count(world.log(), "wheel spin of 1 once prize=") >= 1; }, 100000);
     // Two pictures after the spin was seen: the later is a whole round after the result came.
     bool pictured = false;
@@ -117,8 +99,7 @@ TEST(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
     const auto log = world.log();
     ASSERT_TRUE(spun) << joined(log) << r.diagnostics;
     ASSERT_TRUE(pictured) << joined(log);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_EQ(count(log, "wheel opened for 1 tickets=3"), 1) << joined(log);
     EXPECT_EQ(count(log, " QUAY_SO len=1"), 2) << "the prize list asked for, then the spin: " << joined(log);
     EXPECT_EQ(count(log, "wheel spin of 1"), 1) << "one spin only: " << joined(log);

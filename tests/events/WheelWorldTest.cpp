@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -16,24 +17,11 @@
 namespace {
 
 using namespace worldserver;
+using worldbodies::of;
 
 constexpr int16_t kKeeper = 17;
 constexpr int16_t kTicket = 232;
 constexpr int8_t kPotion = 4;
-
-Bytes loginBody() {
-    BodyWriter w;
-    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
-
-std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
-    std::vector<Outgoing> v;
-    for (const auto& o : out) {
-        if (o.command == command) v.push_back(o);
-    }
-    return v;
-}
 
 // The ticket count of the last potion list among the frames; nullopt when none went out.
 std::optional<int> ticketsIn(const std::vector<Outgoing>& out) {
@@ -95,11 +83,8 @@ protected:
     explicit WheelWorldTest(uint32_t seed = 7) : world(makeContent(), seed, pictures) {}
     // In the game with the starting bag given.
     static void enter(World& w) {
-        w.handle(0, cmd::LOGIN, loginBody());
-        w.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
-        for (int i = 0; i < 20; ++i) {
-            if (!of(w.tick(), cmd::UPDATE_INVENTORY).empty()) break;
-        }
+        worldbodies::enterHarbour(w);
+        worldbodies::tickUntil(w, cmd::UPDATE_INVENTORY, 20);
     }
     static std::vector<Outgoing> talk(World& w, int16_t npc) { return w.handle(0, cmd::SHOP_NPC, BodyWriter().shortv(npc).take()); }
     static std::vector<Outgoing> wheel(World& w, int action) { return w.handle(0, cmd::QUAY_SO, BodyWriter().byte(action).take()); }

@@ -5,35 +5,21 @@
 #include <map>
 #include <string>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
+#include "support/RunTestKit.h"
 #include "worldserver/Pictures.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
 
 // The real client against the local world: the player opens the bag page of the character
 // screen, picks the first potion's cell and drinks it through the page's own menu; the world
 // logs the use and the cell shows the potion.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::HeadlessFrame;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
 // A round's steps take its first 62 ticks; the rest is quiet, so that the screen the run is
 // stopped on, soon after a use, is the page with its menu closed.
 constexpr int kRound = 2000;
-constexpr int kRunLimitSeconds = 115;
-constexpr int16_t kSailor = 1;
 // The bag's first cell in the default 1024 x 550 window (zoom 2), inside its frame.
-constexpr int kCellX = 398, kCellY = 176, kCellW = 46, kCellH = 46;
+constexpr Box kCell0{398, 176, 46, 46};
 // The first potion's icon 0 is global picture 2000.
 constexpr int kPotionPicture = 2000;
 
@@ -46,73 +32,47 @@ constexpr int kPotionPicture = 2000;
 // need not show the page.
 std::string roundShot(const std::string& dir, int t) { return dir + "/bag-" + std::to_string(t) + ".png"; }
 
+using BagRunTest = StoredLoginRun;
+
 std::string bagScript(const std::string& dir) {
     std::string s = "# open the bag page, drink the first potion from its menu\n";
     for (int t = 200; t + kRound < kFrames; t += kRound) {
-        s += std::to_string(t) + " key i\n" + std::to_string(t + 2) + " keyup i\n";
-        s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
-        s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
-        s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
-        s += std::to_string(t + 120) + " screenshot " + roundShot(dir, t) + "\n";
+        s += scriptline::keyStroke(t, "i");
+        s += scriptline::keyStroke(t + 20, "Left");
+        s += scriptline::keyStroke(t + 40, "Return");
+        s += scriptline::keyStroke(t + 60, "Return");
+        s += scriptline::screenshot(t + 120, roundShot(dir, t));
     }
     return s;
 }
 
-TEST(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
     // A sailor hurt, but not enough for the automatic potion, who stays so: the client drinks
     // no health potion at full health.
     ASSERT_TRUE(world.world().setHitPoints(kSailor, 60));
     world.world().setRestHeals(false);
-    const std::string file = client.dir().file("bag.txt");
-    testsupport::writeFile(file, bagScript(client.dir().path()));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("bag.txt", bagScript(client.dir().path()));
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use potion=0 drunk left=") >= 2; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(drunk) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(count(log, " USE_POTION len=2"), 0) << joined(log);
     EXPECT_GT(count(log, "use potion=0 drunk left=4"), 0) << joined(log);
     // The page's use is the bare potion request, not the item use of the hotkeys.
     EXPECT_EQ(count(log, "use item=0 category=4"), 0) << joined(log);
 
-    const worldserver::Pictures& pictures = world.pictures();
-    const std::string png = client.dir().file("potion.png");
-    const auto bytes = pictures.image(kPotionPicture, 2);
-    testsupport::writeFile(png, std::string(bytes.begin(), bytes.end()));
-    const auto icon = testsupport::readPng(png);
+    const auto icon = worldPicture(world, client, kPotionPicture);
     ASSERT_FALSE(icon.empty());
-    // The icon's most common colour: its middle may hold a mark of another colour.
-    std::map<uint32_t, int> colours;
-    for (int y = 0; y < icon.height; ++y) {
-        for (int x = 0; x < icon.width; ++x) ++colours[icon.at(x, y) & 0xFFFFFF];
-    }
-    uint32_t colour = 0;
-    int most = 0;
-    for (const auto& [c, n] : colours) {
-        if (n > most) colour = c, most = n;
-    }
+    const uint32_t colour = mainColour(icon);
     // The best of the rounds' pictures: a round that drank shows the page with its menu closed.
     int shown = 0, pictured = 0;
     for (int t = 200; t + kRound < kFrames; t += kRound) {
         const auto screen = testsupport::readPng(roundShot(client.dir().path(), t));
         if (screen.empty()) break;
         ++pictured;
-        int here = 0;
-        for (int y = kCellY; y < kCellY + kCellH; ++y) {
-            for (int x = kCellX; x < kCellX + kCellW; ++x) {
-                here += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
-            }
-        }
-        shown = std::max(shown, here);
+        shown = std::max(shown, countNear(screen, kCell0, colour, 6));
     }
     ASSERT_GT(pictured, 0) << "no round's picture was written";
     EXPECT_GT(shown, 16 * 16) << "the potion's icon in the bag's first cell";

@@ -4,34 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
+#include "support/RunTestKit.h"
 #include "worldserver/Pictures.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
 
 // The real client against the local world: the world hands the new character its bag, the
 // player opens the equipment page, picks a piece for the first slot and puts it on; the world
 // logs the use and the page shows the piece.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::HeadlessFrame;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The first slot of the equipment page in the default 1024 x 550 window (zoom 2), inside its
 // plate and selection frame.
-constexpr int kSlotX = 388, kSlotY = 170, kSlotW = 38, kSlotH = 38;
+constexpr Box kSlot{388, 170, 38, 38};
 // The world's pieces for that slot have icons 0 and 1: global pictures 3000 and 3001.
 constexpr int kIconPictures[] = {3000, 3001};
+
+using EquipRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round again
 // and again: open the equipment page, step into it, open the picker for the first slot and
@@ -39,52 +28,33 @@ constexpr int kIconPictures[] = {3000, 3001};
 std::string equipScript() {
     std::string s = "# open the equipment page, change the first slot\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
-        s += std::to_string(t) + " key b\n" + std::to_string(t + 2) + " keyup b\n";
-        s += std::to_string(t + 20) + " key Left\n" + std::to_string(t + 22) + " keyup Left\n";
-        s += std::to_string(t + 40) + " key Return\n" + std::to_string(t + 42) + " keyup Return\n";
-        s += std::to_string(t + 60) + " key Return\n" + std::to_string(t + 62) + " keyup Return\n";
+        s += scriptline::keyStroke(t, "b");
+        s += scriptline::keyStroke(t + 20, "Left");
+        s += scriptline::keyStroke(t + 40, "Return");
+        s += scriptline::keyStroke(t + 60, "Return");
     }
     return s;
 }
 
-TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
-    const std::string file = client.dir().file("equip.txt");
+TEST_F(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
     const std::string shot = client.dir().file("equip.png");
-    testsupport::writeFile(file, equipScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("equip.txt", equipScript(), shot);
     const bool equipped = ClientRun::waitUntil([&] { return count(world.log(), " equipped slot=0") >= 2; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(equipped) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(count(log, " USE_ITEM len=3"), 0) << joined(log);
     ASSERT_FALSE(r.screenshot.empty());
 
     // The slot shows one of the two pieces: the picture the world sent for its icon, read
     // back from the world's own bytes.
-    const worldserver::Pictures& pictures = world.pictures();
-    std::vector<uint32_t> icons;
-    for (int id : kIconPictures) {
-        const std::string png = client.dir().file("icon" + std::to_string(id) + ".png");
-        const auto bytes = pictures.image(id, 2);
-        testsupport::writeFile(png, std::string(bytes.begin(), bytes.end()));
-        const auto icon = testsupport::readPng(png);
-        ASSERT_FALSE(icon.empty());
-        icons.push_back(icon.at(icon.width / 2, icon.height / 2) & 0xFFFFFF);
-    }
     int shown = 0;
-    for (int y = kSlotY; y < kSlotY + kSlotH; ++y) {
-        for (int x = kSlotX; x < kSlotX + kSlotW; ++x) {
-            for (uint32_t c : icons) shown += HeadlessFrame::near(r.screenshot.at(x, y), static_cast<int>(c), 6) ? 1 : 0;
-        }
+    for (int id : kIconPictures) {
+        const auto icon = worldPicture(world, client, id);
+        ASSERT_FALSE(icon.empty());
+        shown += countNear(r.screenshot, kSlot, icon.at(icon.width / 2, icon.height / 2) & 0xFFFFFF, 6);
     }
     EXPECT_GT(shown, 16 * 16) << "the worn piece's icon in the first slot";
 }
@@ -94,28 +64,19 @@ TEST(EquipRunTest, APieceChosenOnTheEquipmentPageIsPutOnByTheWorld) {
 std::string potionScript() {
     std::string s = "# the fourth hotkey\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
-        s += std::to_string(t) + " key 4\n" + std::to_string(t + 2) + " keyup 4\n";
+        s += scriptline::keyStroke(t, "4");
     }
     return s;
 }
 
-TEST(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
-    const std::string file = client.dir().file("potion.txt");
-    testsupport::writeFile(file, potionScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+TEST_F(EquipRunTest, APotionOnItsHotkeyIsDrunkAndTheWorldLogsTheUse) {
+    auto live = start("potion.txt", potionScript());
     const bool drunk =
         ClientRun::waitUntil([&] { return count(world.log(), "use item=0 category=4 drunk left=") >= 2; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(drunk) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(count(log, " drunk left=4"), 0) << joined(log);
     EXPECT_GT(count(log, " drunk left=3"), 0) << joined(log);
 }

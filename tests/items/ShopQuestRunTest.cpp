@@ -5,43 +5,29 @@
 #include <map>
 #include <string>
 
-#include "support/ClientRun.h"
-#include "support/ScriptLines.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
+#include "support/RunTestKit.h"
 #include "worldserver/Pictures.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
 
 // The real client against the local world: the player talks to the chandler who stands by
 // the landing, takes her quest through its talk script, opens her shop through the same talk
 // menu, buys a salve and finds it in the bag page; the world logs each request.
 namespace {
 
+using namespace runkit;
+
 using scriptline::keyStroke;
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
-
-constexpr int kFrames = 600000;
 constexpr int kRound = 400;
-constexpr int kRunLimitSeconds = 115;
-constexpr int16_t kSailor = 1;
 // The salve's icon 2 is global picture 2002.
 constexpr int kSalvePicture = 2002;
 // The default 1024 x 550 window (zoom 2): the first cell of the second row of the bag page
 // beside the shop, where the salve comes after the starting bag's five stacks and pieces
 // (the shop's own page holds the salve in its first row only).
-constexpr int kCellX = 398, kCellY = 230, kCellW = 46, kCellH = 46;
+constexpr Box kSixthCell{398, 230, 46, 46};
 // Beside the chandler, who stands away from the landing.
-constexpr int16_t kBesideX = 33 * 24, kBesideY = 12 * 24;
+constexpr int16_t kBesideX = 33 * kCell, kBesideY = 12 * kCell;
 
+using ShopQuestRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round, a
 // quest round and a shop round in turn, each from the game screen. The quest round opens the
@@ -67,52 +53,16 @@ std::string script(const std::string& shots) {
     return s;
 }
 
-// The most common colour of a picture: its middle may hold a mark of another colour.
-uint32_t mainColour(const testsupport::PngImage& icon) {
-    std::map<uint32_t, int> colours;
-    for (int y = 0; y < icon.height; ++y) {
-        for (int x = 0; x < icon.width; ++x) ++colours[icon.at(x, y) & 0xFFFFFF];
-    }
-    uint32_t colour = 0;
-    int most = 0;
-    for (const auto& [c, n] : colours) {
-        if (n > most) colour = c, most = n;
-    }
-    return colour;
-}
-
-// Pixels of that colour in the bag page's sixth cell of a picture.
-int inSixthCell(const testsupport::PngImage& screen, uint32_t colour) {
-    int n = 0;
-    for (int y = kCellY; y < kCellY + kCellH && y < screen.height; ++y) {
-        for (int x = kCellX; x < kCellX + kCellW && x < screen.width; ++x) {
-            n += HeadlessFrame::near(screen.at(x, y), static_cast<int>(colour), 6) ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
     world.world().setRestHeals(false);
     // Beside the chandler, who stands away from the landing.
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, kBesideX, kBesideY));
-    const std::string file = client.dir().file("shop.txt");
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, kBesideX, kBesideY));
     const std::string shots = client.dir().file("bag");
-    testsupport::writeFile(file, script(shots));
-    const std::string png = client.dir().file("salve.png");
-    const auto bytes = world.pictures().image(kSalvePicture, 2);
-    testsupport::writeFile(png, std::string(bytes.begin(), bytes.end()));
-    const auto icon = testsupport::readPng(png);
+    const auto icon = worldPicture(world, client, kSalvePicture);
     ASSERT_FALSE(icon.empty());
     const uint32_t salve = mainColour(icon);
 
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("shop.txt", script(shots));
     // Each round's picture is looked at once it is there; a picture still being written reads
     // as empty and is looked at again.
     int round = 0;
@@ -126,7 +76,7 @@ TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
                 if (!testsupport::fileExists(shot)) return false;
                 const auto screen = testsupport::readPng(shot);
                 if (screen.empty()) return false;
-                best = std::max(best, inSixthCell(screen, salve));
+                best = std::max(best, countNear(screen, kSixthCell, salve, 6));
                 if (best > 12 * 12) return true;
             }
         },
@@ -135,8 +85,7 @@ TEST(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
     const auto log = world.log();
     ASSERT_TRUE(seen) << "the salve's icon in the bag page's sixth cell: " << best << " pixels\n"
                       << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // Each step reached the world as its request.
     EXPECT_GT(count(log, " QUEST len=3"), 0) << joined(log);
     EXPECT_GT(count(log, " SHOP_NPC len=2"), 0) << joined(log);

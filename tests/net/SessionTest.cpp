@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +9,7 @@
 
 #include "SessionTestSupport.h"
 #include "net/Cmd_Message.h"
+#include "support/ClosedPort.h"
 #include "support/LogCapture.h"
 
 namespace sessiontest {
@@ -22,17 +18,7 @@ namespace {
 using Frame = Server::Frame;
 using Clock = std::chrono::steady_clock;
 
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::closedPort;
 
 TEST_F(SessionTest, RequestsQueuedEarlyGoOutAfterTheKeyInOrder) {
     Server server;

@@ -15,15 +15,13 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 using worldbodies::of;
 
 class BagWorldTest : public ::testing::Test {
 protected:
     BagWorldTest() : world(makeContent(), 7, pictures) {}
     void enter() {
-        world.handle(0, cmd::LOGIN, loginBody());
-        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        worldbodies::enterHarbour(world);
     }
     std::vector<Outgoing> use(int16_t id, int8_t category) {
         return world.handle(0, cmd::USE_ITEM, BodyWriter().shortv(id).byte(category).take());

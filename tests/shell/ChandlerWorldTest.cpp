@@ -31,9 +31,9 @@ protected:
     // In the game on the harbour; what showing the map sent.
     std::vector<Outgoing> enter() {
         ask(cmd::LOGIN, loginBody("mira", "seabird7"));
-        ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        ask(cmd::CHANGE_MAP, worldbodies::mapReadyBody());
         world.takeNotes();
-        return ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        return ask(cmd::CHANGE_MAP, worldbodies::mapReadyBody());
     }
     Pictures pictures;
     World world;

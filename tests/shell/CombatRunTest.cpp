@@ -6,27 +6,15 @@
 
 #include "world/SaveRms.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client fighting in the local world: it targets the crab by the landing, strikes it
 // with the first hotkey until it falls, and picks up what the crab leaves.
 namespace {
 
-using testsupport::contains;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::plainRecord;
-
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 constexpr int kFrames = 200000;
-constexpr int kRunLimitSeconds = 115;
 
 // How many ticks the map takes to appear depends on the machine, so the keys come round again
 // and again for the whole run: the next target, then the first hotkey a few times. A target
@@ -34,9 +22,9 @@ constexpr int kRunLimitSeconds = 115;
 std::string fightScript() {
     std::string s = "# next target, then strike with the first hotkey\n";
     for (int t = 100; t + 300 < kFrames; t += 300) {
-        s += std::to_string(t) + " key F2\n" + std::to_string(t + 2) + " keyup F2\n";
+        s += scriptline::keyStroke(t, "F2");
         for (int k = 30; k < 300; k += 60) {
-            s += std::to_string(t + k) + " key 1\n" + std::to_string(t + k + 2) + " keyup 1\n";
+            s += scriptline::keyStroke(t + k, "1");
         }
     }
     return s;
@@ -71,8 +59,7 @@ TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(picked) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
 
     // The order of a fight: in the map, the strikes at a monster, then the pick-up of the first
     // drop the world made (ids count from 1).

@@ -7,25 +7,14 @@
 #include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client against the local world, from the login to a painted map. The stored
 // account names its character: the automatic login at start sends that choice, the world answers the login with the character's map straight
 // away, and the client goes through the loading screen into the game screen.
 namespace {
 
-using testsupport::contains;
-using testsupport::count;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::plainRecord;
-
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 constexpr int kFrames = 50 * 12;
 constexpr int kRunLimitSeconds = 120;
@@ -45,8 +34,7 @@ TEST(EnterMapRunTest, AStoredAccountLogsInEntersItsMapAndPaintsIt) {
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(world.received(Cmd_Message::CHANGE_MAP)) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_FALSE(contains(r.diagnostics, "map change:")) << "no time-out, no failed switch\n" << r.diagnostics;
 
     // The requests in their order: the login, the map confirmed exactly once, after it the

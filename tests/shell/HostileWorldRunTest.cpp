@@ -6,24 +6,18 @@
 #include <thread>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
+#include "support/RunTestKit.h"
 #include "ui/GameCanvas.h"
 #include "worldserver/Hostile.h"
-#include "worldserver/WorldServer.h"
 
 // The real client against the world's hostile mode: every crafted message of the catalogue
 // reaches the client in the state it is meant for (logging in, in game, on the character
 // list), and the client lives through all of them.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::joined;
+using namespace runkit;
+
 using worldserver::Hostile;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
 
 // Window pixels of a logical point at zoom 2 (the default 1024 x 550 window).
 std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_string(2 * y); }

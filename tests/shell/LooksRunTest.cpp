@@ -10,12 +10,8 @@
 
 #include "Manifest.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
+#include "support/RunTestKit.h"
 #include "support/NoonClock.h"
-#include "support/RunLog.h"
-#include "support/ScreenCheck.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
 
 // What a new player sees in the local world with the generated art: quick play, the creation
 // screen, the character list and the harbour, with the characters, the ground, the townsfolk
@@ -24,28 +20,11 @@
 // CORVESSA_UPDATE_REFERENCE=1 stores the new pictures instead.
 namespace {
 
-using testsupport::Box;
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::countColour;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::PngImage;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-// The colours of the art the checks look for: faces, trousers, the violet robe of the
-// harbour's net mender and the crab's green shell.
-constexpr uint32_t kSkin = 0xF1C9A0;
-constexpr uint32_t kTrousers = 0x4A3A2E;
+// Beside the kit's faces, trousers and crab's shell: the violet robe of the harbour's net
+// mender, and where he stands in map pixels.
 constexpr uint32_t kMenderRobe = 0x8E5BD0;
-constexpr uint32_t kCrabShell = 0x4DAF4A;
-
-// Where things stand in the harbour: the landing (the player's start), the crab two cells to
-// its right, the net mender, in map pixels.
-constexpr int kLandingX = 480, kLandingY = 288;
-constexpr int kCrabX = 528, kCrabY = 288;
 constexpr int kMenderX = 624, kMenderY = 192;
 // The shore's top edge, the sea below it.
 constexpr int kShoreY = 14 * 24;

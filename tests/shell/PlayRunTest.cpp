@@ -8,24 +8,13 @@
 #include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client playing in the local world: walking by keys on the first map, and a fresh
 // account going from creation through the list into the map.
 namespace {
 
-using testsupport::contains;
-using testsupport::count;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::plainRecord;
-
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 // The x of every position report after the first map confirmation, up to the next one (a
 // gate ends the walk on that map).
@@ -65,6 +54,7 @@ void expectPaintedMap(const testsupport::PngImage& shot) {
 }
 
 constexpr int kRunLimitSeconds = 150;
+constexpr int kRunTicks = 50 * 120;
 
 class PlayRunTest : public ::testing::Test {
 protected:
@@ -73,6 +63,14 @@ protected:
         testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
     }
     void seedPack() const { seed(GameCanvas::RMS_IMAGE_PACK, std::string("\x00\x05", 2) + GameCanvas::VERSION); }
+    // Two minutes of real-time ticks against the world, with the script and a picture at the end.
+    ClientRun::Background start(const WorldServer& world, const std::string& script, const std::string& shot) {
+        const std::string file = client.dir().file("script.txt");
+        testsupport::writeFile(file, script);
+        return client.startRaw({"--headless", "--frames", std::to_string(kRunTicks), "--data-dir", client.dataDir(), "--set",
+                                "server_list_host=" + world.listHost(), "--script", file, "--screenshot", shot},
+                               kRunLimitSeconds);
+    }
 
     ClientRun client;
 };
@@ -86,23 +84,17 @@ TEST_F(PlayRunTest, TheRightKeyWalksThePlayerAndTheWorldHearsGrowingPositions) {
     // again (held most of the time) for as long as the run may last; the client is stopped
     // as soon as the world has heard the walk.
     std::string script;
-    for (int tick = 60; tick < 50 * 120; tick += 40) {
-        script += std::to_string(tick) + " key Right\n" + std::to_string(tick + 30) + " keyup Right\n";
+    for (int tick = 60; tick < kRunTicks; tick += 40) {
+        script += scriptline::keyStroke(tick, "Right", 30);
     }
-    const std::string file = client.dir().file("walk.txt");
     const std::string shot = client.dir().file("walk.png");
-    testsupport::writeFile(file, script);
-    auto live = client.startRaw({"--headless", "--frames", std::to_string(50 * 120), "--data-dir", client.dataDir(),
-                                 "--set", "server_list_host=" + world.listHost(), "--script", file, "--screenshot",
-                                 shot},
-                                kRunLimitSeconds);
+    auto live = start(world, script, shot);
     const bool walked = ClientRun::waitUntil([&] { return longestRise(reportedXOnFirstMap(world.log())) >= 3; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(walked) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_FALSE(contains(r.diagnostics, "seabird7"));
     EXPECT_FALSE(contains(joined(log), "seabird7"));
 
@@ -139,12 +131,7 @@ TEST_F(PlayRunTest, AFreshAccountCreatesListsSelectsAndEntersTheMap) {
     // list once it shows.
     const std::string script = "30 tap " + kQuickPlay + "\n" + "120 text Tomas\n" + "140 tap " + kCreateKey + "\n" +
                                "240 screenshot " + listShot + "\n" + "250 tap " + kCentreSlot + "\n";
-    const std::string file = client.dir().file("create.txt");
-    testsupport::writeFile(file, script);
-    auto live = client.startRaw({"--headless", "--frames", std::to_string(50 * 120), "--data-dir", client.dataDir(),
-                                 "--set", "server_list_host=" + world.listHost(), "--script", file, "--screenshot",
-                                 mapShot},
-                                kRunLimitSeconds);
+    auto live = start(world, script, mapShot);
     // In the game: the map confirmed and the walkers' records asked for after it; a few more
     // seconds let the loading curtain lift.
     const bool entered = ClientRun::waitUntil(
@@ -160,8 +147,7 @@ TEST_F(PlayRunTest, AFreshAccountCreatesListsSelectsAndEntersTheMap) {
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(entered) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
 
     // The requests in their order, each once.
     for (const char* name : {" LOGIN len=", " CREATE_CHAR len=", " SELECT_CHAR len=", " CHANGE_MAP len="}) {

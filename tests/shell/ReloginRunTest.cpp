@@ -8,10 +8,7 @@
 #include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client hunting in the local world loses its connection: the reconnect loop logs
 // in again with the stored account and its character, the map comes back, and the return
@@ -19,26 +16,16 @@
 // player hunting again with no input after the loss.
 namespace {
 
-using testsupport::contains;
-using testsupport::count;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::plainRecord;
-
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 constexpr int kRunLimitSeconds = 110;
-// Mira's only character, and the bamboo forest: no village, so the return after a re-login
-// walks back to the hunt.
-constexpr int16_t kSailor = 1;
-constexpr int16_t kForest = 2;
+// The hunt is in the bamboo forest (kForest): no village, so the return after a re-login walks
+// back to it. The kinds of its crabs and fire monkeys:
 constexpr int16_t kCrab = 1;
 constexpr int16_t kMonkey = 2;
 // South of the second crab.
-constexpr int16_t kStandX = 16 * 24;
-constexpr int16_t kStandY = 16 * 24 + 12;
+constexpr int16_t kStandX = 16 * kCell;
+constexpr int16_t kStandY = 16 * kCell + 12;
 // The two kept hotkey bars: the first slot holds the world's first attack skill of the
 // sailor's class (id 1), the other eleven are empty.
 const std::vector<uint8_t> kHotkeys = {1, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -93,12 +80,12 @@ protected:
     ClientRun::Background hunt() {
         std::string script;
         for (int tick = 100; tick <= 50 * 17; tick += 50) {
-            script += std::to_string(tick) + " key F2\n" + std::to_string(tick + 2) + " keyup F2\n";
+            script += scriptline::keyStroke(tick, "F2");
         }
         for (int tick = 105; tick < 50 * 20; tick += 10) {
-            script += std::to_string(tick) + " key 1\n" + std::to_string(tick + 2) + " keyup 1\n";
+            script += scriptline::keyStroke(tick, "1");
         }
-        script += std::to_string(50 * 20 + 10) + " screenshot " + marker + "\n";
+        script += scriptline::screenshot(50 * 20 + 10, marker);
         const std::string file = client.dir().file("hunt.txt");
         testsupport::writeFile(file, script);
         return client.startRaw({"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(),

@@ -5,41 +5,22 @@
 #include <vector>
 
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/ScreenCheck.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client uses its first skill, the buff effect, on the crab by the landing: the world
 // hears the fire request and answers with the hit, the cast plays and the damage floats over
 // the crab in the small gold digits.
 namespace {
 
-using testsupport::Box;
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::countColour;
-using testsupport::firstAt;
-using testsupport::joined;
-using testsupport::PngImage;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 constexpr int16_t kBuffEffect = 46;
 // The default window at zoom 2: logical screen 512 × 275, the player centred two thirds down.
-constexpr int kZoom = 2;
 constexpr int kPlayerX = 256, kPlayerY = 182;
-// The landing and the crab two cells to its right, in map pixels.
-constexpr int kLandingX = 480, kLandingY = 288;
-constexpr int kCrabX = 528, kCrabY = 288;
 constexpr int kCrabScreenX = kCrabX - (kLandingX - kPlayerX);
 constexpr int kCrabScreenY = kCrabY - (kLandingY - kPlayerY);
-// The gold of the small damage digits, the crab's shell, the caster's face and trousers.
+// The gold of the small damage digits.
 constexpr uint32_t kDigitGold = 0xF2C230;
-constexpr uint32_t kCrabShell = 0x4DAF4A;
-constexpr uint32_t kSkin = 0xF1C9A0;
-constexpr uint32_t kTrousers = 0x4A3A2E;
 constexpr int kFirstShot = 904, kShotEvery = 4, kShots = 24;
 
 std::string at(int x, int y) { return std::to_string(x * kZoom) + " " + std::to_string(y * kZoom); }
@@ -69,7 +50,7 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     std::vector<std::string> shots;
     for (int i = 0; i < kShots; ++i) {
         shots.push_back(client.dir().file("skill" + std::to_string(i) + ".png"));
-        s += std::to_string(kFirstShot + kShotEvery * i) + " screenshot " + shots.back() + "\n";
+        s += scriptline::screenshot(kFirstShot + kShotEvery * i, shots.back());
     }
     const std::string file = client.dir().file("skill.txt");
     testsupport::writeFile(file, s);

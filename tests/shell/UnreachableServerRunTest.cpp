@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -11,23 +7,13 @@
 
 #include "account/UpdateImageScreen.h"
 #include "support/ClientRun.h"
+#include "support/ClosedPort.h"
 
 namespace {
 
 using testsupport::ClientRun;
 
-// A port on this machine that nothing listens on.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::closedPort;
 
 // Seconds since the epoch of a log line's "2026-12-29T07:20:48.9904989Z"; -1 when unreadable.
 double stampOf(const std::string& stamp) {

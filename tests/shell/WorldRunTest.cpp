@@ -16,10 +16,7 @@
 #include "world/SaveRms.h"
 #include "net/Cmd_Message.h"
 #include "ui/GameCanvas.h"
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 extern char** environ;
 
@@ -27,13 +24,7 @@ extern char** environ;
 // pack, quick play and a typed account, and a long run against the world's hostile mode.
 namespace {
 
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-
-using testsupport::ClientRun;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
 // Window pixels of a logical point at zoom 2 (the default 1024 × 550 window).
 std::string at(int x, int y) { return std::to_string(2 * x) + " " + std::to_string(2 * y); }

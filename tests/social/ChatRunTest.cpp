@@ -3,39 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
+#include "support/RunTestKit.h"
 #include "ui/GameCanvas.h"
 #include "world/SaveRms.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
 
 // The real client chatting in the local world: a scripted player greets it in the chat
 // window, the player answers in that tab, the scripted player answers back and asks to be
 // friends, and the player accepts from the pop-up.
 namespace {
 
-using testsupport::HeadlessFrame;
+using namespace runkit;
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-using testsupport::plainRecord;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
-
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2: the pop-up banner's centre, logical (256, 25).
 constexpr int kBannerX = 512;
 constexpr int kBannerY = 50;
 // The chat window's text area in window pixels (logical 173, 69, 167 x 155 at zoom 2).
 constexpr int kTextX = 346, kTextY = 138, kTextW = 334, kTextH = 310;
 constexpr uint32_t kSelectedTab = 0xC8873A;
+
+using ChatRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear (the ticks run on while the
 // world answers), so the steps come round again and again: type a line and send it, and tap
@@ -53,26 +39,17 @@ std::string chatScript() {
     return s;
 }
 
-TEST(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
     world.world().setChatGreetings(true);
-    const std::string file = client.dir().file("chat.txt");
     const std::string shot = client.dir().file("chat.png");
-    testsupport::writeFile(file, chatScript());
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    auto live = start("chat.txt", chatScript(), shot);
     const bool accepted = ClientRun::waitUntil(
         [&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // The typed line went to the scripted player's tab, the world logged whom it was for.
     EXPECT_GT(count(log, " CHAT_TAB len=19 to=Tomas chars=10"), 0) << joined(log);
 

@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client in company in the local world: the player opens the menu of the scripted
 // player beside him, invites him to a party and opens the party screen, whose rows show both
@@ -18,16 +13,9 @@
 // and the piece leaves his bag.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
 constexpr int kRound = 1000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2. The focus panel's corner opens the focused player's
 // menu; the quick menu's button; the party screen's close tab.
 constexpr int kFocusX = 950, kFocusY = 40;
@@ -71,6 +59,8 @@ bool reddish(uint32_t p) {
     return r > 150 && g < 90 && b < 90;
 }
 
+using CompanyRunTest = StoredLoginRun;
+
 // Whether the picture shows both party rows with their bars.
 bool showsTwoBars(const std::string& file) {
     const auto png = testsupport::readPng(file);
@@ -85,25 +75,16 @@ bool showsTwoBars(const std::string& file) {
     return true;
 }
 
-TEST(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     const std::string folder = client.dir().file("shots");
     std::filesystem::create_directories(folder);
-    const std::string file = client.dir().file("company.txt");
-    testsupport::writeFile(file, companyScript(folder));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("company.txt", companyScript(folder));
     const char* traded = "trade: MiraSong gave 1 goods to ";
     const bool done = ClientRun::waitUntil([&] { return count(world.log(), traded) >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(done) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, " joined MiraSong"), 1) << joined(log);
     EXPECT_EQ(count(log, "offered what the bag does not hold"), 0) << joined(log);
 

@@ -15,7 +15,6 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 
 constexpr int8_t kParty = -25, kTrade = -49;
 constexpr int16_t kTomas = 901;
@@ -34,8 +33,7 @@ class CompanyWorldTest : public ::testing::Test {
 protected:
     CompanyWorldTest() : world(makeContent(), 7, pictures) {}
     void SetUp() override {
-        world.handle(0, cmd::LOGIN, loginBody("mira", "seabird7"));
-        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        worldbodies::enterHarbour(world);
         // The bag comes with the first ticks on the map.
         for (int i = 0; i < 5; ++i) world.tick();
     }

@@ -3,30 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client in a crew of the local world: the player taps the crew button, the window
 // opens on the world's answer, a line typed in the crew chat reaches the world, and the
 // member tab shows the scripted hands beside the player.
 namespace {
 
-using testsupport::HeadlessFrame;
+using namespace runkit;
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
-
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2. The HUD's crew button, logical (72, 51); the
 // window's chat and member tabs, logical (184, 41) and (232, 41).
 constexpr int kCrewButtonX = 144, kCrewButtonY = 102;
@@ -34,6 +19,8 @@ constexpr int kChatTabX = 368, kMemberTabX = 464, kTabY = 82;
 // The boxes under the donation counts of the member rows.
 constexpr uint32_t kOtherBox = 0x98624B;
 constexpr uint32_t kOwnBox = 0x40B034;
+
+using CrewRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round again
 // and again: the crew button, the chat tab, a line and its send key, the member tab and a
@@ -51,38 +38,24 @@ std::string crewScript(const std::string& shot) {
     return s;
 }
 
-TEST(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersShow) {
     world.world().setCrewAboard(true);
-    const std::string file = client.dir().file("crew.txt");
     const std::string shot = client.dir().file("members.png");
-    testsupport::writeFile(file, crewScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("crew.txt", crewScript(shot));
     // Two lines: the member tab's picture of the round with the first line is written by then.
     const char* line = " CLAN len=21 type=0 chars=17";
     const bool sent = ClientRun::waitUntil([&] { return count(world.log(), line) >= 2; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(sent) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // The window asked for the crew once: later taps found it open.
     EXPECT_EQ(count(log, " CLAN len=1 type=9"), 1) << joined(log);
 
     const auto png = testsupport::readPng(shot);
     ASSERT_FALSE(png.empty());
-    int others = 0, own = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) {
-            others += HeadlessFrame::near(png.at(x, y), kOtherBox, 4) ? 1 : 0;
-            own += HeadlessFrame::near(png.at(x, y), kOwnBox, 4) ? 1 : 0;
-        }
-    }
+    const Box whole{0, 0, png.width, png.height};
+    const int others = countNear(png, whole, kOtherBox, 4), own = countNear(png, whole, kOwnBox, 4);
     // Each box is 22 x 9 logical pixels, 44 x 18 in the window, partly under the count.
     EXPECT_GT(others, 2 * 400) << "the two scripted hands' rows";
     EXPECT_GT(own, 400) << "the player's own row";

@@ -14,14 +14,12 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 
 class CrewWorldTest : public ::testing::Test {
 protected:
     CrewWorldTest() : world(makeContent(), 7, pictures) {}
     void enter(int connection) {
-        world.handle(connection, cmd::LOGIN, loginBody("mira", "seabird7"));
-        world.handle(connection, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+        worldbodies::enterHarbour(world, connection);
     }
     // The crew frames of out, as their ops.
     static std::vector<int> ops(const std::vector<Outgoing>& out) {

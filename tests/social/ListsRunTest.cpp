@@ -3,29 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client against the local world's harbour standing: the world shows the ranking to
 // the arriving player, who pages it through the list's own menu; the world answers with the
 // next page and opens the arena queue, where the player searches and confirms the match.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // The default 1024 x 550 window is zoom 2 (logical 512 x 275): the list's function button at
 // logical (256, 241), whose menu opens on its first entry, the next page; the arena lobby's
 // first button, search and then confirm, at (221, 214).
@@ -34,6 +20,8 @@ constexpr int kLobbyX = 442, kLobbyY = 428;
 // The lobby's paper between its figures, in window pixels.
 constexpr int kPaper = 0xF7E7C6;
 constexpr int kPaperX0 = 402, kPaperY0 = 190, kPaperX1 = 622, kPaperY1 = 420;
+
+using ListsRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear, so the steps come round: the
 // list's menu and the fire key on its next page, then the lobby's button twice, and a picture.
@@ -50,26 +38,17 @@ std::string listsScript(const std::string& shot) {
     return s;
 }
 
-TEST(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
+TEST_F(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     world.world().setBoardsAboard(true);
-    const std::string file = client.dir().file("lists.txt");
     const std::string shot = client.dir().file("arena.png");
-    testsupport::writeFile(file, listsScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("lists.txt", listsScript(shot));
     // Two confirmations: the picture of the round with the first one is written by then.
     const char* ready = " PVP len=1 action=4";
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), ready) >= 2; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(count(log, " LIST_FROM_SERVER len=3 type=3 kind=4 page=1"), 0) << joined(log);
     EXPECT_GT(count(log, " PVP len=1 action=1"), 0) << joined(log);
 

@@ -28,4 +28,21 @@ inline std::vector<worldserver::Outgoing> of(const std::vector<worldserver::Outg
     return v;
 }
 
+// The client's word that it has the map up.
+inline worldserver::Bytes mapReadyBody(int16_t map = 1) { return worldserver::BodyWriter().shortv(map).byte(0).take(); }
+
+// Mira logs in on that connection with her first character and her client has the harbour up:
+// the world sends what comes with the first ticks on the map from then on.
+inline void enterHarbour(worldserver::World& world, int connection = 0) {
+    world.handle(connection, worldserver::cmd::LOGIN, loginBody());
+    world.handle(connection, worldserver::cmd::CHANGE_MAP, mapReadyBody());
+}
+
+// Ticks the world until a tick sends that command, at most `ticks` times.
+inline void tickUntil(worldserver::World& world, int8_t command, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        if (!of(world.tick(), command).empty()) return;
+    }
+}
+
 }  // namespace worldbodies

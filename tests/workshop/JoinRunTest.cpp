@@ -6,36 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client at the cape's joiner: the player talks to her, sets the count to two, joins,
 // and the world logs the two lanterns made; the screen shows the lantern in the result cell
 // once the ingredients have flown into it.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 constexpr int kRound = 600;
-constexpr int16_t kSailor = 1;
-constexpr int16_t kCape = 3;
-constexpr int kCell = 24;
-// The sailor stands two cells left of the joiner and a cell below, as at the smith: in the
-// default 1024 x 550 window (zoom 2) her feet are at (736, 300), the talk dialog's first
-// button at (435, 473).
-constexpr int kJoinerX = 736, kJoinerY = 300, kTalkX = 435, kTalkY = 473;
 // The join screen on a keyboard device: its count and join buttons.
 constexpr int kCountX = 421, kJoinX = 601, kButtonsY = 380;
 // The title band, and the cells: the two ingredients in a column left of the arrow, the
@@ -52,40 +32,26 @@ constexpr int kGlass = 0x388DD2, kBrine = 0xD6C54B, kLantern = 0x74FCC5;
 // ingredients have flown into the lantern.
 std::string joinScript(const std::string& shot) {
     std::string s = "# join two lanterns at the cape\n";
-    const auto tap = [](int t, int x, int y) {
-        return std::to_string(t) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
+    using scriptline::tap;
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += tap(t, kJoinerX, kJoinerY) + tap(t + 40, kTalkX, kTalkY) + tap(t + 100, kCountX, kButtonsY);
+        s += tap(t, kJoinerX, kPeopleFeetY) + tap(t + 40, kTalkX, kTalkY) + tap(t + 100, kCountX, kButtonsY);
         s += std::to_string(t + 130) + " text 2\n";
-        s += std::to_string(t + 150) + " key Return\n" + std::to_string(t + 152) + " keyup Return\n";
+        s += scriptline::keyStroke(t + 150, "Return");
         s += tap(t + 190, kJoinX, kButtonsY);
-        s += std::to_string(t + 450) + " screenshot " + shot + "\n";
+        s += scriptline::screenshot(t + 450, shot);
     }
     return s;
 }
 
-int near(const testsupport::PngImage& png, int x0, int y0, int rgb) {
-    int n = 0;
-    for (int y = y0; y < y0 + kCellW; ++y) {
-        for (int x = x0; x < x0 + kCellW; ++x) n += HeadlessFrame::near(png.at(x, y), rgb, 6);
-    }
-    return n;
-}
+using JoinRunTest = StoredLoginRun;
 
-TEST(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 32 * kCell, 9 * kCell));
+int near(const PngImage& png, int x0, int y0, int rgb) { return countNear(png, Box{x0, y0, kCellW, kCellW}, rgb, 6); }
+
+TEST_F(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 32 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("join.txt");
     const std::string shot = client.dir().file("join.png");
-    testsupport::writeFile(file, joinScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("join.txt", joinScript(shot));
     // The join, then a picture taken after it: the one of its round, or of a later round that
     // joined again.
     const bool joined2 = ClientRun::waitUntil([&] { return count(world.log(), "join action=1 item=8 count=2 made") >= 1; },
@@ -96,8 +62,7 @@ TEST(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
     const auto log = world.log();
     ASSERT_TRUE(joined2) << joined(log) << r.diagnostics;
     ASSERT_TRUE(pictured) << joined(log);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // The recipe was asked for before the join, and no join was refused.
     const int listed = testsupport::firstAt(log, "join list");
     const int made = testsupport::firstAt(log, "count=2 made");

@@ -9,6 +9,7 @@
 #include "net/GlobalService.h"
 #include "net/RequestCapture.h"
 #include "support/MessageModules.h"
+#include "support/WorldBodies.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
 #include "worldserver/Commands.h"
@@ -23,27 +24,12 @@
 namespace {
 
 namespace ws = worldserver;
-using ws::BodyReader;
-using ws::BodyWriter;
-using ws::Outgoing;
+using ws::BodyReader, ws::BodyWriter, ws::Outgoing;
+using worldbodies::loginBody, worldbodies::of;
 
 constexpr int16_t kJoiner = 6;
 constexpr int16_t kCape = 3;
 constexpr int16_t kLantern = 8;
-
-ws::Bytes loginBody() {
-    BodyWriter w;
-    w.byte(0).utf("mira").utf("seabird7").byte(2).utf("1.2.9").byte(1).byte(0).utf("").utf("test");
-    return w.take();
-}
-
-std::vector<Outgoing> of(const std::vector<Outgoing>& out, int8_t command) {
-    std::vector<Outgoing> v;
-    for (const auto& o : out) {
-        if (o.command == command) v.push_back(o);
-    }
-    return v;
-}
 
 class JoinWorldTest : public tabtest::TabFixture {
 protected:
@@ -55,7 +41,7 @@ protected:
         ScreenJoinItem::resetStatics();
         world.handle(0, ws::cmd::LOGIN, loginBody());
         world.placeCharacter(1, kCape, 32 * 24, 9 * 24);
-        world.handle(0, ws::cmd::CHANGE_MAP, BodyWriter().shortv(kCape).byte(0).take());
+        world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(kCape));
         world.takeNotes();
     }
     void TearDown() override {

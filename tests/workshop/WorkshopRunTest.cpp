@@ -5,36 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientRun.h"
-#include "support/HeadlessFrame.h"
-#include "support/RunLog.h"
-#include "support/TempDir.h"
-#include "support/ScriptLines.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "support/RunTestKit.h"
 
 // The real client at the local world's smith: the player talks to him, puts the first piece
 // of the bag into the workshop, asks the price and pays in gold until an attempt succeeds; the
 // world logs each step and the workshop puts the piece back in with its new level.
 namespace {
 
-using testsupport::ClientRun;
-using testsupport::contains;
-using testsupport::count;
-using testsupport::HeadlessFrame;
-using testsupport::joined;
-using worldserver::WorldOptions;
-using worldserver::WorldServer;
+using namespace runkit;
 
-constexpr int kFrames = 600000;
-constexpr int kRunLimitSeconds = 115;
 // A round's steps take its first 560 ticks; the merge of an attempt plays in about 80.
 constexpr int kRound = 600;
-constexpr int16_t kSailor = 1;
-constexpr int kCell = 24;
-// The sailor stands two cells left of the smith; in the default 1024 x 550 window (zoom 2)
-// the smith's feet are at (736, 300), the talk dialog's first button at (435, 473).
-constexpr int kSmithX = 736, kSmithY = 300, kTalkX = 435, kTalkY = 473;
 // The workshop: the bag's third cell (the first piece after the two potions) and the start
 // button under the ring.
 constexpr int kPieceX = 397, kPieceY = 163, kStartX = 670, kStartY = 418;
@@ -51,7 +32,7 @@ constexpr int kPieceGreen = 0x41953F;
 std::string smithScript(const std::string& shot) {
     std::string s = "# enhance the first piece at the smith\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += scriptline::tap(t, kSmithX, kSmithY);
+        s += scriptline::tap(t, kSmithX, kPeopleFeetY);
         s += scriptline::tap(t + 40, kTalkX, kTalkY);
         for (int k : {80, 100})
             s += scriptline::tap(t + k, kPieceX, kPieceY);
@@ -63,6 +44,8 @@ std::string smithScript(const std::string& shot) {
     return s;
 }
 
+using WorkshopRunTest = StoredLoginRun;
+
 // The line index of the first line holding needle at or after from; -1 none.
 int findFrom(const std::vector<std::string>& log, const std::string& needle, int from) {
     for (int i = std::max(from, 0); i < static_cast<int>(log.size()); ++i) {
@@ -71,19 +54,11 @@ int findFrom(const std::vector<std::string>& log, const std::string& needle, int
     return -1;
 }
 
-TEST(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldOptions options;
-    options.seed = 5;
-    WorldServer world(options);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, 1, 32 * kCell, 9 * kCell));
+TEST_F(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 32 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
-    const std::string file = client.dir().file("smith.txt");
     const std::string shot = client.dir().file("workshop.png");
-    testsupport::writeFile(file, smithScript(shot));
-    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    auto live = start("smith.txt", smithScript(shot));
     // The success, the refresh that follows it, and a round's picture after that.
     const bool done = ClientRun::waitUntil(
         [&] {
@@ -96,8 +71,7 @@ TEST(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(done) << joined(log) << r.diagnostics;
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
     // Put in, priced, paid in gold: the steps in the workshop's order.
     const int placed = findFrom(log, "upgrade type=4 item=301 placed", 0);
     const int priced = findFrom(log, "upgrade type=1 item=301 priced gold=", placed);

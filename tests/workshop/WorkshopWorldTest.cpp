@@ -16,7 +16,6 @@
 namespace {
 
 using namespace worldserver;
-using worldbodies::loginBody;
 using worldbodies::of;
 
 constexpr int8_t kUpgrade = -48;
@@ -27,11 +26,8 @@ class WorkshopWorldTest : public ::testing::Test {
 protected:
     WorkshopWorldTest() : world(makeContent(), 7, pictures) {}
     void enter() {
-        world.handle(0, cmd::LOGIN, loginBody());
-        world.handle(0, cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
-        for (int i = 0; i < 20; ++i) {
-            if (!of(world.tick(), cmd::UPDATE_INVENTORY).empty()) break;
-        }
+        worldbodies::enterHarbour(world);
+        worldbodies::tickUntil(world, cmd::UPDATE_INVENTORY, 20);
     }
     std::vector<Outgoing> upgrade(int type, int id, int currency) {
         return world.handle(0, kUpgrade, BodyWriter().byte(type).shortv(id).byte(currency).take());

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "support/ClientRun.h"
+#include "support/HeadlessFrame.h"
+#include "support/RunLog.h"
+#include "support/ScreenCheck.h"
+#include "support/ScriptLines.h"
+#include "support/TempDir.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldServer.h"
+
+// What the runs of the real client against the local world share: the names they use, their
+// limits, the world's ids and where the world's people show on the default window. A test
+// takes it with `using namespace runkit;` and keeps its own values where they differ.
+namespace runkit {
+
+using testsupport::ClientRun, testsupport::HeadlessFrame;
+using testsupport::contains, testsupport::count, testsupport::firstAt, testsupport::joined;
+using testsupport::Box, testsupport::countColour, testsupport::PngImage;
+using testsupport::plainRecord;
+using worldserver::WorldOptions, worldserver::WorldServer;
+
+// Ticks far beyond any run's need: the test stops the client once it has seen what it waits
+// for, so the steps come round until then.
+constexpr int kFrames = 600000;
+// The client is killed past this, inside the 120 seconds ctest gives a test.
+constexpr int kRunLimitSeconds = 115;
+
+// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect.
+constexpr uint32_t kWorldSeed = 5;
+inline WorldOptions seededOptions() {
+    WorldOptions options;
+    options.seed = kWorldSeed;
+    return options;
+}
+
+// Mira's only character, and the world's maps.
+constexpr int16_t kSailor = 1;
+constexpr int16_t kHarbour = 1, kForest = 2, kCape = 3;
+// The world's map cell in map pixels, and the default 1024 x 550 window's zoom (logical 512 x 275).
+constexpr int kCell = 24, kZoom = 2;
+
+// The harbour's landing (the player's start, column 20 of row 12) and the crab two cells to its
+// right, in map pixels.
+constexpr int kLandingX = 20 * kCell, kLandingY = 12 * kCell;
+constexpr int kCrabX = 22 * kCell, kCrabY = 12 * kCell;
+// The generated art's faces and trousers (its painters' skin and cloth) and the crab's shell
+// (the palette's green).
+constexpr uint32_t kSkin = 0xF1C9A0;
+constexpr uint32_t kTrousers = 0x4A3A2E;
+constexpr uint32_t kCrabShell = 0x4DAF4A;
+
+// The talk dialog's first button on the default window.
+constexpr int kTalkX = 435, kTalkY = 473;
+// The harbour's smith and wheel keeper and the cape's joiner stand in row 8 of their 40-cell
+// maps (columns 34, 5 and 34); the runs put the sailor in row kBesideRow, two cells to their
+// side. Their feet on the default window then: at the map's right end the camera is against
+// it, (34 * 24 - (40 * 24 - 512)) * 2 = 736; at its left end 5 * 24 * 2 = 240.
+constexpr int kBesideRow = 9;
+constexpr int kSmithX = 736, kJoinerX = 736, kKeeperX = kCell * 5 * kZoom, kPeopleFeetY = 300;
+
+// The world's picture of that id at the window's zoom, as the client decodes it: written
+// beside the run and read back; empty when it does not decode.
+inline PngImage worldPicture(const WorldServer& world, const ClientRun& client, int id) {
+    const std::string png = client.dir().file("picture" + std::to_string(id) + ".png");
+    const auto bytes = world.pictures().image(id, kZoom);
+    testsupport::writeFile(png, std::string(bytes.begin(), bytes.end()));
+    return testsupport::readPng(png);
+}
+
+// The most common colour of a picture: its middle may hold a mark of another colour.
+inline uint32_t mainColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) ++colours[picture.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// Pixels of the box that show the colour within tolerance (HeadlessFrame::near).
+inline int countNear(const PngImage& shot, const Box& b, uint32_t rgb, int tolerance) {
+    return testsupport::countIn(shot, b, [&](uint32_t p) { return HeadlessFrame::near(p, static_cast<int>(rgb), tolerance); });
+}
+
+// A test of one run: the client with Mira's stored login against the world, the binary there.
+class StoredLoginRun : public ::testing::Test {
+protected:
+    StoredLoginRun() : StoredLoginRun(seededOptions()) {}
+    explicit StoredLoginRun(const WorldOptions& options) : world(options) { client.seedStoredLogin(); }
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    // Writes the script beside the run under that name and starts the client on it.
+    ClientRun::Background start(const std::string& name, const std::string& script, const std::string& shot = "") {
+        const std::string file = client.dir().file(name);
+        testsupport::writeFile(file, script);
+        return client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds, shot);
+    }
+
+    ClientRun client;
+    WorldServer world;
+};
+
+// A run that ended on its own quit path: status 0 and no exception in its diagnostics.
+inline ::testing::AssertionResult endedCleanly(const ClientRun::Result& r) {
+    const bool exited = r.exitStatus == 0;
+    const bool thrown = contains(r.diagnostics, "EXCEPTION");
+    if (exited && !thrown) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    if (!exited) failure << "exit status " << r.exitStatus << "\n" << r.err << "\n";
+    if (thrown) failure << "an exception in the diagnostics\n" << r.diagnostics;
+    return failure;
+}
+
+}  // namespace runkit
