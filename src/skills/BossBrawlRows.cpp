@@ -206,18 +206,24 @@ EffectThen setUpJuggler2(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-EffectThen setUpTumbler1(Effect_Skill& e) {
+// A throw from 14 px ahead at 14 px a frame, its flash (sheet 120) over its first four frames.
+static EffectThen setUpThrow(Effect_Skill& e, std::shared_ptr<FrameImage> shot, std::shared_ptr<FrameImage> second) {
     e.fRemove = 5;
-    e.fraImgEff = sheet(186, 19, 22);
-    e.fraImgSubEff = sheet(187, 20, 20);
+    e.fraImgEff = std::move(shot);
+    e.fraImgSubEff = std::move(second);
     e.fraImgSub2Eff = sheet(120, 50, 25);
     e.vMax = 14;
     e.x += aheadIfRight(e, 14);
     return EffectThen::Frame;
 }
+static void paintThrowFlash(Effect_Skill& e, mGraphics& g) {
+    if (e.f >= 0 && e.f <= 3) draw(e.fraImgSub2Eff, e.f, e.x, e.y, e.Dir, kCentre, g);
+}
+
+EffectThen setUpTumbler1(Effect_Skill& e) { return setUpThrow(e, sheet(186, 19, 22), sheet(187, 20, 20)); }
 
 void paintTumbler1(Effect_Skill& e, mGraphics& g) {
-    if (e.f >= 0 && e.f <= 3) draw(e.fraImgSub2Eff, e.f, e.x, e.y, e.Dir, kCentre, g);
+    paintThrowFlash(e, g);
     for (const auto& b : e.VecEff) {
         if (!b) continue;
         const auto& img = b->frame == 1 ? e.fraImgSubEff : e.fraImgEff;
@@ -275,18 +281,10 @@ void paintAlleycat3(Effect_Skill& e, mGraphics& g) {
     draw(e.fraImgEff, t, x, y - 20, upperClaw(e), kCentre, g);
 }
 
-EffectThen setUpHypnotist(Effect_Skill& e) {
-    e.fRemove = 5;
-    e.fraImgEff = sheet(131, 20, 10);
-    e.fraImgSubEff = sheet(27, 12, 12);
-    e.fraImgSub2Eff = sheet(120, 50, 25);
-    e.vMax = 14;
-    e.x += aheadIfRight(e, 14);
-    return EffectThen::Frame;
-}
+EffectThen setUpHypnotist(Effect_Skill& e) { return setUpThrow(e, sheet(131, 20, 10), sheet(27, 12, 12)); }
 
 void paintHypnotist(Effect_Skill& e, mGraphics& g) {
-    if (e.f >= 0 && e.f <= 3) draw(e.fraImgSub2Eff, e.f, e.x, e.y, e.Dir, kCentre, g);
+    paintThrowFlash(e, g);
     for (const auto& r : e.VecEff) {
         if (r) draw(e.fraImgEff, r->f % frameCount(e.fraImgEff), r->x, r->y, e.Dir, kCentre, g);
     }
