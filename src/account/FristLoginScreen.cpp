@@ -248,10 +248,7 @@ void FristLoginScreen::updatekey() {
 
 void FristLoginScreen::updatePointer() {
     // A copy: a button may replace the buttons.
-    const auto buttons = vecCmd;
-    for (int i = 0; i < buttons.size(); ++i) {
-        if (auto cmd = buttons.elementAt(i)) cmd->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainScreen::updatePointer();
 }
 

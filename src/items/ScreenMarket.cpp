@@ -357,10 +357,7 @@ void ScreenMarket::updatePointer() {
         }
     }
     // Copies: a performed command may replace the buttons.
-    const auto buttons = vecCmd;
-    for (const auto& cmd : buttons) {
-        if (cmd) cmd->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     if (isShowInfo && cmdPlusItem) {
         const auto plus = cmdPlusItem;
         plus->updatePointer();

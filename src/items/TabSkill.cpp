@@ -319,10 +319,7 @@ void TabSkill::updatePointer() {
             }
         }
     }
-    const auto buttons = vecCmd;
-    for (const auto& cmd : buttons) {
-        if (cmd) cmd->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainTab::updatePointer();
 }
 

@@ -251,10 +251,7 @@ void PvPScreen::updatekey() {
 }
 
 void PvPScreen::updatePointer() {
-    const auto buttons = vecCmd;
-    for (const auto& cmd : buttons) {
-        if (cmd) cmd->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainScreen::updatePointer();
 }
 

@@ -212,10 +212,7 @@ void RoomWantedScreen::updatePointer() {
             break;
         }
     }
-    const auto buttons = vecCmd;
-    for (const auto& cmd : buttons) {
-        if (cmd) cmd->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainScreen::updatePointer();
 }
 

@@ -312,6 +312,12 @@ void iCommand::followPointer(const Box& box) {
 
 void iCommand::updatePointer() { updatePointerInList(0); }
 
+void iCommand::updatePointers(mVector<std::shared_ptr<iCommand>> buttons) {
+    for (const auto& b : buttons) {
+        if (b) b->updatePointer();
+    }
+}
+
 void iCommand::updatePointerInList(int yList) {
     if (!GameCanvas::isTouch) return;
     Box box = hitBox();

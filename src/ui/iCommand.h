@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Hook.h"
+#include "base/mVector.h"
 #include "engine/CountDownTicket.h"
 
 class AvMain;
@@ -145,6 +146,9 @@ public:
 
     // Pointer handling of a button at its own position.
     void updatePointer();
+    // The same for every button of a screen's list. It walks a copy: a button's action may
+    // rebuild the list it came from.
+    static void updatePointers(mVector<std::shared_ptr<iCommand>> buttons);
     // The same for a button inside a list scrolled by yList pixels.
     void updatePointerInList(int yList);
     // For a button painted at (xBtn, yBtn).

@@ -224,10 +224,7 @@ void MsgUpdateHeart::updatekey() {
 
 void MsgUpdateHeart::updatePointer() {
     if (stepUpgrade != STEP_NORMAL) return;
-    const auto buttons = vecCmd;
-    for (const auto& c : buttons) {
-        if (c) c->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     updatePointerSuper();
 }
 

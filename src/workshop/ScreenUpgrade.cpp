@@ -625,10 +625,7 @@ void ScreenUpgrade::updatePointer() {
             }
         }
     }
-    const auto buttons = vecCmd;
-    for (const auto& c : buttons) {
-        if (c) c->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainScreen::updatePointer();
 }
 
@@ -1053,20 +1050,27 @@ void ScreenUpgrade::paint(mGraphics& g) {
 void ScreenUpgrade::paintBackGr(mGraphics& g) {
     paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
     paintRect(g, xInven, yInven, wInven, hInven, BOR_NO, 3);
+    paintTitlePlate(g);
+    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL || typeRebuild == KIND_SKIN) paintCornerFlowers(g);
+}
+
+void ScreenUpgrade::paintTitlePlate(mGraphics& g) {
     g.setColor(kTitlePlate);
     g.fillRoundRect(x + w / 2 - 60, y - 5, 120, 16, 4, 4);
     Font3dColor(g, nameScreen, x + w / 2, y - 3, mFont::CENTER, COLOR_RED);
-    if ((typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL || typeRebuild == KIND_SKIN) && imghoavan) {
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_NONE, static_cast<float>(x + w - 45),
-                     static_cast<float>(y + h - 45), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR_ROT180, static_cast<float>(x + w - 45),
-                     static_cast<float>(y - 5), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR, static_cast<float>(x + 10),
-                     static_cast<float>(y + h - 45), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_ROT180, static_cast<float>(x + 10),
-                     static_cast<float>(y - 5), 0);
-        if (imgtron) g.drawImage(imgtron, slotCentreX(0), slotCentreY(0), mGraphics::HCENTER | mGraphics::VCENTER);
-    }
+}
+
+void ScreenUpgrade::paintCornerFlowers(mGraphics& g) {
+    if (!imghoavan) return;
+    g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_NONE, static_cast<float>(x + w - 45),
+                 static_cast<float>(y + h - 45), 0);
+    g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR_ROT180, static_cast<float>(x + w - 45),
+                 static_cast<float>(y - 5), 0);
+    g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR, static_cast<float>(x + 10),
+                 static_cast<float>(y + h - 45), 0);
+    g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_ROT180, static_cast<float>(x + 10),
+                 static_cast<float>(y - 5), 0);
+    if (imgtron) g.drawImage(imgtron, slotCentreX(0), slotCentreY(0), mGraphics::HCENTER | mGraphics::VCENTER);
 }
 
 void ScreenUpgrade::paintPosItem(mGraphics& g) {

@@ -180,6 +180,10 @@ public:
     virtual void paintTrade(mGraphics& g) { (void)g; }
     virtual void paintChat(mGraphics& g) { (void)g; }
     virtual void paintBackGr(mGraphics& g);
+    // The workshop's name on its plate over the paper's top edge.
+    void paintTitlePlate(mGraphics& g);
+    // The ornaments in the paper's four corners and the ring under the first slot.
+    void paintCornerFlowers(mGraphics& g);
     virtual void paintPosItem(mGraphics& g);
     virtual void paintRectPlus(mGraphics& g) { (void)g; }
     virtual void paintIconUpgrade(mGraphics& g, int x, int y, const std::shared_ptr<MainItem>& item);

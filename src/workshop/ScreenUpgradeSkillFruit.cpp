@@ -150,10 +150,7 @@ void ScreenUpgradeSkillFruit::updatePointer() {
             }
         }
     }
-    const auto buttons = vecCmd;
-    for (const auto& c : buttons) {
-        if (c) c->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     MainScreen::updatePointer();
 }
 

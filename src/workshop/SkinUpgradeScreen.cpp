@@ -22,7 +22,6 @@ namespace {
 
 using WR = WorkshopRequests;
 
-constexpr int kTitlePlate = 0xD8BA89;
 // Base wait between the put-backs and the automatic repeat, in milliseconds.
 constexpr double kRepeatDelay = 800.0;
 
@@ -351,10 +350,7 @@ void SkinUpgradeScreen::updatePointer() {
     } else if (GameCanvas::isPointSelect(xInven, yInven2, wInven, hInven)) {
         tapGrid(false, (GameCanvas::px - xInven) / wItem + ((GameCanvas::py + listDa.cmx - yInven2) / wItem) * c);
     }
-    const auto buttons = vecCmd;
-    for (const auto& b : buttons) {
-        if (b) b->updatePointer();
-    }
+    iCommand::updatePointers(vecCmd);
     updatePointerSuper();
 }
 
@@ -429,20 +425,12 @@ void SkinUpgradeScreen::setStep() {
 
 void SkinUpgradeScreen::paintBackGr(mGraphics& g) {
     paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
-    g.setColor(kTitlePlate);
-    g.fillRoundRect(x + w / 2 - 60, y - 5, 120, 16, 4, 4);
-    Font3dColor(g, nameScreen, x + w / 2, y - 3, mFont::CENTER, COLOR_RED);
+    paintTitlePlate(g);
     if (imghoavan) {
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_NONE, static_cast<float>(x + w - 45),
-                     static_cast<float>(y + h - 45), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR_ROT180, static_cast<float>(x + w - 45),
-                     static_cast<float>(y - 5), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_MIRROR, static_cast<float>(x + 10),
-                     static_cast<float>(y + h - 45), 0);
-        g.drawRegion(imghoavan, 0, 0, 35, 35, mGraphics::TRANS_ROT180, static_cast<float>(x + 10),
-                     static_cast<float>(y - 5), 0);
+        paintCornerFlowers(g);
+    } else if (imgtron) {
+        g.drawImage(imgtron, slotCentreX(0), slotCentreY(0), mGraphics::HCENTER | mGraphics::VCENTER);
     }
-    if (imgtron) g.drawImage(imgtron, slotCentreX(0), slotCentreY(0), mGraphics::HCENTER | mGraphics::VCENTER);
     if (Step == 0) {
         paintRect(g, xInven, yInven, wInven, hInven, BOR_NO, 3);
         return;
