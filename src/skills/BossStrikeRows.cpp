@@ -93,19 +93,6 @@ std::shared_ptr<Point> bolt(Effect_Skill& e, Particles& list, Spot a, Spot b) {
     return p;
 }
 
-// Walks a list from its end: `each` returns true to drop the particle.
-template <typename Fn>
-void walk(Particles& list, Fn each) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto p = list.elementAt(i);
-        if (!p || each(*p)) list.removeElementAt(i);
-    }
-}
-
-// Points that only age, dropped when their f reaches fRe.
-void age(Particles& list) {
-    walk(list, [](Point& p) { return ++p.f >= p.fRe; });
-}
 
 bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSubEff.size() == 0; }
 
@@ -229,7 +216,7 @@ void stepStayingVolley(Effect_Skill& e) {
         still->dis = p.dis;
         return true;
     });
-    age(e.VecSubEff);
+    ageOut(e.VecSubEff);
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
@@ -263,7 +250,7 @@ void stepMole(Effect_Skill& e) {
         }
         shakeAll(e);
     }
-    age(e.VecEff);
+    ageOut(e.VecEff);
     walk(e.VecSubEff, [](Point& p) {
         ++p.f;
         if (p.f <= 2) p.frame = p.f;

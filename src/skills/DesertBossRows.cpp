@@ -97,20 +97,14 @@ EffectThen setUpBarrage(Effect_Skill& e) {
 
 void stepBarrage(Effect_Skill& e) {
     const auto t = target(e);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        const int pictures = countOf(p->dis == 1 ? e.fraImgSubEff : e.fraImgEff);
-        p->frame = (p->frame + 1) % pictures;
-        if (p->f >= p->fRe) {
-            if (CRes::random(2) == 1) knock(e, 0, valid(t) ? t : nullptr);
-            e.VecEff.removeElementAt(i);
-        }
-    }
+    walk(e.VecEff, [&e, &t](Point& p) {
+        p.update();
+        const int pictures = countOf(p.dis == 1 ? e.fraImgSubEff : e.fraImgEff);
+        p.frame = (p.frame + 1) % pictures;
+        if (p.f < p.fRe) return false;
+        if (CRes::random(2) == 1) knock(e, 0, valid(t) ? t : nullptr);
+        return true;
+    });
     if (e.f >= 0 && e.f % 3 == 0 && e.f <= e.fRemove - 5) {
         addPellet(e);
         if (CRes::random(2) == 0) {

@@ -111,18 +111,12 @@ void arriveSingle(Effect_Skill& e) {
 
 void stepSingle(Effect_Skill& e) {
     if (e.f < 2) return;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        if (p->f >= p->fRe) {
-            arriveSingle(e);
-            e.VecEff.removeElementAt(i);
-        }
-    }
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.f < p.fRe) return false;
+        arriveSingle(e);
+        return true;
+    });
     if (e.VecEff.size() == 0) e.removeEff();
 }
 

@@ -75,6 +75,10 @@ std::shared_ptr<Point> addParticle(Particles& list, int x, int y, int vx, int vy
     return p;
 }
 
+void ageOut(Particles& list) {
+    walk(list, [](Point& p) { return ++p.f >= p.fRe; });
+}
+
 void stepParticles(Particles& list) {
     for (int i = list.size() - 1; i >= 0; --i) {
         const auto& p = list.elementAt(i);

@@ -72,6 +72,16 @@ void lift(Effect_Skill& e, const std::shared_ptr<MainObject>& o, int dy = -6);
 std::shared_ptr<Point> addParticle(Particles& list, int x, int y, int vx, int vy, int fRe);
 // Moves and ages every particle; one whose age has reached (or passed) its fRe is dropped.
 void stepParticles(Particles& list);
+// Walks a list from its end, dropping empty entries: `each` returns true to drop the point too.
+template <typename Fn>
+void walk(Particles& list, Fn each) {
+    for (int i = list.size() - 1; i >= 0; --i) {
+        const auto p = list.elementAt(i);
+        if (!p || each(*p)) list.removeElementAt(i);
+    }
+}
+// Points that only age, dropped when their age reaches their fRe.
+void ageOut(Particles& list);
 // `count` particles on a circle of `radius` around (cx, cy), flying outward at `speed`.
 void ring(Particles& list, int cx, int cy, int radius, int count, int speed, int fRe);
 // The four points of a wave front: ahead, behind, above and below (cx, cy) at `spread`.

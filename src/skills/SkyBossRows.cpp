@@ -107,17 +107,6 @@ bool blocked(int x, int y) {
     return tile != LoadMap::T_MAP_NORMAL && tile != LoadMap::T_MAP_SLOW;
 }
 
-// Walks a list from its end: `each` returns true to drop the point.
-template <typename Fn>
-void walk(Particles& list, Fn each) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto p = list.elementAt(i);
-        if (!p || each(*p)) list.removeElementAt(i);
-    }
-}
-void ageOut(Particles& list) {
-    walk(list, [](Point& p) { return ++p.f >= p.fRe; });
-}
 // The usual end: once the end frame is reached and the shots in flight have landed.
 void endWhenLanded(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();

@@ -266,30 +266,26 @@ std::shared_ptr<Point> dropStake(Effect_Skill& e, int x, int landY, int vy, int 
 }
 
 void stepStakes(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.frame == FALLING && p.f == p.fRe) {
+            p.frame = STANDING;
+            p.vx = p.vy = 0;
+            p.fSmall = CRes::random(16, 24);
+            impact(e, END_STAKE_LAND, 1, {p.x, p.y});
+            impact(e, END_STAKE_DUST, 0, {p.x, p.y + 5});
+            if (p.obj) knock(e, 1, p.obj);
+        } else if (p.frame == STANDING && p.f == p.fRe + p.fSmall) {
+            p.frame = SINKING;
+            p.f = 0;
+        } else if (p.frame == SINKING && p.f == 4) {
+            p.frame = SUNK;
+            p.f = 0;
+        } else if (p.frame == SUNK && p.f >= 2) {
+            return true;
         }
-        p->update();
-        if (p->frame == FALLING && p->f == p->fRe) {
-            p->frame = STANDING;
-            p->vx = p->vy = 0;
-            p->fSmall = CRes::random(16, 24);
-            impact(e, END_STAKE_LAND, 1, {p->x, p->y});
-            impact(e, END_STAKE_DUST, 0, {p->x, p->y + 5});
-            if (p->obj) knock(e, 1, p->obj);
-        } else if (p->frame == STANDING && p->f == p->fRe + p->fSmall) {
-            p->frame = SINKING;
-            p->f = 0;
-        } else if (p->frame == SINKING && p->f == 4) {
-            p->frame = SUNK;
-            p->f = 0;
-        } else if (p->frame == SUNK && p->f >= 2) {
-            e.VecEff.removeElementAt(i);
-        }
-    }
+        return false;
+    });
     if (e.f == 12) {
         sound(e, kSoundStakes);
         const int records = e.vecObjBeFire.size();
