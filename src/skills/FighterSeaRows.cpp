@@ -28,8 +28,8 @@ constexpr int END_PARTICAL_VL = 108;
 constexpr int kSoundShot = 11;
 constexpr int kSoundBigShot = 6;
 constexpr int kBulletSpeed = 18;
-// A trail mark lives while its age is at most 5.
-constexpr int kTrailLife = 6;
+// A trail mark lives while its age is at most 3.
+constexpr int kTrailLife = 4;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 // The rise and fall of the attacker around the big shot, by tick 10..20.
 constexpr int kRise[] = {8, 16, 24, 32, 32, 32, 32, 24, 16, 8, 0};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,17 @@ TEST_F(FighterSeaTest, TheHigherSeaShotsLandWithTheirOwnImpacts) {
     EXPECT_EQ(trace.at(landings.front()).front().substr(0, 4), "8/0@");
     EXPECT_TRUE(ticksOf(trace, "93/").empty());
     EXPECT_EQ(ticksOf(trace, "sound 6"), (std::vector<int>{12}));
+}
+
+TEST_F(FighterSeaTest, TheThirdLevelsTrailMarksGoOnceTheirAgePassesThree) {
+    auto e = effect(135);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    int oldest = -1;
+    while (!e->isStop && e->f < 80) {
+        e->update();
+        for (const auto& p : e->VecSubEff) oldest = std::max(oldest, p->f);
+    }
+    EXPECT_EQ(oldest, 3);
 }
 
 }  // namespace
