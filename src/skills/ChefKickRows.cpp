@@ -516,6 +516,14 @@ void stepFirstLong(Effect_Skill& e) {
     if (e.f == 48 || e.f == 49) t->vx = 0;
 }
 
+// Out of sight, turned about, back where the combo began.
+void goHome(Effect_Skill& e, MainObject& a) {
+    hide(e);
+    turnAbout(e, a);
+    a.x = e.x;
+    a.y = e.y;
+}
+
 // The chef is out of sight on the turn of every ten frames, from `from` to `to`.
 void hiddenOnTheTurns(Effect_Skill& e, int from, int to) {
     const int tens = e.f % 10;
@@ -544,12 +552,7 @@ void stepSecondLong(Effect_Skill& e) {
         impact(e, END_FIGHTER_6, 0, landingOn(e, *t));
         knock(e, 0, t);
     }
-    if (e.f == 42) {
-        hide(e);
-        turnAbout(e, *a);
-        a->x = e.x;
-        a->y = e.y;
-    }
+    if (e.f == 42) goHome(e, *a);
 }
 
 void stepSecondShort(Effect_Skill& e) {
@@ -573,12 +576,7 @@ void stepSecondShort(Effect_Skill& e) {
         if (fourth) impactFacing(e, END_FIGHTER_S1_S4, 2, streakBeside(e, *a, 25), a->Dir);
         knock(e, 0, t);
     }
-    if (e.f == 22) {
-        hide(e);
-        turnAbout(e, *a);
-        a->x = e.x;
-        a->y = e.y;
-    }
+    if (e.f == 22) goHome(e, *a);
 }
 
 // The pose she leaves behind as she vanishes: the first skill's at its start, the old first

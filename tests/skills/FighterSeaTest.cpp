@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ TEST_F(FighterSeaTest, TheThirdLevelsTrailMarksGoOnceTheirAgePassesThree) {
         for (const auto& p : e->VecSubEff) oldest = std::max(oldest, p->f);
     }
     EXPECT_EQ(oldest, 3);
+}
+
+TEST_F(FighterSeaTest, TheBigShotTakesAnyOfItsFourFrames) {
+    std::set<int> frames;
+    for (int run = 0; run < 40; ++run) {
+        auto e = effect(134);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        while (!e->isStop && e->f < 15) e->update();
+        ASSERT_GT(e->VecEff.size(), 0);
+        frames.insert(e->VecEff.elementAt(e->VecEff.size() - 1)->frame);
+        e->removeEff();
+    }
+    EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
