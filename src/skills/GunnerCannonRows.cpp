@@ -24,6 +24,14 @@ constexpr int EFF_GUNNER_S2_L5 = 225;
 constexpr int EFF_GUNNER_S2_L6 = 302;
 constexpr int EFF_GUNNER_S2_L7 = 502;
 
+constexpr int END_GUNNER_2 = 4;
+constexpr int END_IRONCLAD_2 = 57;
+constexpr int END_PARTICAL_VL = 108;
+constexpr int END_GUNNER_S2_L5 = 140;
+constexpr int END_GUNNER_S2_L6 = 167;
+constexpr int END_GUNNER_S3_LV6 = 168;
+constexpr int kSoundBird = 23;
+
 constexpr int kLaunchTick = 15;
 constexpr int kRetreatSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -65,14 +73,6 @@ EffectThen setUpCannon(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_GUNNER_S2_L5 = 140;
-constexpr int END_GUNNER_S2_L6 = 167;
-constexpr int END_GUNNER_S3_LV6 = 168;
-constexpr int kSoundBird = 23;
-
 // The hit is timed, not by contact: the target is thrown whether or not the bird is near it.
 void hitTarget(Effect_Skill& e) {
     const auto t = target(e);
@@ -106,7 +106,7 @@ void launch(Effect_Skill& e) {
     addVir(e, 5, 5, 10, true);
 }
 
-// The glow the bird leaves below it as it flies; never in low graphics.
+// The smoke the bird leaves below it as it flies; never in low graphics.
 void trail(Effect_Skill& e) {
     if (e.f <= kLaunchTick || MotherCanvas::lowGraphic) return;
     if (runsBack(e)) {
