@@ -248,7 +248,7 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
         postNumber(*r, *target, attacker.get(), critical);
         const int at = HasHapThuEffPlus(*r, target, attacker, objMainEff);
         if (at >= 0 && r->mEff_HP_Plus[static_cast<size_t>(at)] > 0) {
-            GameScreen::addEffectNumBig_NEW_AP(r->mEff_HP_Plus[static_cast<size_t>(at)], 0, target->x,
+            GameScreen::addEffectNumBig_NEW_AP(r->mEff_HP_Plus[static_cast<size_t>(at)], r->hpMagic, target->x,
                                                target->y - target->hOne, COLOR_HAP_THU);
         }
     }
@@ -291,8 +291,9 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
                 break;
             case EFF_SPEC_HUT_HP:
             case EFF_SPEC_HUT_MP:
+                // The drain flies back toward the attacker, turned its way.
                 GameScreen::addEffectEnd_ObjTo(END_HUT_MP_HP, code == EFF_SPEC_HUT_HP ? 1 : 0, hx, hy, attacker->ID,
-                                               attacker->typeObject, hit->Dir, owner ? owner : hit);
+                                               attacker->typeObject, attacker->Dir, owner ? owner : hit);
                 break;
             default: break;
         }

@@ -317,4 +317,34 @@ TEST_F(ChampionTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp
     EXPECT_EQ(checked, static_cast<int>(want.size()));
 }
 
+TEST_F(ChampionTest, TheGargoylesStampCracksThreeRingsAroundItsFeet) {
+    // The caster stands at (60, 90); the rings' radii are taken in thousandths of the table's
+    // 1024, so each ring lies a little wider than its radii.
+    struct Ring {
+        int frame;
+        size_t points;
+        int firstX, firstY;
+    };
+    const Ring rings[] = {
+        {2, 8, 60 + 1024 * 43 / 1000, 90},
+        {8, 12, 60 + 949 * 65 / 1000, 90 + 384 * 40 / 1000},
+        {14, 16, 60 + 724 * 100 / 1000, 90 + 724 * 65 / 1000},
+    };
+    auto e = useOn(10004, {crab});
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::map<int, std::vector<std::pair<int, int>>> cracks;
+    for (int n = 0; n < 60 && !e->isStop; ++n) {
+        for (const auto& end : frame(*e)) {
+            if (end->typeEffect == 66) cracks[e->f].emplace_back(end->x, end->y);
+        }
+    }
+    ASSERT_EQ(cracks.size(), 3u);
+    for (const auto& r : rings) {
+        SCOPED_TRACE(r.frame);
+        const auto& got = cracks[r.frame];
+        ASSERT_EQ(got.size(), r.points);
+        EXPECT_EQ(got.front(), std::make_pair(r.firstX, r.firstY));
+    }
+}
+
 }  // namespace
