@@ -134,12 +134,14 @@ TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
     const auto ask = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
     ASSERT_TRUE(ask && ask->tfInput) << "the spin button asks how many";
     EXPECT_EQ(spins(), 0u);
-    ask->tfInput->setText("1");
-    ask->commandPointer(2, 0);
+    answerAmount("1");
     EXPECT_EQ(spins(), 1u);
 
     deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(1).s(11).s(905).b(9).bytes);
     ASSERT_NE(wheel->StepQuaySo, 0);
+    // The first tap stops the run; the next finds the wheel turning.
+    tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
+    ASSERT_FALSE(HuyHieuClanScreen::isRunningOpenXu);
     tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
     EXPECT_FALSE(GameCanvas::subDialog) << "no count question while the wheel turns";
     EXPECT_EQ(spins(), 1u);
