@@ -244,7 +244,8 @@ protected:
         tap(menu->menuX + 20, menu->menuY + menu->menuW * i + 10 - menu->cmx);
         tick();
     }
-    // Types into the amount dialog shown as the sub-dialog and taps its confirm button.
+    // Types into the amount dialog shown as the sub-dialog and taps its confirm button (a touch
+    // screen's left button).
     void answerAmount(const std::string& text) {
         const auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
         ASSERT_TRUE(input && input->tfInput) << "no amount dialog";
