@@ -386,9 +386,12 @@ void MsgShowGift::paint(mGraphics& g) {
 void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
     for (const auto& eff : vecEffUni) {
         if (!eff) continue;
-        const auto* effect = dynamic_cast<const MainEffect*>(eff.get());
+        auto* effect = dynamic_cast<MainEffect*>(eff.get());
         const bool ofChest = effect && effect->levelPaint == -1;
-        if (ofChest == chestLevel) eff->paint(g);
+        if (ofChest != chestLevel) continue;
+        // Each kind draws in one of the two: its layer pass or at the dialog's origin.
+        eff->paint(g);
+        if (effect) effect->paint(g, 0, 0);
     }
 }
 

@@ -299,6 +299,27 @@ TEST_F(GiftRevealTest, TheVipChestShakesOpensThenShowsTheRewards) {
     EXPECT_EQ(GameCanvas::currentDialog, d);
 }
 
+// The VIP chest's burst of streaks is drawn by the dialog at its origin, converging on the
+// screen's middle in the green set.
+TEST_F(GiftRevealTest, TheVipChestsBurstShowsInTheGreenSetAroundTheMiddle) {
+    ObjectData::HashImageOtherNew.clear();
+    deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 1).bytes);
+    ASSERT_TRUE(gift());
+    paintFrame();
+    const auto green = [](uint32_t p) {
+        return testsupport::HeadlessFrame::near(p, 0x6B8000, 3) || testsupport::HeadlessFrame::near(p, 0xC0EE78, 3);
+    };
+    EXPECT_GT(frame.count(green), 0) << "coloured streaks of the green set";
+    const dialogtest::Box lit = frame.box(green);
+    EXPECT_LE(std::max(lit.x1 - MotherCanvas::hw, MotherCanvas::hw - lit.x0), 95);
+    EXPECT_LE(std::max(lit.y1 - MotherCanvas::hh, MotherCanvas::hh - lit.y0), 95);
+    const int otherColour = frame.count([&](uint32_t p) {
+        const int rgb = static_cast<int>(p & 0xFFFFFF);
+        return rgb != 0 && !green(p) && !testsupport::HeadlessFrame::near(p, 0xFFFFFF, 3);
+    });
+    EXPECT_EQ(otherColour, 0) << "nothing else is drawn while the chest picture is missing";
+}
+
 // A chest picture that arrives late is looked up again every five updates of the shake; until
 // then the shake shows nothing, and the rewards still come.
 TEST_F(GiftRevealTest, ALateChestPictureIsPickedUpDuringTheShake) {

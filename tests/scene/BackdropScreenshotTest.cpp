@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
+#include "support/ReferenceShot.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
@@ -65,25 +65,7 @@ protected:
             paint(g);
         }
         const auto& got = frame.grab();
-        const std::string path = referencePath(name);
-        const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-        if (update && std::string(update) == "1") {
-            testsupport::writeBytes(path, testsupport::encodePng(kW, kH, [&](int x, int y) { return got[y * kW + x]; }));
-        }
-        const testsupport::PngImage want = testsupport::readPng(path);
-        ASSERT_EQ(want.width, kW) << path << " missing";
-        ASSERT_EQ(want.height, kH);
-        int differing = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint32_t a = got[static_cast<size_t>(y * kW + x)], b = want.pixels[static_cast<size_t>(y * kW + x)];
-                for (int shift : {16, 8, 0})
-                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 6) {
-                        ++differing;
-                        break;
-                    }
-            }
-        EXPECT_LE(differing, kW * kH / 200) << name << ": " << differing << " pixels differ";
+        testsupport::expectLooksLikeStored(referencePath(name), got, kW, kH, name);
     }
     // A map backdrop of that type, its front strip after the tiles.
     void expectMap(const std::string& name, int8_t type, const std::function<void(MapBackGround&)>& prepare = {}) {
