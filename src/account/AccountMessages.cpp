@@ -14,6 +14,7 @@
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
+#include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
 #include "base/mSystem.h"
 #include "effects/DataSkillEff.h"
@@ -98,8 +99,7 @@ void checkTable(int16_t serverVersion, const StoredTable& t) {
     try {
         t.read(stored.get(), false);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Stored table ") + t.blobName + " unreadable (" + e.what() +
-                                     "); dropped and asked again");
+        ClientDiagnostics::LogUnreadable(std::string("Stored table ") + t.blobName, e, "dropped and asked again");
         SaveRms::deleteTable(t.verName, t.blobName);
         *t.held = -1;
         AccountRequests::get_DATA(t.kind);
@@ -115,8 +115,7 @@ void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(Data
     try {
         read(&dis);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Table ") + what + " from the server unreadable (" + e.what() +
-                                     "); not kept");
+        ClientDiagnostics::LogUnreadable(std::string("Table of ") + what + " from the server", e, "not kept");
         return;
     }
     if (blobName) SaveRms::saveData(data, blobName);

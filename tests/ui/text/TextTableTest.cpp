@@ -119,7 +119,7 @@ TEST(TextTableFields, AreDeclaredOnceInTheirOrder) {
         lists += f.kind == Kind::List;
         listsOfLists += f.kind == Kind::Lists;
     }
-    EXPECT_EQ(texts, 589u);
+    EXPECT_EQ(texts, 590u);
     EXPECT_EQ(lists, 35u);
     EXPECT_EQ(listsOfLists, 2u);
     ASSERT_EQ(fields.size(), 626u);
