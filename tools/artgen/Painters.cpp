@@ -1460,11 +1460,9 @@ void scenery(Canvas& c, const Picture& p) {
             break;
         case 7: {  // the login shore: under the sea's 24 px more water, where boats sail and the
                    // character list's boat lies (about 86 px down), then the beach from about 100
-            const double dusk = p.tone == Sand ? 1.0 : 0.55;
-            c.vgradient(0, 24, w, 80, shade(tone(Sea), 0.6 * dusk), shade(tone(Sea), 1.2 * dusk));
+            c.fill(0, 24, w, 80, shade(tone(Sea), 0.8));
             const auto beach = [&](double x) { return 100 + ridge(x, 4, 1, 0.0); };
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); },
-                    shade(rgb(0xE8F6F2), dusk));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x); }, body);
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) && y < beach(x) + 3; }, shade(body, 0.85));
             break;
