@@ -633,16 +633,16 @@ constexpr size_t kMaxPictureBytes = FrameDecoder::MAX_LARGE_PACKET_SIZE;
 // (the decoder bounds the picture's sides). Bodies that are no PNG at all never reach it.
 std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string& what) {
     if (bytes->empty() || bytes->size() > kMaxPictureBytes) {
-        platform::EngineLog::warning(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
+        ClientDiagnostics::LogDropped(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
         return nullptr;
     }
     if (!mImage::isPng(bytes)) {
-        platform::EngineLog::warning(what + ": not a PNG picture; dropped");
+        ClientDiagnostics::LogDropped(what + ": not a PNG picture; dropped");
         return nullptr;
     }
     std::shared_ptr<mImage> picture = mImage::createImage(bytes, 0, 0);
     if (!picture->image) {
-        platform::EngineLog::warning(what + ": picture does not decode; dropped");
+        ClientDiagnostics::LogDropped(what + ": picture does not decode; dropped");
         return nullptr;
     }
     return picture;
@@ -710,7 +710,7 @@ void AccountMessages::loadImage(ReadMessenge&, const std::shared_ptr<Message>& m
     const std::string what = "Image " + std::to_string(id);
     // A negative id is never asked for; taking it would fill another category's key.
     if (!imagesync::rowOf(id)) {
-        platform::EngineLog::warning(what + ": id of no image category; dropped");
+        ClientDiagnostics::LogDropped(what + ": id of no image category; dropped");
         return;
     }
     const sbyteArray bytes = dis.readRest();
@@ -728,12 +728,12 @@ void AccountMessages::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>
     // Under its bare number a picture of another kind would replace the stored picture of
     // whatever category owns that global id.
     if (type != ObjectData::T_CHAR_PART) {
-        platform::EngineLog::warning(what + ": kind not shown; dropped");
+        ClientDiagnostics::LogDropped(what + ": kind not shown; dropped");
         return;
     }
     const std::optional<int16_t> global = imagesync::charPartGlobalId(id);
     if (!global) {
-        platform::EngineLog::warning(what + ": number outside the character parts; dropped");
+        ClientDiagnostics::LogDropped(what + ": number outside the character parts; dropped");
         return;
     }
     const sbyteArray bytes = dis.readRest();

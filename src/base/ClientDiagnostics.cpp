@@ -104,7 +104,10 @@ void ClientDiagnostics::reportText(const std::string& exceptionText, const std::
 
 void ClientDiagnostics::LogUnreadable(const std::string& what, const std::exception& failure,
                                       const std::string& outcome) {
-    const std::string line = what + " unreadable (" + myReader::describeFailure(failure) + "); " + outcome;
+    LogDropped(what + " unreadable (" + myReader::describeFailure(failure) + "); " + outcome);
+}
+
+void ClientDiagnostics::LogDropped(const std::string& line) {
     platform::EngineLog::warning(line);
     Log(line);
 }
