@@ -168,7 +168,13 @@ TEST_F(WorldServerTest, TheMapArrivesWhole) {
     const int8_t h = r.byte();
     EXPECT_EQ(tiles, 3 + w * h);
     r.byte();
-    for (int i = 0; i < w * h; ++i) r.byte();
+    // The ends of every land row are cliffs (blocked from 30 on), so nobody stands on the edge.
+    for (int i = 0; i < w * h; ++i) {
+        const int cell = static_cast<uint8_t>(r.byte());
+        if (i % w == 0 || i % w == w - 1) {
+            EXPECT_GE(cell, 30) << "row " << i / w;
+        }
+    }
     EXPECT_EQ(r.intv(), 4) << "an item blob of two empty counts";
     r.shortv();
     r.shortv();
