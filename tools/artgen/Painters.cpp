@@ -1418,7 +1418,11 @@ void pad(Canvas& c, const Picture& p) {
 void skyStrip(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     const Colour foot = tone(p.tone);
-    const Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    // The login and loading skies fill the screen above their strip with a colour of their own
+    // (day and night): the strip starts in it, so that no seam shows on a tall screen.
+    if (p.index == 3) top = rgb(0x9DD2FF);
+    if (p.index == 4) top = rgb(0x467078);
     c.vgradient(0, 0, w, h, top, foot);
 }
 
