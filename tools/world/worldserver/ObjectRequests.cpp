@@ -56,6 +56,7 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
     mon.reviveIn = kReviveTicks;
     mon.target = -1;
     killer.xp += t.xp;
+    const int16_t levelBefore = killer.level;
     // A hundred experience points a level, the level's progress in tenths of a percent.
     while (killer.xp >= 100LL * killer.level) {
         killer.xp -= 100LL * killer.level;
@@ -64,6 +65,8 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
         killer.hp = killer.maxHp;
         add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, killer.name + " lên cấp " + std::to_string(killer.level) + "!", 0));
     }
+    // The new level and its hit points reach the own sheet (and so the HUD).
+    if (killer.level != levelBefore) add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(killer));
     const auto percent = static_cast<int16_t>(killer.xp * 1000 / (100LL * killer.level));
     w.toMap(m.id, cmd::UPDATE_XP, msg::updateXp(killer.id, percent, t.xp), out);
     Drop d;
