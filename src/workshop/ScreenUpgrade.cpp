@@ -45,13 +45,12 @@ std::function<int64_t()> ScreenUpgrade::clock = &mSystem::currentTimeMillis;
 
 ScreenUpgrade::ScreenUpgrade() : vecCmd("ScreenUpgrade.vecCmd"), vecEff("ScreenUpgrade.vecEff") {}
 
-ScreenUpgrade::ScreenUpgrade(int8_t kind, int size) : ScreenUpgrade(kind, size, OwnSlots{}) {
+ScreenUpgrade::ScreenUpgrade(int8_t kind, int size) : ScreenUpgrade(kind, OwnSlots{}) {
     setStart(kind, size);
     if (kind == KIND_MULTI_MERGE && cmdUpgrade) cmdUpgrade->caption = T::join;
 }
 
-ScreenUpgrade::ScreenUpgrade(int8_t kind, int size, OwnSlots) : ScreenUpgrade() {
-    (void)size;
+ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
     typeRebuild = kind;
     vecInventory = Player::vecInventory;
     curTypeShop = kind;

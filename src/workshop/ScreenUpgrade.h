@@ -268,7 +268,7 @@ protected:
     // without its slots: a subclass with slots of its own (the trade window) builds on this
     // and runs its own setStart once its fields exist, in place of the base's layout.
     struct OwnSlots {};
-    ScreenUpgrade(int8_t typeRebuild, int size, OwnSlots);
+    ScreenUpgrade(int8_t typeRebuild, OwnSlots);
 
     // The count dialog with its confirm index.
     void openCount(int confirmIndex);

@@ -73,7 +73,7 @@ std::shared_ptr<TradeScreen>& TradeScreen::window() {
 
 std::shared_ptr<mImage> TradeScreen::imgIconTrade;
 
-TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, size, OwnSlots{}) {
+TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, OwnSlots{}) {
     IdSelect = -1;
     objMain = std::make_shared<MainObject>();
     objTrade = std::make_shared<MainObject>();
