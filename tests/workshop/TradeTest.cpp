@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -285,6 +286,17 @@ TEST_F(TradeTest, NamesAreCutByCharactersAndCellsShrinkOnNarrowScreens) {
         EXPECT_EQ(t.objMain->name, "Ysolde B...");
         EXPECT_EQ(t.wInven % t.wItem, 0);
         EXPECT_LE(t.posUp[7][0] + t.wItem, t.x + t.w);
+    }
+    // The offer cells lie over the workshop's own frame and bag, which a short screen shortens.
+    for (int height : {320, 220}) {
+        SCOPED_TRACE(height);
+        canvasfake::setScreen(480, height);
+        const TradeScreen t(TradeScreen::KIND_TRADE, 1);
+        const ScreenUpgrade workshop(ScreenUpgrade::KIND_UPGRADE, -1);
+        EXPECT_EQ(std::tie(t.x, t.y, t.w, t.h, t.xInven, t.yInven, t.hInven),
+                  std::tie(workshop.x, workshop.y, workshop.w, workshop.h, workshop.xInven, workshop.yInven,
+                           workshop.hInven));
+        EXPECT_EQ(t.ytest, t.yInven);
     }
 }
 
