@@ -268,7 +268,7 @@ TEST_F(TradeTest, ChatGoesOutAndShowsAtOnceButAnEmptyLineDoesNot) {
     EXPECT_TRUE(s.objMain->strChatPopup.empty());
 }
 
-TEST_F(TradeTest, NamesAreCutByCharactersAndCellsShrinkOnNarrowScreens) {
+TEST_F(TradeTest, NamesAreCutByCharactersAndTheCellsFitTheWorkshopFrameOnSmallScreens) {
     struct Case {
         std::string name, shown;
     };
