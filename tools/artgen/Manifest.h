@@ -133,7 +133,8 @@ struct Sound {
     int piece = 0;            // music only: the seed of its tune
 };
 
-// Every picture by subsystem, and every clip; the families a test reads on their own.
+// Every picture by subsystem, and every clip. A new family needs a line here only when
+// something reads it on its own: the sets below gather every enrolled family.
 std::vector<Picture> interfacePictures();  // the shared interface loaders
 std::vector<Picture> loginPictures();      // logo, loading screen, backdrops
 std::vector<Picture> seaPictures();        // the boat and its sea effects
