@@ -230,7 +230,7 @@ std::vector<StripRow> startUpStrips() {
         {"/interface/event.png", &MainEvent::fraEvent}, {"/bg/pirate.png", &Boat::fraPirateFlag},
         {"/interface/moveto.png", &A::fraMoveTo}, {"/point/other_10.png", &A::fraAutoFire},
         {"/interface/eff_inmap0.png", &A::fraImgEffOnMap0}, {"/interface/automphp.png", &MsgDialog::fraAutoMpHp},
-        {"/interface/iconserver.png", &A::fraIconServer}, {"/interface/frabanhlai.png", &A::fraBtBanhlai},
+        {"/interface/frabanhlai.png", &A::fraBtBanhlai},
         {"/interface/borderwanted.png", &A::fraBorderWanted},
         {"/interface/button_tiemnang.png", &A::fraButtonTiemNang}, {"/interface/effboss.png", &A::fraEffBoss},
         {"/interface/equip.png", &A::fraEquip}, {"/interface/thong_thao.png", &A::fraThongThao},

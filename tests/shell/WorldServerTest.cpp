@@ -601,6 +601,11 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
     }
     EXPECT_EQ(all.steps().size(), 8u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
                                          "crew announcement, the harbour standing and the daily gift's offer step on their own";
+    // The subsystems enrol themselves; their ranks, not the link order, order the steps.
+    std::vector<std::string> stepOrder;
+    for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
+    EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
+                                                   "crewAnnouncement", "harbourStanding", "dailyGiftOffer"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -88,5 +88,6 @@ std::vector<Picture> backdropPictures() {
     add("sea2fly", 24, 24, Look::Wave, Sky, 2, 7);
     return out;
 }
+ARTGEN_FAMILY(Packed, backdropPictures);
 
 }  // namespace artgen

@@ -238,7 +238,7 @@ std::vector<Picture> interfacePictures() {
     }
     add(out, pic("/interface/wanted.png", 120, 150, Look::Poster, {G::Skull}, PaperTone));
     // The poster in pieces (keypad phones). Piece 14 is the same file as the gold icon above,
-    // which every device shows, so the icon is kept.
+    // so the icon is kept.
     for (int i = 0; i <= 17; ++i) {
         if (i == 14) continue;
         add(out, piece("/interface/wanted" + std::to_string(i) + ".png", 30, 30, Look::PosterPiece, i % 9));
@@ -355,5 +355,6 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/pvpobjdef.png", 24, 24, G::Shield, Blue));
     return out;
 }
+ARTGEN_FAMILY(Packed, interfacePictures);
 
 }  // namespace artgen

@@ -138,9 +138,7 @@ std::vector<Picture> serverPictures() {
         // An impact kind cuts its own frames from some of these ids.
         if (!impactNamed(p.path)) out.push_back(p);
     }
-    for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
-    for (Picture& p : eventServerPictures()) out.push_back(std::move(p));
-    for (Picture& p : wheelServerPictures()) out.push_back(std::move(p));
+    for (Picture& p : enrolled(Set::Served)) out.push_back(std::move(p));
     for (const Picture& p : impacts) out.push_back(p);
     // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
     // each named as the pack names it (the path without its first "/", "/" made "_").

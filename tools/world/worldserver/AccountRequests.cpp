@@ -198,4 +198,6 @@ void registerAccountRequests(RequestTable& t) {
     t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar, Always);
 }
 
+WORLD_SUBSYSTEM(10, registerAccountRequests);
+
 }  // namespace worldserver

@@ -256,4 +256,6 @@ void registerBagRequests(RequestTable& t) {
     t.step("sendBag", sendBag);
 }
 
+WORLD_SUBSYSTEM(80, registerBagRequests);
+
 }  // namespace worldserver

@@ -33,4 +33,6 @@ void onChat(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 void registerChatRequests(RequestTable& t) { t.route(cmd::CHAT_POPUP, "chat", onChat); }
 
+WORLD_SUBSYSTEM(60, registerChatRequests);
+
 }  // namespace worldserver

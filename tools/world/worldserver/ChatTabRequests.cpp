@@ -90,4 +90,6 @@ void registerChatTabRequests(RequestTable& t) {
     t.step("chatGreeting", greetNewcomers);
 }
 
+WORLD_SUBSYSTEM(70, registerChatTabRequests);
+
 }  // namespace worldserver

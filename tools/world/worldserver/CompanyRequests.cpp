@@ -256,4 +256,6 @@ void registerCompanyRequests(RequestTable& t) {
     t.route(TRADE, "trade", onTrade);
 }
 
+WORLD_SUBSYSTEM(130, registerCompanyRequests);
+
 }  // namespace worldserver

@@ -152,4 +152,6 @@ void registerCrewRequests(RequestTable& t) {
     t.step("crewAnnouncement", announceCrew);
 }
 
+WORLD_SUBSYSTEM(100, registerCrewRequests);
+
 }  // namespace worldserver

@@ -219,4 +219,6 @@ void registerDataSyncRequests(RequestTable& t) {
     t.route(cmd::SAVE_RMS, "setting", onSetting);
 }
 
+WORLD_SUBSYSTEM(20, registerDataSyncRequests);
+
 }  // namespace worldserver

@@ -93,4 +93,6 @@ void registerGiftRequests(RequestTable& t) {
     t.step("dailyGiftOffer", offerDailyGift);
 }
 
+WORLD_SUBSYSTEM(120, registerGiftRequests);
+
 }  // namespace worldserver

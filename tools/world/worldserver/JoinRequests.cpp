@@ -133,4 +133,6 @@ Bytes materialTable() {
 
 void registerJoinRequests(RequestTable& t) { t.route(cmd::SPLIT_ITEM, "splitItem", onSplitItem); }
 
+WORLD_SUBSYSTEM(160, registerJoinRequests);
+
 }  // namespace worldserver

@@ -104,4 +104,6 @@ void registerListRequests(RequestTable& t) {
     t.step("harbourStanding", showBoard);
 }
 
+WORLD_SUBSYSTEM(110, registerListRequests);
+
 }  // namespace worldserver

@@ -102,4 +102,6 @@ void registerMapRequests(RequestTable& t) {
     t.route(cmd::NUM_PLAYER_MAP, "playersOnMap", onPlayersOnMap, Always);
 }
 
+WORLD_SUBSYSTEM(40, registerMapRequests);
+
 }  // namespace worldserver

@@ -322,4 +322,6 @@ void registerObjectRequests(RequestTable& t) {
     t.step("regeneration", stepRegeneration);
 }
 
+WORLD_SUBSYSTEM(30, registerObjectRequests);
+
 }  // namespace worldserver

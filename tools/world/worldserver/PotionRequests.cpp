@@ -33,4 +33,6 @@ void onUsePotion(WorldState& w, int connection, const Bytes& body, Replies& out)
 
 void registerPotionRequests(RequestTable& t) { t.route(cmd::USE_POTION, "usePotion", onUsePotion); }
 
+WORLD_SUBSYSTEM(90, registerPotionRequests);
+
 }  // namespace worldserver

@@ -165,4 +165,6 @@ void registerShopRequests(RequestTable& t) {
     t.route(cmd::BUY_ITEM_POTION, "buyPotion", onBuy);
 }
 
+WORLD_SUBSYSTEM(140, registerShopRequests);
+
 }  // namespace worldserver

@@ -50,4 +50,6 @@ void registerTalkRequests(RequestTable& t) {
     t.route(cmd::DYNAMIC_MENU, "npcChoice", onNpcChoice);
 }
 
+WORLD_SUBSYSTEM(50, registerTalkRequests);
+
 }  // namespace worldserver

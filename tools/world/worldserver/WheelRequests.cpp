@@ -162,4 +162,6 @@ bool answerWheel(WorldState& w, int connection, const MapDef& m, int16_t npcId, 
 
 void registerWheelRequests(RequestTable& t) { t.route(cmd::QUAY_SO, "wheel", onWheel); }
 
+WORLD_SUBSYSTEM(170, registerWheelRequests);
+
 }  // namespace worldserver

@@ -126,4 +126,6 @@ Bytes workshopOpening() { return step(STEP_OPEN); }
 
 void registerWorkshopRequests(RequestTable& t) { t.route(cmd::UPGRADE_ITEM, "upgradeItem", onUpgrade); }
 
+WORLD_SUBSYSTEM(150, registerWorkshopRequests);
+
 }  // namespace worldserver
