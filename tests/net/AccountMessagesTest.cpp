@@ -63,7 +63,7 @@ void chooseServers() {
 
 // The plain content of a stored protected record, or "<missing>" / "<plain>".
 std::string plainRecord(const std::string& name) {
-    sbyteArray stored = Rms::loadRMS(name);
+    sbyteArray stored = Rms::loadShared(name);
     if (!stored) return "<missing>";
     if (!LocalCredentialProtector::HasMagic(stored)) return "<plain>";
     bool wasProtected = false;
@@ -72,7 +72,7 @@ std::string plainRecord(const std::string& name) {
 }
 
 std::string rawRecord(const std::string& name) {
-    sbyteArray stored = Rms::loadRMS(name);
+    sbyteArray stored = Rms::loadShared(name);
     return stored ? std::string(stored->begin(), stored->end()) : "<missing>";
 }
 
@@ -127,9 +127,8 @@ protected:
         DialogTest::TearDown();
         platform::DataFolder::clearOverride();
     }
-    bool recordExists(const std::string& name) const {
-        return platform::FileSystem::exists(dir_.file("x2" + name));
-    }
+    // The account records are kept once for every zoom level.
+    bool recordExists(const std::string& name) const { return platform::FileSystem::exists(dir_.file(name)); }
     // Secrets never reach the log or the diagnostics file.
     void expectNoSecretLogged() const {
         for (const char* secret : {kToken, kUser, kPass}) EXPECT_FALSE(log_.contains(secret)) << secret;
@@ -388,9 +387,8 @@ protected:
         GameCanvas::saveRms.reset();
         SessionTest::TearDown();
     }
-    bool recordExists(const std::string& name) const {
-        return platform::FileSystem::exists(dir_.file("x2" + name));
-    }
+    // The account records are kept once for every zoom level.
+    bool recordExists(const std::string& name) const { return platform::FileSystem::exists(dir_.file(name)); }
     std::shared_ptr<FakeLoginFields> fields_ = std::make_shared<FakeLoginFields>();
 };
 
