@@ -1597,7 +1597,7 @@ void digit(Canvas& c, const Picture& p, int f) {
     static const uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const double w = p.fw, h = p.fh;
     const double pitch = w <= 12 ? 8 : w <= 16 ? 12 : 15;
-    const double t = std::max(1.2, std::min(pitch, h) * 0.2);
+    const double t = std::max(1.2, std::min(pitch, h) * 0.15);
     const double half = std::max(1.0, (pitch - 1.5 - t - 2 * kOutline) / 2);
     const double l = w / 2 - half, r = w / 2 + half, top = h * 0.14, mid = h * 0.5, bot = h * 0.86;
     const Colour col = tone(p.tone);
