@@ -59,15 +59,15 @@ TEST_F(LanguageChoice, RecordChoosesTheTable) {
     }
 }
 
-TEST_F(LanguageChoice, RecordIsTheOneOfTheCurrentZoomLevel) {
+TEST_F(LanguageChoice, RecordIsSharedByEveryZoomLevel) {
     mGraphics::zoomLevel = 3;
     store({1});
-    mGraphics::zoomLevel = 2;
-    T::chooseLanguage();
-    EXPECT_EQ(GameCanvas::language, 0);
-    mGraphics::zoomLevel = 3;
-    T::chooseLanguage();
-    EXPECT_EQ(GameCanvas::language, 1);
+    for (int zoom : {1, 2, 4}) {
+        mGraphics::zoomLevel = zoom;
+        GameCanvas::language = 0;
+        T::chooseLanguage();
+        EXPECT_EQ(GameCanvas::language, 1) << zoom;
+    }
 }
 
 TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
