@@ -1314,10 +1314,13 @@ void effect(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const double t = (f + 1.0) / std::max(1, p.frames);
     const Colour col = tone(p.tone);
+    // Bursts and rings keep inside their own frame: one that spilled over would be drawn
+    // in pieces with its neighbours, far wider than the spot it marks.
+    const double reach = std::max(1.0, std::min(w, h) / 2 - kOutline - 1);
     outlined(c, [&](Canvas& k) {
         switch (p.index % 3) {
-            case 0: k.polygon(star(w / 2, h / 2, w * 0.45 * t + 3, 0.35, 6, f * 0.4), col); break;
-            case 1: k.ring(w / 2, h / 2, w * 0.42 * t + 3, 2.5, col); break;
+            case 0: k.polygon(star(w / 2, h / 2, std::min(reach, w * 0.45 * t + 3), 0.35, 6, f * 0.4), col); break;
+            case 1: k.ring(w / 2, h / 2, std::min(reach - 1.25, w * 0.42 * t + 3), 2.5, col); break;
             default: k.line(w * (0.2 - 0.1 * t), h * 0.8, w * (0.6 + 0.3 * t), h * 0.2, 3, col); break;
         }
     });
