@@ -112,7 +112,9 @@ TEST_F(RmsTest, SharedRecordsAreSeenAtEveryLevelAndTakeOverAnOlderPerLevelOneOnc
         EXPECT_FALSE(fileExists(file(c.taken + "SUB_TYPETOUCH")));
         for (int z : c.stored) {
             const std::string other = "x" + std::to_string(z);
-            if (other != c.taken) EXPECT_EQ(readFile(file(other + "SUB_TYPETOUCH")), other);
+            if (other != c.taken) {
+                EXPECT_EQ(readFile(file(other + "SUB_TYPETOUCH")), other);
+            }
         }
         // From now on the shared record answers at any level, and a save replaces it.
         mGraphics::zoomLevel = c.stored.front() == c.level ? 4 : c.stored.front();

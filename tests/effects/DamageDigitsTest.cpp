@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -11,12 +9,9 @@
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
-#include "engine/mImage.h"
 #include "scene/GameScreen.h"
-#include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
-#include "support/PngFile.h"
-#include "support/TempDir.h"
+#include "support/ServerPictures.h"
 #include "world/WorldFixture.h"
 
 // Damage numbers as a hit shows them, drawn headless with the generated digit sheets: every
@@ -31,38 +26,6 @@ std::string referencePath() {
     return (std::filesystem::path(__FILE__).parent_path() / "reference" / "damage-numbers.png").string();
 }
 
-// The separate pieces drawn in a box (pixels other than the sand that touch, the eight
-// neighbours counting).
-int pieces(const testsupport::HeadlessFrame& f, int x0, int y0, int w, int h) {
-    std::vector<char> seen(static_cast<size_t>(w * h), 0);
-    auto drawn = [&](int x, int y) { return (f.at(x0 + x, y0 + y) | 0xFF000000u) != kSand; };
-    int n = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (seen[static_cast<size_t>(y * w + x)] || !drawn(x, y)) continue;
-            ++n;
-            std::queue<std::pair<int, int>> todo;
-            todo.push({x, y});
-            seen[static_cast<size_t>(y * w + x)] = 1;
-            while (!todo.empty()) {
-                const auto [cx, cy] = todo.front();
-                todo.pop();
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = cx + dx, ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        char& s = seen[static_cast<size_t>(ny * w + nx)];
-                        if (s || !drawn(nx, ny)) continue;
-                        s = 1;
-                        todo.push({nx, ny});
-                    }
-                }
-            }
-        }
-    }
-    return n;
-}
-
 class DamageDigitsTest : public worldtest::WorldFixture {
 protected:
     void SetUp() override {
@@ -71,10 +34,8 @@ protected:
         ObjectData::HashImageEffClient.clear();
         // The digit sheets the hit display reads, as the game server sends them.
         for (int id : {228, 235, 236, 237}) {
-            const std::string file = std::string(CORVESSA_SERVER_ART_DIR) + "/x1/" + std::to_string(24000 + id) + ".png";
-            const std::string png = testsupport::readFile(file);
-            auto img = mImage::createImage(testsupport::toArray(std::vector<uint8_t>(png.begin(), png.end())), 0, 0);
-            ASSERT_TRUE(img && img->image) << file;
+            auto img = testsupport::serverPicture(1, std::to_string(24000 + id) + ".png");
+            ASSERT_TRUE(img) << "sheet " << id;
             ObjectData::HashImageEffClient.put(std::to_string(id), std::make_shared<MainImage>(img));
         }
     }
@@ -113,30 +74,10 @@ TEST_F(DamageDigitsTest, EveryDigitOfAHitsNumberStandsApart) {
         SCOPED_TRACE(n.value);
         // The number is centred on its x: a box well around it, clear of the others.
         const int half = 8 * n.digits / 2 + 10;
-        EXPECT_EQ(pieces(frame, n.x - half, n.y - 9, 2 * half, 18), n.digits);
+        EXPECT_EQ(frame.pieces(n.x - half, n.y - 9, 2 * half, 18), n.digits);
     }
 
-    const std::string path = referencePath();
-    const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-    if (update && std::string(update) == "1") {
-        testsupport::writeBytes(path, testsupport::encodePng(kW, kH, [&](int x, int y) { return frame.at(x, y); }));
-    }
-    const testsupport::PngImage want = testsupport::readPng(path);
-    ASSERT_EQ(want.width, kW) << path << " missing";
-    ASSERT_EQ(want.height, kH);
-    int differing = 0;
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const uint32_t a = frame.at(x, y), b = want.at(x, y);
-            for (int shift : {16, 8, 0}) {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels differ from " << path;
+    EXPECT_TRUE(frame.looksAsStored(referencePath()));
     GameScreen::VecNum.removeAllElements();
 }
 

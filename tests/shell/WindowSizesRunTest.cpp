@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "support/NoonClock.h"
 #include "support/RunTestKit.h"
 #include "ui/GameCanvas.h"
 #include "world/SaveRms.h"
@@ -29,33 +27,12 @@ struct Size {
     std::string name() const { return std::to_string(w) + "x" + std::to_string(h); }
 };
 
-class WindowSizesRunTest : public ::testing::TestWithParam<Size> {
-protected:
-    // The login scene is a day one whatever the hour of the run.
-    testsupport::NoonClock noon;
-    void SetUp() override {
-        ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-        WorldOptions options;
-        options.pictures = CORVESSA_SERVER_ART_DIR;
-        options.seed = 4;
-        world = std::make_unique<WorldServer>(options);
-        // Nobody walks through the pictures and the crabs keep to their spot.
-        ASSERT_TRUE(world->world().removeWalkers(kHarbour));
-        world->world().setMonstersWander(false);
-        ASSERT_TRUE(world->world().setMonsterMoves(1, 9));
-    }
-    ClientRun client;
-    std::unique_ptr<WorldServer> world;
-};
+using WindowSizesRunTest = PictureRun<::testing::TestWithParam<Size>>;
 
 TEST_P(WindowSizesRunTest, TheStoredAccountAndSchemeHoldAtEverySizeAndTheHarbourLooksAsStored) {
     const Size size = GetParam();
-    // What an older version left after play in the default window: the image pack of every
-    // level, and the account, its last character and the scheme for level 2 only.
-    for (int z = 1; z <= 4; ++z) {
-        testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
-                               std::string("\x00\x05", 2) + GameCanvas::VERSION);
-    }
+    // What an older version left after play in the default window besides the image pack of
+    // every level: the account and the scheme for level 2 only.
     client.seedRecord(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
     if (size.touch) client.seedRecord("SUB_TYPETOUCH", std::string(1, '\1'));
 
@@ -85,16 +62,8 @@ TEST_P(WindowSizesRunTest, TheStoredAccountAndSchemeHoldAtEverySizeAndTheHarbour
     const int z = size.zoom();
     EXPECT_LT(countColour(got, Box{0, 0, 24 * z, 12 * z}, 0x333333), 4 * z * z);
 
-    const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-    const std::string reference = std::string(CORVESSA_REFERENCE_DIR) + "/harbour-" + size.name() + ".png";
-    if (update && std::string(update) == "1") testsupport::writeFile(reference, testsupport::readFile(shot));
-    const PngImage want = testsupport::readPng(reference);
-    ASSERT_FALSE(want.empty()) << reference << " missing";
-    ASSERT_EQ(got.width, want.width);
-    ASSERT_EQ(got.height, want.height);
     // The characters breathe and blink and the sea moves; everything else stays where it was.
-    const auto d = testsupport::compareShots(got, want, 8, {});
-    EXPECT_LE(d.differing, d.compared / 50) << d.differing << " of " << d.compared << " pixels differ";
+    EXPECT_TRUE(testsupport::shotAsStored(shot, std::string(CORVESSA_REFERENCE_DIR) + "/harbour-" + size.name() + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSizes, WindowSizesRunTest,

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
-#include "engine/mImage.h"
-#include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
-#include "support/PngFile.h"
-#include "support/TempDir.h"
+#include "support/ServerPictures.h"
 #include "world/CharPartInfo.h"
 #include "world/MainObject.h"
 #include "world/mPart.h"
@@ -60,11 +55,8 @@ protected:
             }
             CharPartInfo::hashMyPart.put(std::to_string(id), part);
             for (int16_t picture : looks::picturesOf(id)) {
-                const std::string file =
-                    std::string(CORVESSA_SERVER_ART_DIR) + "/x1/" + std::to_string(10000 + picture) + ".png";
-                const std::string png = testsupport::readFile(file);
-                auto img = mImage::createImage(testsupport::toArray(std::vector<uint8_t>(png.begin(), png.end())), 0, 0);
-                ASSERT_TRUE(img && img->image) << file;
+                auto img = testsupport::serverPicture(1, std::to_string(10000 + picture) + ".png");
+                ASSERT_TRUE(img) << "picture " << picture;
                 ObjectData::HashImageCharPart.put(std::to_string(picture), std::make_shared<MainImage>(img));
             }
         }
@@ -93,38 +85,6 @@ protected:
     testsupport::HeadlessFrame frame{kW, kH, kBackground};
 };
 
-// The separate pieces of what was drawn in a cell: groups of pixels other than the
-// background that touch each other (the eight neighbours count).
-int pieces(const testsupport::HeadlessFrame& f, int x0, int y0) {
-    std::vector<char> seen(static_cast<size_t>(kCellW * kCellH), 0);
-    auto drawn = [&](int x, int y) { return (f.at(x0 + x, y0 + y) | 0xFF000000u) != kBackground; };
-    int n = 0;
-    for (int y = 0; y < kCellH; ++y) {
-        for (int x = 0; x < kCellW; ++x) {
-            if (seen[static_cast<size_t>(y * kCellW + x)] || !drawn(x, y)) continue;
-            ++n;
-            std::queue<std::pair<int, int>> todo;
-            todo.push({x, y});
-            seen[static_cast<size_t>(y * kCellW + x)] = 1;
-            while (!todo.empty()) {
-                const auto [cx, cy] = todo.front();
-                todo.pop();
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = cx + dx, ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= kCellW || ny >= kCellH) continue;
-                        char& s = seen[static_cast<size_t>(ny * kCellW + nx)];
-                        if (s || !drawn(nx, ny)) continue;
-                        s = 1;
-                        todo.push({nx, ny});
-                    }
-                }
-            }
-        }
-    }
-    return n;
-}
-
 TEST_F(PoseSheetTest, EveryClassIsWholeInEveryPoseAndDirection) {
     mGraphics g;
     frame.clear();
@@ -146,31 +106,11 @@ TEST_F(PoseSheetTest, EveryClassIsWholeInEveryPoseAndDirection) {
     }
     frame.grab();
     for (const Cell& c : cells) {
-        EXPECT_EQ(pieces(frame, c.x, c.y), 1)
+        EXPECT_EQ(frame.pieces(c.x, c.y, kCellW, kCellH), 1)
             << "class " << c.clazz << " facing " << (c.dir == 2 ? "right" : "left") << ", frame " << c.fr;
     }
 
-    const std::string path = referencePath();
-    const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-    if (update && std::string(update) == "1") {
-        testsupport::writeBytes(path, testsupport::encodePng(kW, kH, [&](int x, int y) { return frame.at(x, y); }));
-    }
-    const testsupport::PngImage want = testsupport::readPng(path);
-    ASSERT_EQ(want.width, kW) << path << " missing";
-    ASSERT_EQ(want.height, kH);
-    int differing = 0;
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const uint32_t a = frame.at(x, y), b = want.at(x, y);
-            for (int shift : {16, 8, 0}) {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels differ from " << path;
+    EXPECT_TRUE(frame.looksAsStored(referencePath()));
 }
 
 }  // namespace
