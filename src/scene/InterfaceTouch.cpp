@@ -331,6 +331,9 @@ void Interface_Game::moveTypeKeypad() {
     if (GameCanvas::isPointerSelect && !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
         const auto o = setObjectNear(camX() + GameCanvas::px, camY() + GameCanvas::py);
         if (o) {
+            // As in the touch scheme: a chosen target other than a monster ends the automatic
+            // attack, which would otherwise trade it for the nearest monster at its next try.
+            if (o->typeObject != MainObject::CAT_MONSTER) Player::setStart_EndAutoFire(false);
             GameScreen::objFocus = o;
             o->setTouchPoint();
         }
