@@ -426,7 +426,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         }
         case CMD_DEL_IP:
             GameCanvas::strIP.clear();
-            GameMidlet::delRMS(SaveRms::IP_NEW_RMS);
+            Rms::deleteShared(SaveRms::IP_NEW_RMS);
             break;
         case CMD_DEL_RMS:
             GameCanvas::Start_Normal_DiaLog(T::closeDelRMS, std::make_shared<iCommand>(T::del, CMD_DEL_RMS_OK, this),

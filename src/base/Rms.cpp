@@ -257,6 +257,12 @@ sbyteArray Rms::loadShared(const std::string& filename, size_t maxBytes) {
     return nullptr;
 }
 
+void Rms::deleteShared(const std::string& filename) {
+    deleteRecord(filename);
+    DeleteStorage(filename);
+    for (int z = 1; z <= 4; ++z) DeleteStorage("x" + std::to_string(z) + filename);
+}
+
 void Rms::saveRMSInt2(const std::string& file, int x) {
     try {
         auto b = newSbyteArray(1);

@@ -198,11 +198,19 @@ TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
     GameCanvas::saveRms->saveUserLast("Mira");
     GameCanvas::saveRms->loadUserLast();
     ASSERT_EQ(SaveRms::userLast, "Mira");
+    // Copies an older version kept for other window sizes go too: none may come back later
+    // in the replaced account's place.
+    for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) {
+        for (const char* level : {"x1", "x3"}) testsupport::writeFile(dir_.file(level + std::string(name)), "old");
+    }
 
     deliver(Cmd_Message::FRIST_LOGIN, Wire().t(kToken));
 
     EXPECT_FALSE(recordExists(SaveRms::USER_PASS_RMS));
     EXPECT_FALSE(recordExists(SaveRms::USER_LAST_RMS));
+    for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) {
+        for (const char* level : {"x1", "x3"}) EXPECT_FALSE(recordExists(level + std::string(name))) << level << name;
+    }
     EXPECT_EQ(SaveRms::userLast, "");
     EXPECT_EQ(fields_->user, "");
     EXPECT_EQ(fields_->pass, "");
