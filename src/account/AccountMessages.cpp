@@ -16,6 +16,7 @@
 #include "base/ByteArrayInputStream.h"
 #include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
+#include "base/Rms.h"
 #include "base/mSystem.h"
 #include "effects/DataSkillEff.h"
 #include "engine/FrameImage.h"
@@ -516,12 +517,12 @@ void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>&
     platform::Crypto::Wipe wipeToken(token);
     // Without the new record the old account is the only way back in: it stays.
     if (!SaveRms::current().saveFristLogin(token)) return;
-    GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
+    Rms::deleteShared(SaveRms::USER_PASS_RMS);
     if (const auto fields = ILoginFields::get()) {
         fields->setUserText("");
         fields->setPassText("");
     }
-    GameMidlet::delRMS(SaveRms::USER_LAST_RMS);
+    Rms::deleteShared(SaveRms::USER_LAST_RMS);
     SaveRms::userLast.clear();
 }
 
@@ -532,7 +533,7 @@ void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Messag
     std::string pass = dis.readUTF();
     platform::Crypto::Wipe wipePass(pass);
     // The quick-play record goes only once the named account is stored in its place.
-    if (SaveRms::current().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
+    if (SaveRms::current().saveUserPass(user, pass)) Rms::deleteShared(SaveRms::FRIST_LOGIN_RMS);
     GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
@@ -230,6 +231,37 @@ sbyteArray Rms::loadRMS(const std::string& filename, size_t maxBytes) {
 void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) { saveData(filename, data); }
 
 sbyteArray Rms::loadRMS2(const std::string& filename, size_t maxBytes) { return loadData(filename, maxBytes); }
+
+void Rms::saveShared(const std::string& filename, const sbyteArray& data) { saveRMS2(filename, data); }
+
+sbyteArray Rms::loadShared(const std::string& filename, size_t maxBytes) {
+    if (sbyteArray shared = loadRMS2(filename, maxBytes)) return shared;
+    std::vector<int> levels{ScreenZoom::zoomLevel};
+    for (int z = 1; z <= 4; ++z) {
+        if (z != ScreenZoom::zoomLevel) levels.push_back(z);
+    }
+    for (int z : levels) {
+        const std::string old = "x" + std::to_string(z) + filename;
+        sbyteArray bytes = loadRMS2(old, maxBytes);
+        if (!bytes) continue;
+        try {
+            saveRMS2(filename, bytes);
+            DeleteStorage(old);
+            ClientDiagnostics::Log("Record " + old + " is now kept for every window size as " + filename);
+        } catch (const std::exception& e) {
+            // Read from the old file again next time.
+            platform::EngineLog::warning("Record " + old + " not taken over: " + e.what());
+        }
+        return bytes;
+    }
+    return nullptr;
+}
+
+void Rms::deleteShared(const std::string& filename) {
+    deleteRecord(filename);
+    DeleteStorage(filename);
+    for (int z = 1; z <= 4; ++z) DeleteStorage("x" + std::to_string(z) + filename);
+}
 
 void Rms::saveRMSInt2(const std::string& file, int x) {
     try {

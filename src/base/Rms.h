@@ -30,6 +30,15 @@ public:
     // Records shared by all zoom levels (bare file names).
     static void saveRMS2(const std::string& filename, const sbyteArray& data);
     static sbyteArray loadRMS2(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
+    // The account's records and the player's choices: one per record folder whatever the zoom
+    // level (bare file names), so that another window size finds them. A load that finds no
+    // such record takes over an older per-level one once: this level's, else the lowest
+    // level's; it is stored under the bare name and its per-level file goes.
+    static void saveShared(const std::string& filename, const sbyteArray& data);
+    static sbyteArray loadShared(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
+    // Deletes such a record with every per-level copy an older version left, so that none is
+    // taken over in its place later.
+    static void deleteShared(const std::string& filename);
     // One-byte records: the low 8 bits of x; every failure is ignored.
     static void saveRMSInt2(const std::string& file, int x);
     // The stored byte as -128..127; -1 when there is no record or it is empty.

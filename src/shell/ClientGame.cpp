@@ -56,7 +56,7 @@ void ClientGame::beginGame(GameCanvas& canvas) {
 }
 
 void ClientGame::loadStoredSettings() {
-    sbyteArray data = Rms::loadRMS("SUB_TYPETOUCH");
+    sbyteArray data = Rms::loadShared("SUB_TYPETOUCH");
     if (!data) return;
     try {
         DataInputStream dis{ByteArrayInputStream(data)};

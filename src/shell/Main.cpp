@@ -64,7 +64,7 @@ void Main::onWake() {
     InstanceConfig::InitFromCommandLineOnce();
     if (const int seed = ClientConfig::getInt(ClientConfig::RANDOM_SEED, 0, 0, 2147483647); seed != 0)
         CRes::r.r.seed(static_cast<uint32_t>(seed));
-    showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 1, 0, 1) != 0;
+    showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 0, 0, 1) != 0;
     main = this;
 }
 

@@ -192,10 +192,9 @@ public:
     // The highlight behind a focused entry.
     virtual void paintSelect(mGraphics& g, int x, int y, int w, int h);
 
-    // The three soft keys at their docks.
+    // The three soft keys at their docks; a key placed by its owner where it was put.
     void paintCmd(mGraphics& g);
-    // The same; with placedRight a right key placed by its owner is painted where it was put.
-    void paintDockedKeys(mGraphics& g, bool placedRight);
+    void paintDockedKeys(mGraphics& g);
     // Only the captions of the three soft keys.
     void paintOnlyCaption(mGraphics& g);
     // Places the command at a soft-key dock (POS_CENTER, POS_LEFT, POS_RIGHT) and returns it;

@@ -115,7 +115,7 @@ int SaveRms::serverGroupSize() {
 }
 
 void SaveRms::saveProtected(const char* name, const sbyteArray& plain) {
-    Rms::saveRMS(name, LocalCredentialProtector::Protect(plain));
+    Rms::saveShared(name, LocalCredentialProtector::Protect(plain));
     protectOtherZoomLevels(name);
 }
 
@@ -124,8 +124,9 @@ size_t SaveRms::maxBytesOf(const char* name) {
 }
 
 void SaveRms::protectOtherZoomLevels(const char* name) {
+    // The record is kept once for every level now; a plain copy an older version left at
+    // some level is not left readable.
     for (int zoom = 1; zoom <= 4; ++zoom) {
-        if (zoom == mGraphics::zoomLevel) continue;
         const std::string file = "x" + std::to_string(zoom) + name;
         sbyteArray stored = Rms::loadRMS2(file, maxBytesOf(name));
         if (!stored || LocalCredentialProtector::HasMagic(stored)) continue;
@@ -189,7 +190,7 @@ void SaveRms::disableAutoLoginAndForgetCharacter() {
 bool SaveRms::loadUserPass() {
     autoLoginEnabled = true;
     const int groupSize = serverGroupSize();
-    sbyteArray stored = Rms::loadRMS(USER_PASS_RMS, MAX_USER_PASS_BYTES);
+    sbyteArray stored = Rms::loadShared(USER_PASS_RMS, MAX_USER_PASS_BYTES);
     if (!stored) {
         if (ServerList::IndexServer < 0 || ServerList::IndexServer >= groupSize) ServerList::IndexServer = 0;
         return false;
@@ -249,7 +250,7 @@ bool SaveRms::saveFristLogin(const std::string& token) {
 SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     Crypto::cleanse(token);
     token.clear();
-    sbyteArray stored = Rms::loadRMS(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
+    sbyteArray stored = Rms::loadShared(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
     if (!stored) return FristLogin::Missing;
     try {
         bool wasProtected = false;
@@ -285,14 +286,14 @@ void SaveRms::saveUserLast(const std::string& user) {
     try {
         myWriter w;
         w.writeUTF(user);
-        CRes::saveRMS(USER_LAST_RMS, w.getData());
+        CRes::saveShared(USER_LAST_RMS, w.getData());
     } catch (const std::exception&) {
         // Only a name for display; the next character to enter writes it again.
     }
 }
 
 void SaveRms::loadUserLast() {
-    sbyteArray record = Rms::loadRMS(USER_LAST_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(USER_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     std::string name;
     // SubStr keeps end - 1 characters.
     if (record && readText(record, name)) userLast = GameMidlet::SubStr(name, 0, USER_LAST_SHOWN + 1);
@@ -300,18 +301,18 @@ void SaveRms::loadUserLast() {
 
 std::string SaveRms::loadIpLast() {
     std::string text;
-    sbyteArray record = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record || !readText(record, text)) return "";
     return text;
 }
 
 void SaveRms::loadCustomServer() {
-    if (sbyteArray last = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES)) {
+    if (sbyteArray last = Rms::loadShared(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES)) {
         std::string text;
         readText(last, text);
         GameCanvas::strIP = TextUtil::trim(text);
     }
-    sbyteArray record = Rms::loadRMS(IP_NEW_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(IP_NEW_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record) return;
     try {
         myReader r(record);

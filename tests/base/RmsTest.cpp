@@ -79,6 +79,52 @@ TEST_F(RmsTest, PerZoomRecordsCarryTheZoomLevelAndBareOnesDoNot) {
     }
 }
 
+TEST_F(RmsTest, SharedRecordsAreSeenAtEveryLevelAndTakeOverAnOlderPerLevelOneOnce) {
+    // Saved at one level, read at every other.
+    mGraphics::zoomLevel = 2;
+    Rms::saveShared("MAIN_frist_login", bytesOf("token"));
+    EXPECT_EQ(readFile(file("MAIN_frist_login")), "token");
+    EXPECT_FALSE(fileExists(file("x2MAIN_frist_login")));
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        mGraphics::zoomLevel = zoom;
+        EXPECT_EQ(textOf(Rms::loadShared("MAIN_frist_login")), "token") << zoom;
+    }
+
+    // An older per-level record: this level's is taken over before the others, once; the
+    // other levels' files stay where they were and are not read again.
+    struct Case {
+        int level;
+        std::vector<int> stored;
+        std::string taken;
+    };
+    for (const Case& c : {Case{3, {2, 3}, "x3"}, Case{3, {4, 2}, "x2"}, Case{1, {4}, "x4"}, Case{2, {}, "<none>"}}) {
+        SCOPED_TRACE(c.level);
+        std::filesystem::remove(file("SUB_TYPETOUCH"));
+        for (int z = 1; z <= 4; ++z) std::filesystem::remove(file("x" + std::to_string(z) + "SUB_TYPETOUCH"));
+        for (int z : c.stored) writeFile(file("x" + std::to_string(z) + "SUB_TYPETOUCH"), "x" + std::to_string(z));
+        mGraphics::zoomLevel = c.level;
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), c.taken);
+        if (c.taken == "<none>") {
+            EXPECT_FALSE(fileExists(file("SUB_TYPETOUCH")));
+            continue;
+        }
+        EXPECT_EQ(readFile(file("SUB_TYPETOUCH")), c.taken);
+        EXPECT_FALSE(fileExists(file(c.taken + "SUB_TYPETOUCH")));
+        for (int z : c.stored) {
+            const std::string other = "x" + std::to_string(z);
+            if (other != c.taken) {
+                EXPECT_EQ(readFile(file(other + "SUB_TYPETOUCH")), other);
+            }
+        }
+        // From now on the shared record answers at any level, and a save replaces it.
+        mGraphics::zoomLevel = c.stored.front() == c.level ? 4 : c.stored.front();
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), c.taken);
+        Rms::saveShared("SUB_TYPETOUCH", bytesOf("new"));
+        mGraphics::zoomLevel = c.level;
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), "new");
+    }
+}
+
 TEST_F(RmsTest, MissingEmptyAndNoArrayAreThreeDifferentThings) {
     EXPECT_EQ(Rms::loadRMS("never"), nullptr);
     EXPECT_EQ(Rms::loadRMS2("never"), nullptr);

@@ -78,7 +78,9 @@ protected:
         r.screenshot = testsupport::readPng(shot);
         return r;
     }
+    // A record of zoom level 2 (the image pack), or one kept for every size (the account's).
     bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
+    bool hasSharedRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/" + name); }
 
     ClientRun client;
     int runs = 0;
@@ -99,7 +101,7 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
     EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
     EXPECT_EQ(count(log, " LOGIN len="), 1);
     EXPECT_TRUE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
-    EXPECT_TRUE(hasRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
+    EXPECT_TRUE(hasSharedRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
     // The fresh account has no character: the world's empty list opens the creation screen,
     // its name field at the bottom centre.
     ASSERT_FALSE(r.screenshot.empty());

@@ -4,14 +4,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
+#include "support/NoonClock.h"
 #include "support/RunLog.h"
 #include "support/ScreenCheck.h"
 #include "support/ScriptLines.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -40,6 +43,14 @@ inline WorldOptions seededOptions() {
     return options;
 }
 
+// The world serving the generated pictures, with its seed.
+inline WorldOptions pictureOptions(uint32_t seed) {
+    WorldOptions options;
+    options.pictures = CORVESSA_SERVER_ART_DIR;
+    options.seed = seed;
+    return options;
+}
+
 // Mira's only character, and the world's maps.
 constexpr int16_t kSailor = 1;
 constexpr int16_t kHarbour = 1, kForest = 2, kCape = 3;
@@ -64,6 +75,15 @@ constexpr int kTalkX = 435, kTalkY = 473;
 // it, (34 * 24 - (40 * 24 - 512)) * 2 = 736; at its left end 5 * 24 * 2 = 240.
 constexpr int kBesideRow = 9;
 constexpr int kSmithX = 736, kJoinerX = 736, kKeeperX = kCell * 5 * kZoom, kPeopleFeetY = 300;
+
+// A harbour for pictures: nobody walks through them, and the crabs stay by the landing (they
+// neither wander on the world nor on the client: a crab of move kind 9 keeps to its spot).
+inline ::testing::AssertionResult stillHarbour(WorldServer& world) {
+    if (!world.world().removeWalkers(kHarbour)) return ::testing::AssertionFailure() << "no harbour";
+    world.world().setMonstersWander(false);
+    if (!world.world().setMonsterMoves(1, 9)) return ::testing::AssertionFailure() << "no crab kind";
+    return ::testing::AssertionSuccess();
+}
 
 // The world's picture of that id at the window's zoom, as the client decodes it: written
 // beside the run and read back; empty when it does not decode.
@@ -109,6 +129,25 @@ protected:
 
     ClientRun client;
     WorldServer world;
+};
+
+// A test of runs in the still harbour of the generated pictures, at noon (the login scene is
+// the day one whatever the hour of the run), with the image pack of every zoom level in place.
+template <class Base = ::testing::Test>
+class PictureRun : public Base {
+protected:
+    testsupport::NoonClock noon;
+    void SetUp() override {
+        ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+        world = std::make_unique<WorldServer>(pictureOptions(4));
+        ASSERT_TRUE(stillHarbour(*world));
+        for (int z = 1; z <= 4; ++z) {
+            testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
+                                   std::string("\x00\x05", 2) + GameCanvas::VERSION);
+        }
+    }
+    ClientRun client;
+    std::unique_ptr<WorldServer> world;
 };
 
 // A run that ended on its own quit path: status 0 and no exception in its diagnostics.

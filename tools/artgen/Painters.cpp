@@ -1324,10 +1324,13 @@ void effect(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const double t = (f + 1.0) / std::max(1, p.frames);
     const Colour col = tone(p.tone);
+    // Bursts and rings keep inside their own frame: one that spilled over would be drawn
+    // in pieces with its neighbours, far wider than the spot it marks.
+    const double reach = std::max(1.0, std::min(w, h) / 2 - kOutline - 1);
     outlined(c, [&](Canvas& k) {
         switch (p.index % 3) {
-            case 0: k.polygon(star(w / 2, h / 2, w * 0.45 * t + 3, 0.35, 6, f * 0.4), col); break;
-            case 1: k.ring(w / 2, h / 2, w * 0.42 * t + 3, 2.5, col); break;
+            case 0: k.polygon(star(w / 2, h / 2, std::min(reach, w * 0.45 * t + 3), 0.35, 6, f * 0.4), col); break;
+            case 1: k.ring(w / 2, h / 2, std::min(reach - 1.25, w * 0.42 * t + 3), 2.5, col); break;
             default: k.line(w * (0.2 - 0.1 * t), h * 0.8, w * (0.6 + 0.3 * t), h * 0.2, 3, col); break;
         }
     });
@@ -1608,12 +1611,17 @@ void spout(Canvas& c, const Picture& p, int f) {
 }
 
 // One cell of a digit sheet as seven segments in the tone over the ink outline; cell 10 is
-// a low comma at the left edge (it is drawn just left of a digit), 11 a bar.
+// a low comma at the left edge (it is drawn just left of a digit), 11 a bar. The client sets
+// the digits of a number closer than a cell apart (8 pixels for the 7- and 12-pixel cells, 12
+// for the 16-pixel and 15 for the 22-pixel ones), so each glyph, outline included, keeps to
+// the middle of its cell with a clear gap to its neighbours.
 void digit(Canvas& c, const Picture& p, int f) {
     static const uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const double w = p.fw, h = p.fh;
-    const double t = std::max(1.2, std::min(w, h) * 0.16);
-    const double l = w * 0.2, r = w * 0.8, top = h * 0.12, mid = h * 0.5, bot = h * 0.88;
+    const double pitch = w <= 12 ? 8 : w <= 16 ? 12 : 15;
+    const double t = std::max(1.2, std::min(pitch, h) * 0.15);
+    const double half = std::max(1.0, (pitch - 1.5 - t - 2 * kOutline) / 2);
+    const double l = w / 2 - half, r = w / 2 + half, top = h * 0.14, mid = h * 0.5, bot = h * 0.86;
     const Colour col = tone(p.tone);
     outlined(c, [&](Canvas& k) {
         if (f == 10) {
@@ -1625,6 +1633,12 @@ void digit(Canvas& c, const Picture& p, int f) {
             return;
         }
         if (f < 0 || f > 9) return;
+        if (f == 1) {
+            // A one in the middle of its cell, with a flag: not a bar at the right edge.
+            k.line(w / 2 + half / 2, top, w / 2 + half / 2, bot, t, col);
+            k.line(w / 2 + half / 2, top, l, top + (bot - top) * 0.22, t, col);
+            return;
+        }
         const uint8_t s = kSegments[f];
         if (s & 0x01) k.line(l, top, r, top, t, col);
         if (s & 0x02) k.line(r, top, r, mid, t, col);

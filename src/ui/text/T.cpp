@@ -30,7 +30,7 @@ std::string T::forumAddress() {
 
 int8_t T::storedLanguage() {
     int language = MotherCanvas::language;
-    sbyteArray record = Rms::loadRMS(kLanguageRecord);
+    sbyteArray record = Rms::loadShared(kLanguageRecord);
     if (record) language = record->empty() ? 0 : (*record)[0];
     const size_t groups = ServerList::strListServer.size();
     if (language < 0 || static_cast<size_t>(language) >= groups) language = 0;

@@ -53,6 +53,9 @@ public:
     bool keepSetting(int16_t id, int setting, const Bytes& data);
     bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
     bool removeWalkers(int16_t mapId);
+    // The map keeps one scripted player, standing at (x, y) (it still chats); false for an
+    // unknown map or player.
+    bool keepOneWalker(int16_t mapId, int16_t botId, int16_t x, int16_t y);
     // Monsters that are not fighting stay on their spot (for screenshots of a map).
     void setMonstersWander(bool wander);
     // A character's hit points as if it had been hurt (cut to 1..its maximum); false for an
