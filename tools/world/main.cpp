@@ -21,7 +21,7 @@ void onSignal(int) { stopRequested = 1; }
 
 void usage() {
     std::cerr << "usage: corvessa-world [--game-port N] [--english-port N] [--http-port N] [--pictures DIR]\n"
-                 "                      [--hostile] [--seed N] [--quiet]\n"
+                 "                      [--hostile] [--seed N] [--quiet] [--plain]\n"
                  "Listens on 127.0.0.1 only; a port of 0 (the default) takes a free one.\n";
 }
 
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--hostile") {
             options.hostile = true;
+        } else if (a == "--plain") {
+            options.plain = true;
         } else if (a == "--quiet") {
             quiet = true;
         } else {

@@ -146,6 +146,12 @@ WorldServer::WorldServer(const WorldOptions& options, LogSink log)
     http_.setRequestLog([this](const std::string& path, int status) {
         write("http GET " + printable(path) + " " + std::to_string(status));
     });
+    if (options.plain) {
+        world_.setCrewAboard(false);
+        world_.setBoardsAboard(false);
+        world_.setDailyGifts(false);
+        world_.setCompanyCalls(false);
+    }
     ticker_ = std::thread([this] { tickLoop(); });
 }
 

@@ -29,6 +29,9 @@ struct WorldOptions {
     // Folder of pictures (see Pictures); empty or missing: generated placeholders.
     std::string pictures;
     bool hostile = false;
+    // A quiet world: no crew, harbour standing, login calendar or scripted company's invitations,
+    // for tests that need a plain screen.
+    bool plain = false;
     uint32_t seed = 1;
     // Length of one world step.
     int tickMs = 100;
