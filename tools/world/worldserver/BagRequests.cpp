@@ -50,11 +50,11 @@ const PotionKind kPotions[] = {
 
 std::vector<BagItem> starterBag() {
     return {
-        {CAT_POTION, 0, 5, "", 0, 0},
-        {CAT_POTION, 1, 3, "", 0, 0},
+        {CAT_POTION, 0, 5, {}, 0, 0},
+        {CAT_POTION, 1, 3, {}, 0, 0},
         {CAT_EQUIPMENT, 301, 1, {"Gậy Gỗ Mặn", "Brinewood Cudgel"}, 0, 0},
         {CAT_EQUIPMENT, 302, 1, {"Móc Xương Hải Âu", "Gullbone Hook"}, 0, 1},
-        {CAT_MATERIAL, 2, 8, "", 0, 0},
+        {CAT_MATERIAL, 2, 8, {}, 0, 0},
     };
 }
 

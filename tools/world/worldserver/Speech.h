@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace worldserver {
@@ -14,6 +15,10 @@ enum class Language : int8_t { Vietnamese = 0, English = 1 };
 
 // One text of the world's content, written in both languages.
 struct Said {
+    // Both texts are given, so that a lone text in a list of fields never passes for one.
+    Said() = default;
+    Said(std::string vietnamese, std::string english) : vi(std::move(vietnamese)), en(std::move(english)) {}
+
     std::string vi;
     std::string en;
 

@@ -19,7 +19,7 @@ namespace worldserver {
 
 namespace {
 
-constexpr int16_t kStorekeeper = 6;
+constexpr int16_t kStorekeeper = 24;
 constexpr int8_t CAT_EQUIPMENT = 3;
 constexpr int8_t CAT_POTION = 4;
 constexpr int8_t CAT_MATERIAL = 7;

@@ -104,7 +104,7 @@ void spin(WorldState& w, int connection, Character& c, int8_t action, Replies& o
     for (int i = 0; i < turns; ++i) {
         const Prize& p = kPrizes[w.roll(0, kPrizeCount - 1)];
         b.byte(CAT_POTION).utf(say(connection, p.name)).shortv(p.icon).intv(p.count).byte(p.colour);
-        won += std::string(i ? ", " : "") + p.name.in(Language::English) + " x" + std::to_string(p.count) + " icon=" + std::to_string(p.icon);
+        won += std::string(i ? ", " : "") + say(connection, p.name) + " x" + std::to_string(p.count) + " icon=" + std::to_string(p.icon);
     }
     const auto left = static_cast<int16_t>(held - turns);
     setTickets(c, left, connection, out);
