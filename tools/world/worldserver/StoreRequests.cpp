@@ -122,6 +122,7 @@ constexpr int8_t M_ROWS = 9;
 
 const Said kNoGold{"Không đủ vàng.", "Not enough gold."};
 const Said kBought{"Đã mua", "Bought"};
+const Said kNoGoldSale{"Chợ này chỉ bán hàng, không bán vàng.", "This market trades goods, not gold."};
 
 const Piece* pieceOf(int16_t id) {
     for (const Piece& p : kPieces) {
@@ -387,6 +388,12 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             return;
         }
         case M_SELL_FROM_BAG: {
+            if (id == 0 && category == CAT_POTION) {
+                // The gold sale form: this market trades goods only.
+                w.refuse(connection, say(connection, kNoGoldSale), out);
+                w.note(what + " refused: no gold sales");
+                return;
+            }
             BagItem* held = find(c->bag, category, id);
             if (!held || c->market.size() >= 10) {
                 w.note(what + " refused: not in the bag");
