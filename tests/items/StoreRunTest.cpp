@@ -9,10 +9,10 @@
 #include "support/RunTestKit.h"
 
 // The real client at the local world's storekeeper, one store after the other from her talk
-// menu: the equipment shop (a sabre bought for gold), the gem stall, the storage chest (its
-// twine taken out), the player market (its rows, a purchase, the page chooser, the own page and
-// a piece put up from the sale bag), the crew store, the badge store and the crew's badges. The
-// world logs each step, and each store's picture shows its goods.
+// menu: the equipment shop (a sabre bought for gold), the gem stall and its socket menu, the
+// storage chest (its twine taken out), the player market (its rows, a purchase, the page
+// chooser, the own page and a piece put up from the sale bag), the crew store, the badge store
+// and the crew's badges. The world logs each step, and each store's picture shows its goods.
 namespace {
 
 using namespace runkit;
@@ -105,6 +105,11 @@ std::string script(const std::string& shots) {
                 end = t + 760;
             }
             if (k != 2 && k != 3) s += screenshot(end, shotOf(shots, k, cycle));
+            if (k == 1) {
+                // The gem stall's socket menu, and its first entry.
+                s += tap(end + 20, kLeftX, kMiddleY) + keyStroke(end + 80, "Return");
+                end += 120;
+            }
             s += keyStroke(end + 20, "Escape") + keyStroke(end + 50, "Escape");
             t = end + 100;
         }
@@ -136,7 +141,7 @@ TEST_F(StoreRunTest, EveryStoreOfTheStorekeeperOpensShowsItsGoodsAndAnswersItsRe
     }
     const std::string shots = client.dir().file("store");
     const std::vector<std::string> steps = {
-        "buy shop=1 item=311 amount=1 bagged",  "store choice=1 opened",          "chest action=2 item=2 category=7 moved",
+        "buy shop=1 item=311 amount=1 bagged",  "upgrade type=9 item=0",          "chest action=2 item=2 category=7 moved",
         "market sub=9 page=0 id=0 rows",        "market sub=0 page=0 id=501 bought", "market sub=8 page=0 id=0 pages=3",
         "market sub=9 page=3 id=0 rows",        " put up count=1",                "store choice=4 opened",
         "badge store opened",                   "crew badges shown",
