@@ -252,7 +252,7 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
         s.companyCalled = true;
         add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
         add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
-        add(out, conn, TRADE, BodyWriter().byte(6).shortv(host.id).utf(host.name).take());
+        add(out, conn, TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
         const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
                         "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
         add(out, conn, cmd::CHAT_TAB, BodyWriter().utf(friendly.name).utf(say(conn, line)).take());
