@@ -32,22 +32,6 @@ constexpr Box kReward{372, 225, 282, 130};
 // The flask of the reward and the first skill's icon.
 constexpr int kFlaskPicture = 2003, kSkillPicture = 4001;
 
-// The most common colour of a picture's drawn pixels.
-uint32_t drawnColour(const PngImage& picture) {
-    std::map<uint32_t, int> colours;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.at(x, y) >> 24) ++colours[picture.at(x, y) & 0xFFFFFF];
-        }
-    }
-    uint32_t colour = 0;
-    int most = 0;
-    for (const auto& [c, n] : colours) {
-        if (n > most) colour = c, most = n;
-    }
-    return colour;
-}
-
 int whiteIn(const PngImage& shot, const Box& b) { return countNear(shot, b, 0xFFFFFF, 30); }
 int redIn(const PngImage& shot, const Box& b) {
     return testsupport::countIn(shot, b, [](uint32_t p) {
@@ -78,13 +62,6 @@ std::string script(const std::string& shots) {
     return s;
 }
 
-// The world sends the generated art's pictures.
-WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
-}
-
 class CharacterSheetRunTest : public StoredLoginRun {
 protected:
     CharacterSheetRunTest() : StoredLoginRun(artOptions()) {}
@@ -95,8 +72,8 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
     world.world().setMonstersWander(false);
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, kBesideX, kBesideY));
     ASSERT_TRUE(world.world().finishQuest(kSailor));
-    const uint32_t flask = drawnColour(worldPicture(world, client, kFlaskPicture));
-    const uint32_t skill = drawnColour(worldPicture(world, client, kSkillPicture));
+    const uint32_t flask = opaqueColour(worldPicture(world, client, kFlaskPicture));
+    const uint32_t skill = opaqueColour(worldPicture(world, client, kSkillPicture));
     const std::string shots = client.dir().file("sheet-");
 
     auto live = start("sheet.txt", script(shots));

@@ -55,23 +55,6 @@ const Store kStores[] = {
 };
 constexpr int kStoreCount = static_cast<int>(std::size(kStores));
 
-// The most common colour of a picture's drawn pixels (its transparent surround left out).
-uint32_t drawnColour(const PngImage& picture) {
-    std::map<uint32_t, int> colours;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const uint32_t p = picture.at(x, y);
-            if (p >> 24) ++colours[p & 0xFFFFFF];
-        }
-    }
-    uint32_t colour = 0;
-    int most = 0;
-    for (const auto& [c, n] : colours) {
-        if (n > most) colour = c, most = n;
-    }
-    return colour;
-}
-
 std::string shotOf(const std::string& shots, int store, int cycle) {
     return shots + std::to_string(store) + "-" + std::to_string(cycle) + ".png";
 }
@@ -117,13 +100,6 @@ std::string script(const std::string& shots) {
     return s;
 }
 
-// The world sends the generated art's pictures.
-WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
-}
-
 class StoreRunTest : public StoredLoginRun {
 protected:
     StoreRunTest() : StoredLoginRun(artOptions()) {}
@@ -137,7 +113,7 @@ TEST_F(StoreRunTest, EveryStoreOfTheStorekeeperOpensShowsItsGoodsAndAnswersItsRe
     for (const Store& s : kStores) {
         const auto picture = worldPicture(world, client, s.picture);
         ASSERT_FALSE(picture.empty()) << s.name;
-        colours.push_back(drawnColour(picture));
+        colours.push_back(opaqueColour(picture));
     }
     const std::string shots = client.dir().file("store");
     const std::vector<std::string> steps = {

@@ -141,27 +141,11 @@ BagItem bagPiece(const Piece& p) {
     return b;
 }
 
-void writeStack(BodyWriter& w, const BagItem& it) {
-    if (it.category == CAT_MATERIAL) {
-        w.byte(it.id).shortv(it.count);
-    } else {
-        w.shortv(it.id).shortv(it.count);
-    }
-}
-
-void writeAny(BodyWriter& w, const BagItem& it, Language l) {
-    if (it.category == CAT_EQUIPMENT) {
-        writeEquipment(w, it, l);
-    } else {
-        writeStack(w, it);
-    }
-}
-
 // One add-or-replace of the bag (-12) or the chest (-32).
 Bytes added(const BagItem& it, Language l) {
     BodyWriter w;
     w.byte(OP_ADD).byte(it.category);
-    writeAny(w, it, l);
+    writeItemRecord(w, it, l);
     return w.take();
 }
 
