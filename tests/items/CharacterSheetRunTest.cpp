@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "support/RunTestKit.h"
 
 // The real client against the local world with the chandler's quest done: the character
 // screen's quest page lists it with its new mark; the quest is handed in at the chandler through
-// its talk, and the reward's dialog shows the flasks; then the quest page is empty, the
-// information page lists the character's lines and the skill book its skills. Nothing the world
-// sent is unreadable to the client.
+// its talk, and the reward's dialog shows the flasks; then the quest page is empty, her quest
+// mark gone, the information page lists the character's lines and the skill book its skills.
+// Nothing the world sent is unreadable to the client.
 namespace {
 
 using namespace runkit;
@@ -29,10 +28,24 @@ constexpr Box kNewMark{334, 368, 40, 26};
 constexpr Box kInfoLines{380, 172, 300, 260};
 constexpr Box kFirstSkill{398, 243, 44, 44};
 constexpr Box kReward{372, 225, 282, 130};
+// The chandler's icon over her head (its blue mark): it stands aside for her quest mark while a
+// quest of hers waits.
+constexpr Box kChandlerIcon{730, 150, 100, 50};
+constexpr uint32_t kIconMark = 0x3F77D6;
 // The flask of the reward and the first skill's icon.
 constexpr int kFlaskPicture = 2003, kSkillPicture = 4001;
 
 int whiteIn(const PngImage& shot, const Box& b) { return countNear(shot, b, 0xFFFFFF, 30); }
+// The mean x of the icon's mark; -1 without one.
+int markX(const PngImage& shot) {
+    long sum = 0, n = 0;
+    for (int y = kChandlerIcon.y; y < kChandlerIcon.y + kChandlerIcon.h; ++y) {
+        for (int x = kChandlerIcon.x; x < kChandlerIcon.x + kChandlerIcon.w; ++x) {
+            if (HeadlessFrame::near(shot.at(x, y), static_cast<int>(kIconMark), 6)) sum += x, ++n;
+        }
+    }
+    return n ? static_cast<int>(sum / n) : -1;
+}
 int redIn(const PngImage& shot, const Box& b) {
     return testsupport::countIn(shot, b, [](uint32_t p) {
         const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
@@ -81,6 +94,7 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
     // a picture still being written reads as empty and is looked at again.
     struct Seen {
         int listed = 0, marked = 0, reward = 0, emptied = -1, unmarked = -1, lines = 0, skills = 0;
+        int iconBefore = -1, iconAfter = -1;
     } seen;
     const bool done = ClientRun::waitUntil(
         [&] {
@@ -97,7 +111,8 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
                 const int rewardFlask = countNear(reward, kReward, flask, 6);
                 if (rewardFlask < 8 * 8) continue;
                 seen = {whiteIn(before, kQuestRow), redIn(before, kNewMark), rewardFlask, whiteIn(emptied, kQuestRow),
-                        redIn(emptied, kNewMark), whiteIn(info, kInfoLines), countNear(after, kFirstSkill, skill, 6)};
+                        redIn(emptied, kNewMark), whiteIn(info, kInfoLines), countNear(after, kFirstSkill, skill, 6),
+                        markX(before), markX(emptied)};
                 return true;
             }
             return false;
@@ -114,6 +129,9 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
     EXPECT_LT(seen.emptied, 10) << "no quest left";
     EXPECT_LT(seen.unmarked, 5) << "no new mark";
     EXPECT_GT(seen.lines, 1000) << "the information lines";
+    // Her icon stood aside for the quest's mark, and is back in the middle once it is handed in.
+    ASSERT_GT(seen.iconBefore, 0);
+    EXPECT_GT(seen.iconAfter, seen.iconBefore + 10);
     EXPECT_GT(seen.skills, 8 * 8) << "the first skill's icon";
     worldserver::Character sailor;
     ASSERT_TRUE(world.world().character(kSailor, sailor));
