@@ -172,6 +172,13 @@ TEST_F(StoreWorldTest, TheMarketListsSellsTakesBackAndPutsUp) {
     EXPECT_EQ(commands(ask(MARKET, market(6, 3, sailor().market[0].marketId, 3, 1))),
               (std::vector<int8_t>{cmd::UPDATE_INVENTORY, MARKET}));
     EXPECT_EQ(held(sailor().bag, 3, 302), 1);
+    // Slots put up after one is taken back keep numbers of their own.
+    ask(MARKET, market(10, 4, 302, 3, 1));
+    ask(MARKET, market(10, 4, 301, 3, 1));
+    ask(MARKET, market(6, 3, sailor().market[0].marketId, 3, 1));
+    ask(MARKET, market(10, 4, 311, 3, 1));
+    ASSERT_EQ(sailor().market.size(), 2u);
+    EXPECT_NE(sailor().market[0].marketId, sailor().market[1].marketId);
     // Gold sales, goods not in the bag and unknown offers are refused.
     EXPECT_EQ(commands(ask(MARKET, market(10, 4, 0, 4, 500))), std::vector<int8_t>{cmd::DIALOG_SERVER});
     EXPECT_TRUE(ask(MARKET, market(10, 4, 399, 3, 1)).empty());
