@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the local world and its art (into BUILD_DIR, build/ by
 # default), and starts the world on 127.0.0.1; arguments go to the world (--game-port N,
-# --http-port N, --pictures DIR, --hostile, --seed N, --quiet).
+# --english-port N, --http-port N, --pictures DIR, --hostile, --seed N, --quiet, --plain).
 # Without --pictures it serves the generated pictures of the build's res/server/ folder: one
 # set per zoom level, so that each client gets the pictures of its own zoom.
 # The build's output goes to world-build.log in the build folder (shown only when the build

@@ -390,7 +390,7 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     EXPECT_EQ(m.utf(), "Bến Sỏi");
     auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1])).take());
+    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1], Language::Vietnamese)).take());
     EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
@@ -599,13 +599,15 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 8u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                         "crew announcement, the harbour standing and the daily gift's offer step on their own";
+    EXPECT_EQ(all.steps().size(), 9u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                         "crew announcement, the harbour standing, the daily gift's offer and the company's "
+                                         "calls step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
     std::vector<std::string> stepOrder;
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
     EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
-                                                   "crewAnnouncement", "harbourStanding", "dailyGiftOffer"}));
+                                                   "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
+                                                   "callOnNewcomers"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -35,18 +35,31 @@ constexpr int kFrames = 600000;
 // The client is killed past this, inside the 120 seconds ctest gives a test.
 constexpr int kRunLimitSeconds = 115;
 
-// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect.
+// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect. The
+// world is plain: a run switches on the crew, the standing, the calendar or the company's
+// invitations it looks at.
 constexpr uint32_t kWorldSeed = 5;
-inline WorldOptions seededOptions() {
+inline WorldOptions plainOptions() {
     WorldOptions options;
+    options.plain = true;
+    return options;
+}
+inline WorldOptions seededOptions() {
+    WorldOptions options = plainOptions();
     options.seed = kWorldSeed;
     return options;
 }
 
-// The world serving the generated pictures, with its seed.
-inline WorldOptions pictureOptions(uint32_t seed) {
-    WorldOptions options;
+// The seeded plain world, serving the generated art's pictures.
+inline WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
     options.pictures = CORVESSA_SERVER_ART_DIR;
+    return options;
+}
+
+// The plain world serving the generated pictures, with its own seed.
+inline WorldOptions pictureOptions(uint32_t seed) {
+    WorldOptions options = artOptions();
     options.seed = seed;
     return options;
 }
@@ -99,6 +112,22 @@ inline uint32_t mainColour(const PngImage& picture) {
     std::map<uint32_t, int> colours;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) ++colours[picture.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// The most common colour of a picture's drawn pixels, its transparent surround left out.
+inline uint32_t opaqueColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) >> 24) ++colours[picture.at(x, y) & 0xFFFFFF];
+        }
     }
     uint32_t colour = 0;
     int most = 0;

@@ -99,6 +99,8 @@ void registerShopRequests(RequestTable& table);      // the chandler's shop and 
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
+void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
+void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
 
 // Every enrolled registrar, in the order the world installs them.
 const std::vector<RequestTable::Registrar>& worldSubsystems();
