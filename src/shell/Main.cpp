@@ -62,6 +62,7 @@ void Main::onWake() {
     ClientDiagnostics::Initialize();
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
+    Rms::removeLeftovers();
     if (const int seed = ClientConfig::getInt(ClientConfig::RANDOM_SEED, 0, 0, 2147483647); seed != 0)
         CRes::r.r.seed(static_cast<uint32_t>(seed));
     showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 1, 0, 1) != 0;
