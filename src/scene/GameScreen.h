@@ -141,6 +141,16 @@ public:
     static int8_t pendingViewMode;
     // Live effects that ran this frame.
     static int numEff;
+    // Effects running and queued together never pass this, the own player's included.
+    static constexpr int MAX_EFFECTS = 400;
+    // Effects refused over the budget since the last line about them, and the canvas time of
+    // that line (one line per 5 seconds at most).
+    static int droppedEffects;
+    static int64_t droppedLoggedAtMs;
+    // Whether an effect of that owner may be queued now (checkAddEff, or up to MAX_EFFECTS
+    // for the own player's); a refusal is counted for the log.
+    static bool effectMayQueue(const std::shared_ptr<MainObject>& owner);
+    static void logDroppedEffects();
     // Ages the ground marks and drops the spent ones.
     static void updateEffOnMap();
     // Duel-camera countdown in ticks.
