@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Surface;
 
@@ -30,12 +31,15 @@ public:
 
     // Size of one line of UTF-8 text at sizePx real pixels.
     bool measure(const std::string& text, int sizePx, int& w, int& h);
+    // Bytes of the first `characters` characters of UTF-8 text (all of it when shorter).
+    static size_t utf8Prefix(std::string_view text, size_t characters);
 
 private:
     friend class TextCache;
     struct Sizes;
     FontFace(std::string name, std::string path);
-    // A new ARGB8888 surface with the text blended in the colour, or null.
+    // A new ARGB8888 surface with the text blended in the colour, or null; of a text wider
+    // than a texture may be, what fits of its start.
     SDL_Surface* render(const std::string& text, int sizePx, uint32_t argb);
 
     std::string name_;
