@@ -43,9 +43,11 @@ public:
     // Picture bytes queued and not yet written may be at most this much together; a picture
     // past it is dropped with a log line (it is asked for again when next needed).
     static constexpr int64_t MAX_WAITING_BYTES = int64_t{16} * 1024 * 1024;
-    // Queues a picture of play for its record and, on the main thread, writes it at once:
-    // pictures are stored as they come, never held until the next map.
+    // Queues a picture of play for its record; past MAX_WAITING_BYTES it is dropped.
     static void queueImage(int16_t id, const sbyteArray& bytes);
+    // Writes the queued pictures of play now. The shell calls it every step, so pictures are
+    // stored as they come instead of being held until the next map.
+    static void saveImages();
     // Bytes of the queued pictures of play.
     static int64_t waitingBytes();
 

@@ -437,12 +437,13 @@ void Renderer::drawText(const TextStyle& style, const std::string& text, float x
     } else if (style.align == TextStyle::Align::UpperCenter) {
         left = x + (w - tw) / 2;
     }
-    if (tw <= w && th <= h) {
+    // A box without width (no screen measured yet) cuts nothing.
+    if (tw <= w || w <= 0) {
         copy(*label, 0, 0, label->width(), label->height(), left, y, tw, th, DrawCall::Kind::Text);
         return;
     }
-    // A label larger than its box shows what lies inside the box.
-    beginClipGroup(x, y, w, h);
+    // A label wider than its box shows what lies inside the box.
+    beginClipGroup(x, y, w, std::max(h, th));
     copy(*label, 0, 0, label->width(), label->height(), left - x, 0, tw, th, DrawCall::Kind::Text);
     endClipGroup();
 }

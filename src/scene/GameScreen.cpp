@@ -645,15 +645,16 @@ void GameScreen::updateCamera() {
 // ---- Effect queue and world-list operations ----
 
 bool GameScreen::checkAddEff() {
-    // Those waiting for the next frame count as running: a burst of messages within one frame
-    // meets the same budget as effects spread over many.
-    const int n = numEff + vecEffTam.size();
-    if (GameCanvas::lowGraphic && n > 20) return false;
-    return n <= 100;
+    if (GameCanvas::lowGraphic && numEff > 20) return false;
+    return numEff <= 100;
 }
 
 bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
-    const bool may = owner && owner == player ? numEff + vecEffTam.size() < MAX_EFFECTS : checkAddEff();
+    // The queue itself holds no more than the ceiling: a burst of messages within one frame
+    // cannot pile effects up before the budget has counted them.
+    const int queued = vecEffTam.size();
+    const bool may = queued < MAX_EFFECTS &&
+                     (owner && owner == player ? numEff + queued < MAX_EFFECTS : checkAddEff());
     if (!may) ++droppedEffects;
     return may;
 }

@@ -8,6 +8,7 @@
 
 #include "base/Platform.h"
 #include "base/Rms.h"
+#include "net/SaveImageRMS.h"
 #include "base/ServerList.h"
 #include "base/mSystem.h"
 #include "engine/Image.h"
@@ -111,6 +112,8 @@ void Main::onFixedStep() {
     setsizeChange();
     if (!canvasUpdate()) return;
     Net::update();
+    // The pictures that came in this step's messages go to their records now.
+    SaveImageRMS::saveImages();
     if (GameCanvas::isDisConnect.exchange(false)) showDisconnectDialog();
 }
 

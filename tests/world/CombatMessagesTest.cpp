@@ -678,15 +678,15 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     (void)tomas;
 }
 
-// A storm of object effects within one frame meets the budget as effects spread over frames
-// do: another player's stop at the budget, the own player's at the ceiling; the refused ones
-// are told in one line, and the places come back once the effects end.
-TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheBudgetWithALogLine) {
+// A storm of object effects within one frame stops at the queue's ceiling, the own player's
+// too; the refused ones are told in one line, the started ones keep the next burst of
+// others out, and the budget lets effects in again once they end.
+TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheCeilingWithALogLine) {
     auto me = own(1);
     placed(4, MainObject::CAT_PLAYER, 60, 60);
     testsupport::LogCapture log;
     for (int i = 0; i < 10000; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
-    EXPECT_EQ(GameScreen::vecEffTam.size(), 101);
+    EXPECT_EQ(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
     for (int i = 0; i < 10000; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(1).b(0).s(0));
     EXPECT_EQ(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
     GameScreen gs;

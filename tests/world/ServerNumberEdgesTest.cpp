@@ -1,5 +1,6 @@
-// Numbers at the ends of their types, as a server may send them, through the real routes:
-// every change the client shows is exact or held at the end of its type, never wrapped.
+// Numbers at the ends of their types and endless names, as a server may send them, through
+// the real routes: every change the client shows is exact or held at the end of its type,
+// never wrapped, and a name is kept to what a plate over a head can show.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,7 +19,9 @@
 #include "skills/DelaySkill.h"
 #include "support/MessageModules.h"
 #include "world/CombatMessages.h"
+#include "world/Other_Player.h"
 #include "world/Player.h"
+#include "worldserver/WorldMessages.h"
 
 namespace {
 
@@ -118,6 +121,17 @@ TEST_F(ServerNumberEdgesTest, ABuffOfTheLongestTimeHoldsItsCoolDownAtTheHighestI
     const auto delay = DelaySkill::getDelay(static_cast<int16_t>(Player::HARDCODE_INDEXPASSIVE + 9));
     EXPECT_EQ(delay->value, kIntMax);
     EXPECT_EQ(delay->limit, kIntMax);
+}
+
+TEST_F(ServerNumberEdgesTest, AnEndlessNameIsCutToItsFirstFortyCharacters) {
+    auto tomas = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "", 60, 60);
+    GameScreen::vecPlayers.addElement(tomas);
+    const std::string forty = "Bảo Ngư " + std::string(32, 'x');
+    requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, forty, 1, 7, 240, 240));
+    EXPECT_EQ(tomas->name, forty) << "forty characters stay whole";
+    requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, forty + std::string(30000, 'y'), 1, 7, 240, 240));
+    EXPECT_EQ(tomas->name, forty);
+    EXPECT_LT(tomas->wNameNPC, 400);
 }
 
 }  // namespace

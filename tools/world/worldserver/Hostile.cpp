@@ -98,7 +98,7 @@ std::vector<Hostile::Delivery> makeCatalogue() {
     // The subsystems of play, each while the client stands on its map. A name and a chat line
     // of 30,000 bytes, numbers at the ends of their types, counts past the bodies.
     add(cmd::CHAR_INFO, W().shortv(902).utf(std::string(30000, 'W')).byte(1).byte(0).take());
-    add(cmd::CHAT_TAB, W().byte(0).utf("Tomas").utf(std::string(30000, 'x')).take());
+    add(cmd::CHAT_TAB, W().utf("Tomas").utf(std::string(30000, 'x')).take());
     add(cmd::CHAT_TAB, W().byte(127).shortv(kLongText).take());
     // Effects and skills.
     add(cmd::EFF_OBJ, W().byte(21).shortv(1).byte(0).shortv(0).take());

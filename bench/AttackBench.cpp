@@ -1,0 +1,166 @@
+// What a hostile server's floods cost the client in game: the player on a crowded map of the
+// default 1024 x 550 window (zoom 2), then one flood through the dispatcher and a run of
+// painted frames. Reported: the resident memory before, its peak and after, the bytes the
+// floods left on disk, and for the effect storms the frame rate while they run. One flood per
+// process, so that each peak is its own:
+//   corvessa_attack_bench none|names|chat|pictures|packages|storm|skillstorm
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../fuzz/FrameFuzzInput.h"
+#include "net/Cmd_Message.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "net/SaveImageRMS.h"
+#include "platform/DataFolder.h"
+#include "platform/EngineLog.h"
+#include "platform/Renderer.h"
+#include "platform/ThreadName.h"
+#include "ui/GameMidlet.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/WorldMessages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using worldserver::BodyWriter;
+using Bytes = worldserver::Bytes;
+
+double peakMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double rssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double diskMb(const fs::path& dir) {
+    double bytes = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (e.is_regular_file(ec)) bytes += static_cast<double>(e.file_size(ec));
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+void deliver(int8_t command, const Bytes& body) {
+    auto data = std::make_shared<std::vector<int8_t>>(body.begin(), body.end());
+    GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
+}
+
+// Frames of the game screen, each updated and painted; the frames a second they allow.
+double frames(int n) {
+    const auto screen = GameCanvas::gameScr;
+    mGraphics g;
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < n; ++f) {
+        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+        GameCanvas::timeNow += 20;
+        screen->update();
+        screen->paint(g);
+        g.reset();
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return s > 0 ? n / s : 0;
+}
+
+Bytes padded(size_t size) {
+    Bytes png = worldserver::placeholderPng(24, 24, 0xFF3366CC);
+    png.resize(size, 0);
+    return png;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string flood = argc > 1 ? argv[1] : "none";
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::ThreadName::setCurrent("Main");
+    const fs::path records = fs::temp_directory_path() / ("corvessa-attack-" + std::to_string(getpid()));
+    fs::create_directories(records);
+    platform::DataFolder::setOverride(records.string());
+    platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);
+    fuzzframes::setUp();
+    auto renderer = platform::Renderer::createHeadless(1024, 550);
+    StaticState::resetAll();
+    mGraphics::zoomLevel = 2;
+    GameMidlet::DEVICE = GameMidlet::PC;
+    fuzzframes::putPlayerOnMap(true);
+    const double calm = frames(100);
+    const double before = rssMb();
+    double during = 0;
+    if (flood == "names") {
+        // Thirty distinct 30,000-byte names on the crowd's players, each painted.
+        for (int n = 0; n < 30; ++n) {
+            const std::string name(30000, static_cast<char>('a' + n % 26));
+            deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(static_cast<int16_t>(2 + n % 4), name + std::to_string(n), 1, 7, 800, 800));
+            frames(2);
+        }
+    } else if (flood == "chat") {
+        for (int n = 0; n < 200; ++n) {
+            deliver(Cmd_Message::CHAT_TAB, BodyWriter().utf("Tomas").utf(std::string(30000, static_cast<char>('a' + n % 26)) + std::to_string(n)).take());
+            if (n % 10 == 0) frames(1);
+        }
+    } else if (flood == "pictures") {
+        // Sixty small pictures padded to 4 MiB under sixty ids.
+        const Bytes png = padded(4 * 1024 * 1024 - 16);
+        for (int n = 0; n < 60; ++n) {
+            Bytes body = BodyWriter().shortv(3000 + n).take();
+            body.insert(body.end(), png.begin(), png.end());
+            deliver(Cmd_Message::LOAD_IMAGE_BIG, body);
+            frames(1);
+        }
+    } else if (flood == "packages") {
+        // Ninety-nine effect packages of a megabyte under ids never asked for.
+        const Bytes png = padded(1024 * 1024);
+        for (int n = 0; n < 99; ++n) {
+            Bytes body = BodyWriter().byte(0).shortv(500 + n).shortv(1).byte(0).take();
+            body.insert(body.end(), png.begin(), png.end());
+            deliver(Cmd_Message::GET_BYTE_DATA_EFF_BIG, body);
+        }
+        frames(10);
+    } else if (flood == "storm") {
+        // Ten thousand object effects on a crowd player within one frame, then the frames.
+        for (int n = 0; n < 10000; ++n) deliver(Cmd_Message::EFF_OBJ, BodyWriter().byte(21).shortv(2 + n % 4).byte(0).shortv(0).take());
+        during = frames(100);
+    } else if (flood == "skillstorm") {
+        // Sixty thousand effect and skill-effect frames over a second of frames.
+        for (int f = 0; f < 50; ++f) {
+            for (int n = 0; n < 600; ++n) {
+                deliver(Cmd_Message::EFF_OBJ, BodyWriter().byte(21).shortv(2 + n % 4).byte(0).shortv(0).take());
+                deliver(Cmd_Message::PLAYER_FIRE,
+                        worldserver::msg::playerFire(static_cast<int16_t>(2 + n % 4), 0, 800, 400, static_cast<int16_t>(n % 280),
+                                                     {{10, 1, 5, 200}}));
+            }
+            during += frames(1);
+        }
+        during /= 50;
+    }
+    const double peak = peakMb();
+    const double rate = during;
+    const double after = (frames(1500), rssMb());
+    std::printf("%-10s calm %6.1f fps  rss before %7.1f MiB  peak %7.1f MiB  after %7.1f MiB  disk %6.1f MiB",
+                flood.c_str(), calm, before, peak, after, diskMb(records));
+    if (rate > 0) std::printf("  under the flood %6.1f fps", rate);
+    std::printf("  (effects %d, text labels %zu of %zu KiB)\n", GameScreen::vecEffect.size(),
+                renderer->textCache().size(), renderer->textCache().bytes() / 1024);
+    std::error_code ec;
+    fs::remove_all(records, ec);
+    return 0;
+}
