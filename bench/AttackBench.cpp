@@ -4,6 +4,7 @@
 // floods left on disk, and for the effect storms the frame rate while they run. One flood per
 // process, so that each peak is its own:
 //   corvessa_attack_bench none|names|chat|pictures|packages|storm|skillstorm
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -74,6 +75,8 @@ double frames(int n) {
         screen->update();
         screen->paint(g);
         g.reset();
+        // As the shell does every step.
+        SaveImageRMS::saveImages();
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return s > 0 ? n / s : 0;
@@ -158,8 +161,18 @@ int main(int argc, char** argv) {
     std::printf("%-10s calm %6.1f fps  rss before %7.1f MiB  peak %7.1f MiB  after %7.1f MiB  disk %6.1f MiB",
                 flood.c_str(), calm, before, peak, after, diskMb(records));
     if (rate > 0) std::printf("  under the flood %6.1f fps", rate);
-    std::printf("  (effects %d, text labels %zu of %zu KiB)\n", GameScreen::vecEffect.size(),
-                renderer->textCache().size(), renderer->textCache().bytes() / 1024);
+    std::printf("  (effect places %d, numbers %d, text labels %zu of %zu KiB; after giving back free heap %.1f MiB)\n",
+                GameScreen::vecEffect.size(), GameScreen::VecNum.size(), renderer->textCache().size(),
+                renderer->textCache().bytes() / 1024, (malloc_trim(0), rssMb()));
+    if (std::getenv("PROBE")) {
+        GameScreen::vecEffect.removeAllElements();
+        malloc_trim(0);
+        std::printf("without places %.1f\n", rssMb());
+        for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
+            const auto o = GameScreen::vecPlayers.elementAt(i);
+            std::printf("obj %d dataEff %d spec %d buffs %d\n", o->ID, o->vecDataEff.size(), o->vecEffspec.size(), o->vecBuffCurNew.size());
+        }
+    }
     std::error_code ec;
     fs::remove_all(records, ec);
     return 0;

@@ -16,7 +16,9 @@
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMapScreen.h"
 #include "skills/DelaySkill.h"
+#include "skills/Start_Skill.h"
 #include "support/MessageModules.h"
 #include "world/CombatMessages.h"
 #include "world/Other_Player.h"
@@ -121,6 +123,29 @@ TEST_F(ServerNumberEdgesTest, ABuffOfTheLongestTimeHoldsItsCoolDownAtTheHighestI
     const auto delay = DelaySkill::getDelay(static_cast<int16_t>(Player::HARDCODE_INDEXPASSIVE + 9));
     EXPECT_EQ(delay->value, kIntMax);
     EXPECT_EQ(delay->limit, kIntMax);
+}
+
+// A flood of another player's attacks: a few wait their turn, the older ones launch at once,
+// and the effects they start stay within the queue's ceiling.
+TEST_F(ServerNumberEdgesTest, AFloodOfAttacksPlaysOutInsteadOfWaitingForMinutes) {
+    auto tomas = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "Tomas", 60, 60);
+    tomas->isInfo = true;
+    GameScreen::vecPlayers.addElement(tomas);
+    auto crab = add(10, MainObject::CAT_MONSTER, 80, 60);
+    LoadMapScreen::isNextMap = true;
+    for (int n = 0; n < 3000; ++n) {
+        requests::deliver(Cmd_Message::PLAYER_FIRE,
+                          worldserver::msg::playerFire(21, 0, 800, 400, static_cast<int16_t>(n % 280), {{10, 1, 5, 90}}));
+        if (n % 100 == 0) frame();
+    }
+    // The frame reads the attacks that came since the last one.
+    frame();
+    EXPECT_GE(tomas->vecSkillFires.size(), Start_Skill::MAX_WAITING - 1) << "the newest wait their turn";
+    EXPECT_LE(tomas->vecSkillFires.size(), Start_Skill::MAX_WAITING);
+    EXPECT_LE(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
+    EXPECT_LE(GameScreen::vecEffect.size(), 2 * GameScreen::MAX_EFFECTS);
+    LoadMapScreen::isNextMap = false;
+    (void)crab;
 }
 
 TEST_F(ServerNumberEdgesTest, AnEndlessNameIsCutToItsFirstFortyCharacters) {
