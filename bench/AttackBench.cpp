@@ -5,7 +5,6 @@
 // process, so that each peak is its own:
 //   corvessa_attack_bench none|names|chat|pictures|packages|storm|skillstorm
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "../fuzz/FrameFuzzInput.h"
+#include "ProcessMemory.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
@@ -37,18 +37,8 @@ namespace fs = std::filesystem;
 using worldserver::BodyWriter;
 using Bytes = worldserver::Bytes;
 
-double peakMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-double rssMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using benchmem::peakRssMb;
+using benchmem::rssNowMb;
 
 double diskMb(const fs::path& dir) {
     double bytes = 0;
@@ -106,7 +96,7 @@ int main(int argc, char** argv) {
     GameMidlet::DEVICE = GameMidlet::PC;
     fuzzframes::putPlayerOnMap(true);
     const double calm = frames(100);
-    const double before = rssMb();
+    const double before = rssNowMb();
     double during = 0;
     if (flood == "names") {
         // Thirty distinct 30,000-byte names on the crowd's players, each painted.
@@ -155,24 +145,15 @@ int main(int argc, char** argv) {
         }
         during /= 50;
     }
-    const double peak = peakMb();
+    const double peak = peakRssMb();
     const double rate = during;
-    const double after = (frames(1500), rssMb());
+    const double after = (frames(1500), rssNowMb());
     std::printf("%-10s calm %6.1f fps  rss before %7.1f MiB  peak %7.1f MiB  after %7.1f MiB  disk %6.1f MiB",
                 flood.c_str(), calm, before, peak, after, diskMb(records));
     if (rate > 0) std::printf("  under the flood %6.1f fps", rate);
     std::printf("  (effect places %d, numbers %d, text labels %zu of %zu KiB; after giving back free heap %.1f MiB)\n",
                 GameScreen::vecEffect.size(), GameScreen::VecNum.size(), renderer->textCache().size(),
-                renderer->textCache().bytes() / 1024, (malloc_trim(0), rssMb()));
-    if (std::getenv("PROBE")) {
-        GameScreen::vecEffect.removeAllElements();
-        malloc_trim(0);
-        std::printf("without places %.1f\n", rssMb());
-        for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-            const auto o = GameScreen::vecPlayers.elementAt(i);
-            std::printf("obj %d dataEff %d spec %d buffs %d\n", o->ID, o->vecDataEff.size(), o->vecEffspec.size(), o->vecBuffCurNew.size());
-        }
-    }
+                renderer->textCache().bytes() / 1024, (malloc_trim(0), rssNowMb()));
     std::error_code ec;
     fs::remove_all(records, ec);
     return 0;

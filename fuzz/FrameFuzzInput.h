@@ -8,8 +8,8 @@
 // player and no map, else the prelude puts the own player on a map, as a player in game
 // is; bit 2 adds a crowd around it (other players, monsters, an NPC); bits 3 to 7 give the
 // size of the pieces the stream is fed in ((byte 0 >> 3) + 1). The rest is the stream as
-// the server sends it; after it the game screen runs a few frames and paints one, so that
-// what the messages started (effects, skills, numbers) runs as well.
+// the server sends it; after it the game screen runs sixteen frames and paints two, so that
+// what the messages started (attacks, effects, skills, numbers) runs as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -103,17 +103,21 @@ inline void putPlayerOnMap(bool crowd) {
     GameScreen::vecPlayers.addElement(std::make_shared<NPC>("Dock keeper", "Fair winds.", 30, 520, 320, 1, 1, 0));
 }
 
-// A few frames of the game screen and one painted frame after the stream.
+// Frames of the game screen after the stream, two of them painted: long enough for an
+// attack's pose to reach the frame that starts its skill effect and for that effect to run.
 inline void runFrames() {
     const auto screen = GameCanvas::gameScr;
     if (!screen || GameCanvas::currentScreen != screen) return;
-    for (int f = 0; f < 4; ++f) {
+    mGraphics g;
+    for (int f = 1; f <= 16; ++f) {
         GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
         GameCanvas::timeNow += 20;
         screen->update();
+        if (f == 4 || f == 16) {
+            screen->paint(g);
+            g.reset();
+        }
     }
-    mGraphics g;
-    screen->paint(g);
 }
 
 inline void run(const uint8_t* data, size_t size) {
