@@ -160,7 +160,9 @@ TEST_F(WorldRunTest, ARunAgainstTheHostileWorldEndsCleanlyWithDroppedMessagesLog
                                kRunLimitSeconds);
     const std::string diagnostics = client.dataDir() + "/client-diagnostics.log";
     const auto met = [&] {
-        if (count(world.log(), "hostile conn=") == 0 || !testsupport::fileExists(diagnostics)) return false;
+        if (count(world.log(), "hostile conn=") == 0 || !world.received(Cmd_Message::LOGIN) ||
+            !testsupport::fileExists(diagnostics))
+            return false;
         const std::string d = testsupport::readFile(diagnostics);
         return contains(d, "Dropped server command ") && contains(d, "60000x60000");
     };
