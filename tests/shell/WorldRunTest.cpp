@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -198,12 +201,23 @@ public:
     ~WorldProgram() { stop(); }
     bool started() const { return pid_ > 0; }
     std::string output() const { return testsupport::fileExists(out_) ? testsupport::readFile(out_) : ""; }
-    // The status it ended with after a polite request to stop.
+    // The status it ended with after a polite request to stop; -2 when it had not ended after
+    // a generous while (it is killed then).
     int stop() {
         if (pid_ <= 0) return -1;
         ::kill(pid_, SIGTERM);
         int status = 0;
-        ::waitpid(pid_, &status, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        pid_t done = 0;
+        while ((done = ::waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (done != pid_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -2;
+        }
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -229,7 +243,21 @@ TEST_F(WorldRunTest, TheProgramPrintsItsPortsLogsEachRequestOnALineAndStopsOnReq
     auto r = play(m[1].str(), 200, "30 tap " + kQuickPlay + "\n");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     ASSERT_TRUE(waitUntil([&] { return contains(program.output(), "cmd=-2 LOGIN len="); })) << program.output();
-    EXPECT_EQ(program.stop(), 0);
+    // Idle clients that never say a word keep none of its threads from ending.
+    std::smatch port;
+    ASSERT_TRUE(std::regex_search(out, port, std::regex("game_port=([0-9]+)")));
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(std::stoi(port[1].str())));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) idle.push_back(fd);
+    }
+    EXPECT_EQ(idle.size(), 40u);
+    EXPECT_EQ(program.stop(), 0) << "SIGTERM stops it";
+    for (int fd : idle) ::close(fd);
     const std::string all = program.output();
     EXPECT_TRUE(contains(all, "request conn=0 cmd=-6 CHECK_DATA_VERSION len=0")) << all;
     EXPECT_TRUE(contains(all, "world stopping"));
