@@ -35,6 +35,16 @@ constexpr size_t kMeasuredTexts = 4096;
 // otherwise stay in memory with every size it was measured at.
 constexpr size_t kMeasuredTextBytes = 512;
 
+// Bytes of the first `characters` characters of UTF-8 text (all of it when shorter).
+size_t utf8Prefix(const std::string& text, size_t characters) {
+    size_t at = 0;
+    for (size_t n = 0; n < characters && at < text.size(); ++n) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at;
+}
+
 std::map<std::string, std::weak_ptr<FontFace>>& openFaces() {
     static std::map<std::string, std::weak_ptr<FontFace>> faces;
     return faces;
@@ -102,15 +112,6 @@ TTF_Font* fontAt(std::map<int, TTF_Font*>& fonts, const std::string& path, int s
     return f;
 }
 }  // namespace
-
-size_t FontFace::utf8Prefix(std::string_view text, size_t characters) {
-    size_t at = 0;
-    for (size_t n = 0; n < characters && at < text.size(); ++n) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    }
-    return at;
-}
 
 bool FontFace::measure(const std::string& text, int sizePx, int& w, int& h) {
     TTF_Font* f = fontAt(sizes_->fonts, path_, sizePx);

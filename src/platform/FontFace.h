@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 struct SDL_Surface;
 
@@ -31,8 +30,6 @@ public:
 
     // Size of one line of UTF-8 text at sizePx real pixels.
     bool measure(const std::string& text, int sizePx, int& w, int& h);
-    // Bytes of the first `characters` characters of UTF-8 text (all of it when shorter).
-    static size_t utf8Prefix(std::string_view text, size_t characters);
 
 private:
     friend class TextCache;

@@ -19,7 +19,12 @@ void TextCache::dropLast() {
 std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& style, const std::string& whole) {
     if (!style.face || whole.empty()) return nullptr;
     std::string cut;
-    if (whole.size() > kMaxTextBytes) cut.assign(whole, 0, FontFace::utf8Prefix(std::string_view(whole).substr(0, kMaxTextBytes + 1), kMaxTextBytes));
+    if (whole.size() > kMaxTextBytes) {
+        // At a character's first byte.
+        size_t at = kMaxTextBytes;
+        while (at > 0 && (static_cast<unsigned char>(whole[at]) & 0xC0) == 0x80) --at;
+        cut.assign(whole, 0, at);
+    }
     const std::string& text = cut.empty() ? whole : cut;
     const KeyView view{style.face->id(), style.size, style.color.toArgb(), text};
     auto found = index_.find(view);
