@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../fuzz/FrameFuzzInput.h"
+#include "Floods.h"
 #include "ProcessMemory.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
@@ -34,7 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using worldserver::BodyWriter;
 using Bytes = worldserver::Bytes;
 
 using benchmem::peakRssMb;
@@ -72,12 +72,6 @@ double frames(int n) {
     return s > 0 ? n / s : 0;
 }
 
-Bytes padded(size_t size) {
-    Bytes png = worldserver::placeholderPng(24, 24, 0xFF3366CC);
-    png.resize(size, 0);
-    return png;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,52 +92,17 @@ int main(int argc, char** argv) {
     const double calm = frames(100);
     const double before = rssNowMb();
     double during = 0;
-    if (flood == "names") {
-        // Thirty distinct 30,000-byte names on the crowd's players, each painted.
-        for (int n = 0; n < 30; ++n) {
-            const std::string name(30000, static_cast<char>('a' + n % 26));
-            deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(static_cast<int16_t>(2 + n % 4), name + std::to_string(n), 1, 7, 800, 800));
-            frames(2);
-        }
-    } else if (flood == "chat") {
-        for (int n = 0; n < 200; ++n) {
-            deliver(Cmd_Message::CHAT_TAB, BodyWriter().utf("Tomas").utf(std::string(30000, static_cast<char>('a' + n % 26)) + std::to_string(n)).take());
-            if (n % 10 == 0) frames(1);
-        }
-    } else if (flood == "pictures") {
-        // Sixty small pictures padded to 4 MiB under sixty ids.
-        const Bytes png = padded(4 * 1024 * 1024 - 16);
-        for (int n = 0; n < 60; ++n) {
-            Bytes body = BodyWriter().shortv(3000 + n).take();
-            body.insert(body.end(), png.begin(), png.end());
-            deliver(Cmd_Message::LOAD_IMAGE_BIG, body);
-            frames(1);
-        }
-    } else if (flood == "packages") {
-        // Ninety-nine effect packages of a megabyte under ids never asked for.
-        const Bytes png = padded(1024 * 1024);
-        for (int n = 0; n < 99; ++n) {
-            Bytes body = BodyWriter().byte(0).shortv(500 + n).shortv(1).byte(0).take();
-            body.insert(body.end(), png.begin(), png.end());
-            deliver(Cmd_Message::GET_BYTE_DATA_EFF_BIG, body);
-        }
-        frames(10);
-    } else if (flood == "storm") {
-        // Ten thousand object effects on a crowd player within one frame, then the frames.
-        for (int n = 0; n < 10000; ++n) deliver(Cmd_Message::EFF_OBJ, BodyWriter().byte(21).shortv(2 + n % 4).byte(0).shortv(0).take());
-        during = frames(100);
-    } else if (flood == "skillstorm") {
-        // Sixty thousand effect and skill-effect frames over a second of frames.
-        for (int f = 0; f < 50; ++f) {
-            for (int n = 0; n < 600; ++n) {
-                deliver(Cmd_Message::EFF_OBJ, BodyWriter().byte(21).shortv(2 + n % 4).byte(0).shortv(0).take());
-                deliver(Cmd_Message::PLAYER_FIRE,
-                        worldserver::msg::playerFire(static_cast<int16_t>(2 + n % 4), 0, 800, 400, static_cast<int16_t>(n % 280),
-                                                     {{10, 1, 5, 200}}));
-            }
-            during += frames(1);
-        }
-        during /= 50;
+    // Each batch between two frames; the frame rate is that of the frames while the flood
+    // comes and of those just after it.
+    const auto start = std::chrono::steady_clock::now();
+    const int batches = floods::make(flood, {{2, 3, 4, 5}, 10}, [](floods::Batch&& batch) {
+        for (const auto& [command, body] : batch) deliver(command, body);
+        frames(1);
+    });
+    if (batches > 0) {
+        frames(50);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        during = s > 0 ? (batches + 50) / s : 0;
     }
     const double peak = peakRssMb();
     const double rate = during;

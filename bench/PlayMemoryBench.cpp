@@ -2,14 +2,17 @@
 // zoom level: the world (in this process) serves the generated pictures, the client logs in
 // with Mira's stored account, walks the harbour and fights the crab in real time, headless,
 // at the window size of each zoom level. Reported per level: the peak (VmHWM) and what the
-// client holds at the end of its minute (VmRSS just before it quits).
-//   corvessa_play_memory_bench [--seconds N] [--zoom Z]
+// client holds at the end of its minute (VmRSS just before it quits). With --flood KIND the
+// world sends one of a hostile server's floods (bench/Floods.h) once the client stands on
+// its map, and the report is of the flooded minute.
+//   corvessa_play_memory_bench [--seconds N] [--zoom Z] [--flood KIND]
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "Floods.h"
+#include "worldserver/Commands.h"
 #include "worldserver/WorldServer.h"
 
 extern char** environ;
@@ -80,9 +85,21 @@ struct Peak {
     long hwmKb = -1;
     long endKb = -1;
     int status = -1;
+    double diskMb = 0;
 };
 
-Peak runOnce(const std::string& client, const std::string& listHost, const Zoom& z, int seconds) {
+double diskMb(const fs::path& dir) {
+    double bytes = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (e.is_regular_file(ec)) bytes += static_cast<double>(e.file_size(ec));
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Zoom& z, int seconds,
+             const std::string& flood) {
+    const std::string listHost = world.listHost();
     char pattern[] = "/tmp/corvessa-memory-XXXXXX";
     const fs::path dir = ::mkdtemp(pattern);
     const fs::path data = dir / "data";
@@ -111,6 +128,17 @@ Peak runOnce(const std::string& client, const std::string& listHost, const Zoom&
     Peak peak;
     pid_t pid = -1;
     if (posix_spawn(&pid, client.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return peak;
+    std::atomic<bool> ended{false};
+    std::thread flooder([&] {
+        if (flood.empty()) return;
+        // Once the client has confirmed its map, a batch every frame (20 ms).
+        while (!ended && !world.received(worldserver::cmd::CHANGE_MAP)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        floods::make(flood, {{901, 902}, 101}, [&](floods::Batch&& batch) {
+            for (const auto& [command, body] : batch) world.game().send(command, body);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+    });
     for (;;) {
         const long hwm = statusKb(pid, "VmHWM:");
         const long rss = statusKb(pid, "VmRSS:");
@@ -124,6 +152,9 @@ Peak runOnce(const std::string& client, const std::string& listHost, const Zoom&
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    ended = true;
+    flooder.join();
+    peak.diskMb = diskMb(data);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     return peak;
@@ -134,10 +165,12 @@ Peak runOnce(const std::string& client, const std::string& listHost, const Zoom&
 int main(int argc, char** argv) {
     int seconds = 60;
     int only = 0;
+    std::string flood;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seconds") seconds = std::max(5, std::atoi(argv[i + 1]));
         if (a == "--zoom") only = std::atoi(argv[i + 1]);
+        if (a == "--flood") flood = argv[i + 1];
     }
     const char* client = std::getenv("CORVESSA_BINARY");
     const std::string binary = client && *client ? client : CORVESSA_CLIENT_BINARY;
@@ -146,12 +179,12 @@ int main(int argc, char** argv) {
     options.seed = 5;
     options.pictures = art && *art ? art : CORVESSA_SERVER_ART;
     worldserver::WorldServer world(options);
-    std::printf("%-6s %-11s %12s %12s %7s\n", "zoom", "window", "peak MiB", "end MiB", "status");
+    std::printf("%-6s %-11s %12s %12s %12s %7s\n", "zoom", "window", "peak MiB", "end MiB", "records MiB", "status");
     for (const Zoom& z : kZooms) {
         if (only != 0 && z.level != only) continue;
-        const Peak p = runOnce(binary, world.listHost(), z, seconds);
-        std::printf("%-6d %4dx%-6d %12.1f %12.1f %7d\n", z.level, z.w, z.h, p.hwmKb / 1024.0, p.endKb / 1024.0,
-                    p.status);
+        const Peak p = runOnce(binary, world, z, seconds, flood);
+        std::printf("%-6d %4dx%-6d %12.1f %12.1f %12.1f %7d\n", z.level, z.w, z.h, p.hwmKb / 1024.0, p.endKb / 1024.0,
+                    p.diskMb, p.status);
         std::fflush(stdout);
     }
     return 0;
