@@ -40,15 +40,6 @@ using Bytes = worldserver::Bytes;
 using benchmem::peakRssMb;
 using benchmem::rssNowMb;
 
-double diskMb(const fs::path& dir) {
-    double bytes = 0;
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-        if (e.is_regular_file(ec)) bytes += static_cast<double>(e.file_size(ec));
-    }
-    return bytes / (1024.0 * 1024.0);
-}
-
 void deliver(int8_t command, const Bytes& body) {
     auto data = std::make_shared<std::vector<int8_t>>(body.begin(), body.end());
     GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(command, data));
@@ -108,7 +99,7 @@ int main(int argc, char** argv) {
     const double rate = during;
     const double after = (frames(1500), rssNowMb());
     std::printf("%-10s calm %6.1f fps  rss before %7.1f MiB  peak %7.1f MiB  after %7.1f MiB  disk %6.1f MiB",
-                flood.c_str(), calm, before, peak, after, diskMb(records));
+                flood.c_str(), calm, before, peak, after, benchmem::folderMb(records));
     if (rate > 0) std::printf("  under the flood %6.1f fps", rate);
     std::printf("  (effect places %d, numbers %d, text labels %zu of %zu KiB; after giving back free heap %.1f MiB)\n",
                 GameScreen::vecEffect.size(), GameScreen::VecNum.size(), renderer->textCache().size(),

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "Floods.h"
+#include "ProcessMemory.h"
+#include "support/PlainRecord.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldServer.h"
 
@@ -39,17 +41,6 @@ struct Zoom {
 // The window sizes the client picks each level from (4 from 1280 x 960, 3 from 960 x 720, 2
 // above 600 x 400, else 1); level 2 is the default 1024 x 550 window.
 constexpr Zoom kZooms[] = {{1, 600, 355}, {2, 1024, 550}, {3, 960, 720}, {4, 1280, 960}};
-
-std::string record(const std::vector<std::string>& texts, const std::vector<int>& bytes) {
-    std::string out;
-    for (const auto& t : texts) {
-        out.push_back(static_cast<char>(t.size() >> 8));
-        out.push_back(static_cast<char>(t.size() & 0xFF));
-        out += t;
-    }
-    for (int b : bytes) out.push_back(static_cast<char>(static_cast<int8_t>(b)));
-    return out;
-}
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -88,14 +79,7 @@ struct Peak {
     double diskMb = 0;
 };
 
-double diskMb(const fs::path& dir) {
-    double bytes = 0;
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-        if (e.is_regular_file(ec)) bytes += static_cast<double>(e.file_size(ec));
-    }
-    return bytes / (1024.0 * 1024.0);
-}
+
 
 Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Zoom& z, int seconds,
              const std::string& flood) {
@@ -106,7 +90,7 @@ Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Z
     fs::create_directories(data);
     writeFile(data / "x2Main_Load_Image_Android_OK", std::string("\x00\x05", 2) + "1.2.9");
     writeFile(data / ("x" + std::to_string(z.level) + "Main_Load_Image_Android_OK"), std::string("\x00\x05", 2) + "1.2.9");
-    writeFile(data / ("x" + std::to_string(z.level) + "MAIN_user_pass"), record({"mira", "seabird7"}, {0, 0, 1}));
+    writeFile(data / ("x" + std::to_string(z.level) + "MAIN_user_pass"), testsupport::plainRecord({"mira", "seabird7"}, {0, 0, 1}));
     writeFile(dir / "script.txt", script(seconds));
     std::vector<std::string> args = {client,
                                      "--headless",
@@ -154,7 +138,7 @@ Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Z
     }
     ended = true;
     flooder.join();
-    peak.diskMb = diskMb(data);
+    peak.diskMb = benchmem::folderMb(data);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     return peak;
