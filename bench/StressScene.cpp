@@ -24,6 +24,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "scene/GameScreen.h"
+#include "world/EffectAuto.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
@@ -308,7 +309,11 @@ void buildScene(const SceneSize& s) {
         LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
                                                                                   std::vector<std::pair<int, int>>{}, t % 4));
     constexpr int kDecorationKinds = 6;
-    for (int t = 0; t < kDecorationKinds; ++t) deliverDecoration(t);
+    // Asked for, as a decoration of the map asks for its template, then answered.
+    for (int t = 0; t < kDecorationKinds; ++t) {
+        EffectAuto::loadTemEff(t);
+        deliverDecoration(t);
+    }
     std::vector<int8_t> blob;
     const auto putShort = [&](int v) {
         blob.push_back(static_cast<int8_t>(v >> 8));

@@ -653,7 +653,7 @@ std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string
 // belong to that id are queued.
 void queueForStore(int16_t globalId, const sbyteArray& bytes) {
     if (!ObjectData::setIdOK(globalId)) return;
-    SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(globalId, bytes));
+    SaveImageRMS::queueImage(globalId, bytes);
 }
 
 // One list of message 72: a count, then that many shorts; none for a negative count. A count

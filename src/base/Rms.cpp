@@ -91,7 +91,7 @@ std::string Rms::GetiPhoneDocumentsPath() {
 
 void Rms::directSave(const std::string& file, const sbyteArray& data) {
     const std::string path = platform::FileSystem::join(GetiPhoneDocumentsPath(), file);
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + TEMP_SUFFIX;
     // A leftover temporary file goes first, so the new one is created with the record mode.
     platform::FileSystem::remove(tmp);
     std::string err;
@@ -296,6 +296,21 @@ void Rms::clearAll() {
         // Nor is the device secret: every instance's protected records depend on it.
         if (name == platform::DeviceIdentity::SECRET_FILE_NAME) continue;
         platform::FileSystem::remove(platform::FileSystem::join(folder, name));
+    }
+}
+
+void Rms::removeLeftovers() {
+    const std::string folder = GetiPhoneDocumentsPath();
+    const std::string suffix = TEMP_SUFFIX;
+    for (const auto& name : platform::FileSystem::listFiles(folder)) {
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        std::string err;
+        if (platform::FileSystem::remove(platform::FileSystem::join(folder, name), &err)) {
+            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write; removed");
+        } else {
+            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write and cannot be removed: " +
+                                   err);
+        }
     }
 }
 

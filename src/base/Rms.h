@@ -16,6 +16,8 @@ public:
     // The largest record of any kind: pictures and tables are kept as one message brought
     // them, and no message body is longer (the large-payload bound of the wire).
     static constexpr size_t MAX_RECORD_BYTES = 4194304;
+    // A record is written under its name with this added, then renamed into place.
+    static constexpr const char* TEMP_SUFFIX = ".tmp";
 
     // Per-zoom-level records ("x" + zoom level + name). A failed save throws and leaves the
     // previous record in place; saving no array (null) fails, an empty array is a record.
@@ -48,6 +50,9 @@ public:
     static void DeleteStorage(const std::string& path);
     // Deletes every file directly inside the record folder except the diagnostics log.
     static void clearAll();
+    // Removes the temporary files of record writes that never finished (the process was
+    // stopped between the write and the rename), each with a line in the diagnostics log.
+    static void removeLeftovers();
     // This desktop build keeps no key-value preference store, so there is no key to drop.
     static void deleteRecord(const std::string& name);
     static void clearRMS();

@@ -8,6 +8,7 @@
 
 #include "account/AccountRequests.h"
 #include "base/CRes.h"
+#include "base/RecordQuota.h"
 #include "base/mSystem.h"
 #include "base/myReader.h"
 #include "engine/EffectData.h"
@@ -19,6 +20,7 @@
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 std::unordered_map<int, int64_t> DataSkillEff::askedAt;
+RecordQuota DataSkillEff::store{"DataSkillEff", DataSkillEff::MAX_STORED_BYTES};
 int64_t (*DataSkillEff::clock)() = &DataSkillEff::wallClock;
 
 namespace {
@@ -268,12 +270,21 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
             return nullptr;
         }
         std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
-        if (entry) {
-            entry->setData(frames, picture);
-            entry->count = nowSeconds();
-            askedAt.erase(id);
+        if (!entry) {
+            // Only what the client asked for is kept: a server cannot fill the store with ids.
+            platform::EngineLog::warning("Effect package " + std::to_string(id) + ": not asked for; dropped");
+            return nullptr;
         }
-        if (isSave) CRes::saveRMS("DataSkillEff" + std::to_string(id), package);
+        entry->setData(frames, picture);
+        entry->count = nowSeconds();
+        askedAt.erase(id);
+        if (isSave) {
+            try {
+                store.save("DataSkillEff" + std::to_string(id), package);
+            } catch (const std::exception&) {
+                // A package that cannot be written is asked for again next run.
+            }
+        }
         return entry;
     } catch (const std::exception& e) {
         ClientDiagnostics::LogUnreadable("Effect package", e, "dropped");
@@ -288,6 +299,7 @@ void DataSkillEff::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
     ALL_EFF_DATA.clear();
     askedAt.clear();
+    store.forget();
     clock = &DataSkillEff::wallClock;
 }
 

@@ -204,7 +204,7 @@ void MainMonster::updateDirFocusPlayer() {
 void MainMonster::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (skillCurrent) skillCurrent->beginSkill();
-    vecSkillFires.addElement(std::make_shared<Start_Skill>(self(), targets, skill));
+    Start_Skill::queue(vecSkillFires, std::make_shared<Start_Skill>(self(), targets, skill));
     isRunAttack = true;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountRequests.h"
@@ -142,7 +144,17 @@ void SaveRms::protectOtherZoomLevels(const char* name) {
     }
 }
 
-void SaveRms::noteSecretMismatch(const char* name, const std::exception_ptr& failure) {
+namespace {
+
+void noteCutShort(const char* name) {
+    ClientDiagnostics::Log(std::string("Record ") + name +
+                           " is cut short (a write did not finish or the file was damaged); it is kept until the "
+                           "next login saves it again");
+}
+
+}  // namespace
+
+void SaveRms::noteUnreadable(const char* name, const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Crypto::Error&) {
@@ -151,6 +163,13 @@ void SaveRms::noteSecretMismatch(const char* name, const std::exception_ptr& fai
                                ") does not match the one it was saved under (the secret was replaced, damaged or "
                                "copied from elsewhere) or the record is damaged; it is kept until the next login "
                                "saves it again");
+    } catch (const std::invalid_argument& e) {
+        if (std::string_view(e.what()) == LocalCredentialProtector::TRUNCATED) noteCutShort(name);
+    } catch (const std::out_of_range&) {
+        // A number past the end of the record.
+        noteCutShort(name);
+    } catch (const std::runtime_error& e) {
+        if (std::string_view(e.what()) == myReader::EOF_MESSAGE) noteCutShort(name);
     } catch (...) {
     }
 }
@@ -224,7 +243,7 @@ bool SaveRms::loadUserPass() {
         ListChar_Screen::IndexCharSelected = -1;
         autoLoginEnabled = false;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadUserPass");
-        noteSecretMismatch(USER_PASS_RMS, std::current_exception());
+        noteUnreadable(USER_PASS_RMS, std::current_exception());
     }
     return true;
 }
@@ -276,7 +295,7 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     } catch (...) {
         fristLoginUnreadable = true;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadFristLogin");
-        noteSecretMismatch(FRIST_LOGIN_RMS, std::current_exception());
+        noteUnreadable(FRIST_LOGIN_RMS, std::current_exception());
         return FristLogin::Unreadable;
     }
 }

@@ -258,6 +258,8 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
     setSecret("short");
     restart();
     ClientDiagnostics::ResetForTests();
+    // As at the client's start, the diagnostics log is open before any record is read.
+    ClientDiagnostics::Initialize();
     EXPECT_TRUE(saveRms.loadUserPass());
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
@@ -266,12 +268,23 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
                                                            "not match the one it was saved under"))
             << name;
     }
-    // A record that is only cut short says nothing of the secret.
-    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).str());
-    ClientDiagnostics::ResetForTests();
-    const int before = log.count("does not match the one it was saved under");
-    saveRms.loadUserPass();
-    EXPECT_EQ(log.count("does not match the one it was saved under"), before);
+    // The replacement itself is in the diagnostics file, not only on standard error.
+    EXPECT_NE(readFile(dir.file(ClientDiagnostics::LogFileName)).find("Error The device secret is damaged; a new one is made"),
+              std::string::npos);
+    // A record that is only cut short says so, and nothing of the secret: a plain one that
+    // ends early, a protected one ending inside a cipher block, one of its header only.
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string whole = record(SaveRms::USER_PASS_RMS);
+    for (const std::string& cut : {Body().text(kUser).str(), whole.substr(0, whole.size() - 5), whole.substr(0, 20)}) {
+        writeRecord(SaveRms::USER_PASS_RMS, cut);
+        ClientDiagnostics::ResetForTests();
+        const int mismatches = log.count("does not match the one it was saved under");
+        const int cutShort = log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short");
+        saveRms.loadUserPass();
+        EXPECT_EQ(log.count("does not match the one it was saved under"), mismatches) << cut.size();
+        EXPECT_EQ(log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short"), cutShort + 1)
+            << cut.size();
+    }
 }
 
 TEST_F(SaveRmsTest, MissingAccountRecordKeepsAServerOfTheGroup) {

@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/RecordQuota.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
+#include "base/ClientDiagnostics.h"
 #include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -345,6 +347,44 @@ TEST_F(RmsTest, PreferenceKeysAreNotRecordFiles) {
     Rms::deleteRecord("data");
     Rms::clearRMS();
     for (const char* name : {"data", "dataVersion", "map", "item"}) EXPECT_EQ(readFile(file(name)), name);
+}
+
+}  // namespace
+
+namespace {
+
+// A family of records over its bound: the oldest go first, those left by an earlier run
+// (oldest by their time) before the new ones, and other records are never touched.
+TEST_F(RmsTest, AQuotaKeepsItsFamilyWithinItsBytesRemovingTheOldestFirst) {
+    ClientDiagnostics::ResetForTests();
+    testsupport::LogCapture diagnostics(dir.path());
+    writeFile(file("x2SUB_pic1"), std::string(100, 'a'));
+    writeFile(file("x2SUB_pic2"), std::string(100, 'b'));
+    writeFile(file("x2Other"), std::string(500, 'c'));
+    const auto past = std::filesystem::last_write_time(file("x2SUB_pic2")) - std::chrono::hours(1);
+    std::filesystem::last_write_time(file("x2SUB_pic1"), past - std::chrono::hours(1));
+    std::filesystem::last_write_time(file("x2SUB_pic2"), past);
+    RecordQuota quota("SUB_pic", 350);
+    EXPECT_EQ(quota.storedBytes(), 200);
+    quota.save("SUB_pic3", bytesOf(std::string(100, 'd')));
+    EXPECT_EQ(quota.storedBytes(), 300);
+    EXPECT_TRUE(fileExists(file("x2SUB_pic1")));
+    quota.save("SUB_pic4", bytesOf(std::string(100, 'e')));
+    EXPECT_EQ(quota.storedBytes(), 300);
+    EXPECT_FALSE(fileExists(file("x2SUB_pic1"))) << "the oldest went first";
+    EXPECT_TRUE(fileExists(file("x2SUB_pic2")));
+    // Writing a record again makes it the newest.
+    quota.save("SUB_pic2", bytesOf(std::string(100, 'f')));
+    quota.save("SUB_pic5", bytesOf(std::string(100, 'g')));
+    EXPECT_FALSE(fileExists(file("x2SUB_pic3")));
+    EXPECT_TRUE(fileExists(file("x2SUB_pic2")));
+    EXPECT_TRUE(fileExists(file("x2Other")));
+    EXPECT_EQ(diagnostics.count("Records SUB_pic*: over their"), 1) << diagnostics.text();
+    // A record larger than the whole bound is not stored.
+    quota.save("SUB_pic6", bytesOf(std::string(400, 'h')));
+    EXPECT_FALSE(fileExists(file("x2SUB_pic6")));
+    EXPECT_LE(quota.storedBytes(), 350);
+    ClientDiagnostics::ResetForTests();
 }
 
 }  // namespace
