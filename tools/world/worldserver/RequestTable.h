@@ -89,6 +89,7 @@ void registerShopRequests(RequestTable& table);      // the chandler's shop and 
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
+void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver
