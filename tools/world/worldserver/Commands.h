@@ -89,6 +89,8 @@ constexpr int8_t INFO_BODY_FASHION = 72;
 constexpr int8_t GET_BYTE_DATA_EFF = 74;
 constexpr int8_t NEXT_MAP = 34;
 constexpr int8_t FIRE_NEW = 100;
+constexpr int8_t LEARN_SKILL = -28;
+constexpr int8_t ADD_POINT_SKILL = -17;
 }  // namespace cmd
 
 // The name of a command for the request log; "?" for numbers the world does not know.

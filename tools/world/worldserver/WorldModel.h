@@ -86,6 +86,8 @@ struct Character {
     // The character's market slots, and the scripted sellers' offers it has bought.
     std::vector<MarketSlot> market;
     std::set<int16_t> marketBought;
+    // Skill levels by skill id, for the skills learned or raised since the start.
+    std::map<int16_t, int8_t> skillLevels;
 };
 
 struct Account {
@@ -209,7 +211,7 @@ struct WorldContent {
     // Version of every cached table.
     int16_t tableVersion = 1;
     // Skill-effect id of the first attack skill every character learns.
-    int16_t attackEffect = 1;
+    int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 WorldContent makeContent();
 
