@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "support/RunTestKit.h"
+#include "support/ShowcaseRunKit.h"
 
 // The real client in the local world's drill yard: a fighter of each class casts its three
 // land skills, each at its first and its top band, on a straw dummy; the player strikes a
@@ -14,35 +13,15 @@
 // pictures show each pair's effects between the fighter and its dummy.
 namespace {
 
-using namespace runkit;
+using namespace showcasekit;
 
 constexpr int16_t kYard = 11;
-// The player's spot in the yard; the window centres it at (256, 182) logical.
-constexpr int kStandX = 20 * kCell, kStandY = 16 * kCell;
-constexpr int kScreenX = 256, kScreenY = 182;
 // The fighters' spots (the dummies stand forty pixels to their right), class 1 to 5.
 constexpr int kPosts[5][2] = {{272, 12 * kCell}, {384, 12 * kCell}, {496, 12 * kCell}, {352, 16 * kCell}, {608, 12 * kCell}};
-// The pictures go round this many files, one every few ticks.
-constexpr int kShots = 48;
-constexpr int kShotEvery = 5;
 // The paper of the skill's dialog.
 constexpr uint32_t kPaper = 0xF8E8C0;
 // The learn button of the skill's dialog on the default window.
 constexpr int kLearnX = 430, kLearnY = 378;
-
-// Real time, not fast: the world casts by its own clock, the effects play by the client's.
-std::vector<std::string> runArgs(const ClientRun& client, const WorldServer& world, const std::string& script) {
-    return {"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
-            "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--set", "frame_rate_box=0", "--script", script};
-}
-
-std::filesystem::file_time_type writtenAt(const std::string& path) {
-    std::error_code e;
-    const auto t = std::filesystem::last_write_time(path, e);
-    return e ? std::filesystem::file_time_type::min() : t;
-}
-
-std::string shotName(const ClientRun& client, int i) { return client.dir().file("yard" + std::to_string(i) + ".png"); }
 
 // Pictures all along; in rounds: the own dummy (48 pixels right of the player, in reach) made
 // the target with a tap and struck with the first hotkey, then the teacher beside the player
@@ -50,13 +29,13 @@ std::string shotName(const ClientRun& client, int i) { return client.dir().file(
 constexpr int kRound = 300;
 std::string yardScript(const ClientRun& client) {
     std::string s = "# pictures of the yard; the own first skill and the teacher's lessons in rounds\n";
-    for (int t = 200, i = 0; t < 40000; t += kShotEvery, ++i) {
-        s += scriptline::screenshot(t, shotName(client, i % kShots));
+    for (int t = 200; t < 40000; ++t) {
+        s += shotAt(client, t);
         switch (t % kRound) {
             case 0: s += scriptline::tap(t, (kScreenX + 48) * kZoom, (kScreenY - 12) * kZoom); break;
             case 30: s += scriptline::keyStroke(t, "1"); break;
             case 150: s += scriptline::tap(t, (kScreenX - 24) * kZoom, (kScreenY + 36) * kZoom); break;
-            case 200: s += scriptline::screenshot(t + 1, client.dir().file("lesson.png")); break;
+            case 201: s += scriptline::screenshot(t, client.dir().file("lesson.png")); break;
             case 220: s += scriptline::tap(t, kLearnX, kLearnY); break;
             default: break;
         }
@@ -64,52 +43,12 @@ std::string yardScript(const ClientRun& client) {
     return s;
 }
 
-// The effects the world sent from each caster, as its log names them.
-std::map<int, std::set<int>> effectsByCaster(const std::vector<std::string>& log) {
-    std::map<int, std::set<int>> out;
-    for (const auto& l : log) {
-        const auto at = l.find("sent FIRE_NEW ");
-        if (at == std::string::npos) continue;
-        const auto caster = l.find("caster=", at);
-        const auto effect = l.find("effect=", at);
-        if (caster == std::string::npos || effect == std::string::npos) continue;
-        out[std::stoi(l.substr(caster + 7))].insert(std::stoi(l.substr(effect + 7)));
-    }
-    return out;
-}
-
-// A box on the screen around a map point, in window pixels.
-Box around(int mapX, int mapY, int left, int top, int w, int h) {
-    const int sx = mapX - (kStandX - kScreenX), sy = mapY - (kStandY - kScreenY);
-    return {(sx + left) * kZoom, (sy + top) * kZoom, w * kZoom, h * kZoom};
-}
-
-// Pixels of the box that differ from the colour the box shows most often at that pixel over
-// all pictures: what moves or flashes there (the still fighters, dummies and ground do not).
-int changed(const std::vector<PngImage>& shots, const PngImage& shot, const Box& b) {
-    int n = 0;
-    for (int y = b.y; y < b.y + b.h; y += 2) {
-        for (int x = b.x; x < b.x + b.w; x += 2) {
-            std::map<uint32_t, int> seen;
-            for (const auto& s : shots) ++seen[s.at(x, y) & 0xFFFFFF];
-            uint32_t still = 0;
-            int most = 0;
-            for (const auto& [c, k] : seen) {
-                if (k > most) still = c, most = k;
-            }
-            n += (shot.at(x, y) & 0xFFFFFF) != still;
-        }
-    }
-    return n;
-}
-
 TEST(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlayerStrikesADummy) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     client.seedStoredLogin();
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    WorldServer world(options);
+    WorldServer world(artOptions());
+    world.world().setMonstersWander(false);
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kYard, kStandX, kStandY));
     const std::string script = client.dir().file("yard.txt");
     testsupport::writeFile(script, yardScript(client));
@@ -127,18 +66,8 @@ TEST(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlay
         return full == 5 && count(world.log(), "caster=1 skill=1 level=5 effect=33") > 0;
     };
     const bool sent = ClientRun::waitUntil(allSent, 100000);
-    // A full round of pictures after that: the round's last file written anew twice.
-    if (sent) {
-        const std::string last = shotName(client, kShots - 1);
-        auto at = writtenAt(last);
-        int fresh = 0;
-        ClientRun::waitUntil(
-            [&] {
-                if (const auto now = writtenAt(last); now != at) at = now, ++fresh;
-                return fresh >= 2;
-            },
-            60000);
-    }
+    // A full round of pictures after that.
+    if (sent) freshRound(client);
     auto r = live.stop();
     const auto log = world.log();
     const int confirmAt = firstAt(log, " CHANGE_MAP len=");
@@ -179,17 +108,11 @@ TEST(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlay
 
     // Each pair shows its effects: in some picture a good part of the space between the
     // fighter and its dummy, and above them, is not what stands still there.
-    std::vector<PngImage> shots;
-    for (int i = 0; i < kShots; ++i) {
-        PngImage p = testsupport::readPng(shotName(client, i));
-        if (!p.empty()) shots.push_back(std::move(p));
-    }
+    const std::vector<PngImage> shots = roundOfShots(client);
     ASSERT_GE(shots.size(), static_cast<size_t>(kShots / 2));
     for (int c = 0; c < 5; ++c) {
-        const Box pair = around(kPosts[c][0], kPosts[c][1], -30, -70, 100, 80);
-        int most = 0;
-        for (const auto& s : shots) most = std::max(most, changed(shots, s, pair));
-        EXPECT_GE(most, 40) << "effects of class " << c + 1 << " between its fighter and its dummy";
+        EXPECT_GE(mostChanged(shots, around(kPosts[c][0], kPosts[c][1], -30, -70, 100, 80)), 40)
+            << "effects of class " << c + 1 << " between its fighter and its dummy";
     }
 }
 

@@ -47,6 +47,8 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerWheelRequests,
         registerStoreRequests,
         registerSkillRequests,
+        registerFightRequests,
+        registerShowcaseRequests,
     };
     return all;
 }

@@ -91,6 +91,8 @@ void registerJoinRequests(RequestTable& table);      // the cape joiner's item j
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
+void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
+void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -87,8 +87,32 @@ Monster monsterOn(int16_t id, int16_t templateId, int16_t x, int16_t y) {
 
 }  // namespace showcase
 
+namespace {
+
+// The characters a test sends on: each leaves from the map it stands on.
+void stepTransfers(WorldState& w, MapDef& m, Replies& out) {
+    auto& pending = w.transfers;
+    for (auto it = pending.begin(); it != pending.end();) {
+        Character* c = w.characterById((*it)[0]);
+        if (!c || c->mapId != m.id) {
+            ++it;
+            continue;
+        }
+        w.note("showcase transfer character=" + std::to_string(c->id) + " map=" + std::to_string((*it)[1]));
+        for (int connection : w.watchers(m.id)) {
+            if (w.sessions[connection].character == c->id) changeMap(w, connection, *c, (*it)[1], (*it)[2], (*it)[3], out);
+        }
+        it = pending.erase(it);
+    }
+}
+
+}  // namespace
+
+void registerShowcaseRequests(RequestTable& t) { t.step("showcase transfers", stepTransfers); }
+
 void addShowcases(WorldContent& c) {
     showcase::addSkillYard(c);
+    showcase::addFightMaps(c);
     // The ferryman's menu: every showcase map by name, in order.
     NpcDef ferryman;
     ferryman.id = kFerryman;
