@@ -49,6 +49,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerSkillRequests,
         registerFightRequests,
         registerShowcaseRequests,
+        registerSeaRequests,
     };
     return all;
 }

@@ -93,6 +93,7 @@ void registerStoreRequests(RequestTable& table);     // the storekeeper's stores
 void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
 void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
 void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
+void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -23,6 +23,7 @@ namespace showcase {
 constexpr int16_t kSkillYard = 11;
 constexpr int16_t kChiefIsle = 12;
 constexpr int16_t kArena = 13;
+constexpr int16_t kOpenSea = 14;
 
 // Ground with a wall of cliffs along the top and along the bottom, a gate on the left back to
 // the cape; the tileset is one of the three the world draws.
@@ -35,6 +36,7 @@ Monster monsterOn(int16_t id, int16_t templateId, int16_t x, int16_t y);
 // The showcase maps and their dwellers, added to the world's content.
 void addSkillYard(WorldContent& c);
 void addFightMaps(WorldContent& c);
+void addOpenSea(WorldContent& c);
 
 }  // namespace showcase
 

@@ -113,6 +113,7 @@ void registerShowcaseRequests(RequestTable& t) { t.step("showcase transfers", st
 void addShowcases(WorldContent& c) {
     showcase::addSkillYard(c);
     showcase::addFightMaps(c);
+    showcase::addOpenSea(c);
     // The ferryman's menu: every showcase map by name, in order.
     NpcDef ferryman;
     ferryman.id = kFerryman;

@@ -170,8 +170,8 @@ Bytes mainCharInfo(const Character& c, Language language) {
 Bytes changeMap(const MapDef& m, const Character& c, Language language) {
     BodyWriter w;
     w.shortv(m.id).byte(0).byte(0).shortv(c.x).shortv(c.y).intv(c.maxHp).intv(c.hp).intv(c.maxMp).intv(c.mp);
-    // Online, an ordinary map.
-    w.byte(1).byte(0);
+    // Online, of the map's kind.
+    w.byte(1).byte(m.spec);
     BodyWriter tiles;
     tiles.byte(m.width).byte(m.height).byte(m.tileset).bytes(m.cells);
     w.blob(tiles.data());
@@ -181,8 +181,8 @@ Bytes changeMap(const MapDef& m, const Character& c, Language language) {
     w.blob(items.data());
     w.byte(static_cast<int>(m.gates.size()));
     for (const auto& g : m.gates) w.utf(g.name.in(language)).shortv(g.x).shortv(g.y);
-    // Backdrop; no weather; no entry effect.
-    w.byte(m.idBack).shortv(m.hBack).byte(-1).byte(0).byte(0);
+    // Backdrop, weather, no entry effect.
+    w.byte(m.idBack).shortv(m.hBack).byte(m.weather).byte(m.weatherLevel).byte(0);
     w.utf(m.name.in(language));
     return w.take();
 }

@@ -196,6 +196,10 @@ struct MapDef {
     std::vector<Monster> monsters;
     std::vector<Bot> bots;
     std::map<int16_t, Drop> drops;
+    // The map's kind (4 the open sea, sailed by boat), and its weather (a negative kind: none).
+    int8_t spec = 0;
+    int8_t weather = -1;
+    int8_t weatherLevel = 0;
     // Where a character enters when it has no position on this map.
     int16_t startX = 0;
     int16_t startY = 0;
