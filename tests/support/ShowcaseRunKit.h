@@ -63,7 +63,9 @@ inline bool freshRound(const ClientRun& client) {
 inline std::vector<PngImage> roundOfShots(const ClientRun& client) {
     std::vector<PngImage> shots;
     for (int i = 0; i < kShots; ++i) {
-        PngImage p = testsupport::readPng(shotName(client, i));
+        // A file the client is writing anew reads as nothing: the next try meets it whole.
+        PngImage p;
+        for (int attempt = 0; attempt < 4 && p.empty(); ++attempt) p = testsupport::readPng(shotName(client, i));
         if (!p.empty()) shots.push_back(std::move(p));
     }
     return shots;

@@ -24,6 +24,8 @@ constexpr int16_t kSkillYard = 11;
 constexpr int16_t kChiefIsle = 12;
 constexpr int16_t kArena = 13;
 constexpr int16_t kOpenSea = 14;
+// The weather valleys: this id plus the weather kind.
+constexpr int16_t kFirstValley = 20;
 
 // Ground with a wall of cliffs along the top and along the bottom, a gate on the left back to
 // the cape; the tileset is one of the three the world draws.
@@ -37,6 +39,7 @@ Monster monsterOn(int16_t id, int16_t templateId, int16_t x, int16_t y);
 void addSkillYard(WorldContent& c);
 void addFightMaps(WorldContent& c);
 void addOpenSea(WorldContent& c);
+void addWeatherValleys(WorldContent& c);
 
 }  // namespace showcase
 

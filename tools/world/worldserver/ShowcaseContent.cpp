@@ -114,6 +114,7 @@ void addShowcases(WorldContent& c) {
     showcase::addSkillYard(c);
     showcase::addFightMaps(c);
     showcase::addOpenSea(c);
+    showcase::addWeatherValleys(c);
     // The ferryman's menu: every showcase map by name, in order.
     NpcDef ferryman;
     ferryman.id = kFerryman;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ShowcaseRunKit.h"
+
+// The real client in three of the world's weather valleys, one after the other: snow, rain and
+// green leaves. The world names each valley's weather in its map change; the pictures show the
+// weather falling over the empty ground, away from the player.
+namespace {
+
+using namespace showcasekit;
+
+constexpr int16_t kRain = 23, kSnow = 21, kLeaves = 20;
+
+std::string valleyScript(const ClientRun& client) {
+    std::string s = "# pictures all along\n";
+    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
+    return s;
+}
+
+// The empty ground above the player and to its sides, where only the weather moves.
+int weatherMoving(const std::vector<PngImage>& shots) {
+    return mostChanged(shots, around(kStandX, kStandY, -150, -150, 120, 110)) +
+           mostChanged(shots, around(kStandX, kStandY, 40, -150, 110, 110));
+}
+
+TEST(WeatherShowRunTest, SnowRainAndLeavesFallInTheirValleys) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldServer world(artOptions());
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kSnow, kStandX, kStandY));
+    const std::string script = client.dir().file("valleys.txt");
+    testsupport::writeFile(script, valleyScript(client));
+    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+    // Each valley: confirmed by the client, then a whole round of pictures taken there.
+    std::vector<std::vector<PngImage>> rounds;
+    int confirmed = 0;
+    for (int16_t next : {kRain, kLeaves, int16_t{0}}) {
+        ++confirmed;
+        if (!ClientRun::waitUntil([&] { return count(world.log(), " CHANGE_MAP len=") >= confirmed; }, 100000)) break;
+        if (!freshRound(client)) break;
+        rounds.push_back(roundOfShots(client));
+        if (next != 0) {
+            ASSERT_TRUE(world.world().sendCharacter(kSailor, next, kStandX, kStandY));
+        }
+    }
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_EQ(rounds.size(), 3u) << joined(log) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
+    EXPECT_EQ(count(log, "showcase transfer character=1 map="), 2) << joined(log);
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        ASSERT_GE(rounds[i].size(), 6u) << "valley " << i;
+        EXPECT_GE(weatherMoving(rounds[i]), 60) << "weather falling in valley " << i;
+    }
+}
+
+}  // namespace
