@@ -12,7 +12,7 @@ namespace {
 
 using namespace showcasekit;
 
-constexpr int16_t kRain = 23, kSnow = 21, kLeaves = 20;
+constexpr int16_t kRain = 53, kSnow = 51, kLeaves = 50;
 
 std::string valleyScript(const ClientRun& client) {
     std::string s = "# pictures all along\n";

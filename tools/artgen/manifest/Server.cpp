@@ -118,8 +118,9 @@ std::vector<Picture> serverPictures() {
             out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
         }
     }
-    // Tile sheets of the three tilesets: 40 land tiles in four columns, 20 water tiles in two.
-    for (int t = 0; t < 3; ++t) {
+    // Tile sheets of the three tilesets and of the passages' sky set (14): 40 land tiles in four
+    // columns, 20 water tiles in two.
+    for (int t : {0, 1, 2, 14}) {
         Picture land = server(23020 + t, 24, 24, Look::TileSheet, t, 0, 10);
         land.columns = 4;
         out.push_back(land);

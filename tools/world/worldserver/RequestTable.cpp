@@ -50,6 +50,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerFightRequests,
         registerShowcaseRequests,
         registerSeaRequests,
+        registerPassageRequests,
     };
     return all;
 }

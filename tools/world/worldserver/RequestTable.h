@@ -94,6 +94,7 @@ void registerSkillRequests(RequestTable& table);     // the class skills' book, 
 void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
 void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
 void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
+void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the god passage
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -24,8 +24,12 @@ constexpr int16_t kSkillYard = 11;
 constexpr int16_t kChiefIsle = 12;
 constexpr int16_t kArena = 13;
 constexpr int16_t kOpenSea = 14;
+constexpr int16_t kRampartLane = 15;
+constexpr int16_t kSeaToSky = 16;
+// (Not 17: the client greets a newcomer to map 17 as to a village, as it does 9, 25, 33, 41, 49.)
+constexpr int16_t kGodPassage = 18;
 // The weather valleys: this id plus the weather kind.
-constexpr int16_t kFirstValley = 20;
+constexpr int16_t kFirstValley = 50;
 
 // Ground with a wall of cliffs along the top and along the bottom, a gate on the left back to
 // the cape; the tileset is one of the three the world draws.
@@ -40,6 +44,7 @@ void addSkillYard(WorldContent& c);
 void addFightMaps(WorldContent& c);
 void addOpenSea(WorldContent& c);
 void addWeatherValleys(WorldContent& c);
+void addPassages(WorldContent& c);
 
 }  // namespace showcase
 

@@ -99,6 +99,9 @@ void stepTransfers(WorldState& w, MapDef& m, Replies& out) {
             continue;
         }
         w.note("showcase transfer character=" + std::to_string(c->id) + " map=" + std::to_string((*it)[1]));
+        // Whatever passage it was on is over.
+        c->passageStage = -1;
+        c->passageAnswered = 0;
         for (int connection : w.watchers(m.id)) {
             if (w.sessions[connection].character == c->id) changeMap(w, connection, *c, (*it)[1], (*it)[2], (*it)[3], out);
         }
@@ -114,6 +117,7 @@ void addShowcases(WorldContent& c) {
     showcase::addSkillYard(c);
     showcase::addFightMaps(c);
     showcase::addOpenSea(c);
+    showcase::addPassages(c);
     showcase::addWeatherValleys(c);
     // The ferryman's menu: every showcase map by name, in order.
     NpcDef ferryman;

@@ -88,6 +88,10 @@ struct Character {
     std::set<int16_t> marketBought;
     // Skill levels by skill id, for the skills learned or raised since the start.
     std::map<int16_t, int8_t> skillLevels;
+    // On a passage: its stage (-1 none) and the world step the stage began.
+    int8_t passageStage = -1;
+    int8_t passageAnswered = 0;
+    uint64_t passageSince = 0;
 };
 
 struct Account {
@@ -198,6 +202,8 @@ struct MapDef {
     std::map<int16_t, Drop> drops;
     // The map's kind (4 the open sea, sailed by boat), and its weather (a negative kind: none).
     int8_t spec = 0;
+    // A passage: the client builds the map of its kind itself.
+    bool offline = false;
     int8_t weather = -1;
     int8_t weatherLevel = 0;
     // Where a character enters when it has no position on this map.
