@@ -569,10 +569,10 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 14u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+    EXPECT_EQ(all.steps().size(), 15u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
                                           "crew announcement, the harbour standing, the daily gift's offer, the company's "
                                           "calls, the drill yard, the chiefs and champions, the showcase transfers, the "
-                                          "open sea and the passages step on their own";
+                                          "open sea, the passages and the primeval giants step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -55,8 +55,8 @@ std::vector<Picture> serverPictures() {
     }
     for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
     // Item icons of the other kinds: quest items, materials, crew emblems (small and large),
-    // other goods, boat-part icons (their record's icon + 500), costumes and the special bags'
-    // goods; a glyph and a tone per icon.
+    // other goods, boat-part icons (their record's icon + 500) and costumes; a glyph and a tone
+    // per icon.
     struct Kind {
         int base, count, size;
         std::vector<Glyph> glyphs;
@@ -70,7 +70,6 @@ std::vector<Picture> serverPictures() {
         {9000, 10, 20, {Glyph::Gift, Glyph::Coin, Glyph::Box, Glyph::Cup, Glyph::Star}, {Gold, Orange, Wood, Pink}},
         {8500, 8, 20, {Glyph::Anchor, Glyph::Flag, Glyph::Wheel}, {Wood, Sea, Sand}},
         {20000, 6, 20, {Glyph::Person, Glyph::Crown, Glyph::Heart}, {Violet, Pink, Teal, Orange}},
-        {23000, 10, 20, {Glyph::Box, Glyph::Gift, Glyph::Bag}, {Wood, Gold, Green, Blue}},
     };
     for (const Kind& k : kinds) {
         for (int i = 0; i < k.count; ++i) {
@@ -143,6 +142,8 @@ std::vector<Picture> serverPictures() {
         if (!impactNamed(p.path)) out.push_back(p);
     }
     for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
+    // The other images from 23000 on are the primeval giants' pieces.
+    for (Picture& p : primevalPictures()) out.push_back(std::move(p));
     for (Picture& p : eventServerPictures()) out.push_back(std::move(p));
     for (Picture& p : wheelServerPictures()) out.push_back(std::move(p));
     for (const Picture& p : impacts) out.push_back(p);

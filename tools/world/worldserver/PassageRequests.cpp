@@ -84,7 +84,9 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (!c) continue;
+        if (c->stageMap != m.id) c->passageStage = -1;
         if (c->passageStage < 0) {
+            c->stageMap = m.id;
             c->passageStage = STAGE_SAILING;
             c->passageAnswered = 0;
             c->passageSince = w.ticks;

@@ -51,6 +51,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerShowcaseRequests,
         registerSeaRequests,
         registerPassageRequests,
+        registerPrimevalRequests,
     };
     return all;
 }

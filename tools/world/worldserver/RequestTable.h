@@ -95,6 +95,7 @@ void registerFightRequests(RequestTable& table);     // chiefs and champions tha
 void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
 void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
 void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the god passage
+void registerPrimevalRequests(RequestTable& table);  // the primeval field's two giants
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

@@ -28,6 +28,7 @@ constexpr int16_t kRampartLane = 15;
 constexpr int16_t kSeaToSky = 16;
 // (Not 17: the client greets a newcomer to map 17 as to a village, as it does 9, 25, 33, 41, 49.)
 constexpr int16_t kGodPassage = 18;
+constexpr int16_t kPrimevalField = 19;
 // The weather valleys: this id plus the weather kind.
 constexpr int16_t kFirstValley = 50;
 
@@ -45,6 +46,7 @@ void addFightMaps(WorldContent& c);
 void addOpenSea(WorldContent& c);
 void addWeatherValleys(WorldContent& c);
 void addPassages(WorldContent& c);
+void addPrimevalField(WorldContent& c);
 
 }  // namespace showcase
 

@@ -118,6 +118,7 @@ void addShowcases(WorldContent& c) {
     showcase::addFightMaps(c);
     showcase::addOpenSea(c);
     showcase::addPassages(c);
+    showcase::addPrimevalField(c);
     showcase::addWeatherValleys(c);
     // The ferryman's menu: every showcase map by name, in order.
     NpcDef ferryman;

@@ -88,7 +88,9 @@ struct Character {
     std::set<int16_t> marketBought;
     // Skill levels by skill id, for the skills learned or raised since the start.
     std::map<int16_t, int8_t> skillLevels;
-    // On a passage: its stage (-1 none) and the world step the stage began.
+    // On a passage or the giants' field (stageMap): its stage (-1 none) and the world step the
+    // stage began.
+    int16_t stageMap = -1;
     int8_t passageStage = -1;
     int8_t passageAnswered = 0;
     uint64_t passageSince = 0;
