@@ -95,8 +95,8 @@ void addPrimevalField(WorldContent& c) {
     m.height = 12;
     m.cells.assign(static_cast<size_t>(m.width * m.height), 0);
     // The sky over the field stays open: the giants stand in it, behind the ground.
-    for (int y = 7; y < m.height; ++y) {
-        for (int x = 0; x < m.width; ++x) m.cells[static_cast<size_t>(y * m.width + x)] = static_cast<uint8_t>(y == 7 ? 4 : 1 + (x + y) % 2);
+    for (int y = 6; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) m.cells[static_cast<size_t>(y * m.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
     }
     m.spec = MAP_PHO_BANG_PRIMEVAL;
     m.gates[0].y = static_cast<int16_t>(10 * kCell - 20);

@@ -31,6 +31,8 @@ constexpr int16_t kGodPassage = 18;
 constexpr int16_t kPrimevalField = 19;
 // The weather valleys: this id plus the weather kind.
 constexpr int16_t kFirstValley = 50;
+constexpr int16_t kNightVale = 60;
+constexpr int8_t kNightBackdrop = 18;
 
 // Ground with a wall of cliffs along the top and along the bottom, a gate on the left back to
 // the cape; the tileset is one of the three the world draws.

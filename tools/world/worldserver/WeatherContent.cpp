@@ -1,6 +1,7 @@
 // A valley for each weather the client draws: green leaves, snow, petals, rain, the three
 // blossoms, a thunderstorm and the dark of a chief's wrath. Each is a plain map whose change
 // names its weather kind; nothing else stands on it, so the weather is all there is to see.
+// And a vale at night.
 #include "worldserver/Showcase.h"
 #include "worldserver/WorldModel.h"
 
@@ -27,6 +28,20 @@ void addWeatherValleys(WorldContent& c) {
         m.weatherLevel = 2;
         c.maps.push_back(m);
     }
+    // And the night: the cactus backdrop is a night scene, whose dark sky and clouds tint the map
+    // and whose boats take their night colours.
+    MapDef night = groundMap(kNightVale, {"Thung Đêm Xương Rồng", "Cactus Night Vale"}, 0, 30);
+    night.idBack = kNightBackdrop;
+    night.hBack = 150;
+    // Open sky over the upper half, where the backdrop shows, and ground below it.
+    night.height = 12;
+    night.cells.assign(static_cast<size_t>(night.width * night.height), 0);
+    for (int y = 6; y < night.height; ++y) {
+        for (int x = 0; x < night.width; ++x) night.cells[static_cast<size_t>(y * night.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
+    }
+    night.startY = 10 * 24;
+    night.gates[0].y = static_cast<int16_t>(10 * 24 - 20);
+    c.maps.push_back(night);
 }
 
 }  // namespace showcase
