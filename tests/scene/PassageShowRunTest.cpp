@@ -40,15 +40,10 @@ int promptSquares(const std::vector<PngImage>& shots) {
     return best;
 }
 
-TEST(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kLane, 100, 200));
-    const std::string script = client.dir().file("passages.txt");
-    testsupport::writeFile(script, passageScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+class PassageShowRunTest : public ShowcaseRun {};
+
+TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
+    ASSERT_TRUE(start(kLane, 100, 200, "passages.txt", passageScript(client)));
     std::vector<std::vector<PngImage>> rounds;
     const int16_t passages[] = {kLane, kSky, kGod};
     for (size_t i = 0; i < 3; ++i) {
@@ -59,7 +54,7 @@ TEST(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
             ASSERT_TRUE(world.world().sendCharacter(kSailor, passages[i + 1], 100, 200));
         }
     }
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     ASSERT_EQ(rounds.size(), 3u) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));

@@ -18,27 +18,16 @@ int bluish(const PngImage& s, const Box& b) {
     return testsupport::countIn(s, b, [](uint32_t p) { return static_cast<int>(p & 0xFF) > static_cast<int>((p >> 16) & 0xFF) + 60; });
 }
 
-std::string valleyScript(const ClientRun& client) {
-    std::string s = "# pictures all along\n";
-    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
-    return s;
-}
-
 // The empty ground above the player and to its sides, where only the weather moves.
 int weatherMoving(const std::vector<PngImage>& shots) {
     return mostChanged(shots, around(kStandX, kStandY, -150, -150, 120, 110)) +
            mostChanged(shots, around(kStandX, kStandY, 40, -150, 110, 110));
 }
 
-TEST(WeatherShowRunTest, SnowRainAndLeavesFallInTheirValleysAndTheNightValeIsDark) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kSnow, kStandX, kStandY));
-    const std::string script = client.dir().file("valleys.txt");
-    testsupport::writeFile(script, valleyScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+class WeatherShowRunTest : public ShowcaseRun {};
+
+TEST_F(WeatherShowRunTest, SnowRainAndLeavesFallInTheirValleysAndTheNightValeIsDark) {
+    ASSERT_TRUE(start(kSnow, kStandX, kStandY, "valleys.txt", picturesScript(client)));
     // Each valley: confirmed by the client, then a whole round of pictures taken there.
     std::vector<std::vector<PngImage>> rounds;
     int confirmed = 0;
@@ -51,7 +40,7 @@ TEST(WeatherShowRunTest, SnowRainAndLeavesFallInTheirValleysAndTheNightValeIsDar
             ASSERT_TRUE(world.world().sendCharacter(kSailor, next, kStandX, next == kNight ? 10 * kCell : kStandY));
         }
     }
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     ASSERT_EQ(rounds.size(), 4u) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));

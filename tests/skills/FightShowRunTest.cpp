@@ -35,12 +35,6 @@ const Caster kChampions[] = {
 // The red of the numbers a monster's hit floats over the player.
 constexpr uint32_t kHurtRed = 0xE8433A;
 
-std::string fightScript(const ClientRun& client) {
-    std::string s = "# pictures all along\n";
-    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
-    return s;
-}
-
 // Every caster has sent each of its effects.
 template <size_t N>
 bool allSent(const std::vector<std::string>& log, const Caster (&casters)[N]) {
@@ -60,17 +54,11 @@ void expectDrawn(const std::vector<PngImage>& shots, const Caster (&casters)[N])
     }
 }
 
-TEST(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheChampionsFightInTheArena) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
-    world.world().setMonstersWander(false);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kIsle, kStandX, kStandY));
-    const std::string script = client.dir().file("fight.txt");
-    testsupport::writeFile(script, fightScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+class FightShowRunTest : public ShowcaseRun {};
 
+TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheChampionsFightInTheArena) {
+    world.world().setMonstersWander(false);
+    ASSERT_TRUE(start(kIsle, kStandX, kStandY, "fight.txt", picturesScript(client)));
     const bool chiefs = ClientRun::waitUntil([&] { return allSent(world.log(), kChiefs); }, 100000);
     std::vector<PngImage> isle;
     if (chiefs && freshRound(client)) isle = roundOfShots(client);
@@ -85,7 +73,7 @@ TEST(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheChampionsFig
                                          100000);
     std::vector<PngImage> arena;
     if (champions && freshRound(client)) arena = roundOfShots(client);
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(chiefs) << joined(log) << r.diagnostics;
     ASSERT_TRUE(champions) << joined(log) << r.diagnostics;

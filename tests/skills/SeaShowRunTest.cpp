@@ -25,12 +25,6 @@ const Sailor kSailors[] = {
 };
 const std::set<int> kBeastEffects[] = {{112, 113}, {114, 115}, {116, 117}, {118, 119}, {105, 106}};
 
-std::string seaScript(const ClientRun& client) {
-    std::string s = "# pictures all along\n";
-    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
-    return s;
-}
-
 bool allSent(const std::vector<std::string>& log) {
     const auto sent = effectsByCaster(log);
     for (int i = 0; i < 5; ++i) {
@@ -42,19 +36,14 @@ bool allSent(const std::vector<std::string>& log) {
     return count(log, "sent UPDATE_PART_BOAT character=1 parts=4") > 0;
 }
 
-TEST(SeaShowRunTest, ThePlayerSailsItsBoatWithItsPartsAndTheSailorsFireTheirSeaSkills) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
+class SeaShowRunTest : public ShowcaseRun {};
+
+TEST_F(SeaShowRunTest, ThePlayerSailsItsBoatWithItsPartsAndTheSailorsFireTheirSeaSkills) {
     world.world().setMonstersWander(false);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kSea, kStandX, kStandY));
-    const std::string script = client.dir().file("sea.txt");
-    testsupport::writeFile(script, seaScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+    ASSERT_TRUE(start(kSea, kStandX, kStandY, "sea.txt", picturesScript(client)));
     const bool sent = ClientRun::waitUntil([&] { return allSent(world.log()); }, 100000);
     if (sent) freshRound(client);
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(sent) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));

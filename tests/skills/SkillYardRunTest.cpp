@@ -43,17 +43,11 @@ std::string yardScript(const ClientRun& client) {
     return s;
 }
 
-TEST(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlayerStrikesADummy) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
-    world.world().setMonstersWander(false);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kYard, kStandX, kStandY));
-    const std::string script = client.dir().file("yard.txt");
-    testsupport::writeFile(script, yardScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+class SkillYardRunTest : public ShowcaseRun {};
 
+TEST_F(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlayerStrikesADummy) {
+    world.world().setMonstersWander(false);
+    ASSERT_TRUE(start(kYard, kStandX, kStandY, "yard.txt", yardScript(client)));
     // Every caster has sent all six of its uses, and the player has struck.
     auto allSent = [&] {
         const auto sent = effectsByCaster(world.log());
@@ -68,7 +62,7 @@ TEST(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePlay
     const bool sent = ClientRun::waitUntil(allSent, 100000);
     // A full round of pictures after that.
     if (sent) freshRound(client);
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     const int confirmAt = firstAt(log, " CHANGE_MAP len=");
     ASSERT_TRUE(sent) << joined(log) << r.diagnostics;

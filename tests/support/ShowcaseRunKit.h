@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ inline std::string shotName(const ClientRun& client, int i) { return client.dir(
 // The script line of the pictures at tick t (every kShotEvery ticks, round the files).
 inline std::string shotAt(const ClientRun& client, int t) {
     return t % kShotEvery == 0 ? scriptline::screenshot(t, shotName(client, (t / kShotEvery) % kShots)) : "";
+}
+
+// Pictures all along and nothing else.
+inline std::string picturesScript(const ClientRun& client) {
+    std::string s = "# pictures all along\n";
+    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
+    return s;
 }
 
 // Waits until the round's files have all been written anew since now.
@@ -111,5 +119,28 @@ inline int mostChanged(const std::vector<PngImage>& shots, const Box& b) {
     for (int n : changed) best = std::max(best, n);
     return best;
 }
+
+// A run of the client with Mira's stored login against the world with the generated pictures,
+// her character placed on a showcase map first.
+class ShowcaseRun : public ::testing::Test {
+protected:
+    ShowcaseRun() : world(artOptions()) { client.seedStoredLogin(); }
+    void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
+
+    // Places the character and starts the client on the script, written beside the run under
+    // that name; false (and no client) when the world has no such map.
+    bool start(int16_t map, int x, int y, const std::string& name, const std::string& script) {
+        if (!world.world().placeCharacter(runkit::kSailor, map, static_cast<int16_t>(x), static_cast<int16_t>(y))) return false;
+        const std::string file = client.dir().file(name);
+        testsupport::writeFile(file, script);
+        live.emplace(client.startRaw(runArgs(client, world, file), kRunLimitSeconds));
+        return true;
+    }
+
+    ClientRun client;
+    WorldServer world;
+    // The run under way; leaving it unfinished stops the client.
+    std::optional<ClientRun::Background> live;
+};
 
 }  // namespace showcasekit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,24 @@ using namespace showcasekit;
 constexpr int16_t kField = 19;
 constexpr int kFieldX = 20 * kCell, kFieldY = 10 * kCell;
 
-std::string fieldScript(const ClientRun& client) {
-    std::string s = "# pictures all along\n";
-    for (int t = 200; t < 60000; ++t) s += shotAt(client, t);
-    return s;
+// The most common colour of a picture's solid pixels: a body's, not the clear space around it.
+uint32_t bodyColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (uint32_t p : picture.pixels) {
+        if ((p >> 24) > 200) ++colours[p & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
 }
 
-TEST(GiantsShowRunTest, TheTwoGiantsFightInTheSkyAndTheGiftsFlyUpToThem) {
-    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-    ClientRun client;
-    client.seedStoredLogin();
-    WorldServer world(artOptions());
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kField, kFieldX, kFieldY));
-    const std::string script = client.dir().file("field.txt");
-    testsupport::writeFile(script, fieldScript(client));
-    auto live = client.startRaw(runArgs(client, world, script), kRunLimitSeconds);
+class GiantsShowRunTest : public ShowcaseRun {};
+
+TEST_F(GiantsShowRunTest, TheTwoGiantsFightInTheSkyAndTheGiftsFlyUpToThem) {
+    ASSERT_TRUE(start(kField, kFieldX, kFieldY, "field.txt", picturesScript(client)));
     // Both giants have struck and two gifts have flown, one to each.
     const bool seen = ClientRun::waitUntil(
         [&] {
@@ -40,7 +44,7 @@ TEST(GiantsShowRunTest, TheTwoGiantsFightInTheSkyAndTheGiftsFlyUpToThem) {
         100000);
     std::vector<PngImage> shots;
     if (seen && freshRound(client)) shots = roundOfShots(client);
-    auto r = live.stop();
+    auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(seen) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
@@ -50,8 +54,8 @@ TEST(GiantsShowRunTest, TheTwoGiantsFightInTheSkyAndTheGiftsFlyUpToThem) {
 
     // The giants stand in the sky over the upper part of the window: the moss giant's green body
     // on the left, the stone giant's grey one in the middle.
-    const uint32_t moss = mainColour(worldPicture(world, client, 23000));
-    const uint32_t stone = mainColour(worldPicture(world, client, 23006));
+    const uint32_t moss = bodyColour(worldPicture(world, client, 23000));
+    const uint32_t stone = bodyColour(worldPicture(world, client, 23006));
     int mossSeen = 0, stoneSeen = 0;
     for (const auto& s : shots) {
         mossSeen = std::max(mossSeen, countNear(s, Box{0, 0, 300 * kZoom, 200 * kZoom}, moss, 8));

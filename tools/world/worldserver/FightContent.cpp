@@ -32,17 +32,8 @@ struct Caster {
     int16_t target;
 };
 
-struct Kind {
-    int16_t id;
-    Said name;
-    int16_t level;
-    int16_t hOne;
-    int32_t maxHp;
-    int16_t icon;
-};
-
-const std::vector<Kind>& kinds() {
-    static const std::vector<Kind> all = {
+const std::vector<showcase::StandingKind>& kinds() {
+    static const std::vector<showcase::StandingKind> all = {
         {41, {"Thần Bão Mây", "Cloud Storm Lord"}, 60, 44, 90000, 5},
         {42, {"Chúa Cát Đỏ", "Red Sand Chief"}, 55, 40, 80000, 6},
         {43, {"Cai Ngục Cảng", "Harbour Warden"}, 40, 40, 60000, 7},
@@ -158,22 +149,7 @@ MapDef fightMap(int16_t id, const Said& name, int8_t tileset, int seed, const Sp
 namespace showcase {
 
 void addFightMaps(WorldContent& c) {
-    for (const Kind& k : kinds()) {
-        MonsterTemplate t;
-        t.id = k.id;
-        t.name = k.name;
-        t.level = k.level;
-        t.hOne = k.hOne;
-        t.maxHp = k.maxHp;
-        // They strike from their spots.
-        t.typeMove = 9;
-        t.idIcon = k.icon;
-        t.xp = 0;
-        t.damage = 0;
-        t.dropIcon = 14;
-        t.dropName = {"Huy hiệu trùm", "Chief's badge"};
-        c.monsterTemplates.push_back(t);
-    }
+    for (const showcase::StandingKind& k : kinds()) c.monsterTemplates.push_back(standingKind(k, 14, {"Huy hiệu trùm", "Chief's badge"}));
     c.maps.push_back(fightMap(kChiefIsle, {"Đảo Các Trùm", "Isle of Chiefs"}, 2, 12, kChiefs, std::size(kChiefs)));
     c.maps.push_back(fightMap(kArena, {"Đấu Trường Cát", "Sand Arena"}, 0, 13, kChampions, std::size(kChampions)));
 }

@@ -84,12 +84,8 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (!c) continue;
-        if (c->stageMap != m.id) c->passageStage = -1;
-        if (c->passageStage < 0) {
-            c->stageMap = m.id;
+        if (showcase::beginStage(*c, m, w.ticks)) {
             c->passageStage = STAGE_SAILING;
-            c->passageAnswered = 0;
-            c->passageSince = w.ticks;
         } else if (c->passageStage == STAGE_SAILING && w.ticks - c->passageSince >= kPromptAfter) {
             add(out, conn, RAMPART, prompts(m));
             c->passageStage = STAGE_PROMPTS;

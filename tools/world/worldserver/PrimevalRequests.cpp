@@ -41,11 +41,8 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (!c) continue;
-        if (c->stageMap != m.id) c->passageStage = -1;
-        if (c->passageStage < 0) {
-            c->stageMap = m.id;
+        if (showcase::beginStage(*c, m, w.ticks)) {
             c->passageStage = STAGE_WATCHING;
-            c->passageSince = w.ticks;
             for (int8_t type : {int8_t{0}, int8_t{1}}) {
                 add(out, conn, PRIMEVAL, giant(CREATE, type, kGiantHp, kGiantMp, true));
                 add(out, conn, PRIMEVAL, giant(HP_MP, type, kGiantHp, kGiantMp, true));

@@ -96,19 +96,8 @@ void stepSea(WorldState& w, MapDef& m, Replies& out) {
 namespace showcase {
 
 void addOpenSea(WorldContent& c) {
-    MonsterTemplate beast;
-    beast.id = kBeastKind;
-    beast.name = {"Thủy Quái", "Sea Beast"};
-    beast.level = 30;
-    beast.hOne = 40;
-    beast.maxHp = 50000;
-    beast.typeMove = 9;
-    beast.idIcon = 2;
-    beast.xp = 0;
-    beast.damage = 0;
-    beast.dropIcon = 13;
-    beast.dropName = {"Vảy thủy quái", "Sea beast scale"};
-    c.monsterTemplates.push_back(beast);
+    c.monsterTemplates.push_back(
+        standingKind({kBeastKind, {"Thủy Quái", "Sea Beast"}, 30, 40, 50000, 2}, 13, {"Vảy thủy quái", "Sea beast scale"}));
 
     MapDef sea = groundMap(kOpenSea, {"Biển Ngọc", "Jade Sea"}, 0, 14);
     for (auto& cell : sea.cells) cell = static_cast<uint8_t>(kWater);

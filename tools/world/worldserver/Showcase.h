@@ -41,6 +41,20 @@ MapDef groundMap(int16_t id, const Said& name, int8_t tileset, int seed);
 // A scripted player that stands on its spot and says nothing.
 Bot standing(int16_t id, const std::string& name, int8_t clazz, int16_t level, int16_t x, int16_t y);
 Monster monsterOn(int16_t id, int16_t templateId, int16_t x, int16_t y);
+// A kind of monster that stays on its spot and strikes from there, gives no experience and
+// hurts nobody by itself (the showcase maps' steps make it fight), leaving its drop when it falls.
+struct StandingKind {
+    int16_t id;
+    Said name;
+    int16_t level;
+    int16_t hOne;
+    int32_t maxHp;
+    int16_t icon;
+};
+MonsterTemplate standingKind(const StandingKind& k, int16_t dropIcon, const Said& dropName);
+// A character's stage on a scripted map (a passage, the giants' field): true, and the stage
+// reset to its first at this step, when it has none on this map yet.
+bool beginStage(Character& c, const MapDef& m, uint64_t ticks);
 
 // The showcase maps and their dwellers, added to the world's content.
 void addSkillYard(WorldContent& c);

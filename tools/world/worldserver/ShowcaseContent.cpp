@@ -85,6 +85,31 @@ Monster monsterOn(int16_t id, int16_t templateId, int16_t x, int16_t y) {
     return m;
 }
 
+MonsterTemplate standingKind(const StandingKind& k, int16_t dropIcon, const Said& dropName) {
+    MonsterTemplate t;
+    t.id = k.id;
+    t.name = k.name;
+    t.level = k.level;
+    t.hOne = k.hOne;
+    t.maxHp = k.maxHp;
+    t.typeMove = 9;
+    t.idIcon = k.icon;
+    t.xp = 0;
+    t.damage = 0;
+    t.dropIcon = dropIcon;
+    t.dropName = dropName;
+    return t;
+}
+
+bool beginStage(Character& c, const MapDef& m, uint64_t ticks) {
+    if (c.stageMap == m.id && c.passageStage >= 0) return false;
+    c.stageMap = m.id;
+    c.passageStage = 0;
+    c.passageAnswered = 0;
+    c.passageSince = ticks;
+    return true;
+}
+
 }  // namespace showcase
 
 namespace {

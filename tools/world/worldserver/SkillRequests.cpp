@@ -362,19 +362,8 @@ bool answerSkillTeacher(WorldState& w, int connection, const MapDef& m, int16_t 
 namespace showcase {
 
 void addSkillYard(WorldContent& c) {
-    MonsterTemplate dummy;
-    dummy.id = kDummyKind;
-    dummy.name = {"Bù Nhìn Rơm", "Straw Dummy"};
-    dummy.level = 1;
-    dummy.hOne = 34;
-    dummy.maxHp = 100000;
-    dummy.typeMove = 9;
-    dummy.idIcon = 4;
-    dummy.xp = 1;
-    dummy.damage = 0;
-    dummy.dropIcon = 12;
-    dummy.dropName = {"Rơm", "Straw"};
-    c.monsterTemplates.push_back(dummy);
+    c.monsterTemplates.push_back(
+        standingKind({kDummyKind, {"Bù Nhìn Rơm", "Straw Dummy"}, 1, 34, 100000, 4}, 12, {"Rơm", "Straw"}));
 
     MapDef yard = groundMap(kSkillYard, {"Sân Võ Gió Lộng", "Gusty Drill Yard"}, 1, 11);
     yard.startX = kYardStandX;
