@@ -62,6 +62,8 @@ TaiXiuScreen::TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, i
     const auto make = [this](const std::string& caption, int index) {
         return std::make_shared<iCommand>(caption, index, this);
     };
+    // The table's own buttons alone: bet, all-in and close.
+    dropLuckyButtons();
     cmdClose = make(T::close, CMD_CLOSE);
     cmdDatCuoc = make(T::datCuoc, CMD_DAT_CUOC);
     cmdDatCuoc->setPos(x + w / 4, y + 190, nullptr, T::datCuoc);

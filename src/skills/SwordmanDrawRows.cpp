@@ -53,8 +53,10 @@ constexpr int kDashSpeed = 8;
 bool pairValid(const Effect_Skill& e) { return valid(attacker(e)) && valid(target(e)); }
 Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 int frames(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
-// Ticks per blade frame.
-int bladeFrame(const Effect_Skill& e) { return e.f / std::max<int>(1, e.numNextFrame); }
+// The blade's animation frame: two ticks a frame (the seventh level's hold is its own).
+int bladeFrame(const Effect_Skill& e) {
+    return e.f / (e.typeEffect == EFF_SWORDMAN_S3_L7 ? std::max<int>(1, e.numNextFrame) : 2);
+}
 int mirrorOf(const Effect_Skill& e) { return e.Dir == MainObject::DIR_LEFT ? 2 : 0; }
 
 // An impact aimed at an object, following it.
@@ -365,10 +367,9 @@ void paintLunge(Effect_Skill& e, mGraphics& g) {
         if (id == EFF_SWORDMAN_S3_L3) {
             e.fraImgEff->drawFrame(j, e.x, e.y, e.Dir, kCentre, g);
         } else {
-            // The grid's rows are the animation, its second column the fifth and sixth levels'.
-            const int rows = std::max(1, e.fraImgEff->maxNumFrame);
+            // The fifth and sixth levels play the grid two frames on.
             const int plus = id == EFF_SWORDMAN_S3_L5 || id == EFF_SWORDMAN_S3_L6 ? 2 : 0;
-            e.fraImgEff->drawFrameNew(bladeFrame(e) % rows + plus, e.x + 5 * e.am_duong, e.y, e.Dir, kCentre, g);
+            e.fraImgEff->drawFrameNew(j + plus, e.x + 5 * e.am_duong, e.y, e.Dir, kCentre, g);
         }
         paintBand(e, g);
     }

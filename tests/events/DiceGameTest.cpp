@@ -272,6 +272,26 @@ TEST_F(DiceGameTest, TheHistoryOpensAMenuOfItsLines) {
     EXPECT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
 }
 
+// The table holds its bet, all-in and close buttons alone: where the lucky wheel keeps its buy
+// and spin buttons a tap does nothing.
+TEST_F(DiceGameTest, OnlyTheTablesOwnButtons) {
+    GameCanvas::isTouch = true;
+    const auto game = open(20, -1);
+    ASSERT_EQ(game->vecCmd.size(), 3);
+    EXPECT_EQ(game->vecCmd.elementAt(0), game->cmdDatCuoc);
+    EXPECT_EQ(game->vecCmd.elementAt(1), game->cmdTatTay);
+    EXPECT_EQ(game->vecCmd.elementAt(2), game->cmdClose);
+    const int bx = MotherCanvas::hw + 90, by = MotherCanvas::hh - 49, pitch = 43;
+    for (const int y : {by + pitch + 5, by + 2 * pitch}) {
+        if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+        tap(bx, y);
+        EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) << "at y " << y;
+        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_EQ(GameCanvas::currentScreen, game);
+    }
+}
+
 TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) {
     loadFonts();
     for (const auto& size : {std::pair{320, 240}, std::pair{480, 320}}) {

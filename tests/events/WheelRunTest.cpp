@@ -61,13 +61,6 @@ std::filesystem::file_time_type writtenAt(const std::string& path) {
     return e ? std::filesystem::file_time_type::min() : t;
 }
 
-// The world sends the generated art's prize pictures.
-WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
-}
-
 class WheelRunTest : public StoredLoginRun {
 protected:
     WheelRunTest() : StoredLoginRun(artOptions()) {}

@@ -69,16 +69,21 @@ TEST_F(SwordmanDrawTest, TheLungingLevelsHideTheBladeWhileTheAttackerIsAway) {
         int id;
         const char* blade;
         int firstSourceX;
+        int lastTickBeforeAway;
+        int sourceXAt4;
     };
-    // Levels 5 and 6 take the second column of their two-row grid.
-    const Case cases[] = {{123, "e165", 0}, {185, "e280", 0}, {217, "e280", 50}, {283, "e421", 50}, {483, "e440", 0}};
-    std::vector<int> bladeTicks = range(0, 11);
-    for (const int t : range(26, 29)) bladeTicks.push_back(t);
+    // A blade frame lasts two ticks. Levels 5 and 6 play their six-frame grid two frames on,
+    // so its last two frames (ticks 8 to 11) fall past the grid and show nothing.
+    const Case cases[] = {{123, "e165", 0, 11, 0},  {185, "e280", 0, 11, 50}, {217, "e280", 50, 7, 100},
+                          {283, "e421", 50, 7, 100}, {483, "e440", 0, 11, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
+        std::vector<int> bladeTicks = range(0, c.lastTickBeforeAway);
+        for (const int t : range(26, 29)) bladeTicks.push_back(t);
         const auto blade = drawnTicks(c.id, c.blade);
         EXPECT_EQ(keys(blade), bladeTicks);
         EXPECT_EQ(blade.at(0), c.firstSourceX);
+        EXPECT_EQ(blade.at(4), c.sourceXAt4) << "the third frame, counted through the whole grid";
         EXPECT_EQ(keys(drawnTicks(c.id, "e8")), (std::vector<int>{9, 10, 11, 24, 25, 26}));
     }
 }

@@ -47,6 +47,13 @@ inline WorldOptions seededOptions() {
     return options;
 }
 
+// The seeded plain world, serving the generated art's pictures.
+inline WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
+    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
+    return options;
+}
+
 // Mira's only character, and the world's maps.
 constexpr int16_t kSailor = 1;
 constexpr int16_t kHarbour = 1, kForest = 2, kCape = 3;
@@ -86,6 +93,22 @@ inline uint32_t mainColour(const PngImage& picture) {
     std::map<uint32_t, int> colours;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) ++colours[picture.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// The most common colour of a picture's drawn pixels, its transparent surround left out.
+inline uint32_t opaqueColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) >> 24) ++colours[picture.at(x, y) & 0xFFFFFF];
+        }
     }
     uint32_t colour = 0;
     int most = 0;

@@ -90,6 +90,7 @@ void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement 
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
+void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
 void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
 void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
 void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
