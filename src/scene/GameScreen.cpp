@@ -523,6 +523,8 @@ void GameScreen::update() {
             if (isPvPNew && !objPvPNew && o != player) objPvPNew = o;
         } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
             if (const auto npc = std::dynamic_pointer_cast<NPC>(o)) npc->freeFootprint();
+            // Two monsters fighting each other hold each other as their focus: a leaver lets go.
+            o->objMainFocus = nullptr;
             vecPlayers.removeElementAt(i--);
         } else {
             --o->timeEffRemoveChar;

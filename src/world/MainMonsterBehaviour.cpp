@@ -260,6 +260,9 @@ void MainMonster::beginFire() {
     // on it for ever.
     if (!use->skill) return;
     GameScreen::addEffectSkill(use->skill, self(), use->vecObjBeFire);
+    // The use is launched: the monster lets go of its focus, which nothing reads from here on
+    // and which, when it is another monster fighting this one, would hold the two for ever.
+    objMainFocus = nullptr;
     f = 0;
     Action = AC_FIRE;
 }

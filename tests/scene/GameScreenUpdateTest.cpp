@@ -105,6 +105,22 @@ TEST_F(GameScreenUpdateTest, ARemovedObjectFadesForItsTicksUnlessGraphicsAreLow)
     GameCanvas::lowGraphic = false;
 }
 
+TEST_F(GameScreenUpdateTest, TwoMonstersFightingEachOtherAreFreedOnceTheyLeave) {
+    std::weak_ptr<MainObject> first, second;
+    {
+        auto a = add(11, MainObject::CAT_MONSTER, 120, 100);
+        auto b = add(12, MainObject::CAT_MONSTER, 160, 100);
+        a->objMainFocus = b;
+        b->objMainFocus = a;
+        a->isRemove = b->isRemove = true;
+        a->timeEffRemoveChar = b->timeEffRemoveChar = 0;
+        first = a;
+        second = b;
+    }
+    screen->update();
+    EXPECT_TRUE(first.expired()) << "nothing keeps the first alive";
+    EXPECT_TRUE(second.expired());
+}
 
 TEST_F(GameScreenUpdateTest, GroundMarksAgeAndGoExceptSmallOnes) {
     auto mark = std::make_shared<Point>();

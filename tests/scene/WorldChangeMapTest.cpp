@@ -42,7 +42,11 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
     c.y = 288;
     c.maxHp = 900;
     c.hp = 850;
+    int online = 0;
     for (const auto& m : content.maps) {
+        // A passage comes without map data: the client builds it (its own tests).
+        if (m.offline) continue;
+        ++online;
         requests::deliver(0, worldserver::msg::changeMap(m, c, worldserver::Language::Vietnamese));
         EXPECT_TRUE(LoadMapScreen::isNextMap) << m.name.vi;
         EXPECT_EQ(LoadMap::idMap, m.id);
@@ -65,7 +69,7 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
     }
     int confirmations = 0;
     for (const auto& s : capture.sent()) confirmations += s.command == 0;
-    EXPECT_EQ(confirmations, static_cast<int>(content.maps.size()));
+    EXPECT_EQ(confirmations, online);
     GameCanvas::gameScr = nullptr;
     GameCanvas::loadMapScr = nullptr;
     GameScreen::player = nullptr;

@@ -367,9 +367,10 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     BodyReader r(monsters[0].body);
     EXPECT_EQ(r.byte(), 15);
     const int16_t n = r.shortv();
-    ASSERT_EQ(n, 3);
+    const auto kinds = makeContent().monsterTemplates;
+    ASSERT_EQ(n, static_cast<int16_t>(kinds.size()));
     for (int i = 0; i < n; ++i) {
-        EXPECT_EQ(r.shortv(), i + 1);
+        EXPECT_EQ(r.shortv(), kinds[static_cast<size_t>(i)].id);
         EXPECT_FALSE(r.utf().empty());
         r.shortv();
         r.shortv();
@@ -385,7 +386,10 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     ASSERT_EQ(names.size(), 1u);
     BodyReader m(names[0].body);
     m.byte();
-    ASSERT_EQ(m.shortv(), 4);
+    // Indexed by map id, up to the last showcase map.
+    int16_t top = 0;
+    for (const auto& map : makeContent().maps) top = std::max(top, map.id);
+    ASSERT_EQ(m.shortv(), top + 1);
     m.utf();
     EXPECT_EQ(m.utf(), "Bến Sỏi");
     auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
@@ -399,25 +403,26 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     ASSERT_EQ(skills.size(), 1u);
     BodyReader s(skills[0].body);
     EXPECT_EQ(s.byte(), 3);
+    // The class's three land skills and its sea skill; the first two learned.
     const int8_t count = s.byte();
-    ASSERT_EQ(count, 2);
+    ASSERT_EQ(count, 4);
     for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(s.shortv(), i) << "the index on the server";
+        EXPECT_EQ(s.shortv(), i + 1) << "the index on the server: the skill's id";
+        EXPECT_EQ(s.shortv(), i + 1);
         s.shortv();
-        s.shortv();
-        s.byte();
+        EXPECT_EQ(s.byte(), i == 3 ? 4 : 1) << "active, the last at sea";
         s.byte();
         EXPECT_FALSE(s.utf().empty());
         s.shortv();
         EXPECT_GT(s.shortv(), 0) << "range";
-        EXPECT_EQ(s.byte(), 1);
+        EXPECT_GE(s.byte(), 1) << "targets";
         s.shortv();
         EXPECT_GT(s.intv(), 0) << "damage";
         s.shortv();
         EXPECT_GT(s.intv(), 0) << "cool-down";
         s.byte();
         s.utf();
-        EXPECT_EQ(s.byte(), 1) << "learned";
+        EXPECT_EQ(s.byte(), i < 2 ? 1 : -1) << "learned";
         s.shortv();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(s.byte(), 0);
     }
@@ -599,15 +604,18 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 9u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                         "crew announcement, the harbour standing, the daily gift's offer and the company's "
-                                         "calls step on their own";
+    EXPECT_EQ(all.steps().size(), 15u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                          "crew announcement, the harbour standing, the daily gift's offer, the company's "
+                                          "calls, the drill yard, the chiefs and champions, the showcase transfers, the "
+                                          "open sea, the passages and the primeval giants step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
     std::vector<std::string> stepOrder;
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
     EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
                                                    "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
-                                                   "callOnNewcomers"}));
+                                                   "callOnNewcomers", "skill yard", "chiefs and champions",
+                                                   "showcase transfers", "the open sea", "passages",
+                                                   "the primeval giants"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

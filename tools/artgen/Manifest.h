@@ -180,6 +180,7 @@ std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets 
 std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
 std::vector<Picture> desertBossPictures(); // the desert bosses' strikes (server set, 24000 + id)
 std::vector<Picture> weaponPictures(); // the weapon skills' sheets (server set, 24000 + id)
+std::vector<Picture> primevalPictures();   // the primeval giants' pieces (server set, 23000 + piece)
 std::vector<Picture> mapEventPictures();   // the leap-and-slam streak (server set, 24000 + id)
 std::vector<Picture> mapEventPackedPictures(); // the thunder falls' bolts and the fire explosion, loaded by path
 std::vector<Sound> sounds();

@@ -55,8 +55,8 @@ std::vector<Picture> serverPictures() {
     }
     for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
     // Item icons of the other kinds: quest items, materials, crew emblems (small and large),
-    // other goods, boat-part icons (their record's icon + 500), costumes and the special bags'
-    // goods; a glyph and a tone per icon.
+    // other goods, boat-part icons (their record's icon + 500) and costumes; a glyph and a tone
+    // per icon.
     struct Kind {
         int base, count, size;
         std::vector<Glyph> glyphs;
@@ -70,7 +70,6 @@ std::vector<Picture> serverPictures() {
         {9000, 10, 20, {Glyph::Gift, Glyph::Coin, Glyph::Box, Glyph::Cup, Glyph::Star}, {Gold, Orange, Wood, Pink}},
         {8500, 8, 20, {Glyph::Anchor, Glyph::Flag, Glyph::Wheel}, {Wood, Sea, Sand}},
         {20000, 6, 20, {Glyph::Person, Glyph::Crown, Glyph::Heart}, {Violet, Pink, Teal, Orange}},
-        {23000, 10, 20, {Glyph::Box, Glyph::Gift, Glyph::Bag}, {Wood, Gold, Green, Blue}},
     };
     for (const Kind& k : kinds) {
         for (int i = 0; i < k.count; ++i) {
@@ -118,8 +117,9 @@ std::vector<Picture> serverPictures() {
             out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
         }
     }
-    // Tile sheets of the three tilesets: 40 land tiles in four columns, 20 water tiles in two.
-    for (int t = 0; t < 3; ++t) {
+    // Tile sheets of the three tilesets and of the passages' sky set (14): 40 land tiles in four
+    // columns, 20 water tiles in two.
+    for (int t : {0, 1, 2, 14}) {
         Picture land = server(23020 + t, 24, 24, Look::TileSheet, t, 0, 10);
         land.columns = 4;
         out.push_back(land);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Showcase.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -129,12 +130,7 @@ void writeInfoLines(BodyWriter& w, const Character& c) {
 }
 
 Bytes skillRecords(const Character& c, int16_t attackEffect, Language language) {
-    const Said slash{"Chém Gió", "Wind Slash"};
-    const Said slashInfo{"Một nhát chém nhanh như gió biển.", "A cut as quick as the sea wind."};
-    const Said wave{"Sóng Dữ", "Wild Wave"};
-    const Said waveInfo{"Gọi một con sóng đánh vào kẻ địch ở xa.", "Calls a wave down on a distant foe."};
-    return msg::skillList({{firstSkillOf(c), 1, slash.in(language), attackEffect, 60, 12, 2, 1000, slashInfo.in(language)},
-                           {secondSkillOf(c), 2, wave.in(language), 2, 120, 25, 8, 4000, waveInfo.in(language)}});
+    return skillbook::book(c, attackEffect, language);
 }
 
 Bytes moneyOf(const Character& c) {

@@ -97,6 +97,7 @@ constexpr int8_t BUFF = 20;
 constexpr int8_t ADD_HP_EFF = 28;
 constexpr int8_t EFF_KICH_AN = 57;
 constexpr int8_t GET_BYTE_DATA_EFF_BIG = 76;
+constexpr int8_t ADD_POINT_SKILL = -17;
 }  // namespace cmd
 
 // The name of a command for the request log; "?" for numbers the world does not know.

@@ -5,6 +5,7 @@
 
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Showcase.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -115,7 +116,7 @@ void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
     }
     if (hits.empty()) return;
-    w.toMap(m->id, cmd::PLAYER_FIRE, msg::playerFire(c->id, kind::PLAYER, c->hp, c->mp, skill, hits), out);
+    answerSkillUse(w, *m, *c, connection, skill, hits, out);
     for (Monster* mon : killed) {
         if (const MonsterTemplate* t = w.templateOf(mon->templateId)) killMonster(w, *m, *mon, *t, *c, connection, out);
     }

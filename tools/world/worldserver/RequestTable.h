@@ -101,6 +101,12 @@ void registerJoinRequests(RequestTable& table);      // the cape joiner's item j
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
+void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
+void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
+void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
+void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
+void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the god passage
+void registerPrimevalRequests(RequestTable& table);  // the primeval field's two giants
 
 // Every enrolled registrar, in the order the world installs them.
 const std::vector<RequestTable::Registrar>& worldSubsystems();

@@ -3,6 +3,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Showcase.h"
 #include "worldserver/Store.h"
 #include "worldserver/Wheel.h"
 #include "worldserver/WorldMessages.h"
@@ -21,6 +22,7 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (answerJoiner(w, connection, *m, id, out)) return;
     if (answerWheel(w, connection, *m, id, out)) return;
     if (answerStore(w, connection, *m, id, out)) return;
+    if (answerSkillTeacher(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id != id) continue;
         if (npc.workshop) {
@@ -39,6 +41,7 @@ void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out)
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
     if (answerStoreChoice(w, connection, *m, id, choice, out)) return;
+    if (answerFerry(w, connection, *m, id, choice, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
             add(out, connection, cmd::NEW_DIALOG,

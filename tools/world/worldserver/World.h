@@ -80,6 +80,9 @@ public:
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);
+    // Sends a character in the game to the map at the point on the next world step, as a gate
+    // does; false for an unknown character or map.
+    bool sendCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y);
 
 private:
     mutable std::mutex m_;

@@ -1,5 +1,6 @@
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Showcase.h"
 #include "worldserver/Store.h"
 #include "worldserver/Wheel.h"
 #include "worldserver/WorldModel.h"
@@ -216,6 +217,7 @@ WorldContent makeContent() {
     sailor.x = harbour.startX;
     sailor.y = harbour.startY;
     c.characters.push_back(sailor);
+    addShowcases(c);
     return c;
 }
 

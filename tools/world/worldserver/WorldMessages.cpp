@@ -170,19 +170,21 @@ Bytes mainCharInfo(const Character& c, Language language) {
 Bytes changeMap(const MapDef& m, const Character& c, Language language) {
     BodyWriter w;
     w.shortv(m.id).byte(0).byte(0).shortv(c.x).shortv(c.y).intv(c.maxHp).intv(c.hp).intv(c.maxMp).intv(c.mp);
-    // Online, an ordinary map.
-    w.byte(1).byte(0);
-    BodyWriter tiles;
-    tiles.byte(m.width).byte(m.height).byte(m.tileset).bytes(m.cells);
-    w.blob(tiles.data());
-    // No map items, no decorations.
-    BodyWriter items;
-    items.shortv(0).shortv(0);
-    w.blob(items.data());
-    w.byte(static_cast<int>(m.gates.size()));
-    for (const auto& g : m.gates) w.utf(g.name.in(language)).shortv(g.x).shortv(g.y);
-    // Backdrop; no weather; no entry effect.
-    w.byte(m.idBack).shortv(m.hBack).byte(-1).byte(0).byte(0);
+    // Online, of the map's kind; a passage the client builds itself comes without its data.
+    w.byte(m.offline ? 0 : 1).byte(m.spec);
+    if (!m.offline) {
+        BodyWriter tiles;
+        tiles.byte(m.width).byte(m.height).byte(m.tileset).bytes(m.cells);
+        w.blob(tiles.data());
+        // No map items, no decorations.
+        BodyWriter items;
+        items.shortv(0).shortv(0);
+        w.blob(items.data());
+        w.byte(static_cast<int>(m.gates.size()));
+        for (const auto& g : m.gates) w.utf(g.name.in(language)).shortv(g.x).shortv(g.y);
+    }
+    // Backdrop, weather, no entry effect.
+    w.byte(m.idBack).shortv(m.hBack).byte(m.weather).byte(m.weatherLevel).byte(0);
     w.utf(m.name.in(language));
     return w.take();
 }

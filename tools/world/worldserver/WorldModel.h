@@ -89,6 +89,14 @@ struct Character {
     // The character's market slots, and the scripted sellers' offers it has bought.
     std::vector<MarketSlot> market;
     std::set<int16_t> marketBought;
+    // Skill levels by skill id, for the skills learned or raised since the start.
+    std::map<int16_t, int8_t> skillLevels;
+    // On a passage or the giants' field (stageMap): its stage (-1 none) and the world step the
+    // stage began.
+    int16_t stageMap = -1;
+    int8_t passageStage = -1;
+    int8_t passageAnswered = 0;
+    uint64_t passageSince = 0;
 };
 
 struct Account {
@@ -197,6 +205,12 @@ struct MapDef {
     std::vector<Monster> monsters;
     std::vector<Bot> bots;
     std::map<int16_t, Drop> drops;
+    // The map's kind (4 the open sea, sailed by boat), and its weather (a negative kind: none).
+    int8_t spec = 0;
+    // A passage: the client builds the map of its kind itself.
+    bool offline = false;
+    int8_t weather = -1;
+    int8_t weatherLevel = 0;
     // Where a character enters when it has no position on this map.
     int16_t startX = 0;
     int16_t startY = 0;
@@ -212,7 +226,7 @@ struct WorldContent {
     // Version of every cached table.
     int16_t tableVersion = 1;
     // Skill-effect id of the first attack skill every character learns.
-    int16_t attackEffect = 1;
+    int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 WorldContent makeContent();
 

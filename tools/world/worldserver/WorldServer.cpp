@@ -348,6 +348,7 @@ void WorldServer::tickLoop() {
     while (!stopCv_.wait_for(g, std::chrono::milliseconds(options_.tickMs), [this] { return stop_.load(); })) {
         g.unlock();
         send(world_.tick());
+        for (const std::string& note : world_.takeNotes()) write(note);
         if (hostile_) {
             // A few a step to each client in game, so that it meets its entries within seconds.
             for (int connection : world_.connections()) {

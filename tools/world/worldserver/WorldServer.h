@@ -38,7 +38,7 @@ struct WorldOptions {
     // The name the server list gives the world.
     std::string serverName = "Bến Sỏi";
     // Skill-effect id of the first attack skill (see WorldContent).
-    int16_t attackEffect = 1;
+    int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 
 // The world on 127.0.0.1: the server list over HTTP and the game over TCP, with a thread

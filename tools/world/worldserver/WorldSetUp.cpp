@@ -107,4 +107,11 @@ bool World::setMonsterMoves(int16_t templateId, int8_t typeMove) {
     return false;
 }
 
+bool World::sendCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!w_.characterById(id) || !w_.mapById(mapId)) return false;
+    w_.transfers.push_back({id, mapId, x, y});
+    return true;
+}
+
 }  // namespace worldserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -106,6 +107,8 @@ public:
     bool companyCalls = true;
     // Characters the wheel keeper has handed their first tickets.
     std::set<int16_t> wheelWelcomed;
+    // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
+    std::vector<std::array<int16_t, 4>> transfers;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
