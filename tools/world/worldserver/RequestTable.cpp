@@ -45,6 +45,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerGiftRequests,    registerCompanyRequests,  registerShopRequests, registerWorkshopRequests,
         registerJoinRequests,
         registerWheelRequests,
+        registerEventRequests,
     };
     return all;
 }

@@ -89,6 +89,7 @@ void registerShopRequests(RequestTable& table);      // the chandler's shop and 
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
+void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

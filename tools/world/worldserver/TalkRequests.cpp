@@ -1,6 +1,7 @@
 // NPC talk: an NPC's menu on request, and its reply to the entry chosen.
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Festival.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Wheel.h"
@@ -32,10 +33,11 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
 void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
-    r.byte();  // menu id
+    const int8_t menu = r.byte();
     const int8_t choice = r.byte();
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
+    if (answerFestival(w, connection, *m, id, menu, choice, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
             add(out, connection, cmd::NEW_DIALOG, msg::newDialog(npc.name + ": " + npc.replies[static_cast<size_t>(choice)]));

@@ -1,3 +1,4 @@
+#include "worldserver/Festival.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Wheel.h"
@@ -140,6 +141,8 @@ WorldContent makeContent() {
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
     harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(5 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The festival host keeps to the harbour's west end beside the wheel keeper.
+    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(2 * kCell), static_cast<int16_t>(8 * kCell)));
     harbour.bots.push_back(botOn(
         901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},

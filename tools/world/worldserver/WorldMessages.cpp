@@ -208,7 +208,7 @@ Bytes listNpc(const std::vector<NpcDef>& npcs) {
 
 Bytes npcMenu(const NpcDef& npc, int8_t menuId) {
     BodyWriter w;
-    w.byte(2).shortv(npc.id).byte(menuId).utf(npc.name).byte(static_cast<int>(npc.menu.size()));
+    w.byte(npc.listMenu ? 0 : 2).shortv(npc.id).byte(menuId).utf(npc.name).byte(static_cast<int>(npc.menu.size()));
     for (const auto& entry : npc.menu) w.utf(entry);
     return w.take();
 }

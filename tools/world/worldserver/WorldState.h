@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "worldserver/Festival.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/RequestTable.h"
 #include "worldserver/WorldModel.h"
@@ -96,6 +97,8 @@ public:
     int64_t giftDay = -1;
     // Characters the wheel keeper has handed their first tickets.
     std::set<int16_t> wheelWelcomed;
+    // Each character's progress at the festival host's games.
+    std::map<int16_t, FestivalBook> festival;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
