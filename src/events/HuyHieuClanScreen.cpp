@@ -100,6 +100,8 @@ HuyHieuClanScreen::HuyHieuClanScreen() {
     cmdClose = std::make_shared<iCommand>(T::close, -1, this);
     cmdQuay = std::make_shared<iCommand>("", 1, this);
     cmdQuay->setPos(xButton + 1, yButton + wButton * 5 / 2, fraImg1Lan, "");
+    // The prize wheel's buy and multi-spin buttons are no part of this wheel.
+    vecCmd.removeAllElements();
     vecCmd.addElement(cmdQuay);
     vecCmd.addElement(cmdClose);
     if (GameCanvas::isTouch) {

@@ -67,6 +67,8 @@ TaiXiuScreen::TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, i
     cmdDatCuoc->setPos(x + w / 4, y + 190, nullptr, T::datCuoc);
     cmdTatTay = make(T::tatTay, CMD_TAT_TAY);
     cmdTatTay->setPos(x + (w / 4) * 3, y + 190, nullptr, T::tatTay);
+    // The wheel's own buttons are no part of the table.
+    vecCmd.removeAllElements();
     vecCmd.addElement(cmdDatCuoc);
     vecCmd.addElement(cmdTatTay);
     vecCmd.addElement(cmdClose);

@@ -272,6 +272,18 @@ TEST_F(DiceGameTest, TheHistoryOpensAMenuOfItsLines) {
     EXPECT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
 }
 
+TEST_F(DiceGameTest, TheTableShowsOnlyItsOwnButtons) {
+    const auto game = open();
+    ASSERT_TRUE(game);
+    std::vector<std::shared_ptr<iCommand>> own = {game->cmdDatCuoc, game->cmdTatTay, game->cmdClose};
+    std::vector<std::shared_ptr<iCommand>> shown(game->vecCmd.begin(), game->vecCmd.end());
+    EXPECT_EQ(shown, own) << "none of the prize wheel's buy and spin buttons";
+    const size_t before = requests.sent().size();
+    tap(game->cmdBuyTicket->xCmd, game->cmdBuyTicket->yCmd);
+    EXPECT_EQ(requests.sent().size(), before) << "the wheel's buy button is not there to tap";
+    EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+}
+
 TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) {
     loadFonts();
     for (const auto& size : {std::pair{320, 240}, std::pair{480, 320}}) {

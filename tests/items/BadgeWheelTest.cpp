@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/HuyHieuClanScreen.h"
 #include "items/Potion.h"
@@ -9,6 +10,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/TabTestSupport.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 namespace {
@@ -106,6 +108,15 @@ TEST_F(BadgeWheelTest, ResultsWithoutAWheelAndCutMessagesChangeNothing) {
     EXPECT_EQ(wheel->StepQuaySo, 0);
     deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(7).bytes);
     EXPECT_EQ(HuyHieuClanScreen::instance, wheel);
+}
+
+TEST_F(BadgeWheelTest, TheWheelShowsOnlyItsSpinAndCloseButtons) {
+    open(12);
+    const auto wheel = HuyHieuClanScreen::instance;
+    ASSERT_TRUE(wheel);
+    std::vector<std::shared_ptr<iCommand>> shown(wheel->vecCmd.begin(), wheel->vecCmd.end());
+    EXPECT_EQ(shown, (std::vector<std::shared_ptr<iCommand>>{wheel->cmdQuay, wheel->cmdClose}))
+        << "none of the prize wheel's buy and multi-spin buttons";
 }
 
 TEST_F(BadgeWheelTest, TheCloseCommandGoesBackToTheGame) {
