@@ -408,16 +408,16 @@ TEST(ArtManifestWorldTest, EveryPictureTheLocalWorldNamesIsDrawnInTheFramesTheCl
     const ws::WorldContent content = ws::makeContent();
     for (const auto& t : content.monsterTemplates) {
         // Move kind 0 (and 9, the kind that keeps to its spot) cut five frames.
-        expectMade(1000 + t.idIcon, 5, t.name);
-        expectMade(2000 + t.dropIcon, 1, t.dropName);
+        expectMade(1000 + t.idIcon, 5, t.name.vi);
+        expectMade(2000 + t.dropIcon, 1, t.dropName.vi);
     }
     for (const auto& m : content.maps) {
-        expectMade(23020 + m.tileset, 10, m.name + " land tiles");
-        expectMade(23070 + m.tileset, 10, m.name + " water tiles");
+        expectMade(23020 + m.tileset, 10, m.name.vi + " land tiles");
+        expectMade(23070 + m.tileset, 10, m.name.vi + " water tiles");
         EXPECT_EQ(made[23020 + m.tileset].columns * made[23020 + m.tileset].frames, 40) << "tiles 0 to 39";
         // Every cell's tile lies on its sheet.
-        for (uint8_t v : m.cells) EXPECT_LE(v, 40) << m.name;
-        for (const auto& n : m.npcs) expectMade(5000 + n.imageId, 2, n.name);
+        for (uint8_t v : m.cells) EXPECT_LE(v, 40) << m.name.vi;
+        for (const auto& n : m.npcs) expectMade(5000 + n.imageId, 2, n.name.vi);
     }
     // The skill list names icons 1 and 2.
     expectMade(4001, 1, "first skill");

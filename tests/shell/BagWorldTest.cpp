@@ -40,8 +40,21 @@ protected:
 TEST_F(BagWorldTest, TheStartingBagComesOnceWithPotionsEquipmentAndMaterials) {
     enter();
     const auto first = tickUntilBag();
-    const auto lists = of(first, cmd::UPDATE_INVENTORY);
-    ASSERT_EQ(lists.size(), 3u);
+    auto lists = of(first, cmd::UPDATE_INVENTORY);
+    // The lists, then the money (gold, gems) and the bag's size.
+    ASSERT_EQ(lists.size(), 5u);
+    BodyReader money(lists[3].body);
+    EXPECT_EQ(money.byte(), 3);
+    money.byte();
+    money.shortv();
+    EXPECT_EQ(money.shortv(), 0) << "the high half of the gold";
+    EXPECT_EQ(money.intv(), 12500);
+    EXPECT_EQ(money.intv(), 40);
+    BodyReader size(lists[4].body);
+    EXPECT_EQ(size.byte(), 6);
+    size.byte();
+    EXPECT_EQ(size.shortv(), 40);
+    lists.resize(3);
     std::vector<int> categories;
     for (const auto& l : lists) {
         BodyReader r(l.body);

@@ -75,7 +75,7 @@ TEST_F(ChandlerWorldTest, TheQuestIsOfferedWithTheMapTakenOnceAndThenUnderWay) {
     }
 }
 
-TEST_F(ChandlerWorldTest, TheShopSellsItsSalveIntoTheBagAndNothingElse) {
+TEST_F(ChandlerWorldTest, TheShopSellsItsPotionsForGoldIntoTheBagAndNothingElse) {
     enter();
     auto shop = ask(cmd::SHOP_NPC, BodyWriter().shortv(4).take());
     ASSERT_EQ(commands(shop), std::vector<int8_t>{cmd::SHOP_NPC});
@@ -84,12 +84,15 @@ TEST_F(ChandlerWorldTest, TheShopSellsItsSalveIntoTheBagAndNothingElse) {
         Bytes body;
         std::vector<int8_t> answer;
     };
+    // A purchase answers with the potions of the bag, its money and the floating text.
+    const std::vector<int8_t> bought = {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK};
     const std::vector<Case> cases = {
-        {"one salve", BodyWriter().byte(0).shortv(2).shortv(1).take(), {cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}},
-        {"another potion", BodyWriter().byte(0).shortv(0).shortv(1).take(), {}},
+        {"one salve", BodyWriter().byte(0).shortv(2).shortv(1).take(), bought},
+        {"a potion she does not sell", BodyWriter().byte(0).shortv(1).shortv(1).take(), {}},
         {"another shop", BodyWriter().byte(3).shortv(2).shortv(1).take(), {}},
         {"no amount", BodyWriter().byte(0).shortv(2).shortv(0).take(), {}},
         {"cut short", BodyWriter().byte(0).shortv(2).take(), {}},
+        {"more than the gold pays", BodyWriter().byte(0).shortv(3).shortv(999).take(), {cmd::DIALOG_SERVER}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +103,7 @@ TEST_F(ChandlerWorldTest, TheShopSellsItsSalveIntoTheBagAndNothingElse) {
     int salves = 0;
     for (const auto& b : sailor.bag) salves += b.category == 4 && b.id == 2 ? b.count : 0;
     EXPECT_EQ(salves, 1);
+    EXPECT_EQ(sailor.gold, 12500 - 10) << "one salve paid";
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
         WorldOptions options;
+        options.plain = true;
         options.pictures = CORVESSA_SERVER_ART_DIR;
         options.seed = 4;
         world = std::make_unique<WorldServer>(options);

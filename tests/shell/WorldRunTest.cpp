@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuickly) {
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     // The pack goes first; the first screen then takes the tap.
     auto r = play(world.listHost(), 400, "200 tap " + kQuickPlay + "\n");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
@@ -110,7 +110,7 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
 
 TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string secret = "Wrong_Tide5";
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text " + secret + "\n" + "150 key Return\n151 keyup Return\n";
@@ -130,7 +130,7 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
 
 TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text seabird7\n" + "150 key Return\n151 keyup Return\n";
     auto r = play(world.listHost(), 400, script);
@@ -233,7 +233,7 @@ const std::string kCentreSlot = at(kHw, kH - 75);
 
 TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "30 tap " + kQuickPlay + "\n" + "120 text Tomas\n" + "140 tap " + kCreateKey + "\n";
     auto r = play(world.listHost(), 260, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
@@ -253,7 +253,7 @@ TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
 
 TEST_F(WorldRunTest, ATypedAccountChoosesItsCharacterAndEntersTheGame) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text seabird7\n" + "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot +
                                "\n";

@@ -384,7 +384,7 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     EXPECT_EQ(m.utf(), "Bến Sỏi");
     auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1])).take());
+    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1], Language::Vietnamese)).take());
     EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
@@ -564,8 +564,9 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 8u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                         "crew announcement, the harbour standing and the daily gift's offer step on their own";
+    EXPECT_EQ(all.steps().size(), 9u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                         "crew announcement, the harbour standing, the daily gift's offer and the company's "
+                                         "calls step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -32,10 +32,17 @@ constexpr int kFrames = 600000;
 // The client is killed past this, inside the 120 seconds ctest gives a test.
 constexpr int kRunLimitSeconds = 115;
 
-// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect.
+// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect. The
+// world is plain: a run switches on the crew, the standing, the calendar or the company's
+// invitations it looks at.
 constexpr uint32_t kWorldSeed = 5;
-inline WorldOptions seededOptions() {
+inline WorldOptions plainOptions() {
     WorldOptions options;
+    options.plain = true;
+    return options;
+}
+inline WorldOptions seededOptions() {
+    WorldOptions options = plainOptions();
     options.seed = kWorldSeed;
     return options;
 }

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -80,10 +81,12 @@ std::vector<Picture> serverPictures() {
     }
     // Tab-column icons of the tab screens (9000 + 200 + page icon, 230 + the highlighted one,
     // 260 + the small-screen one): bag, equipment, information, skills, quests, shop, settings,
-    // chest, badges, market.
-    const Glyph tabs[] = {Glyph::Bag, Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
-                          Glyph::Coin, Glyph::Menu, Glyph::Box, Glyph::Gem, Glyph::Crown};
-    for (int i = 0; i < 10; ++i) {
+    // chest, badges, then the market's pages: weapons and hats, clothes, jewellery, materials,
+    // goods.
+    const Glyph tabs[] = {Glyph::Bag,   Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
+                          Glyph::Coin,  Glyph::Menu,   Glyph::Box,    Glyph::Gem,  Glyph::Crown,
+                          Glyph::Heart, Glyph::Star,   Glyph::Leaf,   Glyph::Drop};
+    for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) {
         for (const auto& [base, size, tone] : {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
             Picture p = server(9000 + base + i, size, size, Look::Icon, tone, i);
             p.glyphs = {tabs[i]};

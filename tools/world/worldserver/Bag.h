@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "worldserver/RequestTable.h"
@@ -13,7 +14,13 @@ namespace worldserver {
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out);
 
 // The bag update listing the carried stacks or pieces of one category.
-Bytes bagList(const std::vector<BagItem>& bag, int8_t category);
+Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language language);
+// The equipment record of a piece.
+void writeEquipment(BodyWriter& w, const BagItem& piece, Language language);
+// The gold a shop asks for one potion of that id; -1 for a potion the world does not know.
+int32_t potionPrice(int16_t id);
+// The name of a potion the world knows; empty for another id.
+std::string potionName(int16_t id, Language language);
 // The message that opens normal enhancement on the client.
 Bytes workshopOpening();
 

@@ -93,6 +93,8 @@ constexpr int8_t FIRE_NEW = 100;
 
 // The name of a command for the request log; "?" for numbers the world does not know.
 const char* commandName(int8_t command);
+// The name of any request the client sends; "?" for a number the client never sends.
+const char* requestName(int8_t command);
 
 // Commands whose answers carry a 4-byte length once keyed.
 bool isLargePayload(int8_t command);

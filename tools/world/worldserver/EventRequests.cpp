@@ -8,6 +8,7 @@
 
 #include "worldserver/Commands.h"
 #include "worldserver/Festival.h"
+#include "worldserver/Speech.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -28,13 +29,6 @@ constexpr int8_t TICH_TIEU = -96;
 }  // namespace ev
 
 constexpr int16_t kHost = 18;
-
-// A text in both languages the world writes; the Vietnamese one goes out.
-struct Said {
-    const char* vi;
-    const char* en;
-};
-std::string said(const Said& s) { return s.vi; }
 
 // The host's games, each named in the log, in groups: her talk menu lists the groups and
 // each group opens a list of its games (menu id = group + 1). The last entry says goodbye.
@@ -79,7 +73,7 @@ struct Reward {
     int8_t colour;
 };
 
-void rewardOf(BodyWriter& b, const Reward& r) { b.byte(r.category).utf(said(r.name)).shortv(r.icon).intv(r.count).byte(r.colour); }
+void rewardOf(BodyWriter& b, const Reward& r, int connection) { b.byte(r.category).utf(say(connection, r.name)).shortv(r.icon).intv(r.count).byte(r.colour); }
 
 // The festival gift: one reward of every category the gift dialog draws.
 const Reward kGift[] = {
@@ -92,11 +86,11 @@ const Reward kGift[] = {
     {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
 };
 
-Bytes giftDialog(int16_t id, const Said& title, const Said& text, const Reward* rewards, int n) {
+Bytes giftDialog(int connection, int16_t id, const Said& title, const Said& text, const Reward* rewards, int n) {
     BodyWriter b;
-    b.shortv(id).byte(DIALOG_GIFT).utf(said(title)).utf(said(text)).byte(0);
+    b.shortv(id).byte(DIALOG_GIFT).utf(say(connection, title)).utf(say(connection, text)).byte(0);
     b.byte(n);
-    for (int i = 0; i < n; ++i) rewardOf(b, rewards[i]);
+    for (int i = 0; i < n; ++i) rewardOf(b, rewards[i], connection);
     return b.take();
 }
 
@@ -132,12 +126,12 @@ int8_t achievementState(const FestivalBook& b, int i) {
     return kAchievements[i].state;
 }
 
-Bytes achievements(const FestivalBook& book) {
+Bytes achievements(const FestivalBook& book, int connection) {
     BodyWriter b;
-    b.byte(0).utf(said({"Thành tích trong ngày", "Today's achievements"})).byte(kAchievementCount);
+    b.byte(0).utf(say(connection, Said{"Thành tích trong ngày", "Today's achievements"})).byte(kAchievementCount);
     for (int i = 0; i < kAchievementCount; ++i) {
         const Achievement& a = kAchievements[i];
-        b.utf(said(a.name)).utf(said(a.info)).intv(a.cur).intv(a.max).shortv(a.icon).byte(achievementState(book, i));
+        b.utf(say(connection, a.name)).utf(say(connection, a.info)).intv(a.cur).intv(a.max).shortv(a.icon).byte(achievementState(book, i));
     }
     return b.take();
 }
@@ -158,7 +152,7 @@ void onAchievement(WorldState& w, int connection, const Bytes& body, Replies& ou
     add(out, connection, ev::ARCHI_DAILY, bytes({1, index, ARCHI_GOT}));
     const Reward prize[] = {{CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 3, 0}};
     add(out, connection, cmd::DIALOG_SERVER,
-        giftDialog(w.dialogId++, kAchievements[index].name, {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
+        giftDialog(connection, w.dialogId++, kAchievements[index].name, {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
     w.note(what + " claimed");
 }
 
@@ -198,7 +192,7 @@ void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     if (open.empty()) {
         w.note(what + " refused: every shell won");
-        w.refuse(connection, said({"Vòng ốc đã hết quà.", "Every shell has been won."}), out);
+        w.refuse(connection, say(connection, Said{"Vòng ốc đã hết quà.", "Every shell has been won."}), out);
         return;
     }
     const int cell = open[static_cast<size_t>(w.roll(0, static_cast<int>(open.size()) - 1))];
@@ -248,7 +242,7 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int turns = action == CUP_MANY ? kCupManyTurns : 1;
     if (book.cupTickets < turns) {
         w.note(what + " refused: tickets=" + std::to_string(book.cupTickets));
-        w.refuse(connection, said({"Không đủ vé vòng cúp.", "Not enough cup tickets."}), out);
+        w.refuse(connection, say(connection, Said{"Không đủ vé vòng cúp.", "Not enough cup tickets."}), out);
         return;
     }
     BodyWriter b;
@@ -256,7 +250,7 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     std::string won;
     for (int i = 0; i < turns; ++i) {
         const Reward& p = kCupPrizes[w.roll(0, kCupPrizeCount - 1)];
-        rewardOf(b, p);
+        rewardOf(b, p, connection);
         won += std::string(i ? "," : "") + std::to_string(p.icon);
     }
     book.cupTickets = static_cast<int16_t>(book.cupTickets - turns);
@@ -293,7 +287,7 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     if (book.journeyCoins <= 0) {
         w.note(what + " refused: no coins");
-        w.refuse(connection, said({"Hết xu hành trình.", "No journey coins left."}), out);
+        w.refuse(connection, say(connection, Said{"Hết xu hành trình.", "No journey coins left."}), out);
         return;
     }
     book.journeyCoins = static_cast<int16_t>(book.journeyCoins - 1);
@@ -319,9 +313,9 @@ int32_t totalOf(const FestivalBook& book, int8_t side) {
     return (side == 0 ? kCompanyUnder : kCompanyOver) + (book.side == side ? book.stake : 0);
 }
 
-Bytes diceTurn(const FestivalBook& book) {
+Bytes diceTurn(const FestivalBook& book, int connection) {
     BodyWriter b;
-    b.byte(DICE).byte(DICE_TURN).utf(said({"Ván ", "Turn "}) + std::to_string(book.diceTurn + 1));
+    b.byte(DICE).byte(DICE_TURN).utf(say(connection, Said{"Ván ", "Turn "}) + std::to_string(book.diceTurn + 1));
     b.shortv(kBettingSeconds).intv(totalOf(book, 0)).intv(totalOf(book, 1)).intv(book.stake).byte(book.side);
     // The last turn's dice, shown at rest.
     b.byte(1).byte(4).byte(5).byte(3);
@@ -352,7 +346,7 @@ void onEvent(WorldState& w, int connection, const Bytes& body, Replies& out) {
         if (!r.ok() || r.remaining() != 0) return;
         if ((side != 0 && side != 1) || book.side != -1 || !stakeAllowed(stake, allIn)) {
             w.note(what + " stake refused: " + std::to_string(stake) + " side=" + std::to_string(side));
-            w.refuse(connection, said({"Không thể đặt cược.", "That stake cannot be taken."}), out);
+            w.refuse(connection, say(connection, Said{"Không thể đặt cược.", "That stake cannot be taken."}), out);
             return;
         }
         book.stake = stake;
@@ -365,7 +359,7 @@ void onEvent(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     if (r.remaining() != 0) return;
     switch (op) {
-        case DICE_TURN: add(out, connection, ev::EVENT, diceTurn(book)); return;
+        case DICE_TURN: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
         case DICE_TOTALS: {
             BodyWriter b;
             b.byte(DICE).byte(DICE_TOTALS).intv(totalOf(book, 0)).intv(totalOf(book, 1));
@@ -429,13 +423,13 @@ int8_t tierState(const Ladder& l, const FestivalBook& book, int i) {
     return l.tiers[i].cost <= l.total ? 1 : 0;
 }
 
-Bytes ladderList(const Ladder& l, const FestivalBook& book) {
+Bytes ladderList(const Ladder& l, const FestivalBook& book, int connection) {
     BodyWriter b;
     b.byte(LADDER_LIST).intv(l.total).byte(l.n);
     for (int i = 0; i < l.n; ++i) {
         const Tier& t = l.tiers[i];
         b.byte(t.id).intv(t.cost).byte(tierState(l, book, i)).shortv(2);
-        for (const Reward& rw : t.rewards) b.utf(said(rw.name)).byte(rw.category).shortv(rw.icon).shortv(rw.count).byte(rw.colour);
+        for (const Reward& rw : t.rewards) b.utf(say(connection, rw.name)).byte(rw.category).shortv(rw.icon).shortv(rw.count).byte(rw.colour);
     }
     return b.take();
 }
@@ -454,13 +448,13 @@ void onLadder(const Ladder& l, WorldState& w, int connection, const Bytes& body,
     }
     if (type != LADDER_CLAIM || at < 0 || tierState(l, book, at) != 1) {
         w.note(what + " refused: type=" + std::to_string(type) + (at < 0 ? " no such tier" : ""));
-        if (type == LADDER_CLAIM && at >= 0) w.refuse(connection, said({"Mốc này chưa thể nhận.", "This tier cannot be claimed."}), out);
+        if (type == LADDER_CLAIM && at >= 0) w.refuse(connection, say(connection, Said{"Mốc này chưa thể nhận.", "This tier cannot be claimed."}), out);
         return;
     }
     (book.*l.claimed).insert(id);
     add(out, connection, l.command, bytes({LADDER_CLAIMED, at}));
     add(out, connection, cmd::DIALOG_SERVER,
-        giftDialog(w.dialogId++, {"Nhận thưởng mốc", "A tier's rewards"}, {"Chúc mừng!", "Well done!"}, l.tiers[at].rewards, 2));
+        giftDialog(connection, w.dialogId++, {"Nhận thưởng mốc", "A tier's rewards"}, {"Chúc mừng!", "Well done!"}, l.tiers[at].rewards, 2));
     w.note(what + " claimed");
 }
 
@@ -533,7 +527,7 @@ void onDecoration(WorldState& w, int connection, Character& c, int8_t action, in
     if (action == DECORATE) {
         if (placed >= full) {
             w.note(what + " refused: finished already");
-            w.refuse(connection, said({"Đã trang trí xong, hãy đổi quà.", "All done: exchange it for a gift."}), out);
+            w.refuse(connection, say(connection, Said{"Đã trang trí xong, hãy đổi quà.", "All done: exchange it for a gift."}), out);
             return;
         }
         ++placed;
@@ -542,13 +536,13 @@ void onDecoration(WorldState& w, int connection, Character& c, int8_t action, in
     } else if (action == EXCHANGE) {
         if (placed < full) {
             w.note(what + " exchange refused: ornaments=" + std::to_string(placed));
-            w.refuse(connection, said({"Chưa trang trí xong.", "It is not finished yet."}), out);
+            w.refuse(connection, say(connection, Said{"Chưa trang trí xong.", "It is not finished yet."}), out);
             return;
         }
         placed = 0;
         add(out, connection, command, values(placed));
         add(out, connection, cmd::DIALOG_SERVER,
-            giftDialog(w.dialogId++, {"Quà trang trí", "A decoration's gift"}, {"Cảm ơn bạn đã trang trí!", "Thank you for the trimming!"},
+            giftDialog(connection, w.dialogId++, {"Quà trang trí", "A decoration's gift"}, {"Cảm ơn bạn đã trang trí!", "Thank you for the trimming!"},
                        kDecorationGift, 2));
         w.note(what + " exchanged");
     } else {
@@ -583,26 +577,26 @@ void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
 NpcDef festivalHost(int16_t x, int16_t y) {
     NpcDef n;
     n.id = kHost;
-    n.name = "Cô Mười Hội";
-    n.talkName = said({"Vui hội", "Join the fun"});
-    n.greeting = said({"Hội bến hôm nay vui lắm, vào chơi đi!", "The quay fair is on today, come and play!"});
+    n.name = {"Cô Mười Hội", "Fair-keeper Mười"};
+    n.talkName = {"Vui hội", "Join the fun"};
+    n.greeting = {"Hội bến hôm nay vui lắm, vào chơi đi!", "The quay fair is on today, come and play!"};
     n.x = x;
     n.y = y;
     n.imageId = 4;
     n.listMenu = true;
-    for (const Group& g : kGroups) n.menu.push_back(said(g.caption));
-    n.menu.push_back(said(kFarewell));
+    for (const Group& g : kGroups) n.menu.push_back(g.caption);
+    n.menu.push_back(kFarewell);
     return n;
 }
 
 namespace {
 
 // A group's list: kind 0 (a list menu), the host, the group's menu id, title and captions.
-Bytes groupMenu(int group) {
+Bytes groupMenu(int group, int connection) {
     const Group& g = kGroups[group];
     BodyWriter b;
-    b.byte(0).shortv(kHost).byte(group + 1).utf(said(g.caption)).byte(static_cast<int>(g.games.size()));
-    for (const GameEntry& e : g.games) b.utf(said(e.caption));
+    b.byte(0).shortv(kHost).byte(group + 1).utf(say(connection, g.caption)).byte(static_cast<int>(g.games.size()));
+    for (const GameEntry& e : g.games) b.utf(say(connection, e.caption));
     return b.take();
 }
 
@@ -610,21 +604,21 @@ void openGame(WorldState& w, int connection, FestivalBook& book, Game game, Repl
     switch (game) {
         case GIFT:
             add(out, connection, cmd::DIALOG_SERVER,
-                giftDialog(w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Mỗi thứ một món, chúc vui!", "One of everything: enjoy!"},
+                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Mỗi thứ một món, chúc vui!", "One of everything: enjoy!"},
                            kGift, static_cast<int>(sizeof kGift / sizeof kGift[0])));
             return;
-        case ACHIEVEMENTS: add(out, connection, ev::ARCHI_DAILY, achievements(book)); return;
-        case TOP_UP_TIERS: add(out, connection, ev::TICH_LUY_NAP_THE, ladderList(kLadders[0], book)); return;
-        case SPENDING_TIERS: add(out, connection, ev::TICH_TIEU, ladderList(kLadders[1], book)); return;
+        case ACHIEVEMENTS: add(out, connection, ev::ARCHI_DAILY, achievements(book, connection)); return;
+        case TOP_UP_TIERS: add(out, connection, ev::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection)); return;
+        case SPENDING_TIERS: add(out, connection, ev::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
         case SHELLS: {
             BodyWriter b;
-            b.byte(0).utf(said({"Vòng Ốc Biển", "The Shell Wheel"}));
+            b.byte(0).utf(say(connection, Said{"Vòng Ốc Biển", "The Shell Wheel"}));
             add(out, connection, ev::QUAY_OC_SEN, b.take());
             return;
         }
         case CUP: add(out, connection, ev::QUAY_WC, bytes({0})); return;
         case BADGES: add(out, connection, ev::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
-        case DICE_TABLE: add(out, connection, ev::EVENT, diceTurn(book)); return;
+        case DICE_TABLE: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
         case TREE:
             add(out, connection, ev::CMD_EVENT, bytes({OP_OPEN}));
             add(out, connection, ev::CMD_EVENT, treeValues(book.ornaments));
@@ -645,7 +639,7 @@ bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcI
     if (!here || !c) return false;
     const std::string what = "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
     if (menu == kHost) {
-        if (choice >= 0 && choice < kGroupCount) add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice));
+        if (choice >= 0 && choice < kGroupCount) add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
         else if (choice != kGroupCount) w.note(what + " refused: no such entry");
         return true;
     }

@@ -4,6 +4,7 @@
 #include "worldserver/Festival.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Store.h"
 #include "worldserver/Wheel.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
@@ -20,12 +21,13 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (answerShop(w, connection, *m, id, out)) return;
     if (answerJoiner(w, connection, *m, id, out)) return;
     if (answerWheel(w, connection, *m, id, out)) return;
+    if (answerStore(w, connection, *m, id, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id != id) continue;
         if (npc.workshop) {
             add(out, connection, cmd::UPGRADE_ITEM, workshopOpening());
         } else {
-            add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id)));
+            add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id), languageOf(connection)));
         }
     }
 }
@@ -38,9 +40,11 @@ void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out)
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
     if (answerFestival(w, connection, *m, id, menu, choice, out)) return;
+    if (answerStoreChoice(w, connection, *m, id, choice, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
-            add(out, connection, cmd::NEW_DIALOG, msg::newDialog(npc.name + ": " + npc.replies[static_cast<size_t>(choice)]));
+            add(out, connection, cmd::NEW_DIALOG,
+                msg::newDialog(say(connection, npc.name) + ": " + say(connection, npc.replies[static_cast<size_t>(choice)])));
         }
     }
 }

@@ -61,13 +61,16 @@ public:
     void setRestHeals(bool on);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
-    // Every player belongs to one crew with scripted hands (off unless a test asks).
+    // Every player belongs to one crew with scripted hands (on unless switched off).
     void setCrewAboard(bool on);
-    // Arrivals are shown the harbour standing, and paging it opens the arena queue.
+    // Arrivals are shown the harbour standing, and paging it opens the arena queue (on unless
+    // switched off).
     void setBoardsAboard(bool on);
     // The login calendar on each character's first entry of the day; day -1 is the UTC
-    // calendar's day (off unless a test asks).
+    // calendar's day (on unless switched off).
     void setDailyGifts(bool on, int64_t day = -1);
+    // The scripted company's invitations to each newcomer (on unless switched off).
+    void setCompanyCalls(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

@@ -1,0 +1,122 @@
+// The character screen's numbers: what its information and skill pages read, and the money
+// its header shows.
+#include "worldserver/CharacterSheet.h"
+
+#include <vector>
+
+#include "worldserver/WorldMessages.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+constexpr int8_t WHITE = 0;
+constexpr int8_t GREEN = 1;
+constexpr int8_t ORANGE = 3;
+constexpr int8_t PLAIN = 0;
+constexpr int8_t PER_MILLE = 1;
+
+struct InfoName {
+    Said name;
+    int8_t colour;
+    int8_t format;
+};
+
+// Indexed by information id; the gaps are names the world's items never carry.
+const std::vector<InfoName>& infoNames() {
+    static const std::vector<InfoName> names = {
+        {{"Tấn công", "Attack"}, WHITE, PLAIN},
+        {{"Phòng thủ", "Defence"}, WHITE, PLAIN},
+        {{"Chí mạng", "Critical chance"}, ORANGE, PER_MILLE},
+        {{"Máu tối đa", "Maximum HP"}, GREEN, PLAIN},
+        {{"Máu cộng thêm", "Extra HP"}, GREEN, PER_MILLE},
+        {{"Năng lượng tối đa", "Maximum energy"}, WHITE, PLAIN},
+        {{"Sức mạnh", "Strength"}, WHITE, PLAIN},
+        {{"Nhanh nhẹn", "Agility"}, WHITE, PLAIN},
+        {{"Trí tuệ", "Wisdom"}, WHITE, PLAIN},
+        {{"Thể lực", "Stamina"}, WHITE, PLAIN},
+        {{"Né tránh", "Dodge"}, WHITE, PER_MILLE},
+        {{"Chính xác", "Accuracy"}, WHITE, PER_MILLE},
+        {{"Hút máu", "Life steal"}, ORANGE, PER_MILLE},
+        {{"Phản đòn", "Reflect"}, ORANGE, PER_MILLE},
+        {{"Giảm sát thương", "Damage taken down"}, WHITE, PER_MILLE},
+        {{"Tốc độ chạy", "Running speed"}, WHITE, PLAIN},
+    };
+    return names;
+}
+
+struct Attribute {
+    Said name;
+    int base;
+    // The information line each point of it raises, and by how much.
+    int8_t line;
+    int perPoint;
+};
+
+const Attribute kAttributes[] = {
+    {{"Sức mạnh", "Strength"}, 5, info::ATTACK, 2},
+    {{"Nhanh nhẹn", "Agility"}, 3, info::DODGE, 3},
+    {{"Trí tuệ", "Wisdom"}, 2, info::CRITICAL, 2},
+    {{"Thể lực", "Stamina"}, 4, info::MAX_HP, 10},
+};
+
+int valueOf(const Attribute& a, const Character& c) { return a.base + c.level; }
+
+}  // namespace
+
+Bytes attributeNameTable(int16_t version, Language language) {
+    BodyWriter w;
+    w.shortv(static_cast<int>(infoNames().size()));
+    for (const InfoName& n : infoNames()) w.utf(n.name.in(language)).byte(n.colour).byte(n.format);
+    w.shortv(version);
+    return w.take();
+}
+
+void writeAttributes(BodyWriter& w, const Character& c, Language language) {
+    w.byte(static_cast<int>(std::size(kAttributes)));
+    for (const Attribute& a : kAttributes) {
+        const int value = valueOf(a, c);
+        w.utf(a.name.in(language)).shortv(value).shortv(0);
+        // What the attribute grants, as an item line.
+        w.byte(1).byte(a.line).intv(value * a.perPoint);
+    }
+}
+
+void writeInfoLines(BodyWriter& w, const Character& c) {
+    const std::vector<std::pair<int8_t, int32_t>> lines = {
+        {info::ATTACK, 10 + 4 * c.level}, {info::DEFENCE, 4 + 2 * c.level}, {info::CRITICAL, 50},
+        {info::MAX_HP, c.maxHp},          {info::HP_BONUS, 0},              {info::DODGE, 30 + 3 * c.level},
+        {info::ACCURACY, 900},            {info::LIFE_STEAL, 0},            {info::DAMAGE_CUT, 20},
+    };
+    w.byte(static_cast<int>(lines.size()));
+    for (const auto& [id, value] : lines) w.byte(id).intv(value);
+}
+
+Bytes skillRecords(const Character& c, int16_t attackEffect, Language language) {
+    const Said slash{"Chém Gió", "Wind Slash"};
+    const Said slashInfo{"Một nhát chém nhanh như gió biển.", "A cut as quick as the sea wind."};
+    const Said wave{"Sóng Dữ", "Wild Wave"};
+    const Said waveInfo{"Gọi một con sóng đánh vào kẻ địch ở xa.", "Calls a wave down on a distant foe."};
+    return msg::skillList({{firstSkillOf(c), 1, slash.in(language), attackEffect, 60, 12, 2, 1000, slashInfo.in(language)},
+                           {secondSkillOf(c), 2, wave.in(language), 2, 120, 25, 8, 4000, waveInfo.in(language)}});
+}
+
+Bytes moneyOf(const Character& c) {
+    constexpr int8_t OP_MONEY = 3;
+    BodyWriter w;
+    w.byte(OP_MONEY).byte(0).longv(c.gold).intv(c.gems);
+    // No tickets, arena passes or boss keys; no top-up, charm or spending points.
+    w.shortv(0).shortv(0).byte(0).byte(0).byte(0).byte(0);
+    w.intv(0).intv(0).intv(0);
+    return w.take();
+}
+
+Bytes capacity(int16_t cells) {
+    constexpr int8_t OP_CAPACITY = 6;
+    BodyWriter w;
+    w.byte(OP_CAPACITY).byte(0).shortv(cells);
+    return w.take();
+}
+
+}  // namespace worldserver
