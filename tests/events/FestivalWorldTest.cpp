@@ -7,6 +7,7 @@
 #include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
+#include "worldserver/Speech.h"
 #include "worldserver/Wire.h"
 #include "worldserver/World.h"
 
@@ -372,6 +373,34 @@ TEST_F(FestivalWorldTest, ADecorationIsFinishedOrnamentByOrnamentThenExchanged) 
     EXPECT_EQ(counts, (Bytes{4, 2, 6, 0, 51, 1, 0, 52, 1, 0, 53, 2, 0, 54, 0, 0, 55, 0, 0, 56, 0}));
     EXPECT_TRUE(world.handle(0, HEARTH, BodyWriter().byte(0).byte(0).take()).empty()) << "another kind";
     EXPECT_TRUE(refused(world.handle(0, HEARTH, BodyWriter().byte(4).byte(1).take())));
+}
+
+TEST_F(FestivalWorldTest, AnEnglishClientReadsHerMenusAndGiftsInEnglish) {
+    World english(makeContent(), 7, pictures);
+    const int conn = englishConnection(0);
+    worldbodies::enterHarbour(english, conn);
+    const auto menu = of(english.handle(conn, cmd::SHOP_NPC, BodyWriter().shortv(kHost).take()), cmd::DYNAMIC_MENU);
+    ASSERT_EQ(menu.size(), 1u);
+    BodyReader r(menu[0].body);
+    r.byte();
+    r.shortv();
+    r.byte();
+    EXPECT_EQ(r.utf(), "Fair-keeper Mười");
+    r.byte();
+    EXPECT_EQ(r.utf(), "Gifts and rewards");
+    const auto gift = of(english.handle(conn, cmd::DYNAMIC_MENU, BodyWriter().shortv(kHost).byte(1).byte(0).take()),
+                         cmd::DIALOG_SERVER);
+    ASSERT_EQ(gift.size(), 1u);
+    BodyReader g(gift[0].body);
+    g.shortv();
+    g.byte();
+    EXPECT_EQ(g.utf(), "The quay fair's gift");
+    // The same request of a Vietnamese client reads Vietnamese.
+    const auto vi = one(choose(GIFT), cmd::DIALOG_SERVER);
+    BodyReader v(vi);
+    v.shortv();
+    v.byte();
+    EXPECT_EQ(v.utf(), "Quà hội bến");
 }
 
 TEST_F(FestivalWorldTest, GamesAnswerNoOneOutOfTheGame) {
