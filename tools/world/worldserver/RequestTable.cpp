@@ -46,6 +46,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerJoinRequests,
         registerWheelRequests,
         registerEventRequests,
+        registerUpgradeRequests,
         registerStoreRequests,
     };
     return all;

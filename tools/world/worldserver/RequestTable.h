@@ -90,6 +90,7 @@ void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement 
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
+void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's workshop benches
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "worldserver/Festival.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/RequestTable.h"
 #include "worldserver/WorldModel.h"
@@ -109,6 +110,8 @@ public:
     std::set<int16_t> wheelWelcomed;
     // Each character's progress at the festival host's games.
     std::map<int16_t, FestivalBook> festival;
+    // Each character's work at the master craftswoman's benches.
+    std::map<int16_t, CraftBook> crafts;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
