@@ -47,6 +47,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerWheelRequests,
         registerEventRequests,
         registerUpgradeRequests,
+        registerAuctionRequests,
         registerStoreRequests,
     };
     return all;

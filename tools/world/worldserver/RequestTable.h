@@ -91,6 +91,7 @@ void registerJoinRequests(RequestTable& table);      // the cape joiner's item j
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
 void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
 void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's workshop benches
+void registerAuctionRequests(RequestTable& table);   // the auction house
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "worldserver/Auction.h"
 #include "worldserver/Festival.h"
 #include "worldserver/Workshops.h"
 #include "worldserver/Pictures.h"
@@ -112,6 +113,9 @@ public:
     std::map<int16_t, FestivalBook> festival;
     // Each character's work at the master craftswoman's benches.
     std::map<int16_t, CraftBook> crafts;
+    // The auction house's lots, opened at the first request.
+    bool auctionOpened = false;
+    std::vector<AuctionLot> auction;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
