@@ -29,8 +29,9 @@ constexpr int8_t REBUILD_ITEM = -67;
 
 constexpr int16_t kCraftswoman = 19;
 constexpr int8_t CAT_POTION = 4, CAT_EQUIPMENT = 3, CAT_MATERIAL = 7, CAT_SKILL = 104;
-// The starting bag's twine, the support both upgrades show beside the piece.
-constexpr int16_t kTwine = 2;
+// The starting bag's twine and the joiner's storm lantern, the supports the upgrades show beside
+// the piece.
+constexpr int16_t kTwine = 2, kLantern = 8;
 
 enum Bench : int8_t { SUPER, DIAL, MULTI_MERGE, COSTUME, FRUIT, SPLIT, REBUILD, TRANSFER, JOURNEY_MAP, JOURNEY_STONES, MASTERY };
 struct BenchEntry {
@@ -118,7 +119,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine));
                 b.intv(goldFor(*piece)).intv(goldFor(*piece) * 2).intv(goldFor(*piece) * 3).byte(50);
             } else {
-                b.shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine)).shortv(-1).shortv(0);
+                b.shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_MATERIAL, kLantern));
             }
             add(out, connection, command, b.take());
             w.note(what + " placed");
@@ -192,7 +193,7 @@ struct Ingredient {
     int16_t icon;
 };
 const Ingredient kMergeIn[] = {{kTwine, 4, CAT_MATERIAL, 3}, {0, 2, CAT_POTION, 0}};
-const Ingredient kMergeOut = {8, 1, CAT_MATERIAL, 2};
+const Ingredient kMergeOut = {kLantern, 1, CAT_MATERIAL, 2};
 
 Bytes mergeRecipe(int connection) {
     BodyWriter b;
