@@ -48,6 +48,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerEventRequests,
         registerUpgradeRequests,
         registerAuctionRequests,
+        registerSocialRequests,
         registerStoreRequests,
     };
     return all;

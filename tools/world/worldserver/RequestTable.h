@@ -92,6 +92,7 @@ void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize
 void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
 void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's workshop benches
 void registerAuctionRequests(RequestTable& table);   // the auction house
+void registerSocialRequests(RequestTable& table);    // profiles, the black list and the herald's boards
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 

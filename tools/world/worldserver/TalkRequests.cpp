@@ -2,6 +2,7 @@
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Festival.h"
+#include "worldserver/Herald.h"
 #include "worldserver/Workshops.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
@@ -42,6 +43,7 @@ void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out)
     if (!r.ok() || !m) return;
     if (answerFestival(w, connection, *m, id, menu, choice, out)) return;
     if (answerCraftswoman(w, connection, *m, id, menu, choice, out)) return;
+    if (answerHerald(w, connection, *m, id, menu, choice, out)) return;
     if (answerStoreChoice(w, connection, *m, id, choice, out)) return;
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {

@@ -1,4 +1,5 @@
 #include "worldserver/Festival.h"
+#include "worldserver/Herald.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Workshops.h"
 #include "worldserver/Shop.h"
@@ -195,6 +196,8 @@ WorldContent makeContent() {
     // The joiner keeps to the cape's far end, out of view of a newcomer from the forest.
     // The master craftswoman keeps to the cape's west end, out of view of the joiner.
     cape.npcs.push_back(masterCraftswoman(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The herald stands a little further along, where a newcomer from the forest sees him.
+    cape.npcs.push_back(herald(static_cast<int16_t>(14 * kCell), static_cast<int16_t>(8 * kCell)));
     cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 
