@@ -140,6 +140,8 @@ TEST_F(HeraldWorldTest, EachBoardAnswersItsRequests) {
     ASSERT_EQ(search.size(), 2u);
     EXPECT_EQ(search[0].body, (ws::Bytes{1}));
     EXPECT_EQ(search[1].body[0], 4);
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{3}), ROOM).size(), 1u) << "the search stopped";
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "leaving moves the player on";
     // The lobby marks the player ready, and a cancel breaks it up.
     toClient(choose(3));
     const auto ready = of(world.handle(0, LOBBY, BodyWriter().byte(1).shortv(7).take()), LOBBY);

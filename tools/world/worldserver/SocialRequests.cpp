@@ -152,7 +152,7 @@ void onWanted(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }
 
 // The bounty room: the world opens it, and a search finds no one at once.
-constexpr int8_t ROOM_OPEN = 0, ROOM_WAIT = 1, ROOM_FIND = 1, ROOM_CANCEL = 3, ROOM_NEXT_SEARCH = 4;
+constexpr int8_t ROOM_OPEN = 0, ROOM_WAIT = 1, ROOM_FIND = 1, ROOM_CANCEL = 3, ROOM_NEXT_SEARCH = 4, ROOM_LEAVE = -1;
 constexpr int32_t kSearchEverySeconds = 30;
 
 void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -167,7 +167,12 @@ void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
         b.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
         add(out, connection, so::ROOM_WANTED, b.take());
         w.note(what + " searching");
-    } else if (action == ROOM_CANCEL || action == -1) {
+    } else if (action == ROOM_CANCEL) {
+        add(out, connection, so::ROOM_WANTED, {ROOM_CANCEL});
+        w.note(what + " search stopped");
+    } else if (action == ROOM_LEAVE) {
+        // The room closes when the player is moved on: back onto the same spot of its map.
+        changeMap(w, connection, *c, c->mapId, c->x, c->y, out);
         w.note(what + " left");
     } else {
         w.note(what + " not answered");

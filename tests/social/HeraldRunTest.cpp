@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/RunTestKit.h"
+
+// The real client at the local world's herald and lists: the player talks to him and opens
+// each of his boards in turn (the wanted list, the match table, the dungeon lobby where it gets
+// ready, the crew war where it challenges a rival, the bounty room where it searches), then the
+// friend list and the black list from the quick menu; the world logs each step and each screen
+// shows.
+namespace {
+
+using namespace runkit;
+
+// The herald stands in row 8 of the cape's column 14; the camera is against the map's left end.
+constexpr int kHeraldX = 14 * kCell * kZoom;
+constexpr int kSlot = 650;
+
+// The row of a list menu of n entries (at most five): rows 32 logical pixels apart round the
+// window's middle.
+int rowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
+
+struct Tap {
+    int at, x, y;
+};
+// A screen: its name in the world's log and in its picture, how it opens (a herald entry, or
+// -1 for the quick menu's lists, then the list's row), the taps made on it, how it closes
+// (Escape when x is 0), and a colour of its panel in a box, for a share of the box.
+struct Screen {
+    const char* name;
+    int herald, listRow;
+    std::vector<Tap> taps;
+    int closeX, closeY;
+    Box box;
+    uint32_t colour;
+    double share;
+};
+constexpr uint32_t kPaper = 0xF7E7BF;
+const std::vector<Screen> kScreens = {
+    {"wanted", 0, 0, {}, 0, 0, {560, 110, 300, 310}, 0xE8D5A7, 0.3},
+    {"matchTable", 2, 0, {}, 150, 100, {335, 100, 360, 380}, kPaper, 0.3},
+    // Ready (the world marks the player), then the lobby's cancel breaks it up with a dialog.
+    {"dungeonLobby", 3, 0, {{400, 430, 401}, {540, 589, 401}}, 0, 0, {345, 95, 340, 345}, kPaper, 0.3},
+    // A challenge to the first rival, answered with a dialog.
+    {"crewWar", 4, 0, {{400, 512, 219}}, 0, 0, {335, 140, 360, 255}, kPaper, 0.3},
+    // A search; closing the room moves the player on, onto the same spot.
+    {"bountyRoom", 1, 0, {{300, 649, 397}}, 726, 86, {320, 125, 230, 290}, 0xF3DDA8, 0.3},
+    {"friends", -1, 0, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
+    {"blackList", -1, 1, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
+};
+// The quick menu's button on the left edge and its lists entry, the first.
+constexpr int kQuickX = 22, kQuickY = 260, kListsX = 60, kListsY = 40;
+
+std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
+
+std::string heraldScript(const std::string& dir) {
+    std::string s = "# the herald's boards, then the quick menu's lists\n";
+    // The map reload after the bounty room takes its own slot.
+    const int round = (static_cast<int>(kScreens.size()) + 1) * kSlot;
+    for (int r = 300; r + round < kFrames; r += round) {
+        int t = r;
+        for (const Screen& sc : kScreens) {
+            if (sc.herald >= 0) {
+                s += scriptline::tap(t, kHeraldX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
+                s += scriptline::press(t + 160, 512, rowY(5, sc.herald));
+            } else {
+                s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kListsX, kListsY);
+                s += scriptline::press(t + 160, 512, rowY(2, sc.listRow));
+            }
+            s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
+            for (const Tap& p : sc.taps) s += scriptline::press(t + p.at, p.x, p.y);
+            s += sc.closeX ? scriptline::tap(t + 580, sc.closeX, sc.closeY) : scriptline::keyStroke(t + 580, "Escape");
+            t += std::string(sc.name) == "bountyRoom" ? 2 * kSlot : kSlot;
+        }
+    }
+    return s;
+}
+
+// The log's lines of the screens' openings, in order: the herald's boards, the friend list's
+// request and the black list.
+bool opening(const std::string& line) {
+    return (line.rfind("herald ", 0) == 0 && contains(line, " opened for 1")) || contains(line, "FRIEND len=5 op=2") ||
+           line == "black list for 1";
+}
+
+// Whether the log's last openings are a whole round, every screen in its order.
+bool wholeRound(const std::vector<std::string>& log) {
+    std::vector<std::string> seen;
+    for (const auto& line : log) {
+        if (opening(line)) seen.push_back(line);
+    }
+    const size_t n = kScreens.size();
+    if (seen.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Screen& sc = kScreens[i];
+        const std::string& got = seen[seen.size() - n + i];
+        const bool ok = sc.herald >= 0 ? got == std::string("herald ") + sc.name + " opened for 1"
+                        : sc.listRow == 0 ? contains(got, "FRIEND len=5 op=2")
+                                          : got == "black list for 1";
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::filesystem::file_time_type writtenAt(const std::string& path) {
+    std::error_code e;
+    const auto t = std::filesystem::last_write_time(path, e);
+    return e ? std::filesystem::file_time_type::min() : t;
+}
+
+class HeraldRunTest : public StoredLoginRun {
+protected:
+    HeraldRunTest() : StoredLoginRun([] {
+        WorldOptions options = seededOptions();
+        options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
+        return options;
+    }()) {}
+};
+
+TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndBothListsOpenAndShow) {
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 10 * kCell, kBesideRow * kCell));
+    world.world().setMonstersWander(false);
+    const std::string dir = client.dir().path();
+    auto live = start("herald.txt", heraldScript(dir));
+    const bool round = ClientRun::waitUntil([&] { return wholeRound(world.log()); }, 100000);
+    bool pictured = false;
+    if (round) {
+        const std::string last = shotOf(dir, kScreens.back().name);
+        const auto before = writtenAt(last);
+        pictured = ClientRun::waitUntil([&] { return writtenAt(last) != before; }, 100000);
+    }
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(round) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(pictured) << joined(log);
+    EXPECT_TRUE(endedCleanly(r));
+    for (const char* step : {"dungeon lobby type=1 of 1 ready", "dungeon lobby type=2 of 1 cancelled",
+                             "crew war action=5 of 1 answered: at sea", "bounty room action=1 of 1 searching",
+                             "bounty room action=-1 of 1 left"}) {
+        EXPECT_GE(count(log, step), 1) << step << "\n" << joined(log);
+    }
+    EXPECT_EQ(count(log, "unanswered"), 0) << joined(log);
+
+    for (const Screen& sc : kScreens) {
+        SCOPED_TRACE(sc.name);
+        const auto shot = testsupport::readPng(shotOf(dir, sc.name));
+        ASSERT_FALSE(shot.empty());
+        EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share)) << "its panel on the screen";
+    }
+}
+
+}  // namespace
