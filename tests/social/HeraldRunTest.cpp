@@ -9,7 +9,7 @@
 // The real client at the local world's herald and lists: the player talks to him and opens
 // each of his boards in turn (the wanted list, the match table, the dungeon lobby where it gets
 // ready, the crew war where it challenges a rival, the bounty room where it searches), then the
-// friend list and the black list from the quick menu; the world logs each step and each screen
+// friend list, the black list and the master-and-disciple window from the quick menu; the world logs each step and each screen
 // shows.
 namespace {
 
@@ -27,11 +27,11 @@ struct Tap {
     int at, x, y;
 };
 // A screen: its name in the world's log and in its picture, how it opens (a herald entry, or
-// -1 for the quick menu's lists, then the list's row), the taps made on it, how it closes
+// -1 for the quick menu's entry at that height, then the row of the menu it opens, if any), the taps made on it, how it closes
 // (Escape when x is 0), and a colour of its panel in a box, for a share of the box.
 struct Screen {
     const char* name;
-    int herald, listRow;
+    int herald, quickY, listRow;
     std::vector<Tap> taps;
     int closeX, closeY;
     Box box;
@@ -39,20 +39,22 @@ struct Screen {
     double share;
 };
 constexpr uint32_t kPaper = 0xF7E7BF;
+// The quick menu's button on the left edge, its entries' column and its lists and
+// master-and-disciple entries, the first and the fourth.
+constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kListsY = 40, kSudoY = 340;
 const std::vector<Screen> kScreens = {
-    {"wanted", 0, 0, {}, 0, 0, {560, 110, 300, 310}, 0xE8D5A7, 0.3},
-    {"matchTable", 2, 0, {}, 150, 100, {335, 100, 360, 380}, kPaper, 0.3},
+    {"wanted", 0, 0, 0, {}, 0, 0, {560, 110, 300, 310}, 0xE8D5A7, 0.3},
+    {"matchTable", 2, 0, 0, {}, 150, 100, {335, 100, 360, 380}, kPaper, 0.3},
     // Ready (the world marks the player), then the lobby's cancel breaks it up with a dialog.
-    {"dungeonLobby", 3, 0, {{400, 430, 401}, {540, 589, 401}}, 0, 0, {345, 95, 340, 345}, kPaper, 0.3},
+    {"dungeonLobby", 3, 0, 0, {{400, 430, 401}, {540, 589, 401}}, 0, 0, {345, 95, 340, 345}, kPaper, 0.3},
     // A challenge to the first rival, answered with a dialog.
-    {"crewWar", 4, 0, {{400, 512, 219}}, 0, 0, {335, 140, 360, 255}, kPaper, 0.3},
+    {"crewWar", 4, 0, 0, {{400, 512, 219}}, 0, 0, {335, 140, 360, 255}, kPaper, 0.3},
     // A search; closing the room moves the player on, onto the same spot.
-    {"bountyRoom", 1, 0, {{300, 649, 397}}, 726, 86, {320, 125, 230, 290}, 0xF3DDA8, 0.3},
-    {"friends", -1, 0, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
-    {"blackList", -1, 1, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
+    {"bountyRoom", 1, 0, 0, {{300, 649, 397}}, 726, 86, {320, 125, 230, 290}, 0xF3DDA8, 0.3},
+    {"friends", -1, kListsY, 0, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
+    {"blackList", -1, kListsY, 1, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
+    {"masterAndDisciple", -1, kSudoY, -1, {}, 726, 80, {330, 105, 365, 285}, 0xAE9069, 0.3},
 };
-// The quick menu's button on the left edge and its lists entry, the first.
-constexpr int kQuickX = 22, kQuickY = 260, kListsX = 60, kListsY = 40;
 
 std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
 
@@ -67,8 +69,8 @@ std::string heraldScript(const std::string& dir) {
                 s += scriptline::tap(t, kHeraldX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
                 s += scriptline::press(t + 160, 512, rowY(5, sc.herald));
             } else {
-                s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kListsX, kListsY);
-                s += scriptline::press(t + 160, 512, rowY(2, sc.listRow));
+                s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kEntryX, sc.quickY);
+                if (sc.listRow >= 0) s += scriptline::press(t + 160, 512, rowY(2, sc.listRow));
             }
             s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
             for (const Tap& p : sc.taps) s += scriptline::press(t + p.at, p.x, p.y);
@@ -80,10 +82,10 @@ std::string heraldScript(const std::string& dir) {
 }
 
 // The log's lines of the screens' openings, in order: the herald's boards, the friend list's
-// request and the black list.
+// request, the black list and the master-and-disciple standing.
 bool opening(const std::string& line) {
     return (line.rfind("herald ", 0) == 0 && contains(line, " opened for 1")) || contains(line, "FRIEND len=5 op=2") ||
-           line == "black list for 1";
+           line == "black list for 1" || line == "master and disciple type=3 of 1 standing";
 }
 
 // Whether the log's last openings are a whole round, every screen in its order.
@@ -99,7 +101,8 @@ bool wholeRound(const std::vector<std::string>& log) {
         const std::string& got = seen[seen.size() - n + i];
         const bool ok = sc.herald >= 0 ? got == std::string("herald ") + sc.name + " opened for 1"
                         : sc.listRow == 0 ? contains(got, "FRIEND len=5 op=2")
-                                          : got == "black list for 1";
+                        : sc.listRow == 1 ? got == "black list for 1"
+                                          : got == "master and disciple type=3 of 1 standing";
         if (!ok) return false;
     }
     return true;
@@ -120,7 +123,7 @@ protected:
     }()) {}
 };
 
-TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndBothListsOpenAndShow) {
+TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndShow) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 10 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
     const std::string dir = client.dir().path();

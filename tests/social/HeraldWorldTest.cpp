@@ -13,6 +13,8 @@
 #include "social/MsgOtherCharInfo.h"
 #include "social/MsgTableMatch.h"
 #include "social/RoomWantedScreen.h"
+#include "social/Sudo_Mem.h"
+#include "social/Sudo_Screen.h"
 #include "social/WantedList.h"
 #include "support/MessageModules.h"
 #include "support/WorldBodies.h"
@@ -114,6 +116,25 @@ TEST_F(HeraldWorldTest, AScriptedPlayersProfileOpensItsDialog) {
     // The own character is found too; a cut request is not answered.
     EXPECT_EQ(of(harbour.handle(0, PROFILE, BodyWriter().utf("MiraSong").take()), PROFILE).size(), 1u);
     EXPECT_TRUE(harbour.handle(0, PROFILE, ws::Bytes{0, 5, 'T'}).empty());
+}
+
+TEST_F(HeraldWorldTest, TheMasterAndDiscipleWindowShowsItsGroup) {
+    // The window asks for its members and its standing as it opens, and shows with the latter.
+    Sudo_Screen::open();
+    std::vector<Outgoing> answers;
+    for (const auto& sent : requests.sent()) {
+        if (sent.command != -108) continue;
+        const ws::Bytes body(sent.body.begin(), sent.body.end());
+        for (auto& o : world.handle(0, -108, body)) answers.push_back(o);
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    toClient(answers);
+    EXPECT_EQ(Sudo_Mem::vecSudo.size(), 3);
+    EXPECT_TRUE(Sudo_Screen::shown());
+    EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"master and disciple type=2 of 1 members",
+                                                           "master and disciple type=3 of 1 standing"}));
+    EXPECT_TRUE(world.handle(0, -108, ws::Bytes{9}).empty());
+    GameCanvas::SudoScr = nullptr;
 }
 
 TEST_F(HeraldWorldTest, TheBlackListOpensItsScreen) {

@@ -1,4 +1,4 @@
-// Other players' profiles, the black list, and the cape's herald: his talk menu opens the wanted
+// Other players' profiles, the black list, the master-and-disciple group, and the cape's herald: his talk menu opens the wanted
 // list and its posters, the bounty room, the match table, the dungeon lobby and the crew war's
 // challenge list, and the world answers each screen's requests. Every step is logged.
 #include <algorithm>
@@ -23,6 +23,7 @@ constexpr int8_t ROOM_WANTED = -85;
 constexpr int8_t CHECK_LIST_PHO_BANG = -74;
 constexpr int8_t TABLE_MATCH = 38;
 constexpr int8_t CLAN_FIGHT = 101;
+constexpr int8_t SUDO = -108;
 }  // namespace so
 
 constexpr int16_t kHerald = 20;
@@ -259,6 +260,58 @@ void onCrewWar(WorldState& w, int connection, const Bytes& body, Replies& out) {
     w.note(what + " answered: at sea");
 }
 
+// Master and disciple: every character is the disciple of Mira, the forest's scripted sailor,
+// beside a second disciple; the window asks for the group's members and its own standing.
+constexpr int8_t SUDO_LIST = 2, SUDO_INFO = 3, ROLE_MASTER = 1, ROLE_DISCIPLE = 2;
+
+Bytes sudoMembers(const Character& c, int connection) {
+    struct Member {
+        std::string name;
+        int16_t head, hair;
+        int8_t role;
+        int16_t level;
+        int points;
+        bool online;
+    };
+    const std::vector<Member> members = {
+        {"Mira", 0, 53, ROLE_MASTER, 12, 340, true},
+        {c.name, c.head, c.hair, ROLE_DISCIPLE, c.level, 25, true},
+        {"Bảo Ngư", 0, 49, ROLE_DISCIPLE, 3, 10, false},
+    };
+    BodyWriter b;
+    b.byte(SUDO_LIST).byte(static_cast<int>(members.size()));
+    for (const Member& m : members) {
+        const Said title = m.role == ROLE_MASTER ? Said{"Sư phụ", "Master"} : Said{"Đệ tử", "Disciple"};
+        b.utf(say(connection, title)).utf(m.name).shortv(m.head).shortv(m.hair).shortv(-1).byte(m.role).shortv(m.level);
+        b.utf(say(connection, Said{std::to_string(m.points) + " điểm", std::to_string(m.points) + " points"})).byte(m.online ? 1 : 0);
+    }
+    return b.take();
+}
+
+Bytes sudoStanding(const Character& c, int connection) {
+    BodyWriter b;
+    b.byte(SUDO_INFO).byte(ROLE_DISCIPLE).byte(2).shortv(c.level).shortv(350).byte(1);
+    b.utf(say(connection, Said{"Học nghề đi biển cùng sư phụ Mira.", "Learning the sea under Master Mira."}));
+    return b.take();
+}
+
+void onSudo(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    const std::string what = "master and disciple type=" + std::to_string(type) + " of " + who(*c);
+    if (r.remaining() == 0 && type == SUDO_LIST) {
+        add(out, connection, so::SUDO, sudoMembers(*c, connection));
+        w.note(what + " members");
+    } else if (r.remaining() == 0 && type == SUDO_INFO) {
+        add(out, connection, so::SUDO, sudoStanding(*c, connection));
+        w.note(what + " standing");
+    } else {
+        w.note(what + " not answered");
+    }
+}
+
 enum Board : int8_t { WANTED, ROOM, MATCHES, LOBBY, WAR };
 struct BoardEntry {
     Board board;
@@ -328,6 +381,7 @@ void registerSocialRequests(RequestTable& t) {
     t.route(so::ROOM_WANTED, "bountyRoom", onRoom);
     t.route(so::CHECK_LIST_PHO_BANG, "dungeonLobby", onLobby);
     t.route(so::CLAN_FIGHT, "crewWar", onCrewWar);
+    t.route(so::SUDO, "masterAndDisciple", onSudo);
 }
 
 }  // namespace worldserver
