@@ -137,6 +137,23 @@ TEST_F(HeraldWorldTest, TheMasterAndDiscipleWindowShowsItsGroup) {
     GameCanvas::SudoScr = nullptr;
 }
 
+TEST_F(HeraldWorldTest, AWorldChannelLineReachesEveryoneInTheGameUnderItsSendersName) {
+    world.handle(1, ws::cmd::LOGIN, loginBody("mira", "seabird7"));  // the same account again: the first is sent away
+    const std::string line = "Ai đi Mũi Đá Xám không?";
+    const auto out = world.handle(1, -46, BodyWriter().byte(0).utf(line).take());
+    const auto notices = of(out, ws::cmd::NOTIFY_SERVER);
+    ASSERT_EQ(notices.size(), 1u) << "one player in the game";
+    BodyReader r(notices[0].body);
+    EXPECT_EQ(r.byte(), 1);
+    EXPECT_EQ(r.utf(), "MiraSong: Ai đi Mũi Đá Xám không?");
+    const auto notes = world.takeNotes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), "world channel from 1 len=" + std::to_string(line.size())) << "the length, never the words";
+    for (const ws::Bytes& body : {ws::Bytes{1, 0, 1, 'a'}, ws::Bytes{0, 0, 0}, ws::Bytes{0, 0, 5, 'a'}}) {
+        EXPECT_TRUE(of(world.handle(1, -46, body), ws::cmd::NOTIFY_SERVER).empty());
+    }
+}
+
 TEST_F(HeraldWorldTest, TheBlackListOpensItsScreen) {
     const auto out = world.handle(0, ws::cmd::LIST_FROM_SERVER, BodyWriter().byte(2).byte(2).byte(0).take());
     ASSERT_EQ(of(out, ws::cmd::LIST_FROM_SERVER).size(), 1u);

@@ -1,6 +1,7 @@
-// Other players' profiles, the black list, the master-and-disciple group, and the cape's herald: his talk menu opens the wanted
-// list and its posters, the bounty room, the match table, the dungeon lobby and the crew war's
-// challenge list, and the world answers each screen's requests. Every step is logged.
+// The world channel, other players' profiles, the black list, the master-and-disciple group,
+// and the cape's herald: his talk menu opens the wanted list and its posters, the bounty room,
+// the match table, the dungeon lobby and the crew war's challenge list, and the world answers
+// each screen's requests. Every step is logged.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr int8_t CHECK_LIST_PHO_BANG = -74;
 constexpr int8_t TABLE_MATCH = 38;
 constexpr int8_t CLAN_FIGHT = 101;
 constexpr int8_t SUDO = -108;
+constexpr int8_t WORLD_CHANEL = -46;
 }  // namespace so
 
 constexpr int16_t kHerald = 20;
@@ -312,6 +314,29 @@ void onSudo(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
+// The world channel: a line goes to everyone in the game as a server notice under the
+// sender's name. The log names the sender and the line's length, never its words.
+constexpr size_t kMostWorldLine = 200;
+
+void onWorldChannel(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    const std::string text = r.utf();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    if (type != 0 || text.empty() || text.size() > kMostWorldLine) {
+        w.note("world channel from " + who(*c) + " refused: type=" + std::to_string(type) + " len=" + std::to_string(text.size()));
+        return;
+    }
+    for (const auto& [conn, s] : w.sessions) {
+        if (!s.inGame || !w.characterById(s.character)) continue;
+        BodyWriter b;
+        b.byte(1).utf(c->name + ": " + text).byte(5);
+        add(out, conn, cmd::NOTIFY_SERVER, b.take());
+    }
+    w.note("world channel from " + who(*c) + " len=" + std::to_string(text.size()));
+}
+
 enum Board : int8_t { WANTED, ROOM, MATCHES, LOBBY, WAR };
 struct BoardEntry {
     Board board;
@@ -382,6 +407,7 @@ void registerSocialRequests(RequestTable& t) {
     t.route(so::CHECK_LIST_PHO_BANG, "dungeonLobby", onLobby);
     t.route(so::CLAN_FIGHT, "crewWar", onCrewWar);
     t.route(so::SUDO, "masterAndDisciple", onSudo);
+    t.route(so::WORLD_CHANEL, "worldChannel", onWorldChannel);
 }
 
 }  // namespace worldserver
