@@ -154,6 +154,28 @@ TEST_F(HeraldWorldTest, AWorldChannelLineReachesEveryoneInTheGameUnderItsSenders
     }
 }
 
+TEST_F(HeraldWorldTest, TheForestsSailorChallengesANewcomerToADuelOnce) {
+    constexpr int16_t kForest = 2, kMira = 903;
+    world.placeCharacter(1, kForest, 10 * 24, 9 * 24);
+    world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(kForest));
+    std::vector<Outgoing> challenge;
+    for (int i = 0; i < 80 && challenge.empty(); ++i) challenge = of(world.tick(), -35);
+    ASSERT_EQ(challenge.size(), 1u);
+    toClient(challenge);
+    const auto entry = InfoMemList::getEvent("Mira", InfoMemList::ADD_FIGHT);
+    ASSERT_TRUE(entry) << "the challenge waits in the inbox";
+    for (int i = 0; i < 80; ++i) EXPECT_TRUE(of(world.tick(), -35).empty()) << "offered once";
+    world.takeNotes();
+    // Accepted from the inbox: the duel is on.
+    const auto accepted = world.handle(0, -35, BodyWriter().byte(1).shortv(kMira).byte(0).take());
+    EXPECT_EQ(of(accepted, ws::cmd::NOTIFY_SERVER).size(), 1u);
+    EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"duel of 1 with 903 accepted kind=0"}));
+    // A scripted player challenged takes it up; anyone else, or a strange kind, is refused.
+    EXPECT_EQ(of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).size(), 1u);
+    EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(555).byte(0).take()).empty());
+    EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(7).take()).empty());
+}
+
 TEST_F(HeraldWorldTest, TheBlackListOpensItsScreen) {
     const auto out = world.handle(0, ws::cmd::LIST_FROM_SERVER, BodyWriter().byte(2).byte(2).byte(0).take());
     ASSERT_EQ(of(out, ws::cmd::LIST_FROM_SERVER).size(), 1u);

@@ -116,6 +116,9 @@ public:
     // The auction house's lots, opened at the first request.
     bool auctionOpened = false;
     std::vector<AuctionLot> auction;
+    // The characters the forest's sailor has challenged to a duel, and their steps there.
+    std::set<int16_t> duelsOffered;
+    std::map<int16_t, int> forestSteps;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
