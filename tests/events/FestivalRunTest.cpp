@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,19 +89,6 @@ bool wholeRound(const std::vector<std::string>& log) {
         if (opened[opened.size() - static_cast<size_t>(kGameCount) + static_cast<size_t>(i)] != want) return false;
     }
     return true;
-}
-
-std::filesystem::file_time_type writtenAt(const std::string& path) {
-    std::error_code e;
-    const auto t = std::filesystem::last_write_time(path, e);
-    return e ? std::filesystem::file_time_type::min() : t;
-}
-
-// The world sends the generated art's pictures.
-WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
 }
 
 class FestivalRunTest : public StoredLoginRun {

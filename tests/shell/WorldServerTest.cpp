@@ -564,9 +564,9 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 9u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                         "crew announcement, the harbour standing, the daily gift's offer and the company's "
-                                         "calls step on their own";
+    EXPECT_EQ(all.steps().size(), 11u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                          "crew announcement, the harbour standing, the daily gift's offer, the company's "
+                                          "calls, the auction's company bids and the forest's duel challenge step on their own";
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,19 +107,9 @@ bool wholeRound(const std::vector<std::string>& log) {
     return true;
 }
 
-std::filesystem::file_time_type writtenAt(const std::string& path) {
-    std::error_code e;
-    const auto t = std::filesystem::last_write_time(path, e);
-    return e ? std::filesystem::file_time_type::min() : t;
-}
-
 class HeraldRunTest : public StoredLoginRun {
 protected:
-    HeraldRunTest() : StoredLoginRun([] {
-        WorldOptions options = seededOptions();
-        options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-        return options;
-    }()) {}
+    HeraldRunTest() : StoredLoginRun(artOptions()) {}
 };
 
 TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndShow) {

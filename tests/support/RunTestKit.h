@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -45,6 +46,20 @@ inline WorldOptions seededOptions() {
     WorldOptions options = plainOptions();
     options.seed = kWorldSeed;
     return options;
+}
+// The seeded world serving the generated art's pictures, for runs that look at them.
+inline WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
+    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
+    return options;
+}
+
+// When a file was last written; the earliest time there is while it is not there, so that a
+// run waits for a picture to be written again by comparing two of these.
+inline std::filesystem::file_time_type writtenAt(const std::string& path) {
+    std::error_code e;
+    const auto t = std::filesystem::last_write_time(path, e);
+    return e ? std::filesystem::file_time_type::min() : t;
 }
 
 // Mira's only character, and the world's maps.
