@@ -54,7 +54,6 @@ int liquidOf(int icon) {
     return -1;
 }
 
-// The world sends the generated art's prize pictures.
 class WheelRunTest : public StoredLoginRun {
 protected:
     WheelRunTest() : StoredLoginRun(artOptions()) {}

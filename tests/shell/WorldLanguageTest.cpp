@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "support/WorldBodies.h"
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
 #include "worldserver/Speech.h"
+#include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
 // The world speaks the client's language: each text of its content is written twice, and the
@@ -41,6 +45,52 @@ TEST(WorldLanguageTest, ATextIsReadInTheLanguageOfItsConnection) {
     const std::vector<Said> menu{{"Mua", "Buy"}, {"Tạm biệt", "Goodbye"}};
     EXPECT_EQ(say(englishConnection(3), menu), (std::vector<std::string>{"Buy", "Goodbye"}));
     EXPECT_EQ(say(3, menu), (std::vector<std::string>{"Mua", "Tạm biệt"}));
+}
+
+// What a client reads of the harbour: the first NPC's name and talk entry, the map's name in
+// the map-name table, and the table version.
+struct Read {
+    std::string npc;
+    std::string talk;
+    std::string map;
+    int16_t version = 0;
+};
+Read readAs(World& world, int connection) {
+    Read got;
+    const auto versions = world.handle(connection, cmd::CHECK_DATA_VERSION, {});
+    if (!versions.empty()) got.version = BodyReader(versions[0].body).shortv();
+    world.handle(connection, cmd::LOGIN, worldbodies::loginBody());
+    for (const auto& o : worldbodies::of(world.handle(connection, cmd::CHANGE_MAP, worldbodies::mapReadyBody()), cmd::LIST_NPC)) {
+        BodyReader r(o.body);
+        r.byte();
+        r.shortv();
+        got.npc = r.utf();
+        got.talk = r.utf();
+    }
+    for (const auto& o : world.handle(connection, cmd::GET_DATA, Bytes{6})) {
+        BodyReader r(o.body);
+        r.byte();
+        r.shortv();
+        r.utf();
+        got.map = r.utf();
+    }
+    world.disconnected(connection);
+    return got;
+}
+
+TEST(WorldLanguageTest, TheWorldsContentReachesEachClientInItsLanguage) {
+    Pictures pictures;
+    World world(makeContent(), 3, pictures);
+    const Read vi = readAs(world, 0);
+    const Read en = readAs(world, englishConnection(0));
+    EXPECT_EQ(vi.npc, "Bà Lụa");
+    EXPECT_EQ(vi.talk, "Nói chuyện");
+    EXPECT_EQ(vi.map, "Bến Sỏi");
+    EXPECT_EQ(en.npc, "Granny Lụa");
+    EXPECT_EQ(en.talk, "Talk");
+    EXPECT_EQ(en.map, "Pebble Wharf");
+    // Each language's tables are cached under versions of their own.
+    EXPECT_NE(vi.version, en.version);
 }
 
 // Sends the key request and waits for the key message's first byte.

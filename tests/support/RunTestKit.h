@@ -47,19 +47,19 @@ inline WorldOptions seededOptions() {
     options.seed = kWorldSeed;
     return options;
 }
-// The seeded world serving the generated art's pictures, for runs that look at them.
-inline WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
-}
-
 // When a file was last written; the earliest time there is while it is not there, so that a
 // run waits for a picture to be written again by comparing two of these.
 inline std::filesystem::file_time_type writtenAt(const std::string& path) {
     std::error_code e;
     const auto t = std::filesystem::last_write_time(path, e);
     return e ? std::filesystem::file_time_type::min() : t;
+}
+
+// The seeded plain world, serving the generated art's pictures.
+inline WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
+    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
+    return options;
 }
 
 // Mira's only character, and the world's maps.
@@ -101,6 +101,22 @@ inline uint32_t mainColour(const PngImage& picture) {
     std::map<uint32_t, int> colours;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) ++colours[picture.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// The most common colour of a picture's drawn pixels, its transparent surround left out.
+inline uint32_t opaqueColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) >> 24) ++colours[picture.at(x, y) & 0xFFFFFF];
+        }
     }
     uint32_t colour = 0;
     int most = 0;

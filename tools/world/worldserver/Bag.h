@@ -17,6 +17,8 @@ bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies&
 Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language language);
 // The equipment record of a piece.
 void writeEquipment(BodyWriter& w, const BagItem& piece, Language language);
+// The record of a piece or a stack, by its category (equipment, potion or material).
+void writeItemRecord(BodyWriter& w, const BagItem& item, Language language);
 // The gold a shop asks for one potion of that id; -1 for a potion the world does not know.
 int32_t potionPrice(int16_t id);
 // The name of a potion the world knows; empty for another id.

@@ -230,6 +230,8 @@ Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language languag
 
 void writeEquipment(BodyWriter& w, const BagItem& piece, Language language) { writePiece(w, piece, language); }
 
+void writeItemRecord(BodyWriter& w, const BagItem& item, Language language) { writeRecord(w, item, language); }
+
 std::string potionName(int16_t id, Language language) {
     for (const auto& p : kPotions) {
         if (p.id == id) return p.name.in(language);

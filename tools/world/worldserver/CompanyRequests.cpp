@@ -19,9 +19,7 @@ constexpr int8_t PARTY = -25;
 constexpr int8_t TRADE = -49;
 constexpr int8_t CAT_EQUIPMENT = 3;
 constexpr int8_t CAT_POTION = 4;
-constexpr int8_t CAT_MATERIAL = 7;
 constexpr int8_t CAT_MONEY = 6;
-constexpr int8_t BAG_LIST = 0;
 constexpr int8_t BAG_DELETE = 2;
 constexpr size_t kMaxLine = 120;
 const Said kChanged{"Hàng đã đổi chủ.", "The goods changed hands."};
@@ -37,14 +35,6 @@ const Bot* botOnMap(WorldState& w, int connection, int16_t id) {
         if (b.id == id) return &b;
     }
     return nullptr;
-}
-
-void writeStack(BodyWriter& w, const BagItem& it) {
-    if (it.category == CAT_MATERIAL) {
-        w.byte(it.id).shortv(it.count);
-    } else {
-        w.shortv(it.id).shortv(it.count);
-    }
 }
 
 Bytes trade(int8_t op, int8_t side) {
@@ -132,11 +122,7 @@ void offer(WorldState& w, int connection, Character& c, Session& d, int16_t id, 
     d.tradeOffer.push_back(put);
     BodyWriter set;
     set.byte(1).byte(0).byte(category).byte(1);
-    if (category == CAT_EQUIPMENT) {
-        writeEquipment(set, put, languageOf(connection));
-    } else {
-        writeStack(set, put);
-    }
+    writeItemRecord(set, put, languageOf(connection));
     add(out, connection, TRADE, set.take());
 }
 
@@ -156,16 +142,7 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
             relisted.push_back(o.category);
         }
     }
-    for (int8_t cat : relisted) {
-        std::vector<const BagItem*> of;
-        for (const auto& it : c.bag) {
-            if (it.category == cat) of.push_back(&it);
-        }
-        BodyWriter list;
-        list.byte(BAG_LIST).byte(cat).byte(static_cast<int>(std::min<size_t>(of.size(), 127)));
-        for (size_t i = 0; i < of.size() && i < 127; ++i) writeStack(list, *of[i]);
-        add(out, connection, cmd::UPDATE_INVENTORY, list.take());
-    }
+    for (int8_t cat : relisted) add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, cat, languageOf(connection)));
     w.note("trade: " + c.name + " gave " + std::to_string(d.tradeOffer.size()) + " goods to " + partner);
     add(out, connection, TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
@@ -252,7 +229,7 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
         s.companyCalled = true;
         add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
         add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
-        add(out, conn, TRADE, BodyWriter().byte(6).shortv(host.id).utf(host.name).take());
+        add(out, conn, TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
         const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
                         "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
         add(out, conn, cmd::CHAT_TAB, BodyWriter().utf(friendly.name).utf(say(conn, line)).take());

@@ -9,6 +9,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Store.h"
+#include "worldserver/World.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -267,6 +268,15 @@ void sendQuests(WorldState& w, int connection, const MapDef& m, Replies& out) {
 void registerShopRequests(RequestTable& t) {
     t.route(cmd::QUEST, "quest", onQuest);
     t.route(cmd::BUY_ITEM_POTION, "buyPotion", onBuy);
+}
+
+bool World::finishQuest(int16_t id) {
+    std::lock_guard<std::mutex> g(m_);
+    Character* c = w_.characterById(id);
+    if (!c) return false;
+    c->quests[kQuest] = FINISHED;
+    c->questProgress[kQuest] = kCrabsWanted;
+    return true;
 }
 
 }  // namespace worldserver

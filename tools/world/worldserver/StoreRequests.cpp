@@ -104,6 +104,7 @@ const Offer kOffers[] = {
     {505, 6, CAT_POTION, 3, 5, 200},      {506, 6, CAT_POTION, 0, 10, 80},
 };
 constexpr int8_t kOwnPage = 3;
+constexpr int16_t kFirstOwnSlot = 600;
 constexpr int8_t kPages = 3;
 constexpr int32_t kSaleSeconds = 6 * 3600;
 // Market slot states.
@@ -122,6 +123,7 @@ constexpr int8_t M_ROWS = 9;
 
 const Said kNoGold{"Không đủ vàng.", "Not enough gold."};
 const Said kBought{"Đã mua", "Bought"};
+const Said kNoGoldSale{"Chợ này chỉ bán hàng, không bán vàng.", "This market trades goods, not gold."};
 
 const Piece* pieceOf(int16_t id) {
     for (const Piece& p : kPieces) {
@@ -140,27 +142,11 @@ BagItem bagPiece(const Piece& p) {
     return b;
 }
 
-void writeStack(BodyWriter& w, const BagItem& it) {
-    if (it.category == CAT_MATERIAL) {
-        w.byte(it.id).shortv(it.count);
-    } else {
-        w.shortv(it.id).shortv(it.count);
-    }
-}
-
-void writeAny(BodyWriter& w, const BagItem& it, Language l) {
-    if (it.category == CAT_EQUIPMENT) {
-        writeEquipment(w, it, l);
-    } else {
-        writeStack(w, it);
-    }
-}
-
 // One add-or-replace of the bag (-12) or the chest (-32).
 Bytes added(const BagItem& it, Language l) {
     BodyWriter w;
     w.byte(OP_ADD).byte(it.category);
-    writeAny(w, it, l);
+    writeItemRecord(w, it, l);
     return w.take();
 }
 
@@ -387,6 +373,12 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             return;
         }
         case M_SELL_FROM_BAG: {
+            if (id == 0 && category == CAT_POTION) {
+                // The gold sale form: this market trades goods only.
+                w.refuse(connection, say(connection, kNoGoldSale), out);
+                w.note(what + " refused: no gold sales");
+                return;
+            }
             BagItem* held = find(c->bag, category, id);
             if (!held || c->market.size() >= 10) {
                 w.note(what + " refused: not in the bag");
@@ -394,7 +386,9 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             }
             std::vector<BagItem> slot;
             const BagItem put = move(c->bag, slot, *held, value);
-            const int16_t marketId = static_cast<int16_t>(600 + c->market.size() + c->marketBought.size());
+            // Own slots are numbered after the scripted sellers' offers, each anew.
+            int16_t marketId = kFirstOwnSlot;
+            for (const MarketSlot& slot : c->market) marketId = std::max<int16_t>(marketId, static_cast<int16_t>(slot.marketId + 1));
             c->market.push_back({marketId, put, 100 * std::max<int>(1, put.count), SELLING});
             BagItem* left = find(c->bag, category, id);
             add(out, connection, cmd::UPDATE_INVENTORY, left ? added(*left, l) : deleted(category, id));
@@ -490,10 +484,16 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     BagItem bought;
     int32_t price = -1;
     if (shop == SHOP_EQUIPMENT) {
-        if (const Piece* p = pieceOf(id)) bought = bagPiece(*p), price = p->price, amount = 1;
+        if (const Piece* p = pieceOf(id)) {
+            bought = bagPiece(*p);
+            price = p->price;
+            amount = 1;
+        }
     } else if (shop == SHOP_GEMS) {
         for (const Gem& g : kGems) {
-            if (g.id == id) bought = {CAT_MATERIAL, id, amount, {}, 0, 0}, price = g.price;
+            if (g.id != id) continue;
+            bought = {CAT_MATERIAL, id, amount, {}, 0, 0};
+            price = g.price;
         }
     } else if (std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
         bought = {CAT_POTION, id, amount, {}, 0, 0};

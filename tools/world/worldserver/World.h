@@ -69,6 +69,9 @@ public:
     // The login calendar on each character's first entry of the day; day -1 is the UTC
     // calendar's day (on unless switched off).
     void setDailyGifts(bool on, int64_t day = -1);
+    // The chandler's quest taken and its crabs counted, ready to be handed in; false for an
+    // unknown character.
+    bool finishQuest(int16_t id);
     // The scripted company's invitations to each newcomer (on unless switched off).
     void setCompanyCalls(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
