@@ -95,6 +95,16 @@ protected:
         }
         return -1;
     }
+    int64_t goldOf() {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        return c.gold;
+    }
+    int gemsOf() {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        return c.gems;
+    }
     int countOf(int8_t category, int16_t id) {
         ws::Character c;
         EXPECT_TRUE(world.character(1, c));
@@ -167,16 +177,21 @@ TEST_F(CraftswomanWorldTest, TheSuperAndDialUpgradesPlacePriceAndTryAPiece) {
         EXPECT_EQ(one(request(1, kCudgel, 0), command)[0], 1) << "the price question";
         // Attempts until one succeeds: the piece comes back a level higher.
         const int before = upgradeOf(kCudgel);
+        const int64_t goldBefore = goldOf();
+        EXPECT_EQ(one(request(2, kCudgel, 2), command)[0], 0) << "gems are not taken";
         bool raised = false;
+        int attempts = 0;
         for (int i = 0; i < 20 && !raised; ++i) {
+            ++attempts;
             const auto out = request(2, kCudgel, 1);
             const ws::Bytes step = one(out, command);
             ASSERT_FALSE(step.empty());
             raised = step[0] == 2;
-            EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 1u : 0u);
+            EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u) << "the money, and the pieces when raised";
         }
         EXPECT_TRUE(raised);
         EXPECT_EQ(upgradeOf(kCudgel), before + 1);
+        EXPECT_EQ(goldOf(), goldBefore - attempts * 400 * (before + 1)) << "each attempt paid in gold";
         EXPECT_TRUE(send(command, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
     }
     // The world's dial step of a placed piece reads whole on the client.
@@ -192,6 +207,7 @@ TEST_F(CraftswomanWorldTest, TheSuperAndDialUpgradesPlacePriceAndTryAPiece) {
 TEST_F(CraftswomanWorldTest, TheMultiMergeTakesItsIngredientsOrNothing) {
     const auto join = [&] { return send(FRUIT, BodyWriter().byte(20).shortv(kLantern).byte(7).shortv(0)); };
     const int twine = countOf(7, kTwine), flasks = countOf(4, 0);
+    const int64_t gold = goldOf();
     ASSERT_GE(twine, 4);
     ASSERT_GE(flasks, 2);
     const auto made = join();
@@ -202,7 +218,8 @@ TEST_F(CraftswomanWorldTest, TheMultiMergeTakesItsIngredientsOrNothing) {
     EXPECT_EQ(countOf(7, kTwine), twine - 4);
     EXPECT_EQ(countOf(4, 0), flasks - 2);
     EXPECT_EQ(countOf(7, kLantern), 1);
-    EXPECT_EQ(of(made, ws::cmd::UPDATE_INVENTORY).size(), 2u) << "the materials and the potions again";
+    EXPECT_EQ(of(made, ws::cmd::UPDATE_INVENTORY).size(), 3u) << "the materials, the potions and the money again";
+    EXPECT_EQ(goldOf(), gold - 300);
     // Until the bag is short of one of them.
     for (int i = 0; i < 10 && countOf(7, kTwine) >= 4 && countOf(4, 0) >= 2; ++i) join();
     const auto shortOf = join();
@@ -247,8 +264,10 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     EXPECT_EQ(rebuild(4, kCudgel, 3)[0], 4);
     EXPECT_EQ(rebuild(1, 999, 3)[0], 3) << "a piece not carried";
 
-    // The transfer: the low piece's level goes over to the high one.
+    // The transfer: the low piece's level goes over to the high one, for gems.
     ASSERT_EQ(upgradeOf(kHook), 0);
+    const int gems = gemsOf();
+    ASSERT_GE(gems, 20);
     const auto transfer = [&](const BodyWriter& b) { return send(TRANSFER, b); };
     EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kHook)), TRANSFER), (ws::Bytes{1, 0, 0x01, 0x2E}));
     EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kCudgel)), TRANSFER), (ws::Bytes{1, 1, 0x01, 0x2D}));
@@ -259,7 +278,8 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     const ws::Bytes moved = one(done, TRANSFER);
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(moved[0], 3);
-    EXPECT_EQ(of(done, ws::cmd::UPDATE_INVENTORY).size(), 1u);
+    EXPECT_EQ(of(done, ws::cmd::UPDATE_INVENTORY).size(), 2u) << "the money and the pieces";
+    EXPECT_EQ(gemsOf(), gems - 20);
     EXPECT_FALSE(of(transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel)), ws::cmd::DIALOG_SERVER).empty())
         << "the bench is empty after a transfer";
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Speech.h"
 #include "worldserver/Workshops.h"
@@ -145,6 +146,14 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 w.note(what + " refused: not in the bag");
                 return;
             }
+            // Paid in gold; the benches take no gems.
+            if (currency != 1 || c->gold < goldFor(*piece)) {
+                w.note(what + " refused: currency=" + std::to_string(currency) + " gold=" + std::to_string(c->gold));
+                add(out, connection, command, text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
+                return;
+            }
+            c->gold -= goldFor(*piece);
+            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
             const bool success = w.roll(0, 99) < 50;
             if (success) {
                 piece->upgrade = static_cast<int8_t>(piece->upgrade + 1);
@@ -194,12 +203,13 @@ struct Ingredient {
 };
 const Ingredient kMergeIn[] = {{kTwine, 4, CAT_MATERIAL, 3}, {0, 2, CAT_POTION, 0}};
 const Ingredient kMergeOut = {kLantern, 1, CAT_MATERIAL, 2};
+constexpr int32_t kMergeGold = 300;
 
 Bytes mergeRecipe(int connection) {
     BodyWriter b;
     b.byte(MERGE_OPEN).utf(say(connection, Said{"Ghép đèn bão", "Make a storm lantern"})).byte(2);
     for (const Ingredient& i : kMergeIn) b.shortv(i.id).shortv(i.need).byte(i.category).shortv(i.icon);
-    b.intv(300).shortv(0).intv(0);
+    b.intv(kMergeGold).shortv(0).intv(0);
     b.shortv(kMergeOut.id).shortv(kMergeOut.need).byte(kMergeOut.category).shortv(kMergeOut.icon).byte(100);
     return b.take();
 }
@@ -220,6 +230,14 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
             return;
         }
     }
+    if (c.gold < kMergeGold) {
+        w.note(what + " refused: gold=" + std::to_string(c.gold));
+        BodyWriter b;
+        b.byte(MERGE_RESULT).byte(0).utf(say(connection, Said{"Không đủ vàng.", "Not enough gold."}));
+        add(out, connection, wk::FRUIT_UPGRADE, b.take());
+        return;
+    }
+    c.gold -= kMergeGold;
     for (const Ingredient& i : kMergeIn) {
         BagItem* b = held(c, i.category, i.id);
         b->count = static_cast<int16_t>(b->count - i.need);
@@ -230,6 +248,7 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
     else c.bag.push_back({kMergeOut.category, kMergeOut.id, kMergeOut.need, {}, 0, 0});
     sendBag(connection, c, CAT_MATERIAL, out);
     sendBag(connection, c, CAT_POTION, out);
+    add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
     BodyWriter b;
     b.byte(MERGE_RESULT).byte(1).utf(say(connection, Said{"Xong một đèn bão.", "One storm lantern, done."}));
     add(out, connection, wk::FRUIT_UPGRADE, b.take());
@@ -359,6 +378,9 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
                 w.note(what + " priced ruby=" + std::to_string(kTransferPrice));
                 return;
             }
+            if (c->gems < kTransferPrice) return refuse("gems", {"Không đủ ngọc.", "Not enough gems."});
+            c->gems -= kTransferPrice;
+            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
             high->upgrade = std::max(high->upgrade, low->upgrade);
             low->upgrade = 0;
             book.transferLow = book.transferHigh = -1;
