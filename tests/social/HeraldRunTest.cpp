@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 // The real client at the local world's herald and lists: the player talks to him and opens
 // each of his boards in turn (the wanted list, the match table, the dungeon lobby where it gets
 // ready, the crew war where it challenges a rival, the bounty room where it searches), then the
-// friend list, the black list and the master-and-disciple window from the quick menu; the world logs each step and each screen
+// friend list, the black list and the master-and-disciple window from the quick menu, where
+// Mira's member dialog offers her profile; the world logs each step and each screen
 // shows.
 namespace {
 
@@ -22,6 +24,7 @@ constexpr int kSlot = 650;
 // window's middle.
 int rowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
 
+// A press at the tick of the screen's slot (Escape when x is 0).
 struct Tap {
     int at, x, y;
 };
@@ -38,6 +41,9 @@ struct Screen {
     double share;
 };
 constexpr uint32_t kPaper = 0xF7E7BF;
+// The profile dialog's hit-point bar.
+constexpr Box kHpBar = {455, 180, 130, 17};
+constexpr uint32_t kHpRed = 0xCF0020;
 // The quick menu's button on the left edge, its entries' column and its lists and
 // master-and-disciple entries, the first and the fourth.
 constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kListsY = 40, kSudoY = 340;
@@ -52,7 +58,11 @@ const std::vector<Screen> kScreens = {
     {"bountyRoom", 1, 0, 0, {{300, 649, 397}}, 726, 86, {320, 125, 230, 290}, 0xF3DDA8, 0.3},
     {"friends", -1, kListsY, 0, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
     {"blackList", -1, kListsY, 1, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
-    {"masterAndDisciple", -1, kSudoY, -1, {}, 726, 80, {330, 105, 365, 285}, 0xAE9069, 0.3},
+    // Mira's row opens her member dialog, whose "Giao tiếp" offers her profile; the profile, the
+    // dialog and the window are closed in turn.
+    {"masterAndDisciple", -1, kSudoY, -1,
+     {{330, 512, 160}, {380, 512, 160}, {430, 511, 400}, {480, 512, 219}, {590, 0, 0}, {610, 621, 110}}, 726, 80,
+     {330, 105, 365, 285}, 0xAE9069, 0.3},
 };
 
 std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
@@ -72,8 +82,10 @@ std::string heraldScript(const std::string& dir) {
                 if (sc.listRow >= 0) s += scriptline::press(t + 160, 512, rowY(2, sc.listRow));
             }
             s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
-            for (const Tap& p : sc.taps) s += scriptline::press(t + p.at, p.x, p.y);
-            s += sc.closeX ? scriptline::tap(t + 580, sc.closeX, sc.closeY) : scriptline::keyStroke(t + 580, "Escape");
+            for (const Tap& p : sc.taps) s += p.x ? scriptline::press(t + p.at, p.x, p.y) : scriptline::keyStroke(t + p.at, "Escape");
+            if (!sc.taps.empty() && sc.taps.back().at > 580) s += scriptline::screenshot(t + 560, shotOf(dir, "profile"));
+            const int close = sc.taps.empty() ? 580 : std::max(580, sc.taps.back().at + 20);
+            s += sc.closeX ? scriptline::tap(t + close, sc.closeX, sc.closeY) : scriptline::keyStroke(t + close, "Escape");
             t += std::string(sc.name) == "bountyRoom" ? 2 * kSlot : kSlot;
         }
     }
@@ -120,7 +132,7 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     const bool round = ClientRun::waitUntil([&] { return wholeRound(world.log()); }, 100000);
     bool pictured = false;
     if (round) {
-        const std::string last = shotOf(dir, kScreens.back().name);
+        const std::string last = shotOf(dir, "profile");
         const auto before = writtenAt(last);
         pictured = ClientRun::waitUntil([&] { return writtenAt(last) != before; }, 100000);
     }
@@ -134,6 +146,7 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
                              "bounty room action=-1 of 1 left"}) {
         EXPECT_GE(count(log, step), 1) << step << "\n" << joined(log);
     }
+    EXPECT_GE(count(log, "profile shown to 1 level=12"), 1) << "Mira's profile: " << joined(log);
     EXPECT_EQ(count(log, "unanswered"), 0) << joined(log);
 
     for (const Screen& sc : kScreens) {
@@ -142,6 +155,9 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
         ASSERT_FALSE(shot.empty());
         EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share)) << "its panel on the screen";
     }
+    const auto profile = testsupport::readPng(shotOf(dir, "profile"));
+    ASSERT_FALSE(profile.empty());
+    EXPECT_GT(countNear(profile, kHpBar, kHpRed, 6), kHpBar.w * kHpBar.h / 2) << "the profile's hit-point bar";
 }
 
 }  // namespace

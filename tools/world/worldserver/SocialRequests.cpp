@@ -70,10 +70,10 @@ void onProfile(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string name = r.utf();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    const MapDef* m = w.mapOf(c);
+    // The scripted players are in the game wherever they walk.
     std::vector<Profile> known;
-    if (m) {
-        for (const Bot& b : m->bots) known.push_back({b.name, b.clazz, b.level, b.head, b.hair});
+    for (const MapDef& m : w.content.maps) {
+        for (const Bot& b : m.bots) known.push_back({b.name, b.clazz, b.level, b.head, b.hair});
     }
     for (const auto& [conn, s] : w.sessions) {
         const Character* other = s.inGame ? w.characterById(s.character) : nullptr;
