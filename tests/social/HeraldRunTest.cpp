@@ -61,7 +61,7 @@ const std::vector<Screen> kScreens = {
     // Mira's row opens her member dialog, whose "Giao tiếp" offers her profile; the profile, the
     // dialog and the window are closed in turn.
     {"masterAndDisciple", -1, kSudoY, -1,
-     {{330, 512, 160}, {380, 512, 160}, {430, 511, 400}, {480, 512, 219}, {590, 0, 0}, {610, 621, 110}}, 726, 80,
+     {{380, 512, 160}, {440, 512, 160}, {520, 511, 400}, {600, 512, 219}, {760, 0, 0}, {800, 621, 110}}, 726, 80,
      {330, 105, 365, 285}, 0xAE9069, 0.3},
 };
 
@@ -69,8 +69,9 @@ std::string shotOf(const std::string& dir, const std::string& name) { return dir
 
 std::string heraldScript(const std::string& dir) {
     std::string s = "# the herald's boards, then the quick menu's lists\n";
-    // The map reload after the bounty room takes its own slot.
-    const int round = (static_cast<int>(kScreens.size()) + 1) * kSlot;
+    // The map reload after the bounty room, and the profile from the master-and-disciple window,
+    // take a second slot each.
+    const int round = (static_cast<int>(kScreens.size()) + 2) * kSlot;
     for (int r = 300; r + round < kFrames; r += round) {
         int t = r;
         for (const Screen& sc : kScreens) {
@@ -83,10 +84,11 @@ std::string heraldScript(const std::string& dir) {
             }
             s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
             for (const Tap& p : sc.taps) s += p.x ? scriptline::press(t + p.at, p.x, p.y) : scriptline::keyStroke(t + p.at, "Escape");
-            if (!sc.taps.empty() && sc.taps.back().at > 580) s += scriptline::screenshot(t + 560, shotOf(dir, "profile"));
+            if (!sc.taps.empty() && sc.taps.back().at > 580) s += scriptline::screenshot(t + 700, shotOf(dir, "profile"));
             const int close = sc.taps.empty() ? 580 : std::max(580, sc.taps.back().at + 20);
             s += sc.closeX ? scriptline::tap(t + close, sc.closeX, sc.closeY) : scriptline::keyStroke(t + close, "Escape");
-            t += std::string(sc.name) == "bountyRoom" ? 2 * kSlot : kSlot;
+            const std::string name = sc.name;
+            t += name == "bountyRoom" || name == "masterAndDisciple" ? 2 * kSlot : kSlot;
         }
     }
     return s;
