@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RunTestKit.h"
+
+// The real client in the local world's forest: after a while there Mira challenges the newcomer
+// to a friendly duel, the challenge waits in the inbox, and the player accepts it from there; the
+// world logs the challenge and the accept, and the inbox shows the challenge.
+namespace {
+
+using namespace runkit;
+using scriptline::keyStroke;
+using scriptline::screenshot;
+using scriptline::tap;
+
+// The HUD's inbox button, the inbox's second entry (under the notices' line) and the accept
+// button of an entry's dialog.
+constexpr int kInboxX = 98, kInboxY = 116;
+constexpr int kEntryX = 510, kEntryY = 266;
+constexpr int kAcceptX = 431, kAcceptY = 321;
+// The challenge's icon with its red unread flag, and the challenge dialog's buttons.
+constexpr Box kChallengeIcon{388, 238, 52, 54};
+constexpr uint32_t kUnreadRed = 0xD4473A;
+constexpr Box kDialogButtons{366, 306, 292, 114};
+constexpr uint32_t kButton = 0x716250;
+
+// The challenge comes after a few seconds of the world's clock, so the steps come round: open
+// the inbox, take its picture, open its first entry and accept it, close what is open.
+std::string duelScript(const std::string& shots) {
+    std::string s = "# a duel challenge from the inbox\n";
+    int round = 0;
+    for (int t = 600; t + 400 < kFrames; t += 400, ++round) {
+        s += tap(t, kInboxX, kInboxY) + screenshot(t + 60, shots + std::to_string(round) + ".png");
+        s += tap(t + 80, kEntryX, kEntryY) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 140, kAcceptX, kAcceptY);
+        s += keyStroke(t + 220, "Escape") + keyStroke(t + 300, "Escape");
+    }
+    return s;
+}
+
+TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
+    ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+    ClientRun client;
+    client.seedStoredLogin();
+    WorldServer world(artOptions());
+    world.world().setCompanyCalls(true);
+    world.world().setMonstersWander(false);
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 5 * kCell, kBesideRow * kCell));
+    const std::string shots = client.dir().file("inbox");
+    const std::string file = client.dir().file("duel.txt");
+    testsupport::writeFile(file, duelScript(shots));
+    auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
+    EXPECT_EQ(count(log, "duel offered to 1 by 903"), 1) << "challenged once";
+    // Some round's pictures show the challenge in the inbox and its dialog.
+    bool listed = false, asked = false;
+    for (int round = 0; round < 300 && !(listed && asked); ++round) {
+        const auto inbox = testsupport::readPng(shots + std::to_string(round) + ".png");
+        const auto dialog = testsupport::readPng(shots + "d" + std::to_string(round) + ".png");
+        if (!inbox.empty() && countNear(inbox, kChallengeIcon, kUnreadRed, 6) > kChallengeIcon.w * kChallengeIcon.h / 20) listed = true;
+        if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10) asked = true;
+    }
+    EXPECT_TRUE(listed) << "the challenge in the inbox, unread";
+    EXPECT_TRUE(asked) << "the challenge's dialog with its buttons";
+}
+
+}  // namespace
