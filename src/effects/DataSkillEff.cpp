@@ -13,6 +13,7 @@
 #include "engine/EffectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
 #include "ui/GameCanvas.h"
 
@@ -275,7 +276,7 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         if (isSave) CRes::saveRMS("DataSkillEff" + std::to_string(id), package);
         return entry;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Effect package unreadable (") + e.what() + "); dropped");
+        ClientDiagnostics::LogUnreadable("Effect package", e, "dropped");
         return nullptr;
     }
 }

@@ -8,6 +8,12 @@
 #include "effects/EffectRegistry.h"
 #include "world/MainObject.h"
 
+const std::array<std::array<int, 3>, 3> Effect_End::colorStar = {{
+    {0xF8E020, 0xF8B048, 0xFFFFFF},
+    {0x6B8000, 0xC0EE78, 0xFFFFFF},
+    {0x24BBFF, 0xB6E8FF, 0xFFFFFF},
+}};
+
 Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared_ptr<MainObject> obj)
     : typeSub(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);

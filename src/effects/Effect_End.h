@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     mVector<std::shared_ptr<Line>> vecLine;
     std::vector<int> colorpaint;
     int indexColorStar = 0;
+    // The streak bursts' colour sets (yellow, green, blue), three RGB colours each, the third white.
+    static const std::array<std::array<int, 3>, 3> colorStar;
     // The frames some kinds play, one per tick.
     std::vector<int> mPlayFrame;
     // State a kind has set on the player or the screen; its destructor puts that state back,

@@ -11,6 +11,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/StrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -123,18 +124,11 @@ EffectThen stepLevelUp(Effect_End& e) {
 
 // ---- streak bursts, kinds 30 and 85 ----
 
-// Three colours a set, the third always white.
-constexpr std::array<std::array<int, 3>, 5> kStarColours = {{
-    {0xFFD24A, 0xFF8A1E, 0xFFFFFF},
-    {0xFF5A4A, 0xC81E3C, 0xFFFFFF},
-    {0x6EC8FF, 0x2A64E6, 0xFFFFFF},
-    {0x8CF07A, 0x1EA050, 0xFFFFFF},
-    {0xD28CFF, 0x8A3CD2, 0xFFFFFF},
-}};
 // An unknown set falls back to the first.
 const std::array<int, 3>& colourSet(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= kStarColours.size()) return kStarColours[0];
-    return kStarColours[static_cast<size_t>(index)];
+    const auto& sets = Effect_End::colorStar;
+    if (index < 0 || static_cast<size_t>(index) >= sets.size()) return sets[0];
+    return sets[static_cast<size_t>(index)];
 }
 // Burst values of the bursts the kinds build: speed, shortest and longest streak, sparkle size.
 constexpr int kLineSpeed = 5, kLineShort = 10, kLineLong = 20, kLineSize = 4;
@@ -202,14 +196,21 @@ EffectThen stepLineInRepeat(Effect_End& e) {
     }
     return EffectThen::Done;
 }
-void paintStreak(const Effect_End& e, int i, const Line& l, mGraphics& g) {
+// Streak i of a burst in the colour of its pair (black past the colours), from the origin
+// (px, py); a doubled streak again one pixel to the right.
+void paintStreak(const Effect_End& e, int i, const Line& l, mGraphics& g, int px = 0, int py = 0) {
     const size_t pair = static_cast<size_t>(i / 2);
     g.setColor(pair < e.colorpaint.size() ? e.colorpaint[pair] : 0);
-    g.drawLine(l.x0 / 1000, l.y0 / 1000, l.x1 / 1000, l.y1 / 1000);
-    if (l.is2Line) g.drawLine(l.x0 / 1000 + 1, l.y0 / 1000, l.x1 / 1000 + 1, l.y1 / 1000);
+    const int x0 = px + l.x0 / 1000, y0 = py + l.y0 / 1000, x1 = px + l.x1 / 1000, y1 = py + l.y1 / 1000;
+    g.drawLine(x0, y0, x1, y1);
+    if (l.is2Line) g.drawLine(x0 + 1, y0, x1 + 1, y1);
 }
 void paintLineIn(Effect_End& e, mGraphics& g) {
     for (int i = 0; i < e.vecLine.size(); ++i) paintStreak(e, i, *e.vecLine.elementAt(i), g);
+}
+// The gift dialog's bursts show only where the dialog draws them, at its origin.
+void paintLineInAt(Effect_End& e, mGraphics& g, int px, int py) {
+    for (int i = 0; i < e.vecLine.size(); ++i) paintStreak(e, i, *e.vecLine.elementAt(i), g, px, py);
 }
 void paintLineBuff(Effect_End& e, mGraphics& g) {
     for (int i = 0; i < e.vecLine.size(); ++i) {
@@ -425,8 +426,6 @@ void paintUpgradeText(Effect_End& e, mGraphics& g) {
 
 // ---- revive, kind 83: rings bouncing over the target for a second ----
 
-constexpr int kRingTop = -30;
-
 void setUpRevive(Effect_End& e) {
     e.fraImgEff = strip(179, 54, 25);
     e.fraImgSubEff = strip(121, 32, 32);
@@ -439,13 +438,7 @@ void setUpRevive(Effect_End& e) {
     }
 }
 EffectThen stepRevive(Effect_End& e) {
-    for (const auto& p : e.VecEff) {
-        p->y += p->vy;
-        if (p->y > 0 || p->y < kRingTop) {
-            p->y = std::clamp(p->y, kRingTop, 0);
-            p->vy = -p->vy;
-        }
-    }
+    bounceRings(e);
     if (MotherCanvas::timeNow - e.timeBegin >= e.timeEnd) e.removeEff();
     return EffectThen::Done;
 }
@@ -536,8 +529,8 @@ void registerInterfaceImpactRows(EffectRegistry& registry) {
         {83, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
         {84, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
         {85, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
-        {144, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, &paintLineIn},
-        {145, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, &paintLineIn},
+        {144, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
+        {145, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
     };
     registry.impacts.add(rows);
 }

@@ -375,8 +375,6 @@ void paintRings(Effect_End& e, mGraphics& g) {
 
 // ---- the class strikes the object-effect message posts ----
 
-// A sticky bomb without a length of its own from the server waits this long.
-constexpr int kBombDefaultMs = 1000;
 bool bombTargetGone(const std::shared_ptr<MainObject>& t) {
     return !t || t->Action == MainObject::AC_DIE || t->returnAction();
 }
@@ -396,7 +394,6 @@ void setUpBomb(Effect_End& e) {
     auto p = mark(e, e.x, e.y, flight->vx, flight->fRe);
     p->vy = flight->vy;
     e.timeBegin = MotherCanvas::timeNow;
-    if (e.time <= 0) e.time = kBombDefaultMs;
 }
 EffectThen stepBomb(Effect_End& e) {
     const auto t = e.objTo.lock();
@@ -413,7 +410,7 @@ EffectThen stepBomb(Effect_End& e) {
         } else {
             p->vx = p->vy = 0;
             p->x = t->x;
-            p->y = middle(*t) + t->dy;
+            p->y = middle(*t);
         }
     }
     if (MotherCanvas::timeNow - e.timeBegin >= e.time) {

@@ -1,5 +1,6 @@
 #include "events/EventMessages.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,12 +144,15 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
             const int m = dis.checkCount(dis.readShort(), 2, "decoration slot fields");
             std::vector<int16_t> slot;
             for (int j = 0; j < m; ++j) slot.push_back(dis.readShort());
-            if (m < MsgDialogTrangTri::SLOT_FIELDS) {
+            // The label's shift is sent only for a slot that needs more than one ornament.
+            const bool counted = m > MsgDialogTrangTri::NEED && slot[MsgDialogTrangTri::NEED] > 1;
+            const int needed = counted ? MsgDialogTrangTri::SLOT_FIELDS : MsgDialogTrangTri::NEED + 1;
+            if (m < needed) {
                 platform::EngineLog::warning("Decoration: slot " + std::to_string(i) + " has " + std::to_string(m) +
-                                             " fields, fewer than " + std::to_string(MsgDialogTrangTri::SLOT_FIELDS) +
-                                             "; dropped");
+                                             " fields, fewer than " + std::to_string(needed) + "; dropped");
                 return;
             }
+            slot.resize(std::max<size_t>(slot.size(), MsgDialogTrangTri::SLOT_FIELDS), 0);
             slots.push_back(std::move(slot));
         }
         if (!dialog) dialog = std::make_shared<MsgDialogTrangTri>(kind);

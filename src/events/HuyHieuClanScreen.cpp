@@ -97,11 +97,11 @@ HuyHieuClanScreen::HuyHieuClanScreen() {
     wButton = (h - 25) / 5 + 5;
     yButton = y + wButton + 22;
     loadImgVongQuay();
+    // Only the spin button and the close: every spin goes through the count question.
+    dropLuckyButtons();
     cmdClose = std::make_shared<iCommand>(T::close, -1, this);
     cmdQuay = std::make_shared<iCommand>("", 1, this);
     cmdQuay->setPos(xButton + 1, yButton + wButton * 5 / 2, fraImg1Lan, "");
-    // The prize wheel's buy and multi-spin buttons are no part of this wheel.
-    vecCmd.removeAllElements();
     vecCmd.addElement(cmdQuay);
     vecCmd.addElement(cmdClose);
     if (GameCanvas::isTouch) {
@@ -260,12 +260,9 @@ void HuyHieuClanScreen::updatePointerOpenXu() {
 }
 
 void HuyHieuClanScreen::updatePointer() {
+    // The stop tap works in every step; the buttons only while the wheel rests.
     if (isRunningOpenXu && GameCanvas::isPointerSelect) updatePointerOpenXu();
-    const auto commands = vecCmd;
-    for (const auto& c : commands) {
-        if (c) c->updatePointer();
-    }
-    MainScreen::updatePointer();
+    LuckyScreen::updatePointer();
 }
 
 void HuyHieuClanScreen::createEff(int16_t type, int subtype, int x0, int y0, int xto, int yto) {

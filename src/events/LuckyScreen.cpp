@@ -137,6 +137,15 @@ void LuckyScreen::placeClose() {
     }
 }
 
+void LuckyScreen::dropLuckyButtons() {
+    vecCmd.removeAllElements();
+    cmdBuyTicket = nullptr;
+    cmdQuay = nullptr;
+    cmdQuay3Lan = nullptr;
+    cmdClose = nullptr;
+    left = center = right = nullptr;
+}
+
 std::shared_ptr<mImage> LuckyScreen::wheelPic(int i) {
     if (i < 0 || i >= static_cast<int>(mImgVongquay.size())) return nullptr;
     return mImgVongquay[static_cast<size_t>(i)];

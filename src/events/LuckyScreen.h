@@ -110,6 +110,9 @@ protected:
     void layOutLucky();
     // The close button in the panel's corner on touch screens, the right soft key otherwise.
     void placeClose();
+    // Drops the lucky wheel's own buttons (buy, spin, multi-spin, close) that the constructor
+    // made, for a screen that brings its own.
+    void dropLuckyButtons();
     // The shared ticket-count search of the bag for a potion id.
     int countTickets(int16_t potionId);
     // The wheel rings, the hub by step, and the prizes left.

@@ -16,7 +16,8 @@ public:
     static constexpr int8_t TT_BANH_TET = 0;
     static constexpr int8_t TT_LO_SUOI = 4;
     // A slot: image id (also the ornament id), frames, dx, dy, anchor, required count
-    // (negative: a finished-picture slot), and the count label's x and y shift.
+    // (negative: a finished-picture slot), and the count label's x and y shift; a slot kept
+    // here always holds all SLOT_FIELDS.
     static constexpr int SLOT_FIELDS = 8;
     enum Field { IMAGE, FRAMES, DX, DY, ANCHOR, NEED, LABEL_DX, LABEL_DY };
 
@@ -31,7 +32,7 @@ public:
 
     explicit MsgDialogTrangTri(int8_t typeTrangTri);
 
-    // Takes the slots (each at least SLOT_FIELDS long) and lays the dialog out; counts start
+    // Takes the slots (each SLOT_FIELDS long) and lays the dialog out; counts start
     // at zero.
     void setInfoTrangTri(const std::vector<std::vector<int16_t>>& slots);
     // Counts ornaments into the slots of their image, each slot up to its requirement.

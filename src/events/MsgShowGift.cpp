@@ -228,8 +228,7 @@ void MsgShowGift::paintOnHead(mGraphics& g) {
         const int y = yRise[i];
         const auto& reward = mItemgift[i];
         if (!reward.item || y < 0 || y > 119) continue;
-        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
-        if (reward.item->IdIcon >= 0) icon.paintAllItem(g, obj->x, obj->y - y - 52, wItem, 0, 0);
+        paintIcon(g, reward, obj->x, obj->y - y - 52);
         if (reward.item->typeObject == CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
             if (font) font->drawString(g, label(reward), obj->x + 14, obj->y - y - 56, mFont::LEFT);
@@ -387,9 +386,12 @@ void MsgShowGift::paint(mGraphics& g) {
 void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
     for (const auto& eff : vecEffUni) {
         if (!eff) continue;
-        const auto* effect = dynamic_cast<const MainEffect*>(eff.get());
+        auto* effect = dynamic_cast<MainEffect*>(eff.get());
         const bool ofChest = effect && effect->levelPaint == -1;
-        if (ofChest == chestLevel) eff->paint(g);
+        if (ofChest != chestLevel) continue;
+        // Each kind draws in one of the two: its layer pass or at the dialog's origin.
+        eff->paint(g);
+        if (effect) effect->paint(g, 0, 0);
     }
 }
 
@@ -499,6 +501,17 @@ void MsgShowGift::updatePointer() {
     MsgDialog::updatePointer();
 }
 
+// A reward's icon centred on (x, y), from the icon family of its category as a drop finds it;
+// experience has its fixed icon. Nothing while the picture is missing or the id is negative.
+void MsgShowGift::paintIcon(mGraphics& g, const Reward& reward, int x, int y) {
+    if (!reward.item) return;
+    if (reward.item->typeObject == CAT_XP) {
+        if (AvMain::imgXp) g.drawImage(AvMain::imgXp, x, y, mGraphics::VCENTER | mGraphics::HCENTER);
+        return;
+    }
+    reward.item->paintXY(g, x, y);
+}
+
 void MsgShowGift::paintRewards(mGraphics& g, int y0) {
     const int n = static_cast<int>(mItemgift.size());
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, strphanthuong, xDia + 15, y0, mFont::LEFT);
@@ -509,15 +522,15 @@ void MsgShowGift::paintRewards(mGraphics& g, int y0) {
     for (int i = 0; i < shown; ++i) {
         const auto& reward = mItemgift[static_cast<size_t>(i)];
         if (!reward.item) continue;
-        // The icon through the item view of the reward's category and icon.
-        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
         if (type == GIFT_CHEST_WANTED) {
-            if (reward.item->IdIcon >= 0) icon.paintAllItem(g, xDia + wDia / 2, y + 16, wItem, 0, 0);
+            paintIcon(g, reward, xDia + wDia / 2, y + 16);
             y += 50;
             continue;
         }
-        if (reward.item->IdIcon >= 0 && reward.item->typeObject != CAT_XP) {
-            icon.paintAllItem(g, xDia + 28, y + wItem / 4, wItem, 0, 0);
+        if (reward.item->typeObject == CAT_XP) {
+            paintIcon(g, reward, xDia + 28, y + wItem / 4 + 1);
+        } else {
+            paintIcon(g, reward, xDia + 28, y + wItem / 4);
         }
         if (reward.item->typeObject == CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
@@ -561,8 +574,7 @@ void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
         }
         const auto& reward = mItemgift[static_cast<size_t>(i)];
         if (i >= shown || !reward.item || reward.item->IdIcon < 0) continue;
-        MainItem icon(reward.item->typeObject, reward.item->IdIcon, reward.item->ID);
-        icon.paintAllItem(g, x, cy - 7, wItem, 0, 0);
+        paintIcon(g, reward, x, cy - 7);
         if (const auto font = setTextColor(reward.item->colorName)) {
             font->drawString(g, std::to_string(reward.num), x - 1, cy - 1, mFont::LEFT);
         }

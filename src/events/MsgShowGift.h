@@ -108,6 +108,7 @@ private:
     // The kinds whose rewards are revealed one by one.
     bool revealsOneByOne() const;
     void paintRewards(mGraphics& g, int y0);
+    static void paintIcon(mGraphics& g, const Reward& reward, int x, int y);
     void paintItemQuaySo(mGraphics& g, int y0);
     void paintBanner(mGraphics& g);
     // The VIP chest picture, cut once it is in the image cache.

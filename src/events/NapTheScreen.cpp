@@ -260,8 +260,8 @@ void NapTheScreen::commandPointer(int index, int subIndex) {
     } else if (index == CMD_NHAN || index == CMD_DA_NHAN) {
         if (const auto row = rowAt(subIndex)) {
             idSelect = subIndex;
-            // A claimed tier has nothing left to claim: its button only shows the state.
-            if (index == CMD_NHAN) sendClaim(*row);
+            // A claimed tier asks again: the server answers for what is left to give.
+            sendClaim(*row);
         }
     }
     PaintListScreen::commandPointer(index, subIndex);

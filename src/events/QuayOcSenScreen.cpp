@@ -48,9 +48,7 @@ QuayOcSenScreen::QuayOcSenScreen() {
     mImgVongquay.clear();
     fraImgBuy = nullptr;
     loadImgVongQuay();
-    vecCmd.removeAllElements();
-    cmdBuyTicket = nullptr;
-    cmdQuay3Lan = nullptr;
+    dropLuckyButtons();
     cmdQuayOcSen = std::make_shared<iCommand>("", 1, TYPE_XOAY_OC_SEN, this);
     cmdQuayOcSen->setPos(xButton, yButton + wButton + 30, fraImgBuy, "");
     cmdQuay = std::make_shared<iCommand>("", 1, TYPE_XOAY_RUBY, this);

@@ -25,8 +25,7 @@ QuayWCScreen::QuayWCScreen() {
     loadImgVongQuay();
     loadIconVongQuay();
     // No buy button: the tickets are the server's.
-    vecCmd.removeAllElements();
-    cmdBuyTicket = nullptr;
+    dropLuckyButtons();
     cmdQuay = std::make_shared<iCommand>("", 2, 1, this);
     cmdQuay->setPos(xButton, yButton + 2 * wButton, fraImg1Lan, "");
     cmdQuay3Lan = std::make_shared<iCommand>("", 2, 2, this);

@@ -62,13 +62,13 @@ TaiXiuScreen::TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, i
     const auto make = [this](const std::string& caption, int index) {
         return std::make_shared<iCommand>(caption, index, this);
     };
+    // The table's own buttons alone: bet, all-in and close.
+    dropLuckyButtons();
     cmdClose = make(T::close, CMD_CLOSE);
     cmdDatCuoc = make(T::datCuoc, CMD_DAT_CUOC);
     cmdDatCuoc->setPos(x + w / 4, y + 190, nullptr, T::datCuoc);
     cmdTatTay = make(T::tatTay, CMD_TAT_TAY);
     cmdTatTay->setPos(x + (w / 4) * 3, y + 190, nullptr, T::tatTay);
-    // The wheel's own buttons are no part of the table.
-    vecCmd.removeAllElements();
     vecCmd.addElement(cmdDatCuoc);
     vecCmd.addElement(cmdTatTay);
     vecCmd.addElement(cmdClose);

@@ -248,10 +248,10 @@ void BagMessages::use_Potion(ReadMessenge&, const std::shared_ptr<Message>& msg)
         if (GameScreen::interfaceGame) GameScreen::interfaceGame->addEffCurrent(item);
     }
     if (item->numPotion > 0) return;
-    // Only the automatic potion that was this stack is chosen again.
+    // Both automatic potions are chosen again from what the bag still holds.
     if (auto* own = dynamic_cast<Player*>(GameScreen::player.get())) {
-        if (own->hpPoi == item) own->hpPoi = nullptr;
-        if (own->mpPoi == item) own->mpPoi = nullptr;
+        own->hpPoi = nullptr;
+        own->mpPoi = nullptr;
     }
     items.removeElementAt(at);
     clearFullWhenRoom();

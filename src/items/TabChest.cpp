@@ -115,10 +115,9 @@ void TabChest::commandPointer(int index, int subIndex) {
             const auto held = MainItem::getItemVec(item->typeObject, item->ID, Player::vecChest);
             // The stack left the chest meanwhile: nothing to take, the dialog stays.
             if (!held) break;
-            int amount = 1;
-            if (!TabInventory::readAmount(input->tfInput->text, held->numPotion, amount)) break;
             GameCanvas::end_Dialog();
-            R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, amount);
+            R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject,
+                     TabInventory::typedAmount(input->tfInput->text, held->numPotion));
             break;
         }
         case 7: Player::SetMaterialToInven(kMaterial); break;

@@ -1,6 +1,7 @@
 #include "items/TabInventory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -16,7 +17,6 @@
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "skills/DelaySkill.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -169,15 +169,16 @@ std::shared_ptr<MainTabShop::Commands> TabInventory::getMenuActionItem() {
     return actions;
 }
 
-bool TabInventory::readAmount(const std::string& text, int stack, int& out) {
-    if (!CRes::checkNumber(text)) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
-        return false;
-    }
-    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
-    const long long top = std::max(1, std::min(stack, kMaxAmount));
-    out = static_cast<int>(std::clamp<long long>(typed, 1, top));
-    return true;
+int TabInventory::typedAmount(const std::string& text, int stack) {
+    long long typed = 1;
+    if (CRes::checkNumber(text)) typed = std::strtoll(text.c_str(), nullptr, 10);
+    if (typed < 0) typed = 1;
+    return static_cast<int>(std::min<long long>(typed, std::clamp(stack, 0, kMaxAmount)));
+}
+
+int TabInventory::typedCount(const std::string& text) {
+    if (!CRes::checkNumber(text)) return -1;
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT16_MIN, INT16_MAX));
 }
 
 std::shared_ptr<MainItem> TabInventory::stackOf(const std::shared_ptr<MainItem>& item) const {
@@ -314,19 +315,16 @@ void TabInventory::commandPointer(int index, int subIndex) {
         case 29: askAmount(T::nhapsoluongGold, T::sell, 30, 0, T::goldcoin); break;
         case 30: {
             if (!input || !input->tfInput) break;
-            int amount = 1;
             if (subIndex == 1 && item) {
                 const auto held = stackOf(item);
                 if (!held) break;
-                if (!readAmount(input->tfInput->text, held->numPotion, amount)) break;
                 GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID,
-                                      item->typeObject, amount);
+                                      item->typeObject, typedAmount(input->tfInput->text, held->numPotion));
                 GameCanvas::end_Dialog();
             } else if (subIndex == 0) {
                 // Gold has no stack: the wire's whole range.
-                if (!readAmount(input->tfInput->text, kMaxAmount, amount)) break;
                 GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, 0, kGoldKind,
-                                      amount);
+                                      typedAmount(input->tfInput->text, kMaxAmount));
                 GameCanvas::end_Dialog();
             }
             break;
@@ -358,10 +356,7 @@ void TabInventory::confirmSell(int subIndex) {
     numSell = 1;
     if (item->typeObject != kEquip && input && input->tfInput) {
         const auto held = stackOf(item);
-        const int stack = held ? held->numPotion : item->numPotion;
-        int amount = 1;
-        if (!readAmount(input->tfInput->text, stack, amount)) return;
-        numSell = static_cast<int16_t>(amount);
+        numSell = static_cast<int16_t>(typedAmount(input->tfInput->text, held ? held->numPotion : item->numPotion));
     }
     const std::string count = std::to_string(numSell);
     if (subIndex == 1) {
@@ -386,10 +381,9 @@ void TabInventory::moveAmountToChest() {
     if (!item || !input || !input->tfInput) return;
     const auto held = stackOf(item);
     if (!held) return;
-    int amount = 1;
-    if (!readAmount(input->tfInput->text, held->numPotion, amount)) return;
     GameCanvas::end_Dialog();
-    ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject, amount);
+    ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject,
+                        typedAmount(input->tfInput->text, held->numPotion));
 }
 
 void TabInventory::getMenuHotKey() {
@@ -509,21 +503,21 @@ bool TabInventory::checkFullItem() {
     return Player::maxInventory - held < QUICK_OPEN_FREE_CELLS;
 }
 
-// The bulk open runs on the main thread, one request per step, through the potion's own use
-// (its cool-down and checks); one run at a time, since a new start replaces the count.
+// The bulk open runs on the main thread, one bare use request per step, the steps paced by the
+// clock; one run at a time, since a new start replaces the count.
 void TabInventory::startQuickOpen() {
     GameCanvas::end_Dialog();
     const auto item = itemCur;
     if (!item || !input || !input->tfInput) return;
     const auto held = stackOf(item);
     if (!held || held->typeObject != kPotion || !inQuickOpenList(held->ID)) return;
-    int amount = 1;
-    if (!readAmount(input->tfInput->text, held->numPotion, amount)) {
+    numPotionInput = std::min<int>(typedCount(input->tfInput->text), held->numPotion);
+    if (numPotionInput < 0) {
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
         askAmount(T::nhapsoluong, T::confirmYes, 37, 1, item->namepaint);
         return;
     }
-    numPotionInput = amount;
-    numPotionTemp = amount;
+    numPotionTemp = numPotionInput;
     focusIDItem = held->ID;
     nextQuickOpenAt = clock();
 }
@@ -537,22 +531,12 @@ void TabInventory::updateQuickOpen() {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::fullItemQuickOpen);
         return;
     }
-    const auto* bag = bagList();
-    const auto held = bag && focusIDItem != -1 ? MainItem::getItemVec(kPotion, focusIDItem, *bag) : nullptr;
-    auto* potion = dynamic_cast<Potion*>(held.get());
-    if (!potion || held->numPotion <= 0) {
+    if (focusIDItem == -1) {
         numPotionTemp = 0;
         return;
     }
-    const auto delay = DelaySkill::getDelay(static_cast<int16_t>(potion->coolDownIndex()));
-    // Still cooling down: the next update tries again.
-    if (!delay->isCoolDown()) return;
-    potion->Use_Item();
-    if (delay->isCoolDown()) {
-        // The use was refused (the checks of the potion said no): the run ends.
-        numPotionTemp = 0;
-        return;
-    }
+    // The bare request: no cool-down and no checks of the potion's own use.
+    GlobalService::Use_Potion(focusIDItem);
     numPotionTemp--;
     const double step = QUICK_OPEN_STEP_MS / (GameCanvas::percent / 100.0 + 1.0);
     nextQuickOpenAt = now + static_cast<int64_t>(step);

@@ -75,9 +75,13 @@ public:
     // One step of the running bulk open; runs on the main thread from the bag's update.
     static void updateQuickOpen();
 
-    // An amount typed into an amount dialog, cut to 1..min(stack, 32767); false (with the
-    // notice) for a text that is no number.
-    static bool readAmount(const std::string& text, int stack, int& out);
+    // An amount typed into an amount dialog to sell, move or put on the market: 0 stays 0 (the
+    // server decides), a negative number or a text that is no number counts as 1, and no more
+    // than the stack (at most 32767) goes.
+    static int typedAmount(const std::string& text, int stack);
+    // A count typed for a bulk open: the number held to the 16-bit range, -1 for a text that is
+    // no number.
+    static int typedCount(const std::string& text);
 
 private:
     std::shared_ptr<MainItem> stackOf(const std::shared_ptr<MainItem>& item) const;

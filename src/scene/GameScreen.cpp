@@ -637,6 +637,9 @@ void GameScreen::updateCamera() {
         }
     }
     cam->UpdateCameraGameScreen();
+    // The view stays on the map: above its top edge there is nothing to walk to, and on a tall
+    // window the band would outgrow the sky the backdrop draws there.
+    if (cam->yCam < 0) cam->yCam = 0;
 }
 
 // ---- Effect queue and world-list operations ----

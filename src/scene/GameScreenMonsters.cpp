@@ -37,8 +37,5 @@ void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObjec
 
 void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {
     if (!skill) return;
-    auto eff = std::make_shared<Effect_Skill>(skill, attacker, mVector<std::shared_ptr<Object_Effect_Skill>>{});
-    eff->x = skill->x;
-    eff->y = skill->y;
-    vecEffTam.addElement(eff);
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, skill->x, skill->y));
 }

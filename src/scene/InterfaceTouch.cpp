@@ -281,6 +281,8 @@ void Interface_Game::moveTypeTouch() {
             // A new path while one is walked starts past the player's own cells, never at
             // the old path's index.
             if (auto walker = std::dynamic_pointer_cast<MainPlayer>(me)) {
+                walker->xStopMove = 0;
+                walker->yStopMove = 0;
                 if (!me->posTransRoad.empty()) walker->countAutoMove = 2;
             }
             me->posTransRoad = posTam;

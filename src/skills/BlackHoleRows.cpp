@@ -20,7 +20,7 @@ namespace {
 using namespace skillscript;
 
 constexpr int EFF_BLACK_HOLE_1_LV5 = 402;
-constexpr int EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3 = 10030;
+constexpr int EFF_TRAI_SUC_MANH_XOAY_NUOC_3 = 10030;
 
 constexpr int END_BIG_NO_DAT = 112;
 constexpr int END_EF_FASHION_HAC_AM_2 = 166;
@@ -145,7 +145,7 @@ void registerBlackHoleRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
         {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
          &paintBurstingHole},
-        {EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3, "EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3", &setUpSpreadingHole,
+        {EFF_TRAI_SUC_MANH_XOAY_NUOC_3, "EFF_TRAI_SUC_MANH_XOAY_NUOC_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},
     };
     registry.skills.add(rows);

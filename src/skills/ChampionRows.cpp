@@ -312,8 +312,10 @@ void paintGargoyle2(Effect_Skill& e, mGraphics& g) {
 void crackRing(Effect_Skill& e, int count, int first, int step, int rx, int ry) {
     for (int i = 0; i < count; ++i) {
         const int angle = (first + step * i) % 360;
-        const int px = e.x + CRes::getcos(angle) * rx / 1024;
-        const int py = e.y + CRes::getsin(angle) * ry / 1024;
+        // The radii count in thousandths of the table's unit of 1024: each ring lies a little
+        // wider than its radii.
+        const int px = e.x + CRes::getcos(angle) * rx / 1000;
+        const int py = e.y + CRes::getsin(angle) * ry / 1000;
         addParticle(e.VecEff, px, py, 0, 0, 0);
         impact(e, END_NO_DAT_NHO, 0, {px, py});
     }

@@ -69,8 +69,11 @@ void jumpBeside(Effect_Skill& e, MainObject& a, MainObject& t) {
 
 // The second skill's turn: hidden, to the other side of the target, pulled onto it when near.
 void turnAround(Effect_Skill& e, MainObject& a, MainObject& t, bool pull) {
-    // The own player reports where the pull leaves it.
-    if (pull && a.getDistance(t.x, t.y) < kPullReach) e.sendMove(a.x, t.x, a.y, t.y);
+    // Where the pull leaves her is drawn here only; the server is told nothing of it.
+    if (pull && a.getDistance(t.x, t.y) < kPullReach) {
+        a.x = t.x;
+        a.y = t.y;
+    }
     hide(e);
     const bool wasRight = e.Dir == MainObject::DIR_RIGHT;
     setFacing(e, !wasRight);
@@ -164,7 +167,8 @@ void stepLevelFive(Effect_Skill& e) {
     if (blowTick(e.f)) blow(e, t);
     if (e.f == 24) {
         show(e);
-        e.sendMove(a->x, e.x1000, a->y, e.y1000);
+        a->x = e.x1000;
+        a->y = e.y1000;
     }
 }
 

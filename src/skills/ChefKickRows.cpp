@@ -48,17 +48,30 @@ constexpr int EFF_CHEF_S3_L7 = 493;
 constexpr int kSoundKick = 13;
 constexpr int kSoundBarrage = 15;
 constexpr int kSoundDash = 16;
+constexpr int kSoundFist = 2;
+constexpr int kSoundTurnKick = 14;
+constexpr int kSoundStomp = 15;
+
+constexpr int END_CHEF_1 = 1;
+constexpr int END_GUNNER_2 = 4;
+constexpr int END_SWORDMAN_7 = 19;
+constexpr int END_FIGHTER_6 = 25;
+constexpr int END_LINE_IN = 30;
+constexpr int END_CHEF_3 = 35;
+constexpr int END_CHEF_4 = 36;
+constexpr int END_EFFECT_SKILL_1 = 93;
+constexpr int END_PARTICAL_VL = 108;
+constexpr int END_FIGHTER_S1_S4 = 119;
+// How high the long first skill's chef kicks from.
+constexpr int kHighKick = 105;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
-// How far beside the target the teleport kicks put the chef.
-constexpr int kBeside = 25;
 
 bool is(const Effect_Skill& e, std::initializer_list<int> ids) {
     return std::find(ids.begin(), ids.end(), e.typeEffect) != ids.end();
 }
 int frames(const std::shared_ptr<FrameImage>& s) { return s ? std::max(1, s->nFrame) : 1; }
 bool alive(const std::shared_ptr<MainObject>& o) { return valid(o) && o->Hp > 0 && o->Action != MainObject::AC_DIE; }
-Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 // A point on the target's body, drawn anew for each impact.
 Spot randomPoint(const MainObject& t) { return {t.x + CRes::random_Am_0(15), t.y - CRes::random((t.hOne / 4) * 3)}; }
 
@@ -303,205 +316,271 @@ void stepBarrageLong(Effect_Skill& e) {
     }
 }
 
+// A frame counted on round a sheet; before its picture has come the count is unknown and n
+// is asked for as it is (the sheet then draws nothing).
+int cycle(const std::shared_ptr<FrameImage>& s, int n) {
+    const int count = s ? s->nFrame : 0;
+    return count > 0 ? n % count : n;
+}
+
 void paintBarrage(Effect_Skill& e, mGraphics& g) {
-    const bool running = e.f > 3 && e.f < e.fRemove;
     const int step = std::max<int>(1, e.numNextFrame);
-    if (running && e.fraImgEff) {
-        e.fraImgEff->drawFrame((e.f / step) % frames(e.fraImgEff), e.x - e.xplus, e.y, e.Dir, kCentre, g);
+    if (e.f > 3 && e.f < e.fRemove) {
+        draw(e.fraImgEff, cycle(e.fraImgEff, (e.f - 4) / step), e.x - e.xplus, e.y, e.Dir, kCentre, g);
     }
     if (!longBarrage(e)) {
-        if (running && e.fraImgSubEff) {
-            e.fraImgSubEff->drawFrame(e.f % frames(e.fraImgSubEff), e.x, e.y, e.Dir, kCentre, g);
-        }
+        // The flying kicks, each with its own spin.
         for (const auto& s : e.VecEff) {
-            if (s && e.fraImgSub2Eff) {
-                e.fraImgSub2Eff->drawFrame(s->frame % frames(e.fraImgSub2Eff), s->x, s->y, e.Dir, kCentre, g);
-            }
+            if (!s) continue;
+            draw(e.fraImgSubEff, cycle(e.fraImgSubEff, s->f), s->x, s->y, e.Dir, kCentre, g);
+            draw(e.fraImgSub2Eff, cycle(e.fraImgSub2Eff, s->f + s->frame), s->x, s->y, e.Dir, kCentre, g);
         }
         return;
     }
-    if (running && e.fraImgSubEff) {
-        e.fraImgSubEff->drawFrame((e.f / step) % frames(e.fraImgSubEff), e.x1000, e.y1000 + 5, e.Dir, kBottom, g);
+    if (e.f > 1 && e.f < e.fRemove - 1) {
+        draw(e.fraImgSubEff, cycle(e.fraImgSubEff, e.f / 2), e.x1000, e.y1000 + 5, e.Dir, kBottom, g);
     }
+    // The kicks are their trails' heads; the higher levels' heads and trails come in variants.
+    const bool variants = is(e, {EFF_CHEF_S3_L5, EFF_CHEF_S3_L6, EFF_CHEF_S3_L7});
     const bool top = e.typeEffect == EFF_CHEF_S3_L7;
     for (const auto& m : e.VecSubEff) {
         if (!m) continue;
-        const auto& trail = m->frame % 2 == 1 && e.fraImgSub4Eff ? e.fraImgSub4Eff : e.fraImgSub3Eff;
-        // The top level's marks keep their shot's facing for their first frame.
-        const int trans = top && m->f == 0 ? m->dis : e.Dir;
-        if (trail) trail->drawFrame(m->f % frames(trail), m->x, m->y, trans, kCentre, g);
-    }
-    for (const auto& s : e.VecEff) {
-        if (s && e.fraImgSub2Eff) {
-            e.fraImgSub2Eff->drawFrame(s->f % frames(e.fraImgSub2Eff), s->x, s->y, top ? s->dir : e.Dir, kCentre, g);
+        if (m->f == 0) {
+            if (variants) {
+                draw(e.fraImgSub2Eff, m->frame, m->x + e.am_duong * 5, m->y + 4, top ? m->dis : e.Dir, kCentre, g);
+            } else {
+                draw(e.fraImgSub2Eff, 0, m->x, m->y, e.Dir, kCentre, g);
+            }
+            continue;
         }
+        draw(variants && m->frame != 0 ? e.fraImgSub4Eff : e.fraImgSub3Eff, m->f, m->x, m->y, e.Dir, kCentre, g);
     }
 }
 
 // ---- teleport kicks ----
-// The chef vanishes, appears beside the target for each blow, and is shown again when the
-// effect ends however it ends.
+// The chef vanishes and comes out beside or behind the target for each blow. Where she is put
+// is drawn here only: the server is told nothing of it.
+
+bool firstSkillCombo(const Effect_Skill& e) {
+    return is(e, {EFF_CHEF_S1_L3, EFF_CHEF_S1_L4, EFF_CHEF_S1_L5, EFF_CHEF_S1_L3_OLD, EFF_AGENT2_2});
+}
 
 EffectThen setUpTeleport(Effect_Skill& e) {
     const auto a = attacker(e);
-    const bool secondSkill = is(e, {EFF_CHEF_S2_L3, EFF_CHEF_S2_L4, EFF_CHEF_S2_L3_OLD});
-    if (secondSkill && a) e.y = a->y;
-    e.fraImgEff = std::make_shared<FrameImage>(e.typeEffect == EFF_AGENT2_2 ? 265 : 183, 20, 54);
+    e.fraImgEff = sheet(e.typeEffect == EFF_AGENT2_2 ? 265 : 183, 20, 54);
     switch (e.typeEffect) {
         case EFF_CHEF_S1_L3_OLD:
         case EFF_AGENT2_2:
             e.fRemove = 50;
-            impactTimed(e, 30, 0, {e.x, e.y}, 300);
+            impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
             break;
-        case EFF_CHEF_S2_L3:
-        case EFF_CHEF_S2_L4: e.fRemove = 24; break;
         case EFF_CHEF_S2_L3_OLD:
             e.fRemove = 44;
-            if (a) impactTimed(e, 30, 0, {e.x, e.y - a->hOne / 2}, 300);
+            if (a) {
+                e.y = a->y;
+                impactTimed(e, END_LINE_IN, 0, {e.x, e.y - a->hOne / 2}, 300);
+            }
+            break;
+        case EFF_CHEF_S2_L3:
+        case EFF_CHEF_S2_L4:
+            e.fRemove = 24;
+            if (a) e.y = a->y;
             break;
         default: e.fRemove = 16; break;
-    }
-    if (a) {
-        e.x1000 = a->x;
-        e.y1000 = a->y;
     }
     return EffectThen::Frame;
 }
 
-// Puts the chef beside the target, on its far side or on hers, facing it, and shows her.
-void appearBeside(Effect_Skill& e, bool farSide) {
+// The chef's kicking foot, lifted with her.
+Spot footOf(const Effect_Skill& e, const MainObject& a) { return handPoint(a, e.am_duong, 25, 10); }
+// Where a kick lands on the target, a little up or down each time.
+Spot landingOn(const Effect_Skill& e, const MainObject& t) {
+    return {t.x - e.am_duong * 5, t.y + CRes::random_Am_0(10) - t.hOne / 2};
+}
+// Beside the flash of the strongest kicks, at the chef's middle.
+Spot streakBeside(const Effect_Skill& e, const MainObject& a, int ahead) {
+    return {a.x + e.am_duong * ahead, a.y - a.hOne / 2 + 2};
+}
+
+void turnAbout(Effect_Skill& e, MainObject& a) {
+    e.Dir = static_cast<int8_t>(e.Dir == MainObject::DIR_RIGHT ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
+    e.am_duong = -e.am_duong;
+    a.Dir = e.Dir;
+}
+
+// 30 px on the near side of the target, by the effect's facing.
+void besideTarget(const Effect_Skill& e, MainObject& a, const MainObject& t) {
+    a.x = t.x - e.am_duong * 30;
+    a.y = t.y;
+}
+
+// True when the combo is over: its time is up, or the chef or the target is gone. The first
+// skill lets the target land where it was thrown; the second shows the chef again.
+bool comboOver(Effect_Skill& e) {
     const auto a = attacker(e);
     const auto t = target(e);
-    if (!valid(a) || !valid(t)) return;
-    const int side = farSide ? e.am_duong : -e.am_duong;
-    e.sendMove(a->x, t->x + kBeside * side, a->y, t->y);
-    a->Dir = static_cast<int8_t>(side > 0 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
-    show(e);
-}
-
-void kick(Effect_Skill& e, int kind, int sub, int level) {
-    const auto t = target(e);
-    if (!valid(t)) return;
-    sound(e, kSoundKick);
-    impact(e, kind, sub, randomPoint(*t));
-    knock(e, level, t);
-}
-
-// The higher levels leave a burst of dust with their blows.
-void dust(Effect_Skill& e) {
-    const auto t = target(e);
-    if (!valid(t) || is(e, {EFF_CHEF_S1_L3, EFF_CHEF_S2_L3})) return;
-    impact(e, 108, 1, middleOf(*t));
-    if (e.typeEffect == EFF_CHEF_S1_L5) impact(e, 119, 0, middleOf(*t));
-}
-
-void heavyDust(Effect_Skill& e) {
-    if (const auto t = target(e); valid(t)) impact(e, 108, 1, middleOf(*t));
-}
-
-void backToStart(Effect_Skill& e) {
-    const auto a = attacker(e);
-    if (!valid(a)) return;
-    e.sendMove(a->x, e.x1000, a->y, e.y1000);
-    show(e);
-}
-
-// The blows the teleport and sea kick tables are made of: appear beside the target on its far
-// side or on the chef's, then kick.
-void farKick(Effect_Skill& e) {
-    appearBeside(e, true);
-    kick(e, 36, 0, 1);
-}
-
-void farLowKick(Effect_Skill& e) {
-    appearBeside(e, true);
-    kick(e, 25, 0, 1);
-}
-
-void nearKick(Effect_Skill& e) {
-    appearBeside(e, false);
-    kick(e, 25, 0, 1);
-}
-
-void nearHighKick(Effect_Skill& e) {
-    appearBeside(e, false);
-    kick(e, 36, 0, 1);
-}
-
-void nearKickDust(Effect_Skill& e) {
-    nearKick(e);
-    dust(e);
-}
-
-// The last blow of the long tables knocks twice as hard and raises heavy dust.
-void finalKick(Effect_Skill& e) {
-    appearBeside(e, false);
-    kick(e, 25, 0, 2);
-    heavyDust(e);
-}
-
-constexpr Beat kTeleportShort[] = {
-    {0, &hide},
-    {3, &farKick},
-    {7, &hide},
-    {9, &nearKickDust},
-};
-
-// The old level lifts the target with its first blow and drops it with its last.
-constexpr Beat kTeleportLift[] = {
-    {0, &hide},
-    {5, [](Effect_Skill& e) {
-         farKick(e);
-         lift(e, target(e), -10);
-     }},
-    {12, &hide},
-    {20, &finalKick},
-    {30, &hide},
-    {36, &backToStart},
-};
-
-constexpr Beat kTeleportDash[] = {
-    {1, &hide},
-    {4, &farKick},
-    {10, &hide},
-    {13, &nearKickDust},
-    {18, &hide},
-    {21, &backToStart},
-};
-
-constexpr Beat kTeleportDashLong[] = {
-    {1, &hide},
-    {4, &farKick},
-    {10, &hide},
-    {13, &nearKick},
-    {19, &hide},
-    {22, &farKick},
-    {28, &hide},
-    {31, &finalKick},
-    {36, &hide},
-    {40, &backToStart},
-};
-
-std::span<const Beat> teleportBeats(const Effect_Skill& e) {
-    switch (e.typeEffect) {
-        case EFF_CHEF_S1_L3_OLD:
-        case EFF_AGENT2_2: return kTeleportLift;
-        case EFF_CHEF_S2_L3:
-        case EFF_CHEF_S2_L4: return kTeleportDash;
-        case EFF_CHEF_S2_L3_OLD: return kTeleportDashLong;
-        default: return kTeleportShort;
-    }
-}
-
-void stepTeleport(Effect_Skill& e) {
-    if (e.f >= e.fRemove || !valid(attacker(e)) || !valid(target(e))) {
+    const bool both = valid(a) && valid(t);
+    if (e.f < e.fRemove && both) return false;
+    if (firstSkillCombo(e)) {
+        if (both) {
+            show(e);
+            t->vx = 0;
+        }
+    } else if (valid(a)) {
         show(e);
-        e.removeEff();
+    }
+    e.removeEff();
+    return true;
+}
+
+void stepFirstShort(Effect_Skill& e) {
+    if (comboOver(e)) return;
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (e.f == 1) besideTarget(e, *a, *t);
+    if (e.f != 7 && e.f != 10 && e.f != 13) return;
+    const bool fourth = e.typeEffect == EFF_CHEF_S1_L4;
+    const bool fifth = e.typeEffect == EFF_CHEF_S1_L5;
+    sound(e, kSoundFist);
+    knock(e, 0, t);
+    impact(e, END_CHEF_4, fifth && e.f != 10 ? 1 : 0, footOf(e, *a));
+    impact(e, END_FIGHTER_6, fourth ? 4 : 0, landingOn(e, *t));
+    if (e.f != 10) return;
+    impact(e, END_PARTICAL_VL, 7, footOf(e, *a));
+    if (fourth) impact(e, END_FIGHTER_S1_S4, 1, streakBeside(e, *a, 25));
+    if (fifth) impact(e, END_FIGHTER_S1_S4, 4, streakBeside(e, *a, 20));
+}
+
+// The long first skill: two kicks, then the target is thrown up, kicked from above and falls.
+void stepFirstLong(Effect_Skill& e) {
+    if (comboOver(e)) return;
+    const auto a = attacker(e);
+    const auto t = target(e);
+    const bool agent = e.typeEffect == EFF_AGENT2_2;
+    if (e.f == 10) {
+        besideTarget(e, *a, *t);
         return;
     }
-    playBeats(e, teleportBeats(e));
+    if (e.f == 12 || e.f == 17) {
+        sound(e, kSoundFist);
+        if (agent) {
+            impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
+            impact(e, END_PARTICAL_VL, 1, footOf(e, *a));
+        } else {
+            impact(e, END_CHEF_4, 0, footOf(e, *a));
+        }
+        impact(e, END_FIGHTER_6, 0, landingOn(e, *t));
+    }
+    if (e.f == 20) {
+        e.vy1000 = 35;
+        hide(e);
+    }
+    if (e.f >= 20 && e.f <= 27) {
+        t->dy = e.yplus;
+        e.yplus += e.vy1000;
+        if (e.vy1000 > 0) e.vy1000 -= 5;
+        knock(e, -1, t);
+    }
+    if (e.f == 23) {
+        liftAttacker(e, kHighKick);
+        turnAbout(e, *a);
+        a->x = t->x - e.am_duong * 30;
+        impactTimed(e, END_LINE_IN, 0, {a->x - e.am_duong * 5, a->y - a->hOne / 2 - a->dy}, 400);
+    }
+    if (e.f == 25) show(e);
+    if (e.f >= 23 && e.f <= 40) {
+        liftAttacker(e, kHighKick);
+        if (e.f >= 27) t->dy = kHighKick;
+        knock(e, -1, t);
+    }
+    if (e.f == 40) {
+        sound(e, kSoundStomp);
+        addVir(e, 5, 5, 10, true);
+        if (agent) {
+            impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
+            impact(e, END_PARTICAL_VL, 1, footOf(e, *a));
+        } else {
+            impact(e, END_CHEF_4, 0, footOf(e, *a));
+            impact(e, END_CHEF_3, 0, {t->x - e.am_duong * 5, t->y - t->dy - t->hOne / 2});
+        }
+        e.vy1000 = 10;
+        e.yplus = 120;
+    }
+    if (e.f >= 41 && e.f <= 46) {
+        e.yplus -= e.vy1000;
+        e.vy1000 += 5;
+        t->dy = std::max(0, e.yplus);
+        t->vx = e.am_duong * 15;
+        a->updateDy();
+    }
+    if (e.f == 48 || e.f == 49) t->vx = 0;
 }
 
+// Out of sight, turned about, back where the combo began.
+void goHome(Effect_Skill& e, MainObject& a) {
+    hide(e);
+    turnAbout(e, a);
+    a.x = e.x;
+    a.y = e.y;
+}
+
+// The chef is out of sight on the turn of every ten frames, from `from` to `to`.
+void hiddenOnTheTurns(Effect_Skill& e, int from, int to) {
+    const int tens = e.f % 10;
+    if (e.f >= from && e.f <= to && (tens == 0 || tens == 1)) {
+        hide(e);
+    } else {
+        show(e);
+    }
+}
+
+// The long second skill: two kicks from each side in turn, then back to her start.
+void stepSecondLong(Effect_Skill& e) {
+    if (comboOver(e)) return;
+    const auto a = attacker(e);
+    const auto t = target(e);
+    hiddenOnTheTurns(e, 6, 34);
+    if (e.f == 10 || e.f == 20 || e.f == 30) {
+        if (e.f != 10) turnAbout(e, *a);
+        besideTarget(e, *a, *t);
+        return;
+    }
+    if (e.f >= 10 && e.f < 40 && (e.f % 10 == 2 || e.f % 10 == 7)) {
+        if (e.f % 10 == 2) sound(e, kSoundTurnKick);
+        addVir(e, 5, 5, 10, true);
+        impact(e, END_CHEF_4, 0, footOf(e, *a));
+        impact(e, END_FIGHTER_6, 0, landingOn(e, *t));
+        knock(e, 0, t);
+    }
+    if (e.f == 42) goHome(e, *a);
+}
+
+void stepSecondShort(Effect_Skill& e) {
+    if (comboOver(e)) return;
+    const auto a = attacker(e);
+    const auto t = target(e);
+    const bool fourth = e.typeEffect == EFF_CHEF_S2_L4;
+    hiddenOnTheTurns(e, 6, 24);
+    if (e.f == 1 || e.f == 10 || e.f == 20) {
+        turnAbout(e, *a);
+        besideTarget(e, *a, *t);
+        return;
+    }
+    if (e.f <= 22 && e.f % 5 == 2) {
+        const bool loud = e.f % 10 == 2;
+        if (loud) sound(e, kSoundTurnKick);
+        if (loud || fourth) impact(e, END_PARTICAL_VL, 7, landingOn(e, *t));
+        addVir(e, 5, 5, 10, true);
+        impact(e, END_CHEF_4, 0, footOf(e, *a));
+        impact(e, END_FIGHTER_6, fourth ? 4 : 0, landingOn(e, *t));
+        if (fourth) impactFacing(e, END_FIGHTER_S1_S4, 2, streakBeside(e, *a, 25), a->Dir);
+        knock(e, 0, t);
+    }
+    if (e.f == 22) goHome(e, *a);
+}
+
+// The pose she leaves behind as she vanishes: the first skill's at its start, the old first
+// skill's as it throws, the others' while she is out of sight.
 void paintTeleport(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
     if (!a || !e.fraImgEff) return;
@@ -520,59 +599,103 @@ void paintTeleport(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSeaKick(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = std::make_shared<FrameImage>(183, 20, 54);
-    e.fraImgSubEff = std::make_shared<FrameImage>(8, 40, 47, 40, 47);
+    e.fraImgEff = sheet(183, 20, 54);
+    e.fraImgSubEff = sheet(8, 40, 47, 40, 47);
     e.fRemove = e.typeEffect == EFF_CHEF_SEA_L1 ? 15 : 20;
-    if (a) {
-        e.y = a->y;
-        e.x1000 = e.x;
-        e.y1000 = e.y;
-    }
+    if (a) e.y = a->y;
     return EffectThen::Frame;
 }
 
-constexpr Beat kSeaKickTwo[] = {
-    {1, &hide},
-    {4, &farKick},
-    {7, &hide},
-    {10, &nearKick},
-    {12, &hide},
-    {14, &backToStart},
-};
+void placeAt(MainObject& a, int x, int y) {
+    a.x = x;
+    a.y = y;
+}
 
-constexpr Beat kSeaKickFour[] = {
-    {1, &hide},
-    {3, &farKick},
-    {6, &nearHighKick},
-    {9, &farLowKick},
-    {12, &finalKick},
-    {15, &hide},
-    {18, &backToStart},
-};
-
-void stepSeaKick(Effect_Skill& e) {
+// Two kicks from the target's near side, then back to where she stood.
+void stepSeaOne(Effect_Skill& e) {
+    const auto a = attacker(e);
+    const auto t = target(e);
     if (e.f >= e.fRemove) {
-        show(e);
+        if (valid(a)) placeAt(*a, e.x, e.y);
         e.removeEff();
         return;
     }
-    // Without a target the blows pass; the chef still comes back.
-    playBeats(e, e.typeEffect == EFF_CHEF_SEA_L1 ? std::span<const Beat>(kSeaKickTwo) : kSeaKickFour);
+    if (valid(a)) {
+        if (e.f < 5 || (e.f >= 11 && e.f <= 15)) {
+            hide(e);
+        } else {
+            show(e);
+        }
+    }
+    if (e.f == 2 && valid(a) && valid(t)) placeAt(*a, t->x - e.am_duong * 20, t->y);
+    if (e.f == 12 && valid(a)) placeAt(*a, e.x, e.y);
+    if ((e.f == 6 || e.f == 9) && t && t->hOne > 0) {
+        if (e.f == 6) sound(e, kSoundFist);
+        if (valid(t)) {
+            impact(e, END_CHEF_1, 0, randomPoint(*t));
+            impact(e, END_EFFECT_SKILL_1, 2, randomPoint(*t));
+        }
+    }
 }
 
+// Two kicks from the near side, two from the far side facing back, then home.
+void stepSeaTwo(Effect_Skill& e) {
+    const auto a = attacker(e);
+    const auto t = target(e);
+    if (e.f >= e.fRemove) {
+        if (valid(a)) {
+            placeAt(*a, e.x, e.y);
+            show(e);
+            a->Dir = e.Dir;
+        }
+        e.removeEff();
+        return;
+    }
+    const bool both = valid(a) && valid(t);
+    if (valid(a)) {
+        if (e.f <= 4 || (e.f >= 8 && e.f <= 13) || e.f == 19) {
+            hide(e);
+        } else {
+            show(e);
+        }
+    }
+    if (e.f == 2 && both) {
+        placeAt(*a, t->x - e.am_duong * 20, t->y);
+        a->Dir = e.Dir;
+    }
+    if (e.f == 12 && both) {
+        placeAt(*a, t->x + e.am_duong * 20, t->y);
+        a->Dir = static_cast<int8_t>(e.Dir == MainObject::DIR_LEFT ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT);
+    }
+    if (e.f == 19 && valid(a)) {
+        placeAt(*a, e.x, e.y);
+        a->Dir = e.Dir;
+    }
+    const bool kick = e.f == 4 || e.f == 6 || e.f == 14 || e.f == 16;
+    if (!kick || !t || t->hOne <= 0) return;
+    if (e.f == 4 || e.f == 14) sound(e, kSoundFist);
+    if (!both) return;
+    if (a->hOne > 0) {
+        impact(e, END_CHEF_4, 0,
+               {a->x + (a->Dir == MainObject::DIR_RIGHT ? 25 : -25), a->y - (a->hOne / 3) * 2 - a->dy + 10});
+    }
+    if (e.typeEffect == EFF_CHEF_SEA_L2) {
+        impact(e, END_CHEF_1, 0, randomPoint(*t));
+        return;
+    }
+    Spot high = randomPoint(*t);
+    high.y -= 10;
+    impact(e, END_GUNNER_2, 0, high);
+    addVir(e, 5, 5, 10, true);
+}
+
+// Her pose where she vanished while she is out of sight, and a puff where she comes out.
 void paintSeaKick(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
     if (!a) return;
-    const bool first = e.typeEffect == EFF_CHEF_SEA_L1;
-    const auto on = [&e](std::initializer_list<int> ticks) {
-        return std::find(ticks.begin(), ticks.end(), e.f) != ticks.end();
-    };
-    if (e.fraImgSubEff && (first ? on({4, 10, 14}) : on({2, 14, 18}))) {
-        e.fraImgSubEff->drawFrame(0, a->x, a->y, e.Dir, kBottom, g);
-    }
-    if (e.fraImgEff && (first ? on({1, 3, 11, 13}) : on({3, 12, 19}))) {
-        e.fraImgEff->drawFrame(0, a->x, a->y, 0, kBottom, g);
-    }
+    if (a->isTanHinh && e.fraImgEff) e.fraImgEff->drawFrame(0, a->x, a->y - a->dy, e.Dir, kBottom, g);
+    const bool out = e.f == 5 || (e.typeEffect != EFF_CHEF_SEA_L1 && e.f == 14);
+    if (out && e.fraImgSubEff) e.fraImgSubEff->drawFrame(0, a->x, a->y, e.Dir, kBottom, g);
 }
 
 }  // namespace
@@ -590,17 +713,17 @@ void registerChefKickRows(EffectRegistry& registry) {
         {EFF_CHEF_S3_L5, "EFF_CHEF_S3_L5", &setUpBarrage, &capped<stepBarrageLong>, &paintBarrage},
         {EFF_CHEF_S3_L6, "EFF_CHEF_S3_L6", &setUpBarrage, &capped<stepBarrageLong>, &paintBarrage},
         {EFF_CHEF_S3_L7, "EFF_CHEF_S3_L7", &setUpBarrage, &capped<stepBarrageLong>, &paintBarrage},
-        {EFF_CHEF_S1_L3, "EFF_CHEF_S1_L3", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S1_L4, "EFF_CHEF_S1_L4", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S1_L5, "EFF_CHEF_S1_L5", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S1_L3_OLD, "EFF_CHEF_S1_L3_OLD", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_AGENT2_2, "EFF_AGENT2_2", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S2_L3, "EFF_CHEF_S2_L3", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S2_L4, "EFF_CHEF_S2_L4", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_S2_L3_OLD, "EFF_CHEF_S2_L3_OLD", &setUpTeleport, &capped<stepTeleport>, &paintTeleport},
-        {EFF_CHEF_SEA_L1, "EFF_CHEF_SEA_L1", &setUpSeaKick, &capped<stepSeaKick>, &paintSeaKick},
-        {EFF_CHEF_SEA_L2, "EFF_CHEF_SEA_L2", &setUpSeaKick, &capped<stepSeaKick>, &paintSeaKick},
-        {EFF_CHEF_SEA_L3, "EFF_CHEF_SEA_L3", &setUpSeaKick, &capped<stepSeaKick>, &paintSeaKick},
+        {EFF_CHEF_S1_L3, "EFF_CHEF_S1_L3", &setUpTeleport, &capped<stepFirstShort>, &paintTeleport},
+        {EFF_CHEF_S1_L4, "EFF_CHEF_S1_L4", &setUpTeleport, &capped<stepFirstShort>, &paintTeleport},
+        {EFF_CHEF_S1_L5, "EFF_CHEF_S1_L5", &setUpTeleport, &capped<stepFirstShort>, &paintTeleport},
+        {EFF_CHEF_S1_L3_OLD, "EFF_CHEF_S1_L3_OLD", &setUpTeleport, &capped<stepFirstLong>, &paintTeleport},
+        {EFF_AGENT2_2, "EFF_AGENT2_2", &setUpTeleport, &capped<stepFirstLong>, &paintTeleport},
+        {EFF_CHEF_S2_L3, "EFF_CHEF_S2_L3", &setUpTeleport, &capped<stepSecondShort>, &paintTeleport},
+        {EFF_CHEF_S2_L4, "EFF_CHEF_S2_L4", &setUpTeleport, &capped<stepSecondShort>, &paintTeleport},
+        {EFF_CHEF_S2_L3_OLD, "EFF_CHEF_S2_L3_OLD", &setUpTeleport, &capped<stepSecondLong>, &paintTeleport},
+        {EFF_CHEF_SEA_L1, "EFF_CHEF_SEA_L1", &setUpSeaKick, &capped<stepSeaOne>, &paintSeaKick},
+        {EFF_CHEF_SEA_L2, "EFF_CHEF_SEA_L2", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
+        {EFF_CHEF_SEA_L3, "EFF_CHEF_SEA_L3", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
     };
     registry.skills.add(rows);
 }

@@ -193,11 +193,11 @@ struct Band {
 };
 
 // Six bands of a column: three fixed, three that flicker with the game tick.
-void column(int x, int top, int h, const std::array<int, 4>& rgb, mGraphics& g) {
+void column(int x, int top, int h, const std::array<int, 6>& rgb, mGraphics& g) {
     if (h <= 0) return;
     const int a = tick() % 2;
     const Band bands[] = {{rgb[0], -16, 32},          {rgb[1], -14, 28},          {rgb[2], -12, 24},
-                          {rgb[1], 2 * a - 10, 20 - 4 * a}, {rgb[2], 2 * a - 8, 16 - 4 * a}, {rgb[3], 2 * a - 6, 12 - 4 * a}};
+                          {rgb[3], 2 * a - 10, 20 - 4 * a}, {rgb[4], 2 * a - 8, 16 - 4 * a}, {rgb[5], 2 * a - 6, 12 - 4 * a}};
     for (const Band& b : bands) {
         g.setColor(b.rgb);
         g.fillRect(x + b.dx, top, b.w, h);
@@ -323,20 +323,25 @@ void paintHandBlades(Effect_Skill& e, mGraphics& g) {
     drawGrid(e.fraImgEff, (e.f / 2) % countOf(e.fraImgEff), e.x + dx, e.y + row[2], trans, kCentre, g);
 }
 
+void paintStones(const Effect_Skill& e, int parity, mGraphics& g) { stones(e, parity, e.fraImgSubEff, e.fraImgEff, g); }
+
+void paintRisingPillar(const Effect_Skill& e, const std::array<int, 6>& rgb, mGraphics& g) {
+    if (e.f < 17) return;
+    if (e.y1000 == 0) {
+        drawGrid(e.fraImgSub3Eff, (tick() / 3) % countOf(e.fraImgSub3Eff), e.x, e.y + 7, mGraphics::TRANS_NONE, kCentre,
+                 g);
+    }
+    column(e.x, e.y - e.y1000 - 350, 360, rgb, g);
+}
+
 void paintSandPillar(Effect_Skill& e, mGraphics& g) {
     casterGlow(e, g);
-    stones(e, 1, e.fraImgSubEff, e.fraImgEff, g);
-    if (e.f >= 17) {
-        if (e.y1000 == 0) {
-            drawGrid(e.fraImgSub3Eff, (tick() / 3) % countOf(e.fraImgSub3Eff), e.x, e.y + 7, mGraphics::TRANS_NONE,
-                     kCentre, g);
-        }
-        column(e.x, e.y - e.y1000 - 350, 360, {0x0637E1, 0x007CEF, 0xB1EEFC, 0xFBFEFE}, g);
-    }
+    paintStones(e, 1, g);
+    paintRisingPillar(e, {0x0637E1, 0x007CEF, 0xB1EEFC, 0x007CEF, 0xB1EEFC, 0xFBFEFE}, g);
     for (const auto& p : e.VecEff) {
         if (p) drawStrip(e.fraImgSub2Eff, p->f / 2, p->x, p->y, mGraphics::TRANS_NONE, kCentre, g);
     }
-    stones(e, 0, e.fraImgSubEff, e.fraImgEff, g);
+    paintStones(e, 0, g);
 }
 
 void paintMeteorRain(Effect_Skill& e, mGraphics& g) {
@@ -391,7 +396,7 @@ void paintLavaRing(Effect_Skill& e, mGraphics& g) {
     if (e.f > 6 && e.f < e.fRemove) {
         drawStrip(e.fraImgSub2Eff, (tick() / 3) % countOf(e.fraImgSub2Eff), e.x, e.y - 3, mGraphics::TRANS_NONE,
                   kCentre, g);
-        column(e.x, e.y - e.y1000, e.y1000, {0xFF2A00, 0xFF8400, 0xFFD100, 0xFFFF7D}, g);
+        column(e.x, e.y - e.y1000, e.y1000, {0xFF2A00, 0xFF8400, 0xFFD100, 0xFF8400, 0xFFD100, 0xFFFF7D}, g);
     }
     lavaPoints(e, false, g);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "effects/EffectRegistry.h"
 class Effect_Skill;
 class mGraphics;
@@ -42,6 +44,12 @@ EffectThen dressed(Effect_Skill& e) {
 void paintMole(Effect_Skill& e, mGraphics& g);
 void paintHandBlades(Effect_Skill& e, mGraphics& g);
 void paintSandPillar(Effect_Skill& e, mGraphics& g);
+// The stones of VecSubEff of one parity (positions in tenths of a pixel), heads of
+// fraImgSubEff and tails of fraImgEff: the odd ones go behind a pillar, the even ones in front.
+void paintStones(const Effect_Skill& e, int parity, mGraphics& g);
+// From tick 17: the glow of fraImgSub3Eff on the ground once the pillar stands, and the
+// pillar's six bands in these colours, rising with y1000.
+void paintRisingPillar(const Effect_Skill& e, const std::array<int, 6>& rgb, mGraphics& g);
 void paintMeteorRain(Effect_Skill& e, mGraphics& g);
 void paintLavaRing(Effect_Skill& e, mGraphics& g);
 void paintLavaBurst(Effect_Skill& e, mGraphics& g);

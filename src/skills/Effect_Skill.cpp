@@ -8,6 +8,7 @@
 #include "effects/EffectNum.h"
 #include "effects/EffectRegistry.h"
 #include "base/CRes.h"
+#include "base/DeviceKind.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/MotherCanvas.h"
@@ -15,6 +16,7 @@
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "skills/Object_Effect_Skill.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
@@ -38,6 +40,16 @@ size_t codeCount(const Object_Effect_Skill& r) {
 }
 
 bool busyOrGone(const MainObject* o) { return !o || o->returnAction(); }
+
+// In low graphics another attacker's effect is not run far from the own player, nor, on the
+// first device kind, behind a long queue of fire messages.
+bool culled(const MainObject& attacker) {
+    if (GameScreen::player &&
+        attacker.getDistance(GameScreen::player->x, GameScreen::player->y) >= Effect_Skill::CULL_DISTANCE) {
+        return true;
+    }
+    return DeviceKind::DEVICE == DeviceKind::JAVA && GameScreen::vecObjFire.size() > Effect_Skill::CULL_FIRE_QUEUE;
+}
 
 bool showsNumberOf(const MainObject* attacker, const MainObject* target) {
     const auto* me = GameScreen::player.get();
@@ -101,9 +113,13 @@ void Effect_Skill::sendMove(int fromX, int toXNew, int fromY, int toYNew) {
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
                            mVector<std::shared_ptr<Object_Effect_Skill>> targets)
-    : skill(std::move(skillUsed)), objMain(attacker), vecObjBeFire(std::move(targets)) {
+    : skill(std::move(skillUsed)), vecObjBeFire(std::move(targets)) {
     timeAddNum = -1;
     valueEffect = 0;
+    // Made while the next map loads: without its attacker the set-up refuses it.
+    if (!LoadMapScreen::isNextMap) return;
+    if (vecObjBeFire.size() == 0) return;
+    objMain = attacker;
     f = -1;
     objFireMain = attacker;
     if (skill) typeEffect = skill->typeEffSkill;
@@ -115,8 +131,7 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
         toX = x;
         toY = y;
     }
-    if (vecObjBeFire.size() > 0 && vecObjBeFire.elementAt(0)) {
-        const auto& first = vecObjBeFire.elementAt(0);
+    if (const auto& first = vecObjBeFire.elementAt(0)) {
         const auto target = MainObject::get_Object(first->ID, first->tem);
         objBeFireMain = target;
         if (target && attacker) {
@@ -128,12 +143,39 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
                 attacker->type_left_right = Dir;
             }
         }
-    } else if (skill && skill->typeBuff == MainSkill::BUFF_SPEC) {
-        // An area use aims at its point; its results always come later.
-        objBeFireMain = attacker;
-        isEff = true;
-        subType = skill->typeEffBuff;
     }
+}
+
+Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& caster, int px,
+                           int py)
+    : skill(std::move(skillUsed)) {
+    timeAddNum = -1;
+    valueEffect = 0;
+    if (!LoadMapScreen::isNextMap || !skill) return;
+    objMain = caster;
+    objFireMain = caster;
+    // An area use has no hit records: it is its own first target, and its results always
+    // come later.
+    objBeFireMain = caster;
+    x = px;
+    y = py;
+    // It faces and lands where the server aimed it.
+    Dir = skill->dirPos == MainObject::DIR_RIGHT ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
+    toX = px;
+    toY = py;
+    if (skill->vecPos.size() > 0) {
+        if (const auto& first = skill->vecPos.elementAt(0)) {
+            toX = first->x;
+            toY = first->y;
+        }
+    }
+    f = -1;
+    typeEffect = skill->typeEffSkill;
+    subType = skill->typeEffBuff;
+    timeBegin = skill->timeBegin;
+    timeEnd = skill->timebuff;
+    isEff = true;
+    numNextFrame = 1;
 }
 
 bool Effect_Skill::CreateEffectSkill() {
@@ -144,8 +186,7 @@ bool Effect_Skill::CreateEffectSkill() {
     isAddSound = mine || CRes::random(3) == 0;
     objMainEff = attacker;
     am_duong = -1;
-    if (MotherCanvas::lowGraphic && !mine && GameScreen::player &&
-        attacker->getDistance(GameScreen::player->x, GameScreen::player->y) >= CULL_DISTANCE) {
+    if (MotherCanvas::lowGraphic && !mine && culled(*attacker)) {
         // Not run, but its hits still count: the HP drops now, the numbers that concern the
         // own player show at once.
         if (!isEff) setHP_New(vecObjBeFire, attacker, false);
@@ -248,7 +289,7 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
         postNumber(*r, *target, attacker.get(), critical);
         const int at = HasHapThuEffPlus(*r, target, attacker, objMainEff);
         if (at >= 0 && r->mEff_HP_Plus[static_cast<size_t>(at)] > 0) {
-            GameScreen::addEffectNumBig_NEW_AP(r->mEff_HP_Plus[static_cast<size_t>(at)], 0, target->x,
+            GameScreen::addEffectNumBig_NEW_AP(r->mEff_HP_Plus[static_cast<size_t>(at)], r->hpMagic, target->x,
                                                target->y - target->hOne, COLOR_HAP_THU);
         }
     }
@@ -291,8 +332,9 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
                 break;
             case EFF_SPEC_HUT_HP:
             case EFF_SPEC_HUT_MP:
+                // The drain flies back toward the attacker, turned its way.
                 GameScreen::addEffectEnd_ObjTo(END_HUT_MP_HP, code == EFF_SPEC_HUT_HP ? 1 : 0, hx, hy, attacker->ID,
-                                               attacker->typeObject, hit->Dir, owner ? owner : hit);
+                                               attacker->typeObject, attacker->Dir, owner ? owner : hit);
                 break;
             default: break;
         }
@@ -326,6 +368,9 @@ void Effect_Skill::replaceHP(const mVector<std::shared_ptr<Object_Effect_Skill>>
             if (!match) match = r.get();
         }
         if (!match) continue;
+        if (GameScreen::isShowTextTab) {
+            if (auto* tab = testTab.get()) tab->addLine("+DAM: " + std::to_string(mine->hpShow));
+        }
         mine->hpShow = match->hpShow;
         mine->hpMagic = match->hpMagic;
         mine->mEffTypePlus = match->mEffTypePlus;

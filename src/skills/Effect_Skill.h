@@ -42,9 +42,15 @@ public:
     static constexpr int END_PHAN_DAMAGE = 23;
     // In low graphics another attacker's effect this far (px) from the own player is not run.
     static constexpr int CULL_DISTANCE = 121;
+    // ... nor while more fire messages than this wait to be read.
+    static constexpr int CULL_FIRE_QUEUE = 30;
 
+    // Against hit records, from the attacker's middle toward the first target's. Made while the
+    // next map loads, or without records, it is refused at set-up.
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
                  mVector<std::shared_ptr<Object_Effect_Skill>> targets);
+    // An area use at (x, y): it faces the skill's direction and aims at its first position.
+    Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& caster, int x, int y);
 
     std::shared_ptr<MainSkill> skill;
     std::weak_ptr<MainObject> objMain;
@@ -135,8 +141,10 @@ public:
 
     // ---- moves the frame scripts share ----
     static constexpr int16_t EFF_DAN_FOCUS = -1;
-    static constexpr int16_t EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU = 10028;
+    static constexpr int16_t EFF_TRAI_SUC_MANH_XOAY_NUOC = 10028;
+    static constexpr int16_t END_NO_DAT = 63;
     static constexpr int16_t END_PARTICAL_VL = 108;
+    static constexpr int16_t END_ROCK_NEW = 110;
     static constexpr int16_t END_BIG_NO_DAT = 112;
     static constexpr int16_t END_EF_TRAI_SUC_MANH_VU_TRU = 164;
     // Moving points of the frame scripts; emptied at the end.
@@ -147,19 +155,20 @@ public:
     // 1/1024 px per frame; its speed and step count are va and life.
     int gocT_Arc = 0;
     int vX1000 = 0, vY1000 = 0;
-    // Counter of the black hole's opening burst.
+    // The maelstrom's burst at its foot has been posted.
     int tickadd = 0;
     // Three (dx, dy) offsets of a drawing's stages, dx on the target's side.
     std::array<std::array<int, 2>, 3> plusxy{};
     // One step of a homing bullet that turns toward objBeFireMain and speeds up; its flight
     // ends (f = fRemove) on arrival, on losing its target or after fRemove steps.
     void updateAngleXP();
-    // The black hole's frame script: bullets at its targets every 20 ticks, swirls, sparks.
+    // The maelstrom's frame script: bullets at its targets every 20 ticks, stones flying in,
+    // the rising pillar and its spray.
     void updateHoDen();
     // A still point at (x, y) in VecEff.
     void addPoint(int px, int py);
-    // Two homing bullets at each target, from above the effect's point.
-    void addFocusBullets();
+    // Homing bullets at each target, from above the effect's point.
+    void addFocusBullets(int perRecord);
 
     // ---- attacker state an effect takes over while it runs ----
     // Each override is noted, and removeEff gives it back however the effect ends (its last

@@ -26,6 +26,7 @@ constexpr int kSwirlLife = 22;
 constexpr int kSparkLife = 6;
 constexpr int kBeamFall = 120;
 constexpr int kShake = 105;
+constexpr int kSpraySub = 6;
 
 std::shared_ptr<Point> pointAt(int x, int y) { return std::make_shared<Point>(x, y); }
 
@@ -73,11 +74,12 @@ void Effect_Skill::updateAngleXP() {
     if (typeEffect != EFF_DAN_FOCUS) addPoint(x, y);
 }
 
-void Effect_Skill::addFocusBullets() {
+void Effect_Skill::addFocusBullets(int perRecord) {
     const auto attacker = objMain.lock();
     for (const auto& r : vecObjBeFire) {
         if (!r) continue;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < perRecord; ++i) {
+            // The last offset of posSmock is never drawn.
             const int k = CRes::random(6);
             const int rise = CRes::random_Am(-10, 10);
             GameScreen::addEffectSkill2(EFF_DAN_FOCUS, attacker, r, x + posSmock[static_cast<size_t>(k)],
@@ -87,12 +89,10 @@ void Effect_Skill::addFocusBullets() {
 }
 
 void Effect_Skill::updateHoDen() {
-    if (MotherCanvas::gameTick % kBulletTicks == 0) addFocusBullets();
-    if (f == 16) {
-        while (tickadd <= 1) {
-            ++tickadd;
-            GameScreen::addEffectEnd(END_EF_TRAI_SUC_MANH_VU_TRU, 0, x, y, Dir, objMainEff);
-        }
+    if (MotherCanvas::gameTick % kBulletTicks == 0) addFocusBullets(2);
+    if (f == 16 && tickadd == 0) {
+        tickadd = 1;
+        GameScreen::addEffectEnd(END_EF_TRAI_SUC_MANH_VU_TRU, 0, x, y, Dir, objMainEff);
     }
     if (f == 10 || f == 16) {
         const int late = f == 16 ? 1 : 0;
@@ -119,10 +119,33 @@ void Effect_Skill::updateHoDen() {
         const auto& p = VecEff.elementAt(i);
         if (!p || ++p->f >= kSparkLife) VecEff.removeElementAt(i);
     }
+    // The stones fly in (tenths of a pixel), marking the ground they cross.
+    for (int i = VecSubEff.size() - 1; i >= 0; --i) {
+        const auto& p = VecSubEff.elementAt(i);
+        if (!p) {
+            VecSubEff.removeElementAt(i);
+            continue;
+        }
+        p->update();
+        const int px = p->x / 10, py = p->y / 10;
+        if (p->f % 5 == 0) {
+            const int tile = LoadMap::getTile(px, py);
+            if (tile == LoadMap::T_MAP_NORMAL || tile == LoadMap::T_MAP_SLOW) {
+                GameScreen::addEffectEnd(END_NO_DAT, 0, px, py, Dir, objMainEff);
+            }
+        }
+        if (p->f >= p->fRe) VecSubEff.removeElementAt(i);
+    }
     if (f < 17) return;
     if (y1000 > 0) y1000 = std::max(0, y1000 - kBeamFall);
     if (y1000 == 0 && f < fRemove) {
+        // The standing pillar sprays dust up its height and throws rocks at its foot.
+        GameScreen::addEffectEnd(END_PARTICAL_VL, kSpraySub, x, y - CRes::random(240), Dir, objMainEff);
         if (CRes::random(2) == 0) addPoint(x + CRes::random_Am_0(20), y + CRes::random_Am_0(10) + 5);
-        if (f % 4 == 0) LoadMap::timeVibrateScreen = kShake;
+        if (f % 4 == 0) {
+            LoadMap::timeVibrateScreen = kShake;
+            GameScreen::addEffectEnd(END_ROCK_NEW, 0, x + CRes::random_Am_0(15), y + CRes::random_Am_0(5) + 5, Dir,
+                                     objMainEff);
+        }
     }
 }

@@ -28,21 +28,22 @@ constexpr int END_PARTICAL_VL = 108;
 constexpr int kSoundShot = 11;
 constexpr int kSoundBigShot = 6;
 constexpr int kBulletSpeed = 18;
-// A trail mark lives while its age is at most 5.
-constexpr int kTrailLife = 6;
+// A trail mark lives while its age is at most 3.
+constexpr int kTrailLife = 4;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 // The rise and fall of the attacker around the big shot, by tick 10..20.
 constexpr int kRise[] = {8, 16, 24, 32, 32, 32, 32, 24, 16, 8, 0};
 
-// A bullet from (fromX, fromY) to the target's middle: it flies fRe steps, then lands.
-void fire(Effect_Skill& e, int fromX, int fromY, bool big) {
+// A bullet from (fromX, fromY) to the target's middle: it flies fRe steps, then lands. Its
+// first frame is one of the first `frames` of its sheet.
+void fire(Effect_Skill& e, int fromX, int fromY, bool big, int frames = 3) {
     const auto t = target(e);
     if (!valid(t)) return;
     const int tx = t->x;
     const int ty = t->y - t->hOne / 2;
     const auto way = e.create_Speed(tx - fromX, ty - fromY, std::make_shared<Point_Focus>(), fromX, fromY, tx, ty);
     auto b = addParticle(e.VecEff, fromX, fromY, way->vx, way->vy, way->fRe);
-    b->frame = CRes::random(3);
+    b->frame = CRes::random(frames);
     b->dis = e.Dir;
     b->subType = big ? 1 : 0;
 }
@@ -105,7 +106,8 @@ void stepSeaL2(Effect_Skill& e) {
     }
     if (a && e.f >= 10 && e.f <= 20) e.offsetAttacker(a->dx, at(kRise, e.f - 10));
     if (e.f == 12) sound(e, kSoundBigShot);
-    if (a && e.f == 15) fire(e, a->x, a->y - a->dy - a->hOne / 2, true);
+    // The big shot may start on any of its sheet's four frames.
+    if (a && e.f == 15) fire(e, a->x, a->y - a->dy - a->hOne / 2, true, 4);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 

@@ -1,36 +1,52 @@
 #include "skills/FruitSkillRows.h"
 
+#include <memory>
+
 #include "effects/EffectRegistry.h"
+#include "engine/FrameImage.h"
 #include "scene/GameScreen.h"
+#include "skills/DesertBossRows.h"
 #include "skills/Effect_Skill.h"
 #include "world/MainObject.h"
 
 namespace {
 
-constexpr int kBlackHoleTicks = 33;
-constexpr int kBlackHoleBeam = 240;
+constexpr int kMaelstromTicks = 33;
+constexpr int kMaelstromBeam = 240;
+constexpr int kOpeningBullets = 3;
 
-// The black hole opens on its first target and pulls bullets down on every target.
-EffectThen setUpBlackHole(Effect_Skill& e) {
-    e.fRemove = kBlackHoleTicks;
+// The universe maelstrom opens on its first target and pulls bullets down on every target.
+EffectThen setUpMaelstrom(Effect_Skill& e) {
+    // The ground glow, and the stones that fly in (as the sand pillar's).
+    e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);
+    e.fraImgEff = std::make_shared<FrameImage>(240, 30, 73, 1);
+    e.fraImgSubEff = std::make_shared<FrameImage>(241, 40, 27, 2);
+    e.fRemove = kMaelstromTicks;
     if (const auto first = e.objBeFireMain.lock()) {
         e.x = first->x;
         e.y = first->y;
     }
-    e.y1000 = kBlackHoleBeam;
-    e.addFocusBullets();
+    e.y1000 = kMaelstromBeam;
+    e.addFocusBullets(kOpeningBullets);
     GameScreen::addEffectEnd(Effect_Skill::END_BIG_NO_DAT, 0, e.x, e.y + 10, e.Dir, e.objMainEff);
     return EffectThen::Frame;
 }
 
-void stepBlackHole(Effect_Skill& e) { e.updateHoDen(); }
+void stepMaelstrom(Effect_Skill& e) { e.updateHoDen(); }
+
+// Stones behind the dark pillar, the pillar, stones in front.
+void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
+    desertboss::paintStones(e, 1, g);
+    desertboss::paintRisingPillar(e, {0x17181C, 0x1D1E20, 0x6B6F70, 0x26282B, 0x919495, 0xFBFEFE}, g);
+    desertboss::paintStones(e, 0, g);
+}
 
 }  // namespace
 
 void registerFruitSkillRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {Effect_Skill::EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU, "EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU", &setUpBlackHole,
-         &stepBlackHole, nullptr},
+        {Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, "EFF_TRAI_SUC_MANH_XOAY_NUOC", &setUpMaelstrom, &stepMaelstrom,
+         &paintMaelstrom},
     };
     registry.skills.add(rows);
 }

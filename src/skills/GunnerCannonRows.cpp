@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
@@ -22,16 +24,20 @@ constexpr int EFF_GUNNER_S2_L5 = 225;
 constexpr int EFF_GUNNER_S2_L6 = 302;
 constexpr int EFF_GUNNER_S2_L7 = 502;
 
+constexpr int END_GUNNER_2 = 4;
+constexpr int END_IRONCLAD_2 = 57;
+constexpr int END_PARTICAL_VL = 108;
+constexpr int END_GUNNER_S2_L5 = 140;
+constexpr int END_GUNNER_S2_L6 = 167;
+constexpr int END_GUNNER_S3_LV6 = 168;
+constexpr int kSoundBird = 23;
+
 constexpr int kLaunchTick = 15;
-constexpr int kHitTick = 24;
-// The top levels hit once more while the projectile is on its way.
-constexpr int kEarlyHitTick = 18;
 constexpr int kRetreatSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 int frames(const std::shared_ptr<FrameImage>& s) { return s ? std::max(1, s->nFrame) : 1; }
 bool runsBack(const Effect_Skill& e) { return e.typeEffect == EFF_GUNNER_S2_L6 || e.typeEffect == EFF_GUNNER_S2_L7; }
-int signOf(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 EffectThen setUpCannon(Effect_Skill& e) {
     e.vMax = kRetreatSpeed;
@@ -67,43 +73,69 @@ EffectThen setUpCannon(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
+// The hit is timed, not by contact: the target is thrown whether or not the bird is near it.
 void hitTarget(Effect_Skill& e) {
     const auto t = target(e);
-    if (!valid(t)) return;
-    hitShake(e);
     knock(e, 2, t);
-    impact(e, 4, 2, {t->x, t->y - t->hOne / 2});
-    impact(e, 108, 7, {t->x, t->y - t->hOne / 2});
+    if (!valid(t)) return;
+    impact(e, END_GUNNER_2, 2, {t->x + CRes::random_Am_0(12), t->y + CRes::random_Am_0(12) - t->hOne / 2});
+    impact(e, END_PARTICAL_VL, 7, {t->x, t->y - t->hOne / 2});
+}
+
+// Where the top level's second bird flies, beside the first.
+int secondBirdX(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT ? e.x - 40 : e.x + 40; }
+
+// The bird leaves the gunner, turned toward where the target stands now, and flies straight.
+void launch(Effect_Skill& e) {
+    sound(e, kSoundBird);
+    if (const auto t = target(e); valid(t)) {
+        e.toX = t->x;
+        e.toY = t->y - t->hOne / 2;
+    }
+    e.x += e.Dir == MainObject::DIR_RIGHT ? 30 : -30;
+    e.y -= 6;
+    e.vx = e.x < e.toX ? 12 : -12;
+    e.vy = e.y < e.toY ? 2 : -2;
+    e.Dir = static_cast<int8_t>(e.x < e.toX ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT);
+    if (runsBack(e)) {
+        impact(e, END_GUNNER_S3_LV6, 2, {e.x, e.y});
+        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S3_LV6, 2, {secondBirdX(e), e.y - 20});
+    } else {
+        impact(e, END_IRONCLAD_2, 0, {e.x, e.y});
+    }
+    addVir(e, 5, 5, 10, true);
+}
+
+// The smoke the bird leaves below it as it flies; never in low graphics.
+void trail(Effect_Skill& e) {
+    if (e.f <= kLaunchTick || MotherCanvas::lowGraphic) return;
+    if (runsBack(e)) {
+        impact(e, END_GUNNER_S2_L6, 0, {e.x, e.y + 40});
+        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S2_L6, 0, {secondBirdX(e), e.y + 20});
+    } else if (e.typeEffect == EFF_GUNNER_S2_L5) {
+        impact(e, END_GUNNER_S2_L5, 0, {e.x, e.y + 40});
+    }
 }
 
 void stepCannon(Effect_Skill& e) {
-    const auto a = attacker(e);
-    if (runsBack(e)) {
-        if (e.f == 3) hide(e);
-        if (e.f >= 3 && e.f <= 5 && e.VecEff.size() > 0 && e.VecEff.elementAt(0)) e.VecEff.elementAt(0)->update();
-        if (e.f == kLaunchTick) show(e);
-    }
-    if (e.f < kLaunchTick && valid(a)) {
-        e.x = a->x;
-        e.y = a->y - a->hOne / 2;
-    }
-    if (e.f == kLaunchTick) {
-        const int s = facing(e);
-        e.x += 30 * s;
-        e.y -= 6;
-        if (const auto t = target(e); valid(t)) {
-            e.toX = t->x;
-            e.toY = t->y - t->hOne / 2;
-        }
-        e.vx = 12 * (e.toX != e.x ? signOf(e.toX - e.x) : s);
-        e.vy = 2 * signOf(e.toY - e.y);
-    }
-    // Sparks fall off the projectile as it flies.
-    if (e.f > kLaunchTick && (e.f - kLaunchTick) % 3 == 0) impact(e, 108, 1, {e.x, e.y});
-    if (e.f == kHitTick || (runsBack(e) && e.f == kEarlyHitTick)) hitTarget(e);
     if (e.f >= e.fRemove) {
-        show(e);
+        if (runsBack(e)) show(e);
         e.removeEff();
+        return;
+    }
+    if (runsBack(e)) {
+        // The gunner steps back out of sight while the bird gathers.
+        if (e.f >= 3 && e.f <= 14) {
+            hide(e);
+        } else {
+            show(e);
+        }
+        if (e.f >= 3 && e.f <= 5 && e.VecEff.size() > 0 && e.VecEff.elementAt(0)) e.VecEff.elementAt(0)->update();
+    }
+    if (e.f == kLaunchTick) launch(e);
+    trail(e);
+    if (e.f == e.fRemove - (e.typeEffect == EFF_GUNNER_S2_L5 ? 16 : 10) || (runsBack(e) && e.f == e.fRemove - 16)) {
+        hitTarget(e);
     }
 }
 

@@ -93,11 +93,17 @@ void stepDanFocus(Effect_Skill& e) {
     if (e.f == e.fRemove) GameScreen::addEffectEnd(kFocusSpark, 0, e.x, e.y + 10, e.Dir, e.objMainEff);
 }
 
+// The trail, then the bullet itself, turned to its heading, while it flies.
 void paintDanFocus(Effect_Skill& e, mGraphics& g) {
-    if (!e.fraImgSubEff) return;
-    for (const auto& mark : e.VecEff) {
-        if (mark) e.fraImgSubEff->drawFrame(frameOf(*e.fraImgSubEff, mark->f / 2), mark->x, mark->y, mGraphics::TRANS_NONE, CENTRE, g);
+    if (e.fraImgSubEff) {
+        for (const auto& mark : e.VecEff) {
+            if (mark) {
+                e.fraImgSubEff->drawFrame(frameOf(*e.fraImgSubEff, mark->f / 2), mark->x, mark->y,
+                                          mGraphics::TRANS_NONE, CENTRE, g);
+            }
+        }
     }
+    if (e.f >= 0 && e.f < e.fRemove) e.paint_Bullet(g, e.fraImgEff, e.frame, e.x, e.y);
 }
 
 }  // namespace

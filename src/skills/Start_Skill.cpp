@@ -5,6 +5,7 @@
 #include "base/CRes.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "skills/Object_Effect_Skill.h"
 #include "world/MainObject.h"
@@ -119,6 +120,8 @@ void Start_Skill::movePlayer(int px, int py) {
     player->toY = player->y;
     const bool walking = !player->posTransRoad.empty();
     player->countAutoMove = walking ? 1 : 0;
+    player->xStopMove = 0;
+    player->yStopMove = 0;
     const int w = LoadMap::wTile;
     player->posTransRoad = LoadMap::updateFindRoad(px / w, py / w, player->x / w, player->y / w, kPlayerPathMax, player);
     if (static_cast<int>(player->posTransRoad.size()) > kPlayerPathMax) {
@@ -234,7 +237,12 @@ void Start_Skill::beginSkill() {
                 WorldRequests::Obj_Move(player->x, player->y);
                 WorldRequests::Player_Fire(skill->ID, befire->typeObject, ids);
             }
-            if (skill->typeFruit == 0) ++Player::indexCombo;
+            if (skill->typeFruit == 0) {
+                // The HUD flashes the new step of the combo.
+                ++Player::indexCombo;
+                Interface_Game::indexEffCombo = Player::indexCombo;
+                Interface_Game::frameCombo = 0;
+            }
         } else if (befire) {
             WorldRequests::Buff(skill->ID, befire->typeObject, ids);
         }

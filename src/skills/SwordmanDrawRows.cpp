@@ -47,12 +47,16 @@ constexpr int kSoundWave = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kLunge = 8;
+// Pixels a frame the attacker dashes.
+constexpr int kDashSpeed = 8;
 
 bool pairValid(const Effect_Skill& e) { return valid(attacker(e)) && valid(target(e)); }
 Spot middleOf(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 int frames(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
-// Ticks per blade frame.
-int bladeFrame(const Effect_Skill& e) { return e.f / std::max<int>(1, e.numNextFrame); }
+// The blade's animation frame: two ticks a frame (the seventh level's hold is its own).
+int bladeFrame(const Effect_Skill& e) {
+    return e.f / (e.typeEffect == EFF_SWORDMAN_S3_L7 ? std::max<int>(1, e.numNextFrame) : 2);
+}
 int mirrorOf(const Effect_Skill& e) { return e.Dir == MainObject::DIR_LEFT ? 2 : 0; }
 
 // An impact aimed at an object, following it.
@@ -83,32 +87,31 @@ std::shared_ptr<Point> addOn(Effect_Skill& e, int record, Spot at) {
     return p;
 }
 
-// The next target record that is there, going round the list; -1 when none is.
-int nextTarget(Effect_Skill& e) {
-    const int n = e.vecObjBeFire.size();
-    for (int tries = 0; tries < n; ++tries) {
-        const int i = (e.indexObjBefire % n + n) % n;
-        e.indexObjBefire = i + 1;
-        if (valid(targetAt(e, i))) return i;
-    }
-    return -1;
+// Takes the next target record while records remain: its index, or -1 when all are used. A
+// record whose object has left still uses up its turn.
+int takeRecord(Effect_Skill& e) {
+    if (e.indexObjBefire < 0 || e.indexObjBefire >= e.vecObjBeFire.size()) return -1;
+    return e.indexObjBefire++;
 }
 
-// A cut flies from (x, attacker's feet) to the next target at vMax.
+// A cut flies from (x, the attacker's feet) to the next record's object at vMax.
 void throwCut(Effect_Skill& e) {
     const auto a = attacker(e);
-    const int i = nextTarget(e);
+    const int i = takeRecord(e);
     const auto t = targetAt(e, i);
-    if (!a || !t) return;
-    const auto way = e.create_Speed(t->x - e.x, t->y - a->y, std::make_shared<Point_Focus>(), e.x, a->y, t->x, t->y);
-    auto p = addOn(e, i, {e.x, a->y});
+    if (!t) return;
+    const int fromY = valid(a) ? a->y : e.y;
+    const auto way = e.create_Speed(t->x - e.x, t->y - fromY, std::make_shared<Point_Focus>(), e.x, fromY, t->x, t->y);
+    auto p = addOn(e, i, {e.x, fromY});
     p->vx = way->vx;
     p->vy = way->vy;
     p->fRe = way->fRe;
+    p->h = t->hOne;
 }
 
-// Cuts fly, knock their target on arrival, keep it bouncing and go 8 ticks later.
-void stepCuts(Effect_Skill& e) {
+// Cuts fly, knock their target on arrival and stay where it stood, keep it bouncing, and go 8
+// frames later unless they wait for the final blow.
+void stepCuts(Effect_Skill& e, bool keep) {
     for (int i = e.VecEff.size() - 1; i >= 0; --i) {
         const auto p = e.VecEff.elementAt(i);
         if (!p) {
@@ -116,21 +119,21 @@ void stepCuts(Effect_Skill& e) {
             continue;
         }
         const auto t = targetAt(e, p->subType);
-        if (p->f < p->fRe) {
-            p->update();
-        } else {
-            ++p->f;
+        p->update();
+        if (p->f == p->fRe) {
+            knock(e, 1, t);
+            p->vx = p->vy = 0;
             if (t) {
                 p->x = t->x;
                 p->y = t->y;
+                p->h = t->hOne;
             }
         }
-        if (p->f == p->fRe) knock(e, 1, t);
         if (p->f > p->fRe && t) {
-            t->dy = 20 + CRes::random(10);
-            if (p->f <= p->fRe + 4) knock(e, -1, t);
+            t->dy = CRes::random(20, 30);
+            if (p->f < p->fRe + 4) knock(e, -1, t);
         }
-        if (p->f > p->fRe + 8) e.VecEff.removeElementAt(i);
+        if (!keep && p->f >= p->fRe + 8) e.VecEff.removeElementAt(i);
     }
 }
 
@@ -147,7 +150,7 @@ void stepMarks(Effect_Skill& e) {
     }
 }
 void putMark(Effect_Skill& e) {
-    const int i = nextTarget(e);
+    const int i = takeRecord(e);
     if (const auto t = targetAt(e, i)) addOn(e, i, middleOf(*t));
 }
 
@@ -201,8 +204,8 @@ EffectThen setUpBladeCuts(Effect_Skill& e) {
 
 void stepBladeCuts(Effect_Skill& e) {
     bladeSoundsAndMarks(e);
-    if (e.f >= 21 && (e.f - 21) % 3 == 0) throwCut(e);
-    stepCuts(e);
+    if (e.f > 20 && e.f % 3 == 0) throwCut(e);
+    stepCuts(e, false);
     if (e.f >= e.fRemove) e.removeEff();
 }
 
@@ -281,11 +284,12 @@ int finalSub(int id) {
 void endLunge(Effect_Skill& e) {
     sound(e, kSoundFinish);
     addVir(e, 10, 5, 10, true);
+    // A cut lies where its target stood; its blow falls at that target's middle.
+    const bool cuts = throwsCuts(e.typeEffect);
     for (const auto& p : e.VecEff) {
         if (!p) continue;
-        const auto t = targetAt(e, p->subType);
-        impact(e, kFinalBlow, finalSub(e.typeEffect), {p->x, p->y});
-        knock(e, 1, t);
+        impact(e, kFinalBlow, finalSub(e.typeEffect), {p->x, cuts ? p->y - p->h / 2 : p->y});
+        knock(e, 1, targetAt(e, p->subType));
     }
     if (const auto a = attacker(e); valid(a)) {
         a->x = e.xArchor;
@@ -299,15 +303,15 @@ void endLunge(Effect_Skill& e) {
 void comeBack(Effect_Skill& e) {
     const auto a = attacker(e);
     if (!a) return;
-    const int dy = e.yArchor - a->y;
-    a->x = e.xArchor;
-    a->y = e.yArchor;
     e.Dir = static_cast<int8_t>(e.Dir == MainObject::DIR_RIGHT ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
     a->Dir = e.Dir;
-    e.x = a->x + 15 * facing(e);
-    e.y += dy;
-    e.x1000 = e.Dir == MainObject::DIR_RIGHT ? a->x - 73 : a->x - 5;
-    e.y1000 += dy;
+    a->x = e.xArchor;
+    a->y = e.yArchor;
+    const bool right = e.Dir == MainObject::DIR_RIGHT;
+    e.x1000 = e.xArchor - (right ? 63 : 15);
+    e.y1000 = e.yArchor - 22;
+    e.x = e.xArchor + (right ? 15 : -15);
+    e.y = e.yArchor - a->hOne / 2 - 5;
 }
 
 void stepLunge(Effect_Skill& e) {
@@ -317,14 +321,19 @@ void stepLunge(Effect_Skill& e) {
         endLunge(e);
         return;
     }
-    if (e.f >= 6 && e.f <= 13) {
-        a->x += 8 * facing(e);
-        e.x1000 += 8 * facing(e);
-    }
-    if (e.f == 12) e.hideAttacker(true);
+    // The swing travels with the dash. The attacker is carried by the script itself, so no
+    // speed is left on it however the effect ends.
+    e.x1000 += e.vx;
+    if (e.f >= 7 && e.f <= 14) a->x += e.vx;
+    if (e.f == 6) e.vx = kDashSpeed * e.am_duong;
     if (e.f == 10 && !MotherCanvas::lowGraphic) {
         const int sub = id == EFF_SWORDMAN_S3_L5 ? 0 : id == EFF_SWORDMAN_S3_L6 ? 1 : id == EFF_SWORDMAN_S3_L7 ? 2 : -1;
-        if (sub >= 0) impact(e, kGroundSlash, sub, {a->x, a->y});
+        if (sub >= 0) impact(e, kGroundSlash, sub, {a->x, a->y + 10});
+    }
+    if (e.f == 12) e.hideAttacker(true);
+    if (e.f == 14) {
+        e.vx = 0;
+        e.hideAttacker(true);
     }
     if (e.f == 20) {
         everyTarget(e, [](Effect_Skill& fx, const std::shared_ptr<MainObject>& t) {
@@ -333,11 +342,11 @@ void stepLunge(Effect_Skill& e) {
         });
     }
     if (throwsCuts(id)) {
-        if (e.f >= 12 && e.f % 3 == 0) throwCut(e);
-        stepCuts(e);
+        if (e.f > 9 && e.f % 3 == 0) throwCut(e);
+        stepCuts(e, true);
     } else {
         stepMarks(e);
-        if (e.f >= 18 && e.f % 3 == 0) putMark(e);
+        if (e.f > 15 && e.f % 3 == 0) putMark(e);
     }
     if (e.f == 24) comeBack(e);
     if (e.f == 26) e.hideAttacker(false);
@@ -358,10 +367,9 @@ void paintLunge(Effect_Skill& e, mGraphics& g) {
         if (id == EFF_SWORDMAN_S3_L3) {
             e.fraImgEff->drawFrame(j, e.x, e.y, e.Dir, kCentre, g);
         } else {
-            // The grid's rows are the animation, its second column the fifth and sixth levels'.
-            const int rows = std::max(1, e.fraImgEff->maxNumFrame);
+            // The fifth and sixth levels play the grid two frames on.
             const int plus = id == EFF_SWORDMAN_S3_L5 || id == EFF_SWORDMAN_S3_L6 ? 2 : 0;
-            e.fraImgEff->drawFrameNew(bladeFrame(e) % rows + plus, e.x + 5 * e.am_duong, e.y, e.Dir, kCentre, g);
+            e.fraImgEff->drawFrameNew(j + plus, e.x + 5 * e.am_duong, e.y, e.Dir, kCentre, g);
         }
         paintBand(e, g);
     }

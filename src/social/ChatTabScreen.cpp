@@ -62,6 +62,7 @@ ChatTabScreen::ChatTabScreen() {
         left = cmdMenu;
     }
     menuCMD = cmdMenu;
+    backCMD = cmdCloseChat;
 }
 
 std::shared_ptr<ChatDetail> ChatTabScreen::tabOf(const std::string& name) const {

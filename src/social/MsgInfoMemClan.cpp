@@ -132,7 +132,8 @@ void MsgInfoMemClan::openCrewStore() {
     GameCanvas::tabShopScr = screen;
     // The page shows the crew bag itself, which the bag updates keep current.
     std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag(std::shared_ptr<void>{}, &Player::vecInvenClan);
-    auto page = std::make_shared<TabInventory>(T::Khobang, bag, 0, MainTab::xTab);
+    // The crew's own form: its items offer the crew's actions, and the player's bag keeps its own.
+    auto page = std::make_shared<TabInventory>(T::Khobang, bag, MainTabShop::INVENTORY_CLAN, MainTab::xTab);
     page->initCmd();
     GameCanvas::tabInvenClan = page;
     mVector<std::shared_ptr<MainTab>> tabs;
@@ -165,11 +166,11 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             GameCanvas::end_Dialog();
             break;
         case CMD_KICK:
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + " " + name + " " + T::khoibang,
+            GameCanvas::Start_Normal_DiaLog(T::banmuon + name + " " + T::khoibang,
                                             std::make_shared<iCommand>(T::kickClan, CMD_KICK_SEND, this), true);
             break;
         case CMD_LEAVE:
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + " " + T::khoibang,
+            GameCanvas::Start_Normal_DiaLog(T::banmuon + T::khoibang,
                                             std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE_SEND, this), true);
             break;
         case CMD_GOP_RUBY:

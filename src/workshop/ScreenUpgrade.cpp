@@ -20,6 +20,7 @@
 #include "items/MainMaterial.h"
 #include "net/ReadMessenge.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
@@ -48,7 +49,6 @@ constexpr int kCoverH = 50;
 constexpr int kGridLine = 0xD6C7B8;
 constexpr int kTitlePlate = 0xD8BA89;
 // The price panel: the currency strip's width less 50.
-constexpr int kPricePanelW = 110;
 // Base wait between automatic attempts, in milliseconds.
 constexpr double kAutoDelay = 800.0;
 
@@ -286,7 +286,8 @@ int8_t ScreenUpgrade::typedCount() const {
 
 void ScreenUpgrade::openCount(int confirmIndex) {
     auto confirm = std::make_shared<iCommand>(T::bovao, confirmIndex, this);
-    input = GameCanvas::Start_Input_Dialog(T::soluong, confirm, true, itemCur ? itemCur->namepaint : std::string());
+    // Any text: what is no number counts as one.
+    input = GameCanvas::Start_Input_Dialog(T::soluong, confirm, false, itemCur ? itemCur->namepaint : std::string());
     GameCanvas::currentDialog = input;
 }
 
@@ -1031,6 +1032,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
                                  mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
     GameCanvas::resetTrans(g);
+    paintMessButton(g);
     paintEff(g, -1);
     paintTrade(g);
     paintPosItem(g);
@@ -1043,8 +1045,17 @@ void ScreenUpgrade::paint(mGraphics& g) {
     if (isShowInfo && Step == 0 && itemCur)
         MainTab::paintInfoEveryWhere(g, itemCur, nullptr, 0, xInfo, yInfo, wInfo, hInfo, false, nullptr, 0);
     MainScreen::paint(g);
+    paintMoneyStrip(g);
     paintChat(g);
     paintEff(g, 0);
+}
+
+void ScreenUpgrade::paintMessButton(mGraphics& g) {
+    Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 3 - Interface_Game::yNumMess);
+}
+
+void ScreenUpgrade::paintMoneyStrip(mGraphics& g) {
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreen::h12plus, false, 0);
 }
 
 void ScreenUpgrade::paintBackGr(mGraphics& g) {
@@ -1220,18 +1231,23 @@ void ScreenUpgrade::paintTiLe(mGraphics& g) {
             }
             break;
     }
-    if (!panel) return;
-    const int px = xInven + wInven, py = yInven + hInven;
-    paintRect(g, px + 20, py - 20, kPricePanelW, 30, BOR_WHITE, 4);
-    const int m = 8;
+    if (panel) paintPricePanel(g, xInven + wInven, yInven + hInven);
+}
+
+void ScreenUpgrade::paintPricePanel(mGraphics& g, int px, int py) {
+    paintRect(g, px + 20, py - 20, std::max(Interface_Game::wMoneyEff - 50, 0), 30, BOR_WHITE, 4);
+    const int icon = fraMoney ? fraMoney->frameWidth : 0;
+    // The HUD's margin and the icon: to the icon's centre, and past it for the text.
+    const int m = Interface_Game::mini + icon / 2;
+    const int m2 = Interface_Game::mini + icon;
     if (fraMoney) {
         fraMoney->drawFrame(0, px + m + 17, py - 11, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
         fraMoney->drawFrame(1, px + m + 65, py - 11, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
         fraMoney->drawFrame(7, px + m + 17, py + 4, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
-    drawText(g, mFont::tahoma_7_yellow, " " + getMoneyShortText(valueMonney_1), px + m + 16, py - 16, mFont::LEFT);
-    drawText(g, mFont::tahoma_7_red, " " + getDotNumber(valueMonney_2), px + m + 65, py - 16, mFont::LEFT);
-    drawText(g, mFont::tahoma_7_green, " " + getMoneyShortText(valueMonney_3), px + m + 16, py - 1, mFont::LEFT);
+    drawText(g, mFont::tahoma_7_yellow, " " + getMoneyShortText(valueMonney_1), px + m2 + 16, py - 16, mFont::LEFT);
+    drawText(g, mFont::tahoma_7_red, " " + getDotNumber(valueMonney_2), px + m2 + 65, py - 16, mFont::LEFT);
+    drawText(g, mFont::tahoma_7_green, " " + getMoneyShortText(valueMonney_3), px + m2 + 16, py - 1, mFont::LEFT);
 }
 
 void ScreenUpgrade::resetStatics() {

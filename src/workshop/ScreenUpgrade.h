@@ -184,6 +184,13 @@ public:
     void paintTitlePlate(mGraphics& g);
     // The ornaments in the paper's four corners and the ring under the first slot.
     void paintCornerFlowers(mGraphics& g);
+    // The HUD's message button in the top-left corner, and the sliding currency strip centred
+    // at the top, as every workshop shows them over its panel.
+    static void paintMessButton(mGraphics& g);
+    static void paintMoneyStrip(mGraphics& g);
+    // The three prices with their money icons in a panel as wide as the currency strip allows;
+    // (px, py) is the bag box's lower right corner.
+    static void paintPricePanel(mGraphics& g, int px, int py);
     virtual void paintPosItem(mGraphics& g);
     virtual void paintRectPlus(mGraphics& g) { (void)g; }
     virtual void paintIconUpgrade(mGraphics& g, int x, int y, const std::shared_ptr<MainItem>& item);

@@ -204,7 +204,7 @@ void ScreenUpgradeSkillFruit::paint(mGraphics& g) {
     paintSkill(g);
 
     GameCanvas::resetTrans(g);
-    Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 3 - Interface_Game::yNumMess);
+    paintMessButton(g);
     paintEff(g, -1);
     paintPosItem(g);
     paintTiLe(g);
@@ -214,7 +214,7 @@ void ScreenUpgradeSkillFruit::paint(mGraphics& g) {
         }
     }
     MainScreen::paint(g);
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreen::h12plus, false, 0);
+    paintMoneyStrip(g);
     paintEff(g, 0);
 }
 

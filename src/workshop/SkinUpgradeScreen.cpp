@@ -462,19 +462,8 @@ void SkinUpgradeScreen::paintTiLe(mGraphics& g) {
     std::string line = T::tile + std::to_string(valueTile) + "%";
     if (valueMayMan > 0 && slot(5)) line += " + " + std::to_string(valueMayMan) + "%";
     drawText(g, mFont::tahoma_7b_black, line, xTiLe, yInven, mFont::LEFT);
-    const int a = xInven + wInven, b = yInven + 2 * hInven;
-    paintRect(g, a + 20, b - 12, std::max(Interface_Game::wMoneyEff - 50, 0), 30, BOR_WHITE, 4);
-    const int icon = fraMoney ? fraMoney->frameWidth : 0;
-    const int m = Interface_Game::mini + icon / 2;
-    const int m2 = Interface_Game::mini + icon;
-    if (fraMoney) {
-        fraMoney->drawFrame(0, a + m + 17, b - 3, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
-        fraMoney->drawFrame(1, a + m + 65, b - 3, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
-        fraMoney->drawFrame(7, a + m + 17, b + 12, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
-    }
-    drawText(g, mFont::tahoma_7_yellow, " " + getMoneyShortText(valueMonney_1), a + m2 + 16, b - 8, mFont::LEFT);
-    drawText(g, mFont::tahoma_7_red, " " + getDotNumber(valueMonney_2), a + m2 + 65, b - 8, mFont::LEFT);
-    drawText(g, mFont::tahoma_7_green, " " + getMoneyShortText(valueMonney_3), a + m2 + 16, b + 7, mFont::LEFT);
+    // The price panel under the second box.
+    paintPricePanel(g, xInven + wInven, yInven + 2 * hInven + 8);
 }
 
 void SkinUpgradeScreen::resetStatics() {

@@ -121,8 +121,8 @@ void TradeScreen::setStart(int8_t kind, int size) {
     if (w - 30 < 8 * wItem) wItem = std::max(1, (w - 30) / 8);
     wInven = wItem * (wInven / wItem);
     maxNumItemW = std::max(1, wInven / wItem);
-    cmy = 0;
-    cmyLim = std::max(0, wItem * ((std::max(1, Player::maxInventory) - 1) / maxNumItemW + 1) - hInven);
+    const int rows = (std::max(1, Player::maxInventory) - 1) / maxNumItemW + 1;
+    list = ListNew(xInven, yInven, wInven, hInven, wItem, rows, std::max(0, wItem * rows - hInven), true);
     xtest = x + wInven + (w - wInven) / 2 - 2 * wItem + 1;
     ytest = yInven;
     posName_Money = {{{xtest, ytest},
@@ -326,7 +326,7 @@ void TradeScreen::setPosInfo() {
     }
     const int row = std::max(0, IdSelect) / maxNumItemW;
     xInfo = std::max(8, std::min(xInven - bw / 2, MotherCanvas::w - 8 - bw));
-    yInfo = std::max(8, std::min(yInven + wItem * (row + 1) - cmy + 4, MotherCanvas::h - GameCanvas::hCommand - 8 - bh));
+    yInfo = std::max(8, std::min(yInven + wItem * (row + 1) - list.cmx + 4, MotherCanvas::h - GameCanvas::hCommand - 8 - bh));
 }
 
 void TradeScreen::getItemCurNew() {
@@ -337,7 +337,7 @@ void TradeScreen::getItemCurNew() {
         IdSelect = n == 0 ? -1 : std::clamp(IdSelect, 0, n - 1);
         if (GameCanvas::isTouchNoOrPC() && IdSelect >= 0) {
             const int row = IdSelect / maxNumItemW;
-            cmy = std::clamp(wItem * (row + 1) - h / 2, 0, cmyLim);
+            list.setToX(wItem * (row + 1) - h / 2);
         }
     }
     if (IdSelect >= 0) getMenuActionItem();
@@ -490,23 +490,13 @@ void TradeScreen::updatekey() {
 }
 
 void TradeScreen::updatePointer() {
-    for (const auto& c : vecCmd) {
-        if (c) c->updatePointer();
-    }
     if (GameCanvas::isPointerSelect) {
         if (GameCanvas::isPoint(xInven, yInven, wInven, hInven)) {
-            const int cell = (GameCanvas::px - xInven) / wItem + ((GameCanvas::py + cmy - yInven) / wItem) * maxNumItemW;
-            GameCanvas::isPointerSelect = false;
-            if (indexAreaSellect == 0 && cell == IdSelect && itemCur && itemCur->typeObject == CAT_EQUIPMENT) {
-                cmdBovao->perform();
-            } else if (cell >= 0 && cell < bagSize()) {
+            // The bag takes the selection back; an offer cell's number is no bag cell.
+            if (indexAreaSellect != 0) {
                 indexAreaSellect = 0;
-                IdSelect = cell;
-                getItemCurNew();
-            } else {
                 IdSelect = -1;
                 itemCur = nullptr;
-                setPosCmd(nullptr);
             }
         } else {
             for (int i = 0; i < kSlots; ++i) {
@@ -521,13 +511,20 @@ void TradeScreen::updatePointer() {
             }
         }
     }
-    AvMain::updatePointer();
+    // The bag scrolls, selects and puts in as every workshop's; then the buttons.
+    ScreenUpgrade::updatePointer();
 }
 
 void TradeScreen::update() {
     if (inBehind) return;
     updateLastScreen();
-    if (itemCur && !isShowInfo && ++timeShowInfo >= MainTab::limitTimeShow) {
+    const int scrolled = list.cmx;
+    list.moveCamera();
+    if (list.cmx != scrolled || (GameCanvas::isPointerDown && GameCanvas::isPoint(xInven, yInven, wInven, hInven))) {
+        isShowInfo = false;
+        timeShowInfo = 0;
+    } else if (itemCur && !isShowInfo && ++timeShowInfo >= MainTab::limitTimeShow) {
+        timeShowInfo = 0;
         isShowInfo = true;
         setPosInfo();
     }
@@ -559,10 +556,10 @@ void TradeScreen::paintInven(mGraphics& g) {
         const int col = i % maxNumItemW;
         const int row = i / maxNumItemW;
         const int cx = xInven + col * wItem + wItem / 2;
-        const int cy = yInven + row * wItem + wItem / 2 - cmy;
+        const int cy = yInven + row * wItem + wItem / 2 - list.cmx;
         if (item->typeObject == CAT_EQUIPMENT) item->paintColor(g, cx, cy, wItem - 1);
         item->paint(g, cx, cy, wItem);
-        paintIconUpgrade(g, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - cmy, item);
+        paintIconUpgrade(g, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - list.cmx, item);
         paintlockTrade(g, item, cx, cy);
         if (indexAreaSellect == 0 && i == IdSelect) {
             g.setColor(kWhite);
@@ -572,8 +569,8 @@ void TradeScreen::paintInven(mGraphics& g) {
     }
     g.setColor(kGrid);
     const int rows = (std::max(1, Player::maxInventory) - 1) / maxNumItemW + 1;
-    for (int c = 1; c < maxNumItemW; ++c) g.fillRect(xInven + c * wItem, yInven - cmy, 1, rows * wItem);
-    for (int r = 0; r <= rows; ++r) g.fillRect(xInven, yInven + r * wItem - cmy, wInven, 1);
+    for (int c = 1; c < maxNumItemW; ++c) g.fillRect(xInven + c * wItem, yInven - list.cmx, 1, rows * wItem);
+    for (int r = 0; r <= rows; ++r) g.fillRect(xInven, yInven + r * wItem - list.cmx, wInven, 1);
     GameCanvas::resetTrans(g);
 }
 

@@ -66,9 +66,8 @@ public:
     std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel;
     int xtest = 0, ytest = 0;
 
-    // The bag's scroll and its limit (the frame, the bag box and the cells are the base's; its
-    // slot cells are the eight offer cells: 0 to 3 own, 4 to 7 the partner's).
-    int cmy = 0, cmyLim = 0;
+    // The frame, the bag box, its scrolling and the cells are the base's; its slot cells are
+    // the eight offer cells: 0 to 3 own, 4 to 7 the partner's.
 
     TradeScreen(int8_t kind, int size);
 

@@ -153,7 +153,11 @@ void BigBossPrimeval::paint(mGraphics& g, int xCamera) {
         if (!img || !img->img || !img->img->image) continue;
         g.drawImage(img->img, xCamera + x + part[1], y + yEff + part[2], 0);
     }
-    // The hits keep to the giant's screen column as the map scrolls.
+    // The hits keep to the giant's screen column as the map scrolls: they are drawn at the
+    // camera's offset. The damage number has no drawing at a point and is drawn shifted.
+    for (const auto& e : vecEff) {
+        if (e) e->paint(g, xCamera, 0);
+    }
     g.translate(xCamera, 0);
     for (const auto& e : vecEff) {
         if (e) e->paint(g);

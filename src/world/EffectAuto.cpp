@@ -12,6 +12,7 @@
 #include "effects/MainEffectAuto.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
@@ -123,7 +124,7 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
         if (isSave && GameMidlet::DEVICE != GameMidlet::JAVA) saveDataEffAuto(blob, id);
         return eff;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Decoration template unreadable (") + e.what() + "); dropped");
+        ClientDiagnostics::LogUnreadable("Decoration template", e, "dropped");
         return nullptr;
     }
 }

@@ -270,6 +270,8 @@ void Item_Drop::paintInfoFocus(mGraphics& g, int px, int py) { AvMain::Font3dCol
 void Item_Drop::paintXY(mGraphics& g, int px, int py) {
     const auto icon = getImg();
     if (!icon || !icon->img || !icon->img->image) return;
+    // A tall picture is a strip of square frames.
+    if (!isloadfra) setFraImageVip(icon);
     const int h = mImage::getImageHeight(icon->img->image);
     paintIcon(g, icon, px, fraImgVip ? py : py + h / 2, false);
 }

@@ -22,6 +22,8 @@ public:
     int timeFireMapTrain = 0, indexSkillFireMapTrain = 0;
     // Index of the next entry of posTransRoad.
     int countAutoMove = 0;
+    // Where a walk was told to stop; cleared when a new walk or approach starts.
+    int xStopMove = 0, yStopMove = 0;
     // Attribute lines and party bonus lines of the character information.
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfo{"MainPlayer.vecAllInfo"};
     mVector<std::shared_ptr<MainInfoItem>> vecAllInfoParty{"MainPlayer.vecAllInfoParty"};

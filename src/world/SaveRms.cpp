@@ -398,9 +398,9 @@ void readSetting(int id, const sbyteArray& data, const std::function<void(myRead
     try {
         read(r);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Server setting " + std::to_string(id) + " unreadable at byte " +
-                                     std::to_string(r.posRead) + " of " + std::to_string(data->size()) + " (" +
-                                     e.what() + "); the rest is ignored");
+        ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + " unreadable at byte " +
+                                      std::to_string(r.posRead) + " of " + std::to_string(data->size()) + " (" +
+                                      myReader::describeFailure(e) + "); the rest is ignored");
     }
 }
 

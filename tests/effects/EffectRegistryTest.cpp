@@ -11,6 +11,7 @@
 #include "engine/mImage.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMapScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -108,6 +109,8 @@ protected:
         g.name(spark, "spark");
         EffectRegistry::gI().impacts.resetReportsForTests();
         EffectRegistry::gI().skills.resetReportsForTests();
+        // The map is loaded: skill effects are taken.
+        LoadMapScreen::isNextMap = true;
     }
     void TearDown() override { spark.reset(); }
 
@@ -191,7 +194,7 @@ TEST_F(EffectRegistryTest, EveryKnownIdTakesARowUnderItsName) {
     EXPECT_EQ(registry.skills.rows().size(), skills.size());
     EXPECT_EQ(registry.skills.rowOf(2107)->step, &skillStep);
     EXPECT_EQ(registry.skills.rowOf(-1)->label, std::string("EFF_DAN_FOCUS"));
-    EXPECT_EQ(registry.skills.rowOf(10030)->label, std::string("EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU_3"));
+    EXPECT_EQ(registry.skills.rowOf(10030)->label, std::string("EFF_TRAI_SUC_MANH_XOAY_NUOC_3"));
     EXPECT_EQ(registry.skills.rowOf(8), nullptr);
     registry.impacts.add(Impacts::Row{43, "UNUSED", nullptr, endStep});
     EXPECT_EQ(impactEffectNames().size(), 186u);
@@ -326,9 +329,11 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
         {"an impact kind past the catalogue", std::make_shared<Effect_End>(186, 0, 0, 0, 0, nullptr),
          "Effect impact 186 "},
         {"the same impact kind again", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
-        {"a skill id", std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{9999}), attacker, targets),
-         "Effect skill 9999 "},
+        {"a skill id", std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{399}), attacker, targets),
+         "Effect skill 399 "},
     };
+    // A skill id between the family's others, without a row of its own.
+    ASSERT_EQ(EffectRegistry::gI().skills.rowOf(399), nullptr);
     // The world paints its effects under the camera's translation, and what follows them too.
     g.translate(-300, -120);
     for (const Case& c : cases) {

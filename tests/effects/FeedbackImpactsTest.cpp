@@ -159,7 +159,30 @@ TEST_F(FeedbackImpactsTest, AStreakBurstConvergesOnItsPointInTheColoursOfItsSet)
     EXPECT_EQ(colours.size(), 3u);
     // An unknown set paints in the first set's colours rather than reading past the table.
     Effect_End stray(30, 99, 100, 80, 0, nullptr);
-    for (int c : stray.colorpaint) EXPECT_TRUE(c == 0xFFFFFF || c == 0xFFD24A || c == 0xFF8A1E) << std::hex << c;
+    for (int c : stray.colorpaint) EXPECT_TRUE(c == 0xFFFFFF || c == 0xF8E020 || c == 0xF8B048) << std::hex << c;
+}
+
+// The streak bursts of the buff aura and the gift dialog take the same three colour sets.
+TEST_F(FeedbackImpactsTest, EveryStreakBurstPaintsInTheColoursOfItsSet) {
+    const std::set<int> sets[3] = {{0xF8E020, 0xF8B048, 0xFFFFFF}, {0x6B8000, 0xC0EE78, 0xFFFFFF},
+                                   {0x24BBFF, 0xB6E8FF, 0xFFFFFF}};
+    for (const int kind : {30, 85, 144, 145}) {
+        for (int set = 0; set < 3; ++set) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", set " + std::to_string(set));
+            std::set<int> seen;
+            for (int n = 0; n < 60; ++n) {
+                GameScreen::vecEffTam.removeAllElements();
+                GameScreen::addEffectEnd(kind, set, 100, 80, 0, nullptr);
+                ASSERT_EQ(GameScreen::vecEffTam.size(), 1);
+                const auto burst = std::dynamic_pointer_cast<Effect_End>(GameScreen::vecEffTam.elementAt(0));
+                ASSERT_TRUE(burst);
+                ASSERT_FALSE(burst->colorpaint.empty());
+                for (int c : burst->colorpaint) seen.insert(c);
+            }
+            EXPECT_EQ(seen, sets[set]);
+        }
+    }
+    GameScreen::vecEffTam.removeAllElements();
 }
 
 TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsTimeIsUp) {
@@ -345,7 +368,7 @@ TEST_F(FeedbackImpactsTest, LinesAndStreaksReachTheRendererInTheirColours) {
     EXPECT_LT(std::max(lit.x1 - 100, 100 - lit.x0), 50) << "the streaks lie around their point";
     const int offSet = screen.count([](uint32_t p) {
         if ((p & 0xFFFFFF) == 0) return false;
-        for (int c : {0xFFFFFF, 0x6EC8FF, 0x2A64E6}) {
+        for (int c : {0xFFFFFF, 0x24BBFF, 0xB6E8FF}) {
             if (testsupport::HeadlessFrame::near(p, c, 2)) return false;
         }
         return true;
@@ -412,6 +435,21 @@ TEST_F(FeedbackImpactsTest, ReviveRingsBounceOverTheTargetForOneSecond) {
     target->hOne = 40;
     Effect_End revive(83, 0, 80, 100, 7, MainObject::CAT_PLAYER, 0, nullptr, 0);
     ASSERT_EQ(revive.VecEff.size(), 3);
+    for (const auto& p : revive.VecEff) {
+        EXPECT_LE(p->y, 0);
+        EXPECT_GT(p->y, -30);
+        EXPECT_GE(std::abs(p->vy), 3);
+        EXPECT_LE(std::abs(p->vy), 7);
+    }
+    // The rings turn as the holding rings do: a falling ring once it is at its feet or below,
+    // a rising one once it is above 29, each before it moves, so they overshoot a little.
+    auto& a = *revive.VecEff.elementAt(0);
+    auto& b = *revive.VecEff.elementAt(1);
+    a.y = -27;
+    a.vy = -5;
+    b.y = -2;
+    b.vy = 4;
+    std::vector<int> as, bs;
     int ticks = 0;
     while (!revive.isStop && ticks < 100) {
         g.clear();
@@ -422,15 +460,19 @@ TEST_F(FeedbackImpactsTest, ReviveRingsBounceOverTheTargetForOneSecond) {
             EXPECT_EQ(g.calls[0].y, 80) << "the flash at the middle";
         }
         revive.update();
+        if (ticks < 3) {
+            as.push_back(a.y);
+            bs.push_back(b.y);
+        }
         for (const auto& p : revive.VecEff) {
-            EXPECT_LE(p->y, 0);
-            EXPECT_GE(p->y, -30);
             EXPECT_GE(p->frame, 3);
             EXPECT_LE(p->frame, 5);
         }
         GameCanvas::timeNow += 50;
         ++ticks;
     }
+    EXPECT_EQ(as, (std::vector<int>{-32, -27, -22}));
+    EXPECT_EQ(bs, (std::vector<int>{2, -2, -6}));
     EXPECT_EQ(ticks, 21) << "it ends on the step at which 1000 ms have passed";
 }
 

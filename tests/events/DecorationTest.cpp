@@ -171,6 +171,33 @@ TEST_F(DecorationTest, CountsFillTheSlotsOfTheirOrnamentInOrder) {
     EXPECT_GT(d->meff.size(), 0);
 }
 
+// The label's shift comes only with a slot that needs more than one ornament: a picture whose
+// single-ornament slots carry six fields opens and shows them; a counted slot without its
+// label shift opens nothing.
+TEST_F(DecorationTest, SixFieldSlotsOpenWhenNoneNeedsACountLabel) {
+    const auto sixFields = [](const std::vector<Slot>& slots) {
+        Wire w = Wire().b(0).b(3).s(static_cast<int>(slots.size()));
+        for (const Slot& s : slots) w.s(6).s(s.image).s(s.frames).s(s.dx).s(s.dy).s(3).s(s.need);
+        return w;
+    };
+    deliver(Cmd_Message::TRANG_TRI, sixFields({{70, 2, -20, 0, 1}, {70, 2, 20, 0, 1}, {71, 1, 0, -40, -1}}).bytes);
+    const auto d = GameCanvas::TrangTriDialog;
+    ASSERT_TRUE(d);
+    ASSERT_EQ(GameCanvas::subDialog, d);
+    ASSERT_EQ(d->mpos.size(), 3u);
+    deliver(Cmd_Message::TRANG_TRI, counts(0, {{70, 1}}).bytes);
+    EXPECT_EQ(d->mSoLuong, (std::vector<int>{1, 0, 0}));
+    picture(70, framesOf(10, 10, {kBare, kPlaced}));
+    paintFrame();
+    EXPECT_EQ(pixels(kPlaced), 10 * 10) << "the slot of one ornament is full";
+    EXPECT_EQ(pixels(kBare), 10 * 10) << "the empty slot shows its first frame";
+
+    GameCanvas::end_Dialog();
+    deliver(Cmd_Message::TRANG_TRI, sixFields({{70, 2, 0, 0, 1}, {70, 2, 20, 0, 3}}).bytes);
+    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_EQ(d->mpos.size(), 3u) << "the picture before stays";
+}
+
 TEST_F(DecorationTest, ThePicturesPaintAtTwoScreenSizes) {
     for (const auto& [w, h] : {std::pair{240, 240}, std::pair{320, 300}}) {
         SCOPED_TRACE(w);

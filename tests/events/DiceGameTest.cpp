@@ -272,16 +272,24 @@ TEST_F(DiceGameTest, TheHistoryOpensAMenuOfItsLines) {
     EXPECT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
 }
 
-TEST_F(DiceGameTest, TheTableShowsOnlyItsOwnButtons) {
-    const auto game = open();
-    ASSERT_TRUE(game);
-    std::vector<std::shared_ptr<iCommand>> own = {game->cmdDatCuoc, game->cmdTatTay, game->cmdClose};
-    std::vector<std::shared_ptr<iCommand>> shown(game->vecCmd.begin(), game->vecCmd.end());
-    EXPECT_EQ(shown, own) << "none of the prize wheel's buy and spin buttons";
-    const size_t before = requests.sent().size();
-    tap(game->cmdBuyTicket->xCmd, game->cmdBuyTicket->yCmd);
-    EXPECT_EQ(requests.sent().size(), before) << "the wheel's buy button is not there to tap";
-    EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+// The table holds its bet, all-in and close buttons alone: where the lucky wheel keeps its buy
+// and spin buttons a tap does nothing.
+TEST_F(DiceGameTest, OnlyTheTablesOwnButtons) {
+    GameCanvas::isTouch = true;
+    const auto game = open(20, -1);
+    ASSERT_EQ(game->vecCmd.size(), 3);
+    EXPECT_EQ(game->vecCmd.elementAt(0), game->cmdDatCuoc);
+    EXPECT_EQ(game->vecCmd.elementAt(1), game->cmdTatTay);
+    EXPECT_EQ(game->vecCmd.elementAt(2), game->cmdClose);
+    const int bx = MotherCanvas::hw + 90, by = MotherCanvas::hh - 49, pitch = 43;
+    for (const int y : {by + pitch + 5, by + 2 * pitch}) {
+        if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+        tap(bx, y);
+        EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) << "at y " << y;
+        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_EQ(GameCanvas::currentScreen, game);
+    }
 }
 
 TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) {

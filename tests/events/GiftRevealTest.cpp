@@ -22,7 +22,9 @@
 #include "net/RequestCapture.h"
 #include "support/DialogTestSupport.h"
 #include "support/MessageModules.h"
+#include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 
@@ -129,6 +131,80 @@ TEST_F(GiftRevealTest, RewardsAppearAtTheirPace) {
     }
 }
 
+// One reward of every category, each with its own picture in its own icon family: the list,
+// the wheel grid and the rise over the head show every picture, and none waits on the
+// loading mark.
+TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
+    struct Kind {
+        int8_t category;
+        int rgb;
+        ObjectData::ImageTable* family;  // null: experience, the fixed icon
+    };
+    const std::vector<Kind> kinds = {{3, 0xC02020, &ObjectData::hashImageItem},
+                                     {4, 0x20C020, &ObjectData::hashImagePotion},
+                                     {5, 0x2020C0, &ObjectData::hashImageQuestPotion},
+                                     {7, 0xC0C020, &ObjectData::hashImageMaterialPotion},
+                                     {99, 0x20C0C0, nullptr},
+                                     {105, 0xC020C0, &ObjectData::HashImageFashion},
+                                     {109, 0xE08040, &ObjectData::HashImageOtherNew}};
+    constexpr int kLoading = 0x808080;
+    const auto solidPicture = [](int w, int h, int rgb) {
+        return mImage::createImage(testsupport::toArray(testsupport::encodePng(w, h, 0xFF000000u | static_cast<uint32_t>(rgb))), 0, 0);
+    };
+    useScreen(320, 400);
+    testsupport::HeadlessFrame big(320, 400);
+    const auto pictures = [&] {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const auto picture = std::make_shared<MainImage>(solidPicture(12, 12, kinds[i].rgb));
+            if (kinds[i].family) {
+                kinds[i].family->put(std::to_string(60 + i), picture);
+            } else {
+                AvMain::imgXp = picture->img;
+            }
+        }
+        AvMain::imgLoadImage = std::make_shared<FrameImage>(solidPicture(12, 12, kLoading), 12, 12);
+    };
+    const auto rewards = [&](int kind) {
+        Wire w = Wire().b(kind).t("Tidewrack").t("").b(static_cast<int>(kinds.size()));
+        for (size_t i = 0; i < kinds.size(); ++i) w.b(kinds[i].category).t("Prize " + std::to_string(i)).s(60 + i).i(2).b(1);
+        return w;
+    };
+    const auto shows = [&](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }) > 0; };
+    for (const int kind : {MsgShowGift::GIFT_QUEST, MsgShowGift::OPEN_BOX_QUAY_SO}) {
+        SCOPED_TRACE(kind);
+        GameCanvas::currentDialog.reset();
+        deliver(Cmd_Message::SHOW_GIFT, rewards(kind).bytes);
+        ASSERT_TRUE(gift());
+        pictures();
+        ticks(80);  // every reward revealed
+        big.clear();
+        canvas.paint(*canvas.g);
+        big.grab();
+        for (const auto& k : kinds) EXPECT_TRUE(shows(k.rgb)) << "category " << int(k.category);
+        EXPECT_FALSE(shows(kLoading));
+    }
+
+    // Over the head: the game screen paints the rising rewards.
+    GameCanvas::currentDialog.reset();
+    auto me = std::make_shared<Player>();
+    me->x = 160;
+    me->y = 360;
+    GameScreen::player = me;
+    deliver(Cmd_Message::SHOW_GIFT, rewards(MsgShowGift::GIFT_ON_HEAD).bytes);
+    const auto head = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog);
+    ASSERT_TRUE(head);
+    pictures();
+    // Each reward a step higher than the one before, all within the rise.
+    for (size_t i = 0; i < head->yRise.size(); ++i) head->yRise[i] = 10 + 15 * static_cast<int>(i);
+    big.clear();
+    head->paint(*canvas.g);
+    big.grab();
+    for (const auto& k : kinds) EXPECT_TRUE(shows(k.rgb)) << "over the head, category " << int(k.category);
+    EXPECT_FALSE(shows(kLoading));
+    GameCanvas::showDialog.reset();
+    GameScreen::player.reset();
+}
+
 // Nine wheel prizes make three grid rows in the row colours; one prize makes no row band.
 TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
     struct Case {
@@ -221,6 +297,27 @@ TEST_F(GiftRevealTest, TheVipChestShakesOpensThenShowsTheRewards) {
     }
     // The fire key during the shake was not taken as a command.
     EXPECT_EQ(GameCanvas::currentDialog, d);
+}
+
+// The VIP chest's burst of streaks is drawn by the dialog at its origin, converging on the
+// screen's middle in the green set.
+TEST_F(GiftRevealTest, TheVipChestsBurstShowsInTheGreenSetAroundTheMiddle) {
+    ObjectData::HashImageOtherNew.clear();
+    deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 1).bytes);
+    ASSERT_TRUE(gift());
+    paintFrame();
+    const auto green = [](uint32_t p) {
+        return testsupport::HeadlessFrame::near(p, 0x6B8000, 3) || testsupport::HeadlessFrame::near(p, 0xC0EE78, 3);
+    };
+    EXPECT_GT(frame.count(green), 0) << "coloured streaks of the green set";
+    const dialogtest::Box lit = frame.box(green);
+    EXPECT_LE(std::max(lit.x1 - MotherCanvas::hw, MotherCanvas::hw - lit.x0), 95);
+    EXPECT_LE(std::max(lit.y1 - MotherCanvas::hh, MotherCanvas::hh - lit.y0), 95);
+    const int otherColour = frame.count([&](uint32_t p) {
+        const int rgb = static_cast<int>(p & 0xFFFFFF);
+        return rgb != 0 && !green(p) && !testsupport::HeadlessFrame::near(p, 0xFFFFFF, 3);
+    });
+    EXPECT_EQ(otherColour, 0) << "nothing else is drawn while the chest picture is missing";
 }
 
 // A chest picture that arrives late is looked up again every five updates of the shake; until

@@ -282,9 +282,9 @@ TEST_F(RewardLadderTest, BadOpeningsKeepTheLadder) {
     EXPECT_EQ(NapTheScreen::instance, last);
 }
 
-// A claim goes out with the tier's id; a claimed tier is inert; a tier below its threshold
-// opens its detail, sized from the ladder, with only a close command.
-TEST_F(RewardLadderTest, TierButtonsClaimViewOrStayStill) {
+// A claim goes out with the tier's id, from a claimable and from a claimed tier alike; a tier
+// below its threshold opens its detail, sized from the ladder, with only a close command.
+TEST_F(RewardLadderTest, TierButtonsClaimOrView) {
     struct Case {
         int8_t command;
         const char* name;
@@ -297,19 +297,26 @@ TEST_F(RewardLadderTest, TierButtonsClaimViewOrStayStill) {
         const std::shared_ptr<NapTheScreen> s =
             c.command == kTopUp ? NapTheScreen::instance : std::static_pointer_cast<NapTheScreen>(TichTieuScreen::instance);
         ASSERT_TRUE(s);
+        ASSERT_EQ(GameCanvas::currentScreen, s);
         EXPECT_EQ(s->wSub, 200);
+        // A tap on the tier button of row i, where the ladder paints and tests it.
+        const auto tapTier = [&](int i) { tap(s->xSub + 150, s->rowTop(i) - s->list.cmx + 28); };
         RequestCapture cap;
-        s->vecCmd.elementAt(1)->perform();
-        s->vecCmd.elementAt(2)->perform();
+        tapTier(1);
+        tapTier(2);
         deliver(c.command, Wire().b(2).b(1).bytes);
-        s->vecCmd.elementAt(1)->perform();
-        const auto sent = cap.sent();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].command, c.command);
-        EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(1).b(41)));
+        ASSERT_EQ(s->vecCmd.elementAt(1)->indexMenu, NapTheScreen::CMD_DA_NHAN);
+        tapTier(1);
+        std::vector<std::string> bodies;
+        for (const auto& sent : cap.sent()) {
+            EXPECT_EQ(sent.command, c.command);
+            bodies.push_back(hexOf(sent.body));
+        }
+        const std::string tier41 = hexOf(Wire().b(1).b(41)), tier42 = hexOf(Wire().b(1).b(42));
+        EXPECT_EQ(bodies, (std::vector<std::string>{tier41, tier42, tier41})) << "claimed or not, the same claim";
         EXPECT_EQ(s->idSelect, 1);
 
-        s->vecCmd.elementAt(0)->perform();
+        tapTier(0);
         EXPECT_EQ(s->idSelect, 0);
         const std::shared_ptr<NapTheInfo> info =
             c.command == kTopUp ? NapTheInfo::instance : std::static_pointer_cast<NapTheInfo>(TichTieuInfo::instance);
@@ -322,7 +329,7 @@ TEST_F(RewardLadderTest, TierButtonsClaimViewOrStayStill) {
         EXPECT_EQ(info->vecMenu.elementAt(0)->caption, T::close);
         EXPECT_EQ(info->list.cmxLim, std::max(0, 4 * 29 + 10 - info->hContent));
         EXPECT_FALSE(s->rowAt(0)->quaNapThe->vecQua[0]->strShow.empty());
-        EXPECT_EQ(cap.sent().size(), 1u);
+        EXPECT_EQ(cap.sent().size(), 3u);
         info->cmdClose->perform();
         EXPECT_EQ(GameCanvas::currentScreen, s);
     }

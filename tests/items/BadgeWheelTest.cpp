@@ -2,15 +2,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "events/HuyHieuClanScreen.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "ui/InputDialog.h"
+#include "ui/TField.h"
 #include "ui/TabTestSupport.h"
-#include "ui/iCommand.h"
 #include "ui/text/T.h"
 
 namespace {
@@ -110,13 +110,54 @@ TEST_F(BadgeWheelTest, ResultsWithoutAWheelAndCutMessagesChangeNothing) {
     EXPECT_EQ(HuyHieuClanScreen::instance, wheel);
 }
 
-TEST_F(BadgeWheelTest, TheWheelShowsOnlyItsSpinAndCloseButtons) {
+// The wheel holds its spin button and its close alone: taps where the lucky wheel keeps its
+// buy, spin and multi-spin buttons do nothing, a spin always asks how many first, and while a
+// spin plays the spin button takes no tap.
+TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
+    GameCanvas::isTouch = true;
     open(12);
     const auto wheel = HuyHieuClanScreen::instance;
-    ASSERT_TRUE(wheel);
-    std::vector<std::shared_ptr<iCommand>> shown(wheel->vecCmd.begin(), wheel->vecCmd.end());
-    EXPECT_EQ(shown, (std::vector<std::shared_ptr<iCommand>>{wheel->cmdQuay, wheel->cmdClose}))
-        << "none of the prize wheel's buy and multi-spin buttons";
+    ASSERT_TRUE(wheel && wheel->cmdQuay && wheel->cmdClose);
+    ASSERT_EQ(wheel->vecCmd.size(), 2);
+    EXPECT_EQ(wheel->vecCmd.elementAt(0), wheel->cmdQuay);
+    EXPECT_EQ(wheel->vecCmd.elementAt(1), wheel->cmdClose);
+    const auto spins = [this] { return sentHex(C::HUY_HIEU_CLAN_VIP).size(); };
+    // The lucky wheel's button places on this screen size.
+    const int bx = MotherCanvas::hw + 90, by = MotherCanvas::hh - 49, pitch = 43;
+    for (const int y : {by + pitch + 5, by + 2 * pitch}) {
+        tap(bx, y);
+        EXPECT_EQ(spins(), 0u) << "at y " << y;
+        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
+    tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
+    const auto ask = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+    ASSERT_TRUE(ask && ask->tfInput) << "the spin button asks how many";
+    EXPECT_EQ(spins(), 0u);
+    answerAmount("1");
+    EXPECT_EQ(spins(), 1u);
+
+    deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(1).s(11).s(905).b(9).bytes);
+    ASSERT_NE(wheel->StepQuaySo, 0);
+    // The first tap stops the run; the next finds the wheel turning.
+    tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
+    ASSERT_FALSE(HuyHieuClanScreen::isRunningOpenXu);
+    tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
+    EXPECT_FALSE(GameCanvas::subDialog) << "no count question while the wheel turns";
+    EXPECT_EQ(spins(), 1u);
+}
+
+// With keys, the selection walks the wheel's own two buttons; fire on the first selection
+// closes rather than spins.
+TEST_F(BadgeWheelTest, KeysReachOnlyTheWheelsOwnButtons) {
+    GameCanvas::isTouch = false;
+    open(12);
+    const auto wheel = HuyHieuClanScreen::instance;
+    ASSERT_EQ(wheel->vecCmd.size(), 2);
+    EXPECT_EQ(wheel->idSelect, 1);
+    key(-5);
+    EXPECT_TRUE(sentHex(C::HUY_HIEU_CLAN_VIP).empty());
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
 }
 
 TEST_F(BadgeWheelTest, TheCloseCommandGoesBackToTheGame) {

@@ -47,9 +47,9 @@ std::string bagScript(const std::string& dir) {
 }
 
 TEST_F(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
-    // A sailor hurt, but not enough for the automatic potion, who stays so: the client drinks
-    // no health potion at full health.
-    ASSERT_TRUE(world.world().setHitPoints(kSailor, 60));
+    // A sailor hurt, but not enough for the automatic potion, and by more than one potion
+    // gives back (40 of 100): the client drinks no health potion at full health.
+    ASSERT_TRUE(world.world().setHitPoints(kSailor, 40));
     world.world().setRestHeals(false);
     auto live = start("bag.txt", bagScript(client.dir().path()));
     const bool drunk =

@@ -184,31 +184,71 @@ TEST_F(BagTabTest, EveryCommandSendsItsRequest) {
     }
 }
 
-// Amounts: a text that is no number is refused with a notice; a number is cut to 1..stack.
-TEST_F(BagTabTest, AmountsAreCheckedAndCutToTheStack) {
+// Amounts typed on the bag's way into the chest, to the sale and onto the market, each reached
+// by taps: 0 goes as 0 (the server decides), a negative number or a text that is no number as
+// 1, and never more than the stack.
+TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
+    GameCanvas::isTouch = true;
     struct Case {
         const char* typed;
-        int sent;  // -1: nothing goes out
+        int tonics;  // of the 20 tonics into the chest
+        int ropes;   // of the 9 ropes sold or put on the market
     };
-    for (const Case& c : std::vector<Case>{{"50", 20}, {"-3", 1}, {"0", 1}, {"7", 7}, {"seven", -1}, {"", -1},
-                                           {"99999999999", -1}}) {
+    const std::vector<Case> cases = {{"50", 20, 9}, {"-3", 1, 1}, {"0", 0, 0},       {"7", 7, 7},
+                                     {"seven", 1, 1}, {"", 1, 1}, {"99999999999", 1, 1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto page = open(MainTabShop::INVENTORY_CHEST);
-        select(*page, 1);
-        page->commandPointer(12, 0);
-        ASSERT_EQ(GameCanvas::subDialog, page->input) << "a stack of 20 asks how many";
-        type(*page, c.typed);
-        const size_t before = requests.sent().size();
-        page->commandPointer(13, 0);
-        const auto sent = sentSince(before);
-        if (c.sent < 0) {
-            EXPECT_TRUE(sent.empty());
-            EXPECT_EQ(dialogText(), squeezed(T::checkNumber));
-        } else {
+        {
+            auto page = open(MainTabShop::INVENTORY_CHEST);
+            tapGridCell(*page, 1);
+            ASSERT_EQ(page->vecCmd.size(), 1);
+            tapCommand(page->vecCmd.elementAt(0));
+            tapDialogButton(12);  // a number of them
+            const size_t before = requests.sent().size();
+            answerAmount(c.typed);
+            const auto sent = sentSince(before);
             ASSERT_EQ(sent.size(), 1u);
-            EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(1).s(kTonic).b(4).i(c.sent)));
+            EXPECT_EQ(sent[0].command, C::CHEST);
+            EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(1).s(kTonic).b(4).i(c.tonics)));
+            EXPECT_FALSE(GameCanvas::currentDialog);
+            EXPECT_FALSE(GameCanvas::subDialog);
         }
-        GameCanvas::end_Dialog();
+        {
+            auto page = open(MainTabShop::INVENTORY_SHOP);
+            tapGridCell(*page, 2);
+            ASSERT_EQ(page->vecCmd.size(), 1);
+            tapCommand(page->vecCmd.elementAt(0));
+            answerAmount(c.typed);
+            EXPECT_TRUE(tabtest::dialogSays(GameMidlet::format(
+                T::HoiSellENG, {std::to_string(c.ropes), "Tarred rope", "0", T::goldcoin})));
+            const size_t before = requests.sent().size();
+            tapDialogButton(9);
+            const auto sent = sentSince(before);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].command, C::SELL_ITEM);
+            EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(0).s(kRope).b(7).s(c.ropes)));
+            GameCanvas::end_Dialog();
+        }
+        {
+            auto page = open(MainTabShop::INVENTORY_MARKET);
+            tapGridCell(*page, 2);
+            ASSERT_EQ(page->vecCmd.size(), 2);
+            tapCommand(page->cmdSellMarket);
+            size_t before = requests.sent().size();
+            answerAmount(c.typed);
+            auto sent = sentSince(before);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(10).b(-1).s(kRope).b(7).s(c.ropes)));
+            // Gold has no stack: what was typed, up to the wire's range.
+            tapCommand(page->cmdSellGold);
+            before = requests.sent().size();
+            answerAmount(c.typed);
+            sent = sentSince(before);
+            ASSERT_EQ(sent.size(), 1u);
+            const int gold = c.ropes == 9 ? 50 : c.ropes;
+            EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(10).b(-1).s(0).b(4).s(gold)));
+            GameCanvas::end_Dialog();
+        }
     }
 }
 
@@ -330,20 +370,25 @@ class BulkOpenTest : public BagTabTest {
 protected:
     void SetUp() override {
         BagTabTest::SetUp();
+        GameCanvas::isTouch = true;
         now = 1000;
         TabInventory::clock = [] { return now; };
         bag().addElement(potion(kCrate, 5, Potion::POTION_RUONG));
         GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(kCrate));
         page = open();
-        select(*page, 3);
+        GameCanvas::tabInven = page;
     }
+    // Taps the crate, its bulk-open button, and answers the count.
     void start(const std::string& amount) {
-        page->commandPointer(36, 10);
-        type(*page, amount);
-        page->commandPointer(37, 1);
+        // A second tap on the selected cell would open its menu.
+        if (page->IdSelect != 3) tapGridCell(*page, 3);
+        ASSERT_EQ(page->itemCur, bag().elementAt(3));
+        bool offered = false;
+        for (const auto& c : page->vecCmd) offered |= c == page->cmdUseFastPotion;
+        ASSERT_TRUE(offered) << "the crate offers the bulk open";
+        tapCommand(page->cmdUseFastPotion);
+        answerAmount(amount);
     }
-    // The cool-down of the crate ends.
-    void cooled() { DelaySkill::getDelay(static_cast<int16_t>(Potion::INDEX_POTION + Potion::POTION_RUONG))->value = 0; }
     int opens() const {
         int n = 0;
         for (const auto& s : requests.sent()) n += s.command == C::USE_POTION && s.body == Bytes(Wire().s(kCrate));
@@ -354,31 +399,31 @@ protected:
     std::shared_ptr<TabInventory> page;
 };
 
-TEST_F(BulkOpenTest, OpensOneCrateAStepOnTheMainThreadWaitingForTheCoolDown) {
-    ASSERT_TRUE(page->getMenuActionItem());
+// The opens follow each other 300 ms apart on the canvas's updates, whatever the crate's own
+// cool-down says, and go on under the gift dialog each of them brings.
+TEST_F(BulkOpenTest, OpensOneCrateEvery300MsWithoutTheCoolDown) {
     start("5");
-    EXPECT_EQ(TabInventory::numPotionTemp, 5);
-    page->update();
-    EXPECT_EQ(opens(), 1);
-    now += TabInventory::QUICK_OPEN_STEP_MS;
-    page->update();
-    EXPECT_EQ(opens(), 1) << "the crate's cool-down still runs";
-    for (int k = 0; k < 10; ++k) {
-        cooled();
-        page->update();
-        now += TabInventory::QUICK_OPEN_STEP_MS - 1;
-        cooled();
-        page->update();
-        now += 1;
+    EXPECT_EQ(TabInventory::numPotionInput, 5);
+    const auto coolDown = DelaySkill::getDelay(static_cast<int16_t>(Potion::INDEX_POTION + Potion::POTION_RUONG));
+    std::vector<int> seen;
+    for (int step = 0; step < 12; ++step) {
+        coolDown->value = 100000;  // the crate's own cool-down never ends here
+        tick();
+        seen.push_back(opens());
+        if (step == 1) {
+            deliver(C::SHOW_GIFT, Wire().b(MsgShowGift::OPEN_BOX).t("Crate").t("").b(0).bytes);
+            ASSERT_TRUE(GameCanvas::currentDialog) << "the gift dialog is up";
+        }
+        now += TabInventory::QUICK_OPEN_STEP_MS / 2;
     }
-    EXPECT_EQ(opens(), 5);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5}));
     EXPECT_EQ(TabInventory::numPotionTemp, 0);
 }
 
 TEST_F(BulkOpenTest, StopsWhenTheBagIsNearlyFullOrTheCountIsCleared) {
     Player::maxInventory = bag().size() + 2;
     start("5");
-    page->update();
+    tick();
     EXPECT_EQ(opens(), 0);
     EXPECT_EQ(dialogText(), squeezed(T::fullItemQuickOpen));
     EXPECT_EQ(TabInventory::numPotionTemp, 0);
@@ -386,27 +431,46 @@ TEST_F(BulkOpenTest, StopsWhenTheBagIsNearlyFullOrTheCountIsCleared) {
     GameCanvas::end_Dialog();
     Player::maxInventory = 30;
     start("5");
-    page->update();
+    tick();
     TabInventory::numPotionTemp = 0;  // the gift dialog's stop mark
     now += 1000;
-    cooled();
-    page->update();
+    tick();
     EXPECT_EQ(opens(), 1);
 }
 
-TEST_F(BulkOpenTest, RefusesATextThatIsNoNumberAndIdsTheServerDoesNotList) {
-    start("many");
-    EXPECT_EQ(dialogText(), squeezed(T::checkNumber));
-    ASSERT_TRUE(page->input);
-    EXPECT_EQ(GameCanvas::subDialog, page->input) << "asked again";
-    EXPECT_EQ(TabInventory::numPotionTemp, 0);
+// A count of 0 ends at once; a negative count or a text that is no number asks again; a count
+// larger than the stack opens the stack.
+TEST_F(BulkOpenTest, TheCountDecidesHowManyOpen) {
+    struct Case {
+        const char* typed;
+        bool askedAgain;
+        int opened;
+    };
+    for (const Case c : {Case{"0", false, 0}, Case{"-2", true, 0}, Case{"many", true, 0}, Case{"9", false, 5}}) {
+        SCOPED_TRACE(c.typed);
+        const int before = opens();
+        start(c.typed);
+        if (c.askedAgain) {
+            EXPECT_EQ(dialogText(), squeezed(T::checkNumber));
+            EXPECT_EQ(GameCanvas::subDialog, page->input) << "asked again";
+        }
+        for (int k = 0; k < 10; ++k) {
+            tick();
+            now += TabInventory::QUICK_OPEN_STEP_MS;
+        }
+        EXPECT_EQ(opens() - before, c.opened);
+        EXPECT_EQ(TabInventory::numPotionTemp, 0);
+        GameCanvas::end_Dialog();
+    }
+}
 
-    GameCanvas::end_Dialog();
+TEST_F(BulkOpenTest, OnlyStacksTheServerListsOfferIt) {
     GameScreen::vecQuickOpenPotion.removeAllElements();
     EXPECT_FALSE(page->getMenuActionItem() && page->itemCur->isQuickOpen);
-    start("2");
-    page->update();
-    EXPECT_EQ(opens(), 0);
+    page->IdSelect = 3;
+    const auto actions = page->getMenuActionItem();
+    ASSERT_TRUE(actions);
+    for (const auto& c : *actions) EXPECT_NE(c, page->cmdUseFastPotion);
 }
 
 // A capacity update while the bag is the character screen's page rebuilds its grid.

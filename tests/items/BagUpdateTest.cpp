@@ -226,7 +226,7 @@ TEST_F(BagUpdateTest, TokenAndTopUpChangesRiseOnTheAuctionListWhileItIsCurrent) 
     EXPECT_EQ(me->diemNap, 20);
 }
 
-TEST_F(BagUpdateTest, AnEmptiedStackLeavesAndUnsetsOnlyItsOwnAutomaticPotion) {
+TEST_F(BagUpdateTest, AnEmptiedStackLeavesAndUnsetsBothAutomaticPotions) {
     deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_LIST, {{12, 2}, {13, 4}}).bytes);
     const auto hp = bag().elementAt(0);
     const auto mp = bag().elementAt(1);
@@ -237,10 +237,12 @@ TEST_F(BagUpdateTest, AnEmptiedStackLeavesAndUnsetsOnlyItsOwnAutomaticPotion) {
     deliver(Cmd_Message::USE_POTION, Wire().s(13).s(3).bytes);
     EXPECT_EQ(mp->numPotion, 3);
     EXPECT_EQ(bag().size(), 2);
+    EXPECT_EQ(me->hpPoi, hp) << "a count left changes only the count";
+    EXPECT_EQ(me->mpPoi, mp);
     deliver(Cmd_Message::USE_POTION, Wire().s(12).s(0).bytes);
     EXPECT_EQ(contents(bag()), (std::vector<std::tuple<int, int, int>>{{4, 13, 3}}));
     EXPECT_FALSE(me->hpPoi);
-    EXPECT_EQ(me->mpPoi, mp);
+    EXPECT_FALSE(me->mpPoi) << "the other automatic potion is chosen again too";
     EXPECT_FALSE(Player::isFullInven);
     deliver(Cmd_Message::USE_POTION, Wire().s(99).s(0).bytes);
     EXPECT_EQ(bag().size(), 1) << "a potion the bag does not hold is ignored";

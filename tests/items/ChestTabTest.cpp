@@ -76,35 +76,36 @@ TEST_F(ChestTabTest, ShowsTheChestAndItsCapacity) {
     EXPECT_EQ(page->itemCount(), 4);
 }
 
+// Tapped through: the stack's take button, "a number", the typed count. It never sends more
+// than the chest holds; 0 goes as 0 for the server to judge, and a negative number or a text
+// that is no number as 1.
 TEST_F(ChestTabTest, TakesAStackByAllOrByATypedNumberCutToWhatTheChestHolds) {
+    GameCanvas::isTouch = true;
+    windowOf(page);
     struct Case {
         const char* typed;
-        int count;  // -1 nothing
+        int count;
     };
-    for (const Case& c : std::vector<Case>{{"250", 40}, {"-3", 1}, {"letters", -1}, {"0", 1}, {"12", 12}}) {
+    for (const Case& c : std::vector<Case>{{"250", 40}, {"-3", 1}, {"letters", 1}, {"0", 0}, {"12", 12}}) {
         SCOPED_TRACE(c.typed);
         const size_t before = chestBodies().size();
-        select(1);
-        page->commandPointer(11, -1);
+        // A second tap on the selected cell would open its menu.
+        if (page->IdSelect != 1) tapGridCell(*page, 1);
+        ASSERT_EQ(page->itemCur, Player::vecChest.elementAt(1));
+        tapCommand(TabChest::cmdGetPotion);
         ASSERT_TRUE(GameCanvas::currentDialog) << "all of it or a number";
-        page->commandPointer(5, 0);
+        tapDialogButton(5);
         ASSERT_TRUE(page->input);
         ASSERT_EQ(GameCanvas::subDialog, page->input);
-        page->input->tfInput->setText(c.typed);
-        page->commandPointer(6, 0);
+        answerAmount(c.typed);
         const auto bodies = chestBodies();
-        if (c.count < 0) {
-            EXPECT_EQ(bodies.size(), before);
-            ASSERT_TRUE(GameCanvas::currentDialog);
-        } else {
-            ASSERT_EQ(bodies.size(), before + 1);
-            EXPECT_EQ(bodies.back(), take(2, kPearl, 4, c.count));
-        }
-        GameCanvas::end_Dialog();
+        ASSERT_EQ(bodies.size(), before + 1);
+        EXPECT_EQ(bodies.back(), take(2, kPearl, 4, c.count));
+        EXPECT_FALSE(GameCanvas::subDialog);
     }
     // The whole stack.
-    select(1);
-    page->commandPointer(12, 0);
+    tapCommand(TabChest::cmdGetPotion);
+    tapDialogButton(12);
     EXPECT_EQ(chestBodies().back(), take(2, kPearl, 4, 40));
 }
 

@@ -297,7 +297,7 @@ TEST_F(AccountMessagesTest, ShortBodiesApplyNothingAndLogNoBodyBytes) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
         deliver(c.command, c.body);
-        EXPECT_TRUE(log_.contains("Dropped server command " + std::to_string(c.command) + ":")) << log_.text();
+        EXPECT_TRUE(log_.contains("Dropped server command " + std::to_string(c.command) + " (")) << log_.text();
         EXPECT_FALSE(GameCanvas::currentDialog);
         EXPECT_FALSE(GameCanvas::subDialog);
         EXPECT_FALSE(recordExists(SaveRms::FRIST_LOGIN_RMS));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
+#include "support/ReferenceShot.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
@@ -65,25 +65,7 @@ protected:
             paint(g);
         }
         const auto& got = frame.grab();
-        const std::string path = referencePath(name);
-        const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-        if (update && std::string(update) == "1") {
-            testsupport::writeBytes(path, testsupport::encodePng(kW, kH, [&](int x, int y) { return got[y * kW + x]; }));
-        }
-        const testsupport::PngImage want = testsupport::readPng(path);
-        ASSERT_EQ(want.width, kW) << path << " missing";
-        ASSERT_EQ(want.height, kH);
-        int differing = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint32_t a = got[static_cast<size_t>(y * kW + x)], b = want.pixels[static_cast<size_t>(y * kW + x)];
-                for (int shift : {16, 8, 0})
-                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 6) {
-                        ++differing;
-                        break;
-                    }
-            }
-        EXPECT_LE(differing, kW * kH / 200) << name << ": " << differing << " pixels differ";
+        testsupport::expectLooksLikeStored(referencePath(name), got, kW, kH, name);
     }
     // A map backdrop of that type, its front strip after the tiles.
     void expectMap(const std::string& name, int8_t type, const std::function<void(MapBackGround&)>& prepare = {}) {
@@ -159,6 +141,51 @@ TEST_F(BackdropScreenshotTest, TheLoginSceneByDay) {
             back.paintObjLastLogin(g);
         },
         false);
+}
+
+TEST_F(BackdropScreenshotTest, OnATallScreenTheLoginAndLoadingSkiesRunOnFromTheirFillWithoutASeam) {
+    // Taller than the scenes' art: the fill colour shows above the sky strip.
+    constexpr int kTall = 360;
+    testsupport::HeadlessFrame tall(kW, kTall);
+    MotherCanvas::h = kTall;
+    struct Case {
+        const char* name;
+        int dayNight;
+        bool login;
+        int stripTop;  // where the sky strip starts: 275 or 215 above the bottom
+    };
+    const Case cases[] = {
+        {"login by day", GameCanvas::DAY, true, kTall - 275},
+        {"login at night", GameCanvas::NIGHT, true, kTall - 275},
+        {"loading by day", GameCanvas::DAY, false, kTall - 215},
+        {"loading at night", GameCanvas::NIGHT, false, kTall - 215},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::Day_Night = c.dayNight;
+        MapBackGround back;
+        if (c.login) {
+            back.setBGLogin();
+        } else {
+            back.setBGLoading();
+        }
+        // No cloud or star across the line looked at.
+        back.PosCloud.clear();
+        mGraphics g;
+        for (int i = 0; i < 2; ++i) {
+            tall.clear();
+            g.reset();
+            c.login ? back.paintBgLogin(g) : back.paintBgLoading(g);
+        }
+        tall.grab();
+        for (int x = 0; x < kW; x += 20) {
+            const uint32_t above = tall.at(x, c.stripTop - 1), below = tall.at(x, c.stripTop);
+            for (int shift : {16, 8, 0}) {
+                EXPECT_LE(std::abs(static_cast<int>((above >> shift) & 0xFF) - static_cast<int>((below >> shift) & 0xFF)), 6)
+                    << "x " << x << ": " << std::hex << above << " then " << below;
+            }
+        }
+    }
 }
 
 TEST_F(BackdropScreenshotTest, TheLoadingSceneAtNight) {

@@ -14,6 +14,7 @@
 #include "engine/FrameImage.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
+#include "scene/LoadMapScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "ui/GameCanvas.h"
@@ -32,6 +33,8 @@ protected:
         other = std::make_shared<MainObject>();
         other->ID = 2;
         GameCanvas::lowGraphic = false;
+        // The map runs: skill effects are made.
+        LoadMapScreen::isNextMap = true;
         CRes::r.r.seed(20261229);
     }
     static std::shared_ptr<Effect_End> queuedEnd(int i) {
@@ -153,6 +156,9 @@ TEST_F(EffectQueueTest, SkillEffectsNumbersAndDataEffectsGoWhateverTheBudget) {
     EXPECT_EQ(spec->skill, skill);
     EXPECT_EQ(spec->x, 120);
     EXPECT_EQ(spec->y, 130);
+    EXPECT_EQ(spec->Dir, 2) << "played the way it was sent";
+    EXPECT_EQ(spec->toX, 3) << "aimed at its first position";
+    EXPECT_EQ(spec->toY, 4);
     EXPECT_EQ(spec->vecObjBeFire.size(), 0);
 
     // A number with its icon takes the first stopped place.

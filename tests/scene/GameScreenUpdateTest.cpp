@@ -188,6 +188,34 @@ TEST_F(GameFrameTest, TheOwnPlayerSitsLowerOnSpecMap7) {
     EXPECT_EQ(MainScreen::cameraMain->yTo, 100 - (MotherCanvas::h / 3) * 2);
 }
 
+TEST_F(GameFrameTest, TheViewStaysOnTheMapWhenThePlayerWalksAlongItsTopEdge) {
+    auto cam = MainScreen::cameraMain;
+    cam->setAll(960 - MotherCanvas::w, 480 - MotherCanvas::h, 0, 0);
+    GameScreen::player->x = 480;
+    GameScreen::player->y = 30;
+    struct Case {
+        const char* what;
+        bool dragged;
+    };
+    for (const Case c : {Case{"following the player", false}, Case{"dragged above the map", true}}) {
+        SCOPED_TRACE(c.what);
+        GameScreen::isMoveCamera = c.dragged;
+        GameScreen::xMoveCam = GameScreen::yMoveCam = 0;
+        GameScreen::xCur = 480;
+        GameScreen::yCur = -200;
+        for (int i = 0; i < 120; ++i) {
+            screen->updateCamera();
+            ASSERT_GE(cam->yCam, 0) << "frame " << i;
+            ASSERT_LE(cam->yCam, cam->yLimit);
+            ASSERT_GE(cam->xCam, 0);
+            ASSERT_LE(cam->xCam, cam->xLimit);
+        }
+        EXPECT_EQ(cam->yCam, 0) << "against the top edge";
+    }
+    GameScreen::isMoveCamera = false;
+    GameScreen::xCur = GameScreen::yCur = 0;
+}
+
 TEST_F(GameFrameTest, AGoneTargetIsDroppedAndDataEffectsLeaveWhenDone) {
     auto target = add(2, MainObject::CAT_MONSTER, 120, 100);
     GameScreen::objFocus = target;

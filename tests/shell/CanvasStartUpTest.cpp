@@ -287,13 +287,13 @@ protected:
 };
 
 // The generated art's grass.
-constexpr int kLoginShoreGrass = 0x6DAA4A;
+constexpr int kLoginShoreWater = 0x266693;
 
 bool firstScreenColour(uint32_t p) {
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    // The grass of the login scene's near shore fills the middle of the first screen, by day
+    // The water of the login scene's near shore fills the middle of the first screen, by day
     // and by night.
-    const int want = kLoginShoreGrass;
+    const int want = kLoginShoreWater;
     return std::abs(r - ((want >> 16) & 0xFF)) <= 1 && std::abs(g - ((want >> 8) & 0xFF)) <= 1 &&
            std::abs(b - (want & 0xFF)) <= 1;
 }

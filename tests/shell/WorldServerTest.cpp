@@ -168,7 +168,13 @@ TEST_F(WorldServerTest, TheMapArrivesWhole) {
     const int8_t h = r.byte();
     EXPECT_EQ(tiles, 3 + w * h);
     r.byte();
-    for (int i = 0; i < w * h; ++i) r.byte();
+    // The ends of every land row are cliffs (blocked from 30 on), so nobody stands on the edge.
+    for (int i = 0; i < w * h; ++i) {
+        const int cell = static_cast<uint8_t>(r.byte());
+        if (i % w == 0 || i % w == w - 1) {
+            EXPECT_GE(cell, 30) << "row " << i / w;
+        }
+    }
     EXPECT_EQ(r.intv(), 4) << "an item blob of two empty counts";
     r.shortv();
     r.shortv();
@@ -492,6 +498,35 @@ TEST_F(WorldServerTest, HitPointsComeBackAtRestAndFromPotions) {
     p.intv();
     EXPECT_GT(p.intv(), c.hp);
     EXPECT_GT(p.intv(), 0) << "the potion's hit points float over the player";
+}
+
+TEST_F(WorldServerTest, ALevelUpSendsTheOwnSheetWithTheNewLevelAndHitPoints) {
+    const int16_t me = enter();
+    Character before;
+    ASSERT_TRUE(world.character(me, before));
+    ASSERT_TRUE(world.setMonsterKind(1, 1, 0));
+    // Crabs fall at one blow and come back; their experience adds up to the next level.
+    std::optional<Outgoing> sheet;
+    for (int kill = 0; kill < 200 && !sheet; ++kill) {
+        for (int16_t crab : {101, 102, 103}) {
+            const auto out = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(crab).take());
+            if (!sheet) sheet = first(out, cmd::MAIN_CHAR_INFO);
+            if (!sheet) {
+                EXPECT_FALSE(first(out, cmd::NOTIFY_SERVER)) << "a level-up notice without the new sheet";
+            }
+        }
+        for (int i = 0; i < 101 && !sheet; ++i) world.tick();
+    }
+    ASSERT_TRUE(sheet) << "no level-up";
+    EXPECT_EQ(sheet->connection, 0);
+    BodyReader r(sheet->body);
+    EXPECT_EQ(r.shortv(), me);
+    r.utf();
+    EXPECT_EQ(r.intv(), before.maxHp + 20) << "max HP";
+    r.intv();
+    r.intv();
+    r.intv();
+    EXPECT_EQ(r.shortv(), before.level + 1) << "level";
 }
 
 // What the world could not answer as asked is noted for the log: a command no subsystem

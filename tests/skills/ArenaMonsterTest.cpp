@@ -21,10 +21,11 @@ protected:
         auto skill = std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id));
         skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, static_cast<int16_t>(lifetimeMs));
         skill->timeBegin = GameCanvas::timeNow;
-        for (const auto& [px, py] : spots) skill->vecPos.addElement(std::make_shared<Point>(px, py));
-        auto e = std::make_shared<Effect_Skill>(skill, fighter, Records{});
-        e->Dir = MainObject::DIR_RIGHT;
-        return e;
+        mVector<std::shared_ptr<Point>> points;
+        for (const auto& [px, py] : spots) points.addElement(std::make_shared<Point>(px, py));
+        // Sent at the caster's middle, played facing right.
+        skill->setPos(fighter->x, fighter->y - fighter->hOne / 2, points, MainObject::DIR_RIGHT);
+        return std::make_shared<Effect_Skill>(skill, fighter, skill->x, skill->y);
     }
     std::shared_ptr<Effect_Skill> useOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets,
                                         std::vector<std::pair<int, int>> spots = {}) {

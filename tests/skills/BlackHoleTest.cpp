@@ -102,3 +102,44 @@ TEST_F(BlackHoleTest, TheSpreadingHoleLaysTwoWideningRingsAndEndsInItsFifthFrame
 }
 
 }  // namespace
+
+namespace {
+
+// The maelstrom once its pillar stands: the dark pillar in its six bands over the glow on the
+// ground, and the stones that flew in, on the real renderer.
+TEST_F(BlackHoleTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
+    constexpr uint32_t kGlow = 0xFF20C040, kHead = 0xFFC02080, kTail = 0xFF2040C0;
+    effectPicture(242, 98, 56, kGlow);
+    effectPicture(241, 80, 54, kHead);
+    effectPicture(240, 30, 146, kTail);
+    auto e = against(Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, 0);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    EXPECT_EQ(e->x, 100);
+    EXPECT_EQ(e->y, 90);
+    mGraphics real;
+    const auto paintAt = [&](int tick) {
+        while (!e->isStop && e->f < tick) {
+            GameScreen::vecEffTam.removeAllElements();
+            e->update();
+        }
+        screen.clear();
+        e->paint(real);
+        screen.grab();
+    };
+    paintAt(14);
+    EXPECT_EQ(screen.count([](uint32_t p) { return testsupport::HeadlessFrame::near(p, 0x17181C, 2); }), 0)
+        << "no pillar before tick 17";
+    EXPECT_GT(screen.count([&](uint32_t p) { return p == kHead; }), 0) << "the stones fly in";
+    paintAt(20);
+    ASSERT_EQ(e->y1000, 0);
+    struct Band {
+        int x, rgb;
+    };
+    for (const Band& b : {Band{84, 0x17181C}, Band{86, 0x1D1E20}, Band{88, 0x6B6F70}, Band{100, 0xFBFEFE}}) {
+        SCOPED_TRACE(b.x);
+        EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(b.x, 20), b.rgb, 2)) << std::hex << screen.at(b.x, 20);
+    }
+    EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(80, 97), kGlow & 0xFFFFFF, 2)) << "the glow on the ground";
+}
+
+}  // namespace

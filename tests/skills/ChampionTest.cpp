@@ -21,10 +21,11 @@ protected:
     std::shared_ptr<Effect_Skill> areaUse(int id, int lifetimeMs, std::vector<std::pair<int, int>> spots = {}) {
         auto skill = std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id));
         skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, static_cast<int16_t>(lifetimeMs));
-        for (const auto& [px, py] : spots) skill->vecPos.addElement(std::make_shared<Point>(px, py));
-        auto e = std::make_shared<Effect_Skill>(skill, fighter, Records{});
-        e->Dir = MainObject::DIR_RIGHT;
-        return e;
+        mVector<std::shared_ptr<Point>> points;
+        for (const auto& [px, py] : spots) points.addElement(std::make_shared<Point>(px, py));
+        // Sent at the caster's middle, played facing right.
+        skill->setPos(fighter->x, fighter->y - fighter->hOne / 2, points, MainObject::DIR_RIGHT);
+        return std::make_shared<Effect_Skill>(skill, fighter, skill->x, skill->y);
     }
     std::shared_ptr<Effect_Skill> useOn(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
         auto e = use(id, recordsOf(targets));
@@ -315,6 +316,36 @@ TEST_F(ChampionTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp
     EXPECT_GE(elapsed, kLife);
     EXPECT_LE(elapsed, kLife + kStep) << "ends in the frame its time is up";
     EXPECT_EQ(checked, static_cast<int>(want.size()));
+}
+
+TEST_F(ChampionTest, TheGargoylesStampCracksThreeRingsAroundItsFeet) {
+    // The caster stands at (60, 90); the rings' radii are taken in thousandths of the table's
+    // 1024, so each ring lies a little wider than its radii.
+    struct Ring {
+        int frame;
+        size_t points;
+        int firstX, firstY;
+    };
+    const Ring rings[] = {
+        {2, 8, 60 + 1024 * 43 / 1000, 90},
+        {8, 12, 60 + 949 * 65 / 1000, 90 + 384 * 40 / 1000},
+        {14, 16, 60 + 724 * 100 / 1000, 90 + 724 * 65 / 1000},
+    };
+    auto e = useOn(10004, {crab});
+    ASSERT_TRUE(e->CreateEffectSkill());
+    std::map<int, std::vector<std::pair<int, int>>> cracks;
+    for (int n = 0; n < 60 && !e->isStop; ++n) {
+        for (const auto& end : frame(*e)) {
+            if (end->typeEffect == 66) cracks[e->f].emplace_back(end->x, end->y);
+        }
+    }
+    ASSERT_EQ(cracks.size(), 3u);
+    for (const auto& r : rings) {
+        SCOPED_TRACE(r.frame);
+        const auto& got = cracks[r.frame];
+        ASSERT_EQ(got.size(), r.points);
+        EXPECT_EQ(got.front(), std::make_pair(r.firstX, r.firstY));
+    }
 }
 
 }  // namespace

@@ -207,8 +207,8 @@ TEST_F(ChefComboTest, TheSecondSkillPullsTheNearAttackerOntoTheTargetAndTurnsIt)
         EXPECT_EQ(fighter->Dir, log.rbegin()->second.dir);
         EXPECT_EQ(t.effectX, 100 - 30) << "behind the side it faced";
         EXPECT_EQ(t.attackerX, c.pulled ? 100 : c.attackerX);
-        // The own player's server hears of each pull (and of the way back).
-        EXPECT_EQ(sentOf(Cmd_Message::OBJ_MOVE) > movesBefore, c.pulled || c.id == 219);
+        // Neither the pull nor the way back is told to the server: they stay on this screen.
+        EXPECT_EQ(sentOf(Cmd_Message::OBJ_MOVE), movesBefore);
         if (c.id == 219) {
             // Back at its start point and seen again before the end.
             EXPECT_FALSE(log.at(24).hidden);

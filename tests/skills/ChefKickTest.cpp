@@ -173,27 +173,30 @@ TEST_F(ChefKickTest, BarrageShotsAimAtTheChefsHalfHeightOverTheTarget) {
     }
 }
 
-TEST_F(ChefKickTest, TheTeleportAndSeaKicksHideBetweenBlowsAndEndShown) {
+TEST_F(ChefKickTest, TheTeleportAndSeaKicksEndOnTheirFrameWithTheChefShown) {
     struct Case {
         int id;
         int end;
+        int kickSound;
+        bool hides;
     };
-    const Case cases[] = {{124, 16}, {186, 16}, {218, 16}, {158, 50}, {177, 50}, {125, 24}, {187, 24},
-                          {162, 44}, {136, 15}, {137, 20}, {138, 20}};
+    const Case cases[] = {{124, 16, 2, false}, {186, 16, 2, false}, {218, 16, 2, false}, {158, 50, 2, true},
+                          {177, 50, 2, true},  {125, 24, 14, true}, {187, 24, 14, true},  {162, 44, 14, true},
+                          {136, 15, 2, true},  {137, 20, 2, true},  {138, 20, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         fighter->x = 60;
         fighter->y = 90;
         const auto trace = run(effect(c.id));
-        EXPECT_FALSE(ticksOf(trace, "hidden").empty());
-        EXPECT_GE(ticksOf(trace, "sound 13").size(), 2u) << "two blows at least";
+        EXPECT_EQ(ticksOf(trace, "hidden").empty(), !c.hides);
+        EXPECT_FALSE(ticksOf(trace, "sound " + std::to_string(c.kickSound)).empty());
         EXPECT_EQ(lastTick, c.end);
         EXPECT_FALSE(fighter->isTanHinh);
     }
 }
 
 TEST_F(ChefKickTest, AChefWhoDiesWhileHiddenIsShownAgain) {
-    for (const int id : {124, 162, 137}) {
+    for (const int id : {158, 162, 137}) {
         SCOPED_TRACE(id);
         auto e = effect(id);
         ASSERT_TRUE(e->CreateEffectSkill());
@@ -236,14 +239,16 @@ namespace {
 
 class ChefSeaKickDrawTest : public skilltest::ClassSkillRig {};
 
-TEST_F(ChefSeaKickDrawTest, TheSeaKicksFlashAtTheirTicks) {
+TEST_F(ChefSeaKickDrawTest, TheSeaKicksLeaveHerPoseWhileSheIsAwayAndPuffAsSheComesOut) {
     effectPicture(8, 40, 47);
     effectPicture(183, 20, 54);
     struct Case {
         int id;
         std::vector<int> vanish, burst;
     };
-    const Case cases[] = {{136, {1, 3, 11, 13}, {4, 10, 14}}, {137, {3, 12, 19}, {2, 14, 18}}};
+    // Her pose while she is out of sight, the puff as she comes out.
+    const Case cases[] = {{136, {0, 1, 2, 3, 4, 11, 12, 13, 14}, {5}},
+                          {137, {0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 19}, {5, 14}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         fighter->x = 60;

@@ -190,6 +190,32 @@ TEST_F(EffectSkillFrameTest, ExtraHitCodesPostTheirImpactsAndColourTheNumber) {
     }
 }
 
+TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedAsTheAttackerAndTheAbsorbedPartKeepsTheSecondValue) {
+    using E = Effect_Skill;
+    LoadMap::specMap = LoadMap::MAP_TRAIN;
+    Records recs;
+    auto r = hit(*crab, 8, 90, {{E::EFF_SPEC_HUT_HP, 0, 0}, {E::EFF_SPEC_HUT_MP, 0, 0}, {E::EFF_SPEC_HAP_THU, 4, 0}});
+    r->hpMagic = 7;
+    recs.addElement(r);
+    auto e = effect(me, recs);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    // The attacker faces the crab on its right; the crab looks the other way.
+    ASSERT_EQ(me->Dir, MainObject::DIR_RIGHT);
+    crab->Dir = MainObject::DIR_LEFT;
+    e->update();
+    std::vector<std::pair<int, int>> drains;
+    for (const auto& q : GameScreen::vecEffTam) {
+        const auto end = std::dynamic_pointer_cast<Effect_End>(q);
+        if (end && end->typeEffect == E::END_HUT_MP_HP) drains.emplace_back(end->typeSub, end->dir);
+    }
+    EXPECT_EQ(drains, (std::vector<std::pair<int, int>>{{1, MainObject::DIR_RIGHT}, {0, MainObject::DIR_RIGHT}}));
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& q : GameScreen::VecNum) {
+        if (const auto n = std::dynamic_pointer_cast<EffectNum>(q)) shown.emplace_back(n->valueNum, n->valueAP);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{8, 7}, {4, 7}})) << "both with the second value";
+}
+
 TEST_F(EffectSkillFrameTest, StatusCodesMarkTheTarget) {
     LoadMap::specMap = LoadMap::MAP_TRAIN;
     Records recs;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,30 @@ TEST_F(FighterSeaTest, TheHigherSeaShotsLandWithTheirOwnImpacts) {
     EXPECT_EQ(trace.at(landings.front()).front().substr(0, 4), "8/0@");
     EXPECT_TRUE(ticksOf(trace, "93/").empty());
     EXPECT_EQ(ticksOf(trace, "sound 6"), (std::vector<int>{12}));
+}
+
+TEST_F(FighterSeaTest, TheThirdLevelsTrailMarksGoOnceTheirAgePassesThree) {
+    auto e = effect(135);
+    ASSERT_TRUE(e->CreateEffectSkill());
+    int oldest = -1;
+    while (!e->isStop && e->f < 80) {
+        e->update();
+        for (const auto& p : e->VecSubEff) oldest = std::max(oldest, p->f);
+    }
+    EXPECT_EQ(oldest, 3);
+}
+
+TEST_F(FighterSeaTest, TheBigShotTakesAnyOfItsFourFrames) {
+    std::set<int> frames;
+    for (int run = 0; run < 40; ++run) {
+        auto e = effect(134);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        while (!e->isStop && e->f < 15) e->update();
+        ASSERT_GT(e->VecEff.size(), 0);
+        frames.insert(e->VecEff.elementAt(e->VecEff.size() - 1)->frame);
+        e->removeEff();
+    }
+    EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

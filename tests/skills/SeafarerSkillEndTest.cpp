@@ -52,7 +52,7 @@ TEST_F(SeafarerSkillEndTest, AnAttackerWhoDiesMidSkillIsDrawnWholeAgain) {
         {159, 16, hidden},
         {301, 8, hidden},
         {502, 10, hidden},
-        {125, 2, hidden},
+        {125, 10, hidden},
         {136, 8, hidden},
         {293, 8, [](const MainObject& a) { return a.dx != 0; }},
     };

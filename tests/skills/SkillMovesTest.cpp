@@ -147,20 +147,20 @@ TEST_F(SkillMovesTest, AnotherMoverLeavesItsTrailPointWhereItArrives) {
     EXPECT_NE(e->x, 100);
 }
 
-TEST_F(SkillMovesTest, TheBlackHoleRainsBulletsEveryTwentyTicksUntilItsSparksHaveFaded) {
+TEST_F(SkillMovesTest, TheMaelstromRainsBulletsEveryTwentyTicksUntilItsSparksHaveFaded) {
     auto rival = add(30, MainObject::CAT_PLAYER, 200, 236);
     Records recs;
     recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
     recs.addElement(std::make_shared<Object_Effect_Skill>(rival->ID, rival->typeObject));
     auto e = std::make_shared<Effect_Skill>(
-        std::make_shared<MainSkill>(int16_t{5}, Effect_Skill::EFF_TRAI_SUC_MANH_HO_DEN_VU_TRU), me, recs);
+        std::make_shared<MainSkill>(int16_t{5}, Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC), me, recs);
     MotherCanvas::gameTick = 1;
     ASSERT_TRUE(e->CreateEffectSkill());
     EXPECT_EQ(e->x, crab->x) << "it opens on its first target";
     EXPECT_EQ(e->y, crab->y);
     EXPECT_EQ(e->y1000, 240);
     EXPECT_EQ(impactsQueued(Effect_Skill::END_BIG_NO_DAT), std::vector<int>{crab->x});
-    ASSERT_EQ(queuedBullets().size(), 4u) << "two bullets for each target";
+    ASSERT_EQ(queuedBullets().size(), 6u) << "three bullets for each target to open";
     const std::set<int> offsets = {0, 50, 75, 100, 20, 110};
     for (const auto& b : queuedBullets()) {
         EXPECT_TRUE(offsets.count(b->x - e->x)) << b->x - e->x;
@@ -172,11 +172,18 @@ TEST_F(SkillMovesTest, TheBlackHoleRainsBulletsEveryTwentyTicksUntilItsSparksHav
     std::vector<int> beam;
     int shakes = 0;
     int steps = 0;
+    int sprays = 0, rocks = 0;
+    std::vector<int> stoneX;
     while (!e->isStop && steps < 200) {
         ++MotherCanvas::gameTick;
         const size_t before = queuedBullets().size();
+        const size_t spraysBefore = impactsQueued(Effect_Skill::END_PARTICAL_VL).size();
+        const size_t rocksBefore = impactsQueued(Effect_Skill::END_ROCK_NEW).size();
         LoadMap::timeVibrateScreen = 0;
         e->update();
+        sprays += static_cast<int>(impactsQueued(Effect_Skill::END_PARTICAL_VL).size() - spraysBefore);
+        rocks += static_cast<int>(impactsQueued(Effect_Skill::END_ROCK_NEW).size() - rocksBefore);
+        if (!e->isStop && e->VecSubEff.size() > 0 && e->f <= 15) stoneX.push_back(e->VecSubEff.elementAt(0)->x);
         ++steps;
         if (queuedBullets().size() > before) {
             EXPECT_EQ(queuedBullets().size(), before + 4);
@@ -185,7 +192,7 @@ TEST_F(SkillMovesTest, TheBlackHoleRainsBulletsEveryTwentyTicksUntilItsSparksHav
         if (!e->isStop && e->f >= 16 && e->f <= 18) beam.push_back(e->y1000);
         if (LoadMap::timeVibrateScreen == 105) ++shakes;
         if (!e->isStop && e->f == 16) {
-            EXPECT_EQ(impactsQueued(Effect_Skill::END_EF_TRAI_SUC_MANH_VU_TRU).size(), 2u);
+            EXPECT_EQ(impactsQueued(Effect_Skill::END_EF_TRAI_SUC_MANH_VU_TRU).size(), 1u);
             std::vector<int> frames;
             for (const auto& p : e->VecSubEff) {
                 frames.push_back(p->frame);
@@ -202,7 +209,13 @@ TEST_F(SkillMovesTest, TheBlackHoleRainsBulletsEveryTwentyTicksUntilItsSparksHav
     EXPECT_EQ(ticksWithBullets, everyTwenty) << "bullets while it lives";
     EXPECT_EQ(beam, (std::vector<int>{240, 120, 0})) << "the beam falls from frame 17";
     EXPECT_EQ(shakes, 4) << "frames 20, 24, 28 and 32 shake";
-    EXPECT_EQ(impactsQueued(Effect_Skill::END_EF_TRAI_SUC_MANH_VU_TRU).size(), 2u) << "the burst comes once";
+    EXPECT_EQ(impactsQueued(Effect_Skill::END_EF_TRAI_SUC_MANH_VU_TRU).size(), 1u) << "the burst comes once";
+    // The standing pillar (frames 18 to 32) sprays dust every frame and throws a rock with
+    // each shake; the stones fly in.
+    EXPECT_EQ(sprays, 15);
+    EXPECT_EQ(rocks, 4);
+    ASSERT_EQ(stoneX.size(), 6u);
+    for (size_t i = 1; i < stoneX.size(); ++i) EXPECT_GT(stoneX[i], stoneX[i - 1]) << "the first stone flies in";
     EXPECT_EQ(e->VecEff.size(), 0);
     EXPECT_EQ(e->VecSubEff.size(), 0);
 }

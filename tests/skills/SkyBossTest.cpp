@@ -431,7 +431,8 @@ TEST_F(SkyBossTest, PillarsFlyOnlyAtTargetObjectsThere) {
         auto skill = std::make_shared<MainSkill>(int16_t{5}, int16_t{250});
         // With no target object it comes as an area use, aimed at its caster.
         if (recs.size() == 0) skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, 0);
-        auto e = std::make_shared<Effect_Skill>(skill, fighter, recs);
+        auto e = recs.size() == 0 ? std::make_shared<Effect_Skill>(skill, fighter, fighter->x, fighter->y)
+                                  : std::make_shared<Effect_Skill>(skill, fighter, recs);
         ASSERT_TRUE(e->CreateEffectSkill());
         std::vector<std::string> strikes;
         int steps = 0;

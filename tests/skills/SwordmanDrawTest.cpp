@@ -69,16 +69,21 @@ TEST_F(SwordmanDrawTest, TheLungingLevelsHideTheBladeWhileTheAttackerIsAway) {
         int id;
         const char* blade;
         int firstSourceX;
+        int lastTickBeforeAway;
+        int sourceXAt4;
     };
-    // Levels 5 and 6 take the second column of their two-row grid.
-    const Case cases[] = {{123, "e165", 0}, {185, "e280", 0}, {217, "e280", 50}, {283, "e421", 50}, {483, "e440", 0}};
-    std::vector<int> bladeTicks = range(0, 11);
-    for (const int t : range(26, 29)) bladeTicks.push_back(t);
+    // A blade frame lasts two ticks. Levels 5 and 6 play their six-frame grid two frames on,
+    // so its last two frames (ticks 8 to 11) fall past the grid and show nothing.
+    const Case cases[] = {{123, "e165", 0, 11, 0},  {185, "e280", 0, 11, 50}, {217, "e280", 50, 7, 100},
+                          {283, "e421", 50, 7, 100}, {483, "e440", 0, 11, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
+        std::vector<int> bladeTicks = range(0, c.lastTickBeforeAway);
+        for (const int t : range(26, 29)) bladeTicks.push_back(t);
         const auto blade = drawnTicks(c.id, c.blade);
         EXPECT_EQ(keys(blade), bladeTicks);
         EXPECT_EQ(blade.at(0), c.firstSourceX);
+        EXPECT_EQ(blade.at(4), c.sourceXAt4) << "the third frame, counted through the whole grid";
         EXPECT_EQ(keys(drawnTicks(c.id, "e8")), (std::vector<int>{9, 10, 11, 24, 25, 26}));
     }
 }
@@ -115,9 +120,9 @@ TEST_F(SwordmanDrawTest, TheLungeComesBackTurnedAndEndsWithTheFinalBlowOnEveryMa
         int blows;
     };
     const Case cases[] = {
-        {123, "", "64/0@100,75", 4},
-        {185, "", "64/1@100,75", 4},
-        {217, "137/0@100,90", "64/0@100,75", 4},
+        {123, "", "64/0@100,75", 1},
+        {185, "", "64/1@100,75", 1},
+        {217, "137/0@92,100", "64/0@100,75", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -132,7 +137,7 @@ TEST_F(SwordmanDrawTest, TheLungeComesBackTurnedAndEndsWithTheFinalBlowOnEveryMa
         EXPECT_EQ(ticksOf(trace, "137/"), c.slash.empty() ? std::vector<int>{} : std::vector<int>{10});
         EXPECT_EQ(ticksOf(trace, "108/1"), (std::vector<int>{20}));
         const auto& last = trace.at(30);
-        EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow), c.blows) << "marks at 18, 21, 24 and 27";
+        EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow), c.blows) << "one record, one mark";
         EXPECT_EQ(std::count(last.begin(), last.end(), "sound 9"), 1);
         EXPECT_EQ(fighter->x, 60) << "back where it stood";
         EXPECT_EQ(fighter->Dir, MainObject::DIR_LEFT);
@@ -140,12 +145,12 @@ TEST_F(SwordmanDrawTest, TheLungeComesBackTurnedAndEndsWithTheFinalBlowOnEveryMa
     }
 }
 
-TEST_F(SwordmanDrawTest, TheCuttingLevelsEndWithTheirBlowOnTheCutsStillFlying) {
+TEST_F(SwordmanDrawTest, TheCuttingLevelsEndWithOneBlowWhereTheCutTargetStood) {
     struct Case {
         int id;
         std::string slash, finalBlow;
     };
-    const Case cases[] = {{283, "137/1@100,90", "64/2@"}, {483, "137/2@100,90", "64/3@"}};
+    const Case cases[] = {{283, "137/1@92,100", "64/2@"}, {483, "137/2@92,100", "64/3@"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         fighter->x = 60;
@@ -155,11 +160,11 @@ TEST_F(SwordmanDrawTest, TheCuttingLevelsEndWithTheirBlowOnTheCutsStillFlying) {
         EXPECT_NE(std::find(at10.begin(), at10.end(), c.slash), at10.end());
         EXPECT_TRUE(ticksOf(trace, "24/").empty()) << "the cutting levels mark nothing";
         const auto& last = trace.at(30);
-        // The cuts of ticks 21 and 24 bounce the crab on its feet, that of 27 is still on its way.
+        // One record, one cut: its blow at the crab's middle over the spot where it stood.
         const auto blows = std::count_if(last.begin(), last.end(),
                                          [&](const std::string& k) { return k.rfind(c.finalBlow, 0) == 0; });
-        EXPECT_EQ(blows, 3);
-        EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow + "100,90"), 2);
+        EXPECT_EQ(blows, 1);
+        EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow + "100,75"), 1);
         EXPECT_FALSE(fighter->isTanHinh);
     }
 }
@@ -184,11 +189,9 @@ TEST_F(SwordmanDrawTest, TheFirstLevelsMarkEveryTargetAndTheSecondThrowsCutsInTu
         before = e->VecEff.size();
         if (crab->dy == 16) knocked.push_back(e->f);
     }
-    // From tick 21, one every third tick; 25 px away, each lands on its second step.
-    EXPECT_EQ(thrown, (std::vector<int>{21, 24, 27, 30, 33}));
-    // The later landings are hidden under the bounce of the cuts before them.
-    ASSERT_FALSE(knocked.empty());
-    EXPECT_EQ(knocked.front(), 22);
+    // From tick 21, one for each record; 25 px away, it lands on its second step.
+    EXPECT_EQ(thrown, (std::vector<int>{21}));
+    EXPECT_EQ(knocked, (std::vector<int>{22}));
 }
 
 TEST_F(SwordmanDrawTest, ALungeCutShortShowsTheAttackerAgain) {
@@ -211,9 +214,10 @@ TEST_F(SwordmanDrawTest, TheSixthLevelsCutsKeepTheTargetBouncing) {
         e->update();
         heights.push_back(crab->dy);
     }
-    // The cut of tick 12 lands on tick 13 (knock 1), the target bounces from tick 14.
-    EXPECT_EQ(heights[13], 16);
-    for (int f = 14; f <= 22; ++f) {
+    // The cut of tick 12, thrown from 23 px away as the blade dashes, lands at once (knock
+    // 1); the target bounces from tick 13 until the end.
+    EXPECT_EQ(heights[12], 16);
+    for (int f = 13; f <= 22; ++f) {
         EXPECT_GE(heights[static_cast<size_t>(f)], 20) << f;
         EXPECT_LT(heights[static_cast<size_t>(f)], 30) << f;
     }

@@ -103,8 +103,34 @@ TEST_F(ChatWindowTest, KeysWalkTheTabsAndTheBackKeyReturnsToTheScreenBeneath) {
     EXPECT_TRUE(chat().tabCur->tfchat->isFocus);
     key(kLeft);
     EXPECT_EQ(chat().idSelect, 1);
-    chat().keyBack();
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+}
+
+// The back key closes the window in every form of the client: Escape on a keyboard, the right
+// soft key of a touch device, while a conversation takes the typing or not.
+TEST_F(ChatWindowTest, TheBackKeyClosesTheWindow) {
+    constexpr int kEscape = -27, kSoftRight = -7;
+    struct Case {
+        const char* name;
+        bool touch, pc;
+        int key;
+        const char* tab;
+    };
+    for (const Case c : {Case{"keyboard, server tab", false, true, kEscape, nullptr},
+                         Case{"keyboard, conversation", false, true, kEscape, "Brisk"},
+                         Case{"touch with keys", true, true, kEscape, "Brisk"},
+                         Case{"touch soft key", true, false, kSoftRight, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::isTouch = c.touch;
+        GameMidlet::isPC = c.pc;
+        remake();
+        chat().addNewChat(T::tabServer, "", "welcome", 1, false);
+        chat().addNewChat("Brisk", "", "ahoy", 0, false);
+        openWindow();
+        if (c.tab) chat().getCurTab(1);
+        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr));
+        key(c.key);
+        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    }
 }
 
 TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {

@@ -4,6 +4,9 @@
 
 #include "SocialFixture.h"
 #include "engine/MotherCanvas.h"
+#include "items/Item.h"
+#include "items/Potion.h"
+#include "items/TabInventory.h"
 #include "social/Clan_Mem.h"
 #include "social/Clan_Screen.h"
 #include "social/MainClan.h"
@@ -228,6 +231,99 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreOpensOverTheWindowOnTheCrewBag) {
     EXPECT_EQ(GameCanvas::tabShopScr->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr));
     ASSERT_TRUE(GameCanvas::tabInvenClan);
     EXPECT_EQ(GameCanvas::tabInvenClan->vecShop.get(), &Player::vecInvenClan) << "the bag itself, not a copy";
+}
+
+// The store opened from the card's button is the crew's bag page: a crew potion there offers
+// only the crew's use, which the crew answers; the player's own bag page keeps acting on the
+// player's bag afterwards.
+TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActions) {
+    GameCanvas::isTouch = true;
+    Player::maxInventory = 20;
+    Player::vecInventory = std::make_shared<tabtest::Items>();
+    auto cutlass = std::make_shared<Item>(3, int16_t{501}, 7, "Reef cutlass", 0);
+    Player::vecInventory->addElement(cutlass);
+    auto own = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, MainTabShop::INVENTORY, MainTab::xTab);
+    own->initCmd();
+    GameCanvas::tabInven = own;
+    Player::vecInvenClan.removeAllElements();
+    auto grog = std::make_shared<Potion>(Potion::POTION_CLAN_KIND, int16_t{9}, int16_t{4}, false);
+    Player::vecInvenClan.addElement(grog);
+
+    Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
+    auto card = open(1);
+    ASSERT_TRUE(card && card->cmdInven);
+    tap(card->cmdInven->xCmd, card->cmdInven->yCmd);
+    const auto store = GameCanvas::tabInvenClan;
+    ASSERT_TRUE(store);
+    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::tabShopScr));
+    EXPECT_EQ(store->typeInventory, MainTabShop::INVENTORY_CLAN);
+    const auto cellX = [](const MainTabShop& p, int i) {
+        return p.xCurBegin + (i % MainTabShop::maxNumItemW) * MainTab::wItem + MainTab::wItem / 2;
+    };
+    const auto cellY = [](const MainTabShop& p, int i) {
+        return p.yCurBegin + (i / MainTabShop::maxNumItemW) * MainTab::wItem + MainTab::wItem / 2 - p.list.cmx;
+    };
+    tap(cellX(*store, 0), cellY(*store, 0));
+    ASSERT_EQ(store->itemCur, grog);
+    ASSERT_EQ(store->vecCmd.size(), 1) << "the crew's use alone";
+    const auto use = store->vecCmd.elementAt(0);
+    EXPECT_EQ(use, store->cmdUsePotion);
+    tap(use->xCmd, use->yCmd);
+    ASSERT_EQ(crewSent().size(), 1u);
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(14).s(9).b(Potion::POTION_CLAN_KIND)));
+
+    // Back on the character screen, the own bag wears its own cutlass.
+    characterWindow([&] {
+        mVector<std::shared_ptr<MainTab>> pages;
+        pages.addElement(own);
+        return pages;
+    }());
+    tap(cellX(*own, 0), cellY(*own, 0));
+    ASSERT_EQ(own->itemCur, cutlass);
+    std::shared_ptr<iCommand> wear;
+    for (const auto& c : own->vecCmd) {
+        if (c && c->indexMenu == 7) wear = c;
+    }
+    ASSERT_TRUE(wear) << "the own bag offers to wear the cutlass";
+    EXPECT_EQ(wear, own->cmdUseItem);
+    tap(wear->xCmd, wear->yCmd);
+    ASSERT_EQ(sentOf(Cmd_Message::USE_ITEM).size(), 1u);
+    EXPECT_EQ(sentOf(Cmd_Message::USE_ITEM)[0].body, requests::Bytes(Wire().s(501).b(3)));
+    GameCanvas::tabInven = nullptr;
+    GameCanvas::tabInvenClan = nullptr;
+    Player::vecInvenClan.removeAllElements();
+    Player::vecInventory = nullptr;
+}
+
+// The questions before kicking and leaving read as one sentence, a single blank between words.
+TEST_F(CrewMemberDialogTest, TheKickAndLeaveQuestionsHaveOneBlank) {
+    Player::ChucInCLan = InfoMemList::CAPTION_PHO;
+    auto card = open(0);
+    ASSERT_TRUE(card && card->cmdGiaoTiep);
+    tap(card->cmdGiaoTiep->xCmd, card->cmdGiaoTiep->yCmd);
+    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    int kick = -1;
+    for (int i = 0; i < GameCanvas::menuCur->menuItems->size(); ++i) {
+        if (GameCanvas::menuCur->menuItems->elementAt(i)->indexMenu == M::CMD_KICK) kick = i;
+    }
+    ASSERT_GE(kick, 0);
+    tapMenuEntry(kick);
+
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(ask);
+    std::string text;
+    for (const auto& l : ask->strinfo) text += (text.empty() ? "" : " ") + l;
+    EXPECT_EQ(text, T::banmuon + "Orla Venn " + T::khoibang);
+    GameCanvas::currentDialog = nullptr;
+
+    card = open(1);
+    ASSERT_TRUE(card && card->cmdLeave);
+    tap(card->cmdLeave->xCmd, card->cmdLeave->yCmd);
+    ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ASSERT_TRUE(ask);
+    text.clear();
+    for (const auto& l : ask->strinfo) text += (text.empty() ? "" : " ") + l;
+    EXPECT_EQ(text, T::banmuon + T::khoibang);
 }
 
 TEST_F(CrewMemberDialogTest, ASelectionOutsideTheListOpensNothing) {

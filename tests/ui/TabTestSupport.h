@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -32,7 +33,11 @@
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
+#include "ui/InputDialog.h"
 #include "ui/MainDialog.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/TField.h"
 #include "ui/MainTab.h"
 #include "items/MainTabShop.h"
 #include "ui/TabScreen.h"
@@ -209,6 +214,45 @@ protected:
         tick();
         canvas->keyReleased(code);
     }
+    // A tap on cell i of an item grid where it is drawn now, and on a placed command.
+    void tapGridCell(const MainTabShop& p, int i) {
+        const int cols = std::max(1, MainTabShop::maxNumItemW);
+        tap(p.xCurBegin + (i % cols) * MainTab::wItem + MainTab::wItem / 2,
+            p.yCurBegin + (i / cols) * MainTab::wItem + MainTab::wItem / 2 - p.list.cmx);
+    }
+    void tapCommand(const std::shared_ptr<iCommand>& c) {
+        ASSERT_TRUE(c);
+        tap(c->xCmd, c->yCmd);
+    }
+    // A tap on the shown dialog's button of that command index.
+    void tapDialogButton(int index) {
+        const auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        ASSERT_TRUE(dialog) << "no message dialog";
+        std::shared_ptr<iCommand> button;
+        for (const auto& c : dialog->cmdList) {
+            if (c && c->indexMenu == index) button = c;
+        }
+        ASSERT_TRUE(button) << "no button " << index;
+        tapCommand(button);
+    }
+    // A tap on entry i of the open menu, scrolled into view first as a drag would.
+    void tapMenuEntry(int i) {
+        const auto& menu = GameCanvas::menuCur;
+        ASSERT_TRUE(menu && menu->isShowMenu) << "no menu";
+        const int below = menu->menuW * (i + 1) - menu->menuH;
+        if (below > menu->cmx) menu->cmx = menu->cmtoX = below;
+        tap(menu->menuX + 20, menu->menuY + menu->menuW * i + 10 - menu->cmx);
+        tick();
+    }
+    // Types into the amount dialog shown as the sub-dialog and taps its confirm button (a touch
+    // screen's left button).
+    void answerAmount(const std::string& text) {
+        const auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+        ASSERT_TRUE(input && input->tfInput) << "no amount dialog";
+        input->tfInput->setText(text);
+        tapCommand(input->left);
+    }
+
     // The frame the canvas paints now.
     void paint() {
         frame->clear();

@@ -398,7 +398,7 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
     }
 }
 
-TEST_F(EnhancementTest, TheCountDialogTakesDigitsAndSendsOneTo127) {
+TEST_F(EnhancementTest, TheCountDialogTakesTextAndSendsOneTo127) {
     struct Case {
         const char* text;
         int8_t count;
@@ -409,22 +409,36 @@ TEST_F(EnhancementTest, TheCountDialogTakesDigitsAndSendsOneTo127) {
         EXPECT_EQ(SU::countOfText(c.text), c.count) << '"' << c.text << '"';
     }
 
+    // Through taps: the shell selected in the bag, tapped again, the count typed and confirmed.
     deliver(Cmd_Message::UPGRADE_SUPER_ITEM, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
-    screen().itemCur = shell;
-    screen().commandPointer(SU::CMD_SUPER_BOVAO, 1);
-    auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
-    ASSERT_TRUE(input && input->tfInput);
-    EXPECT_EQ(input->tfInput->inputType, TField::INPUT_TYPE_NUMERIC);
-    input->tfInput->setText("300");
-    clearSent();
-    screen().commandPointer(SU::CMD_SUPER_COUNT, 0);
-    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM), std::vector<std::string>{"06 00 1F 01 7F"});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    auto& s = screen();
+    const auto tapBag = [&](int i) {
+        tap(s.xInven + (i % s.maxNumItemW) * s.wItem + s.wItem / 2,
+            s.yInven + (i / s.maxNumItemW) * s.wItem + s.wItem / 2 - s.list.cmx);
+    };
+    struct Typed {
+        const char* text;
+        const char* body;
+    };
+    for (const Typed t : {Typed{"300", "06 00 1F 01 7F"}, Typed{"four", "06 00 1F 01 01"}, Typed{"4", "06 00 1F 01 04"}}) {
+        SCOPED_TRACE(t.text);
+        if (s.IdSelect != 2) tapBag(2);
+        ASSERT_EQ(s.itemCur, shell);
+        tapBag(2);
+        auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+        ASSERT_TRUE(input && input->tfInput);
+        EXPECT_EQ(input->tfInput->inputType, TField::INPUT_TYPE_ANY) << "letters can be typed";
+        input->tfInput->setText(t.text);
+        clearSent();
+        tapCommand(input->left);
+        EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM), std::vector<std::string>{t.body});
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
 
     deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
     screen().itemCur = star;
     screen().commandPointer(SU::CMD_DIAL_BOVAO, 1);
-    input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+    auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
     ASSERT_TRUE(input);
     input->tfInput->setText("12");
     clearSent();

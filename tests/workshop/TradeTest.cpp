@@ -7,6 +7,7 @@
 
 #include "../social/SocialFixture.h"
 #include "items/MainItem.h"
+#include "items/MainMaterial.h"
 #include "scene/LoadMapScreen.h"
 #include "support/CanvasFakes.h"
 #include "support/RecordingGraphics.h"
@@ -367,6 +368,70 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
     const int bw = s.itemCur->wInfo > 0 ? s.itemCur->wInfo : 100;
     EXPECT_EQ(s.xInfo + bw, s.xInven + s.wInven);
     EXPECT_EQ(s.yInfo, s.yInven + s.wItem + 30 + 19);
+}
+
+}  // namespace
+
+namespace {
+
+// The bag scrolls by drags and flings as every workshop's, and a second tap puts in what the
+// workshops take on a second tap: equipment at once, luck and insurance materials and the
+// potions 323, 339 and 457 through the count question; any other potion waits for its button.
+TEST_F(TradeTest, TheBagScrollsAndASecondTapPutsInMaterialsAndTheNamedPotions) {
+    GameCanvas::isTouch = true;
+    Player::maxInventory = 60;
+    bag->removeAllElements();
+    const auto material = [](int16_t id, int8_t kind) {
+        return std::make_shared<MainMaterial>(7, id, "Tide shard " + std::to_string(id), kind, int16_t{40}, int16_t{5},
+                                              0, int16_t{0}, int8_t{0});
+    };
+    const std::vector<std::shared_ptr<MainItem>> asks = {
+        material(31, MainMaterial::MATERIAL_LUCKY),      material(32, MainMaterial::MATERIAL_LUCKY_VIP),
+        material(33, MainMaterial::MATERIAL_PROTECT),    material(34, MainMaterial::MATERIAL_PROTECT_VER_2),
+        std::make_shared<MainItem>(kPotion, 323, 6, "Glint draught", 0),
+        std::make_shared<MainItem>(kPotion, 339, 6, "Reef draught", 0),
+        std::make_shared<MainItem>(kPotion, 457, 6, "Squall draught", 0)};
+    for (const auto& item : asks) bag->addElement(item);
+    const auto tonic = std::make_shared<MainItem>(kPotion, 2, 6, "Kelp Tonic", 0);
+    bag->addElement(tonic);
+    for (int i = 0; i < 40; ++i) bag->addElement(std::make_shared<MainItem>(kEquip, 500 + i, 5, "Hook", 0));
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    auto& s = screen();
+    ASSERT_GT(s.list.cmxLim, 0) << "sixty cells are more than the box shows";
+    const auto cell = [&s](int i) {
+        return std::pair{s.xInven + (i % s.maxNumItemW) * s.wItem + s.wItem / 2,
+                         s.yInven + (i / s.maxNumItemW) * s.wItem + s.wItem / 2 - s.list.cmx};
+    };
+    for (size_t i = 0; i <= asks.size(); ++i) {
+        SCOPED_TRACE(i);
+        GameCanvas::currentDialog = nullptr;
+        const auto [cx, cy] = cell(static_cast<int>(i));
+        tap(cx, cy);
+        ASSERT_EQ(s.IdSelect, static_cast<int>(i));
+        tap(cx, cy);
+        const auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+        EXPECT_EQ(input != nullptr, i < asks.size()) << "the count question";
+    }
+    EXPECT_TRUE(trades().empty());
+
+    // A drag up the bag moves it; a quick one goes on by itself.
+    GameCanvas::currentDialog = nullptr;
+    const int x = s.xInven + s.wInven / 2, y0 = s.yInven + s.hInven - 10;
+    press(x, y0);
+    for (int k = 1; k <= 4; ++k) drag(x, y0 - 20 * k);
+    release(x, y0 - 80);
+    const int afterDrag = s.list.cmx;
+    EXPECT_GT(afterDrag, 0);
+    tick(30);
+    EXPECT_GT(s.list.cmx, afterDrag) << "the fling carries on";
+    // A tap on a scrolled cell takes the piece drawn there.
+    const int row = (s.list.cmx + s.wItem) / s.wItem;
+    const int at = row * s.maxNumItemW;
+    ASSERT_LT(at, bag->size());
+    const auto [tx, ty] = cell(at);
+    tap(tx, ty);
+    EXPECT_EQ(s.IdSelect, at);
+    EXPECT_EQ(s.itemCur, bag->elementAt(at));
 }
 
 }  // namespace

@@ -156,21 +156,37 @@ TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) 
     ObjectData::HashImageOtherNew = ObjectData::ImageTable();
 }
 
-// The hits on a giant keep to its screen column too: they are drawn moved by the camera.
-TEST_F(BigBossPrimevalTest, TheEffectsOnAGiantAreDrawnAtItsScreenColumn) {
-    struct Spot : MainEffect {
-        void paint(mGraphics& g) override { drawnAt = g.getTranslateX() + x; }
-        int drawnAt = 0;
-    };
-    Boss red(1);
-    auto hit = std::make_shared<Spot>();
-    hit->x = 40;
-    red.vecEff.addElement(hit);
+// A giant's blow shows on the other giant as two hit flashes, drawn by the giant at its screen
+// column whatever the camera, on the real renderer.
+TEST_F(BigBossPrimevalTest, AGiantsBlowFlashesOnTheOtherGiantAtItsScreenColumn) {
+    testsupport::HeadlessFrame frame(kScreenW, kScreenH);
+    mGraphics::zoomLevel = 1;
+    MotherCanvas::hw = 60;
+    constexpr uint32_t kFlash = 0xFFFF2020;
+    ObjectData::HashImageEffClient.put(
+        "144", std::make_shared<MainImage>(drawtest::makeImage(frame.renderer(), 37, 55, [](int, int) { return kFlash; })));
+    deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(5000).i(800));
+    deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(1).i(6000).i(900));
+    deliver(Body().b(MonsterMessages::LITTLE_BOSS_FIGHT).b(0).i(77));
+    const auto red = MonsterMessages::getBigBoss(1);
+    for (int k = 0; k < 3; ++k) {
+        GameCanvas::gameTick = 1 + k;
+        GameScreen::updateBigBossPrimeval();
+    }
+    ASSERT_EQ(red->action, Boss::ACTION_BIG_BOSS_AVA);
     mGraphics g;
+    // The world is drawn under the camera; the giant adds the camera's x back.
     g.translate(-300, 0);
-    red.paint(g, 300);
-    EXPECT_EQ(hit->drawnAt, 40) << "camera x added back over the world translation";
+    for (int pass = 0; pass < 2; ++pass) {
+        frame.clear();
+        red->paint(g, 300);
+    }
+    frame.grab();
+    // Flashes of 37 x 55 centred on (hw + 100, 60) and (hw + 115, 66).
+    EXPECT_EQ(frame.box([&](uint32_t p) { return p == kFlash; }),
+              (testsupport::HeadlessFrame::Box{160 - 18, 60 - 27, 175 + 18, 66 + 27}));
     EXPECT_EQ(g.getTranslateX(), -300);
+    ObjectData::HashImageEffClient = ObjectData::ImageTable();
 }
 
 TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) {

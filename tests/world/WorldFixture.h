@@ -11,6 +11,7 @@
 #include "effects/MainEffect.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
 #include "ui/MainScreen.h"
@@ -56,6 +57,8 @@ protected:
         GameScreen::vecObjMove.removeAllElements();
         GameScreen::vecBoat.removeAllElements();
         GameScreen::isShowNameSUPER_BOSS = true;
+        // The map is loaded and the game screen runs.
+        LoadMapScreen::isNextMap = true;
         CRes::r.r.seed(20261228);
     }
     void TearDown() override {

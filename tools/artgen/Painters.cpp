@@ -813,6 +813,16 @@ void banner(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     Colour body = tone(p.tone);
     if (f == 1) body = shade(body, 0.75);
+    if (p.index == 1) {
+        // A stretchable ribbon: notched ends in the outer four pixels, a middle that is the same
+        // in every column, so that pieces of it laid side by side join without a seam.
+        const double top = 3, bottom = h - 3, mid = (top + bottom) / 2;
+        outlined(c, [&](Canvas& k) {
+            k.polygon({{1, top}, {w - 1, top}, {w - 3.5, mid}, {w - 1, bottom}, {1, bottom}, {3.5, mid}}, body);
+            k.fill(4, top + 1, w - 8, 1, shade(body, 1.35));
+        });
+        return;
+    }
     const double notch = std::min(6.0, w * 0.12);
     outlined(c, [&](Canvas& k) {
         k.polygon({{1, 1}, {w - 1, 1}, {w - 1 - notch, h / 2}, {w - 1, h - 1}, {1, h - 1}, {1 + notch, h / 2}},
@@ -1408,7 +1418,11 @@ void pad(Canvas& c, const Picture& p) {
 void skyStrip(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     const Colour foot = tone(p.tone);
-    const Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    // The login and loading skies fill the screen above their strip with a colour of their own
+    // (day and night): the strip starts in it, so that no seam shows on a tall screen.
+    if (p.index == 3) top = rgb(0x9DD2FF);
+    if (p.index == 4) top = rgb(0x467078);
     c.vgradient(0, 0, w, h, top, foot);
 }
 
@@ -1448,10 +1462,15 @@ void scenery(Canvas& c, const Picture& p) {
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); }, shade(body, 0.7));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); }, shade(body, 0.55));
             break;
-        case 7:  // the login shore: under the sea's 24 px, grass then sand, full width
-            c.fill(0, 24, w, h - 24, tone(Grass));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= 60 + ridge(x, 6, 1, 0.0); }, body);
+        case 7: {  // the login shore: under the sea's 24 px more water, where boats sail and the
+                   // character list's boat lies (about 86 px down), then the beach from about 100
+            c.fill(0, 24, w, 80, shade(tone(Sea), 0.8));
+            const auto beach = [&](double x) { return 100 + ridge(x, 4, 1, 0.0); };
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x); }, body);
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) && y < beach(x) + 3; }, shade(body, 0.85));
             break;
+        }
         default:  // a night shore
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); }, shade(tone(Grass), 0.5));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); }, shade(body, 0.6));

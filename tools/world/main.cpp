@@ -81,11 +81,12 @@ int main(int argc, char** argv) {
         worldserver::WorldServer world(options, [quiet, &output](const std::string& line) {
             if (!quiet || line.rfind("request", 0) != 0) output.line(line);
         });
+        // The address to copy comes last, right above the world's own lines.
         std::printf("world game_port=%d http_port=%d\n", world.gamePort(), world.httpPort());
-        std::printf("world server_list_host=%s\n", world.listHost().c_str());
+        std::printf("world pictures=%s%s\n", world.pictures().source().c_str(), options.hostile ? " hostile=on" : "");
         // The English group of the client is its fallback entry.
         std::printf("world english fallback_host=127.0.0.1 fallback_port=%d\n", world.englishPort());
-        std::printf("world pictures=%s%s\n", world.pictures().source().c_str(), options.hostile ? " hostile=on" : "");
+        std::printf("world server_list_host=%s\n", world.listHost().c_str());
         std::fflush(stdout);
         while (!stopRequested) {
             struct timespec t{0, 100 * 1000 * 1000};

@@ -637,6 +637,7 @@ void T::loadT() {
     quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
     napTheThieu = "Vui lòng nhập đủ Số Serial và Mã Thẻ.";
     worldPaidAsk = "Tin nhắn kênh thế giới có thu phí. Vẫn gửi chứ?";
+    reconnecting = "Mất kết nối với máy chủ. Đang tự động kết nối lại, vui lòng chờ.";
 
     mTypePk = {
         "Đồ sát",

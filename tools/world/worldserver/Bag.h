@@ -9,9 +9,15 @@
 
 namespace worldserver {
 
+class WorldState;
+
 // The item templates the bag's stacks need (potions, special-attack texts): answered into out
 // when the kind is one of the bag's; false for another kind, which the caller answers.
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out);
+
+// One potion of the stack at `it` drunk: one fewer (the stack leaves the bag at 0), what is
+// left answered, and a health or mana potion gives back its value, shown to the whole map.
+void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out);
 
 // The bag update listing the carried stacks or pieces of one category.
 Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language language);

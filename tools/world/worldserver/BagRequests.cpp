@@ -183,6 +183,26 @@ void onPotionText(WorldState&, int connection, const Bytes& body, Replies& out) 
     }
 }
 
+}  // namespace
+
+void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out) {
+    const int16_t id = it->id;
+    it->count = static_cast<int16_t>(it->count - 1);
+    add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
+    if (it->count <= 0) c.bag.erase(it);
+    const auto potion = std::find_if(std::begin(kPotions), std::end(kPotions), [&](const PotionKind& p) { return p.id == id; });
+    MapDef* m = w.mapOf(&c);
+    if (potion == std::end(kPotions) || !m || c.hp <= 0) return;
+    const int hp = potion->kind == 1 ? std::min(c.maxHp - c.hp, static_cast<int>(potion->value)) : 0;
+    const int mp = potion->kind == 2 ? std::min(c.maxMp - c.mp, static_cast<int>(potion->value)) : 0;
+    if (hp <= 0 && mp <= 0) return;
+    c.hp += hp;
+    c.mp += mp;
+    w.toMap(m->id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c.id, kind::PLAYER, c.maxHp, c.hp, hp, c.maxMp, c.mp, mp), out);
+}
+
+namespace {
+
 void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
@@ -197,10 +217,8 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return;
     }
     if (category == CAT_POTION) {
-        it->count = static_cast<int16_t>(it->count - 1);
-        add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
-        w.note(what + " drunk left=" + std::to_string(it->count));
-        if (it->count <= 0) c->bag.erase(it);
+        w.note(what + " drunk left=" + std::to_string(it->count - 1));
+        drinkPotion(w, *c, it, connection, out);
         return;
     }
     if (category == CAT_EQUIPMENT && it->slot >= 0 && it->slot <= kMaxSlot) {

@@ -2,8 +2,11 @@
 // its header shows.
 #include "worldserver/CharacterSheet.h"
 
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "worldserver/Commands.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
@@ -61,7 +64,38 @@ const Attribute kAttributes[] = {
     {{"Thể lực", "Stamina"}, 4, info::MAX_HP, 10},
 };
 
-int valueOf(const Attribute& a, const Character& c) { return a.base + c.level; }
+// An attribute takes points up to this value.
+constexpr int kMostOfAnAttribute = 80;
+constexpr int8_t ADD_POINT_ATTRIBUTE = -16;
+constexpr int8_t ATTRIBUTE_PLAYER = -78;
+
+int valueOf(const Attribute& a, const Character& c, int8_t row) {
+    const auto spent = c.attributeSpent.find(row);
+    return a.base + c.level + (spent == c.attributeSpent.end() ? 0 : spent->second);
+}
+
+// Points spent on an attribute: the attributes and the point count come back.
+void onAddPoints(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t row = r.byte();
+    const int16_t points = r.shortv();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    const std::string what = "attribute row=" + std::to_string(row) + " points=" + std::to_string(points);
+    const int rows = static_cast<int>(std::size(kAttributes));
+    if (row < 0 || row >= rows || points < 1 || points > c->attributePoints ||
+        valueOf(kAttributes[row], *c, row) + points > kMostOfAnAttribute) {
+        w.note(what + " refused");
+        return;
+    }
+    c->attributeSpent[row] = static_cast<int16_t>(c->attributeSpent[row] + points);
+    c->attributePoints = static_cast<int16_t>(c->attributePoints - points);
+    BodyWriter attributes;
+    writeAttributes(attributes, *c, languageOf(connection));
+    add(out, connection, ATTRIBUTE_PLAYER, attributes.take());
+    add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(*c, languageOf(connection)));
+    w.note(what + " spent left=" + std::to_string(c->attributePoints));
+}
 
 }  // namespace
 
@@ -75,8 +109,9 @@ Bytes attributeNameTable(int16_t version, Language language) {
 
 void writeAttributes(BodyWriter& w, const Character& c, Language language) {
     w.byte(static_cast<int>(std::size(kAttributes)));
-    for (const Attribute& a : kAttributes) {
-        const int value = valueOf(a, c);
+    for (int8_t row = 0; row < static_cast<int8_t>(std::size(kAttributes)); ++row) {
+        const Attribute& a = kAttributes[row];
+        const int value = valueOf(a, c, row);
         w.utf(a.name.in(language)).shortv(value).shortv(0);
         // What the attribute grants, as an item line.
         w.byte(1).byte(a.line).intv(value * a.perPoint);
@@ -111,6 +146,8 @@ Bytes moneyOf(const Character& c) {
     w.intv(0).intv(0).intv(0);
     return w.take();
 }
+
+void registerSheetRequests(RequestTable& t) { t.route(ADD_POINT_ATTRIBUTE, "addPoints", onAddPoints); }
 
 Bytes capacity(int16_t cells) {
     constexpr int8_t OP_CAPACITY = 6;

@@ -12,6 +12,7 @@ namespace worldserver {
 
 void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Replies& out) {
     c.xp += xp;
+    const int16_t levelBefore = c.level;
     // A hundred experience points a level, the level's progress in tenths of a percent.
     while (c.xp >= 100LL * c.level) {
         c.xp -= 100LL * c.level;
@@ -22,6 +23,8 @@ void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Rep
         add(out, connection, cmd::NOTIFY_SERVER,
             msg::notify(0, say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}), 0));
     }
+    // The new level and its hit points reach the own sheet (and so the HUD).
+    if (c.level != levelBefore) add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c, languageOf(connection)));
     const auto percent = static_cast<int16_t>(c.xp * 1000 / (100LL * c.level));
     w.toMap(c.mapId, cmd::UPDATE_XP, msg::updateXp(c.id, percent, xp), out);
 }

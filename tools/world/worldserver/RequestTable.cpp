@@ -50,6 +50,7 @@ const std::vector<RequestTable::Registrar>& worldSubsystems() {
         registerAuctionRequests,
         registerSocialRequests,
         registerStoreRequests,
+        registerSheetRequests,
     };
     return all;
 }

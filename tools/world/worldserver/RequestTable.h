@@ -94,6 +94,7 @@ void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's
 void registerAuctionRequests(RequestTable& table);   // the auction house
 void registerSocialRequests(RequestTable& table);    // profiles, the black list and the herald's boards
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
+void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

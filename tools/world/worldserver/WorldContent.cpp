@@ -51,7 +51,7 @@ uint32_t hashOf(int x, int y, int seed) {
     return h ^ (h >> 16);
 }
 
-// Cliffs along the top, the open sea along the bottom with shallows and a shore above it, and
+// Cliffs along the top and at both ends, the open sea along the bottom with shallows and a shore above it, and
 // ground between
 // with patches in blocks of three cells and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
@@ -67,6 +67,9 @@ Bytes cellsOf(int w, int h, int seed) {
             if (y == h - kOpenSeaRows - 2) v = kShore;
             if (y == h - kOpenSeaRows - 1) v = kWater;
             if (y >= h - kOpenSeaRows) v = kOpenSea;
+            // Cliffs close the two ends as well: a character never stands on the map's edge,
+            // where the camera, held on the map, would show half of it.
+            if ((x == 0 || x == w - 1) && v < kStand) v = kStand;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }

@@ -158,7 +158,7 @@ Bytes mainCharInfo(const Character& c, Language language) {
     w.shortv(c.id).utf(c.name).intv(c.maxHp).intv(c.maxMp).intv(c.hp).intv(c.mp);
     w.shortv(c.level).shortv(static_cast<int>((c.xp % 100) * 10)).shortv(0).shortv(0).intv(-1);
     // Class, PK points, attribute points, pirate side, ghost step, passive slots, perfection.
-    w.byte(c.clazz).intv(0).shortv(0).byte(-1).byte(0).byte(0).byte(0);
+    w.byte(c.clazz).intv(0).shortv(c.attributePoints).byte(-1).byte(0).byte(0).byte(0);
     writeAttributes(w, c, language);
     // Skill points, no skill levels; the information lines; no animated parts.
     w.shortv(0).byte(0);

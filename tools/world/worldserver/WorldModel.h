@@ -83,6 +83,9 @@ struct Character {
     int32_t gems = 0;
     int64_t chestGold = 0;
     std::vector<BagItem> chest;
+    // Attribute points not yet spent, and those spent on each attribute (by its row).
+    int16_t attributePoints = 5;
+    std::map<int8_t, int16_t> attributeSpent;
     // The character's market slots, and the scripted sellers' offers it has bought.
     std::vector<MarketSlot> market;
     std::set<int16_t> marketBought;
