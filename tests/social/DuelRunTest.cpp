@@ -31,8 +31,11 @@ std::string duelScript(const std::string& shots) {
     std::string s = "# a duel challenge from the inbox\n";
     int round = 0;
     for (int t = 600; t + 400 < kFrames; t += 400, ++round) {
+        // The inbox is pictured twice, the second time just before the entry is opened, so that a
+        // challenge that has just come is pictured before it is accepted.
         s += tap(t, kInboxX, kInboxY) + screenshot(t + 60, shots + std::to_string(round) + ".png");
-        s += tap(t + 80, kEntryX, kEntryY) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 140, kAcceptX, kAcceptY);
+        s += screenshot(t + 78, shots + std::to_string(round) + "b.png");
+        s += tap(t + 80, kEntryX, kEntryY) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
         s += keyStroke(t + 220, "Escape") + keyStroke(t + 300, "Escape");
     }
     return s;
@@ -59,9 +62,11 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     // Some round's pictures show the challenge in the inbox and its dialog.
     bool listed = false, asked = false;
     for (int round = 0; round < 300 && !(listed && asked); ++round) {
-        const auto inbox = testsupport::readPng(shots + std::to_string(round) + ".png");
+        for (const char* when : {"", "b"}) {
+            const auto inbox = testsupport::readPng(shots + std::to_string(round) + when + ".png");
+            if (!inbox.empty() && countNear(inbox, kChallengeIcon, kUnreadRed, 6) > kChallengeIcon.w * kChallengeIcon.h / 20) listed = true;
+        }
         const auto dialog = testsupport::readPng(shots + "d" + std::to_string(round) + ".png");
-        if (!inbox.empty() && countNear(inbox, kChallengeIcon, kUnreadRed, 6) > kChallengeIcon.w * kChallengeIcon.h / 20) listed = true;
         if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10) asked = true;
     }
     EXPECT_TRUE(listed) << "the challenge in the inbox, unread";
