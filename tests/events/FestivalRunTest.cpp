@@ -19,10 +19,6 @@ constexpr int kHostX = 2 * kCell * kZoom;
 // A game's steps take their first 600 ticks of its slot.
 constexpr int kSlot = 650;
 
-// The row of a list menu of n entries (at most five, so that none scrolls): the rows stand 32
-// logical pixels apart round the window's middle.
-int rowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
-
 // One game: its name in the world's log, its group in the host's menu and its entry in the
 // group's list of n, how its screen closes (a tap on its close button, or Escape when x is 0),
 // and where its screenshot shows it: a colour of its panel in a box, for a share of the box.
@@ -67,8 +63,8 @@ std::string festivalScript(const std::string& dir) {
             const Game& g = kGames[i];
             const int t = r + i * kSlot;
             s += scriptline::tap(t, kHostX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
-            s += scriptline::press(t + 160, 512, rowY(4, g.group));
-            s += scriptline::press(t + 280, 512, rowY(g.entries, g.entry));
+            s += scriptline::press(t + 160, 512, listRowY(4, g.group));
+            s += scriptline::press(t + 280, 512, listRowY(g.entries, g.entry));
             if (i == kTree) s += scriptline::tap(t + 420, kDecorateX, kDecorateY);
             s += scriptline::screenshot(t + 520, shotOf(dir, g));
             s += g.closeX ? scriptline::tap(t + 540, g.closeX, g.closeY) : scriptline::keyStroke(t + 540, "Escape");
@@ -77,18 +73,11 @@ std::string festivalScript(const std::string& dir) {
     return s;
 }
 
-// Whether the log's last openings are one whole round, every game in its order.
-bool wholeRound(const std::vector<std::string>& log) {
-    std::vector<std::string> opened;
-    for (const auto& line : log) {
-        if (line.rfind("festival ", 0) == 0 && contains(line, " opened for 1")) opened.push_back(line);
-    }
-    if (static_cast<int>(opened.size()) < kGameCount) return false;
-    for (int i = 0; i < kGameCount; ++i) {
-        const std::string want = std::string("festival ") + kGames[i].name + " opened for 1";
-        if (opened[opened.size() - static_cast<size_t>(kGameCount) + static_cast<size_t>(i)] != want) return false;
-    }
-    return true;
+// The log's lines of the games' openings, in the order of a round.
+std::vector<std::string> openings() {
+    std::vector<std::string> lines;
+    for (const Game& g : kGames) lines.push_back(std::string("festival ") + g.name + " opened for 1");
+    return lines;
 }
 
 class FestivalRunTest : public StoredLoginRun {
@@ -102,17 +91,11 @@ TEST_F(FestivalRunTest, EveryGameOfTheFestivalHostOpensAndShows) {
     const std::string dir = client.dir().path();
     auto live = start("festival.txt", festivalScript(dir));
     // A whole round, then the last game's picture of that round.
-    const bool round = ClientRun::waitUntil([&] { return wholeRound(world.log()); }, 100000);
-    bool pictured = false;
-    if (round) {
-        const std::string last = shotOf(dir, kGames[kGameCount - 1]);
-        const auto before = writtenAt(last);
-        pictured = ClientRun::waitUntil([&] { return writtenAt(last) != before; }, 100000);
-    }
+    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, kGames[kGameCount - 1]));
     auto r = live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(round) << joined(log) << r.diagnostics;
-    ASSERT_TRUE(pictured) << joined(log);
+    ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, "tree of 1 ornaments="), 1) << "the tree trimmed: " << joined(log);
     // The wheels ask for their prizes and the table for its totals, and have them.

@@ -20,10 +20,6 @@ using namespace runkit;
 constexpr int kHeraldX = 14 * kCell * kZoom;
 constexpr int kSlot = 650;
 
-// The row of a list menu of n entries (at most five): rows 32 logical pixels apart round the
-// window's middle.
-int rowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
-
 // A press at the tick of the screen's slot (Escape when x is 0).
 struct Tap {
     int at, x, y;
@@ -77,10 +73,10 @@ std::string heraldScript(const std::string& dir) {
         for (const Screen& sc : kScreens) {
             if (sc.herald >= 0) {
                 s += scriptline::tap(t, kHeraldX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
-                s += scriptline::press(t + 160, 512, rowY(5, sc.herald));
+                s += scriptline::press(t + 160, 512, listRowY(5, sc.herald));
             } else {
                 s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kEntryX, sc.quickY);
-                if (sc.listRow >= 0) s += scriptline::press(t + 160, 512, rowY(2, sc.listRow));
+                if (sc.listRow >= 0) s += scriptline::press(t + 160, 512, listRowY(2, sc.listRow));
             }
             s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
             for (const Tap& p : sc.taps) s += p.x ? scriptline::press(t + p.at, p.x, p.y) : scriptline::keyStroke(t + p.at, "Escape");
@@ -94,31 +90,15 @@ std::string heraldScript(const std::string& dir) {
     return s;
 }
 
-// The log's lines of the screens' openings, in order: the herald's boards, the friend list's
-// request, the black list and the master-and-disciple standing.
-bool opening(const std::string& line) {
-    return (line.rfind("herald ", 0) == 0 && contains(line, " opened for 1")) || contains(line, "FRIEND len=5 op=2") ||
-           line == "black list for 1" || line == "master and disciple type=3 of 1 standing";
-}
-
-// Whether the log's last openings are a whole round, every screen in its order.
-bool wholeRound(const std::vector<std::string>& log) {
-    std::vector<std::string> seen;
-    for (const auto& line : log) {
-        if (opening(line)) seen.push_back(line);
+// The log's lines of the screens' openings, in the order of a round: the herald's boards, the
+// friend list's request, the black list and the master-and-disciple standing.
+std::vector<std::string> openings() {
+    std::vector<std::string> lines;
+    for (const Screen& sc : kScreens) {
+        if (sc.herald >= 0) lines.push_back(std::string("herald ") + sc.name + " opened for 1");
     }
-    const size_t n = kScreens.size();
-    if (seen.size() < n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        const Screen& sc = kScreens[i];
-        const std::string& got = seen[seen.size() - n + i];
-        const bool ok = sc.herald >= 0 ? got == std::string("herald ") + sc.name + " opened for 1"
-                        : sc.listRow == 0 ? contains(got, "FRIEND len=5 op=2")
-                        : sc.listRow == 1 ? got == "black list for 1"
-                                          : got == "master and disciple type=3 of 1 standing";
-        if (!ok) return false;
-    }
-    return true;
+    for (const char* line : {"FRIEND len=5 op=2", "black list for 1", "master and disciple type=3 of 1 standing"}) lines.push_back(line);
+    return lines;
 }
 
 class HeraldRunTest : public StoredLoginRun {
@@ -131,17 +111,11 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     world.world().setMonstersWander(false);
     const std::string dir = client.dir().path();
     auto live = start("herald.txt", heraldScript(dir));
-    const bool round = ClientRun::waitUntil([&] { return wholeRound(world.log()); }, 100000);
-    bool pictured = false;
-    if (round) {
-        const std::string last = shotOf(dir, "profile");
-        const auto before = writtenAt(last);
-        pictured = ClientRun::waitUntil([&] { return writtenAt(last) != before; }, 100000);
-    }
+    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, "profile"));
     auto r = live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(round) << joined(log) << r.diagnostics;
-    ASSERT_TRUE(pictured) << joined(log);
+    ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     for (const char* step : {"dungeon lobby type=1 of 1 ready", "dungeon lobby type=2 of 1 cancelled",
                              "crew war action=5 of 1 answered: at sea", "bounty room action=1 of 1 searching",

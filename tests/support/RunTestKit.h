@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
@@ -60,6 +62,44 @@ inline WorldOptions artOptions() {
     WorldOptions options = seededOptions();
     options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
     return options;
+}
+
+// The row of an NPC's list menu of n entries on the default window (at most five, so that none
+// scrolls): the rows stand 32 logical pixels apart round the window's middle.
+inline int listRowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
+
+// Whether the last lines of the log that hold one of the steps hold them all, in the steps'
+// order: a whole round of a run whose steps come round.
+inline bool wholeRound(const std::vector<std::string>& log, const std::vector<std::string>& steps) {
+    std::vector<const std::string*> seen;
+    for (const auto& line : log) {
+        for (const auto& step : steps) {
+            if (contains(line, step)) {
+                seen.push_back(&line);
+                break;
+            }
+        }
+    }
+    if (seen.size() < steps.size()) return false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!contains(*seen[seen.size() - steps.size() + i], steps[i])) return false;
+    }
+    return true;
+}
+
+// What a run saw: a whole round, and a picture written once more after it.
+struct RoundSeen {
+    bool round = false;
+    bool pictured = false;
+};
+inline RoundSeen waitForRound(const std::function<bool()>& round, const std::string& picture) {
+    RoundSeen seen;
+    seen.round = ClientRun::waitUntil(round, 100000);
+    if (seen.round) {
+        const auto before = writtenAt(picture);
+        seen.pictured = ClientRun::waitUntil([&] { return writtenAt(picture) != before; }, 100000);
+    }
+    return seen;
 }
 
 // Mira's only character, and the world's maps.

@@ -18,10 +18,6 @@ using namespace runkit;
 constexpr int kCraftswomanX = 8 * kCell * kZoom;
 constexpr int kSlot = 650;
 
-// The row of a list menu of n entries (at most five): rows 32 logical pixels apart round the
-// window's middle.
-int rowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
-
 // A bench: its name in the log, its group and entry (of n) in her menus, its close button (0:
 // Escape), what is done on it, and where its screenshot shows it.
 enum class Work { None, PutPiece, Merge };
@@ -63,8 +59,7 @@ constexpr int kQuickX = 22, kQuickY = 260, kAuctionX = 60, kAuctionY = 540;
 constexpr int kBidX = 475, kBidY = 190, kLotX = 244, kLotY = 180, kAuctionCloseX = 835, kAuctionCloseY = 112;
 constexpr Box kLotsBox = {210, 145, 605, 155};
 constexpr uint32_t kLotRow = 0xF7AF60;
-// The detail menu's one row, and the detail box's frame round the lot.
-constexpr int kDetailRowY = 283;
+// The detail box's frame round the lot; its menu is a list of one row.
 constexpr Box kDetailBox = {372, 235, 283, 65};
 constexpr uint32_t kDetailFrame = 0x856C4E;
 
@@ -79,8 +74,8 @@ std::string craftScript(const std::string& dir) {
             const Bench& b = kBenches[i];
             const int t = r + i * kSlot;
             s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
-            s += scriptline::press(t + 160, 512, rowY(4, b.group));
-            s += scriptline::press(t + 280, 512, rowY(b.entries, b.entry));
+            s += scriptline::press(t + 160, 512, listRowY(4, b.group));
+            s += scriptline::press(t + 280, 512, listRowY(b.entries, b.entry));
             if (b.work == Work::PutPiece) {
                 for (int k : {320, 340})
                     s += scriptline::tap(t + k, kPieceX, kPieceY);
@@ -95,25 +90,18 @@ std::string craftScript(const std::string& dir) {
         s += scriptline::tap(t + 200, kBidX, kBidY) + scriptline::screenshot(t + 300, shotOf(dir, "auction"));
         // A first tap on a lot chooses it, a second offers its detail, which the menu's one row opens.
         s += scriptline::tap(t + 320, kLotX, kLotY) + scriptline::tap(t + 350, kLotX, kLotY);
-        s += scriptline::press(t + 430, 512, kDetailRowY) + scriptline::screenshot(t + 500, shotOf(dir, "lot"));
+        s += scriptline::press(t + 430, 512, listRowY(1, 0)) + scriptline::screenshot(t + 500, shotOf(dir, "lot"));
         s += scriptline::keyStroke(t + 520, "Escape") + scriptline::tap(t + 600, kAuctionCloseX, kAuctionCloseY);
     }
     return s;
 }
 
-// Whether the log's last openings are a whole round: every bench in its order, then the
-// auction house's list.
-bool wholeRound(const std::vector<std::string>& log) {
-    std::vector<std::string> opened;
-    for (const auto& line : log) {
-        if ((line.rfind("bench ", 0) == 0 && contains(line, " opened for 1")) || line == "auction list for 1") opened.push_back(line);
-    }
-    if (static_cast<int>(opened.size()) < kBenchCount + 1 || opened.back() != "auction list for 1") return false;
-    for (int i = 0; i < kBenchCount; ++i) {
-        const std::string want = std::string("bench ") + kBenches[i].name + " opened for 1";
-        if (opened[opened.size() - 1 - static_cast<size_t>(kBenchCount) + static_cast<size_t>(i)] != want) return false;
-    }
-    return true;
+// The log's lines of the benches' openings and the auction house's list, in the order of a round.
+std::vector<std::string> openings() {
+    std::vector<std::string> lines;
+    for (const Bench& b : kBenches) lines.push_back(std::string("bench ") + b.name + " opened for 1");
+    lines.push_back("auction list for 1");
+    return lines;
 }
 
 class CraftswomanRunTest : public StoredLoginRun {
@@ -126,17 +114,11 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
     world.world().setMonstersWander(false);
     const std::string dir = client.dir().path();
     auto live = start("craft.txt", craftScript(dir));
-    const bool round = ClientRun::waitUntil([&] { return wholeRound(world.log()); }, 100000);
-    bool pictured = false;
-    if (round) {
-        const std::string last = shotOf(dir, "lot");
-        const auto before = writtenAt(last);
-        pictured = ClientRun::waitUntil([&] { return writtenAt(last) != before; }, 100000);
-    }
+    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, "lot"));
     auto r = live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(round) << joined(log) << r.diagnostics;
-    ASSERT_TRUE(pictured) << joined(log);
+    ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, "super type=4 item=301 placed"), 1) << joined(log);
     EXPECT_GE(count(log, "dial type=4 item=301 placed"), 1) << joined(log);

@@ -2,6 +2,7 @@
 // forge does not hold, and the world answers each bench's steps for what the character carries.
 // Attempts roll with the world's seeded random source; every step is logged.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,22 @@ BagItem* held(Character& c, int8_t category, int16_t id) {
 int16_t countOf(Character& c, int8_t category, int16_t id) {
     const BagItem* b = held(c, category, id);
     return b ? b->count : 0;
+}
+
+// A request of an action byte and an id from a character in the game; none for a body of
+// another shape or from a connection that plays no one.
+struct ActionOn {
+    int8_t action;
+    int16_t id;
+    Character* c;
+};
+std::optional<ActionOn> actionOn(WorldState& w, int connection, const Bytes& body) {
+    BodyReader r(body);
+    const int8_t action = r.byte();
+    const int16_t id = r.shortv();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return std::nullopt;
+    return ActionOn{action, id, c};
 }
 
 Bytes text(int8_t step, const std::string& t) {
@@ -451,11 +468,9 @@ Bytes journeyMap(int connection) {
 }
 
 void onJourney(WorldState& w, int connection, const Bytes& body, Replies& out) {
-    BodyReader r(body);
-    const int8_t action = r.byte();
-    const int16_t id = r.shortv();
-    Character* c = w.playing(w.session(connection));
-    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const auto ask = actionOn(w, connection, body);
+    if (!ask) return;
+    const auto [action, id, c] = *ask;
     CraftBook& book = bookOf(w, *c);
     const std::string what = "journey action=" + std::to_string(action) + " stone=" + std::to_string(id);
     const Stone* s = stoneOf(id);
@@ -499,11 +514,9 @@ Bytes masteryList(const CraftBook& book, int connection) {
 }
 
 void onMastery(WorldState& w, int connection, const Bytes& body, Replies& out) {
-    BodyReader r(body);
-    const int8_t action = r.byte();
-    const int16_t id = r.shortv();
-    Character* c = w.playing(w.session(connection));
-    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const auto ask = actionOn(w, connection, body);
+    if (!ask) return;
+    const auto [action, id, c] = *ask;
     CraftBook& book = bookOf(w, *c);
     const std::string what = "mastery attribute=" + std::to_string(id) + " of " + who(*c);
     const Mastery* m = nullptr;
