@@ -14,11 +14,6 @@ using scriptline::keyStroke;
 using scriptline::screenshot;
 using scriptline::tap;
 
-// The HUD's inbox button, the inbox's second entry (under the notices' line) and the accept
-// button of an entry's dialog.
-constexpr int kInboxX = 98, kInboxY = 116;
-constexpr int kEntryX = 510, kEntryY = 266;
-constexpr int kAcceptX = 431, kAcceptY = 321;
 // The challenge's icon with its red unread flag, and the challenge dialog's buttons.
 constexpr Box kChallengeIcon{388, 238, 52, 54};
 constexpr uint32_t kUnreadRed = 0xD4473A;
@@ -35,7 +30,8 @@ std::string duelScript(const std::string& shots) {
         // challenge that has just come is pictured before it is accepted.
         s += tap(t, kInboxX, kInboxY) + screenshot(t + 60, shots + std::to_string(round) + ".png");
         s += screenshot(t + 78, shots + std::to_string(round) + "b.png");
-        s += tap(t + 80, kEntryX, kEntryY) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
+        // The challenge comes under the notices' line, as the second entry.
+        s += tap(t + 80, kEntryX, kEntryY[1]) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
         s += keyStroke(t + 220, "Escape") + keyStroke(t + 300, "Escape");
     }
     return s;

@@ -118,6 +118,12 @@ constexpr uint32_t kSkin = 0xF1C9A0;
 constexpr uint32_t kTrousers = 0x4A3A2E;
 constexpr uint32_t kCrabShell = 0x4DAF4A;
 
+// The HUD's inbox button (beside the chat button, once a line has come), the inbox's first
+// three entries, and the accept button of an entry's dialog, on the default window.
+constexpr int kInboxX = 98, kInboxY = 116;
+constexpr int kEntryX = 510, kEntryY[] = {266, 334, 402};
+constexpr int kAcceptX = 431, kAcceptY = 321;
+
 // The talk dialog's first button on the default window.
 constexpr int kTalkX = 435, kTalkY = 473;
 // The harbour's smith and wheel keeper and the cape's joiner stand in row 8 of their 40-cell

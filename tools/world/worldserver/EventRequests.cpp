@@ -115,7 +115,7 @@ struct Achievement {
 };
 const Achievement kAchievements[] = {
     {{"Dẹp cua bãi", "Clear the crabs"}, {"Đánh lui năm con Cua Cát quanh bến.", "Drive five sand crabs off the quay."}, 5, 5, 0, ARCHI_READY},
-    {{"Ghé tiệm tạp hoá", "Call at the chandler's"}, {"Mua một món ở tiệm của cô Nến.", "Buy one thing at the chandler's."}, 1, 1, 1, ARCHI_GOT},
+    {{"Ghé tiệm tạp hoá", "Call at the chandler's"}, {"Mua một món ở tiệm của bà Sáp Nến.", "Buy one thing at the chandler's."}, 1, 1, 1, ARCHI_GOT},
     {{"Thử vận may", "Try your luck"}, {"Quay vòng ba lần trong ngày.", "Spin a wheel three times today."}, 1, 3, 3, ARCHI_DOING},
     {{"Vượt Mũi Đá Xám", "Round the Grey Cape"}, {"Tới Mũi Đá Xám trước khi trời tối.", "Reach the Grey Cape before dark."}, 0, 1, 4, ARCHI_LOCKED},
 };
