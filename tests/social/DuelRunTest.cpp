@@ -14,8 +14,11 @@ using scriptline::keyStroke;
 using scriptline::screenshot;
 using scriptline::tap;
 
-// The challenge's icon with its red unread flag, and the challenge dialog's buttons.
-constexpr Box kChallengeIcon{388, 238, 52, 54};
+// The chat window's close button.
+constexpr int kChatCloseX = 713, kChatCloseY = 103;
+// The first two entries' icons, the challenge's with its red unread flag, and the challenge
+// dialog's buttons.
+constexpr Box kChallengeIcons{388, 170, 52, 122};
 constexpr uint32_t kUnreadRed = 0xD4473A;
 constexpr Box kDialogButtons{366, 306, 292, 114};
 constexpr uint32_t kButton = 0x716250;
@@ -30,9 +33,10 @@ std::string duelScript(const std::string& shots) {
         // challenge that has just come is pictured before it is accepted.
         s += tap(t, kInboxX, kInboxY) + screenshot(t + 60, shots + std::to_string(round) + ".png");
         s += screenshot(t + 78, shots + std::to_string(round) + "b.png");
-        // The challenge comes under the notices' line, as the second entry.
-        s += tap(t + 80, kEntryX, kEntryY[1]) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
-        s += keyStroke(t + 220, "Escape") + keyStroke(t + 300, "Escape");
+        // The challenge is the first entry or, under a notices' line, the second: both are tried.
+        s += tap(t + 80, kEntryX, kEntryY[round % 2]) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
+        // A notices' line opens the chat window, closed by its button.
+        s += keyStroke(t + 220, "Escape") + tap(t + 260, kChatCloseX, kChatCloseY) + keyStroke(t + 300, "Escape");
     }
     return s;
 }
@@ -60,7 +64,7 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     for (int round = 0; round < 300 && !(listed && asked); ++round) {
         for (const char* when : {"", "b"}) {
             const auto inbox = testsupport::readPng(shots + std::to_string(round) + when + ".png");
-            if (!inbox.empty() && countNear(inbox, kChallengeIcon, kUnreadRed, 6) > kChallengeIcon.w * kChallengeIcon.h / 20) listed = true;
+            if (!inbox.empty() && countNear(inbox, kChallengeIcons, kUnreadRed, 6) > 52 * 54 / 20) listed = true;
         }
         const auto dialog = testsupport::readPng(shots + "d" + std::to_string(round) + ".png");
         if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10) asked = true;
