@@ -15,11 +15,6 @@ using scriptline::keyStroke;
 using scriptline::screenshot;
 using scriptline::tap;
 
-// The HUD's inbox button (beside the chat button, once a line has come), the inbox's first three
-// entries under the notices, and the accept button of an entry's dialog.
-constexpr int kInboxX = 98, kInboxY = 116;
-constexpr int kEntryX = 510, kEntryY[] = {266, 334, 402};
-constexpr int kAcceptX = 431, kAcceptY = 321;
 // The chat window's close button, which a line's entry opens.
 constexpr int kChatCloseX = 713, kChatCloseY = 103;
 // The inbox's icon column, its entries' pink icons and their red unread flags.

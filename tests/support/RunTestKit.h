@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
@@ -49,6 +52,13 @@ inline WorldOptions seededOptions() {
     options.seed = kWorldSeed;
     return options;
 }
+// When a file was last written; the earliest time there is while it is not there, so that a
+// run waits for a picture to be written again by comparing two of these.
+inline std::filesystem::file_time_type writtenAt(const std::string& path) {
+    std::error_code e;
+    const auto t = std::filesystem::last_write_time(path, e);
+    return e ? std::filesystem::file_time_type::min() : t;
+}
 
 // The seeded plain world, serving the generated art's pictures.
 inline WorldOptions artOptions() {
@@ -62,6 +72,44 @@ inline WorldOptions pictureOptions(uint32_t seed) {
     WorldOptions options = artOptions();
     options.seed = seed;
     return options;
+}
+
+// The row of an NPC's list menu of n entries on the default window (at most five, so that none
+// scrolls): the rows stand 32 logical pixels apart round the window's middle.
+inline int listRowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
+
+// Whether the last lines of the log that hold one of the steps hold them all, in the steps'
+// order: a whole round of a run whose steps come round.
+inline bool wholeRound(const std::vector<std::string>& log, const std::vector<std::string>& steps) {
+    std::vector<const std::string*> seen;
+    for (const auto& line : log) {
+        for (const auto& step : steps) {
+            if (contains(line, step)) {
+                seen.push_back(&line);
+                break;
+            }
+        }
+    }
+    if (seen.size() < steps.size()) return false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!contains(*seen[seen.size() - steps.size() + i], steps[i])) return false;
+    }
+    return true;
+}
+
+// What a run saw: a whole round, and a picture written once more after it.
+struct RoundSeen {
+    bool round = false;
+    bool pictured = false;
+};
+inline RoundSeen waitForRound(const std::function<bool()>& round, const std::string& picture) {
+    RoundSeen seen;
+    seen.round = ClientRun::waitUntil(round, 100000);
+    if (seen.round) {
+        const auto before = writtenAt(picture);
+        seen.pictured = ClientRun::waitUntil([&] { return writtenAt(picture) != before; }, 100000);
+    }
+    return seen;
 }
 
 // Mira's only character, and the world's maps.
@@ -79,6 +127,12 @@ constexpr int kCrabX = 22 * kCell, kCrabY = 12 * kCell;
 constexpr uint32_t kSkin = 0xF1C9A0;
 constexpr uint32_t kTrousers = 0x4A3A2E;
 constexpr uint32_t kCrabShell = 0x4DAF4A;
+
+// The HUD's inbox button (beside the chat button, once a line has come), the inbox's first
+// three entries, and the accept button of an entry's dialog, on the default window.
+constexpr int kInboxX = 98, kInboxY = 116;
+constexpr int kEntryX = 510, kEntryY[] = {266, 334, 402};
+constexpr int kAcceptX = 431, kAcceptY = 321;
 
 // The talk dialog's first button on the default window.
 constexpr int kTalkX = 435, kTalkY = 473;

@@ -7,6 +7,7 @@
 
 #include "worldserver/Commands.h"
 #include "worldserver/Joiner.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -71,7 +72,7 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
     const std::string what = "join action=" + std::to_string(action) + " item=" + std::to_string(id) +
                              " count=" + std::to_string(count);
     if (type == TYPE_SPLIT) {
-        w.note("split action=" + std::to_string(action) + " not answered");
+        answerSplit(w, connection, action, id, category, count, out);
         return;
     }
     if (type != TYPE_JOIN) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Herald.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -54,6 +55,7 @@ void onList(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t type = r.byte();
     const int8_t kind = r.byte();
     const int8_t page = r.byte();
+    if (r.ok() && answerBlackList(w, connection, type, kind, out)) return;
     if (!r.ok() || !w.boardsAboard || !w.playing(w.session(connection)) || kind != kLevelRanking) return;
     if (type != op::OPEN && type != op::PAGE) return;
     // A page past either end is the nearest one there is.

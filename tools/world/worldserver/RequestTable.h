@@ -99,6 +99,10 @@ void registerShopRequests(RequestTable& table);      // the chandler's shop and 
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
+void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
+void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's workshop benches
+void registerAuctionRequests(RequestTable& table);   // the auction house
+void registerSocialRequests(RequestTable& table);    // profiles, the black list and the herald's boards
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
 void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard

@@ -1,6 +1,9 @@
 // NPC talk: an NPC's menu on request, and its reply to the entry chosen.
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Festival.h"
+#include "worldserver/Herald.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Showcase.h"
@@ -36,10 +39,13 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
 void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();
-    r.byte();  // menu id
+    const int8_t menu = r.byte();
     const int8_t choice = r.byte();
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!r.ok() || !m) return;
+    if (answerFestival(w, connection, *m, id, menu, choice, out)) return;
+    if (answerCraftswoman(w, connection, *m, id, menu, choice, out)) return;
+    if (answerHerald(w, connection, *m, id, menu, choice, out)) return;
     if (answerStoreChoice(w, connection, *m, id, choice, out)) return;
     if (answerFerry(w, connection, *m, id, choice, out)) return;
     for (const auto& npc : m->npcs) {

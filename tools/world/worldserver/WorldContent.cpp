@@ -1,4 +1,7 @@
+#include "worldserver/Festival.h"
+#include "worldserver/Herald.h"
 #include "worldserver/Joiner.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Showcase.h"
 #include "worldserver/Store.h"
@@ -155,6 +158,8 @@ WorldContent makeContent() {
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
     harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(5 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The festival host keeps to the harbour's west end beside the wheel keeper.
+    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(2 * kCell), static_cast<int16_t>(8 * kCell)));
     // The storekeeper stands above the landing, out of its view.
     harbour.npcs.push_back(storekeeper(static_cast<int16_t>(16 * kCell), static_cast<int16_t>(5 * kCell)));
     harbour.bots.push_back(botOn(
@@ -193,6 +198,10 @@ WorldContent makeContent() {
                     "Stone turtles are slow but tough; their shells take long to crack."},
                    {"Hẹn gặp lại.", "See you again."}}}};
     // The joiner keeps to the cape's far end, out of view of a newcomer from the forest.
+    // The master craftswoman keeps to the cape's west end, out of view of the joiner.
+    cape.npcs.push_back(masterCraftswoman(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The herald stands a little further along, where a newcomer from the forest sees him.
+    cape.npcs.push_back(herald(static_cast<int16_t>(14 * kCell), static_cast<int16_t>(8 * kCell)));
     cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 

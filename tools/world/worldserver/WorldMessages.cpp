@@ -214,7 +214,7 @@ Bytes listNpc(const std::vector<NpcDef>& npcs, Language language) {
 
 Bytes npcMenu(const NpcDef& npc, int8_t menuId, Language language) {
     BodyWriter w;
-    w.byte(2).shortv(npc.id).byte(menuId).utf(npc.name.in(language)).byte(static_cast<int>(npc.menu.size()));
+    w.byte(npc.listMenu ? 0 : 2).shortv(npc.id).byte(menuId).utf(npc.name.in(language)).byte(static_cast<int>(npc.menu.size()));
     for (const auto& entry : npc.menu) w.utf(entry.in(language));
     return w.take();
 }

@@ -129,6 +129,8 @@ struct NpcDef {
     std::vector<Said> replies;
     // Talking opens the workshop instead of the menu.
     bool workshop = false;
+    // The menu opens as a list, for more entries than a row of buttons holds.
+    bool listMenu = false;
 };
 
 struct MonsterTemplate {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "worldserver/Auction.h"
+#include "worldserver/Festival.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/RequestTable.h"
 #include "worldserver/WorldModel.h"
@@ -109,6 +112,16 @@ public:
     std::set<int16_t> wheelWelcomed;
     // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
     std::vector<std::array<int16_t, 4>> transfers;
+    // Each character's progress at the festival host's games.
+    std::map<int16_t, FestivalBook> festival;
+    // Each character's work at the master craftswoman's benches.
+    std::map<int16_t, CraftBook> crafts;
+    // The auction house's lots, opened at the first request.
+    bool auctionOpened = false;
+    std::vector<AuctionLot> auction;
+    // The characters the forest's sailor has challenged to a duel, and their steps there.
+    std::set<int16_t> duelsOffered;
+    std::map<int16_t, int> forestSteps;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
