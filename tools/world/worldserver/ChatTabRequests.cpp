@@ -1,6 +1,8 @@
 // Chat tabs: a scripted player greets a newcomer in the chat window, answers a line sent to
 // its tab and asks to be friends; lines to another player's tab are passed on to that player.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "worldserver/Commands.h"
 #include "worldserver/Company.h"
@@ -55,19 +57,39 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
+constexpr int8_t FRIEND_REQUEST = 0, FRIEND_REMOVE = 1, FRIEND_LIST = 2, FRIEND_ACCEPT = 3;
+
 void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t op = r.byte();
     const int32_t id = r.intv();
-    if (!r.ok() || !w.playing(w.session(connection))) return;
-    // A scripted player asked to be friends says yes.
-    // A request to a scripted player, or the accept of one it sent: it joins the friend list.
-    if ((op == 0 || op == 3) && id >= INT16_MIN && id <= INT16_MAX) botAcceptsFriend(w, connection, static_cast<int16_t>(id), out);
-    // The list is asked for: the world keeps no friendships yet, so it is empty.
-    if (op == 2) {
-        BodyWriter list;
-        list.byte(2).byte(0);
-        add(out, connection, cmd::FRIEND, list.take());
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const std::string what = "friend op=" + std::to_string(op) + " of " + std::to_string(c->id) + " id=" + std::to_string(id);
+    const bool scripted = id >= INT16_MIN && id <= INT16_MAX;
+    switch (op) {
+        case FRIEND_REQUEST:
+        case FRIEND_ACCEPT:
+            // A request to a scripted player, or the accept of one it sent: it says yes.
+            if (!scripted || !botAcceptsFriend(w, connection, static_cast<int16_t>(id), out)) w.note(what + " refused: no scripted player here");
+            return;
+        case FRIEND_REMOVE: {
+            auto& friends = w.friends[c->id];
+            const auto it = scripted ? std::find(friends.begin(), friends.end(), static_cast<int16_t>(id)) : friends.end();
+            if (it == friends.end()) {
+                w.note(what + " refused: no such friend");
+                return;
+            }
+            friends.erase(it);
+            add(out, connection, cmd::FRIEND, BodyWriter().byte(FRIEND_REMOVE).intv(id).take());
+            w.note(what + " removed friends=" + std::to_string(friends.size()));
+            return;
+        }
+        case FRIEND_LIST:
+            add(out, connection, cmd::FRIEND, friendList(w, connection));
+            w.note(what + " listed friends=" + std::to_string(w.friends[c->id].size()));
+            return;
+        default: w.note(what + " not answered"); return;
     }
 }
 

@@ -17,6 +17,8 @@ NpcDef storekeeper(int16_t x, int16_t y);
 bool answerStore(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);
 // The entry chosen in her menu; false when the NPC is not she.
 bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t choice, Replies& out);
+// Her gem stall, opened again from its socket menu.
+void openGemStall(WorldState& w, int connection, Replies& out);
 // A purchase in one of her shops; false when the shop kind is none of hers.
 bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, int16_t id, int16_t amount, Replies& out);
 

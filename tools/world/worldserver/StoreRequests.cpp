@@ -477,6 +477,11 @@ bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t n
     return true;
 }
 
+void openGemStall(WorldState& w, int connection, Replies& out) {
+    openGems(connection, out);
+    w.note("gem stall opened");
+}
+
 bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, int16_t id, int16_t amount, Replies& out) {
     if (shop != SHOP_EQUIPMENT && shop != SHOP_GEMS && shop != SHOP_CREW) return false;
     const std::string what = "buy shop=" + std::to_string(shop) + " item=" + std::to_string(id) + " amount=" +

@@ -119,6 +119,12 @@ public:
     // The auction house's lots, opened at the first request.
     bool auctionOpened = false;
     std::vector<AuctionLot> auction;
+    // Each character's friends among the scripted players (their ids), in the order they
+    // became friends.
+    std::map<int16_t, std::vector<int16_t>> friends;
+    // The character's worn badge of the badge store (its icon id; none: -1); a character that
+    // never chose wears the first.
+    std::map<int16_t, int16_t> badgeWorn;
     // The characters the forest's sailor has challenged to a duel, and their steps there.
     std::set<int16_t> duelsOffered;
     std::map<int16_t, int> forestSteps;
