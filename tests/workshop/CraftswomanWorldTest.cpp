@@ -363,6 +363,55 @@ TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag)
     EXPECT_EQ(goldOf(), gold - 200);
 }
 
+// The costume bench after it opens: the coat and a twine are put in, the rate and cost reach
+// the client, the question comes, and an attempt takes gold and twine and raises the coat on a
+// success.
+TEST_F(CraftswomanWorldTest, TheCostumeBenchPlacesAsksAndTriesTheCoat) {
+    constexpr int8_t SKIN = 81;
+    toClient(open(COSTUME_BENCH));
+    ASSERT_TRUE(SkinUpgradeScreen::instance);
+    const auto set = [&](int category, int16_t id, int slot, bool in) {
+        return send(SKIN, BodyWriter().byte(1).byte(category).shortv(id).byte(slot).byte(in ? 1 : 0));
+    };
+    EXPECT_FALSE(of(set(7, kTwine, 1, true), ws::cmd::DIALOG_SERVER).empty()) << "no coat yet";
+    EXPECT_FALSE(of(set(7, kLantern, 1, true), ws::cmd::DIALOG_SERVER).empty()) << "not a material it takes";
+    EXPECT_TRUE(send(SKIN, BodyWriter().byte(1).byte(105).shortv(0)).empty()) << "cut short";
+    int level = 0;
+    for (int attempt = 0; attempt < 8 && level == 0; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto coat = set(105, 0, 0, true);
+        ASSERT_EQ(of(coat, SKIN).size(), 1u);
+        toClient(coat);
+        ASSERT_TRUE(ScreenUpgrade::mItemUpgrade.size() == 6 && ScreenUpgrade::mItemUpgrade[0]) << "the coat in its slot";
+        toClient(set(7, kTwine, 1, true));
+        EXPECT_EQ(ScreenUpgrade::valueTile, 50);
+        const ws::Bytes ask = one(send(SKIN, BodyWriter().byte(4).shortv(0)), SKIN);
+        ASSERT_FALSE(ask.empty());
+        EXPECT_EQ(ask[0], 4);
+
+        const int twine = countOf(7, kTwine);
+        const int64_t gold = goldOf();
+        EXPECT_FALSE(of(send(SKIN, BodyWriter().byte(2).byte(1).shortv(0).byte(105)), ws::cmd::DIALOG_SERVER).empty())
+            << "not what the bench holds";
+        const auto tried = send(SKIN, BodyWriter().byte(2).byte(2).shortv(0).byte(105).shortv(kTwine).byte(7));
+        ASSERT_EQ(of(tried, SKIN).size(), 2u) << "the list again, then the result";
+        EXPECT_EQ(of(tried, SKIN)[0].body[0], 5);
+        const ws::Bytes done = of(tried, SKIN)[1].body;
+        ASSERT_GE(done.size(), 2u);
+        EXPECT_EQ(done[0], 3);
+        EXPECT_EQ(countOf(7, kTwine), twine - 1);
+        EXPECT_EQ(goldOf(), gold - 300);
+        toClient(tried);
+        EXPECT_EQ(SkinUpgradeScreen::instance->Step, done[1] == 0 ? 1 : 2);
+        if (done[1] == 0) level = SkinUpgradeScreen::vecSkin.size() == 0 ? -1 : SkinUpgradeScreen::vecSkin.elementAt(0)->LvUpgrade;
+        SkinUpgradeScreen::instance->Step = 0;
+    }
+    EXPECT_EQ(level, 1) << "a success in eight tries at one in two";
+    const ws::Bytes luck = one(send(SKIN, BodyWriter().byte(6).shortv(0).byte(4).shortv(1).shortv(1).shortv(1).shortv(1)), SKIN);
+    EXPECT_EQ(luck, (ws::Bytes{6, 0}));
+    EXPECT_TRUE(noted("costume type=6 of 1 luck=0"));
+}
+
 TEST_F(CraftswomanWorldTest, JourneyStonesAreSetAndTakenOutAndMasteryPointsSpent) {
     const auto stone = [&](int action, int16_t id) { return send(JOURNEY, BodyWriter().byte(action).shortv(id)); };
     const auto set = stone(2, 601);

@@ -622,14 +622,135 @@ void onMastery(WorldState& w, int connection, const Bytes& body, Replies& out) {
     w.note(what + " value=" + std::to_string(value) + " points=" + std::to_string(book.masteryPoints));
 }
 
-// The costume bench lists the costumes the character owns and the stones it may use.
-Bytes costumeBench(Character& c, int connection) {
+// The costume bench lists the costume the character owns, at its level, and the twine it may
+// add: each twine placed adds to the chance, each level of the costume takes from it.
+constexpr int8_t SKIN_OPEN = 0, SKIN_SET = 1, SKIN_ATTEMPT = 2, SKIN_RESULT = 3, SKIN_ASK = 4, SKIN_LIST = 5, SKIN_LUCK = 6;
+constexpr int8_t CAT_COSTUME = 105;
+constexpr int16_t kCostume = 0;
+constexpr int8_t kCostumeSlots = 6, kTwineRate = 50, kRatePerLevel = 4, kTopCostumeLevel = 10;
+constexpr int32_t kCostumeGold = 300;
+const Said kCoat{"Áo lông hải âu", "Gull-feather coat"};
+
+Bytes costumeList(int8_t op, const CraftBook& book, Character& c, int connection) {
     BodyWriter b;
-    b.byte(0).byte(0).byte(1);
-    b.shortv(0).utf(say(connection, Said{"Áo lông hải âu", "Gull-feather coat"}))
-        .utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."})).shortv(1).byte(0);
+    b.byte(op).byte(0).byte(1);
+    b.shortv(kCostume).utf(say(connection, kCoat)).utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."}));
+    b.shortv(1).byte(book.costumeLevel);
     b.byte(1).byte(CAT_MATERIAL).shortv(kTwine).shortv(countOf(c, CAT_MATERIAL, kTwine)).utf("").shortv(3);
     return b.take();
+}
+
+Bytes costumeBench(WorldState& w, Character& c, int connection) {
+    CraftBook& book = bookOf(w, c);
+    book.costumeSlots.clear();
+    return costumeList(SKIN_OPEN, book, c, connection);
+}
+
+int costumeRate(const CraftBook& book) {
+    int rate = 0;
+    for (const auto& [slot, item] : book.costumeSlots) rate += slot > 0 && item.first == CAT_MATERIAL ? kTwineRate : 0;
+    return std::max(0, rate - kRatePerLevel * book.costumeLevel);
+}
+
+void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    CraftBook& book = bookOf(w, *c);
+    const std::string what = "costume type=" + std::to_string(type) + " of " + who(*c);
+    const auto refuse = [&](const std::string& why, const Said& said) {
+        w.note(what + " refused: " + why);
+        w.refuse(connection, say(connection, said), out);
+    };
+    switch (type) {
+        case SKIN_SET: {
+            const int8_t category = r.byte();
+            const int16_t id = r.shortv();
+            const int8_t slot = r.byte();
+            const bool putIn = r.byte() != 0;
+            if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return w.note(what + " refused: malformed");
+            const bool costume = category == CAT_COSTUME && id == kCostume && slot == 0;
+            const bool twine = category == CAT_MATERIAL && id == kTwine && slot > 0;
+            if (!costume && !twine) return refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
+            if (twine && putIn && !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
+            int placedTwine = 0;
+            for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_MATERIAL;
+            if (twine && putIn && placedTwine >= countOf(*c, CAT_MATERIAL, kTwine))
+                return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
+            if (putIn) book.costumeSlots[slot] = {category, id};
+            else book.costumeSlots.erase(slot);
+            BodyWriter b;
+            b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
+            b.intv(kCostumeGold).shortv(0).intv(0);
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
+            return;
+        }
+        case SKIN_ASK: {
+            const int16_t id = r.shortv();
+            if (!r.ok() || r.remaining() != 0) return;
+            if (id != kCostume || !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
+            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
+            const std::string next = std::to_string(book.costumeLevel + 1), gold = std::to_string(kCostumeGold);
+            BodyWriter b;
+            b.byte(SKIN_ASK).utf(say(connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
+                                                      "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
+            b.shortv(id);
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + " asked rate=" + std::to_string(costumeRate(book)));
+            return;
+        }
+        case SKIN_ATTEMPT: {
+            const int n = r.byte();
+            std::vector<std::pair<int8_t, int16_t>> sent;
+            for (int i = 0; i < n && r.ok(); ++i) {
+                const int16_t id = r.shortv();
+                sent.emplace_back(r.byte(), id);
+            }
+            if (!r.ok() || r.remaining() != 0 || n < 1) return w.note(what + " refused: malformed");
+            std::vector<std::pair<int8_t, int16_t>> placed;
+            for (const auto& [slot, item] : book.costumeSlots) placed.push_back(item);
+            if (sent != placed || !book.costumeSlots.count(0)) return refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
+            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
+            if (c->gold < kCostumeGold) return refuse("gold", {"Không đủ vàng.", "Not enough gold."});
+            const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_MATERIAL; }));
+            if (twine > countOf(*c, CAT_MATERIAL, kTwine)) return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
+            const int rate = costumeRate(book);
+            c->gold -= kCostumeGold;
+            if (twine > 0) {
+                BagItem* t = held(*c, CAT_MATERIAL, kTwine);
+                t->count = static_cast<int16_t>(t->count - twine);
+                if (t->count <= 0) c->bag.erase(c->bag.begin() + (t - c->bag.data()));
+            }
+            const bool success = w.roll(0, 99) < rate;
+            if (success) ++book.costumeLevel;
+            book.costumeSlots.clear();
+            const std::string level = std::to_string(book.costumeLevel);
+            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
+            sendBag(connection, *c, CAT_MATERIAL, out);
+            add(out, connection, wk::UPGRADE_SKIN, costumeList(SKIN_LIST, book, *c, connection));
+            // The failure's text holds the word the bench's automatic mode goes on after.
+            BodyWriter b;
+            b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
+            b.utf(say(connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
+                                          : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
+            return;
+        }
+        case SKIN_LUCK: {
+            // The bench sells no luck stones: four of them add nothing.
+            r.shortv();
+            const int n = r.byte();
+            for (int i = 0; i < n && r.ok(); ++i) r.shortv();
+            if (!r.ok() || r.remaining() != 0) return;
+            add(out, connection, wk::UPGRADE_SKIN, {static_cast<uint8_t>(SKIN_LUCK), 0});
+            w.note(what + " luck=0");
+            return;
+        }
+        default: w.note(what + " not answered"); return;
+    }
 }
 
 Bytes groupMenu(int group, int connection) {
@@ -646,7 +767,7 @@ void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies
         case SUPER: add(out, connection, wk::UPGRADE_SUPER_ITEM, {7}); return;
         case DIAL: add(out, connection, wk::UPGRADE_DIAL, {7}); return;
         case MULTI_MERGE: add(out, connection, wk::FRUIT_UPGRADE, mergeRecipe(connection)); return;
-        case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(c, connection)); return;
+        case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(w, c, connection)); return;
         case FRUIT:
             book.fruitSkill = -1;
             add(out, connection, wk::FRUIT_UPGRADE, {FRUIT_OPEN});
@@ -758,6 +879,7 @@ void registerUpgradeRequests(RequestTable& t) {
     t.route(wk::CHUYEN_HOA, "transferLevel", onTransfer);
     t.route(wk::HANH_TRINH, "journeyStones", onJourney);
     t.route(wk::MAX_LEVEL, "masteryPoint", onMastery);
+    t.route(wk::UPGRADE_SKIN, "costumeUpgrade", onSkin);
 }
 
 WORLD_SUBSYSTEM(270, registerUpgradeRequests);

@@ -28,6 +28,10 @@ struct CraftBook {
     int16_t rebuildGem = -1;
     int16_t rebuildCount = 0;
     std::map<int16_t, std::vector<int16_t>> socketed;
+    // The costume bench: the costume's level and what sits in the bench's six slots (category,
+    // id; slot 0 the costume, 1 the material, 2 to 5 luck stones).
+    int8_t costumeLevel = 0;
+    std::map<int8_t, std::pair<int8_t, int16_t>> costumeSlots;
 };
 
 // The cape's master craftswoman: her talk menu opens the super and dial upgrades, the
