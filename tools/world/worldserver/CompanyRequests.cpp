@@ -295,6 +295,14 @@ Bytes friendList(WorldState& w, int connection) {
     return list.take();
 }
 
+bool World::befriend(int16_t id, int16_t botId) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!w_.characterById(id) || !botAnywhere(w_, botId)) return false;
+    auto& friends = w_.friends[id];
+    if (std::find(friends.begin(), friends.end(), botId) == friends.end()) friends.push_back(botId);
+    return true;
+}
+
 void registerCompanyRequests(RequestTable& t) {
     t.route(PARTY, "party", onParty);
     t.route(TRADE, "trade", onTrade);

@@ -77,6 +77,9 @@ public:
     bool finishQuest(int16_t id);
     // The scripted company's invitations to each newcomer (on unless switched off).
     void setCompanyCalls(bool on);
+    // A scripted player on the character's friend list, as if it had said yes; false for an
+    // unknown character or scripted player.
+    bool befriend(int16_t id, int16_t botId);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);
