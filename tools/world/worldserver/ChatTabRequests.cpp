@@ -1,11 +1,14 @@
-// Chat tabs: a scripted player greets a newcomer in the chat window, answers a line sent to
-// its tab and asks to be friends; lines to another player's tab are passed on to that player.
+// Chat tabs: a scripted player greets a newcomer in the chat window (with a notice in the
+// server's tab and the captain's hello in the crew's), answers a line sent to its tab and asks
+// to be friends; lines to the crew tab go to the crew, lines to another player's tab are passed
+// on to that player.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "worldserver/Commands.h"
 #include "worldserver/Company.h"
+#include "worldserver/Crew.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -13,6 +16,8 @@ namespace worldserver {
 namespace {
 
 constexpr size_t kMaxLine = 200;
+// The chat window's tab of the server's notices, as the client names it.
+const Said kServerTab{"Tin đến", "Inbox"};
 
 Bytes chatTab(const std::string& tab, const std::string& text) {
     BodyWriter w;
@@ -42,6 +47,10 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     MapDef* m = w.mapOf(c);
     if (!r.ok() || !c || !m || text.empty()) return;
+    if (isCrewTab(connection, to)) {
+        if (!answerCrewTab(w, connection, *c, text, out)) w.note("crew tab line from " + std::to_string(c->id) + " refused: no crew");
+        return;
+    }
     for (const auto& b : m->bots) {
         if (b.name != to) continue;
         add(out, connection, cmd::CHAT_TAB, chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
@@ -101,7 +110,9 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
         const Character* c = w.characterById(s.character);
         if (s.chatGreeted || !c) continue;
         s.chatGreeted = true;
+        add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
         add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
+        greetInCrewTab(w, conn, *c, out);
         add(out, conn, cmd::OPEN_MESSENGER, {});
     }
 }
