@@ -43,6 +43,8 @@ constexpr uint32_t kHpRed = 0xCF0020;
 // The friend list's first row, the befriended scripted player's (the empty list's text stands
 // lower, in the list's middle).
 constexpr Box kFriendRow = {345, 150, 340, 60};
+// The row's online mark, left of the name.
+constexpr Box kOnlineMark = {410, 162, 24, 22};
 constexpr int16_t kTomas = 901;
 // The quick menu's button on the left edge, its entries' column and its lists and
 // master-and-disciple entries, the first and the fourth.
@@ -142,6 +144,7 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     ASSERT_FALSE(friends.empty());
     EXPECT_GT(countNear(friends, kFriendRow, 0x000000, 40), 200) << "the friend's row";
     EXPECT_GT(countNear(friends, kFriendRow, kSkin, 6), 20) << "the friend's face";
+    EXPECT_GE(countNear(friends, kOnlineMark, kCrabShell, 8), 16) << "the scripted player is online: the green mark";
     const auto profile = testsupport::readPng(shotOf(dir, "profile"));
     ASSERT_FALSE(profile.empty());
     EXPECT_GT(countNear(profile, kHpBar, kHpRed, 6), kHpBar.w * kHpBar.h / 2) << "the profile's hit-point bar";

@@ -903,7 +903,8 @@ void shadow(Canvas& c, const Picture& p, int f) {
 void swatch(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     Colour col = tone(Red + f);
-    if (p.tone == 1) col = f == 0 ? tone(Green) : tone(Grey);
+    // The online marks: offline (0) grey, online (1) green.
+    if (p.tone == 1) col = f == 1 ? tone(Green) : tone(Grey);
     if (p.tone == 2) col = f % 2 == 0 ? tone(Gold) : tone(Violet);
     if (p.tone == 3) col = f == 0 ? tone(Wood) : tone(Gold);
     // Rarity squares, one per name colour id; the last a rainbow.
