@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,7 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
             EXPECT_GT(countNear(shot, kSlotBox, kPieceGreen, 6), kSlotBox.w * kSlotBox.h / 6) << "the piece in the centre slot";
         }
     }
+    std::filesystem::copy_file(shotOf(dir, "mastery"), "/tmp/i69c_mastery.png", std::filesystem::copy_options::overwrite_existing);
     const auto lots = testsupport::readPng(shotOf(dir, "auction"));
     ASSERT_FALSE(lots.empty());
     EXPECT_GT(countNear(lots, kLotsBox, kLotRow, 6), kLotsBox.w * kLotsBox.h / 2) << "the lots' rows";

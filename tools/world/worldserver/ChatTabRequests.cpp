@@ -1,5 +1,5 @@
-// Chat tabs: a scripted player greets a newcomer in the chat window (with a notice in the
-// server's tab and the captain's hello in the crew's), answers a line sent to its tab and asks
+// Chat tabs: the server's tab holds the harbour's notice, a scripted player greets a newcomer
+// in the chat window, answers a line sent to its tab and asks
 // to be friends; lines to the crew tab go to the crew, lines to another player's tab are passed
 // on to that player.
 #include <algorithm>
@@ -102,17 +102,21 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
+// Every arrival finds the harbour's notice in the server's tab (a line there opens no pop-up);
+// with the greetings on, a scripted player also greets it in its own tab and opens the window.
 void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.chatGreetings || m.bots.empty()) return;
-    const Bot& b = m.bots.front();
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
-        if (s.chatGreeted || !c) continue;
+        if (!c) continue;
+        if (!s.serverNoticed) {
+            s.serverNoticed = true;
+            add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
+        }
+        if (s.chatGreeted || !w.chatGreetings || m.bots.empty()) continue;
         s.chatGreeted = true;
-        add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
+        const Bot& b = m.bots.front();
         add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
-        greetInCrewTab(w, conn, *c, out);
         add(out, conn, cmd::OPEN_MESSENGER, {});
     }
 }

@@ -15,8 +15,8 @@ bool isCrewTab(int connection, const std::string& tab);
 // A line the player sent to the crew tab: the other members playing read it there, and the
 // captain answers. False when the crew is not aboard.
 bool answerCrewTab(WorldState& w, int connection, const Character& c, const std::string& text, Replies& out);
-// The captain's hello in the crew tab, which opens it with its input; nothing when the crew is
-// not aboard.
+// The captain's hello in the crew tab, which makes the tab with its input; nothing when the
+// crew is not aboard.
 void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out);
 
 }  // namespace worldserver

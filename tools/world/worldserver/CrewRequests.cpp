@@ -136,7 +136,8 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-// A player who comes aboard learns his crew: the crew button shows from then on.
+// A player who comes aboard learns his crew: the crew button shows from then on, and the
+// captain's hello opens the crew's chat tab.
 void announceCrew(WorldState& w, MapDef& m, Replies& out) {
     if (!w.crewAboard) return;
     for (int conn : w.watchers(m.id)) {
@@ -144,6 +145,7 @@ void announceCrew(WorldState& w, MapDef& m, Replies& out) {
         if (s.crewAnnounced || !w.characterById(s.character)) continue;
         s.crewAnnounced = true;
         add(out, conn, cmd::CLAN, announce(conn));
+        if (const Character* c = w.characterById(s.character)) greetInCrewTab(w, conn, *c, out);
     }
 }
 

@@ -27,8 +27,10 @@ struct Session {
     // The client's zoom level, from its login or its image-pack request: its pictures are
     // served at that resolution.
     int zoom = Pictures::kDefaultZoom;
-    // A scripted player has greeted the character in the chat window.
+    // A scripted player has greeted the character in the chat window; the harbour's notice
+    // went to its server tab.
     bool chatGreeted = false;
+    bool serverNoticed = false;
     // The bag went to the client since its login.
     bool bagSent = false;
     // The character has been told of its crew.
