@@ -80,6 +80,9 @@ public:
     // A scripted player on the character's friend list, as if it had said yes; false for an
     // unknown character or scripted player.
     bool befriend(int16_t id, int16_t botId);
+    // While held, the forest's sailor challenges nobody; once released he challenges every
+    // newcomer in the forest at the next step, however long they have been there.
+    void holdChallenges(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);
