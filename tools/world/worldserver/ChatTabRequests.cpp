@@ -102,14 +102,14 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-// Every arrival finds the harbour's notice in the server's tab (a line there opens no pop-up);
-// with the greetings on, a scripted player also greets it in its own tab and opens the window.
+// With the harbour's boards up or the greetings on, every arrival finds the harbour's notice in
+// the server's tab (a line there opens no pop-up); with the greetings on, a scripted player also greets it in its own tab and opens the window.
 void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
         if (!c) continue;
-        if (!s.serverNoticed) {
+        if (!s.serverNoticed && (w.boardsAboard || w.chatGreetings)) {
             s.serverNoticed = true;
             add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
         }

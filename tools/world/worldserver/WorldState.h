@@ -99,7 +99,8 @@ public:
     // Every player belongs to the world's crew; the last crew chat id.
     bool crewAboard = true;
     int crewChatId = 1;
-    // Arrivals are shown the harbour standing and, once they page it, the arena queue.
+    // Arrivals are shown the harbour standing (and its notice in the chat window's server tab)
+    // and, once they page it, the arena queue.
     bool boardsAboard = true;
     // The daily login gift: the day each character last had it
     // offered and claimed, and the day it is (-1: the UTC calendar's).
