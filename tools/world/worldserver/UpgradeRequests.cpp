@@ -377,7 +377,7 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         const bool fits = kind == RE_SOCKET ? piece || (category == CAT_MATERIAL && isGem(id))
                           : kind == RE_COMBINE ? category == CAT_MATERIAL && isGem(id) : piece;
         if (!fits) return rebuildError(w, connection, what, "does not fit", {"Món này không đặt vào đây được.", "That does not go in here."}, out);
-        const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::clamp<int>(count, 1, b->count) : 1);
+        const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
         if (piece) book.rebuildPiece = id;
         else book.rebuildGem = id;
         book.rebuildCount = placed;
