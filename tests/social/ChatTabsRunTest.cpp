@@ -24,6 +24,8 @@ constexpr Box kStripLeft = {336, 80, 120, 56}, kStripRight = {476, 80, 120, 56};
 // The text area (logical 173, 69, 167 x 155) above the input line.
 constexpr Box kText = {346, 138, 334, 260};
 constexpr uint32_t kSelectedTab = 0xC8873A;
+// The server tab's second line colour, which the world's notice takes.
+constexpr uint32_t kNoticeYellow = 0xFBFD3B;
 
 class ChatTabsRunTest : public StoredLoginRun {};
 
@@ -70,7 +72,10 @@ TEST_F(ChatTabsRunTest, ThePrivateAndCrewTabsSendTheirLinesAndTheServerTabShowsI
     EXPECT_EQ(count(log, "refused: no crew"), 0) << joined(log);
 
     expectTabShown(testsupport::readPng(crew), kStripRight, kStripLeft, "the crew tab");
-    expectTabShown(testsupport::readPng(server), kStripLeft, kStripRight, "the server tab");
+    const auto serverShot = testsupport::readPng(server);
+    expectTabShown(serverShot, kStripLeft, kStripRight, "the server tab");
+    // Under the client's own first line, the harbour's notice in the tab's second colour.
+    EXPECT_GT(countNear(serverShot, kText, kNoticeYellow, 12), 50) << "the harbour's notice";
 }
 
 }  // namespace
