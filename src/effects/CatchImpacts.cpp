@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MainImage.h"
 #include "items/MainItem.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-using namespace strikeparts;
+using namespace effectids;
 
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_BUFF = 85;
-constexpr int END_MON_DIE = 92;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_CRITTER_OK = 126;
-constexpr int END_CRITTER_BEGIN = 127;
-constexpr int END_CRITTER_FAIL = 128;
+using namespace strikeparts;
 
 // The thrower's throwing frame.
 constexpr int kThrowFrame = 33;
@@ -231,10 +226,10 @@ void paintEscape(Effect_End& e, mGraphics& g) {
 
 void registerCatchImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {126, "END_CRITTER_OK", &setUpCatch, &stepCatch, &paintCatch},
-        {127, "END_CRITTER_BEGIN", &setUpThrow, &stepThrow, &paintThrow},
-        {128, "END_CRITTER_FAIL", &setUpEscape, &stepEscape, &paintEscape},
-        {179, "END_EVENT_CRITTER", &setUpThrow, &stepThrow, &paintThrow},
+        {END_CRITTER_OK, "END_CRITTER_OK", &setUpCatch, &stepCatch, &paintCatch},
+        {END_CRITTER_BEGIN, "END_CRITTER_BEGIN", &setUpThrow, &stepThrow, &paintThrow},
+        {END_CRITTER_FAIL, "END_CRITTER_FAIL", &setUpEscape, &stepEscape, &paintEscape},
+        {END_EVENT_CRITTER, "END_EVENT_CRITTER", &setUpThrow, &stepThrow, &paintThrow},
     };
     registry.impacts.add(rows);
 }

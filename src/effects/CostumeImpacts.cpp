@@ -8,14 +8,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 
 namespace {
 
-using namespace strikeparts;
+using namespace effectids;
 
-constexpr int END_UPGRADE_7 = 155;
+using namespace strikeparts;
 
 // ---- running hearts: four hearts blown back from a walking wearer ----
 
@@ -204,11 +205,11 @@ EffectThen stepRingMarker(Effect_End& e) {
 
 void registerCostumeImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {154, "END_UPGRADE_6", &setUpRing, &stepRing, &paintRing},
-        {155, "END_UPGRADE_7", &setUpRing, &stepRing, &paintRing},
-        {160, "END_EF_FEATHER_RUN", &setUpRunningHearts, &stepRunningHearts, &paintRunningHearts},
-        {161, "END_EF_FEATHER_STAND", &setUpStandingHeart, &stepStandingHeart, &paintStandingHeart},
-        {166, "END_EF_FASHION_HAC_AM_2", nullptr, &stepRingMarker, nullptr},
+        {END_UPGRADE_6, "END_UPGRADE_6", &setUpRing, &stepRing, &paintRing},
+        {END_UPGRADE_7, "END_UPGRADE_7", &setUpRing, &stepRing, &paintRing},
+        {END_EF_FEATHER_RUN, "END_EF_FEATHER_RUN", &setUpRunningHearts, &stepRunningHearts, &paintRunningHearts},
+        {END_EF_FEATHER_STAND, "END_EF_FEATHER_STAND", &setUpStandingHeart, &stepStandingHeart, &paintStandingHeart},
+        {END_EF_FASHION_HAC_AM_2, "END_EF_FASHION_HAC_AM_2", nullptr, &stepRingMarker, nullptr},
     };
     registry.impacts.add(rows);
 }

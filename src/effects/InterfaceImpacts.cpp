@@ -11,6 +11,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
@@ -23,6 +24,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -514,23 +517,23 @@ void create_Star_Line_In(Effect_End& e, int vline, int minline, int maxline, int
 
 void registerInterfaceImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {23, "END_PHAN_DAMAGE", &setUpReflect, &stepReflect, &paintReflect},
-        {24, "END_FOCUS_TOUCH", &setUpFocusTouch, &stepFocusTouch, &paintDefault},
-        {28, "END_UP_LV", &setUpLevelUp, &stepLevelUp, &paintDefault},
-        {30, "END_LINE_IN", &setUpLineIn, &stepLineIn, &paintLineIn},
-        {31, "END_CHAR_TELEPORT_REMOVE", &setUpTeleportOut, &stepTeleportOut, &paintTeleport},
-        {32, "END_CHAR_TELEPORT_NEW", &setUpTeleportIn, &stepTeleportIn, &paintTeleport},
-        {73, "END_UPGRADE_1", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
-        {74, "END_UPGRADE_2", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
-        {75, "END_UPGRADE_3", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
-        {76, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess, &paintUpgradeSuccess},
-        {78, "END_UPGRADE_4", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
-        {79, "END_UPGRADE_5", &setUpUpgradeText, &stepDriftY, &paintUpgradeText},
-        {83, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
-        {84, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
-        {85, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
-        {144, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
-        {145, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
+        {END_PHAN_DAMAGE, "END_PHAN_DAMAGE", &setUpReflect, &stepReflect, &paintReflect},
+        {END_FOCUS_TOUCH, "END_FOCUS_TOUCH", &setUpFocusTouch, &stepFocusTouch, &paintDefault},
+        {END_UP_LV, "END_UP_LV", &setUpLevelUp, &stepLevelUp, &paintDefault},
+        {END_LINE_IN, "END_LINE_IN", &setUpLineIn, &stepLineIn, &paintLineIn},
+        {END_CHAR_TELEPORT_REMOVE, "END_CHAR_TELEPORT_REMOVE", &setUpTeleportOut, &stepTeleportOut, &paintTeleport},
+        {END_CHAR_TELEPORT_NEW, "END_CHAR_TELEPORT_NEW", &setUpTeleportIn, &stepTeleportIn, &paintTeleport},
+        {END_UPGRADE_1, "END_UPGRADE_1", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
+        {END_UPGRADE_2, "END_UPGRADE_2", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
+        {END_UPGRADE_3, "END_UPGRADE_3", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
+        {END_UPGRADE_THANH_CONG, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess, &paintUpgradeSuccess},
+        {END_UPGRADE_4, "END_UPGRADE_4", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
+        {END_UPGRADE_5, "END_UPGRADE_5", &setUpUpgradeText, &stepDriftY, &paintUpgradeText},
+        {END_REVICE, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
+        {END_GET_UP, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
+        {END_BUFF, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
+        {END_LINE_IN_BIG, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
+        {END_LINE_IN_OPEN_CHEST, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
     };
     registry.impacts.add(rows);
 }

@@ -8,6 +8,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -18,6 +19,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -618,25 +621,25 @@ void paintDrainOrb(Effect_End& e, mGraphics& g) {
 
 void registerParticleImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {6, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
-        {11, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
-        {21, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
-        {22, "END_HUT_MP_HP", &setUpDrainOrb, &stepDrainOrb, &paintDrainOrb},
-        {47, "END_CHEF_6", &setUpPuffs, &stepPuffs, &paintPuffs},
-        {48, "END_GUNNER_9", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
-        {50, "END_GUNNER_11", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
-        {54, "END_FIGHTER_S1_FINAL", &setUpSlam, &stepSlam, &paintSlam},
-        {59, "END_ROCK", &setUpRocks, &stepRocks, &paintRocks},
-        {60, "END_OCTO_2", &setUpDebris, &stepDebris, &paintDebris},
-        {62, "END_NUC_DAT", &setUpCrackLine, &stepCrackLine, &paintCrackLine},
-        {87, "END_THUY_QUAI_1", &setUpShards, &stepShards, &paintShards},
-        {93, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
-        {98, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
-        {99, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
-        {107, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
-        {108, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
-        {110, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
-        {115, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
+        {END_NAVIGATOR_1, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
+        {END_SWORDMAN_4, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
+        {END_XUYEN_GIAP, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
+        {END_HUT_MP_HP, "END_HUT_MP_HP", &setUpDrainOrb, &stepDrainOrb, &paintDrainOrb},
+        {END_CHEF_6, "END_CHEF_6", &setUpPuffs, &stepPuffs, &paintPuffs},
+        {END_GUNNER_9, "END_GUNNER_9", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
+        {END_GUNNER_11, "END_GUNNER_11", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
+        {END_FIGHTER_S1_FINAL, "END_FIGHTER_S1_FINAL", &setUpSlam, &stepSlam, &paintSlam},
+        {END_ROCK, "END_ROCK", &setUpRocks, &stepRocks, &paintRocks},
+        {END_OCTO_2, "END_OCTO_2", &setUpDebris, &stepDebris, &paintDebris},
+        {END_NUC_DAT, "END_NUC_DAT", &setUpCrackLine, &stepCrackLine, &paintCrackLine},
+        {END_THUY_QUAI_1, "END_THUY_QUAI_1", &setUpShards, &stepShards, &paintShards},
+        {END_EFFECT_SKILL_1, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
+        {END_SANDLORD_1, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
+        {END_SANDLORD_2, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
+        {END_AGENT4_1, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
+        {END_PARTICAL_VL, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
+        {END_ROCK_NEW, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
+        {END_EFF_BI_BE, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
     };
     registry.impacts.add(rows);
 }

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -18,6 +19,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -387,17 +390,17 @@ EffectThen stepExpandingRing(Effect_End& e) {
 
 void registerParticleImpactRows2(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {101, "END_MEDIC_BUFF", &setUpMedicBuff, &stepRising, &paintMedicBuff},
-        {104, "END_LITTLE_HP_BOSS", &setUpBossHeal, &stepRising, &paintBossHeal},
-        {105, "END_LITTLE_DAM_BOSS", &setUpBossChips, &stepChips, &paintBossChips},
-        {111, "END_SUPER_BOSS", &setUpSuperBoss, &stepSuperBoss, &paintSuperBoss},
-        {113, "END_LAVA_1", &setUpLava, &stepLava, &paintLava},
-        {116, "END_EFF_ICE_GOLEM", &setUpIceFlakes, &stepIceFlakes, &paintIceFlakes},
-        {120, "END_GUNNER_S3_LV4", &setUpFirework, &stepFallingSparks, &paintFirework},
-        {146, "END_VAPOR_L2", &setUpVapor, &stepMoveParts, &paintVapor},
-        {164, "END_EF_TRAI_SUC_MANH_VU_TRU", &setUpExpandingRing, &stepExpandingRing, nullptr},
-        {168, "END_GUNNER_S3_LV6", &setUpFirework, &stepFallingSparks, &paintFirework},
-        {183, "END_GUNNER_S3_L7", &setUpScattered, &stepScattered, &paintScattered},
+        {END_MEDIC_BUFF, "END_MEDIC_BUFF", &setUpMedicBuff, &stepRising, &paintMedicBuff},
+        {END_LITTLE_HP_BOSS, "END_LITTLE_HP_BOSS", &setUpBossHeal, &stepRising, &paintBossHeal},
+        {END_LITTLE_DAM_BOSS, "END_LITTLE_DAM_BOSS", &setUpBossChips, &stepChips, &paintBossChips},
+        {END_SUPER_BOSS, "END_SUPER_BOSS", &setUpSuperBoss, &stepSuperBoss, &paintSuperBoss},
+        {END_LAVA_1, "END_LAVA_1", &setUpLava, &stepLava, &paintLava},
+        {END_EFF_ICE_GOLEM, "END_EFF_ICE_GOLEM", &setUpIceFlakes, &stepIceFlakes, &paintIceFlakes},
+        {END_GUNNER_S3_LV4, "END_GUNNER_S3_LV4", &setUpFirework, &stepFallingSparks, &paintFirework},
+        {END_VAPOR_L2, "END_VAPOR_L2", &setUpVapor, &stepMoveParts, &paintVapor},
+        {END_EF_TRAI_SUC_MANH_VU_TRU, "END_EF_TRAI_SUC_MANH_VU_TRU", &setUpExpandingRing, &stepExpandingRing, nullptr},
+        {END_GUNNER_S3_LV6, "END_GUNNER_S3_LV6", &setUpFirework, &stepFallingSparks, &paintFirework},
+        {END_GUNNER_S3_L7, "END_GUNNER_S3_L7", &setUpScattered, &stepScattered, &paintScattered},
     };
     registry.impacts.add(rows);
 }

@@ -6,12 +6,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "skills/Plash.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -137,11 +140,11 @@ void paintNavigatorShow(Effect_End& e, mGraphics& g) {
 
 void registerShowImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {7, "END_USS_SHOW", &setUpGunnerShow, &stepGunnerShow, &paintGunnerShow},
-        {15, "END_SWORDMAN_SHOW", &setUpSwordmanShow, &stepSwordmanShow, nullptr},
-        {33, "END_FIGHTER_SHOW", &setUpFighterShow, &stepFighterShow, nullptr},
-        {44, "END_CHEF_SHOW", &setUpChefShow, &stepChefShow, nullptr},
-        {51, "END_NAVIGATOR_SHOW", &setUpNavigatorShow, nullptr, &paintNavigatorShow},
+        {END_USS_SHOW, "END_USS_SHOW", &setUpGunnerShow, &stepGunnerShow, &paintGunnerShow},
+        {END_SWORDMAN_SHOW, "END_SWORDMAN_SHOW", &setUpSwordmanShow, &stepSwordmanShow, nullptr},
+        {END_FIGHTER_SHOW, "END_FIGHTER_SHOW", &setUpFighterShow, &stepFighterShow, nullptr},
+        {END_CHEF_SHOW, "END_CHEF_SHOW", &setUpChefShow, &stepChefShow, nullptr},
+        {END_NAVIGATOR_SHOW, "END_NAVIGATOR_SHOW", &setUpNavigatorShow, nullptr, &paintNavigatorShow},
     };
     registry.impacts.add(rows);
 }

@@ -7,12 +7,15 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/LeopardDash.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -151,7 +154,6 @@ void paintFlashes(Effect_End& e, mGraphics& g) {
 
 // ---- Gunner's flickering smoke: 140 two puffs, 167 one puff set below ----
 
-constexpr int END_GUNNER_S2_L6 = 167;
 void setUpSmoke(Effect_End& e) {
     e.fraImgEff = strip(283, 22, 28);
     e.fraImgSubEff = e.typeEffect == END_GUNNER_S2_L6 ? grid(78, 22, 28, 5) : strip(78, 22, 28);
@@ -336,18 +338,18 @@ void paintFistCopy(Effect_End& e, mGraphics& g) {
 
 void registerSkillStrikeImpactRows(EffectRegistry& registry) {
     static const EffectRegistry::Impacts::Row rows[] = {
-        {102, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
-        {119, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
-        {132, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
-        {137, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
-        {138, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
-        {140, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
-        {147, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
-        {167, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
-        {175, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
-        {180, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},
-        {182, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
-        {185, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
+        {END_BUSHHEAD, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
+        {END_FIGHTER_S1_S4, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
+        {END_LEOPARD_1, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
+        {END_SWORDMAN_S3_L5, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
+        {END_NAVIGATOR_S1_L5, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
+        {END_GUNNER_S2_L5, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {END_LEOPARD_L2, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
+        {END_GUNNER_S2_L6, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {END_NAVIGATOR_S3_L6, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
+        {END_NAVIGATOR_S1_L7, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},
+        {END_FIGHTER_S1_L7, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
+        {END_NAVIGATOR_S3_L7, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
     };
     registry.impacts.add(rows);
 }

@@ -5,6 +5,7 @@
 #include "base/CRes.h"
 #include "base/myReader.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
@@ -60,8 +61,8 @@ constexpr int kSoundReveal = 26;
 constexpr int kSoundShake = 27;
 constexpr int kSoundWheel = 47;
 constexpr int kSoundChestOpens = 52;
-constexpr int kEffectReveal = 53;
-constexpr int kEffectChestGlow = 144;
+constexpr int kEffectReveal = effectids::END_OPEN_BOX;
+constexpr int kEffectChestGlow = effectids::END_LINE_IN_BIG;
 constexpr int kChestGlowMs = 2300;
 constexpr int kChestLookupEvery = 5;
 constexpr int kTitleColor = 6;

@@ -5,6 +5,8 @@
 
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,21 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_DREADNOUGHT_2 = 10014;
-constexpr int EFF_DREADNOUGHT_4 = 10016;
-constexpr int EFF_MONSTER_HUT_MAU = 10017;
-constexpr int EFF_MONSTER_CHAY_THANG_2 = 10019;
-constexpr int EFF_MONSTER_GIAP_GAI = 10020;
-constexpr int EFF_MONSTER_HUT_MANA = 10021;
-constexpr int EFF_MONSTER_DANH_TRON_1 = 10022;
-constexpr int EFF_MONSTER_NEM_BOOM_2 = 10025;
-constexpr int EFF_MONSTER_KHONG_DANH_1 = 10026;
-constexpr int EFF_MONSTER_KHONG_DANH_2 = 10027;
-
-constexpr int END_HUT_MP_HP = 22;
-constexpr int END_IRONCLAD_2 = 57;
 // How far a charging monster runs each tick.
 constexpr int CHARGE_SPEED = 15;
 

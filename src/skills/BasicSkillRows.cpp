@@ -1,11 +1,14 @@
 #include "skills/BasicSkillRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 constexpr int kMoneyTicks = 20;
 constexpr int kBuffTicks = 1;
@@ -55,8 +58,8 @@ void stepBuff(Effect_Skill& e) {
 
 void registerBasicSkillRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {17, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
-        {46, "EFF_BUFF", &setUpBuff, &stepBuff, nullptr},
+        {EFF_GET_MONEY, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
+        {EFF_BUFF, "EFF_BUFF", &setUpBuff, &stepBuff, nullptr},
     };
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -17,13 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_BLACK_HOLE_1_LV5 = 402;
-constexpr int EFF_TRAI_SUC_MANH_XOAY_NUOC_3 = 10030;
-
-constexpr int END_BIG_NO_DAT = 112;
-constexpr int END_EF_FASHION_HAC_AM_2 = 166;
 
 constexpr int kSoundFlame = 15;
 constexpr int kMilli = 1000;

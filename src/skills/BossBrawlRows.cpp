@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_CLUBMAIDEN_1 = 76;
-constexpr int EFF_CLUBMAIDEN_2 = 77;
-constexpr int EFF_CADET_1 = 90;
-constexpr int EFF_CADET_2 = 91;
-constexpr int EFF_ALLEYCAT_1 = 99;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;

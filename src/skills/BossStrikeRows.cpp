@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -24,38 +26,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-using namespace desertboss::ids;
-
-constexpr int EFF_GLUTTON_1 = 32;
-constexpr int EFF_GLUTTON_2 = 36;
-constexpr int EFF_GLUTTON_3 = 39;
-constexpr int EFF_GLUTTON_4 = 40;
-constexpr int EFF_AGENT3_1 = 45;
-constexpr int EFF_AGENT3_2 = 54;
-constexpr int EFF_AGENT_PAINTER_1 = 59;
-constexpr int EFF_AGENT_PAINTER_2 = 60;
-constexpr int EFF_AGENT4_1 = 65;
-constexpr int EFF_AGENT4_2 = 70;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CHEF_3 = 35;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_ROCK = 59;
-constexpr int END_NUC_DAT = 62;
-constexpr int END_NO_DAT = 63;
-constexpr int END_AGENT3_1 = 103;
-constexpr int END_AGENT4_1 = 107;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_BIG_NO_DAT = 112;
-constexpr int END_LAVA_1 = 113;
-constexpr int END_FALCON_1 = 118;
 
 // A screen shake timer at or above 100 is the long rumble of a heavy boss.
 constexpr int kRumble = 105;
@@ -92,7 +64,6 @@ std::shared_ptr<Point> bolt(Effect_Skill& e, Particles& list, Spot a, Spot b) {
     p->y2 = b.y;
     return p;
 }
-
 
 bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSubEff.size() == 0; }
 

@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_AGENT4_2 = 70;
-constexpr int EFF_SHIELDBEARER_1 = 105;
-constexpr int EFF_TONFA_1 = 107;
-constexpr int EFF_OCTO_2 = 113;
-constexpr int EFF_SPITTER_2 = 115;
-constexpr int EFF_MON_25 = 150;
-constexpr int EFF_MON_26 = 151;
-constexpr int EFF_MON_28 = 153;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;

@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -22,51 +24,13 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-constexpr int EFF_MON_FEATHER = 20;
-constexpr int EFF_MON_AGENT5 = 23;
-constexpr int EFF_SANDLORD_1 = 25;
-constexpr int EFF_SANDLORD_2 = 26;
-constexpr int EFF_SANDLORD_1_L2 = 235;
-constexpr int EFF_SANDLORD_2_L2 = 236;
-constexpr int EFF_SPARTAN_1 = 10001;
-constexpr int EFF_SPARTAN_2 = 10002;
-constexpr int EFF_GARGOYLE_1 = 10003;
-constexpr int EFF_GARGOYLE_2 = 10004;
-constexpr int EFF_NO_NANG_LUONG_1 = 10005;
-constexpr int EFF_NO_NANG_LUONG_2 = 10006;
-constexpr int EFF_NO_NANG_LUONG_3 = 10007;
-constexpr int EFF_NO_THEO_HUONG_1 = 10008;
-constexpr int EFF_NO_THEO_HUONG_2 = 10009;
-constexpr int EFF_ARCANIST_1 = 10010;
-constexpr int EFF_ARCANIST_2 = 10011;
-constexpr int EFF_ARCANIST_3 = 10012;
-constexpr int EFF_DREADNOUGHT_1 = 10013;
-constexpr int EFF_DREADNOUGHT_3 = 10015;
-constexpr int EFF_MONSTER_CHAY_THANG_1 = 10018;
-constexpr int EFF_MONSTER_DANH_TRON_2 = 10023;
-constexpr int EFF_MONSTER_NEM_BOOM_1 = 10024;
-
-constexpr int END_GUNNER_1 = 3;
 // The feather's stamp and how long the air gathers before it (ms).
 constexpr int FEATHER_STAMP = 171;
 constexpr int FEATHER_GATHER_MS = 600;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_HUT_MP_HP = 22;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CLUBMAIDEN_2 = 52;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_ROCK = 59;
-constexpr int END_NO_DAT = 63;
-constexpr int END_PHALANX_1 = 65;
-constexpr int END_NO_DAT_NHO = 66;
-constexpr int END_ARCANIST_1 = 68;
-constexpr int END_SANDLORD_1 = 98;
-constexpr int END_SANDLORD_2 = 99;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
 // Within this many px of the drain caster another object feeds it.
 constexpr int DRAIN_REACH = 220;
 constexpr int SPIN_REACH = 60;

@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -20,30 +22,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_CHEF_S3_L3 = 12;
-constexpr int EFF_CHEF_S1_L1 = 14;
-constexpr int EFF_CHEF_S1_L2 = 44;
-constexpr int EFF_CHEF_S2_L1 = 47;
-constexpr int EFF_CHEF_S2_L2 = 48;
-constexpr int EFF_CHEF_S3_L1 = 49;
-constexpr int EFF_CHEF_S3_L2 = 50;
-constexpr int EFF_CHEF_S1_L3 = 124;
-constexpr int EFF_CHEF_S2_L3 = 125;
-constexpr int EFF_CHEF_SEA_L1 = 136;
-constexpr int EFF_CHEF_SEA_L2 = 137;
-constexpr int EFF_CHEF_SEA_L3 = 138;
-constexpr int EFF_CHEF_S1_L3_OLD = 158;
-constexpr int EFF_CHEF_S2_L3_OLD = 162;
-constexpr int EFF_AGENT2_2 = 177;
-constexpr int EFF_CHEF_S1_L4 = 186;
-constexpr int EFF_CHEF_S2_L4 = 187;
-constexpr int EFF_CHEF_S3_L4 = 188;
-constexpr int EFF_CHEF_S1_L5 = 218;
-constexpr int EFF_CHEF_S3_L5 = 220;
-constexpr int EFF_CHEF_S3_L6 = 293;
-constexpr int EFF_CHEF_S3_L7 = 493;
 
 constexpr int kSoundKick = 13;
 constexpr int kSoundBarrage = 15;
@@ -52,16 +32,6 @@ constexpr int kSoundFist = 2;
 constexpr int kSoundTurnKick = 14;
 constexpr int kSoundStomp = 15;
 
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_SWORDMAN_7 = 19;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CHEF_3 = 35;
-constexpr int END_CHEF_4 = 36;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_FIGHTER_S1_S4 = 119;
 // How high the long first skill's chef kicks from.
 constexpr int kHighKick = 105;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;

@@ -6,6 +6,8 @@
 #include "base/Point.h"
 #include "effects/DataSkillEff.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/mSound.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -16,19 +18,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_BLACK_HOLE_1 = 400;
-constexpr int EFF_BLACK_HOLE_2 = 401;
-constexpr int EFF_BLACK_HOLE_2_LV5 = 403;
-constexpr int EFF_PHOTON_1 = 404;
-constexpr int EFF_PHOTON_2 = 405;
-constexpr int EFF_CHARMER_1 = 406;
-constexpr int EFF_CHARMER_2 = 407;
-
-constexpr int END_SMOKE_CLOUD = 63;
 constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_DUST_BURST = 110;
 constexpr int END_BIG_NO_DAT = Effect_Skill::END_BIG_NO_DAT;
 
 constexpr int kSoundLight = 38;
@@ -80,8 +73,8 @@ EffectThen setUpSecondStrike(Effect_Skill& e) {
         e.y = t->y;
     }
     mapData(e.typeEffect == EFF_BLACK_HOLE_2 ? 4 : 8, e.x, e.y);
-    impact(e, END_SMOKE_CLOUD, 0, {e.x, e.y});
-    impact(e, END_DUST_BURST, 0, {e.x, e.y});
+    impact(e, END_NO_DAT, 0, {e.x, e.y});
+    impact(e, END_ROCK_NEW, 0, {e.x, e.y});
     shake(1, 5);
     return EffectThen::Frame;
 }
@@ -156,7 +149,7 @@ void stepRain(Effect_Skill& e) {
             if (p->f != mark(e, i)) continue;
             mapData(19 + i, o->x, o->y);
             if (i == 1) {
-                impactOwned(e, END_DUST_BURST, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
+                impactOwned(e, END_ROCK_NEW, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
                 shake(1, 5);
             }

@@ -6,6 +6,8 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,16 +18,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-using namespace desertboss::ids;
-
-constexpr int EFF_CAUSU_1 = 164;
-constexpr int EFF_BUFF_2 = 165;
-constexpr int EFF_END_BUFF_2 = 166;
-constexpr int EFF_CAUSU_1_L2 = 227;
-
-constexpr int END_BUFF_MARK = 85;
-constexpr int END_PARTICAL_VL = 108;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -133,7 +127,7 @@ EffectThen setUpBuffMark(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a) e.Dir = static_cast<decltype(e.Dir)>(a->type_left_right);
     if (starts) {
-        for (int k = 0; k < 2; ++k) impactTimed(e, END_BUFF_MARK, 0, {e.x, e.y}, 900);
+        for (int k = 0; k < 2; ++k) impactTimed(e, END_BUFF, 0, {e.x, e.y}, 900);
     }
     if (a) {
         // It stops walking where it stands.

@@ -12,26 +12,6 @@ void registerDesertBossRows(EffectRegistry& registry);
 
 namespace desertboss {
 
-// The desert bosses' strike ids, shared by the strikes' rows and their sheets and drawings.
-namespace ids {
-constexpr int EFF_AGENT_MOLE_1 = 167;
-constexpr int EFF_AGENT1_1 = 168;
-constexpr int EFF_SET_1 = 169;
-constexpr int EFF_SET_2 = 170;
-constexpr int EFF_NHAM_THACH_1 = 171;
-constexpr int EFF_NHAM_THACH_2 = 172;
-constexpr int EFF_AGENT1_2 = 173;
-constexpr int EFF_PUPPETEER_1 = 174;
-constexpr int EFF_PUPPETEER_2 = 175;
-constexpr int EFF_AGENT0_1 = 178;
-constexpr int EFF_FALCON_1 = 179;
-constexpr int EFF_SET_1_L2 = 237;
-constexpr int EFF_SET_2_L2 = 238;
-constexpr int EFF_NHAM_THACH_1_L2 = 239;
-constexpr int EFF_NHAM_THACH_2_L2 = 240;
-constexpr int EFF_FALCON_1_L2 = 241;
-}  // namespace ids
-
 // The sheets of a desert boss strike, chosen after its set-up (the falcon's form is known then).
 void dress(Effect_Skill& e);
 template <EffectThen (*SetUp)(Effect_Skill&)>

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,15 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_FIGHTER_SEA_L1 = 133;
-constexpr int EFF_FIGHTER_SEA_L2 = 134;
-constexpr int EFF_FIGHTER_SEA_L3 = 135;
-
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
 
 constexpr int kSoundShot = 11;
 constexpr int kSoundBigShot = 6;

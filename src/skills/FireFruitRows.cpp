@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,24 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_BLAZE_1 = 2;
-constexpr int EFF_BLAZE_2 = 3;
-constexpr int EFF_BLAZE_1_L2 = 228;
-constexpr int EFF_BLAZE_2_L2 = 229;
-constexpr int EFF_BLAZE_1_L2_SUPER_1 = 259;
-constexpr int EFF_BLAZE_1_L2_SUPER_2 = 260;
-constexpr int EFF_BLAZE_1_L2_SUPER_3 = 261;
-constexpr int EFF_BLAZE_2_L2_SUPER_1 = 262;
-constexpr int EFF_BLAZE_2_L2_SUPER_2 = 263;
-constexpr int EFF_BLAZE_2_L2_SUPER_3 = 264;
-
-constexpr int END_BLAZE_1 = 2;
-constexpr int END_LINE_IN = 30;
-constexpr int END_NO_DAT = 63;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_BLAZE_1_L2 = 141;
 
 constexpr int kSoundDrop = 5;
 constexpr int kSoundFlame = 15;

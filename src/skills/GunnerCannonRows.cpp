@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,20 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_GUNNER_S2_L3 = 127;
-constexpr int EFF_GUNNER_S2_L4 = 193;
-constexpr int EFF_GUNNER_S2_L5 = 225;
-constexpr int EFF_GUNNER_S2_L6 = 302;
-constexpr int EFF_GUNNER_S2_L7 = 502;
-
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_GUNNER_S2_L5 = 140;
-constexpr int END_GUNNER_S2_L6 = 167;
-constexpr int END_GUNNER_S3_LV6 = 168;
 constexpr int kSoundBird = 23;
 
 constexpr int kLaunchTick = 15;

@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,18 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GUNNER_SEA_L1 = 7;
-constexpr int EFF_GUNNER_S3_L1 = 67;
-constexpr int EFF_GUNNER_S3_L2 = 68;
-constexpr int EFF_GUNNER_S3_L3 = 69;
-constexpr int EFF_GUNNER_SEA_L2 = 141;
-constexpr int EFF_GUNNER_SEA_L3 = 142;
-constexpr int EFF_GUNNER_S3_L4 = 194;
-constexpr int EFF_GUNNER_S3_L5 = 226;
-constexpr int EFF_GUNNER_S3_L6 = 303;
-constexpr int EFF_GUNNER_S3_L7 = 503;
 
 constexpr int kSoundLaunch = 24;
 constexpr int kSoundSea = 25;

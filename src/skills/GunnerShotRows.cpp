@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GUNNER_S1_L1 = 57;
-constexpr int EFF_GUNNER_S1_L2 = 58;
-constexpr int EFF_GUNNER_S2_L1 = 64;
-constexpr int EFF_GUNNER_S2_L2 = 66;
-constexpr int EFF_GUNNER_S1_L3 = 126;
-constexpr int EFF_GUNNER_S1_L3_OLD = 159;
-constexpr int EFF_GUNNER_S1_L4 = 192;
-constexpr int EFF_GUNNER_S1_L5 = 224;
-constexpr int EFF_GUNNER_S1_L6 = 301;
-constexpr int EFF_GUNNER_S1_L7 = 501;
 
 constexpr int kSoundShot = 21;
 constexpr int kSoundHeavy = 20;

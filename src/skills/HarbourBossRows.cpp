@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -22,53 +24,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
-
-constexpr int EFF_MON_FEATHER_2 = 22;
-constexpr int EFF_WARDEN_1 = 88;
-constexpr int EFF_WARDEN_2 = 89;
-constexpr int EFF_BEASTKEEPER_1 = 93;
-constexpr int EFF_BEASTKEEPER_2 = 94;
-constexpr int EFF_JUGGLER_1 = 95;
-constexpr int EFF_TUMBLER_1 = 97;
-constexpr int EFF_TUMBLER_2 = 98;
-constexpr int EFF_ALLEYCAT_2 = 100;
-constexpr int EFF_ALLEYCAT_3 = 101;
-constexpr int EFF_HYPNOTIST_1 = 102;
-constexpr int EFF_CATCLAW_1 = 103;
-constexpr int EFF_CATCLAW_2 = 104;
-constexpr int EFF_SHIELDBEARER_2 = 106;
-constexpr int EFF_TONFA_2 = 108;
-constexpr int EFF_OCTO_1 = 112;
-constexpr int EFF_OCTO_2 = 113;
-constexpr int EFF_SPITTER_1 = 114;
-constexpr int EFF_SPITTER_2 = 115;
-constexpr int EFF_RAYFIN_1 = 116;
-constexpr int EFF_SAWFISH_1 = 118;
-constexpr int EFF_SAWFISH_2 = 119;
-constexpr int EFF_SAWFISH_3 = 120;
-constexpr int EFF_MON_25 = 150;
-constexpr int EFF_MON_26 = 151;
-constexpr int EFF_MON_28 = 153;
-constexpr int EFF_KABUKI = 270;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_SWORDMAN_2 = 9;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_THUY_QUAI_2 = 34;
-constexpr int END_MON_FEATHER = 45;
-constexpr int END_SHIELDBEARER_2 = 55;
-constexpr int END_ROCK = 59;
-constexpr int END_OCTO_2 = 60;
-constexpr int END_SPITTER_1 = 61;
-constexpr int END_NUC_DAT = 62;
-constexpr int END_THUY_QUAI_1 = 87;
-constexpr int END_NAVIGATOR_2 = 90;
 
 // ±n: a non-zero offset of 1..n either way.
 int pm(int n) { return CRes::random_Am_0(n + 1); }
@@ -733,19 +691,8 @@ void stepSawfish3(Effect_Skill& e) {
     if (e.f >= 20 && e.VecEff.size() == 0) e.removeEff();
 }
 
-
 // ---- the juggler's cannon: a beam that sweeps the line, hitting one record every other frame ----
 
-constexpr int EFF_JUGGLER_2 = 96;
-constexpr int EFF_IRONCLAD_1 = 109;
-constexpr int EFF_IRONCLAD_2 = 110;
-constexpr int EFF_IRONCLAD_3 = 111;
-constexpr int EFF_RAYFIN_2 = 117;
-constexpr int END_GUNNER_1 = 3;
-constexpr int END_GUNNER_4 = 12;
-constexpr int END_GUNNER_9 = 48;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_IRONCLAD_3 = 58;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kTopCentre = mGraphics::HCENTER | mGraphics::TOP;
 constexpr int kBottomCentre = mGraphics::HCENTER | mGraphics::BOTTOM;

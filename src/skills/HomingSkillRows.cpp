@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -14,6 +15,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
@@ -110,8 +113,8 @@ void paintDanFocus(Effect_Skill& e, mGraphics& g) {
 
 void registerHomingSkillRows(EffectRegistry& registry) {
     static const EffectRegistry::Skills::Row rows[] = {
-        {-1, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
-        {0, "EFF_NORMAL", &setUpNormal, &stepNormal, &paintNormal},
+        {EFF_DAN_FOCUS, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
+        {EFF_NORMAL, "EFF_NORMAL", &setUpNormal, &stepNormal, &paintNormal},
     };
     registry.skills.add(rows);
 }

@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -20,19 +22,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GLACIER_1 = 4;
-constexpr int EFF_GLACIER_2 = 5;
-constexpr int EFF_GLACIER_1_L2 = 230;
-constexpr int EFF_GLACIER_2_L2 = 231;
-
-constexpr int END_GLACIER_1 = 14;
-constexpr int END_ICE = 17;
-constexpr int END_LINE_IN = 30;
-constexpr int END_GLACIER_2 = 88;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_GLACIER_2_L2 = 142;
 
 constexpr int kSoundShard = 15;
 // Nearer than this, the upgraded ice shot bursts on both sides of its target.
@@ -44,7 +35,6 @@ const std::vector<int> kFieldFrames = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
-
 
 void paintFlecks(const Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgSub3Eff) return;

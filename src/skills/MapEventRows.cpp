@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,20 +20,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_THUNDER_FALLS_1 = 1998;
-constexpr int EFF_THUNDER_FALLS_2 = 1999;
-constexpr int EFF_FIRE_EXPLORE = 2000;
-constexpr int EFF_LEAP_SLAM = 810;
-constexpr int EFF_LEAP_SLAM_2 = 811;
-constexpr int EFF_TIMED_AURA = 2107;
-
-constexpr int END_LINE_IN = 30;
-constexpr int END_MON_FEATHER = 45;
-constexpr int END_ROCK = 59;
-constexpr int END_NO_DAT = 63;
-constexpr int END_HEAVY_L1 = 148;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;

@@ -1,19 +1,16 @@
 #include "skills/MonsterStrikeRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_MON_16 = 131;
-constexpr int EFF_MON_17 = 132;
-
-constexpr int END_CHEF_3 = 35;
-constexpr int END_MON_CHEM = 72;
 
 void strike(Effect_Skill& e) {
     const auto t = target(e);

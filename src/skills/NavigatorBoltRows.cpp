@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -17,20 +19,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_NAVIGATOR_S2_L1 = 9;
-constexpr int EFF_NAVIGATOR_S2_L2 = 53;
-constexpr int EFF_NAVIGATOR_S2_L3 = 63;
-constexpr int EFF_NAVIGATOR_S2_L3_OLD = 163;
-constexpr int EFF_NAVIGATOR_S2_L4 = 190;
-constexpr int EFF_NAVIGATOR_S2_L5 = 222;
-constexpr int EFF_NAVIGATOR_S2_L6 = 312;
-constexpr int EFF_NAVIGATOR_S2_L7 = 512;
-
-constexpr int END_LINE_IN = 30;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
 constexpr int kSmallBurst = 3;
 constexpr int kSpray = 6;
 constexpr int kBlow = 38;

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,18 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_NAVIGATOR_S1_L1 = 16;
-constexpr int EFF_NAVIGATOR_S1_L2 = 51;
-constexpr int EFF_NAVIGATOR_S1_L3 = 52;
-constexpr int EFF_NAVIGATOR_S1_L4 = 189;
-constexpr int EFF_NAVIGATOR_S1_L5 = 221;
-constexpr int EFF_NAVIGATOR_S1_L6 = 311;
-constexpr int EFF_NAVIGATOR_S1_L7 = 511;
-
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
 constexpr int kBlow = 38;
 constexpr int kHeavyBlow = 138;
 constexpr int kGroundFlare = 174;

@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,18 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_NAVIGATOR_SEA_L1 = 11;
-constexpr int EFF_NAVIGATOR_S3_L1 = 31;
-constexpr int EFF_NAVIGATOR_S3_L2 = 55;
-constexpr int EFF_NAVIGATOR_S3_L3 = 56;
-constexpr int EFF_NAVIGATOR_SEA_L2 = 139;
-constexpr int EFF_NAVIGATOR_SEA_L3 = 140;
-constexpr int EFF_NAVIGATOR_S3_L4 = 191;
-constexpr int EFF_NAVIGATOR_S3_L5 = 223;
-constexpr int EFF_NAVIGATOR_S3_L6 = 313;
-constexpr int EFF_NAVIGATOR_S3_L7 = 513;
 
 constexpr int kSoundCast = 10;
 constexpr int kSoundBlast = 17;

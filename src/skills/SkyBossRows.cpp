@@ -8,7 +8,9 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
 #include "effects/LeopardDash.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -26,50 +28,8 @@
 // shots, sparks and strikes the drawing shows.
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_STORMGOD_1 = 195;
-constexpr int EFF_STORMGOD_2 = 196;
-constexpr int EFF_STORMGOD_3 = 197;
-constexpr int EFF_JESTER_1 = 198;
-constexpr int EFF_JESTER_2 = 199;
-constexpr int EFF_WIRELORD_1 = 200;
-constexpr int EFF_WIRELORD_2 = 201;
-constexpr int EFF_DROWSY_1 = 202;
-constexpr int EFF_DROWSY_2 = 203;
-constexpr int EFF_LANCER_1 = 204;
-constexpr int EFF_LANCER_2 = 205;
-constexpr int EFF_LINH_TROI_1 = 206;
-constexpr int EFF_LINH_TROI_2 = 207;
-constexpr int EFF_TRU_1 = 208;
-constexpr int EFF_LEOPARD_1 = 209;
-constexpr int EFF_DONG_DAT_1 = 210;
-constexpr int EFF_DONG_DAT_2 = 211;
-constexpr int EFF_AGENT5_1 = 233;
-constexpr int EFF_LEOPARD_1_L2 = 242;
-constexpr int EFF_DONG_DAT_1_L2 = 243;
-constexpr int EFF_DONG_DAT_2_L2 = 244;
-constexpr int EFF_TRU_2_LAN = 250;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_1 = 3;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_NAVIGATOR_8 = 42;
-constexpr int END_NO_DAT = 63;
-constexpr int END_NO_DAT_NHO = 66;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_LAVA_1 = 113;
-constexpr int END_STORMGOD_1 = 121;
-constexpr int END_JESTER_1 = 122;
-constexpr int END_SUPER_ATTACK = 123;
-constexpr int END_WIRELORD_1_1 = 124;
-constexpr int END_WIRELORD_1_2 = 125;
-constexpr int END_LEOPARD_1 = 132;
-constexpr int END_DONG_DAT_1 = 133;
-constexpr int END_DONG_DAT_2 = 134;
-constexpr int END_LEOPARD_L2 = 147;
 
 constexpr int SOUND_EFF_SET = 17;
 constexpr int SOUND_EFF_LEOPARD = 39;

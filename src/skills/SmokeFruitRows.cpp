@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -19,23 +21,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_VAPOR_1 = 6;
-constexpr int EFF_VAPOR_2 = 10;
-constexpr int EFF_MON_VAPOR_1 = 13;
-constexpr int EFF_MON_VAPOR_2 = 18;
-constexpr int EFF_VAPOR_1_L2 = 232;
-constexpr int EFF_VAPOR_2_L2 = 234;
-constexpr int EFF_SNOW_DOWN = 258;
-
-constexpr int END_SMOKE_1 = 18;
-constexpr int END_LINE_IN = 30;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_NO_DAT = 63;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_VAPOR_L2 = 146;
 
 constexpr int kSoundDrop = 5;
 constexpr int kSoundHowl = 3;
@@ -48,7 +35,6 @@ constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The snowfall shows only the top of the pillar picture.
 constexpr int kSnowRows = 62;
-
 
 void strip(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
     if (sheet) sheet->drawFrame(idx, x, y, trans, anchor, g);

@@ -6,6 +6,8 @@
 
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -16,30 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_SWORDMAN_S1_L2 = 15;
-constexpr int EFF_SWORDMAN_S1_L1 = 38;
-constexpr int EFF_SWORDMAN_S1_L3 = 86;
-constexpr int EFF_SWORDMAN_1 = 154;
-constexpr int EFF_SERGEANT_2 = 155;
-constexpr int EFF_SWORDMAN_S1_L3_OLD = 157;
-constexpr int EFF_SWORDMAN_S1_L4 = 183;
-constexpr int EFF_SWORDMAN_S1_L5 = 215;
-constexpr int EFF_SWORDMAN_S1_L6 = 281;
-constexpr int EFF_SWORDMAN_S1_L7 = 481;
-
-constexpr int END_SWORDMAN_2 = 9;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int END_SWORDMAN_7 = 19;
-constexpr int END_LINE_IN = 30;
-constexpr int END_SWORDMAN_1 = 86;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_SWORDMAN_S1_L5 = 135;
-constexpr int END_SWORDMAN_XOAY_NUOC = 170;
-constexpr int END_SWORDMAN_XOAY_GIO = 181;
 constexpr int kWaveSpeed = 18;
 
 constexpr int kSoundCut = 7;

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -17,27 +19,12 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_SWORDMAN_SEA_L3 = 19;
-constexpr int EFF_SWORDMAN_SEA_L1 = 42;
-constexpr int EFF_SWORDMAN_SEA_L2 = 43;
-constexpr int EFF_SWORDMAN_S3_L1 = 121;
-constexpr int EFF_SWORDMAN_S3_L2 = 122;
-constexpr int EFF_SWORDMAN_S3_L3 = 123;
-constexpr int EFF_SWORDMAN_S3_L4 = 185;
-constexpr int EFF_SWORDMAN_S3_L5 = 217;
-constexpr int EFF_SWORDMAN_S3_L6 = 283;
-constexpr int EFF_SWORDMAN_S3_L7 = 483;
-
-constexpr int END_CHEF_1 = 1;
 constexpr int kHitBurst = 11;
-constexpr int END_SWORDMAN_5 = 16;
 constexpr int kTargetMark = 24;
-constexpr int END_SWORDMAN_9 = 27;
-constexpr int END_LINE_IN = 30;
 constexpr int kFinalBlow = 64;
-constexpr int END_PARTICAL_VL = 108;
 constexpr int kGroundSlash = 137;
 
 constexpr int kSoundLaunch = 8;

@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -19,31 +21,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_AIRBLADE = 266;
-constexpr int EFF_FINGERGUN = 267;
-constexpr int EFF_DOOR = 268;
-constexpr int EFF_DOOR_L2 = 269;
-constexpr int EFF_XA_PHONG = 274;
-constexpr int EFF_XA_PHONG_L2 = 275;
-constexpr int EFF_SOI = 276;
-constexpr int EFF_SOI_L2 = 277;
-constexpr int EFF_HUOU = 278;
-constexpr int EFF_HUOU_L2 = 279;
-constexpr int EFF_GOAL = 280;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_FIGHTER_KNUCKLE = 19;
-constexpr int END_LINE_IN = 30;
-constexpr int END_FINGER_HIT = 35;
-constexpr int END_SAND_CUT = 38;
-constexpr int END_SAND_DUST = 71;
-constexpr int END_DOOR = 80;
 constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_KICK_SPARK = 119;
-constexpr int END_AREA_BLOW = 123;
-constexpr int END_GOAL_WORD = 178;
 
 constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -69,7 +50,7 @@ void stepOutAt(Effect_Skill& e, int x) {
         e.sendMove(a->x, x, a->y, a->y);
         a->Dir = flipped(a->Dir);
     }
-    impact(e, END_DOOR, 0, {x, e.y});
+    impact(e, END_TELEPORT, 0, {x, e.y});
     show(e);
 }
 
@@ -100,10 +81,10 @@ constexpr Wave kFangs[] = {{2, {-8, 8}, 2}, {4, {0, 0}, 1}};
 constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}};
 
 constexpr Fan kFans[] = {
-    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 8, 3, {}},
-    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_FINGER_HIT, 0, END_PARTICAL_VL, 5, -1, {}},
-    {EFF_SOI, 12, 20, 429, 4, 25, END_AREA_BLOW, 3, END_PARTICAL_VL, 3, 2, kFangs},
-    {EFF_SOI_L2, 12, 20, 430, 4, 25, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
+    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
+    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
+    {EFF_SOI, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
+    {EFF_SOI_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
 };
 
 const Fan* fanOf(int id) {
@@ -234,7 +215,7 @@ void stepDoor(Effect_Skill& e) {
             break;
         case 6:
             hide(e);
-            if (const auto a = attacker(e)) impact(e, END_DOOR, 0, {a->x, e.y});
+            if (const auto a = attacker(e)) impact(e, END_TELEPORT, 0, {a->x, e.y});
             break;
         case 15:
             e.x1000 = targetX(e) + 40 * e.am_duong;
@@ -243,7 +224,7 @@ void stepDoor(Effect_Skill& e) {
             stepOutAt(e, e.x1000);
             break;
         case 23:
-            impact(e, END_AREA_BLOW, 2, {targetX(e), e.y});
+            impact(e, END_SUPER_ATTACK, 2, {targetX(e), e.y});
             break;
         default:
             break;
@@ -274,10 +255,10 @@ void stepDoorL2(Effect_Skill& e) {
         hide(e);
         const int door = (e.f - 4) / 4;
         if (door < e.VecEff.size()) {
-            if (const auto& p = e.VecEff.elementAt(door)) impact(e, END_DOOR, 0, {p->x, p->y});
+            if (const auto& p = e.VecEff.elementAt(door)) impact(e, END_TELEPORT, 0, {p->x, p->y});
         }
     }
-    if (e.f == 23) impact(e, END_AREA_BLOW, 2, {tx, e.y});
+    if (e.f == 23) impact(e, END_SUPER_ATTACK, 2, {tx, e.y});
     if (e.f == 25) stepOutAt(e, tx + 40 * s);
     if (e.f >= e.fRemove) e.removeEff();
 }
@@ -301,11 +282,11 @@ void burst(const Effect_Skill& e, const Point& p) {
     const int kind = e.typeEffect == EFF_XA_PHONG_L2 ? 1 + CRes::random(3) : 2;
     const Spot at{p.x, p.y};
     if (kind == 2) {
-        impact(e, END_SAND_DUST, 0, at);
+        impact(e, END_MON_DANH_MANH, 0, at);
         if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, 4, at);
         return;
     }
-    impact(e, END_SAND_CUT, kind, at);
+    impact(e, END_NAVIGATOR_4, kind, at);
     if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, kind == 1 ? 3 : 8, at);
 }
 
@@ -377,7 +358,7 @@ void stepRain(Effect_Skill& e) {
     if (e.f >= 4) sound(e, kSoundBlow);
     if (e.f == 5) {
         const auto t = target(e);
-        impact(e, END_FIGHTER_KNUCKLE, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
+        impact(e, END_SWORDMAN_7, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
     }
     for (const auto& p : e.VecEff) {
         if (!p) continue;
@@ -442,9 +423,9 @@ void stepGoal(Effect_Skill& e) {
         if (e.y < e.toY + 20) e.y += 5;
     }
     if (e.f == 10) {
-        if (const auto a = attacker(e)) impact(e, END_KICK_SPARK, 4, {a->x + 20, a->y - a->hOne / 2 + 2});
+        if (const auto a = attacker(e)) impact(e, END_FIGHTER_S1_S4, 4, {a->x + 20, a->y - a->hOne / 2 + 2});
     }
-    if (e.f == 15) impact(e, END_GOAL_WORD, 0, {e.toX, e.toY - 55});
+    if (e.f == 15) impact(e, END_GOAL, 0, {e.toX, e.toY - 55});
     if (e.f >= e.fRemove) e.removeEff();
 }
 

@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -20,28 +22,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_DAO_1 = 245;
-constexpr int EFF_SAP_1 = 246;
-constexpr int EFF_SAP_2 = 247;
-constexpr int EFF_HEAVY_1 = 248;
-constexpr int EFF_DAO_2 = 249;
-constexpr int EFF_DAO_1_L2 = 251;
-constexpr int EFF_DAO_2_L2 = 252;
-constexpr int EFF_SAP_1_L2 = 253;
-constexpr int EFF_SAP_2_L2 = 254;
-constexpr int EFF_HEAVY_1_L2 = 255;
-
-constexpr int END_BLADE_HIT = 10;
-constexpr int END_DART_HIT = 8;
-constexpr int END_LINE_IN = 30;
-constexpr int END_DUST_RING = 45;
-constexpr int END_SAND_BURST = 54;
-constexpr int END_STAKE_DUST = 59;
 constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_STAKE_LAND = 133;
-constexpr int END_HEAVY_LAND = 148;
 
 constexpr int kSoundBlade = 7;
 constexpr int kSoundSwish = 9;
@@ -152,7 +136,7 @@ void stepRush(Effect_Skill& e) {
     }
     if (valid(t) && strikeTick(e.f)) {
         sound(e, kSoundBlade);
-        impact(e, END_BLADE_HIT, 0, {t->x, t->y - t->dy - t->hOne / 2});
+        impact(e, END_SWORDMAN_3, 0, {t->x, t->y - t->dy - t->hOne / 2});
         if (e.f == 9 || e.f == 15) knock(e, 1, t);
     }
     endWhenDone(e);
@@ -195,7 +179,7 @@ void stepStorm(Effect_Skill& e) {
             o->dy = p->limitY;
         }
         if (o && (f0 == 0 || f0 == 3 || f0 == 6 || f0 == 9)) {
-            impact(e, END_BLADE_HIT, 0, {o->x, o->y - o->dy - o->hOne / 2});
+            impact(e, END_SWORDMAN_3, 0, {o->x, o->y - o->dy - o->hOne / 2});
             if (p->f == 1 || p->f == 7) knock(e, 1, o);
         }
         if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
@@ -272,8 +256,8 @@ void stepStakes(Effect_Skill& e) {
             p.frame = STANDING;
             p.vx = p.vy = 0;
             p.fSmall = CRes::random(16, 24);
-            impact(e, END_STAKE_LAND, 1, {p.x, p.y});
-            impact(e, END_STAKE_DUST, 0, {p.x, p.y + 5});
+            impact(e, END_DONG_DAT_1, 1, {p.x, p.y});
+            impact(e, END_ROCK, 0, {p.x, p.y + 5});
             if (p.obj) knock(e, 1, p.obj);
         } else if (p.frame == STANDING && p.f == p.fRe + p.fSmall) {
             p.frame = SINKING;
@@ -380,7 +364,7 @@ void stepDarts(Effect_Skill& e) {
         }
         if (p->f == p->fRe && valid(t)) {
             knock(e, 1, t);
-            impact(e, END_DART_HIT, 0, {p->x / kTenth, p->y / kTenth});
+            impact(e, END_NAVIGATOR_3, 0, {p->x / kTenth, p->y / kTenth});
             if (second) impact(e, END_PARTICAL_VL, 1, {p->x / kTenth, p->y / kTenth + CRes::random_Am_0(10)});
         }
     }
@@ -486,9 +470,9 @@ void stepDropKick(Effect_Skill& e) {
         sound(e, kSoundSlam);
         liftAttacker(e, 0);
         knock(e, 1, t);
-        impact(e, END_HEAVY_LAND, 0, {a->x, a->y});
-        if (second) impact(e, END_SAND_BURST, 12, {a->x, a->y});
-        impact(e, END_DUST_RING, 0, {a->x, a->y + 25});
+        impact(e, END_HEAVY_L1, 0, {a->x, a->y});
+        if (second) impact(e, END_FIGHTER_S1_FINAL, 12, {a->x, a->y});
+        impact(e, END_MON_FEATHER, 0, {a->x, a->y + 25});
     }
 }
 

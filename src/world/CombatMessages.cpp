@@ -9,6 +9,7 @@
 #include "base/myReader.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_Spec.h"
+#include "effects/ImpactIds.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
 #include "items/Item_Skill_Eff.h"
@@ -293,7 +294,7 @@ void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 // ---------------------------------------------------------------- trigger skills
 
 void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    constexpr int kEndKichAn = 143;
+    constexpr int kEndKichAn = effectids::END_KICH_AN;
     constexpr int kMarkBatTu = 11;
     constexpr int kMarkCriticalLt = 12;
     constexpr int kKichAnIcon = 400;

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/ImpactIds.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
 #include "scene/GameScreen.h"
@@ -130,7 +131,7 @@ void Player::setAutoFire(bool isAutoNew) {
         nextMonster();
         target = GameScreen::objFocus;
         if (!target || target->typeObject != CAT_MONSTER) return;
-        GameScreen::addEffectEnd_ObjTo(24, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
+        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
         GameScreen::isPaintInfoFocus = true;
     }
     if (hotkeyPlayer.empty()) return;
