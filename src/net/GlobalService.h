@@ -39,14 +39,6 @@ public:
 
     static void resetStatics();
 
-    // Where a sent chat line is written down: the chat window, above this layer.
-    struct ChatLog {
-        virtual ~ChatLog() = default;
-        // The own chat line just sent over the head, for the server tab.
-        virtual void ownLineSent(const std::string& text) = 0;
-    };
-    static Hook<ChatLog> chatLog;
-
     // Set by the data handlers once the material templates and the special-attack texts
     // have arrived in this run.
     static bool isGetMaterial;

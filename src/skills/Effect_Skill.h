@@ -113,13 +113,6 @@ public:
     // The short buff sound of the attacker's class.
     void addSoundBuffShort() const;
 
-    // Where the own player's hits are written while the test tab is switched on (the chat
-    // window's tab named T::tabTestAdmin).
-    struct TestTab {
-        virtual ~TestTab() = default;
-        virtual void addLine(const std::string& line) = 0;
-    };
-    static Hook<TestTab> testTab;
     // The monsters within 31 px of the own player take its hit: pushed on in the effect's
     // direction by how far past 22 px they stand, and sent recoiling.
     void knockBackTargets();

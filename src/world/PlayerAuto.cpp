@@ -7,7 +7,7 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
-#include "social/ChatTabScreen.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "items/MainSkill.h"
@@ -257,7 +257,7 @@ void Player::StepAutoReconnect() {
             setStart_EndAutoFire(true);
             StepAutoRe = AUTO_RE_CHECK_AUTO_OK;
             addHethong(T::chathethong + GameCanvas::getTextTime() + "\n");
-            if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->addNewChat(T::hethong, "", strHethong, 1, false);
+            ChatLines::addLine(T::hethong, strHethong, ChatLines::Kind::Notice);
             break;
         case AUTO_RE_CHECK_AUTO_OK:
             ++tickAutoRe;
