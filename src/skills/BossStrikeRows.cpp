@@ -40,11 +40,6 @@ bool marksGround(int px, int py) {
     return tile == 0 || tile == 2;
 }
 void shakeAll(const Effect_Skill& e) { addVir(e, 3, 5, 10, false); }
-void eachTarget(Effect_Skill& e, auto fn) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i); valid(o)) fn(o);
-    }
-}
 
 // The next hit record: false once they are used up; `o` is its object when it is still there.
 bool nextRecord(Effect_Skill& e, std::shared_ptr<MainObject>& o) {
@@ -148,7 +143,7 @@ void stepAgentBolt(Effect_Skill& e) {
     if (e.f == 9 && valid(t)) {
         if (e.vecObjBeFire.size() > 1) {
             e.fRemove = 25;
-            eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+            eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
                 auto b = bolt(e, e.VecEff, {e.x, e.y}, groundOf(*o));
                 b->obj = o;
                 b->dis = e.Dir;
@@ -168,7 +163,7 @@ void stepAgentBolt(Effect_Skill& e) {
 void stepStayingVolley(Effect_Skill& e) {
     if (e.f == 1 || e.f == 10) {
         const int look = e.f == 1 ? 0 : 1;
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             auto b = bolt(e, e.VecEff, {e.x, e.y}, middleOf(*o));
             b->obj = o;
             b->frame = look;
@@ -246,7 +241,7 @@ void stepBlows(Effect_Skill& e) {
         return;
     }
     if (e.f % 4 != 0) return;
-    eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+    eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
         knock(e, 1, o);
         if (!valid(target(e))) return;
         const int px = o->x + CRes::random_Am_0(10);
@@ -264,7 +259,7 @@ EffectThen setUpLingering(Effect_Skill& e) {
 
 void stepLingering(Effect_Skill& e) {
     if (e.f == 2) {
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             auto b = bolt(e, e.VecEff, {e.x, e.y}, middleOf(*o));
             b->obj = o;
             b->dis = e.x < o->x ? 2 : 0;
@@ -315,7 +310,7 @@ void stepWave(Effect_Skill& e) {
     if (e.f >= e.fRemove) {
         e.removeEff();
         // The knock comes after the numbers have shown.
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) { knock(e, 2, o); });
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) { knock(e, 2, o); });
     }
 }
 
@@ -584,7 +579,7 @@ EffectThen setUpRising(Effect_Skill& e) {
 
 void stepRising(Effect_Skill& e) {
     if (e.f == 2) {
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             addParticle(e.VecEff, o->x, o->y + 4, 0, 0, CRes::random(12) + 30);
             impact(e, END_SWORDMAN_3, 0, {o->x, o->y - o->dy - o->hOne / 2});
         });

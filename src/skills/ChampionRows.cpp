@@ -46,12 +46,6 @@ void place(const Obj& a, int x, int y) {
 void raise(Effect_Skill& e, int dy) {
     if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
 }
-template <typename Act>
-void eachTarget(const Effect_Skill& e, Act act) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i)) act(o);
-    }
-}
 void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const Obj& owner) {
     GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
 }

@@ -48,18 +48,10 @@ struct Landing {
     int kind, sub;
 };
 void flyBullets(Effect_Skill& e, Landing first, Landing second) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        impact(e, first.kind, first.sub, {b->x, b->y});
-        impact(e, second.kind, second.sub, {b->x, b->y});
-        e.VecEff.removeElementAt(i);
-    }
+    fly(e.VecEff, [&](const Point& b) {
+        impact(e, first.kind, first.sub, {b.x, b.y});
+        impact(e, second.kind, second.sub, {b.x, b.y});
+    });
 }
 
 EffectThen setUpSea(Effect_Skill& e) {

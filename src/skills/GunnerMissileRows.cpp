@@ -42,16 +42,6 @@ bool topLevel(const Effect_Skill& e) {
 }
 int angleIndex(int dx, int dy) { return MainEffect::setFrameAngle(CRes::angle(dx, dy)); }
 
-// Calls `each` with every target record's object that is still there and its record index.
-template <typename Each>
-void eachTarget(Effect_Skill& e, Each each) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto& r = e.vecObjBeFire.elementAt(i);
-        const auto o = r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
-        if (o) each(o, i);
-    }
-}
-
 // ---- skill 3 ----
 // The missile is the effect itself. The top levels keep their rockets in VecSubEff (with
 // their angle index in `frame`) and the burst sub-kinds in mframeSub.
@@ -253,20 +243,6 @@ void bullet(Effect_Skill& e) {
     b->frame = angleIndex(dx, dy);
 }
 
-template <typename Land>
-void flyBullets(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        land(*b);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 void endWhenEmpty(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
@@ -274,7 +250,7 @@ void endWhenEmpty(Effect_Skill& e) {
 
 void stepSeaL1(Effect_Skill& e) {
     if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
-    flyBullets(e, [&e](const Point& b) { impact(e, 1, 0, {b.x2, b.y2}); });
+    fly(e.VecEff, [&e](const Point& b) { impact(e, 1, 0, {b.x2, b.y2}); });
     if (e.f == 10 || e.f == 13 || e.f == 15) {
         if (const auto t = target(e); valid(t)) {
             renewAim(e, *t);
@@ -289,7 +265,7 @@ void stepSeaL1(Effect_Skill& e) {
 
 void stepSeaL2(Effect_Skill& e) {
     if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
-    flyBullets(e, [&e](const Point& b) {
+    fly(e.VecEff, [&e](const Point& b) {
         impact(e, 81, 0, {b.x2, b.y2});
         impact(e, 1, 0, {b.x2, b.y2});
     });

@@ -62,20 +62,6 @@ void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
     s->frame = kind;
 }
 
-template <typename Land>
-void flyShots(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        s->update();
-        if (s->f < s->fRe) continue;
-        land(*s);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 // ---- the bullet (first level of both skills) ----
 
@@ -148,7 +134,7 @@ void stepPair(Effect_Skill& e) {
         return;
     }
     if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& s) {
+    fly(e.VecEff, [&e](const Point& s) {
         sound(e, kSoundLand);
         impact(e, 1, 0, nearBy(s.x2, s.y2, 20));
         impact(e, 35, 0, {s.x2, s.y2});
@@ -197,7 +183,7 @@ void stepDodge(Effect_Skill& e) {
     const DodgeTicks& at = old ? kLongDodge : kShortDodge;
     const int s = facing(e);
     if (on(at.sound, e.f)) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& shot) {
+    fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         if (e.typeEffect == EFF_GUNNER_S1_L4) {
             impact(e, 25, 4, nearBy(shot.x2, shot.y2, 20));
@@ -270,7 +256,7 @@ void stepDecoys(Effect_Skill& e) {
         return;
     }
     if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& shot) {
+    fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         impact(e, 25, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
         impact(e, 108, 7, {shot.x2, shot.y2});

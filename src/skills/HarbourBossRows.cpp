@@ -101,12 +101,6 @@ Obj nextTarget(Effect_Skill& e) {
     if (!recordsLeft(e) || e.indexObjBefire < 0) return nullptr;
     return targetAt(e, e.indexObjBefire++);
 }
-template <typename Act>
-void eachTarget(const Effect_Skill& e, Act act) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i)) act(o);
-    }
-}
 // A claw mark near a body's middle.
 void clawAt(const Effect_Skill& e, const MainObject& o) {
     impact(e, END_CHEF_1, 0, near(o.x, o.y - o.hOne / 2, 4));

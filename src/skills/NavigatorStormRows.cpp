@@ -63,21 +63,6 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int
     return b;
 }
 
-// Moves every bolt one step; those that arrive are handed to `land` and dropped.
-template <typename Land>
-void flyBolts(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        land(*b);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 // The animation at her side stays where she stood and turns with her.
 void followFacing(Effect_Skill& e) {
@@ -127,7 +112,7 @@ void stepBolts(Effect_Skill& e) {
             launch(e, e.x, e.y, CRes::random_Am_0(100), CRes::random_Am_0(60) - 50, nullptr);
         }
     }
-    flyBolts(e, [&e, aboveHead](const Point& b) {
+    fly(e.VecEff, [&e, aboveHead](const Point& b) {
         sound(e, kSoundLand);
         if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
             impact(e, 38, 0, {b.x, b.y});
@@ -169,7 +154,7 @@ void stepRing(Effect_Skill& e) {
             ringBolt(150, 50, 1);
         }
     }
-    flyBolts(e, [&e](const Point& b) {
+    fly(e.VecEff, [&e](const Point& b) {
         sound(e, kSoundLand);
         sound(e, kSoundBlast);
         hitShake(e);
@@ -252,7 +237,7 @@ void stepSea(Effect_Skill& e) {
     if (e.f == (first ? 4 : 8)) sound(e, kSoundWave);
     if (!first) weaponAway(e);
     if (e.f == (first ? 10 : 14)) waveToTarget(e);
-    flyBolts(e, [](const Point&) {});
+    fly(e.VecEff, [](const Point&) {});
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (const auto t = target(e); valid(t)) {
             sound(e, kSoundLand);
@@ -275,7 +260,7 @@ void stepCloud(Effect_Skill& e) {
     if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
         for (int n = CRes::random(1, 3); n > 0; --n) impact(e, 90, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
     }
-    flyBolts(e, [](const Point&) {});
+    fly(e.VecEff, [](const Point&) {});
     const auto a = attacker(e);
     if ((e.f == 10 || e.f == 16) && valid(a) && valid(t)) {
         const int fromY = a->y - a->hOne / 2;

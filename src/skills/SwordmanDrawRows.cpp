@@ -51,11 +51,6 @@ void aimedAt(const Effect_Skill& e, int kind, int sub, Spot from, const MainObje
     GameScreen::addEffectEnd_ObjTo(kind, sub, from.x, from.y, o.ID, o.typeObject, dir, e.objMainEff);
 }
 
-void everyTarget(Effect_Skill& e, void (*act)(Effect_Skill&, const std::shared_ptr<MainObject>&)) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto t = targetAt(e, i); valid(t)) act(e, t);
-    }
-}
 void markTarget(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
     aimedAt(e, kTargetMark, 0, middleOf(*t), *t, e.Dir);
 }
@@ -154,15 +149,15 @@ EffectThen setUpBlade(Effect_Skill& e) {
 
 void bladeSoundsAndMarks(Effect_Skill& e) {
     if (e.f == 13 || e.f == 20) sound(e, kSoundBlade);
-    if (e.f == 15) everyTarget(e, &markTarget);
+    if (e.f == 15) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { markTarget(e, t); });
 }
 
 void stepBlade(Effect_Skill& e) {
     bladeSoundsAndMarks(e);
     if (e.f == 23) {
-        everyTarget(e, [](Effect_Skill& fx, const std::shared_ptr<MainObject>& t) {
-            impact(fx, kHitBurst, 0, middleOf(*t));
-            knock(fx, 0, t);
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+            impact(e, kHitBurst, 0, middleOf(*t));
+            knock(e, 0, t);
         });
     }
     if (e.f >= e.fRemove) e.removeEff();
@@ -323,9 +318,9 @@ void stepLunge(Effect_Skill& e) {
         e.hideAttacker(true);
     }
     if (e.f == 20) {
-        everyTarget(e, [](Effect_Skill& fx, const std::shared_ptr<MainObject>& t) {
-            impact(fx, END_PARTICAL_VL, 1, middleOf(*t));
-            if (!throwsCuts(fx.typeEffect)) markTarget(fx, t);
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+            impact(e, END_PARTICAL_VL, 1, middleOf(*t));
+            if (!throwsCuts(e.typeEffect)) markTarget(e, t);
         });
     }
     if (throwsCuts(id)) {
