@@ -262,28 +262,22 @@ void stepBarrageLong(Effect_Skill& e) {
         return;
     }
     const int markLife = frames(e.fraImgSub3Eff);
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto m = e.VecSubEff.elementAt(i);
-        if (m) ++m->f;
-        if (!m || m->f >= markLife) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& m) {
+        ++m.f;
+        return m.f >= markLife;
+    });
     const int sub = is(e, {EFF_CHEF_S3_L6, EFF_CHEF_S3_L7}) ? 0 : 7;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&](Point& s) {
+        s.update();
+        auto mark = addParticle(e.VecSubEff, s.x, s.y, 0, 0, markLife);
+        mark->frame = s.frame;
+        mark->dis = s.dir;
+        if (s.f == s.fRe && s.dis == 1) {
+            impact(e, 35, 0, {s.x, s.y});
+            impact(e, 108, sub, {s.x, s.y});
         }
-        s->update();
-        auto mark = addParticle(e.VecSubEff, s->x, s->y, 0, 0, markLife);
-        mark->frame = s->frame;
-        mark->dis = s->dir;
-        if (s->f == s->fRe && s->dis == 1) {
-            impact(e, 35, 0, {s->x, s->y});
-            impact(e, 108, sub, {s->x, s->y});
-        }
-        if (s->f >= s->fRe + s->maxframe) e.VecEff.removeElementAt(i);
-    }
+        return s.f >= s.fRe + s.maxframe;
+    });
 }
 
 // A frame counted on round a sheet; before its picture has come the count is unknown and n

@@ -97,18 +97,13 @@ void stepRain(Effect_Skill& e) {
             if (!p || p->f >= smokeFrames) e.VecSubEff.removeElementAt(i);
         }
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto d = e.VecEff.elementAt(i);
-        if (!d) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (upgraded) addParticle(e.VecSubEff, d->x, d->y - 30, 0, -4, 0);
-        d->update();
-        if (d->f < d->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        landDrop(e, *d, upgraded);
-    }
+    walk(e.VecEff, [&](Point& d) {
+        if (upgraded) addParticle(e.VecSubEff, d.x, d.y - 30, 0, -4, 0);
+        d.update();
+        if (d.f < d.fRe) return false;
+        landDrop(e, d, upgraded);
+        return true;
+    });
     const auto a = attacker(e);
     const auto t = target(e);
     if (upgraded && e.f >= 4 && e.f <= 26) hideLegs(e);
@@ -201,11 +196,10 @@ void flames(Effect_Skill& e, int count, int first, int step, int fRe, int kind) 
 
 void stepBurst(Effect_Skill& e) {
     const bool plain = e.typeEffect == EFF_BLAZE_2;
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) p->update();
-        if (!p || (p->frame == 0 && p->f > 9) || (p->frame == 1 && p->f >= p->fRe)) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& p) {
+        p.update();
+        return (p.frame == 0 && p.f > 9) || (p.frame == 1 && p.f >= p.fRe);
+    });
     for (int i = e.VecEff.size() - 1; i >= 0; --i) {
         const auto fl = e.VecEff.elementAt(i);
         if (!fl) {

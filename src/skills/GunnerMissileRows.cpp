@@ -289,11 +289,10 @@ void stepSeaL3(Effect_Skill& e) {
     if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, kSoundSea);
     if (e.f == 8 || e.f == 16) sound(e, kSoundBlast);
     if (const auto t = target(e); e.f == 10 && valid(t)) impact(e, 108, 1, {t->x, t->y - t->hOne / 2});
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) p->update();
-        if (!p || p->f >= kPelletSteps) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        return p.f >= kPelletSteps;
+    });
     if (e.f == 6 || e.f == 9 || e.f == 12 || e.f == 15 || e.f == 18) {
         impact(e, 3, 0, {e.x, e.y});
         const int n = CRes::random(6, 9);

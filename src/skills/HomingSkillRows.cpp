@@ -12,6 +12,7 @@
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -89,10 +90,7 @@ void stepDanFocus(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& mark = e.VecEff.elementAt(i);
-        if (!mark || ++mark->f > kTrailLife) e.VecEff.removeElementAt(i);
-    }
+    skillscript::walk(e.VecEff, [&](Point& mark) { return ++mark.f > kTrailLife; });
     if (e.f == e.fRemove) GameScreen::addEffectEnd(kFocusSpark, 0, e.x, e.y + 10, e.Dir, e.objMainEff);
 }
 

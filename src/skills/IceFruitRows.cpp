@@ -204,23 +204,17 @@ void landShot(Effect_Skill& e, const Point& s) {
 }
 
 void stepShot(Effect_Skill& e) {
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) p->update();
-        if (!p || p->f > 9) e.VecSubEff.removeElementAt(i);
-    }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        s->update();
-        addParticle(e.VecSubEff, s->x, s->y, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
-        if (s->f < s->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        landShot(e, *s);
-    }
+    walk(e.VecSubEff, [&](Point& p) {
+        p.update();
+        return p.f > 9;
+    });
+    walk(e.VecEff, [&](Point& s) {
+        s.update();
+        addParticle(e.VecSubEff, s.x, s.y, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
+        if (s.f < s.fRe) return false;
+        landShot(e, s);
+        return true;
+    });
     if (e.f >= 0 && e.f <= 15 && CRes::random(4) == 0) {
         const int px = e.x + CRes::random_Am_0(15);
         const int py = e.y - CRes::random(20);

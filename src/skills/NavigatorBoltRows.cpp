@@ -182,11 +182,10 @@ void stepDouble(Effect_Skill& e) {
     }
     if (trails(id)) {
         const int rows = trailRows(e);
-        for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-            const auto d = e.VecSubEff.elementAt(i);
-            if (d) ++d->f;
-            if (!d || d->f / 2 >= rows) e.VecSubEff.removeElementAt(i);
-        }
+        walk(e.VecSubEff, [&](Point& d) {
+            ++d.f;
+            return d.f / 2 >= rows;
+        });
     }
     if (e.f > 1) {
         for (int i = e.VecEff.size() - 1; i >= 0; --i) {

@@ -95,18 +95,13 @@ bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSub
 // handed to `land` and dropped.
 template <typename Fly, typename Land>
 void flyBolts(Effect_Skill& e, Fly fly, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        fly(*b);
-        if (b->f < b->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        land(*b);
-    }
+    walk(e.VecEff, [&](Point& b) {
+        b.update();
+        fly(b);
+        if (b.f < b.fRe) return false;
+        land(b);
+        return true;
+    });
 }
 
 // ---- the smoke fist ----
@@ -343,11 +338,10 @@ EffectThen setUpShot(Effect_Skill& e) {
 
 void stepShot(Effect_Skill& e) {
     const int trailFrames = frameCount(e.fraImgSubEff);
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) ++p->f;
-        if (!p || p->f / 2 >= trailFrames) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& p) {
+        ++p.f;
+        return p.f / 2 >= trailFrames;
+    });
     flyBolts(
         e,
         [&](const Point& b) {

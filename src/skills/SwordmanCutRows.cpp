@@ -102,24 +102,19 @@ void addTornado(Effect_Skill& e) {
 void stepTornadoes(Effect_Skill& e) {
     const auto t = target(e);
     const int stay = tornadoStay(e.typeEffect);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        if (p->f == p->fRe + 1) {
-            p->vx = 0;
-            p->vy = tornadoRises(e.typeEffect) ? -4 : 0;
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        if (p.f == p.fRe + 1) {
+            p.vx = 0;
+            p.vy = tornadoRises(e.typeEffect) ? -4 : 0;
             // The wave levels' tornado already stands on the target's feet.
             if (t && !waves(e.typeEffect)) {
-                p->x = t->x;
-                p->y = t->y;
+                p.x = t->x;
+                p.y = t->y;
             }
         }
-        if (p->f > p->fRe + stay) e.VecEff.removeElementAt(i);
-    }
+        return p.f > p.fRe + stay;
+    });
 }
 
 void liftTick(Effect_Skill& e) {

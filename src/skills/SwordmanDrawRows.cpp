@@ -94,29 +94,24 @@ void throwCut(Effect_Skill& e) {
 // Cuts fly, knock their target on arrival and stay where it stood, keep it bouncing, and go 8
 // frames later unless they wait for the final blow.
 void stepCuts(Effect_Skill& e, bool keep) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const auto t = targetAt(e, p->subType);
-        p->update();
-        if (p->f == p->fRe) {
+    walk(e.VecEff, [&](Point& p) {
+        const auto t = targetAt(e, p.subType);
+        p.update();
+        if (p.f == p.fRe) {
             knock(e, 1, t);
-            p->vx = p->vy = 0;
+            p.vx = p.vy = 0;
             if (t) {
-                p->x = t->x;
-                p->y = t->y;
-                p->h = t->hOne;
+                p.x = t->x;
+                p.y = t->y;
+                p.h = t->hOne;
             }
         }
-        if (p->f > p->fRe && t) {
+        if (p.f > p.fRe && t) {
             t->dy = CRes::random(20, 30);
-            if (p->f < p->fRe + 4) knock(e, -1, t);
+            if (p.f < p.fRe + 4) knock(e, -1, t);
         }
-        if (!keep && p->f >= p->fRe + 8) e.VecEff.removeElementAt(i);
-    }
+        return !keep && p.f >= p.fRe + 8;
+    });
 }
 
 // Hit marks age on their target's middle.

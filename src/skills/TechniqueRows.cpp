@@ -170,10 +170,7 @@ void stepFan(Effect_Skill& e) {
     }
     // Only the leading projectile marks the hit, on the tick it arrives.
     if (first && firstMoved && first->f == first->fRe) pair(e, *k, {first->x2, first->y2});
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (!p || p->f >= p->fRe + k->flightAfter) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&](Point& p) { return p.f >= p.fRe + k->flightAfter; });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         impact(e, END_CHEF_1, 0, {e.toX, e.toY});
         e.removeEff();
@@ -371,10 +368,7 @@ void stepRain(Effect_Skill& e) {
         spark->maxframe = 3;
         e.VecSubEff.addElement(spark);
     }
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& s = e.VecSubEff.elementAt(i);
-        if (!s || ++s->frame >= s->maxframe) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& s) { return ++s.frame >= s.maxframe; });
     if (e.f >= e.fRemove) e.removeEff();
 }
 

@@ -166,24 +166,19 @@ EffectThen setUpStorm(Effect_Skill& e) {
 }
 
 void stepStorm(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const int f0 = p->f++;
-        const auto& o = p->obj;
+    walk(e.VecEff, [&](Point& p) {
+        const int f0 = p.f++;
+        const auto& o = p.obj;
         if (o && e.typeEffect == EFF_DAO_2_L2) {
-            p->limitY = f0 / 3 * 12;
-            o->dy = p->limitY;
+            p.limitY = f0 / 3 * 12;
+            o->dy = p.limitY;
         }
         if (o && (f0 == 0 || f0 == 3 || f0 == 6 || f0 == 9)) {
             impact(e, END_SWORDMAN_3, 0, {o->x, o->y - o->dy - o->hOne / 2});
-            if (p->f == 1 || p->f == 7) knock(e, 1, o);
+            if (p.f == 1 || p.f == 7) knock(e, 1, o);
         }
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     const auto a = attacker(e);
     const auto t = target(e);
     if (e.f == 7 && valid(a)) hide(e);
