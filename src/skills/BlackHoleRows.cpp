@@ -69,13 +69,7 @@ void sparks(Effect_Skill& e, int perCentre, int angle, int step, int fRe, int ki
 }
 
 void stepBurstingHole(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (p) p->update();
-        if (p && p->f < p->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        if (p) sound(e, kSoundFlame);
-    }
+    fly(e.VecEff, [&e](const Point&) { sound(e, kSoundFlame); });
     if (e.f == 7) {
         sound(e, kSoundFlame);
         sparks(e, 16, 0, 22, 7, 0);

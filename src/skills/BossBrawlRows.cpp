@@ -46,7 +46,7 @@ EffectThen setUpClubmaiden1(Effect_Skill& e) {
 
 void stepClubmaiden1(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    impact(e, 8, 0, targetPoint(e));
+    impact(e, END_NAVIGATOR_3, 0, targetPoint(e));
     e.removeEff();
 }
 
@@ -56,14 +56,14 @@ EffectThen setUpClubmaiden2(Effect_Skill& e) {
     e.fraImgEff = sheet(116, 38, 53);
     e.fraImgSubEff = sheet(117, 38, 22);
     e.fRemove = 10;
-    impactTimed(e, 30, 0, {e.Dir == MainObject::DIR_LEFT ? e.x + 45 : e.x - 45, e.y - 30}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_LEFT ? e.x + 45 : e.x - 45, e.y - 30}, 300);
     return EffectThen::Frame;
 }
 
 void stepClubmaiden2(Effect_Skill& e) {
     if (e.f == 7) {
         sound(e, 14);
-        impact(e, 89, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
+        impact(e, END_CLUBMAIDEN_1, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
     }
     if (e.f >= 7) e.vy = 6;
     if (e.f < e.fRemove) return;
@@ -71,8 +71,8 @@ void stepClubmaiden2(Effect_Skill& e) {
     for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
         const auto t = targetAt(e, i);
         if (!valid(t)) continue;
-        impact(e, 52, 0, {t->x, t->y + 10});
-        impact(e, 8, 0, {t->x, t->y - t->hOne / 2});
+        impact(e, END_CLUBMAIDEN_2, 0, {t->x, t->y + 10});
+        impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - t->hOne / 2});
     }
     e.removeEff();
 }
@@ -91,7 +91,7 @@ EffectThen setUpCadet(Effect_Skill& e) {
 void stepCadet(Effect_Skill& e) {
     if (e.f <= e.fRemove) return;
     sound(e, 2);
-    impact(e, 3, 0, targetPoint(e));
+    impact(e, END_GUNNER_1, 0, targetPoint(e));
     e.removeEff();
 }
 
@@ -104,7 +104,7 @@ EffectThen setUpAlleycat1(Effect_Skill& e) {
 
 void stepAlleycat1(Effect_Skill& e) {
     if (e.f == 2) sound(e, 10);
-    if (e.f == 2 || e.f == 8) impact(e, 3, 0, targetPoint(e));
+    if (e.f == 2 || e.f == 8) impact(e, END_GUNNER_1, 0, targetPoint(e));
     if (e.f <= e.fRemove) return;
     knock(e, 0, target(e));
     e.removeEff();
@@ -126,14 +126,14 @@ namespace bossbrawl {
 void paintStandardFrame(Effect_Skill& e, mGraphics& g) { standardFrame(e, g); }
 
 EffectThen setUpWarden1(Effect_Skill& e) {
-    impactTimed(e, 30, 0, {e.x, e.y - 30}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y - 30}, 300);
     e.fRemove = 8;
     sound(e, 3);
     return EffectThen::Frame;
 }
 
 EffectThen setUpWarden2(Effect_Skill& e) {
-    impactTimed(e, 30, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
     e.fRemove = 8;
     sound(e, 7);
     return EffectThen::Frame;
@@ -403,7 +403,7 @@ void paintGlutton4(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpAgent3_1(Effect_Skill& e) {
     e.fraImgEff = sheet(211, 35, 22);
-    impactTimed(e, 30, 0, {e.x, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     e.fRemove = 20;
     e.vMax = 16;
     return EffectThen::Frame;

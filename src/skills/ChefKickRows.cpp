@@ -71,14 +71,14 @@ void stepCloseKick(Effect_Skill& e) {
             const bool second = e.typeEffect == EFF_CHEF_S1_L2;
             if (!second) knock(e, 0, t);
             if (alive(t)) {
-                impact(e, 1, 0, randomPoint(*t));
-                impact(e, 93, 2, randomPoint(*t));
+                impact(e, END_CHEF_1, 0, randomPoint(*t));
+                impact(e, END_EFFECT_SKILL_1, 2, randomPoint(*t));
             }
             if (second) {
                 knock(e, 1, t);
-                if (alive(t)) impact(e, 1, 0, randomPoint(*t));
+                if (alive(t)) impact(e, END_CHEF_1, 0, randomPoint(*t));
                 if (const auto a = attacker(e); alive(a)) {
-                    impact(e, 35, 0, {a->x + (e.Dir == 0 ? -25 : 25), a->y - a->dy - (a->hOne / 3) * 2 + 10});
+                    impact(e, END_CHEF_3, 0, {a->x + (e.Dir == 0 ? -25 : 25), a->y - a->dy - (a->hOne / 3) * 2 + 10});
                 }
             }
         }
@@ -99,12 +99,13 @@ void stepDashKick(Effect_Skill& e) {
     const int h = a ? a->hOne / 2 : 0;
     if (e.f == 1) {
         sound(e, kSoundDash);
-        impactTimed(e, 30, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
+        impactTimed(e, END_LINE_IN, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
     }
     const auto t = target(e);
     if (e.f == 8 && a && alive(t)) {
-        GameScreen::addEffectEnd_ObjTo(37, e.typeEffect == EFF_CHEF_S2_L1 ? 0 : 1, e.x + (e.Dir == 0 ? -27 : 27), e.y - h,
-                                       t->ID, t->typeObject, e.Dir, e.objMainEff);
+        GameScreen::addEffectEnd_ObjTo(END_CHEF_5, e.typeEffect == EFF_CHEF_S2_L1 ? 0 : 1,
+                                       e.x + (e.Dir == 0 ? -27 : 27), e.y - h, t->ID, t->typeObject, e.Dir,
+                                       e.objMainEff);
     }
     if (e.f >= e.fRemove) {
         if (a) a->dx = 0;
@@ -163,7 +164,7 @@ EffectThen setUpBarrage(Effect_Skill& e) {
     e.y1000 = a ? a->y : e.y;
     e.x += e.Dir != 0 ? 16 : -16;
     sound(e, kSoundDash);
-    if (a) impactTimed(e, 30, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
+    if (a) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
     return EffectThen::Frame;
 }
 
@@ -199,16 +200,10 @@ void stepBarrageShort(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (s) s->update();
-        if (s && s->f < s->fRe) continue;
-        if (s) {
-            impact(e, e.typeEffect == EFF_CHEF_S3_L2 ? 35 : 1, 0, {s->x, s->y});
-            impact(e, 93, 2, {s->x, s->y});
-        }
-        e.VecEff.removeElementAt(i);
-    }
+    fly(e.VecEff, [&e](const Point& s) {
+        impact(e, e.typeEffect == EFF_CHEF_S3_L2 ? END_CHEF_3 : END_CHEF_1, 0, {s.x, s.y});
+        impact(e, END_EFFECT_SKILL_1, 2, {s.x, s.y});
+    });
 }
 
 // One shot of the long barrage: at the next record (a hit), else a miss when low graphics is
@@ -273,8 +268,8 @@ void stepBarrageLong(Effect_Skill& e) {
         mark->frame = s.frame;
         mark->dis = s.dir;
         if (s.f == s.fRe && s.dis == 1) {
-            impact(e, 35, 0, {s.x, s.y});
-            impact(e, 108, sub, {s.x, s.y});
+            impact(e, END_CHEF_3, 0, {s.x, s.y});
+            impact(e, END_PARTICAL_VL, sub, {s.x, s.y});
         }
         return s.f >= s.fRe + s.maxframe;
     });

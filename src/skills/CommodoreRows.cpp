@@ -138,15 +138,11 @@ EffectThen setUpRain(Effect_Skill& e) {
 void stepRain(Effect_Skill& e) {
     endPastRemove(e);
     const int m1 = mark(e, 1), m3 = mark(e, 3);
-    for (int n = e.VecEff.size() - 1; n >= 0; --n) {
-        const auto p = e.VecEff.elementAt(n);
-        if (!p || !p->obj) {
-            e.VecEff.removeElementAt(n);
-            continue;
-        }
-        const auto& o = p->obj;
+    walk(e.VecEff, [&](Point& p) {
+        if (!p.obj) return true;
+        const auto& o = p.obj;
         for (int i = 0; i < kRainStages; ++i) {
-            if (p->f != mark(e, i)) continue;
+            if (p.f != mark(e, i)) continue;
             mapData(19 + i, o->x, o->y);
             if (i == 1) {
                 impactOwned(e, END_ROCK_NEW, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
@@ -158,16 +154,16 @@ void stepRain(Effect_Skill& e) {
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
             }
         }
-        if (p->f > m1 && p->f % 3 == 0) {
+        if (p.f > m1 && p.f % 3 == 0) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(10), o->y - CRes::random(240)}, o);
             // The rain is heard even where the effect's own sounds are not.
             mSound::playSound(kSoundRain, mSound::volumeSound);
         }
-        if (p->f > m3 + 4) {
+        if (p.f > m3 + 4) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(60), o->y - CRes::random(30)}, o);
         }
-        if (++p->f >= p->fRe) e.VecEff.removeElementAt(n);
-    }
+        return ++p.f >= p.fRe;
+    });
 }
 
 // ---- the love beams ----
@@ -203,25 +199,20 @@ void stepBeams(Effect_Skill& e) {
     const int f = e.f;
     endPastRemove(e);
     if (f > e.frame) {
-        for (int n = e.VecEff.size() - 1; n >= 0; --n) {
-            const auto p = e.VecEff.elementAt(n);
-            if (!p) {
-                e.VecEff.removeElementAt(n);
-                continue;
-            }
-            const bool right = p->dir == MainObject::DIR_RIGHT;
-            p->x += right ? kWalk : -kWalk;
-            GameScreen::addHightDataeff(35, p->x, p->y, !right);
-            if (p->f == p->fRe - 2) mapData(28, p->x, p->y - 20);
+        walk(e.VecEff, [](Point& p) {
+            const bool right = p.dir == MainObject::DIR_RIGHT;
+            p.x += right ? kWalk : -kWalk;
+            GameScreen::addHightDataeff(35, p.x, p.y, !right);
+            if (p.f == p.fRe - 2) mapData(28, p.x, p.y - 20);
             // A walker sent behind its owner arrives at once rather than never.
-            if (p->f >= p->fRe) {
-                mapData(28, p->x, p->y - 40);
-                mapData(28, p->x, p->y);
-                e.VecEff.removeElementAt(n);
-                continue;
+            if (p.f >= p.fRe) {
+                mapData(28, p.x, p.y - 40);
+                mapData(28, p.x, p.y);
+                return true;
             }
-            ++p->f;
-        }
+            ++p.f;
+            return false;
+        });
     }
     sound(e, kSoundLight);
 }

@@ -364,15 +364,13 @@ namespace {
 
 // The lava points walked from the end; `behind` picks those drawn before the column, else after.
 void lavaPoints(const Effect_Skill& e, bool behind, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) continue;
-        const bool closing = p->frame == 0;
-        const bool back = closing ? p->fSmall > 1 : p->fSmall == 3;
-        if (back != behind) continue;
+    eachFromEnd(e.VecEff, [&](const Point& p) {
+        const bool closing = p.frame == 0;
+        const bool back = closing ? p.fSmall > 1 : p.fSmall == 3;
+        if (back != behind) return;
         const Sheet& s = closing ? e.fraImgEff : e.fraImgSubEff;
-        drawStrip(s, (p->f / 2) % countOf(s), p->x / 1000, p->y / 1000, mGraphics::TRANS_NONE, kFoot, g);
-    }
+        drawStrip(s, (p.f / 2) % countOf(s), p.x / 1000, p.y / 1000, mGraphics::TRANS_NONE, kFoot, g);
+    });
 }
 
 // The caster's stamp while the lava is called, paused while the column stands up.
@@ -403,10 +401,9 @@ void paintSpinningBlades(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f <= 5) {
         drawGrid(e.fraImgSubEff, (e.f / 2) % countOf(e.fraImgSubEff), e.x - 10 * e.am_duong, e.y, trans, kCentre, g);
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) drawStrip(e.fraImgEff, (p->f / 2) % countOf(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
-    }
+    eachFromEnd(e.VecEff, [&](const Point& p) {
+        drawStrip(e.fraImgEff, (p.f / 2) % countOf(e.fraImgEff), p.x, p.y, e.Dir, kCentre, g);
+    });
 }
 
 void paintDash(Effect_Skill& e, mGraphics& g) {
@@ -416,10 +413,7 @@ void paintDash(Effect_Skill& e, mGraphics& g) {
 }
 
 void paintGroundSpikes(Effect_Skill& e, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) drawStrip(e.fraImgEff, p->frame, p->x, p->y, e.Dir, kFoot, g);
-    }
+    eachFromEnd(e.VecEff, [&](const Point& p) { drawStrip(e.fraImgEff, p.frame, p.x, p.y, e.Dir, kFoot, g); });
 }
 
 void paintGiantHand(Effect_Skill& e, mGraphics& g) {

@@ -88,14 +88,10 @@ void stepRain(Effect_Skill& e) {
     const bool upgraded = e.typeEffect != EFF_BLAZE_1;
     if (upgraded) {
         const int smokeFrames = frameCount(e.fraImgSub2Eff);
-        for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-            const auto& p = e.VecSubEff.elementAt(i);
-            if (p) {
-                p->y += p->vy;
-                ++p->f;
-            }
-            if (!p || p->f >= smokeFrames) e.VecSubEff.removeElementAt(i);
-        }
+        walk(e.VecSubEff, [smokeFrames](Point& p) {
+            p.y += p.vy;
+            return ++p.f >= smokeFrames;
+        });
     }
     walk(e.VecEff, [&](Point& d) {
         if (upgraded) addParticle(e.VecSubEff, d.x, d.y - 30, 0, -4, 0);
@@ -200,24 +196,18 @@ void stepBurst(Effect_Skill& e) {
         p.update();
         return (p.frame == 0 && p.f > 9) || (p.frame == 1 && p.f >= p.fRe);
     });
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto fl = e.VecEff.elementAt(i);
-        if (!fl) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        fl->update();
-        if (fl->frame == 1 && e.f % 4 == 0) {
+    walk(e.VecEff, [&e](Point& fl) {
+        fl.update();
+        if (fl.frame == 1 && e.f % 4 == 0) {
             const int age = CRes::random(3);
-            auto ember = addParticle(e.VecSubEff, fl->x / kMilli, fl->y / kMilli, 0, 0, age + CRes::random(8, 10));
+            auto ember = addParticle(e.VecSubEff, fl.x / kMilli, fl.y / kMilli, 0, 0, age + CRes::random(8, 10));
             ember->frame = 1;
             ember->f = age;
         }
-        if (fl->f >= fl->fRe) {
-            e.VecEff.removeElementAt(i);
-            sound(e, kSoundFlame);
-        }
-    }
+        if (fl.f < fl.fRe) return false;
+        sound(e, kSoundFlame);
+        return true;
+    });
     if (e.f >= 0 && e.f <= 10 && CRes::random(2) == 0) {
         const int px = e.x + CRes::random_Am_0(10);
         const int py = e.y - CRes::random(20) - 10;

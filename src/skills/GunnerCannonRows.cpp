@@ -33,7 +33,7 @@ bool runsBack(const Effect_Skill& e) { return e.typeEffect == EFF_GUNNER_S2_L6 |
 EffectThen setUpCannon(Effect_Skill& e) {
     e.vMax = kRetreatSpeed;
     e.fRemove = e.typeEffect == EFF_GUNNER_S2_L5 ? 40 : 34;
-    impactTimed(e, 30, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
     switch (e.typeEffect) {
         case EFF_GUNNER_S2_L3:
             e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);

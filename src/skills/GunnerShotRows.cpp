@@ -71,7 +71,7 @@ EffectThen setUpBullet(Effect_Skill& e) {
     toMuzzle(e);
     // The effect itself flies as the bullet.
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
-    impact(e, 3, 0, {e.x, e.y});
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
     flightOf(e) = e.fRemove;
     // A short flight still lasts 5 ticks.
     e.fRemove = std::max(e.fRemove, 5);
@@ -80,12 +80,12 @@ EffectThen setUpBullet(Effect_Skill& e) {
 
 void bulletLands(Effect_Skill& e) {
     const Spot aim = aimOf(e);
-    impact(e, 1, 0, nearBy(aim.x, aim.y, 12));
-    impact(e, 93, 1, nearBy(aim.x, aim.y, 12));
+    impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
+    impact(e, END_EFFECT_SKILL_1, 1, nearBy(aim.x, aim.y, 12));
 }
 
 void stepBullet(Effect_Skill& e) {
-    if (e.f == 3) impact(e, 3, 0, {e.x, e.y});
+    if (e.f == 3) impact(e, END_GUNNER_1, 0, {e.x, e.y});
     if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
     if (e.f == e.fRemove - 2) bulletLands(e);
     if (e.f >= e.fRemove) {
@@ -96,19 +96,19 @@ void stepBullet(Effect_Skill& e) {
 
 void stepHeavyBullet(Effect_Skill& e) {
     if (e.f == 3) sound(e, kSoundHeavy);
-    if (e.f == 1) impact(e, 5, 0, {e.x, e.y});
+    if (e.f == 1) impact(e, END_GUNNER_3, 0, {e.x, e.y});
     if (e.f < e.fRemove) return;
     const Spot aim = aimOf(e);
-    impact(e, 1, 0, nearBy(aim.x, aim.y, 12));
+    impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
     if (e.typeEffect == EFF_GUNNER_S2_L2) {
         sound(e, kSoundKnock);
         knock(e, 1, target(e));
-        impact(e, 4, 2, nearBy(aim.x, aim.y, 12));
+        impact(e, END_GUNNER_2, 2, nearBy(aim.x, aim.y, 12));
     } else {
         sound(e, kSoundLand);
-        impact(e, 12, 1, nearBy(aim.x, aim.y, 12));
+        impact(e, END_GUNNER_4, 1, nearBy(aim.x, aim.y, 12));
     }
-    impact(e, 93, 2, nearBy(aim.x, aim.y, 12));
+    impact(e, END_EFFECT_SKILL_1, 2, nearBy(aim.x, aim.y, 12));
     e.removeEff();
 }
 
@@ -124,7 +124,7 @@ EffectThen setUpPair(Effect_Skill& e) {
     e.fRemove = 5;
     toMuzzle(e);
     shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-    impact(e, 1, 0, {e.x, e.y});
+    impact(e, END_CHEF_1, 0, {e.x, e.y});
     return EffectThen::Frame;
 }
 
@@ -136,12 +136,12 @@ void stepPair(Effect_Skill& e) {
     if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
     fly(e.VecEff, [&e](const Point& s) {
         sound(e, kSoundLand);
-        impact(e, 1, 0, nearBy(s.x2, s.y2, 20));
-        impact(e, 35, 0, {s.x2, s.y2});
+        impact(e, END_CHEF_1, 0, nearBy(s.x2, s.y2, 20));
+        impact(e, END_CHEF_3, 0, {s.x2, s.y2});
     });
     if (e.f == 3) {
         shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-        impact(e, 1, 0, {e.x, e.y});
+        impact(e, END_CHEF_1, 0, {e.x, e.y});
     }
 }
 
@@ -165,7 +165,7 @@ EffectThen setUpDodge(Effect_Skill& e) {
     e.fRemove = e.typeEffect == EFF_GUNNER_S1_L3_OLD ? 25 : 16;
     toMuzzle(e);
     shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-    impact(e, 1, 0, {e.x, e.y});
+    impact(e, END_CHEF_1, 0, {e.x, e.y});
     if (const auto a = attacker(e)) {
         e.x1000 = a->x;
         e.y1000 = a->y;
@@ -186,13 +186,15 @@ void stepDodge(Effect_Skill& e) {
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         if (e.typeEffect == EFF_GUNNER_S1_L4) {
-            impact(e, 25, 4, nearBy(shot.x2, shot.y2, 20));
-            impact(e, 108, 7, {shot.x2, shot.y2});
+            impact(e, END_FIGHTER_6, 4, nearBy(shot.x2, shot.y2, 20));
+            impact(e, END_PARTICAL_VL, 7, {shot.x2, shot.y2});
         } else {
-            impact(e, 1, 0, nearBy(shot.x2, shot.y2, 20));
-            if (e.typeEffect == EFF_GUNNER_S1_L3 && shot.frame == HEAVY) impact(e, 108, 5, {shot.x2, shot.y2});
+            impact(e, END_CHEF_1, 0, nearBy(shot.x2, shot.y2, 20));
+            if (e.typeEffect == EFF_GUNNER_S1_L3 && shot.frame == HEAVY) {
+                impact(e, END_PARTICAL_VL, 5, {shot.x2, shot.y2});
+            }
         }
-        impact(e, 35, 0, {shot.x2, shot.y2});
+        impact(e, END_CHEF_3, 0, {shot.x2, shot.y2});
     });
     if (on(at.hide, e.f)) hide(e);
     if (on(at.stepAside, e.f)) {
@@ -205,7 +207,7 @@ void stepDodge(Effect_Skill& e) {
         const auto t = target(e);
         const bool heavy = e.f == 10 && !old;
         shoot(e, {a->x + kMuzzleReach * s, a->y - a->hOne / 2}, middleOf(*t), heavy ? HEAVY : SHOT);
-        impact(e, 1, 0, {e.x, e.y});
+        impact(e, END_CHEF_1, 0, {e.x, e.y});
     }
     if (on(at.show, e.f)) show(e);
     if (on(at.back, e.f)) {
@@ -258,9 +260,9 @@ void stepDecoys(Effect_Skill& e) {
     if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, kSoundShot);
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
-        impact(e, 25, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
-        impact(e, 108, 7, {shot.x2, shot.y2});
-        impact(e, 35, 0, {shot.x2, shot.y2});
+        impact(e, END_FIGHTER_6, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
+        impact(e, END_PARTICAL_VL, 7, {shot.x2, shot.y2});
+        impact(e, END_CHEF_3, 0, {shot.x2, shot.y2});
     });
     if (e.f == 15) {
         show(e);
@@ -273,7 +275,7 @@ void stepDecoys(Effect_Skill& e) {
         const Spot d = kDecoys[i];
         const Spot from = {a->x + 25 * facing(e) + d.x, a->y - a->hOne / 2 + d.y};
         shoot(e, from, middleOf(*target(e)), e.f == 8 ? HEAVY : SHOT);
-        impact(e, 1, 0, {from.x, from.y - 10});
+        impact(e, END_CHEF_1, 0, {from.x, from.y - 10});
     }
     for (int k = 0; k < e.VecSubEff.size() && k < 2; ++k) {
         const auto& light = e.VecSubEff.elementAt(k);

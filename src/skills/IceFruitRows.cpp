@@ -94,33 +94,29 @@ void skyShard(Effect_Skill& e, const MainObject& a, int delay) {
 void stepField(Effect_Skill& e) {
     const bool upgraded = e.typeEffect == EFF_GLACIER_1_L2;
     stepParticles(e.VecSubEff);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (s->f < s->fSmall) {
-            ++s->f;
-            continue;
+    walk(e.VecEff, [&e, upgraded](Point& s) {
+        if (s.f < s.fSmall) {
+            ++s.f;
+            return false;
         }
         if (upgraded) {
-            auto m = addParticle(e.VecSubEff, s->x, s->y - 25, 0, -4, 6);
+            auto m = addParticle(e.VecSubEff, s.x, s.y - 25, 0, -4, 6);
             m->f = CRes::random(2);
         }
-        s->update();
-        if (s->frame == 0 && s->f >= s->fRe) {
-            s->vy = 0;
-            s->frame = 1;
-            s->f = 0;
-            s->fRe = CRes::random(10, 12);
-            impact(e, END_ICE, CRes::random(20, 30), {s->x, s->y});
-            if (CRes::random(2) == 0) impact(e, END_ROCK_NEW, 2, {s->x, s->y});
-        } else if (s->frame == 1 && s->f >= s->fRe) {
-            impact(e, END_GLACIER_1, 0, {s->x, s->y});
-            e.VecEff.removeElementAt(i);
+        s.update();
+        if (s.frame == 0 && s.f >= s.fRe) {
+            s.vy = 0;
+            s.frame = 1;
+            s.f = 0;
+            s.fRe = CRes::random(10, 12);
+            impact(e, END_ICE, CRes::random(20, 30), {s.x, s.y});
+            if (CRes::random(2) == 0) impact(e, END_ROCK_NEW, 2, {s.x, s.y});
+        } else if (s.frame == 1 && s.f >= s.fRe) {
+            impact(e, END_GLACIER_1, 0, {s.x, s.y});
+            return true;
         }
-    }
+        return false;
+    });
     if (e.f >= 0 && e.f <= 25 && CRes::random(4) == 0) mist(e);
     const auto a = attacker(e);
     if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);

@@ -188,19 +188,13 @@ void stepDouble(Effect_Skill& e) {
         });
     }
     if (e.f > 1) {
-        for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-            const auto p = e.VecEff.elementAt(i);
-            if (!p) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
-            if (trails(id) && !MotherCanvas::lowGraphic) addParticle(e.VecSubEff, p->x, p->y, 0, 0, 0);
-            p->update();
-            if (p->f > p->fRe) {
-                arriveDouble(e, *p);
-                e.VecEff.removeElementAt(i);
-            }
-        }
+        walk(e.VecEff, [&e, id](Point& p) {
+            if (trails(id) && !MotherCanvas::lowGraphic) addParticle(e.VecSubEff, p.x, p.y, 0, 0, 0);
+            p.update();
+            if (p.f <= p.fRe) return false;
+            arriveDouble(e, p);
+            return true;
+        });
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }

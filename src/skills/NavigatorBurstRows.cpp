@@ -73,7 +73,7 @@ void stepBurst(Effect_Skill& e) {
     if (e.f >= 5 && e.f % 5 == 0 && valid(t)) {
         const bool second = e.typeEffect == EFF_NAVIGATOR_S1_L2;
         knock(e, second ? 1 : 0, t);
-        impact(e, second ? 1 : 3, 0, onTarget(*t));
+        impact(e, second ? END_CHEF_1 : END_GUNNER_1, 0, onTarget(*t));
         impact(e, END_EFFECT_SKILL_1, 1, onTarget(*t));
     }
 }

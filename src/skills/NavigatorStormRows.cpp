@@ -88,7 +88,7 @@ EffectThen setUpBolts(Effect_Skill& e) {
         e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
     }
     if (a && !is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2})) {
-        impactTimed(e, 30, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
         e.fRemove = 26;
     }
     sound(e, kSoundCast);
@@ -115,21 +115,21 @@ void stepBolts(Effect_Skill& e) {
     fly(e.VecEff, [&e, aboveHead](const Point& b) {
         sound(e, kSoundLand);
         if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
-            impact(e, 38, 0, {b.x, b.y});
+            impact(e, END_NAVIGATOR_4, 0, {b.x, b.y});
         } else if (e.typeEffect == EFF_NAVIGATOR_S3_L2) {
-            impact(e, 41, 0, {b.x, b.y});
+            impact(e, END_NAVIGATOR_7, 0, {b.x, b.y});
         } else if (aboveHead) {
             sound(e, kSoundBlast);
             hitShake(e);
             const int sub = e.typeEffect == EFF_NAVIGATOR_S3_L3 ? 0 : e.typeEffect == EFF_NAVIGATOR_S3_L4 ? 1 : 2;
             if (valid(b.obj)) {
-                GameScreen::addEffectEnd_ObjTo(39, sub, b.obj->x, b.obj->y - b.obj->hOne - 20, b.obj->ID,
+                GameScreen::addEffectEnd_ObjTo(END_NAVIGATOR_5, sub, b.obj->x, b.obj->y - b.obj->hOne - 20, b.obj->ID,
                                                b.obj->typeObject, 0, attacker(e));
             } else {
-                impact(e, 39, sub, {b.x, b.y});
+                impact(e, END_NAVIGATOR_5, sub, {b.x, b.y});
             }
         }
-        impact(e, 93, 1, {b.x, b.y});
+        impact(e, END_EFFECT_SKILL_1, 1, {b.x, b.y});
     });
     if (e.f > e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
@@ -160,7 +160,7 @@ void stepRing(Effect_Skill& e) {
         hitShake(e);
         const int kind = e.typeEffect == EFF_NAVIGATOR_S3_L7 && b.frame == 1 ? 185 : 39;
         impact(e, kind, b.obj ? 2 : 3, {b.x, b.y});
-        impact(e, 93, 1, {b.x, b.y});
+        impact(e, END_EFFECT_SKILL_1, 1, {b.x, b.y});
     });
     if (e.f > e.fRemove && e.VecEff.size() == 0) {
         for (const auto& r : e.vecObjBeFire) {
@@ -210,7 +210,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     const Spot side = {e.x, a->y - a->hOne / 2};
     if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
         sound(e, kSoundWave);
-        impactTimed(e, 30, 0, side, 500);
+        impactTimed(e, END_LINE_IN, 0, side, 500);
         e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
         e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
         e.fraImgSub4Eff = std::make_shared<FrameImage>(81, 24, 24);
@@ -218,7 +218,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     }
     e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
     e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
-    impactTimed(e, 30, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
+    impactTimed(e, END_LINE_IN, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
     sound(e, kSoundWave);
     return EffectThen::Frame;
 }
@@ -242,11 +242,11 @@ void stepSea(Effect_Skill& e) {
         if (const auto t = target(e); valid(t)) {
             sound(e, kSoundLand);
             if (first) {
-                impact(e, 8, 0, middleOf(*t));
-                impact(e, 93, 1, middleOf(*t));
+                impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
+                impact(e, END_EFFECT_SKILL_1, 1, middleOf(*t));
             } else {
-                impact(e, 41, 0, middleOf(*t));
-                impact(e, 8, 0, middleOf(*t));
+                impact(e, END_NAVIGATOR_7, 0, middleOf(*t));
+                impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
             }
         }
         e.removeEff();
@@ -258,7 +258,9 @@ void stepCloud(Effect_Skill& e) {
     weaponAway(e);
     const auto t = target(e);
     if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
-        for (int n = CRes::random(1, 3); n > 0; --n) impact(e, 90, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
+        for (int n = CRes::random(1, 3); n > 0; --n) {
+            impact(e, END_NAVIGATOR_2, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
+        }
     }
     fly(e.VecEff, [](const Point&) {});
     const auto a = attacker(e);

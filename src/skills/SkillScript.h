@@ -90,6 +90,13 @@ void walk(Particles& list, Fn each) {
         if (!p || each(*p)) list.removeElementAt(i);
     }
 }
+// Visits the points of a list from its end, skipping empty entries; nothing is dropped.
+template <typename Fn>
+void eachFromEnd(const Particles& list, Fn each) {
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (const auto p = list.elementAt(i)) each(*p);
+    }
+}
 // Moves every point one step; one whose flight is done (its age at fRe) is handed to `land`
 // and dropped.
 template <typename Land>

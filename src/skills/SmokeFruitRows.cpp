@@ -121,38 +121,33 @@ void stepFist(Effect_Skill& e) {
     const bool upgraded = e.typeEffect == EFF_VAPOR_1_L2;
     stepParticles(e.VecSubEff);
     const int n = frameCount(e.fraImgSubEff);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const bool flying = s->f < s->fRe;
+    walk(e.VecEff, [&e, upgraded, n](Point& s) {
+        const bool flying = s.f < s.fRe;
         if (flying) {
-            s->update();
-            if (s->f >= s->fRe) {
+            s.update();
+            if (s.f >= s.fRe) {
                 // It stands still at its end from here on.
-                s->x = s->x2;
-                s->y = s->y2;
+                s.x = s.x2;
+                s.y = s.y2;
             }
         }
         if (upgraded && e.f % 2 == 0 && !MotherCanvas::lowGraphic) {
-            addParticle(e.VecSubEff, s->x, s->y, 0, 0, 7)->frame = 1;
+            addParticle(e.VecSubEff, s.x, s.y, 0, 0, 7)->frame = 1;
         }
-        const int px = s->x + CRes::random_Am_0(5);
+        const int px = s.x + CRes::random_Am_0(5);
         const int vy = -CRes::random(1, 4);
-        puff(e, px, s->y, 0, vy, CRes::random(4, 7));
-        ++s->frame;
-        if (flying) s->frame = std::min(s->frame, 2 * (n - 1));
-        if (flying || s->frame < n) continue;
+        puff(e, px, s.y, 0, vy, CRes::random(4, 7));
+        ++s.frame;
+        if (flying) s.frame = std::min(s.frame, 2 * (n - 1));
+        if (flying || s.frame < n) return false;
         knock(e, 2, target(e));
         sound(e, kSoundFlame);
-        impact(e, END_SMOKE_1, 0, {s->x, s->y});
-        impact(e, END_PARTICAL_VL, 4, {s->x, s->y});
+        impact(e, END_SMOKE_1, 0, {s.x, s.y});
+        impact(e, END_PARTICAL_VL, 4, {s.x, s.y});
         impact(e, END_FIGHTER_S1_FINAL, 3, {e.toX, e.toY});
         if (upgraded) impact(e, END_VAPOR_L2, 0, {e.toX, e.toY});
-        e.VecEff.removeElementAt(i);
-    }
+        return true;
+    });
     if ((e.f >= 0 && e.f <= 10) || (e.f >= 21 && e.f <= 25)) {
         if (CRes::random(4) == 0) cloudPuff(e);
     } else if (e.f >= 11 && e.f <= 20 && CRes::random(2) == 0) {

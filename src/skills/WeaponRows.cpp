@@ -47,14 +47,6 @@ bool bothThere(const std::shared_ptr<MainObject>& a, const std::shared_ptr<MainO
 bool within(const Effect_Skill& e, const std::shared_ptr<MainObject>& t, int reach) {
     return e.objMainEff && t && e.objMainEff->getDistance(t->x, t->y) <= reach;
 }
-// Ages the points of a list; one whose age reaches its fRe leaves.
-void agePoints(Particles& list) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        if (p && ++p->f < p->fRe) continue;
-        list.removeElementAt(i);
-    }
-}
 void endWhenDone(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
@@ -115,7 +107,7 @@ void afterimage(Effect_Skill& e, const MainObject& a, int x, int y) {
 }
 
 void stepRush(Effect_Skill& e) {
-    agePoints(e.VecEff);
+    ageOut(e.VecEff);
     const auto a = attacker(e);
     const auto t = target(e);
     if (e.f == 6 && valid(a)) {
@@ -336,33 +328,25 @@ EffectThen setUpDarts(Effect_Skill& e) {
 }
 
 void stepDarts(Effect_Skill& e) {
-    agePoints(e.VecSubEff);
+    ageOut(e.VecSubEff);
     const auto t = target(e);
     const bool second = e.typeEffect == EFF_SAP_2_L2;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        if (p.f >= p.fRe + 10) return true;
+        const int trail = CRes::random(1, 4);
+        for (int k = 0; k < trail; ++k) {
+            auto s = addParticle(e.VecSubEff, p.x / kTenth - p.vx / kTenth + CRes::random_Am_0(4),
+                                 p.y / kTenth - p.vy / kTenth + CRes::random_Am_0(4), 0, 0, 4);
+            if (second && k == 0 && CRes::random(3) == 0) s->fRe = 5;
         }
-        p->update();
-        if (p->f < p->fRe + 10) {
-            const int trail = CRes::random(1, 4);
-            for (int k = 0; k < trail; ++k) {
-                auto s = addParticle(e.VecSubEff, p->x / kTenth - p->vx / kTenth + CRes::random_Am_0(4),
-                                     p->y / kTenth - p->vy / kTenth + CRes::random_Am_0(4), 0, 0, 4);
-                if (second && k == 0 && CRes::random(3) == 0) s->fRe = 5;
-            }
-        } else {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (p->f == p->fRe && valid(t)) {
+        if (p.f == p.fRe && valid(t)) {
             knock(e, 1, t);
-            impact(e, END_NAVIGATOR_3, 0, {p->x / kTenth, p->y / kTenth});
-            if (second) impact(e, END_PARTICAL_VL, 1, {p->x / kTenth, p->y / kTenth + CRes::random_Am_0(10)});
+            impact(e, END_NAVIGATOR_3, 0, {p.x / kTenth, p.y / kTenth});
+            if (second) impact(e, END_PARTICAL_VL, 1, {p.x / kTenth, p.y / kTenth + CRes::random_Am_0(10)});
         }
-    }
+        return false;
+    });
     if (e.f == 10 || e.f == 15) {
         sound(e, kSoundDart);
         if (valid(t)) {
