@@ -225,11 +225,12 @@ void paintEscape(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerCatchImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_CRITTER_OK, "END_CRITTER_OK", &setUpCatch, &stepCatch, &paintCatch},
         {END_CRITTER_BEGIN, "END_CRITTER_BEGIN", &setUpThrow, &stepThrow, &paintThrow},
         {END_CRITTER_FAIL, "END_CRITTER_FAIL", &setUpEscape, &stepEscape, &paintEscape},
         {END_EVENT_CRITTER, "END_EVENT_CRITTER", &setUpThrow, &stepThrow, &paintThrow},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

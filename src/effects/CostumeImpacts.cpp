@@ -204,12 +204,13 @@ EffectThen stepRingMarker(Effect_End& e) {
 }  // namespace
 
 void registerCostumeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_UPGRADE_6, "END_UPGRADE_6", &setUpRing, &stepRing, &paintRing},
         {END_UPGRADE_7, "END_UPGRADE_7", &setUpRing, &stepRing, &paintRing},
         {END_EF_FEATHER_RUN, "END_EF_FEATHER_RUN", &setUpRunningHearts, &stepRunningHearts, &paintRunningHearts},
         {END_EF_FEATHER_STAND, "END_EF_FEATHER_STAND", &setUpStandingHeart, &stepStandingHeart, &paintStandingHeart},
         {END_EF_FASHION_HAC_AM_2, "END_EF_FASHION_HAC_AM_2", nullptr, &stepRingMarker, nullptr},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -516,7 +516,7 @@ void create_Star_Line_In(Effect_End& e, int vline, int minline, int maxline, int
 }
 
 void registerInterfaceImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_PHAN_DAMAGE, "END_PHAN_DAMAGE", &setUpReflect, &stepReflect, &paintReflect},
         {END_FOCUS_TOUCH, "END_FOCUS_TOUCH", &setUpFocusTouch, &stepFocusTouch, &paintDefault},
         {END_UP_LV, "END_UP_LV", &setUpLevelUp, &stepLevelUp, &paintDefault},
@@ -535,5 +535,6 @@ void registerInterfaceImpactRows(EffectRegistry& registry) {
         {END_LINE_IN_BIG, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
         {END_LINE_IN_OPEN_CHEST, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

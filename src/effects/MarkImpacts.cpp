@@ -462,7 +462,7 @@ void paintGoal(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerMarkImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_TOWER_TRU_TREN, "END_TOWER_TRU_TREN", &setUpTowerTop, &stepTowerTop, &paintTowerTop},
         {END_TOWER_TRU_DUOI, "END_TOWER_TRU_DUOI", &setUpTowerFoot, &endByTime, &paintTowerFoot},
         {END_CHOANG_SERVER, "END_CHOANG_SERVER", &setUpStun, nullptr, &paintStun},
@@ -477,5 +477,6 @@ void registerMarkImpactRows(EffectRegistry& registry) {
         {END_EF_CARDINAL_HEART_FRIST, "END_EF_CARDINAL_HEART_FRIST", &setUpHeartGround, nullptr, &paintHeartGround},
         {END_GOAL, "END_GOAL", &setUpGoal, &stepGoal, &paintGoal},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -620,7 +620,7 @@ void paintDrainOrb(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerParticleImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_NAVIGATOR_1, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
         {END_SWORDMAN_4, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
         {END_XUYEN_GIAP, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
@@ -641,5 +641,6 @@ void registerParticleImpactRows(EffectRegistry& registry) {
         {END_ROCK_NEW, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
         {END_EFF_BI_BE, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

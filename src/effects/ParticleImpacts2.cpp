@@ -389,7 +389,7 @@ EffectThen stepExpandingRing(Effect_End& e) {
 }  // namespace
 
 void registerParticleImpactRows2(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_MEDIC_BUFF, "END_MEDIC_BUFF", &setUpMedicBuff, &stepRising, &paintMedicBuff},
         {END_LITTLE_HP_BOSS, "END_LITTLE_HP_BOSS", &setUpBossHeal, &stepRising, &paintBossHeal},
         {END_LITTLE_DAM_BOSS, "END_LITTLE_DAM_BOSS", &setUpBossChips, &stepChips, &paintBossChips},
@@ -402,5 +402,6 @@ void registerParticleImpactRows2(EffectRegistry& registry) {
         {END_GUNNER_S3_LV6, "END_GUNNER_S3_LV6", &setUpFirework, &stepFallingSparks, &paintFirework},
         {END_GUNNER_S3_L7, "END_GUNNER_S3_L7", &setUpScattered, &stepScattered, &paintScattered},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -139,12 +139,13 @@ void paintNavigatorShow(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerShowImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_USS_SHOW, "END_USS_SHOW", &setUpGunnerShow, &stepGunnerShow, &paintGunnerShow},
         {END_SWORDMAN_SHOW, "END_SWORDMAN_SHOW", &setUpSwordmanShow, &stepSwordmanShow, nullptr},
         {END_FIGHTER_SHOW, "END_FIGHTER_SHOW", &setUpFighterShow, &stepFighterShow, nullptr},
         {END_CHEF_SHOW, "END_CHEF_SHOW", &setUpChefShow, &stepChefShow, nullptr},
         {END_NAVIGATOR_SHOW, "END_NAVIGATOR_SHOW", &setUpNavigatorShow, nullptr, &paintNavigatorShow},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

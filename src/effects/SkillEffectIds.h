@@ -371,4 +371,18 @@ CORVESSA_SKILL_EFFECT_IDS(CORVESSA_EFFECT_ID, CORVESSA_EFFECT_NO_NAME)
 #undef CORVESSA_EFFECT_ID
 #undef CORVESSA_EFFECT_NO_NAME
 
+// The name of an id's constant; null for an id without one or an unknown id.
+constexpr const char* skillEffectConstant(int id) {
+    switch (id) {
+#define CORVESSA_EFFECT_CASE(name, id) \
+    case id:                           \
+        return #name;
+#define CORVESSA_EFFECT_NO_CASE(id)
+        CORVESSA_SKILL_EFFECT_IDS(CORVESSA_EFFECT_CASE, CORVESSA_EFFECT_NO_CASE)
+#undef CORVESSA_EFFECT_CASE
+#undef CORVESSA_EFFECT_NO_CASE
+        default: return nullptr;
+    }
+}
+
 }  // namespace effectids

@@ -337,7 +337,7 @@ void paintFistCopy(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerSkillStrikeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_BUSHHEAD, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
         {END_FIGHTER_S1_S4, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
         {END_LEOPARD_1, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
@@ -351,5 +351,6 @@ void registerSkillStrikeImpactRows(EffectRegistry& registry) {
         {END_FIGHTER_S1_L7, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
         {END_NAVIGATOR_S3_L7, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

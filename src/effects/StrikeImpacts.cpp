@@ -473,7 +473,7 @@ void bounceRings(Effect_End& e) {
 }
 
 void registerStrikeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_FIGHTER_1, "END_FIGHTER_1", &setUpFist, &stepFist, &paintFist},
         {END_FIGHTER_6, "END_FIGHTER_6", &setUpFistImpact, &stepFistImpact, &paintFistImpact},
         {END_SWORDMAN_9, "END_SWORDMAN_9", &setUpSlash, &stepSlash, &paintSlash},
@@ -488,6 +488,7 @@ void registerStrikeImpactRows(EffectRegistry& registry) {
         {END_SKILL_CLASS_GUNNER, "END_SKILL_CLASS_GUNNER", &setUpBomb, &stepBomb, &paintBomb},
         {END_SKILL_CLASS_SWORDMAN, "END_SKILL_CLASS_SWORDMAN", &setUpDash, &stepDash, &paintDash},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
     registerSkillStrikeImpactRows(registry);
 }

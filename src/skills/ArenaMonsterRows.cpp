@@ -171,7 +171,7 @@ void endNow(Effect_Skill& e) { e.removeEff(); }
 }  // namespace
 
 void registerArenaMonsterRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DREADNOUGHT_2, "EFF_DREADNOUGHT_2", nullptr, &endNow, nullptr},
         {EFF_DREADNOUGHT_4, "EFF_DREADNOUGHT_4", nullptr, &endNow, nullptr},
         {EFF_MONSTER_HUT_MAU, "EFF_MONSTER_HUT_MAU", &setUpBloodDrain, &stepByTime, &paintBloodDrain},
@@ -183,5 +183,6 @@ void registerArenaMonsterRows(EffectRegistry& registry) {
         {EFF_MONSTER_KHONG_DANH_1, "EFF_MONSTER_KHONG_DANH_1", &setUpIdleGuard, &stepByTime, &paintGuard},
         {EFF_MONSTER_KHONG_DANH_2, "EFF_MONSTER_KHONG_DANH_2", &setUpDrainOnly, &capped<stepUntilRemove>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

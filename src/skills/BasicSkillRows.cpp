@@ -57,9 +57,10 @@ void stepBuff(Effect_Skill& e) {
 }  // namespace
 
 void registerBasicSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GET_MONEY, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
         {EFF_BUFF, "EFF_BUFF", &setUpBuff, &stepBuff, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

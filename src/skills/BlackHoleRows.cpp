@@ -133,11 +133,12 @@ void stepSpreadingHole(Effect_Skill& e) {
 }  // namespace
 
 void registerBlackHoleRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
          &paintBurstingHole},
         {EFF_TRAI_SUC_MANH_XOAY_NUOC_3, "EFF_TRAI_SUC_MANH_XOAY_NUOC_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

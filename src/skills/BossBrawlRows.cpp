@@ -447,12 +447,13 @@ void paintAgent3_2(Effect_Skill& e, mGraphics& g) {
 }  // namespace bossbrawl
 
 void registerBossBrawlRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CLUBMAIDEN_1, "EFF_CLUBMAIDEN_1", &setUpClubmaiden1, &capped<stepClubmaiden1>, &standardFrame},
         {EFF_CLUBMAIDEN_2, "EFF_CLUBMAIDEN_2", &setUpClubmaiden2, &capped<stepClubmaiden2>, &paintClubmaiden2},
         {EFF_CADET_1, "EFF_CADET_1", &setUpCadet, &capped<stepCadet>, nullptr},
         {EFF_CADET_2, "EFF_CADET_2", &setUpCadet, &capped<stepCadet>, nullptr},
         {EFF_ALLEYCAT_1, "EFF_ALLEYCAT_1", &setUpAlleycat1, &capped<stepAlleycat1>, &paintAlleycat1},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -727,7 +727,7 @@ void stepThrownSmash(Effect_Skill& e) {
 }  // namespace
 
 void registerBossStrikeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLUTTON_1, "EFF_GLUTTON_1", &bossbrawl::setUpGlutton1, &capped<stepCharge>, &bossbrawl::paintGlutton1},
         {EFF_GLUTTON_2, "EFF_GLUTTON_2", &bossbrawl::setUpGlutton2, &capped<stepBelch>, &bossbrawl::paintStandardFrame},
         {EFF_GLUTTON_3, "EFF_GLUTTON_3", &bossbrawl::setUpGlutton3, &capped<stepVolley>, &bossbrawl::paintGlutton3},
@@ -755,5 +755,6 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_FALCON_1, "EFF_FALCON_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
         {EFF_FALCON_1_L2, "EFF_FALCON_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -345,9 +345,10 @@ void paintSawfish3(Effect_Skill& e, mGraphics& g) {
 }  // namespace bosstide
 
 void registerBossTideRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SHIELDBEARER_1, "EFF_SHIELDBEARER_1", &setUpShieldbearer1, &capped<stepStrike>, nullptr},
         {EFF_TONFA_1, "EFF_TONFA_1", &bosstide::setUpTonfa1, &capped<stepStrike>, &bosstide::paintSwing},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

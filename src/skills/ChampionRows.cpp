@@ -798,7 +798,7 @@ void stepSandSpout(Effect_Skill& e) {
 }  // namespace
 
 void registerChampionRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, &paintFeather},
         {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
@@ -824,5 +824,6 @@ void registerChampionRows(EffectRegistry& registry) {
         {EFF_MONSTER_DANH_TRON_2, "EFF_MONSTER_DANH_TRON_2", &setUpSpin, &capped<stepSpin>, nullptr},
         {EFF_MONSTER_NEM_BOOM_1, "EFF_MONSTER_NEM_BOOM_1", &setUpAreaBurst, &stepAreaBurst, &paintAreaBurst},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

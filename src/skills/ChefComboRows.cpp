@@ -209,12 +209,13 @@ void paintSecondSkill(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerChefComboRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S2_L5, "EFF_CHEF_S2_L5", &setUpCombo, &capped<stepLevelFive>, &paintSecondSkill},
         {EFF_CHEF_S1_L6, "EFF_CHEF_S1_L6", &setUpCombo, &capped<stepFirstSkill>, &paintFirstSkill},
         {EFF_CHEF_S2_L6, "EFF_CHEF_S2_L6", &setUpCombo, &capped<stepSecondSkill>, &paintSecondSkill},
         {EFF_CHEF_S1_L7, "EFF_CHEF_S1_L7", &setUpCombo, &capped<stepFirstSkill>, &paintFirstSkill},
         {EFF_CHEF_S2_L7, "EFF_CHEF_S2_L7", &setUpCombo, &capped<stepSecondSkill>, &paintSecondSkill},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -660,7 +660,7 @@ void paintSeaKick(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerChefKickRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S1_L1, "EFF_CHEF_S1_L1", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
         {EFF_CHEF_S1_L2, "EFF_CHEF_S1_L2", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
         {EFF_CHEF_S2_L1, "EFF_CHEF_S2_L1", &setUpDashKick, &capped<stepDashKick>, nullptr},
@@ -684,5 +684,6 @@ void registerChefKickRows(EffectRegistry& registry) {
         {EFF_CHEF_SEA_L2, "EFF_CHEF_SEA_L2", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
         {EFF_CHEF_SEA_L3, "EFF_CHEF_SEA_L3", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -245,7 +245,7 @@ void stepGaze(Effect_Skill& e) {
 }  // namespace
 
 void registerCommodoreRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         // The strikes do all their work at set-up and end at their first step.
         {EFF_BLACK_HOLE_1, "EFF_BLACK_HOLE_1", &setUpFirstStrike, &endAtFirstStep, nullptr},
         {EFF_BLACK_HOLE_2, "EFF_BLACK_HOLE_2", &setUpSecondStrike, &endAtFirstStep, nullptr},
@@ -255,5 +255,6 @@ void registerCommodoreRows(EffectRegistry& registry) {
         {EFF_CHARMER_1, "EFF_CHARMER_1", &setUpBeams, &capped<stepBeams>, nullptr},
         {EFF_CHARMER_2, "EFF_CHARMER_2", &setUpGaze, &capped<stepGaze>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -473,11 +473,12 @@ void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
 }  // namespace desertboss
 
 void registerDesertBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CAUSU_1, "EFF_CAUSU_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
         {EFF_BUFF_2, "EFF_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
         {EFF_END_BUFF_2, "EFF_END_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
         {EFF_CAUSU_1_L2, "EFF_CAUSU_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -221,7 +221,7 @@ void stepGongCombo(Effect_Skill& e) {
 }  // namespace
 
 void registerFighterBlowRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S1_L1, "EFF_FIGHTER_S1_L1", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_FIGHTER_S1_L2, "EFF_FIGHTER_S1_L2", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_AGENT2_1, "EFF_AGENT2_1", &setUpJab, &capped<stepJab>, nullptr},
@@ -232,5 +232,6 @@ void registerFighterBlowRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S1_L6, "EFF_FIGHTER_S1_L6", &setUpGongCombo, &capped<stepGongCombo>, &paintDust},
         {EFF_FIGHTER_S1_L7, "EFF_FIGHTER_S1_L7", &setUpGongCombo, &capped<stepGongCombo>, &paintDust},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

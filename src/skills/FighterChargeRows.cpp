@@ -309,7 +309,7 @@ void paintShortLeap(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterChargeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S2_L1, "EFF_FIGHTER_S2_L1", &setUpCharge, &capped<stepChargeL1>, &paintChargeL1},
         {EFF_FIGHTER_S2_L2, "EFF_FIGHTER_S2_L2", &setUpCharge, &capped<stepChargeL2>, &paintChargeL2},
         {EFF_FIGHTER_S2_L3_OLD, "EFF_FIGHTER_S2_L3_OLD", &setUpOldLeap, &capped<stepOldLeap>, &paintOldLeap},
@@ -319,5 +319,6 @@ void registerFighterChargeRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S2_L6, "EFF_FIGHTER_S2_L6", &setUpShortLeap, &capped<stepShortLeap>, &paintShortLeap},
         {EFF_FIGHTER_S2_L7, "EFF_FIGHTER_S2_L7", &setUpShortLeap, &capped<stepShortLeap>, &paintShortLeap},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

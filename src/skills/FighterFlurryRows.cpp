@@ -260,7 +260,7 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterFlurryRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S3_L1, "EFF_FIGHTER_S3_L1", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_FIGHTER_S3_L2, "EFF_FIGHTER_S3_L2", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_FIGHTER_S3_L3, "EFF_FIGHTER_S3_L3", &setUpCopies, &capped<stepCopies>, &paintCopies},
@@ -269,5 +269,6 @@ void registerFighterFlurryRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S3_L6, "EFF_FIGHTER_S3_L6", &setUpCopies, &capped<stepCopies>, &paintCopies},
         {EFF_FIGHTER_S3_L7, "EFF_FIGHTER_S3_L7", &setUpCopies, &capped<stepCopies>, &paintCopies},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -132,10 +132,11 @@ void paintSeaL2(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterSeaRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_SEA_L1, "EFF_FIGHTER_SEA_L1", &setUpSea, &capped<stepSeaL1>, &paintSeaL1},
         {EFF_FIGHTER_SEA_L2, "EFF_FIGHTER_SEA_L2", &setUpSea, &capped<stepSeaL2>, &paintSeaL2},
         {EFF_FIGHTER_SEA_L3, "EFF_FIGHTER_SEA_L3", &setUpSea, &capped<stepSeaL2>, &paintSeaL2},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -264,7 +264,7 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFireFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintFireFist},
         {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintFireFist},
@@ -276,5 +276,6 @@ void registerFireFruitRows(EffectRegistry& registry) {
         {EFF_BLAZE_2_L2_SUPER_2, "EFF_BLAZE_2_L2_SUPER_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2_SUPER_3, "EFF_BLAZE_2_L2_SUPER_3", &setUpBurst, &capped<stepBurst>, &paintBurst},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -44,9 +44,10 @@ void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFruitSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, "EFF_TRAI_SUC_MANH_XOAY_NUOC", &setUpMaelstrom, &stepMaelstrom,
          &paintMaelstrom},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -160,12 +160,13 @@ void paintCannon(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerCannonRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S2_L3, "EFF_GUNNER_S2_L3", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L4, "EFF_GUNNER_S2_L4", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L5, "EFF_GUNNER_S2_L5", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L6, "EFF_GUNNER_S2_L6", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L7, "EFF_GUNNER_S2_L7", &setUpCannon, &capped<stepCannon>, &paintCannon},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -326,7 +326,7 @@ void paintPellets(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerMissileRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S3_L1, "EFF_GUNNER_S3_L1", &setUpMissile, &capped<stepMissile>, &paintMissile},
         {EFF_GUNNER_S3_L2, "EFF_GUNNER_S3_L2", &setUpMissile, &capped<stepMissile>, &paintMissile},
         {EFF_GUNNER_S3_L3, "EFF_GUNNER_S3_L3", &setUpMissile, &capped<stepMissile>, &paintMissile},
@@ -338,5 +338,6 @@ void registerGunnerMissileRows(EffectRegistry& registry) {
         {EFF_GUNNER_SEA_L2, "EFF_GUNNER_SEA_L2", &setUpSea, &capped<stepSeaL2>, &paintSeaBullets},
         {EFF_GUNNER_SEA_L3, "EFF_GUNNER_SEA_L3", &setUpSea, &capped<stepSeaL3>, &paintPellets},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

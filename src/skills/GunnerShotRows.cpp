@@ -301,7 +301,7 @@ void paintDecoys(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerShotRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S1_L1, "EFF_GUNNER_S1_L1", &setUpBullet, &capped<stepBullet>, &paintBullet},
         {EFF_GUNNER_S1_L2, "EFF_GUNNER_S1_L2", &setUpPair, &capped<stepPair>, &paintPair},
         {EFF_GUNNER_S1_L3, "EFF_GUNNER_S1_L3", &setUpDodge, &capped<stepDodge>, &paintDodge},
@@ -313,5 +313,6 @@ void registerGunnerShotRows(EffectRegistry& registry) {
         {EFF_GUNNER_S2_L1, "EFF_GUNNER_S2_L1", &setUpBullet, &capped<stepHeavyBullet>, &paintBullet},
         {EFF_GUNNER_S2_L2, "EFF_GUNNER_S2_L2", &setUpBullet, &capped<stepHeavyBullet>, &paintBullet},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

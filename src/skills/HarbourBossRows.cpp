@@ -926,7 +926,7 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerHarbourBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_FEATHER_2, "EFF_MON_FEATHER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
         {EFF_WARDEN_1, "EFF_WARDEN_1", &bossbrawl::setUpWarden1, &capped<stepWarden>, nullptr},
         {EFF_WARDEN_2, "EFF_WARDEN_2", &bossbrawl::setUpWarden2, &capped<stepWarden>, nullptr},
@@ -961,5 +961,6 @@ void registerHarbourBossRows(EffectRegistry& registry) {
         {EFF_RAYFIN_2, "EFF_RAYFIN_2", &bosstide::setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
         {EFF_KABUKI, "EFF_KABUKI", &technique::setUpKabuki, &capped<stepOcto1>, &technique::paintKabuki},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -110,9 +110,10 @@ void paintDanFocus(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerHomingSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAN_FOCUS, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
         {EFF_NORMAL, "EFF_NORMAL", &setUpNormal, &stepNormal, &paintNormal},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -248,11 +248,12 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerIceFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, &paintField},
         {EFF_GLACIER_1_L2, "EFF_GLACIER_1_L2", &setUpField, &capped<stepField>, &paintField},
         {EFF_GLACIER_2, "EFF_GLACIER_2", &setUpShot, &capped<stepShot>, &paintShot},
         {EFF_GLACIER_2_L2, "EFF_GLACIER_2_L2", &setUpShot, &capped<stepShot>, &paintShot},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -267,7 +267,7 @@ void stepAura(Effect_Skill& e) {
 }  // namespace
 
 void registerMapEventRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_LEAP_SLAM, "EFF_LEAP_SLAM", &setUpLeap, &capped<stepLeap>, &paintLeap},
         {EFF_LEAP_SLAM_2, "EFF_LEAP_SLAM_2", &setUpLeap2, &capped<stepLeap>, &paintLeap},
         {EFF_THUNDER_FALLS_1, "EFF_THUNDER_FALLS_1", &setUpThunder, &capped<stepThunder>, &paintThunder},
@@ -275,5 +275,6 @@ void registerMapEventRows(EffectRegistry& registry) {
         {EFF_FIRE_EXPLORE, "EFF_FIRE_EXPLORE", &setUpFireExplore, &capped<stepFireExplore>, &paintFireExplore},
         {EFF_TIMED_AURA, "EFF_TIMED_AURA", &setUpAura, &capped<stepAura>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -226,7 +226,7 @@ void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerMonsterBlowRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_AGENT5_2, "EFF_MON_AGENT5_2", &setUpBlows, &capped<stepBlows>, nullptr},
         {EFF_MON_1, "EFF_MON_1", &setUpJab, &capped<stepJab>, &paintJab},
         {EFF_MON_29, "EFF_MON_29", &setUpUnderfoot, &capped<stepTimed>, &paintUnderfoot},
@@ -244,5 +244,6 @@ void registerMonsterBlowRows(EffectRegistry& registry) {
         {EFF_MON_19, "EFF_MON_19", &setUpCharge, &capped<stepCharge>, &paintCharge},
         {EFF_MON_24, "EFF_MON_24", &setUpLunge, &capped<stepLunge>, &paintHorn},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

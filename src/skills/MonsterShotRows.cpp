@@ -173,7 +173,7 @@ void paintBushhead(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerMonsterShotRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_ARCHER, "EFF_MON_ARCHER", &setUpArcher, &capped<stepArcher>, &paintArcher},
         {EFF_MON_BUSHHEAD, "EFF_MON_BUSHHEAD", &setUpBushhead, &capped<stepBushhead>, &paintBushhead},
         {EFF_RABBIT, "EFF_RABBIT", &setUpRabbit, &capped<stepRabbit>, &paintStandard},
@@ -186,5 +186,6 @@ void registerMonsterShotRows(EffectRegistry& registry) {
         {EFF_MON_22, "EFF_MON_22", &setUpThrow, &capped<stepThrow>, &paintSpark},
         {EFF_MON_23, "EFF_MON_23", &setUpThrow, &capped<stepThrow>, &paintStandard},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -36,9 +36,10 @@ void stepStrikes(Effect_Skill& e) {
 }  // namespace
 
 void registerMonsterStrikeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_16, "EFF_MON_16", &setUpStrikes, &capped<stepStrikes>, nullptr},
         {EFF_MON_17, "EFF_MON_17", &setUpStrikes, &capped<stepStrikes>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

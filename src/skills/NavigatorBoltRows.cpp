@@ -213,7 +213,7 @@ void paintDouble(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorBoltRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S2_L1, "EFF_NAVIGATOR_S2_L1", &setUpSingle, &capped<stepSingle>, &paintSingle},
         {EFF_NAVIGATOR_S2_L2, "EFF_NAVIGATOR_S2_L2", &setUpSingle, &capped<stepSingle>, &paintSingle},
         {EFF_NAVIGATOR_S2_L3, "EFF_NAVIGATOR_S2_L3", &setUpDouble, &capped<stepDouble>, &paintDouble},
@@ -223,5 +223,6 @@ void registerNavigatorBoltRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_S2_L6, "EFF_NAVIGATOR_S2_L6", &setUpDouble, &capped<stepDouble>, &paintDouble},
         {EFF_NAVIGATOR_S2_L7, "EFF_NAVIGATOR_S2_L7", &setUpDouble, &capped<stepDouble>, &paintDouble},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

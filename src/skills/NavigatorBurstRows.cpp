@@ -186,7 +186,7 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorBurstRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S1_L1, "EFF_NAVIGATOR_S1_L1", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_NAVIGATOR_S1_L2, "EFF_NAVIGATOR_S1_L2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_NAVIGATOR_S1_L3, "EFF_NAVIGATOR_S1_L3", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
@@ -195,5 +195,6 @@ void registerNavigatorBurstRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_S1_L6, "EFF_NAVIGATOR_S1_L6", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_NAVIGATOR_S1_L7, "EFF_NAVIGATOR_S1_L7", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

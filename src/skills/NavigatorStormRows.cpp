@@ -327,7 +327,7 @@ void paintCloud(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorStormRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S3_L1, "EFF_NAVIGATOR_S3_L1", &setUpBolts, &capped<stepBolts>, &paintBolts},
         {EFF_NAVIGATOR_S3_L2, "EFF_NAVIGATOR_S3_L2", &setUpBolts, &capped<stepBolts>, &paintBolts},
         {EFF_NAVIGATOR_S3_L3, "EFF_NAVIGATOR_S3_L3", &setUpBolts, &capped<stepBolts>, &paintBolts},
@@ -339,5 +339,6 @@ void registerNavigatorStormRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_SEA_L2, "EFF_NAVIGATOR_SEA_L2", &setUpSea, &capped<stepSea>, &paintSea},
         {EFF_NAVIGATOR_SEA_L3, "EFF_NAVIGATOR_SEA_L3", &setUpSea, &capped<stepCloud>, &paintCloud},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

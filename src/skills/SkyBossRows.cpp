@@ -922,7 +922,7 @@ void stepAgent5(Effect_Skill& e) { e.removeEff(); }
 }  // namespace
 
 void registerSkyBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_STORMGOD_1, "EFF_STORMGOD_1", &setUpStormgod1, &capped<stepStormgod1>, &paintStormgod1},
         {EFF_STORMGOD_2, "EFF_STORMGOD_2", &setUpStormgod2, &capped<stepStormgod2>, &paintStormgod2},
         {EFF_STORMGOD_3, "EFF_STORMGOD_3", &setUpStormgod3, &capped<stepStormgod3>, &paintStormgod3},
@@ -946,5 +946,6 @@ void registerSkyBossRows(EffectRegistry& registry) {
         {EFF_DONG_DAT_2_L2, "EFF_DONG_DAT_2_L2", &setUpDongDat2, &capped<stepDongDat2>, &paintDongDat2},
         {EFF_TRU_2_LAN, "EFF_TRU_2_LAN", &setUpTru2, &capped<stepTru2>, &paintTru2},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

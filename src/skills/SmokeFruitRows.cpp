@@ -367,7 +367,7 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSmokeFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, &paintFist},
         {EFF_VAPOR_1_L2, "EFF_VAPOR_1_L2", &setUpFist, &capped<stepFist>, &paintFist},
         {EFF_VAPOR_2, "EFF_VAPOR_2", &setUpSkyBolts, &capped<stepSkyBolts>, &paintSkyBolts},
@@ -376,5 +376,6 @@ void registerSmokeFruitRows(EffectRegistry& registry) {
         {EFF_SNOW_DOWN, "EFF_SNOW_DOWN", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_MON_VAPOR_2, "EFF_MON_VAPOR_2", &setUpShot, &capped<stepShot>, &paintShot},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

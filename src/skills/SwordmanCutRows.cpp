@@ -436,7 +436,7 @@ void paintVanish(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanCutRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S1_L2, "EFF_SWORDMAN_S1_L2", &setUpCuts, &capped<stepCuts>, nullptr},
         {EFF_SWORDMAN_S1_L1, "EFF_SWORDMAN_S1_L1", &setUpCuts, &capped<stepCuts>, nullptr},
         {EFF_SWORDMAN_S1_L3, "EFF_SWORDMAN_S1_L3", &setUpLaunch, &capped<stepShortLaunch>, &paintTornadoes},
@@ -448,5 +448,6 @@ void registerSwordmanCutRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S1_L6, "EFF_SWORDMAN_S1_L6", &setUpWaves, &capped<stepWaves>, &paintWaves},
         {EFF_SWORDMAN_S1_L7, "EFF_SWORDMAN_S1_L7", &setUpWaves, &capped<stepWaves>, &paintWaves},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

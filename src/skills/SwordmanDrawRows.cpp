@@ -481,7 +481,7 @@ void paintSeaLeap(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanDrawRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_SEA_L3, "EFF_SWORDMAN_SEA_L3", &setUpLeap, &capped<stepSeaLeap>, &paintSeaLeap},
         {EFF_SWORDMAN_SEA_L1, "EFF_SWORDMAN_SEA_L1", &setUpSea, &capped<stepSeaOne>, nullptr},
         {EFF_SWORDMAN_SEA_L2, "EFF_SWORDMAN_SEA_L2", &setUpSea, &capped<stepSeaTwo>, nullptr},
@@ -493,5 +493,6 @@ void registerSwordmanDrawRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S3_L6, "EFF_SWORDMAN_S3_L6", &setUpLunge, &capped<stepLunge>, &paintLunge},
         {EFF_SWORDMAN_S3_L7, "EFF_SWORDMAN_S3_L7", &setUpSeventhLunge, &capped<stepLunge>, &paintSeventhLunge},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -508,7 +508,7 @@ void paintSeventh(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanSweepRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S2_L2, "EFF_SWORDMAN_S2_L2", &setUpDash, &capped<stepDash>, &paintDash},
         {EFF_SWORDMAN_S2_L1, "EFF_SWORDMAN_S2_L1", &setUpSweeps, &capped<stepSweeps>, nullptr},
         {EFF_SWORDMAN_S2_L3, "EFF_SWORDMAN_S2_L3", &setUpRush, &capped<stepRush>, &paintRush},
@@ -519,5 +519,6 @@ void registerSwordmanSweepRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S2_L6, "EFF_SWORDMAN_S2_L6", &setUpSlashes, &capped<stepSlashes>, &paintSixth},
         {EFF_SWORDMAN_S2_L7, "EFF_SWORDMAN_S2_L7", &setUpSlashes, &capped<stepSlashes>, &paintSeventh},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

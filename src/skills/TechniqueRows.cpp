@@ -449,7 +449,7 @@ void paintKabuki(Effect_Skill& e, mGraphics& g) {
 }  // namespace technique
 
 void registerTechniqueRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_AIRBLADE, "EFF_AIRBLADE", &setUpFan, &capped<stepFan>, &paintFan},
         {EFF_FINGERGUN, "EFF_FINGERGUN", &setUpFan, &capped<stepFan>, &paintFan},
         {EFF_DOOR, "EFF_DOOR", &setUpDoor, &capped<stepDoor>, &paintDoor},
@@ -462,5 +462,6 @@ void registerTechniqueRows(EffectRegistry& registry) {
         {EFF_HUOU_L2, "EFF_HUOU_L2", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_GOAL, "EFF_GOAL", &setUpGoal, &capped<stepGoal>, &paintGoal},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

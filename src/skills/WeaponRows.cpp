@@ -470,7 +470,7 @@ void paintDropKick(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerWeaponRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAO_1, "EFF_DAO_1", &setUpRush, &capped<stepRush>, &paintRush},
         {EFF_SAP_1, "EFF_SAP_1", &setUpStakes, &capped<stepStakes>, &paintStakes},
         {EFF_SAP_2, "EFF_SAP_2", &setUpDarts, &capped<stepDarts>, &paintDarts},
@@ -482,5 +482,6 @@ void registerWeaponRows(EffectRegistry& registry) {
         {EFF_SAP_2_L2, "EFF_SAP_2_L2", &setUpDarts, &capped<stepDarts>, &paintDarts},
         {EFF_HEAVY_1_L2, "EFF_HEAVY_1_L2", &setUpDropKick, &capped<stepDropKick>, &paintDropKick},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }
