@@ -117,7 +117,7 @@ void setUpBladeCopies(Effect_End& e) {
         const int cx = e.Dir == 2 ? e.x - 6 * i : e.x + 6 * i;
         const auto c = mark(e, cx, e.y + down * i - rise, 0, 12);
         const int from = e.Dir == 2 ? c->x + 10 : c->x - 10;
-        GameScreen::addEffectEnd_ToX_ToY(62, 0, from, c->y - 17, from + 12 * e.vx, c->y - 17, e.Dir,
+        GameScreen::addEffectEnd_ToX_ToY(END_NUC_DAT, 0, from, c->y - 17, from + 12 * e.vx, c->y - 17, e.Dir,
                                          e.objEff.lock());
     }
 }

@@ -1,6 +1,7 @@
 #include "skills/BasicSkillRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -13,7 +14,7 @@ using namespace effectids;
 constexpr int kMoneyTicks = 20;
 constexpr int kBuffTicks = 1;
 // The buff's flash at the caster, and how long it lasts (ms).
-constexpr int kBuffFlash = 85;
+constexpr int kBuffFlash = effectids::END_BUFF;
 constexpr int kBuffFlashMs = 500;
 
 EffectThen setUpGetMoney(Effect_Skill& e) {

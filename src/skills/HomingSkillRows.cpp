@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
@@ -35,7 +36,7 @@ constexpr int kFocusH = 15;
 constexpr int kFocusSpeed = 16000;
 constexpr int kFocusStartSpeed = 4096;
 constexpr int kTrailLife = 7;
-constexpr int kFocusSpark = 108;
+constexpr int kFocusSpark = effectids::END_PARTICAL_VL;
 
 int frameOf(const FrameImage& sheet, int tick) { return tick % std::max(1, sheet.nFrame); }
 

@@ -22,13 +22,13 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSmallBurst = 3;
-constexpr int kSpray = 6;
-constexpr int kBlow = 38;
-constexpr int kFlare = 42;
-constexpr int kFinisher = 54;
-constexpr int kSplash = 139;
-constexpr int kPillar = 184;
+constexpr int kSmallBurst = effectids::END_GUNNER_1;
+constexpr int kSpray = effectids::END_NAVIGATOR_1;
+constexpr int kBlow = effectids::END_NAVIGATOR_4;
+constexpr int kFlare = effectids::END_NAVIGATOR_8;
+constexpr int kFinisher = effectids::END_FIGHTER_S1_FINAL;
+constexpr int kSplash = effectids::END_NAVIGATOR_S2_L5;
+constexpr int kPillar = effectids::END_NAVIGATOR_S2_L7;
 
 constexpr int kSoundDouble = 22;
 constexpr int kSoundShot = 18;

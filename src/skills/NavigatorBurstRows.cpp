@@ -21,9 +21,9 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kBlow = 38;
-constexpr int kHeavyBlow = 138;
-constexpr int kGroundFlare = 174;
+constexpr int kBlow = effectids::END_NAVIGATOR_4;
+constexpr int kHeavyBlow = effectids::END_NAVIGATOR_S1_L5;
+constexpr int kGroundFlare = effectids::END_LOI_NGUC;
 
 constexpr int kSoundCast = 10;
 constexpr int kSoundHit = 17;

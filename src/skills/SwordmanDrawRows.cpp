@@ -22,10 +22,10 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kHitBurst = 11;
-constexpr int kTargetMark = 24;
-constexpr int kFinalBlow = 64;
-constexpr int kGroundSlash = 137;
+constexpr int kHitBurst = effectids::END_SWORDMAN_4;
+constexpr int kTargetMark = effectids::END_FOCUS_TOUCH;
+constexpr int kFinalBlow = effectids::END_SWORDMAN_14;
+constexpr int kGroundSlash = effectids::END_SWORDMAN_S3_L5;
 
 constexpr int kSoundLaunch = 8;
 constexpr int kSoundFinish = 9;
