@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
-#include "base/Hook.h"
 #include "net/Cmd_Message.h"
 #include "net/Request.h"
 

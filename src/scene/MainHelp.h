@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Hook.h"
 #include "ui/AvMain.h"
 
 class Point_Focus;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "base/Hook.h"
 #include "base/mVector.h"
 #include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
