@@ -68,12 +68,10 @@ void stepClubmaiden2(Effect_Skill& e) {
     if (e.f >= 7) e.vy = 6;
     if (e.f < e.fRemove) return;
     shakeAll(e);
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!valid(t)) continue;
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         impact(e, END_CLUBMAIDEN_2, 0, {t->x, t->y + 10});
         impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - t->hOne / 2});
-    }
+    });
     e.removeEff();
 }
 

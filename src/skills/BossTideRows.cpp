@@ -272,13 +272,11 @@ EffectThen setUpSawfish1(Effect_Skill& e) {
         e.y -= 10;
         return EffectThen::Frame;
     }
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!t) continue;
+    eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         const Spot mid = chestPoint(*t);
         auto bite = addParticle(e.VecEff, mid.x, mid.y, 0, 0, e.fRemove);
         bite->dis = e.x < t->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-    }
+    });
     return EffectThen::Frame;
 }
 

@@ -55,14 +55,12 @@ bool endPastRemove(Effect_Skill& e) {
 void endAtFirstStep(Effect_Skill& e) { e.removeEff(); }
 
 EffectThen setUpFirstStrike(Effect_Skill& e) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto o = targetAt(e, i);
-        if (!valid(o)) continue;
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) {
         mapData(2, o->x, o->y);
         shake(6, 20);
         impact(e, END_BIG_NO_DAT, 0, {o->x, o->y});
         addParticle(e.VecSubEff, o->x, o->y, 0, 0, 0);
-    }
+    });
     return EffectThen::Frame;
 }
 

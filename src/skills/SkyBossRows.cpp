@@ -75,9 +75,7 @@ void endAtRemove(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 void knockEveryTarget(Effect_Skill& e, int level) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto t = targetAt(e, i)) knock(e, level, t);
-    }
+    eachTarget(e, [&e, level](const std::shared_ptr<MainObject>& t) { knock(e, level, t); });
 }
 
 // A shot from `from` to `to` at the effect's speed, arriving when its age reaches its fRe.
@@ -227,13 +225,11 @@ EffectThen setUpStormgod3(Effect_Skill& e) {
 void stepStormgod3(Effect_Skill& e) {
     if (e.f == 4) {
         e.vx = 8 * e.am_duong;
-        for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-            const auto t = targetAt(e, i);
-            if (!t) continue;
+        eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             knock(e, 2, t);
             // Owned by the target it strikes.
             GameScreen::addEffectEnd(END_NAVIGATOR_8, 0, t->x, t->y, e.Dir, t);
-        }
+        });
     }
     endAtRemove(e);
 }
@@ -659,12 +655,10 @@ EffectThen setUpTru2(Effect_Skill& e) {
     e.fraImgEff = sheet(late ? 366 : 100, 15, 20);
     if (a) e.y = a->y - (late ? 80 : 55);
     e.vMax = 20;
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!t) continue;
+    eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         auto p = shot(e, e.VecEff, {e.x, e.y}, middleOf(*t));
         p->dis = e.x < t->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-    }
+    });
     // It ends once the last pillar has landed and its trail has faded.
     e.fRemove = 0;
     return EffectThen::Frame;
