@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "net/Cmd_Message.h"
@@ -113,18 +114,8 @@ std::vector<uint8_t> greyPng(uint32_t side) {
     return png;
 }
 
-double peakRssMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-double rssNowMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using benchmem::peakRssMb;
+using benchmem::rssNowMb;
 
 void deliver(int16_t id, const std::vector<uint8_t>& png) {
     auto body = std::make_shared<std::vector<int8_t>>();

@@ -24,6 +24,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "scene/GameScreen.h"
+#include "world/EffectAuto.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
@@ -229,16 +230,17 @@ void buildScene(const SceneSize& s) {
 
     // The tables the world sends at login: the tile locks and the monster kinds.
     const worldserver::WorldContent content = worldserver::makeContent();
+    constexpr auto kVietnamese = worldserver::Language::Vietnamese;
     {
         BodyWriter locks;
         locks.byte(32);
         for (int i = 0; i < 16; ++i) locks.byte(20).byte(30);
         deliver(cmd::GET_DATA, worldserver::msg::getData(kDataLockMap, locks.data()));
         deliver(cmd::GET_DATA, worldserver::msg::getData(
-                                   kDataMonster, worldserver::msg::monsterTable(content.monsterTemplates, content.tableVersion)));
+                                   kDataMonster, worldserver::msg::monsterTable(content.monsterTemplates, content.tableVersion, kVietnamese)));
         for (const auto& t : content.monsterTemplates) {
             BodyWriter b;
-            b.byte(kMonsterTemplate).bytes(worldserver::msg::monsterTemplate(t));
+            b.byte(kMonsterTemplate).bytes(worldserver::msg::monsterTemplate(t, kVietnamese));
             deliver(cmd::CMD_GET_TEMPLATE, b.take());
         }
     }
@@ -282,15 +284,15 @@ void buildScene(const SceneSize& s) {
     for (int i = 0; i < s.npcs; ++i) {
         worldserver::NpcDef n;
         n.id = static_cast<int16_t>(id++);
-        n.name = "Bến Sỏi " + std::to_string(i);
-        n.talkName = "Nói chuyện";
-        n.greeting = "Chào";
+        n.name = {"Bến Sỏi " + std::to_string(i), ""};
+        n.talkName = {"Nói chuyện", "Talk"};
+        n.greeting = {"Chào", "Hello"};
         n.x = static_cast<int16_t>(spotX(i + 11, cx));
         n.y = static_cast<int16_t>(spotY(i + 5, cy));
         n.imageId = static_cast<int8_t>(i % 6);
         folk.push_back(n);
     }
-    if (!folk.empty()) deliver(cmd::LIST_NPC, worldserver::msg::listNpc(folk));
+    if (!folk.empty()) deliver(cmd::LIST_NPC, worldserver::msg::listNpc(folk, kVietnamese));
     for (int i = 0; i < s.dropsAndPets; ++i) {
         auto d = std::make_shared<Item_Drop>(id++, 3, "Vỏ sò", spotX(i + 13, cx), spotY(i + 9, cy), i % 5, 0);
         GameScreen::vecPlayers.addElement(d);
@@ -307,7 +309,11 @@ void buildScene(const SceneSize& s) {
         LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
                                                                                   std::vector<std::pair<int, int>>{}, t % 4));
     constexpr int kDecorationKinds = 6;
-    for (int t = 0; t < kDecorationKinds; ++t) deliverDecoration(t);
+    // Asked for, as a decoration of the map asks for its template, then answered.
+    for (int t = 0; t < kDecorationKinds; ++t) {
+        EffectAuto::loadTemEff(t);
+        deliverDecoration(t);
+    }
     std::vector<int8_t> blob;
     const auto putShort = [&](int v) {
         blob.push_back(static_cast<int8_t>(v >> 8));

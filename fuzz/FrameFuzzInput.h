@@ -4,8 +4,12 @@
 // Shared by the libFuzzer target and the test that replays the kept corpus.
 //
 // Input layout: byte 0 chooses the mode: bit 0 set starts the stream keyed, with a key of
-// (byte 1 mod 8) + 1 bytes that follow; the other bits give the size of the pieces the
-// stream is fed in ((byte 0 >> 1) + 1). The rest is the stream as the server sends it.
+// (byte 1 mod 8) + 1 bytes that follow; bit 1 set leaves the client where it starts, with no
+// player and no map, else the prelude puts the own player on a map, as a player in game
+// is; bit 2 adds a crowd around it (other players, monsters, an NPC); bits 3 to 7 give the
+// size of the pieces the stream is fed in ((byte 0 >> 3) + 1). The rest is the stream as
+// the server sends it; after it the game screen runs sixteen frames and paints two, so that
+// what the messages started (attacks, effects, skills, numbers) runs as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +17,27 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "base/StaticState.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "engine/mGraphics.h"
 #include "net/FrameDecoder.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
 #include "shell/ShellHooks.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainScreen.h"
+#include "world/Camera.h"
+#include "world/MainMonster.h"
+#include "world/NPC.h"
+#include "world/Other_Player.h"
+#include "world/Player.h"
 
 namespace fuzzframes {
 
@@ -34,6 +53,73 @@ public:
 // reaches the handler the client would run, not the unknown-command end.
 inline void setUp() { ShellHooks::installStartUp(); }
 
+// The own player (id 1) standing on a 40 × 30 tile map of open ground with the game screen
+// current; with a crowd, players 2 to 5, monsters 10 to 15 and NPC 30 around it.
+inline void putPlayerOnMap(bool crowd) {
+    constexpr int kColumns = 40, kRows = 30;
+    LoadMap::wTile = 24;
+    LoadMap::mapW = kColumns;
+    LoadMap::mapH = kRows;
+    LoadMap::maxWMap = kColumns * 24;
+    LoadMap::maxHMap = kRows * 24;
+    LoadMap::idMap = 1;
+    LoadMap::isOnlineMap = true;
+    LoadMap::mapType.assign(static_cast<size_t>(kColumns * kRows), LoadMap::T_MAP_NORMAL);
+    MotherCanvas::w = 512;
+    MotherCanvas::h = 275;
+    MotherCanvas::hw = 256;
+    MotherCanvas::hh = 137;
+    MainScreen::cameraMain = std::make_shared<Camera>();
+    // The fonts the game screen paints with, as the canvas loads them before the game.
+    mFont::loadmFont();
+    auto screen = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = screen;
+    GameCanvas::currentScreen = screen;
+    LoadMapScreen::isNextMap = true;
+    auto me = std::make_shared<Player>();
+    me->ID = 1;
+    me->name = "Neria";
+    me->isInfo = true;
+    me->x = me->toX = 480;
+    me->y = me->toY = 360;
+    me->Hp = me->maxHp = 1000;
+    me->Mp = me->maxMp = 500;
+    me->Lv = 20;
+    GameScreen::player = me;
+    GameScreen::vecPlayers.addElement(me);
+    if (!crowd) return;
+    for (int16_t id = 2; id <= 5; ++id) {
+        auto other = std::make_shared<Other_Player>(id, MainObject::CAT_PLAYER, "Crew " + std::to_string(id),
+                                                    420 + 30 * id, 330);
+        other->Hp = other->maxHp = 800;
+        other->isInfo = true;
+        GameScreen::vecPlayers.addElement(other);
+    }
+    for (int16_t id = 10; id <= 15; ++id) {
+        auto monster = std::make_shared<MainMonster>(id, 380 + 25 * id - 250, 400);
+        monster->Hp = monster->maxHp = 300;
+        GameScreen::vecPlayers.addElement(monster);
+    }
+    GameScreen::vecPlayers.addElement(std::make_shared<NPC>("Dock keeper", "Fair winds.", 30, 520, 320, 1, 1, 0));
+}
+
+// Frames of the game screen after the stream, two of them painted: long enough for an
+// attack's pose to reach the frame that starts its skill effect and for that effect to run.
+inline void runFrames() {
+    const auto screen = GameCanvas::gameScr;
+    if (!screen || GameCanvas::currentScreen != screen) return;
+    mGraphics g;
+    for (int f = 1; f <= 16; ++f) {
+        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+        GameCanvas::timeNow += 20;
+        screen->update();
+        if (f == 4 || f == 16) {
+            screen->paint(g);
+            g.reset();
+        }
+    }
+}
+
 inline void run(const uint8_t* data, size_t size) {
     if (size == 0) return;
     // Every input starts from the client's start values, so a finding replays on its own.
@@ -48,7 +134,8 @@ inline void run(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < length && pos < size; ++i) key->push_back(static_cast<int8_t>(data[pos++]));
         decoder.setKey(key);
     }
-    const size_t piece = static_cast<size_t>(mode >> 1) + 1;
+    const size_t piece = static_cast<size_t>(mode >> 3) + 1;
+    if ((mode & 2) == 0) putPlayerOnMap((mode & 4) != 0);
     try {
         while (pos < size) {
             const size_t n = size - pos < piece ? size - pos : piece;
@@ -57,6 +144,11 @@ inline void run(const uint8_t* data, size_t size) {
         }
     } catch (const std::exception&) {
         // The connection would end here; so does the input.
+    }
+    try {
+        runFrames();
+    } catch (const std::exception&) {
+        // A frame the client would report and go on from.
     }
     (void)decoder.cutShortText();
     // Handlers queue their replies on the session; nothing is connected, so drop them.

@@ -14,7 +14,9 @@
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "base/ByteArrayInputStream.h"
+#include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
+#include "base/Rms.h"
 #include "base/mSystem.h"
 #include "effects/DataSkillEff.h"
 #include "engine/FrameImage.h"
@@ -98,8 +100,7 @@ void checkTable(int16_t serverVersion, const StoredTable& t) {
     try {
         t.read(stored.get(), false);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Stored table ") + t.blobName + " unreadable (" + e.what() +
-                                     "); dropped and asked again");
+        ClientDiagnostics::LogUnreadable(std::string("Stored table ") + t.blobName, e, "dropped and asked again");
         SaveRms::deleteTable(t.verName, t.blobName);
         *t.held = -1;
         AccountRequests::get_DATA(t.kind);
@@ -115,8 +116,7 @@ void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(Data
     try {
         read(&dis);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Table ") + what + " from the server unreadable (" + e.what() +
-                                     "); not kept");
+        ClientDiagnostics::LogUnreadable(std::string("Table of ") + what + " from the server", e, "not kept");
         return;
     }
     if (blobName) SaveRms::saveData(data, blobName);
@@ -517,12 +517,12 @@ void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>&
     platform::Crypto::Wipe wipeToken(token);
     // Without the new record the old account is the only way back in: it stays.
     if (!SaveRms::current().saveFristLogin(token)) return;
-    GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
+    Rms::deleteShared(SaveRms::USER_PASS_RMS);
     if (const auto fields = ILoginFields::get()) {
         fields->setUserText("");
         fields->setPassText("");
     }
-    GameMidlet::delRMS(SaveRms::USER_LAST_RMS);
+    Rms::deleteShared(SaveRms::USER_LAST_RMS);
     SaveRms::userLast.clear();
 }
 
@@ -533,7 +533,7 @@ void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Messag
     std::string pass = dis.readUTF();
     platform::Crypto::Wipe wipePass(pass);
     // The quick-play record goes only once the named account is stored in its place.
-    if (SaveRms::current().saveUserPass(user, pass)) GameMidlet::delRMS(SaveRms::FRIST_LOGIN_RMS);
+    if (SaveRms::current().saveUserPass(user, pass)) Rms::deleteShared(SaveRms::FRIST_LOGIN_RMS);
     GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
 }
 
@@ -634,16 +634,16 @@ constexpr size_t kMaxPictureBytes = FrameDecoder::MAX_LARGE_PACKET_SIZE;
 // (the decoder bounds the picture's sides). Bodies that are no PNG at all never reach it.
 std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string& what) {
     if (bytes->empty() || bytes->size() > kMaxPictureBytes) {
-        platform::EngineLog::warning(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
+        ClientDiagnostics::LogDropped(what + ": picture of " + std::to_string(bytes->size()) + " bytes refused");
         return nullptr;
     }
     if (!mImage::isPng(bytes)) {
-        platform::EngineLog::warning(what + ": not a PNG picture; dropped");
+        ClientDiagnostics::LogDropped(what + ": not a PNG picture; dropped");
         return nullptr;
     }
     std::shared_ptr<mImage> picture = mImage::createImage(bytes, 0, 0);
     if (!picture->image) {
-        platform::EngineLog::warning(what + ": picture does not decode; dropped");
+        ClientDiagnostics::LogDropped(what + ": picture does not decode; dropped");
         return nullptr;
     }
     return picture;
@@ -653,7 +653,7 @@ std::shared_ptr<mImage> decodePicture(const sbyteArray& bytes, const std::string
 // belong to that id are queued.
 void queueForStore(int16_t globalId, const sbyteArray& bytes) {
     if (!ObjectData::setIdOK(globalId)) return;
-    SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>(globalId, bytes));
+    SaveImageRMS::queueImage(globalId, bytes);
 }
 
 // One list of message 72: a count, then that many shorts; none for a negative count. A count
@@ -711,7 +711,7 @@ void AccountMessages::loadImage(ReadMessenge&, const std::shared_ptr<Message>& m
     const std::string what = "Image " + std::to_string(id);
     // A negative id is never asked for; taking it would fill another category's key.
     if (!imagesync::rowOf(id)) {
-        platform::EngineLog::warning(what + ": id of no image category; dropped");
+        ClientDiagnostics::LogDropped(what + ": id of no image category; dropped");
         return;
     }
     const sbyteArray bytes = dis.readRest();
@@ -729,12 +729,12 @@ void AccountMessages::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>
     // Under its bare number a picture of another kind would replace the stored picture of
     // whatever category owns that global id.
     if (type != ObjectData::T_CHAR_PART) {
-        platform::EngineLog::warning(what + ": kind not shown; dropped");
+        ClientDiagnostics::LogDropped(what + ": kind not shown; dropped");
         return;
     }
     const std::optional<int16_t> global = imagesync::charPartGlobalId(id);
     if (!global) {
-        platform::EngineLog::warning(what + ": number outside the character parts; dropped");
+        ClientDiagnostics::LogDropped(what + ": number outside the character parts; dropped");
         return;
     }
     const sbyteArray bytes = dis.readRest();

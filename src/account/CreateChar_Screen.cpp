@@ -136,7 +136,8 @@ void CreateChar_Screen::Show(std::shared_ptr<MainScreen> last) {
     MainScreen::Show(last);
     otherPl = newCharacter(1 + CRes::random(5));
     setClass(otherPl->clazz);
-    tfNameChar.clear();
+    // A new name each time: the last one typed in this session is not kept.
+    tfNameChar.setText("");
     if (GameCanvas::isTouch) {
         left = cmdCreate;
         right = cmdexit;

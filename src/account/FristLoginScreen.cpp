@@ -31,7 +31,7 @@ namespace {
 
 bool serverListIn() { return ServerList::serverListLoaded.load(std::memory_order_acquire); }
 
-bool hasRecord(const char* name) { return Rms::loadRMS(name) != nullptr; }
+bool hasRecord(const char* name) { return Rms::loadShared(name) != nullptr; }
 
 void clampServer(int count) {
     if (ServerList::IndexServer > count - 1) ServerList::IndexServer = count - 1;

@@ -329,7 +329,7 @@ void LoginScreen::saveSetting(const char* name, bool value, const char* context)
     try {
         auto record = newSbyteArray(1);
         (*record)[0] = value ? 1 : 0;
-        Rms::saveRMS(name, record);
+        Rms::saveShared(name, record);
     } catch (...) {
         ClientDiagnostics::Report(std::current_exception(), context);
     }
@@ -348,7 +348,7 @@ void LoginScreen::openMenu() {
     // Read afresh: the name changes when a character enters the game.
     SaveRms::userLast.clear();
     SaveRms::current().loadUserLast();
-    if (!SaveRms::userLast.empty() && !Rms::loadRMS(SaveRms::USER_PASS_RMS)) {
+    if (!SaveRms::userLast.empty() && !Rms::loadShared(SaveRms::USER_PASS_RMS)) {
         cmdLastLogin->caption = T::loadGame + " " + SaveRms::userLast;
         items->addElement(cmdLastLogin);
     }
@@ -426,7 +426,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         }
         case CMD_DEL_IP:
             GameCanvas::strIP.clear();
-            GameMidlet::delRMS(SaveRms::IP_NEW_RMS);
+            Rms::deleteShared(SaveRms::IP_NEW_RMS);
             break;
         case CMD_DEL_RMS:
             GameCanvas::Start_Normal_DiaLog(T::closeDelRMS, std::make_shared<iCommand>(T::del, CMD_DEL_RMS_OK, this),

@@ -155,6 +155,14 @@ void CRes::saveRMS(const std::string& name, const sbyteArray& data) {
     }
 }
 
+void CRes::saveShared(const std::string& name, const sbyteArray& data) {
+    try {
+        Rms::saveShared(name, data);
+    } catch (...) {
+        // As saveRMS: the caller carries on without the record.
+    }
+}
+
 sbyteArray CRes::loadRMS(const std::string& name) { return Rms::loadRMS(name); }
 
 // Static state: every field back to its start value.

@@ -91,6 +91,8 @@ public:
 
     // Per-zoom-level records; a failed save is ignored.
     static void saveRMS(const std::string& name, const sbyteArray& data);
+    // The same for a record kept once for every zoom level (Rms::saveShared).
+    static void saveShared(const std::string& name, const sbyteArray& data);
     static sbyteArray loadRMS(const std::string& name);
 
 private:

@@ -1,5 +1,7 @@
 #include "base/ClientDiagnostics.h"
 
+#include "base/myReader.h"
+
 #include <ctime>
 #include <cstdio>
 
@@ -98,6 +100,16 @@ void ClientDiagnostics::reportText(const std::string& exceptionText, const std::
     forwardingReport = true;
     platform::EngineLog::error(text);
     forwardingReport = false;
+}
+
+void ClientDiagnostics::LogUnreadable(const std::string& what, const std::exception& failure,
+                                      const std::string& outcome) {
+    LogDropped(what + " unreadable (" + myReader::describeFailure(failure) + "); " + outcome);
+}
+
+void ClientDiagnostics::LogDropped(const std::string& line) {
+    platform::EngineLog::warning(line);
+    Log(line);
 }
 
 void ClientDiagnostics::OnEngineLog(const std::string& message, const std::string& stack,

@@ -39,6 +39,12 @@ public:
     // context every 10 s, also written to the engine's error log. No secrets in the context.
     static void Report(std::exception_ptr exception, const std::string& context);
     static void Report(const std::exception& exception, const std::string& context);
+    // Data from the server or a record that could not be read: "<what> unreadable (<why, in
+    // plain words>); <outcome>", an "INFO " record that also goes to the engine's warnings.
+    static void LogUnreadable(const std::string& what, const std::exception& failure, const std::string& outcome);
+    // Data from the server that is dropped for what it holds: the line as an "INFO " record
+    // and an engine warning.
+    static void LogDropped(const std::string& line);
 
     static void OnEngineLog(const std::string& message, const std::string& stack,
                             platform::EngineLog::Level level);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/DeviceIdentity.h"
@@ -90,7 +91,7 @@ std::string Rms::GetiPhoneDocumentsPath() {
 
 void Rms::directSave(const std::string& file, const sbyteArray& data) {
     const std::string path = platform::FileSystem::join(GetiPhoneDocumentsPath(), file);
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + TEMP_SUFFIX;
     // A leftover temporary file goes first, so the new one is created with the record mode.
     platform::FileSystem::remove(tmp);
     std::string err;
@@ -231,6 +232,37 @@ void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) { saveDa
 
 sbyteArray Rms::loadRMS2(const std::string& filename, size_t maxBytes) { return loadData(filename, maxBytes); }
 
+void Rms::saveShared(const std::string& filename, const sbyteArray& data) { saveRMS2(filename, data); }
+
+sbyteArray Rms::loadShared(const std::string& filename, size_t maxBytes) {
+    if (sbyteArray shared = loadRMS2(filename, maxBytes)) return shared;
+    std::vector<int> levels{ScreenZoom::zoomLevel};
+    for (int z = 1; z <= 4; ++z) {
+        if (z != ScreenZoom::zoomLevel) levels.push_back(z);
+    }
+    for (int z : levels) {
+        const std::string old = "x" + std::to_string(z) + filename;
+        sbyteArray bytes = loadRMS2(old, maxBytes);
+        if (!bytes) continue;
+        try {
+            saveRMS2(filename, bytes);
+            DeleteStorage(old);
+            ClientDiagnostics::Log("Record " + old + " is now kept for every window size as " + filename);
+        } catch (const std::exception& e) {
+            // Read from the old file again next time.
+            platform::EngineLog::warning("Record " + old + " not taken over: " + e.what());
+        }
+        return bytes;
+    }
+    return nullptr;
+}
+
+void Rms::deleteShared(const std::string& filename) {
+    deleteRecord(filename);
+    DeleteStorage(filename);
+    for (int z = 1; z <= 4; ++z) DeleteStorage("x" + std::to_string(z) + filename);
+}
+
 void Rms::saveRMSInt2(const std::string& file, int x) {
     try {
         auto b = newSbyteArray(1);
@@ -264,6 +296,21 @@ void Rms::clearAll() {
         // Nor is the device secret: every instance's protected records depend on it.
         if (name == platform::DeviceIdentity::SECRET_FILE_NAME) continue;
         platform::FileSystem::remove(platform::FileSystem::join(folder, name));
+    }
+}
+
+void Rms::removeLeftovers() {
+    const std::string folder = GetiPhoneDocumentsPath();
+    const std::string suffix = TEMP_SUFFIX;
+    for (const auto& name : platform::FileSystem::listFiles(folder)) {
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        std::string err;
+        if (platform::FileSystem::remove(platform::FileSystem::join(folder, name), &err)) {
+            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write; removed");
+        } else {
+            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write and cannot be removed: " +
+                                   err);
+        }
     }
 }
 

@@ -16,6 +16,8 @@ public:
     // The largest record of any kind: pictures and tables are kept as one message brought
     // them, and no message body is longer (the large-payload bound of the wire).
     static constexpr size_t MAX_RECORD_BYTES = 4194304;
+    // A record is written under its name with this added, then renamed into place.
+    static constexpr const char* TEMP_SUFFIX = ".tmp";
 
     // Per-zoom-level records ("x" + zoom level + name). A failed save throws and leaves the
     // previous record in place; saving no array (null) fails, an empty array is a record.
@@ -30,6 +32,15 @@ public:
     // Records shared by all zoom levels (bare file names).
     static void saveRMS2(const std::string& filename, const sbyteArray& data);
     static sbyteArray loadRMS2(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
+    // The account's records and the player's choices: one per record folder whatever the zoom
+    // level (bare file names), so that another window size finds them. A load that finds no
+    // such record takes over an older per-level one once: this level's, else the lowest
+    // level's; it is stored under the bare name and its per-level file goes.
+    static void saveShared(const std::string& filename, const sbyteArray& data);
+    static sbyteArray loadShared(const std::string& filename, size_t maxBytes = MAX_RECORD_BYTES);
+    // Deletes such a record with every per-level copy an older version left, so that none is
+    // taken over in its place later.
+    static void deleteShared(const std::string& filename);
     // One-byte records: the low 8 bits of x; every failure is ignored.
     static void saveRMSInt2(const std::string& file, int x);
     // The stored byte as -128..127; -1 when there is no record or it is empty.
@@ -39,6 +50,9 @@ public:
     static void DeleteStorage(const std::string& path);
     // Deletes every file directly inside the record folder except the diagnostics log.
     static void clearAll();
+    // Removes the temporary files of record writes that never finished (the process was
+    // stopped between the write and the rename), each with a line in the diagnostics log.
+    static void removeLeftovers();
     // This desktop build keeps no key-value preference store, so there is no key to drop.
     static void deleteRecord(const std::string& name);
     static void clearRMS();

@@ -23,3 +23,9 @@ size_t TextUtil::utf8Count(const std::string& s) {
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
 }
+
+std::string TextUtil::utf8Head(const std::string& s, size_t characters) {
+    size_t at = 0;
+    for (size_t n = 0; n < characters && at < s.size(); ++n) at += utf8CharLength(s, at);
+    return s.substr(0, at);
+}

@@ -14,4 +14,6 @@ public:
     static size_t utf8CharLength(const std::string& s, size_t i);
     // Number of UTF-8 characters: the bytes that do not continue a sequence.
     static size_t utf8Count(const std::string& s);
+    // The first `characters` UTF-8 characters of s (all of s when it has no more).
+    static std::string utf8Head(const std::string& s, size_t characters);
 };

@@ -101,6 +101,12 @@ int myReader::checkCount(int n, int size, const std::string& what) const {
 
 void myReader::close() { buffer.reset(); }
 
+std::string myReader::describeFailure(const std::exception& e) {
+    const std::string what = e.what();
+    if (what == EOF_MESSAGE || dynamic_cast<const std::out_of_range*>(&e)) return "the data ends too early";
+    return what.empty() ? "unknown error" : what;
+}
+
 std::string myReader::decodeUTF8(const uint8_t* s, size_t n) {
     static const char kReplacement[] = "\xEF\xBF\xBD";
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "base/ArrayCast.h"
@@ -40,6 +41,8 @@ public:
     static std::string decodeUTF8(const uint8_t* bytes, size_t n);
 
     static constexpr const char* EOF_MESSAGE = " loi doc sbyte eof ";
+    // What went wrong with a read, in plain English words for the diagnostics log.
+    static std::string describeFailure(const std::exception& e);
 
     sbyteArray buffer;
     int posRead = 0;

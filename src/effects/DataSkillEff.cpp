@@ -8,16 +8,19 @@
 
 #include "account/AccountRequests.h"
 #include "base/CRes.h"
+#include "base/RecordQuota.h"
 #include "base/mSystem.h"
 #include "base/myReader.h"
 #include "engine/EffectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
 #include "ui/GameCanvas.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 std::unordered_map<int, int64_t> DataSkillEff::askedAt;
+RecordQuota DataSkillEff::store{"DataSkillEff", DataSkillEff::MAX_STORED_BYTES};
 int64_t (*DataSkillEff::clock)() = &DataSkillEff::wallClock;
 
 namespace {
@@ -267,15 +270,24 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
             return nullptr;
         }
         std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
-        if (entry) {
-            entry->setData(frames, picture);
-            entry->count = nowSeconds();
-            askedAt.erase(id);
+        if (!entry) {
+            // Only what the client asked for is kept: a server cannot fill the store with ids.
+            platform::EngineLog::warning("Effect package " + std::to_string(id) + ": not asked for; dropped");
+            return nullptr;
         }
-        if (isSave) CRes::saveRMS("DataSkillEff" + std::to_string(id), package);
+        entry->setData(frames, picture);
+        entry->count = nowSeconds();
+        askedAt.erase(id);
+        if (isSave) {
+            try {
+                store.save("DataSkillEff" + std::to_string(id), package);
+            } catch (const std::exception&) {
+                // A package that cannot be written is asked for again next run.
+            }
+        }
         return entry;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Effect package unreadable (") + e.what() + "); dropped");
+        ClientDiagnostics::LogUnreadable("Effect package", e, "dropped");
         return nullptr;
     }
 }
@@ -287,6 +299,7 @@ void DataSkillEff::resetStatics() {
     // Fields defined without a value start empty: zero, false, null, no elements.
     ALL_EFF_DATA.clear();
     askedAt.clear();
+    store.forget();
     clock = &DataSkillEff::wallClock;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/ArrayCast.h"
 #include "effects/MainEffect.h"
+#include "base/RecordQuota.h"
 #include "engine/ObjectData.h"
 #include "engine/SmallImage.h"
 
@@ -59,6 +60,9 @@ public:
     static ObjectData::EffectDataTable ALL_EFF_DATA;
     // Canvas ms at which each pending package was last asked for.
     static std::unordered_map<int, int64_t> askedAt;
+    // The stored packages of one zoom level take at most this much of the disk.
+    static constexpr int64_t MAX_STORED_BYTES = int64_t{32} * 1024 * 1024;
+    static RecordQuota store;
     // The wall clock of the timed modes (tests put their own in).
     static int64_t (*clock)();
 
@@ -113,9 +117,10 @@ public:
     std::shared_ptr<mImage> getImage();
 
     // A package {short id, short n, n bytes frame data, the rest PNG}: fills the entry that
-    // waits for it and, with isSave, keeps the package as record "DataSkillEff" + id. A
-    // package that does not split or whose picture does not decode is logged and neither
-    // kept nor stored. The entry, or null when none waited or the package was refused.
+    // waits for it and, with isSave, keeps the package as record "DataSkillEff" + id within
+    // the store's bound. A package that does not split, whose picture does not decode or that
+    // no entry waits for (never asked) is logged and neither kept nor stored. The entry, or
+    // null when the package was refused.
     static std::shared_ptr<EffectData> readData(const sbyteArray& package, bool isSave);
 
     // Puts every static field back to its start value; the tests call it before each case.

@@ -145,10 +145,11 @@ void mFont::setTypePaint(mGraphics& g, const std::string& st, int x, int y, int 
         drawOnce(g, st, x - 1, y - yAdd, align, color);
         return;
     }
-    // A ring around (x − 1, y) in the outline colour, then the text over it.
+    // A ring in the outline colour around the text, lifted as the text is: a ring left at
+    // the unlifted y would stand a few pixels below the text as a second, dark copy of it.
     const platform::Color outline = colorOf(borderColors[id - kFirstOutlined]);
     static const int ring[8][2] = {{0, 0}, {-2, 0}, {-1, -1}, {-1, 1}, {0, 1}, {0, -1}, {-2, -1}, {-2, 1}};
-    for (const auto& d : ring) drawOnce(g, st, x + d[0], y + d[1], align, outline);
+    for (const auto& d : ring) drawOnce(g, st, x + d[0], y - yAdd + d[1], align, outline);
     drawOnce(g, st, x - 1, y - yAdd, align, color1);
 }
 

@@ -58,10 +58,6 @@ int indexOf(const Items& vec, int8_t cat, int16_t id) {
     return -1;
 }
 
-std::string difference(int64_t now, int64_t before) {
-    return now < before ? "-" + std::to_string(before - now) : "+" + std::to_string(now - before);
-}
-
 bool characterTabsCurrent() {
     const auto& cur = GameCanvas::currentScreen;
     return cur && cur == GameCanvas::tabAllScr;
@@ -117,17 +113,17 @@ void money(myReader& dis, int8_t target) {
     const int diemNap = dis.readInt();
     if (!own) return;
     if (vnd != own->vnd && GameCanvas::tabMarketScr && GameCanvas::currentScreen == GameCanvas::tabMarketScr) {
-        TabScreen::addEffectNumImage(difference(vnd, own->vnd), MainTab::xMoney - 20, MainTab::yMoney + 36, 10,
+        TabScreen::addEffectNumImage(ItemRecords::moneyChange(vnd, own->vnd), MainTab::xMoney - 20, MainTab::yMoney + 36, 10,
                                      AvMain::fraMoney, 7);
     }
     const auto& auction = AuctionScreen::instance;
     const bool onAuction = auction && GameCanvas::currentScreen == auction;
     if (bua != own->bua && onAuction) {
-        AuctionScreen::addEffectNumImage(difference(bua, own->bua), MainTab::xMoney - 10, MainTab::yMoney + 36, 10,
+        AuctionScreen::addEffectNumImage(ItemRecords::moneyChange(bua, own->bua), MainTab::xMoney - 10, MainTab::yMoney + 36, 10,
                                          AvMain::fraMoney, 8);
     }
     if (diemNap != own->diemNap && onAuction) {
-        const std::string text = difference(diemNap, own->diemNap);
+        const std::string text = ItemRecords::moneyChange(diemNap, own->diemNap);
         platform::EngineLog::info("Add effect num diemNap " + text);
         TabScreen::addEffectNumImage(text, MainTab::xMoney - 20, MainTab::yMoney + 36, 10, AvMain::fraMoney, 9);
     }

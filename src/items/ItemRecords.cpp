@@ -185,16 +185,19 @@ std::shared_ptr<ItemFashion> ItemRecords::readUpdateItemFashion(myReader& dis) {
 
 Hook<ItemRecords::Wheel> ItemRecords::wheel{"ItemRecords::wheel"};
 
+std::string ItemRecords::moneyChange(int64_t now, int64_t before) {
+    // Taken unsigned: any two amounts differ by less than 2^64, so the size is exact.
+    const uint64_t up = static_cast<uint64_t>(now) - static_cast<uint64_t>(before);
+    return now < before ? "-" + std::to_string(0 - up) : "+" + std::to_string(up);
+}
+
 void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
     const auto& own = GameScreen::player;
     if (!own) return;
     const auto& current = GameCanvas::currentScreen;
     const bool onTabs = current && (current == GameCanvas::tabAllScr || current == GameCanvas::tabShopScr);
     const bool onGame = current && current == GameCanvas::gameScr;
-    auto change = [](int64_t now, int64_t before) {
-        const int64_t d = now - before;
-        return (d > 0 ? "+" : "-") + std::to_string(d < 0 ? -d : d);
-    };
+    const auto change = &ItemRecords::moneyChange;
     const auto& coins = AvMain::fraMoney;
     if (xu != own->coin) {
         const std::string text = change(xu, own->coin);

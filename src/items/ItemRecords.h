@@ -40,6 +40,8 @@ public:
     // and gems rise beside the money box of the tab screens or from the own character, a
     // loss of tickets from the own character.
     static void updateMoney(int64_t xu, int luong, int ticket);
+    // "+N" or "-N", the size of the change between two amounts of any sign.
+    static std::string moneyChange(int64_t now, int64_t before);
 
     // What the records need of the prize wheels (events/).
     struct Wheel {

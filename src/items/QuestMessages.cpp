@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "engine/mFont.h"
 #include "items/DataQuest.h"
@@ -115,7 +116,7 @@ void QuestMessages::List_Quest(ReadMessenge&, const std::shared_ptr<Message>& ms
         case 1: {
             const int8_t kind = dis.readByte();
             if (kind != RECORD_ADD && kind != RECORD_CURRENT && kind != RECORD_FINISH) {
-                platform::EngineLog::warning("List_Quest: record kind " + std::to_string(kind) + " dropped");
+                ClientDiagnostics::LogDropped("List_Quest: record kind " + std::to_string(kind) + " dropped");
                 return;
             }
             auto q = readQuest(dis, kind);

@@ -453,7 +453,7 @@ void TabInventory::compare(int subIndex) {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::huongdanss);
         auto mark = newSbyteArray(1);
         (*mark)[0] = 1;
-        Rms::saveRMS("SUB_SSITEM", mark);
+        Rms::saveShared("SUB_SSITEM", mark);
         GameCanvas::isSSItem = 1;
     }
     const auto item = itemCur;

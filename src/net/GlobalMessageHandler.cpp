@@ -5,6 +5,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Clock.h"
 #include "base/ClientDiagnostics.h"
+#include "base/myReader.h"
 
 namespace {
 // A command that keeps failing is logged at most once in this many milliseconds.
@@ -235,8 +236,10 @@ void GlobalMessageHandler::onMessage(const std::shared_ptr<Message>& message) {
     if (!message->dis) message->dis.emplace(newSbyteArray());
     try {
         handler(ReadMessenge::gI(), message);
+    } catch (const std::exception& e) {
+        handlerFailed(*message, myReader::describeFailure(e));
     } catch (...) {
-        handlerFailed(*message);
+        handlerFailed(*message, "unknown error");
     }
 }
 
@@ -248,17 +251,20 @@ void GlobalMessageHandler::unknownCommand(const Message& message) {
     // its length.
     platform::EngineLog::warning(">>>>>>>>client k co cmd=" + std::to_string(command) + ", body " +
                                  std::to_string(message.bodyLength()) + " bytes");
+    ClientDiagnostics::Log("Unknown server command " + std::to_string(command) + " (body " +
+                           std::to_string(message.bodyLength()) + " bytes) dropped; later ones are not logged");
 }
 
-void GlobalMessageHandler::handlerFailed(const Message& message) {
+void GlobalMessageHandler::handlerFailed(const Message& message, const std::string& why) {
     const int64_t now = platform::Clock::steadyMillis();
     int64_t& last = lastFailureLogMs_[index(message.command)];
     if (last != 0 && now - last < kFailureLogIntervalMs) return;
     last = now;
     // Bodies may carry passwords and codes: only the numbers go to the log.
-    ClientDiagnostics::Log("Dropped server command " + std::to_string(message.command) + ": body " +
-                           std::to_string(message.bodyLength()) + " bytes, failed at read position " +
-                           std::to_string(message.dis ? message.dis->posRead : 0));
+    ClientDiagnostics::Log("Dropped server command " + std::to_string(message.command) + " (" +
+                           labels_[index(message.command)] + "): body " + std::to_string(message.bodyLength()) +
+                           " bytes, failed at read position " + std::to_string(message.dis ? message.dis->posRead : 0) +
+                           ": " + why);
 }
 
 void GlobalMessageHandler::resetReportsForTests() {

@@ -75,7 +75,7 @@ private:
     // The one place a command without a handler ends: one warning per number and run (the
     // number and the body length, never the bytes), then dropped.
     void unknownCommand(const Message& message);
-    void handlerFailed(const Message& message);
+    void handlerFailed(const Message& message, const std::string& why);
 
     std::array<Handler, 256> routes_{};
     std::array<std::string, 256> labels_{};

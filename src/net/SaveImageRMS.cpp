@@ -5,6 +5,7 @@
 #include "base/Rms.h"
 #include "base/StaticState.h"
 #include "engine/mImage.h"
+#include "platform/EngineLog.h"
 #include "base/ClientDiagnostics.h"
 
 Hook<SaveImageRMS::PackProgress> SaveImageRMS::packProgress{"SaveImageRMS::packProgress"};
@@ -12,6 +13,7 @@ mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImage;
 mVector<std::shared_ptr<idSaveImage>> SaveImageRMS::vecSaveImageAndroid;
 int SaveImageRMS::storedAndroid = 0;
 int SaveImageRMS::failedAndroid = 0;
+RecordQuota SaveImageRMS::pictureStore{"SUB_image", SaveImageRMS::MAX_STORED_PICTURE_BYTES};
 
 CORVESSA_STATIC_RESET(SaveImageRMS);
 
@@ -20,6 +22,7 @@ void SaveImageRMS::resetStatics() {
     vecSaveImageAndroid.removeAllElements();
     storedAndroid = 0;
     failedAndroid = 0;
+    pictureStore.forget();
     // packProgress is start-up wiring and stays.
 }
 
@@ -90,9 +93,35 @@ bool SaveImageRMS::writeAndroid(const idSaveImage& entry) {
     return false;
 }
 
+int64_t SaveImageRMS::waitingBytes() {
+    int64_t total = 0;
+    for (const auto& e : vecSaveImage) {
+        if (e && e->mbytImage) total += static_cast<int64_t>(e->mbytImage->size());
+    }
+    return total;
+}
+
+void SaveImageRMS::queueImage(int16_t id, const sbyteArray& bytes) {
+    const int64_t size = bytes ? static_cast<int64_t>(bytes->size()) : 0;
+    if (waitingBytes() + size > MAX_WAITING_BYTES) {
+        platform::EngineLog::warning("Picture " + std::to_string(id) + " (" + std::to_string(size) +
+                                     " bytes) not stored: the pictures waiting to be written are at their bound");
+        return;
+    }
+    vecSaveImage.addElement(std::make_shared<idSaveImage>(id, bytes));
+}
+
+void SaveImageRMS::saveImages() {
+    while (vecSaveImage.size() > 0) {
+        const auto entry = vecSaveImage.elementAt(0);
+        vecSaveImage.removeElementAt(0);
+        if (entry) writeImage(*entry);
+    }
+}
+
 void SaveImageRMS::writeImage(const idSaveImage& entry) {
     try {
-        Rms::saveRMS("SUB_image" + std::to_string(entry.id), entry.mbytImage);
+        pictureStore.save("SUB_image" + std::to_string(entry.id), entry.mbytImage);
     } catch (const std::exception& e) {
         ClientDiagnostics::Log("Picture " + std::to_string(entry.id) + " not stored: " + e.what());
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "base/ArrayCast.h"
 #include "base/Hook.h"
+#include "base/RecordQuota.h"
 #include "base/mVector.h"
 #include "net/idSaveImage.h"
 
@@ -33,6 +35,21 @@ public:
         virtual void queued(int count) = 0;
     };
     static Hook<PackProgress> packProgress;
+
+    // The stored pictures ("SUB_image" + id) of one zoom level take at most this much of the
+    // disk; the oldest go first.
+    static constexpr int64_t MAX_STORED_PICTURE_BYTES = int64_t{64} * 1024 * 1024;
+    static RecordQuota pictureStore;
+    // Picture bytes queued and not yet written may be at most this much together; a picture
+    // past it is dropped with a log line (it is asked for again when next needed).
+    static constexpr int64_t MAX_WAITING_BYTES = int64_t{16} * 1024 * 1024;
+    // Queues a picture of play for its record; past MAX_WAITING_BYTES it is dropped.
+    static void queueImage(int16_t id, const sbyteArray& bytes);
+    // Writes the queued pictures of play now. The shell calls it every step, so pictures are
+    // stored as they come instead of being held until the next map.
+    static void saveImages();
+    // Bytes of the queued pictures of play.
+    static int64_t waitingBytes();
 
     // Writes both queues now, on the calling thread; returns when both are empty. Before each
     // pack picture packProgress hears how many are still queued.

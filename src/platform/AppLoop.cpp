@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "platform/Application.h"
@@ -59,6 +60,7 @@ private:
     void gatherEvents();
     void inject(const InputScript::Event& ev);
     void runDueSteps(double elapsedMs);
+    void holdBackQuickReleases();
     void deliver();
 
     AppBehaviour& b_;
@@ -67,6 +69,13 @@ private:
 
     Input::Frame frame_;
     std::vector<GuiEvent> events_;
+    // Input held back for the next frame, so that a tick sees the press before its release.
+    std::vector<GuiEvent> carried_;
+    // How many of this frame's events came from carried_, the step count when they were held
+    // back, and whether the pointer was down at the end of the last delivered frame.
+    size_t carriedIn_ = 0;
+    long long stepsAtCarry_ = -1;
+    bool heldBefore_ = false;
     std::vector<std::string> shots_;
     size_t nextScript_ = 0;
     bool scriptShift_ = false;
@@ -86,6 +95,9 @@ void Runner::gatherEvents() {
     frame_.anyKeyDown = false;
     ++frame_.number;
     events_.clear();
+    events_ = std::move(carried_);
+    carried_.clear();
+    carriedIn_ = events_.size();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         GuiEvent ev;
@@ -215,7 +227,82 @@ void Runner::runDueSteps(double elapsedMs) {
     }
 }
 
+// The ticks run before a frame's input, so a key or the pointer pressed and released within
+// one frame would be up again before any tick saw it: such a release, and whatever follows it
+// of the same key or of the pointer, waits for a frame after the next tick. Every press then
+// counts, however short.
+void Runner::holdBackQuickReleases() {
+    const bool tickedSinceCarry = steps_ != stepsAtCarry_;
+    const size_t carriedIn = carriedIn_;
+    carriedIn_ = 0;
+    std::vector<GuiEvent> now;
+    std::vector<GuiEvent> later;
+    std::set<int> pressedKeys, waitingKeys;
+    bool pointerPressed = false, pointerWaits = false;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const GuiEvent& ev = events_[i];
+        const bool stillWaiting = i < carriedIn && !tickedSinceCarry;
+        bool wait = stillWaiting;
+        switch (ev.type) {
+            case GuiEvent::Type::KeyDown:
+                wait = wait || waitingKeys.count(ev.keyCode) > 0;
+                (wait ? waitingKeys : pressedKeys).insert(ev.keyCode);
+                break;
+            case GuiEvent::Type::KeyUp:
+                wait = wait || pressedKeys.count(ev.keyCode) > 0 || waitingKeys.count(ev.keyCode) > 0;
+                if (wait) waitingKeys.insert(ev.keyCode);
+                break;
+            case GuiEvent::Type::PointerDown:
+                wait = wait || pointerWaits;
+                pointerWaits = pointerWaits || wait;
+                pointerPressed = pointerPressed || !wait;
+                break;
+            case GuiEvent::Type::PointerUp:
+                wait = wait || pointerPressed || pointerWaits;
+                pointerWaits = pointerWaits || wait;
+                break;
+            case GuiEvent::Type::PointerDrag:
+                wait = wait || pointerWaits;
+                pointerWaits = pointerWaits || wait;
+                break;
+            case GuiEvent::Type::Repaint:
+                break;
+        }
+        (wait ? later : now).push_back(ev);
+    }
+    if (later.empty() && carriedIn == 0) return;
+    // The frame's pointer state follows the events delivered in it.
+    bool wentDown = false, wentUp = false, held = heldBefore_, pointerSeen = false;
+    for (const GuiEvent& ev : now) {
+        switch (ev.type) {
+            case GuiEvent::Type::PointerDown: wentDown = held = true; break;
+            case GuiEvent::Type::PointerDrag: held = true; break;
+            case GuiEvent::Type::PointerUp:
+                wentUp = true;
+                held = false;
+                break;
+            case GuiEvent::Type::KeyDown:
+                frame_.anyKeyDown = true;
+                continue;
+            default: continue;
+        }
+        pointerSeen = true;
+        frame_.pointerX = ev.x;
+        frame_.pointerY = ev.y;
+    }
+    if (pointerSeen || pointerWaits) {
+        frame_.pointerWentDown = wentDown;
+        frame_.pointerWentUp = wentUp;
+        frame_.pointerHeld = held;
+    }
+    events_ = std::move(now);
+    carried_ = std::move(later);
+    if (!carried_.empty() && tickedSinceCarry) stepsAtCarry_ = steps_;
+}
+
 void Runner::deliver() {
+    holdBackQuickReleases();
+    heldBefore_ = frame_.pointerHeld;
     Input::setFrame(frame_);
     for (const GuiEvent& ev : events_) guarded("GUI event", [&] { b_.onGuiEvent(ev); });
     renderer_->clear(0xFF000000);

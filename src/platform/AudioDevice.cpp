@@ -20,6 +20,10 @@ DeviceState& state() {
     return s;
 }
 
+constexpr int kRate = 22050;
+// About 23 ms a buffer.
+constexpr int kBufferFrames = 512;
+
 // Mix_OpenAudio starts with the mixer's default voice count; the sources may need more.
 void allocateReserved(DeviceState& s) {
     if (s.open && Mix_AllocateChannels(-1) < s.reservedVoices) Mix_AllocateChannels(s.reservedVoices);
@@ -33,7 +37,9 @@ bool AudioDevice::open() {
     s.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The format of every clip the client plays (22050 Hz mono 16-bit): clips are kept as
+    // they are instead of four times their size at CD rate in stereo, and nothing is lost.
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, kBufferFrames) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -129,7 +129,9 @@ std::string DeviceIdentity::deviceUniqueIdentifier() {
             case Found::Read:
                 return toHex(s);
             case Found::Damaged:
-                EngineLog::warning("The device secret is damaged; a new one is made");
+                // An error, so that the diagnostics log says why the stored records no longer
+                // open.
+                EngineLog::error("The device secret is damaged; a new one is made");
                 if (::unlink(path.c_str()) != 0 && errno != ENOENT) failWith("replace");
                 [[fallthrough]];
             case Found::Missing:

@@ -178,6 +178,12 @@ int64_t FileSystem::fileSize(const std::string& path) {
     return static_cast<int64_t>(st.st_size);
 }
 
+int64_t FileSystem::modifiedNs(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
 std::string FileSystem::join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;

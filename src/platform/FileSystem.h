@@ -37,6 +37,8 @@ public:
     static bool isDirectory(const std::string& path);
     // Size in bytes, or -1 when the file cannot be examined.
     static int64_t fileSize(const std::string& path);
+    // Last change in nanoseconds since the epoch, or -1 when the file cannot be examined.
+    static int64_t modifiedNs(const std::string& path);
     static std::string join(const std::string& dir, const std::string& name);
 };
 

@@ -12,6 +12,7 @@
 #include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "platform/Resources.h"
+#include "platform/Texture.h"
 
 #ifndef CORVESSA_DEFAULT_RES_DIR
 #define CORVESSA_DEFAULT_RES_DIR "res"
@@ -30,6 +31,19 @@ namespace {
 
 uint64_t nextId = 1;
 constexpr size_t kMeasuredTexts = 4096;
+// Longer texts are measured each time instead of remembered: a server's endless name would
+// otherwise stay in memory with every size it was measured at.
+constexpr size_t kMeasuredTextBytes = 512;
+
+// Bytes of the first `characters` characters of UTF-8 text (all of it when shorter).
+size_t utf8Prefix(const std::string& text, size_t characters) {
+    size_t at = 0;
+    for (size_t n = 0; n < characters && at < text.size(); ++n) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at;
+}
 
 std::map<std::string, std::weak_ptr<FontFace>>& openFaces() {
     static std::map<std::string, std::weak_ptr<FontFace>> faces;
@@ -111,6 +125,11 @@ bool FontFace::measure(const std::string& text, int sizePx, int& w, int& h) {
     int tw = 0, th = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &tw, &th) != 0) return false;
     // Bounded: texts that change every frame (timers, numbers) would otherwise pile up.
+    if (text.size() > kMeasuredTextBytes) {
+        w = tw;
+        h = th;
+        return true;
+    }
     if (known.size() >= kMeasuredTexts) known.clear();
     known.emplace(text, std::make_pair(tw, th));
     w = tw;
@@ -123,7 +142,19 @@ SDL_Surface* FontFace::render(const std::string& text, int sizePx, uint32_t argb
     if (!f || text.empty()) return nullptr;
     const SDL_Color c{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
                       static_cast<Uint8>(argb >> 24)};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
+    // No label is wider than a texture may be: a longer text shows what fits of it.
+    int extent = 0, count = 0;
+    std::string cut;
+    const char* shown = text.c_str();
+    if (TTF_MeasureUTF8(f, shown, Texture::kMaxSide, &extent, &count) == 0 && count >= 0) {
+        const size_t bytes = utf8Prefix(text, static_cast<size_t>(count));
+        if (bytes < text.size()) {
+            if (bytes == 0) return nullptr;
+            cut.assign(text, 0, bytes);
+            shown = cut.c_str();
+        }
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, shown, c);
     if (!s) return nullptr;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

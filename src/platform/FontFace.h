@@ -35,7 +35,8 @@ private:
     friend class TextCache;
     struct Sizes;
     FontFace(std::string name, std::string path);
-    // A new ARGB8888 surface with the text blended in the colour, or null.
+    // A new ARGB8888 surface with the text blended in the colour, or null; of a text wider
+    // than a texture may be, what fits of its start.
     SDL_Surface* render(const std::string& text, int sizePx, uint32_t argb);
 
     std::string name_;

@@ -17,6 +17,8 @@ namespace {
 
 Renderer* currentRenderer = nullptr;
 constexpr size_t kTextCacheCapacity = 512;
+// A screen's worth of labels many times over; a server's endless texts stop here.
+constexpr size_t kTextCacheBytes = size_t{24} * 1024 * 1024;
 // Largest texture kept mirrored as well: 4 MiB as ARGB, above the largest sprite sheets.
 constexpr int64_t kMaxMirroredPixels = 1024 * 1024;
 
@@ -29,7 +31,7 @@ SDL_Rect snap(double x, double y, double w, double h) {
 
 }  // namespace
 
-Renderer::Renderer(std::shared_ptr<RenderCore> core) : core_(std::move(core)), textCache_(kTextCacheCapacity) {
+Renderer::Renderer(std::shared_ptr<RenderCore> core) : core_(std::move(core)), textCache_(kTextCacheCapacity, kTextCacheBytes) {
     currentRenderer = this;
 }
 
@@ -426,7 +428,6 @@ void Renderer::applyClip() {
 }
 
 void Renderer::drawText(const TextStyle& style, const std::string& text, float x, float y, float w, float h) {
-    (void)h;
     auto label = textCache_.get(*this, style, text);
     if (!label) return;
     const float tw = static_cast<float>(label->width()), th = static_cast<float>(label->height());
@@ -436,7 +437,15 @@ void Renderer::drawText(const TextStyle& style, const std::string& text, float x
     } else if (style.align == TextStyle::Align::UpperCenter) {
         left = x + (w - tw) / 2;
     }
-    copy(*label, 0, 0, label->width(), label->height(), left, y, tw, th, DrawCall::Kind::Text);
+    // A box without width (no screen measured yet) cuts nothing.
+    if (tw <= w || w <= 0) {
+        copy(*label, 0, 0, label->width(), label->height(), left, y, tw, th, DrawCall::Kind::Text);
+        return;
+    }
+    // A label wider than its box shows what lies inside the box.
+    beginClipGroup(x, y, w, std::max(h, th));
+    copy(*label, 0, 0, label->width(), label->height(), left - x, 0, tw, th, DrawCall::Kind::Text);
+    endClipGroup();
 }
 
 std::vector<uint32_t> Renderer::readPixels() {

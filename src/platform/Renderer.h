@@ -61,7 +61,8 @@ public:
     void endClipGroup();
 
     // One text label in a box: the text's top edge on the box's top, aligned left, centred or
-    // right inside the box's width. Rendered labels are kept in the text cache.
+    // right inside the box's width, and what passes the box's sides cut off. Rendered labels are kept
+    // in the text cache.
     void drawText(const TextStyle& style, const std::string& text, float x, float y, float w, float h);
 
     // The whole frame, ARGB8888, row after row. For a window, read it before present.

@@ -3,14 +3,29 @@
 #include <SDL.h>
 
 
+#include "platform/EngineLog.h"
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
 #include "platform/Texture.h"
 
 namespace platform {
 
-std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& style, const std::string& text) {
-    if (!style.face || text.empty()) return nullptr;
+void TextCache::dropLast() {
+    bytes_ -= entries_.back().bytes;
+    index_.erase(entries_.back().key);
+    entries_.pop_back();
+}
+
+std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& style, const std::string& whole) {
+    if (!style.face || whole.empty()) return nullptr;
+    std::string cut;
+    if (whole.size() > kMaxTextBytes) {
+        // At a character's first byte.
+        size_t at = kMaxTextBytes;
+        while (at > 0 && (static_cast<unsigned char>(whole[at]) & 0xC0) == 0x80) --at;
+        cut.assign(whole, 0, at);
+    }
+    const std::string& text = cut.empty() ? whole : cut;
     const KeyView view{style.face->id(), style.size, style.color.toArgb(), text};
     auto found = index_.find(view);
     if (found != index_.end()) {
@@ -23,12 +38,20 @@ std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& sty
     auto texture = Texture::fromSurface(renderer, s);
     SDL_FreeSurface(s);
     if (!texture) return nullptr;
-    while (!entries_.empty() && entries_.size() >= capacity_) {
-        index_.erase(entries_.back().key);
-        entries_.pop_back();
+    const size_t size = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4 + text.size();
+    while (!entries_.empty() && entries_.size() >= capacity_) dropLast();
+    int early = 0;
+    while (!entries_.empty() && bytes_ + size > maxBytes_) {
+        dropLast();
+        ++early;
+    }
+    if (early > 0 && evictedForBytes_++ % 1000 == 0) {
+        EngineLog::warning("Text labels over " + std::to_string(maxBytes_ >> 20) + " MiB: " + std::to_string(early) +
+                           " let go for a label of " + std::to_string(size) + " bytes");
     }
     Key key{view.face, view.size, view.argb, text};
-    entries_.push_front(Entry{key, texture});
+    bytes_ += size;
+    entries_.push_front(Entry{key, texture, size});
     index_.emplace(std::move(key), entries_.begin());
     return texture;
 }
@@ -36,6 +59,7 @@ std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& sty
 void TextCache::clear() {
     index_.clear();
     entries_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace platform

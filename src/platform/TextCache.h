@@ -15,16 +15,26 @@ class Texture;
 struct TextStyle;
 
 // Rendered text labels of one renderer, keyed by (face, size, colour, text). The least
-// recently drawn label goes first when the cache is full.
+// recently drawn label goes first when the cache holds `capacity` labels or its labels'
+// pixels and texts pass `maxBytes` together.
 class TextCache {
 public:
-    explicit TextCache(size_t capacity) : capacity_(capacity) {}
+    // Longer texts are drawn as their first this many bytes (cut at a character): no label
+    // can show more, at a pixel a character, than a texture is wide.
+    static constexpr size_t kMaxTextBytes = 4 * 4096;
+
+    TextCache(size_t capacity, size_t maxBytes) : capacity_(capacity), maxBytes_(maxBytes) {}
 
     // The label's texture, rendered on a miss; null for empty text or a style without face.
     std::shared_ptr<Texture> get(Renderer& renderer, const TextStyle& style, const std::string& text);
 
     size_t size() const { return entries_.size(); }
     size_t capacity() const { return capacity_; }
+    // Pixels (4 bytes each) and text bytes of the labels held.
+    size_t bytes() const { return bytes_; }
+    size_t maxBytes() const { return maxBytes_; }
+    // Labels let go early because the cache was at its byte bound.
+    int evictedForBytes() const { return evictedForBytes_; }
     // Labels rendered so far (cache misses).
     int renders() const { return renders_; }
     void clear();
@@ -62,8 +72,13 @@ private:
     struct Entry {
         Key key;
         std::shared_ptr<Texture> texture;
+        size_t bytes;
     };
+    void dropLast();
     size_t capacity_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    int evictedForBytes_ = 0;
     std::list<Entry> entries_;
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> index_;
     int renders_ = 0;

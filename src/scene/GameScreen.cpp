@@ -7,6 +7,7 @@
 #include "base/ClientDiagnostics.h"
 #include "base/Point.h"
 #include "base/mSystem.h"
+#include "platform/EngineLog.h"
 #include "effects/DataSkillEff.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
@@ -147,6 +148,8 @@ void GameScreen::resetStatics() {
     pendingViewMode = VIEW_NORMAL;
     tickPvP = 0;
     numEff = 0;
+    droppedEffects = 0;
+    droppedLoggedAtMs = 0;
     player = {};
     interfaceGame = std::make_shared<Interface_Game>();
     vecHelp = {};
@@ -218,15 +221,10 @@ void GameScreen::checkObjRemoveInVecMove(int id, int cat) {
 
 namespace {
 
-bool effectBudgetAllows(const std::shared_ptr<MainObject>& owner) {
-    if (owner && owner == GameScreen::player) return true;
-    return GameScreen::checkAddEff();
-}
-
 // Queues an end effect under the budget; the effect is built only when it may go.
 template <class Build>
 void postEnd(const std::shared_ptr<MainObject>& owner, Build build) {
-    if (!effectBudgetAllows(owner)) return;
+    if (!GameScreen::effectMayQueue(owner)) return;
     GameScreen::vecEffTam.addElement(build());
 }
 
@@ -326,6 +324,8 @@ bool GameScreen::isShowIndex = false;
 int8_t GameScreen::pendingViewMode = GameScreen::VIEW_NORMAL;
 int GameScreen::tickPvP = 0;
 int GameScreen::numEff = 0;
+int GameScreen::droppedEffects = 0;
+int64_t GameScreen::droppedLoggedAtMs = 0;
 
 void GameScreen::updateEffOnMap() {
     for (int i = 0; i < vecEffOnMap.size(); ++i) {
@@ -523,6 +523,8 @@ void GameScreen::update() {
             if (isPvPNew && !objPvPNew && o != player) objPvPNew = o;
         } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
             if (const auto npc = std::dynamic_pointer_cast<NPC>(o)) npc->freeFootprint();
+            // Two monsters fighting each other hold each other as their focus: a leaver lets go.
+            o->objMainFocus = nullptr;
             vecPlayers.removeElementAt(i--);
         } else {
             --o->timeEffRemoveChar;
@@ -544,12 +546,14 @@ void GameScreen::update() {
         objFocus = nullptr;
         center = nullptr;
     }
-    // Effects posted since the last frame start now; those posted meanwhile wait.
+    // Effects posted since the last frame start now; those posted meanwhile wait. The ones
+    // started run from now on and count against the budget at once.
     const int queued = vecEffTam.size();
     for (int k = 0; k < queued && vecEffTam.size() > 0; ++k) {
         const auto e = vecEffTam.elementAt(0);
         vecEffTam.removeElementAt(0);
         if (!e || !e->CreateEffectSkill()) continue;
+        ++numEff;
         const int at = find_Index_Stop(vecEffect);
         if (at < vecEffect.size()) {
             vecEffect.setElementAt(e, at);
@@ -557,6 +561,7 @@ void GameScreen::update() {
             vecEffect.addElement(e);
         }
     }
+    logDroppedEffects();
     Interface_Game::updateNumMess();
     Interface_Game::updateMoveTo();
     if (interfaceGame) interfaceGame->updateShowNameMap();
@@ -637,6 +642,9 @@ void GameScreen::updateCamera() {
         }
     }
     cam->UpdateCameraGameScreen();
+    // The view stays on the map: above its top edge there is nothing to walk to, and on a tall
+    // window the band would outgrow the sky the backdrop draws there.
+    if (cam->yCam < 0) cam->yCam = 0;
 }
 
 // ---- Effect queue and world-list operations ----
@@ -644,6 +652,24 @@ void GameScreen::updateCamera() {
 bool GameScreen::checkAddEff() {
     if (GameCanvas::lowGraphic && numEff > 20) return false;
     return numEff <= 100;
+}
+
+bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
+    // The queue itself holds no more than the ceiling: a burst of messages within one frame
+    // cannot pile effects up before the budget has counted them.
+    const int queued = vecEffTam.size();
+    const bool may = queued < MAX_EFFECTS &&
+                     (owner && owner == player ? numEff + queued < MAX_EFFECTS : checkAddEff());
+    if (!may) ++droppedEffects;
+    return may;
+}
+
+void GameScreen::logDroppedEffects() {
+    if (droppedEffects == 0 || GameCanvas::timeNow - droppedLoggedAtMs < 5000) return;
+    platform::EngineLog::warning(std::to_string(droppedEffects) + " effects over the budget dropped (" +
+                                 std::to_string(numEff) + " running)");
+    droppedEffects = 0;
+    droppedLoggedAtMs = GameCanvas::timeNow;
 }
 
 void GameScreen::addNumber(const std::shared_ptr<MainEffect>& num) {

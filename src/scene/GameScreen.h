@@ -141,6 +141,18 @@ public:
     static int8_t pendingViewMode;
     // Live effects that ran this frame.
     static int numEff;
+    // No more effects than this wait in the queue; the own player's, which the budget lets
+    // through, stop when running and queued ones together reach it.
+    static constexpr int MAX_EFFECTS = 400;
+    // Effects refused over the budget since the last line about them, and the canvas time of
+    // that line (one line per 5 seconds at most).
+    static int droppedEffects;
+    static int64_t droppedLoggedAtMs;
+    // Whether an effect of that owner may be queued now: while the queue is below MAX_EFFECTS,
+    // checkAddEff for others, and for the own player's while running and queued ones stay
+    // below MAX_EFFECTS. A refusal is counted for the log.
+    static bool effectMayQueue(const std::shared_ptr<MainObject>& owner);
+    static void logDroppedEffects();
     // Ages the ground marks and drops the spent ones.
     static void updateEffOnMap();
     // Duel-camera countdown in ticks.

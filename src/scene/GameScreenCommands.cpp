@@ -6,6 +6,7 @@
 #include "account/LoginScreen.h"
 #include "base/ArrayCast.h"
 #include "base/CRes.h"
+#include "base/Rms.h"
 #include "engine/mFont.h"
 #include "items/TabInventory.h"
 #include "net/IKAction.h"
@@ -371,7 +372,7 @@ void touchMode(int) {
     auto record = newSbyteArray(1);
     (*record)[0] = Interface_Game::typeTouch;
     try {
-        CRes::saveRMS("SUB_TYPETOUCH", record);
+        Rms::saveShared("SUB_TYPETOUCH", record);
     } catch (const std::exception& e) {
         // The mode still changes; only the next start forgets it.
         platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());

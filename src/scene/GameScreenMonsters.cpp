@@ -19,13 +19,14 @@ void GameScreen::updateBigBossPrimeval() {
 
 void GameScreen::addEffectSkill(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker,
                                 const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    if (!skill) return;
+    if (!skill || !effectMayQueue(attacker)) return;
     // Queued: the next frame sets it up by its effect id, as every posted effect.
     vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, targets));
 }
 
 void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,
                                  const std::shared_ptr<Object_Effect_Skill>& target, int x, int y) {
+    if (!effectMayQueue(attacker)) return;
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     if (target) targets.addElement(target);
     auto eff = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)), attacker,
@@ -36,6 +37,6 @@ void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObjec
 }
 
 void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {
-    if (!skill) return;
+    if (!skill || !effectMayQueue(attacker)) return;
     vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, skill->x, skill->y));
 }

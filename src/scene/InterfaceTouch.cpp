@@ -250,29 +250,33 @@ void Interface_Game::moveTypeTouch() {
                 }
             }
         }
-        const int wt = LoadMap::wTile;
-        auto blocked = [](int t) { return t == LoadMap::T_MAP_STAND || t == LoadMap::T_MAP_NULL; };
-        int gx = X, gy = Y;
-        if (blocked(LoadMap::getTile(X, Y))) {
-            const int row = Y > LoadMap::maxHMap - 140 ? Y - 24 : Y + 24;
-            for (int col : {X - 24, X, X + 24}) {
-                if (!blocked(LoadMap::getTile(col, row))) {
-                    gx = col;
-                    gy = row;
-                    break;
+        // A tap that picked a target in reach is used up: the player stays and the target
+        // keeps the focus; only a tap left over walks.
+        if (GameCanvas::isPointerSelect) {
+            const int wt = LoadMap::wTile;
+            auto blocked = [](int t) { return t == LoadMap::T_MAP_STAND || t == LoadMap::T_MAP_NULL; };
+            int gx = X, gy = Y;
+            if (blocked(LoadMap::getTile(X, Y))) {
+                const int row = Y > LoadMap::maxHMap - 140 ? Y - 24 : Y + 24;
+                for (int col : {X - 24, X, X + 24}) {
+                    if (!blocked(LoadMap::getTile(col, row))) {
+                        gx = col;
+                        gy = row;
+                        break;
+                    }
                 }
             }
-        }
-        if (blocked(LoadMap::getTile(gx, gy)) || dead(*me) || wt <= 0) {
-            posTam.clear();
-            if (vecfocus.size() > 0) GameCanvas::isPointerSelect = false;
-        } else {
-            dirTam = me->x < gx ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-            posTam = LoadMap::updateFindRoad(gx / wt, gy / wt, me->x / wt, me->y / wt, 100, me.get());
-            if (posTam.size() > 100) posTam.clear();
-            xmovetam = gx;
-            ymovetam = gy;
-            timeMove = 2;
+            if (blocked(LoadMap::getTile(gx, gy)) || dead(*me) || wt <= 0) {
+                posTam.clear();
+                if (vecfocus.size() > 0) GameCanvas::isPointerSelect = false;
+            } else {
+                dirTam = me->x < gx ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
+                posTam = LoadMap::updateFindRoad(gx / wt, gy / wt, me->x / wt, me->y / wt, 100, me.get());
+                if (posTam.size() > 100) posTam.clear();
+                xmovetam = gx;
+                ymovetam = gy;
+                timeMove = 2;
+            }
         }
     }
     if (timeMove > 0) {
@@ -330,6 +334,9 @@ void Interface_Game::moveTypeKeypad() {
     if (GameCanvas::isPointerSelect && !GameCanvas::isPoint(xPointMove - 50, yPointMove - 50, 100, 100)) {
         const auto o = setObjectNear(camX() + GameCanvas::px, camY() + GameCanvas::py);
         if (o) {
+            // As in the touch scheme: a chosen target other than a monster ends the automatic
+            // attack, which would otherwise trade it for the nearest monster at its next try.
+            if (o->typeObject != MainObject::CAT_MONSTER) Player::setStart_EndAutoFire(false);
             GameScreen::objFocus = o;
             o->setTouchPoint();
         }

@@ -81,7 +81,6 @@ std::shared_ptr<FrameImage> LoadImageStatic::loadFraImage(const std::string& pat
 void LoadImageStatic::LoadAllImage() {
     Interface_Game::imgInfoServer = iface("/backinfo.png");
     AvMain::imgBgnum = iface("/bgnum.png");
-    AvMain::imgBgnum2 = iface("/bgnum2.png");
     MainObject::imgShadow = iface("/shadow.png");
     AvMain::imgCombo = iface("/combo.png");
     AvMain::imgNenfocus = iface("/nenfocus.png");
@@ -99,7 +98,6 @@ void LoadImageStatic::LoadAllImage() {
     MsgDialog::fraImgWaiting = strip("/interface/waiting2.png", 21, 21);
     AvMain::imgSelect = pic("/interface/selected_hand.png");
     AvMain::imgHotKey = pic("/interface/hotkey.png");
-    AvMain::imgEffCur = pic("/interface/effcur.png");
     Interface_Game::imgBorderNoti = pic("/interface/bordernoti.png");
     Interface_Game::imgBorderNoti2 = pic("/interface/bordernoti2.png");
     Interface_Game::fraBorderNoti = strip("/interface/bordernoti3.png", 27, 27);
@@ -115,7 +113,6 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::fraIconfocus = strip("/interface/iconfocus.png", 14, 14);
     AvMain::imgIconDel = pic("/interface/icondel.png");
     AvMain::imgDieChar = pic("/interface/icondie.png");
-    AvMain::imgGold = pic("/interface/wanted14.png");
     AvMain::imgArrowListServer = pic("/interface/arrowlist.png");
     AvMain::imgInfoLock = pic("/interface/infolock.png");
     AvMain::imgInfoClass = pic("/interface/infoclass.png");
@@ -177,11 +174,8 @@ void LoadImageStatic::LoadLowGraphic() {
     if (GameCanvas::lowGraphic) return;
     AvMain::imgPaperDoc = family("/interface/paper_", 0, 7);
     AvMain::mimgBgA = family("/interface/bga", 0, 25);
-    if (GameMidlet::DEVICE == GameMidlet::JAVA) {
-        AvMain::mimgWanted = family("/interface/wanted", 0, 17);
-    } else {
-        AvMain::imgWanted = pic("/interface/wanted.png");
-    }
+    // Device kind 0 would take the poster in pieces, which nothing draws: it shows no poster.
+    if (GameMidlet::DEVICE != GameMidlet::JAVA) AvMain::imgWanted = pic("/interface/wanted.png");
     AvMain::fraImgEffOnMap0 = ifaceStrip("/eff_inmap0.png", 12, 12);
     AvMain::imgPaper = family("/interface/paper", 0, 7);
     // The other sea pictures are loaded by loadImageEffBoat below whatever the map; this one
@@ -190,7 +184,6 @@ void LoadImageStatic::LoadLowGraphic() {
     Interface_Game::imgHoavan = pic("/interface/hoavan.png");
     MsgDialog::fraAutoMpHp = strip("/interface/automphp.png", 20, 20);
     loadImageEffBoat();
-    AvMain::fraIconServer = strip("/interface/iconserver.png", 37, 45);
     AvMain::fraBtBanhlai = strip("/interface/frabanhlai.png", 53, 53);
     AvMain::fraEffBoss = strip("/interface/effboss.png", 32, 22);
     Interface_Game::imgInfo = pic("/interface/info.png");

@@ -297,7 +297,10 @@ void LoadMapScreen::switchIntoMap() {
     try {
         for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
             const auto o = GameScreen::vecPlayers.elementAt(i);
-            if (!o || o->isRemove) GameScreen::vecPlayers.removeElementAt(i);
+            if (o && !o->isRemove) continue;
+            // A leaver lets go of its focus, which may hold it in turn (monsters fighting each other).
+            if (o) o->objMainFocus = nullptr;
+            GameScreen::vecPlayers.removeElementAt(i);
         }
         if (mItemMap) LoadMap::load_ItemMap(mItemMap);
         // The map HP bar, the countdowns and the automatic attack belonged to the map left.

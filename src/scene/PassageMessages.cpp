@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
@@ -21,7 +22,7 @@
 namespace {
 
 void dropped(const std::string& why, const myReader& dis) {
-    platform::EngineLog::warning("Rampart (-72) dropped: " + why + " (body " + std::to_string(dis.buffer ? dis.buffer->size() : 0) +
+    ClientDiagnostics::LogDropped("Rampart (-72) dropped: " + why + " (body " + std::to_string(dis.buffer ? dis.buffer->size() : 0) +
                            " bytes, at " + std::to_string(dis.posRead) + ")");
 }
 

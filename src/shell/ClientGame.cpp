@@ -56,7 +56,7 @@ void ClientGame::beginGame(GameCanvas& canvas) {
 }
 
 void ClientGame::loadStoredSettings() {
-    sbyteArray data = Rms::loadRMS("SUB_TYPETOUCH");
+    sbyteArray data = Rms::loadShared("SUB_TYPETOUCH");
     if (!data) return;
     try {
         DataInputStream dis{ByteArrayInputStream(data)};
@@ -138,6 +138,8 @@ void ClientGame::showDisconnectDialog() {
     } else if (ReconnectController::active && reconnect) {
         cmds.addElement(reconnect);
     }
+    // While the loop tries again by itself the player is told so, not asked to retry.
+    if (!serverText && ReconnectController::active) text = T::reconnecting;
     if (const auto gameScr = GameCanvas::gameScr; gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
     // Neither command exists before the game screen is made; a close command still lets the
     // player dismiss the dialog.

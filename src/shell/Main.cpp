@@ -8,6 +8,7 @@
 
 #include "base/Platform.h"
 #include "base/Rms.h"
+#include "net/SaveImageRMS.h"
 #include "base/ServerList.h"
 #include "base/mSystem.h"
 #include "engine/Image.h"
@@ -62,9 +63,10 @@ void Main::onWake() {
     ClientDiagnostics::Initialize();
     // Before any record is touched.
     InstanceConfig::InitFromCommandLineOnce();
+    Rms::removeLeftovers();
     if (const int seed = ClientConfig::getInt(ClientConfig::RANDOM_SEED, 0, 0, 2147483647); seed != 0)
         CRes::r.r.seed(static_cast<uint32_t>(seed));
-    showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 1, 0, 1) != 0;
+    showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 0, 0, 1) != 0;
     main = this;
 }
 
@@ -110,6 +112,8 @@ void Main::onFixedStep() {
     setsizeChange();
     if (!canvasUpdate()) return;
     Net::update();
+    // The pictures that came in this step's messages go to their records now.
+    SaveImageRMS::saveImages();
     if (GameCanvas::isDisConnect.exchange(false)) showDisconnectDialog();
 }
 

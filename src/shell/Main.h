@@ -30,7 +30,7 @@ public:
     // Real time (s) at which the next periodic clean-up is due.
     float nextGlobalCleanupTime = 120.0f;
     // The frame-rate box is painted (the setting frame_rate_box, read when the object wakes).
-    bool showFrameRate = true;
+    bool showFrameRate = false;
 
     // Window sizes on the desktop by stored graphics level (0 is the small one).
     static constexpr int WindowWidth = 1024;

@@ -1,6 +1,7 @@
 #include "skills/Start_Skill.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/CRes.h"
 #include "effects/ImpactIds.h"
@@ -190,6 +191,15 @@ void Start_Skill::setMonsterMoveFire() {
             beginSkill();
             return;
         default: beginSkill(); return;
+    }
+}
+
+void Start_Skill::queue(mVector<std::shared_ptr<Start_Skill>>& uses, std::shared_ptr<Start_Skill> use) {
+    uses.addElement(std::move(use));
+    while (uses.size() > MAX_WAITING) {
+        const auto oldest = uses.elementAt(0);
+        uses.removeElementAt(0);
+        if (oldest) oldest->beginSkill();
     }
 }
 

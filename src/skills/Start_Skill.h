@@ -41,6 +41,13 @@ public:
     // Walks the own player to a firing point.
     void movePlayer(int toX, int toY);
 
+    // Confirmed uses an attacker keeps waiting; past it the oldest waiting one launches at
+    // once, as a running use does when the next comes, so that a flood of attacks plays out
+    // instead of waiting for minutes.
+    static constexpr int MAX_WAITING = 8;
+    // Appends the use to an attacker's queue (vecSkillFires) within MAX_WAITING.
+    static void queue(mVector<std::shared_ptr<Start_Skill>>& uses, std::shared_ptr<Start_Skill> use);
+
 private:
     void approachPoint(MainObject& attacker, const MainObject& target, int& px, int& py);
 };

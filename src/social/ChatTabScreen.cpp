@@ -38,6 +38,9 @@ constexpr int kTabNewA = 0xB8422E;
 constexpr int kTabNewB = 0xE0A040;
 constexpr int kTabSelected = 0xC8873A;
 constexpr int kFrameColour = 0x866C4E;
+// The text area is dark ink under the light line colours (white, green, yellow): on the cream
+// paper they would not stand out.
+constexpr int kTextArea = 0x3B2A1A;
 
 bool keysAvailable() { return GameCanvas::isTouchNoOrPC(); }
 
@@ -236,6 +239,8 @@ void ChatTabScreen::paint(mGraphics& g) {
     paintLastScreen(g);
     GameCanvas::resetTrans(g);
     paintPaper(g, x, y, w, h, w, PAPER_NORMAL);
+    g.setColor(kTextArea);
+    g.fillRect(xBe - 5, yBe - 5, wCon + 10, hCon + 10);
     g.setColor(kFrameColour);
     g.drawRect(xBe - 5, yBe - 5, wCon + 10, hCon + 10);
     paintTabs(g);

@@ -24,8 +24,6 @@ void SocialPictures::load() {
     // The group member rows frame their heads with the event screens' border.
     if (!AvMain::imgBorderIcon) AvMain::imgBorderIcon = mImage::createImage("/interface/bordericon.png");
     AvMain::imgComplete = mImage::createImage("/interface/complete.png");
-    AvMain::imgDemoWanted = mImage::createImage("/interface/0_demo1.png");
-    AvMain::imgTrangTri = mImage::createImage("/interface/1_wanted.png");
     MainEvent::fraEvent = LoadImageStatic::loadFraImage("/interface/event.png", 22, 22);
     MainEvent::imgNew = mImage::createImage("/interface/new.png");
 }

@@ -45,11 +45,11 @@ void AvMain::paintHideAvatar(mGraphics& g) { AvMain::paint(g); }
 
 int AvMain::dockY() { return MotherCanvas::h - iCommand::hButtonCmdNor / 2 + 2; }
 
-void AvMain::paintCmd(mGraphics& g) { paintDockedKeys(g, false); }
+void AvMain::paintCmd(mGraphics& g) { paintDockedKeys(g); }
 
-void AvMain::paintDockedKeys(mGraphics& g, bool placedRight) {
+void AvMain::paintDockedKeys(mGraphics& g) {
     const int y = dockY();
-    // A left key placed by its owner is painted there; center always at its dock.
+    // A left key placed by its owner (both coordinates at least 1) is painted there.
     if (auto cmd = left) {
         if (cmd->xCmd >= 1 && cmd->yCmd >= 1) {
             cmd->paint(g, cmd->xCmd, cmd->yCmd);
@@ -57,14 +57,9 @@ void AvMain::paintDockedKeys(mGraphics& g, bool placedRight) {
             cmd->paintXY(g, GameCanvas::wCommand - 3, y);
         }
     }
-    if (auto cmd = right) {
-        if (placedRight && cmd->isPosCmd()) {
-            cmd->paint(g, cmd->xCmd, cmd->yCmd);
-        } else {
-            cmd->paintXY(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
-        }
-    }
-    if (auto cmd = center) cmd->paintXY(g, MotherCanvas::hw, y);
+    // A right or centre key with a place of its own is drawn there, where its taps are taken.
+    if (auto cmd = right) cmd->paint(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
+    if (auto cmd = center) cmd->paint(g, MotherCanvas::hw, y);
 }
 
 void AvMain::paintOnlyCaption(mGraphics& g) {

@@ -121,15 +121,17 @@ public:
     static inline ImageArray imgGiua;
     // The 17 tiles of the decorated dialog frame.
     static inline ImageArray imgDialogTrangTri;
-    // A whole bounty poster and the bounty currency mark.
+    // A whole bounty poster (not on device kind 0).
     static inline std::shared_ptr<mImage> imgWanted;
-    // The poster as 18 pieces on device kind 0, in place of imgWanted; and a second set of 29
-    // pieces that nothing loads.
+    // The poster as pieces, a second set of 29 empty pieces, and the bounty currency mark:
+    // nothing draws them, so nothing loads them.
     static inline ImageArray mimgWanted;
     static inline ImageArray mimgWanted2;
     static inline std::shared_ptr<mImage> imgGold;
 
-    // Art that other parts of the client draw.
+    // Art that other parts of the client draw. Nothing draws imgEffCur, imgBgnum2, imgTrangTri,
+    // imgDemoWanted and fraIconServer, so nothing loads them; nor imgBorderNum, imgUpgrade,
+    // imgTrade, imgTrade2, imgPlus12, fraStatusArea and fraIconMoon, which nothing ever loaded.
     static inline std::shared_ptr<mImage> imgSelect, imgHotKey, imgIconDel, imgDieChar, imgDelay, imgLg, imgEffCur,
         imgBorderNum, imgMess, imgEye, imgXp, imgUpgrade, imgJoin, imgTrade, imgTrade2, imgcheck, imgShadowSmall,
         imgChat, imgCombo, imgBorderCombo, imgHand, imgPvpVs, imgPvpOk, imgPvpObjdef, imgPlus12, imgBgnum, imgBgnum2,
@@ -190,10 +192,9 @@ public:
     // The highlight behind a focused entry.
     virtual void paintSelect(mGraphics& g, int x, int y, int w, int h);
 
-    // The three soft keys at their docks.
+    // The three soft keys at their docks; a key placed by its owner where it was put.
     void paintCmd(mGraphics& g);
-    // The same; with placedRight a right key placed by its owner is painted where it was put.
-    void paintDockedKeys(mGraphics& g, bool placedRight);
+    void paintDockedKeys(mGraphics& g);
     // Only the captions of the three soft keys.
     void paintOnlyCaption(mGraphics& g);
     // Places the command at a soft-key dock (POS_CENTER, POS_LEFT, POS_RIGHT) and returns it;

@@ -173,7 +173,7 @@ namespace {
 
 // The first byte of a stored record; false when the record is absent or holds none.
 bool readStoredByte(const std::string& name, int8_t& out) {
-    sbyteArray data = Rms::loadRMS(name);
+    sbyteArray data = Rms::loadShared(name);
     if (!data) return false;
     try {
         DataInputStream dis{ByteArrayInputStream(data)};
@@ -254,13 +254,13 @@ void GameCanvas::loadRMSGAME() {
     if (readStoredByte("SUB_OFFBG", b)) isOffBg = b != 0;
     if (readStoredByte("Main_isQty", b)) TField::isQwerty = b == 1;
     // Music then effects, one raw byte each; a shorter record is not one the sound dialog wrote.
-    if (sbyteArray sound = Rms::loadRMS("MAIN_SOUND"); sound && sound->size() >= 2) {
+    if (sbyteArray sound = Rms::loadShared("MAIN_SOUND"); sound && sound->size() >= 2) {
         mSound::isMusic = (*sound)[0] == 1;
         mSound::isSound = (*sound)[1] == 1;
     }
     if (readStoredByte("SUB_TAITHO", b)) isTaiTho = b == 1;
     if (readStoredByte("SUB_SSITEM", b)) isSSItem = b;
-    if (Rms::loadRMS("SUB_SPAM")) isTypeSpam = readStoredByte("SUB_SPAM", b) ? b : 0;
+    if (Rms::loadShared("SUB_SPAM")) isTypeSpam = readStoredByte("SUB_SPAM", b) ? b : 0;
 }
 
 void GameCanvas::addTabStart() {

@@ -521,7 +521,7 @@ void Menu::paintList(mGraphics& g) {
     }
     GameCanvas::resetTrans(g);
     // The close picture, a placed right key, is painted where it answers the pointer.
-    paintDockedKeys(g, true);
+    paintDockedKeys(g);
 }
 
 void Menu::paintTalk(mGraphics& g) {

@@ -46,7 +46,7 @@ void MsgSound::commandPointer(int index, int subIndex) {
     auto record = std::make_shared<std::vector<int8_t>>();
     record->push_back(mSound::isMusic.load() ? 1 : 0);
     record->push_back(mSound::isSound.load() ? 1 : 0);
-    CRes::saveRMS("MAIN_SOUND", record);
+    CRes::saveShared("MAIN_SOUND", record);
     stopMusic();
     closeDialog();
 }

@@ -91,8 +91,13 @@ void PopupChat::paint(mGraphics& g) {
 }
 
 void PopupChat::paintBubble(mGraphics& g) {
-    const int left = x - w / 2;
-    const int top = y - h + dy;
+    // Kept whole on the screen: a speaker near an edge gets its bubble pushed inside, the tail
+    // still under the speaker as far as the bubble reaches.
+    const int screenLeft = -g.getTranslateX() + kCorner + 1;
+    const int screenRight = -g.getTranslateX() + GameCanvas::w - kCorner - 1;
+    int left = x - w / 2;
+    if (w <= screenRight - screenLeft) left = std::clamp(left, screenLeft, screenRight - w);
+    const int top = std::max(y - h + dy, -g.getTranslateY() + kCorner + 1);
     g.setColor(color.size() > 0 ? color[0] : 0);
     g.fillRect(left - kCorner, top, w + 2 * kCorner, h);
     g.fillRect(left, top - kCorner, w, h + 2 * kCorner);
@@ -106,7 +111,8 @@ void PopupChat::paintBubble(mGraphics& g) {
         g.drawRegion(corners, 0, 9, kCorner, kCorner, mGraphics::TRANS_NONE, left - kCorner, top + h, kTopLeft);
         g.drawRegion(corners, 0, 6, kCorner, kCorner, mGraphics::TRANS_NONE, left + w, top + h, kTopLeft);
     }
-    g.drawImage(art(1), left - kCorner + w / 2, top + h + 2, kTopLeft);
+    const int tail = w >= 2 * kCorner + 1 ? std::clamp(x - kCorner, left, left + w - 2 * kCorner - 1) : left - kCorner + w / 2;
+    g.drawImage(art(1), tail, top + h + 2, kTopLeft);
 
     const int cx = left + w / 2;
     const int cy = top + h / 2;

@@ -119,8 +119,13 @@ void QuickMenu::commandPointer(int index, int subIndex) {
     }
 }
 
-void QuickMenu::choose(const std::shared_ptr<iCommand>& cmd) {
+void QuickMenu::hide() {
     isShowMenu = false;
+    if (GameCanvas::menuCur.get() == this && GameCanvas::menu) GameCanvas::menuCur = GameCanvas::menu;
+}
+
+void QuickMenu::choose(const std::shared_ptr<iCommand>& cmd) {
+    hide();
     cmd->perform();
 }
 
@@ -165,7 +170,7 @@ void QuickMenu::updateMenu() {
         updatePointer();
     } else {
         xEff -= speed;
-        if (xEff < -wUni) isShowMenu = false;
+        if (xEff < -wUni) hide();
     }
 }
 

@@ -84,6 +84,9 @@ public:
 private:
     // Performs the entry and hides the panel at once.
     void choose(const std::shared_ptr<iCommand>& cmd);
+    // Hides the panel and gives the canvas its shared menu back, so that the menus opened
+    // after it are not painted as this panel.
+    void hide();
     // Opens the shared menu as a centred list of the two commands.
     static void openPair(const std::string& title, const std::shared_ptr<iCommand>& a,
                          const std::shared_ptr<iCommand>& b);

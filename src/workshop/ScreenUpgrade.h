@@ -264,6 +264,12 @@ public:
     static void resetStatics();
 
 protected:
+    // The frame, the bag and the close, shop and menu commands of a workshop of that kind,
+    // without its slots: a subclass with slots of its own (the trade window) builds on this
+    // and runs its own setStart once its fields exist, in place of the base's layout.
+    struct OwnSlots {};
+    ScreenUpgrade(int8_t typeRebuild, OwnSlots);
+
     // The count dialog with its confirm index.
     void openCount(int confirmIndex);
     // The count typed in the count dialog.

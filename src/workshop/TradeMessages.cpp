@@ -42,9 +42,9 @@ void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (op == TRADE_OPEN) {
         const std::string partner = dis.readUTF();
         // Always a fresh window: both offers start empty.
-        TradeScreen::instance = std::make_shared<TradeScreen>(TradeScreen::KIND_TRADE, 1);
-        TradeScreen::instance->setNameObjTrade(partner);
-        TradeScreen::instance->Show(GameCanvas::gameScr);
+        TradeScreen::window() = std::make_shared<TradeScreen>(TradeScreen::KIND_TRADE, 1);
+        TradeScreen::window()->setNameObjTrade(partner);
+        TradeScreen::window()->Show(GameCanvas::gameScr);
         return;
     }
     auto& screen = TradeScreen::gI();

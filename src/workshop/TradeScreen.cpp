@@ -66,10 +66,14 @@ std::vector<size_t> characterStarts(const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<TradeScreen> TradeScreen::instance;
+std::shared_ptr<TradeScreen>& TradeScreen::window() {
+    static std::shared_ptr<TradeScreen> held;
+    return held;
+}
+
 std::shared_ptr<mImage> TradeScreen::imgIconTrade;
 
-TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, size) {
+TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, OwnSlots{}) {
     IdSelect = -1;
     objMain = std::make_shared<MainObject>();
     objTrade = std::make_shared<MainObject>();
@@ -85,13 +89,14 @@ TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, size) {
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     // The trade window runs no upgrade: its slots stay empty, so the rate line does too.
     mItemUpgrade.assign(kSlots, nullptr);
-    // The base laid out a workshop; the window lays itself out again.
+    // The offer cells and buttons over the base's frame and bag.
     setStart(kind, size);
 }
 
 TradeScreen& TradeScreen::gI() {
-    if (!instance) instance = std::make_shared<TradeScreen>(KIND_TRADE, 1);
-    return *instance;
+    auto& held = window();
+    if (!held) held = std::make_shared<TradeScreen>(KIND_TRADE, 1);
+    return *held;
 }
 
 mVector<std::shared_ptr<MainItem>>* TradeScreen::bag() { return Player::vecInventory.get(); }
@@ -107,17 +112,6 @@ std::string TradeScreen::shownName(const std::string& name) {
 void TradeScreen::setStart(int8_t kind, int size) {
     (void)kind;
     (void)size;
-    w = std::min(290, MotherCanvas::w);
-    h = 185;
-    wItem = GameCanvas::isTouch ? 28 : 24;
-    x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - h / 2 + 5;
-    maxNumItemW = std::max(1, (w / 2) / wItem);
-    wInven = wItem * maxNumItemW;
-    hInven = h - 3 * lech - 5;
-    xInven = x + w / 4 - wInven / 2 + 15;
-    yInven = MotherCanvas::hh - hInven / 2 + 5;
-
     if (w - 30 < 8 * wItem) wItem = std::max(1, (w - 30) / 8);
     wInven = wItem * (wInven / wItem);
     maxNumItemW = std::max(1, wInven / wItem);
@@ -369,7 +363,7 @@ void TradeScreen::leave(bool screenFirst) {
 
 void TradeScreen::commandPointer(int index, int subIndex) {
     // A closing dialog drops the canvas's hold on its command while this call still runs.
-    const auto keep = instance;
+    const auto keep = window();
     switch (index) {
         case CMD_BOVAO:
             if (!itemCur) return;
@@ -664,7 +658,7 @@ void TradeScreen::paint(mGraphics& g) {
 }
 
 void TradeScreen::resetStatics() {
-    instance = nullptr;
+    window() = nullptr;
     imgIconTrade = nullptr;
 }
 

@@ -47,8 +47,9 @@ public:
     static constexpr size_t NAME_LIMIT = 12;
     static constexpr size_t NAME_KEPT = 8;
 
-    // The only trade window.
-    static std::shared_ptr<TradeScreen> instance;
+    // The only trade window, null until a trade opens or a trade message needs one; apart from
+    // the workshop the upgrade readers drive (ScreenUpgrade::instance).
+    static std::shared_ptr<TradeScreen>& window();
     // The mark of an offered bag item.
     static std::shared_ptr<mImage> imgIconTrade;
 
@@ -66,8 +67,8 @@ public:
     std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel;
     int xtest = 0, ytest = 0;
 
-    // The frame, the bag box, its scrolling and the cells are the base's; its slot cells are
-    // the eight offer cells: 0 to 3 own, 4 to 7 the partner's.
+    // The frame and the bag box are the base's; its slot cells are the eight offer cells: 0 to
+    // 3 own, 4 to 7 the partner's, laid out by setStart over the base's frame.
 
     TradeScreen(int8_t kind, int size);
 

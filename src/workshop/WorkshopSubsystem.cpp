@@ -18,7 +18,7 @@ namespace {
 
 // A trade and the enhancement workshop do not outlive the map they were opened on.
 void dropMapScreens() {
-    TradeScreen::instance = nullptr;
+    TradeScreen::window() = nullptr;
     SplitScreen::instance = nullptr;
     ScreenUpgrade::setInstance(nullptr);
     ScreenJoinItem::instance = nullptr;

@@ -41,6 +41,10 @@ constexpr int kSoundDieNavigator = 36;
 constexpr int kDefaultDropX = 456;
 constexpr int kDefaultDropY = 240;
 
+// The server's number turned round for a lost amount; the lowest int has no opposite and
+// stays the highest.
+int negated(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -v; }
+
 }  // namespace
 
 std::shared_ptr<MainObject> CombatMessages::usable(int id, int8_t kind) {
@@ -54,7 +58,7 @@ int16_t CombatMessages::clampShort(int64_t v) {
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-std::string CombatMessages::signedText(int change) {
+std::string CombatMessages::signedText(int64_t change) {
     return change > 0 ? "+" + std::to_string(change) : std::to_string(change);
 }
 
@@ -188,7 +192,7 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
     if (!o) return;
     o->maxHp = maxHp;
     if (hp != o->Hp) {
-        GameScreen::addEffectNum(signedText(hp - o->Hp), o->x, o->y - (o->hOne / 4) * 3, COLOR_PLUS_HP);
+        GameScreen::addEffectNum(signedText(static_cast<int64_t>(hp) - o->Hp), o->x, o->y - (o->hOne / 4) * 3, COLOR_PLUS_HP);
     }
     o->Hp = hp;
     if (mark != -1) o->addEffSpec(mark, markTime);
@@ -338,8 +342,8 @@ void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& 
         case 10:
             if (second) second->addEffSpec(mark, clampShort(valueB));
             break;
-        case 3: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_B); break;
-        case 4: bigOver(second, -valueB, COLOR_BIG_NUMBER_SMALL_EFF_R); break;
+        case 3: bigOver(second, negated(valueB), COLOR_BIG_NUMBER_SMALL_EFF_B); break;
+        case 4: bigOver(second, negated(valueB), COLOR_BIG_NUMBER_SMALL_EFF_R); break;
         case 5: markDirect(first, kMarkCriticalLt, valueA); break;
         case 8:
         case 9:

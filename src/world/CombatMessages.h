@@ -94,5 +94,5 @@ private:
     static void stepLechY(ReadMessenge& reader);
     // The party rows of a player follow its HP: every row of that id, or the first only.
     static void updateParty(const MainObject& o, bool firstOnly);
-    static std::string signedText(int change);
+    static std::string signedText(int64_t change);
 };

@@ -8,10 +8,12 @@
 
 #include "account/AccountRequests.h"
 #include "base/CRes.h"
+#include "base/RecordQuota.h"
 #include "base/myReader.h"
 #include "effects/MainEffectAuto.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
+#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
@@ -69,6 +71,8 @@ void EffectAuto::setDataEff() {
     timeBegin = GameCanvas::timeNow;
 }
 
+RecordQuota EffectAuto::store{"SUB_dataeffauto", EffectAuto::MAX_STORED_BYTES};
+
 std::string EffectAuto::recordName(int id) { return "SUB_dataeffauto" + std::to_string(id); }
 
 std::shared_ptr<MainEffectAuto> EffectAuto::loadTemEff(int id) {
@@ -103,6 +107,11 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
     try {
         myReader r(blob);
         const int16_t id = r.readShort();
+        // From the server only what the client asked for (a placeholder waits) is kept.
+        if (isSave && !MainEffectAuto::hashTemEffAuto.get(std::to_string(id))) {
+            platform::EngineLog::warning("Decoration template " + std::to_string(id) + ": not asked for; dropped");
+            return nullptr;
+        }
         const int n = r.checkCount(r.readShort(), 1, "template bytes");
         auto data = std::make_shared<std::vector<int8_t>>(blob->begin() + r.posRead, blob->begin() + r.posRead + n);
         r.posRead += n;
@@ -123,14 +132,14 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
         if (isSave && GameMidlet::DEVICE != GameMidlet::JAVA) saveDataEffAuto(blob, id);
         return eff;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning(std::string("Decoration template unreadable (") + e.what() + "); dropped");
+        ClientDiagnostics::LogUnreadable("Decoration template", e, "dropped");
         return nullptr;
     }
 }
 
 void EffectAuto::saveDataEffAuto(const sbyteArray& blob, int16_t id) {
     try {
-        CRes::saveRMS(recordName(id), blob);
+        store.save(recordName(id), blob);
     } catch (const std::exception&) {
         // A record that cannot be written is asked for again next run.
     }
@@ -196,3 +205,10 @@ void EffectAuto::paint(mGraphics& g) {
                      static_cast<float>(y + dy + part.y), 0);
     }
 }
+
+// Static state: every field back to its start value.
+#include "base/StaticState.h"
+
+void EffectAuto::resetStatics() { store.forget(); }
+
+CORVESSA_STATIC_RESET(EffectAuto);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ArrayCast.h"
+#include "base/RecordQuota.h"
 #include "world/MainItemMap.h"
 
 class MainEffectAuto;
@@ -63,8 +64,14 @@ public:
     // A package that does not split, whose picture is over the sheet limits or does not decode
     // is logged and neither kept nor stored. The template, or null when the package was refused.
     static std::shared_ptr<MainEffectAuto> readData(const sbyteArray& blob, bool isSave);
-    // Write failures are ignored.
+    // Write failures are ignored; the stored templates of one zoom level take at most
+    // MAX_STORED_BYTES of the disk.
     static void saveDataEffAuto(const sbyteArray& blob, int16_t id);
+    static constexpr int64_t MAX_STORED_BYTES = int64_t{32} * 1024 * 1024;
+    static RecordQuota store;
     // The PNG bytes declare a picture within the sheet limits.
     static bool sheetWithinLimits(const sbyteArray& png);
+
+    // Puts every static field back to its start value; the tests call it before each case.
+    static void resetStatics();
 };

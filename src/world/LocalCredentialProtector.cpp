@@ -69,11 +69,13 @@ sbyteArray LocalCredentialProtector::UnprotectOrLegacy(const sbyteArray& storedD
     wasProtected = HasMagic(storedData);
     if (!wasProtected) return storedData;
     if (storedData->size() <= static_cast<size_t>(HEADER_BYTES)) {
-        throw std::invalid_argument("Encrypted credential payload is truncated");
+        throw std::invalid_argument(TRUNCATED);
     }
     Crypto::Iv iv{};
     std::memcpy(iv.data(), storedData->data() + Magic.size(), iv.size());
     const size_t cipherBytes = storedData->size() - HEADER_BYTES;
+    // Whole blocks or nothing: a record with part of a block was cut short, whatever the key.
+    if (cipherBytes % Crypto::AES_BLOCK_BYTES != 0) throw std::invalid_argument(TRUNCATED);
     Crypto::Key key = DeriveDeviceKey();
     Crypto::Wipe wipeKey(key);
     auto plain = newSbyteArray(cipherBytes);

@@ -18,13 +18,15 @@ public:
     // The label when the setting names none (or names one of another shape).
     static constexpr const char* DefaultKeyLabel = "CorvessaCredKey-v1|";
     static constexpr int KEY_LABEL_LENGTH = 19;
+    // The failure of a protected record too short to hold its content.
+    static constexpr const char* TRUNCATED = "Encrypted credential payload is truncated";
 
     // The protected form of the plain content. No array throws std::invalid_argument
     // naming "plainData"; cipher failures throw platform::Crypto::Error.
     static sbyteArray Protect(const sbyteArray& plainData);
     // The plain content: decrypted when the record carries the tag (wasProtected true),
-    // else the stored bytes unchanged. A tagged record of 20 bytes or fewer throws
-    // std::invalid_argument("Encrypted credential payload is truncated"); a wrong key or a
+    // else the stored bytes unchanged. A tagged record of 20 bytes or fewer, or with part of
+    // a cipher block at its end, throws std::invalid_argument(TRUNCATED); a wrong key or a
     // damaged ciphertext throws platform::Crypto::Error. The caller wipes the result.
     static sbyteArray UnprotectOrLegacy(const sbyteArray& storedData, bool& wasProtected);
     // Present, at least 4 bytes, starting with the tag.

@@ -204,7 +204,7 @@ void MainMonster::updateDirFocusPlayer() {
 void MainMonster::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (skillCurrent) skillCurrent->beginSkill();
-    vecSkillFires.addElement(std::make_shared<Start_Skill>(self(), targets, skill));
+    Start_Skill::queue(vecSkillFires, std::make_shared<Start_Skill>(self(), targets, skill));
     isRunAttack = true;
 }
 
@@ -260,6 +260,9 @@ void MainMonster::beginFire() {
     // on it for ever.
     if (!use->skill) return;
     GameScreen::addEffectSkill(use->skill, self(), use->vecObjBeFire);
+    // The use is launched: the monster lets go of its focus, which nothing reads from here on
+    // and which, when it is another monster fighting this one, would hold the two for ever.
+    objMainFocus = nullptr;
     f = 0;
     Action = AC_FIRE;
 }

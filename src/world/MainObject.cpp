@@ -8,6 +8,7 @@
 #include "base/CRes.h"
 #include "base/StaticState.h"
 #include "engine/mFont.h"
+#include "base/TextUtil.h"
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
@@ -138,6 +139,13 @@ bool MainObject::returnAction() const { return isRemove || isStop || (typeObject
 bool MainObject::isHuman() const { return typePlayer != PLAYER_SHIPER && typePlayer != PLAYER_NPC_EVENT; }
 
 void MainObject::setWName() {
+    // A name is drawn over its object and on plates sized to it: a server's endless name would
+    // cover the screen and the heads-up display.
+    if (TextUtil::utf8Count(name) > MAX_NAME_CHARS) {
+        platform::EngineLog::warning("Name of object " + std::to_string(ID) + " (" + std::to_string(name.size()) +
+                                     " bytes) cut to its first " + std::to_string(MAX_NAME_CHARS) + " characters");
+        name = TextUtil::utf8Head(name, MAX_NAME_CHARS);
+    }
     int w = mFont::tahoma_7b_white ? mFont::tahoma_7b_white->getWidth(name) : 0;
     if (w % 2 != 0) ++w;
     wNameNPC = w + 8;

@@ -41,6 +41,8 @@ class iCommand;
 class MainObject : public AvMain {
 public:
     // Direction of movement.
+    // Names longer than this many characters are cut to it when their width is measured.
+    static constexpr size_t MAX_NAME_CHARS = 40;
     static constexpr int DIR_LEFT = 0;
     static constexpr int DIR_UP = 1;
     static constexpr int DIR_RIGHT = 2;
@@ -537,7 +539,8 @@ public:
     // Not a valid target: removed, stopped, or a player whose information has not come.
     bool returnAction() const;
     bool isHuman() const;
-    // Measures the name plates.
+    // Measures the name plates, first cutting a name of more than MAX_NAME_CHARS characters
+    // to that many (with a log line).
     void setWName();
 
     // ---- actions and movement ----

@@ -84,8 +84,8 @@ void MainPlayer::updateMapTrain() {
 void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                               const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     if (skillCurrent && !skillCurrent->isRemove) skillCurrent->beginSkill();
-    vecSkillFires.addElement(std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()),
-                                                           targets, skill));
+    Start_Skill::queue(vecSkillFires,
+                       std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()), targets, skill));
 }
 
 void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,

@@ -485,16 +485,18 @@ void Player::updateMoney() {
     }
     Interface_Game::tickeffShowMoney = 60;
     Interface_Game::typeShowMoney = 0;
+    // The gap taken unsigned: two amounts of any sign differ by less than 2^64.
+    const uint64_t gap = static_cast<uint64_t>(coinTest) - static_cast<uint64_t>(coin);
     if (valueTestCoin == 0) {
-        const int64_t diff = coinTest - coin;
-        valueTestCoin = diff <= 999 ? 100 : diff / 10;
+        valueTestCoin = gap <= 999 ? 100 : static_cast<int64_t>(gap / 10);
+        return;
+    }
+    if (gap <= static_cast<uint64_t>(valueTestCoin)) {
+        coinTest = coin;
+        valueTestCoin = 0;
         return;
     }
     coinTest -= valueTestCoin;
-    if (coinTest <= coin) {
-        coinTest = coin;
-        valueTestCoin = 0;
-    }
 }
 
 void Player::setMoveBoatOther() {

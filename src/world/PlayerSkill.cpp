@@ -1,6 +1,9 @@
 // The own player's skill start, its targets, cool-downs, mana and the fighting (PK) rules.
 #include "world/Player.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -257,13 +260,16 @@ void Player::setDisAuto() {
 
 void Player::setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSkill) {
     const auto d = DelaySkill::getDelay(static_cast<int16_t>(index));
+    // Wide, then held inside an int: a server's cool-down may be any 32-bit number.
+    int64_t wide = time;
     if (!isNotCooldown) {
         if (const auto p = std::dynamic_pointer_cast<Player>(GameScreen::player); p && p->checkEffSpec(Effect_Spec::TROI_CHAN)) {
-            time += time / 2;
+            wide += wide / 2;
         }
-        time -= time * GiamCountDownCur / 1000;
+        wide -= wide * GiamCountDownCur / 1000;
     }
-    const int v = time < 1000 ? 1200 : time + 200;
+    const int v = wide < 1000 ? 1200
+                              : static_cast<int>(std::min<int64_t>(wide + 200, std::numeric_limits<int>::max()));
     d->value = v;
     d->limit = v;
     d->typeSkill = isSkill;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/AccountRequests.h"
@@ -115,7 +117,7 @@ int SaveRms::serverGroupSize() {
 }
 
 void SaveRms::saveProtected(const char* name, const sbyteArray& plain) {
-    Rms::saveRMS(name, LocalCredentialProtector::Protect(plain));
+    Rms::saveShared(name, LocalCredentialProtector::Protect(plain));
     protectOtherZoomLevels(name);
 }
 
@@ -124,8 +126,9 @@ size_t SaveRms::maxBytesOf(const char* name) {
 }
 
 void SaveRms::protectOtherZoomLevels(const char* name) {
+    // The record is kept once for every level now; a plain copy an older version left at
+    // some level is not left readable.
     for (int zoom = 1; zoom <= 4; ++zoom) {
-        if (zoom == mGraphics::zoomLevel) continue;
         const std::string file = "x" + std::to_string(zoom) + name;
         sbyteArray stored = Rms::loadRMS2(file, maxBytesOf(name));
         if (!stored || LocalCredentialProtector::HasMagic(stored)) continue;
@@ -141,7 +144,17 @@ void SaveRms::protectOtherZoomLevels(const char* name) {
     }
 }
 
-void SaveRms::noteSecretMismatch(const char* name, const std::exception_ptr& failure) {
+namespace {
+
+void noteCutShort(const char* name) {
+    ClientDiagnostics::Log(std::string("Record ") + name +
+                           " is cut short (a write did not finish or the file was damaged); it is kept until the "
+                           "next login saves it again");
+}
+
+}  // namespace
+
+void SaveRms::noteUnreadable(const char* name, const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Crypto::Error&) {
@@ -150,6 +163,13 @@ void SaveRms::noteSecretMismatch(const char* name, const std::exception_ptr& fai
                                ") does not match the one it was saved under (the secret was replaced, damaged or "
                                "copied from elsewhere) or the record is damaged; it is kept until the next login "
                                "saves it again");
+    } catch (const std::invalid_argument& e) {
+        if (std::string_view(e.what()) == LocalCredentialProtector::TRUNCATED) noteCutShort(name);
+    } catch (const std::out_of_range&) {
+        // A number past the end of the record.
+        noteCutShort(name);
+    } catch (const std::runtime_error& e) {
+        if (std::string_view(e.what()) == myReader::EOF_MESSAGE) noteCutShort(name);
     } catch (...) {
     }
 }
@@ -189,7 +209,7 @@ void SaveRms::disableAutoLoginAndForgetCharacter() {
 bool SaveRms::loadUserPass() {
     autoLoginEnabled = true;
     const int groupSize = serverGroupSize();
-    sbyteArray stored = Rms::loadRMS(USER_PASS_RMS, MAX_USER_PASS_BYTES);
+    sbyteArray stored = Rms::loadShared(USER_PASS_RMS, MAX_USER_PASS_BYTES);
     if (!stored) {
         if (ServerList::IndexServer < 0 || ServerList::IndexServer >= groupSize) ServerList::IndexServer = 0;
         return false;
@@ -223,7 +243,7 @@ bool SaveRms::loadUserPass() {
         ListChar_Screen::IndexCharSelected = -1;
         autoLoginEnabled = false;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadUserPass");
-        noteSecretMismatch(USER_PASS_RMS, std::current_exception());
+        noteUnreadable(USER_PASS_RMS, std::current_exception());
     }
     return true;
 }
@@ -249,7 +269,7 @@ bool SaveRms::saveFristLogin(const std::string& token) {
 SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     Crypto::cleanse(token);
     token.clear();
-    sbyteArray stored = Rms::loadRMS(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
+    sbyteArray stored = Rms::loadShared(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
     if (!stored) return FristLogin::Missing;
     try {
         bool wasProtected = false;
@@ -275,7 +295,7 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     } catch (...) {
         fristLoginUnreadable = true;
         ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadFristLogin");
-        noteSecretMismatch(FRIST_LOGIN_RMS, std::current_exception());
+        noteUnreadable(FRIST_LOGIN_RMS, std::current_exception());
         return FristLogin::Unreadable;
     }
 }
@@ -285,14 +305,14 @@ void SaveRms::saveUserLast(const std::string& user) {
     try {
         myWriter w;
         w.writeUTF(user);
-        CRes::saveRMS(USER_LAST_RMS, w.getData());
+        CRes::saveShared(USER_LAST_RMS, w.getData());
     } catch (const std::exception&) {
         // Only a name for display; the next character to enter writes it again.
     }
 }
 
 void SaveRms::loadUserLast() {
-    sbyteArray record = Rms::loadRMS(USER_LAST_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(USER_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     std::string name;
     // SubStr keeps end - 1 characters.
     if (record && readText(record, name)) userLast = GameMidlet::SubStr(name, 0, USER_LAST_SHOWN + 1);
@@ -300,18 +320,18 @@ void SaveRms::loadUserLast() {
 
 std::string SaveRms::loadIpLast() {
     std::string text;
-    sbyteArray record = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record || !readText(record, text)) return "";
     return text;
 }
 
 void SaveRms::loadCustomServer() {
-    if (sbyteArray last = Rms::loadRMS(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES)) {
+    if (sbyteArray last = Rms::loadShared(IP_LAST_RMS, MAX_TEXT_RECORD_BYTES)) {
         std::string text;
         readText(last, text);
         GameCanvas::strIP = TextUtil::trim(text);
     }
-    sbyteArray record = Rms::loadRMS(IP_NEW_RMS, MAX_TEXT_RECORD_BYTES);
+    sbyteArray record = Rms::loadShared(IP_NEW_RMS, MAX_TEXT_RECORD_BYTES);
     if (!record) return;
     try {
         myReader r(record);
@@ -398,9 +418,9 @@ void readSetting(int id, const sbyteArray& data, const std::function<void(myRead
     try {
         read(r);
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Server setting " + std::to_string(id) + " unreadable at byte " +
-                                     std::to_string(r.posRead) + " of " + std::to_string(data->size()) + " (" +
-                                     e.what() + "); the rest is ignored");
+        ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + " unreadable at byte " +
+                                      std::to_string(r.posRead) + " of " + std::to_string(data->size()) + " (" +
+                                      myReader::describeFailure(e) + "); the rest is ignored");
     }
 }
 

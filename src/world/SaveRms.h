@@ -152,9 +152,10 @@ private:
     static void protectOtherZoomLevels(const char* name);
     // The largest file the record can be.
     static size_t maxBytesOf(const char* name);
-    // After a record that does not decrypt: says in the diagnostics log that it was saved
-    // under another device secret, the likely cause once the secret file changed.
-    static void noteSecretMismatch(const char* name, const std::exception_ptr& failure);
+    // After a record that cannot be read: says in the diagnostics log that it was cut short,
+    // or, when it does not decrypt, that it was saved under another device secret, the
+    // likely cause once the secret file changed.
+    static void noteUnreadable(const char* name, const std::exception_ptr& failure);
     // The size of the current language's server group (group 0 when the language has none).
     static int serverGroupSize();
 

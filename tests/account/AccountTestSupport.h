@@ -115,10 +115,9 @@ protected:
         writeFile(dir.file(platform::DeviceIdentity::SECRET_FILE_NAME), secret);
     }
     static platform::Crypto::Key keyA() { return keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretA)); }
-    std::string record(const std::string& name) const { return readFile(dir.file("x2" + name)); }
-    void writeRecord(const std::string& name, const std::string& bytes) const {
-        writeFile(dir.file("x2" + name), bytes);
-    }
+    // The account records are kept once for every zoom level.
+    std::string record(const std::string& name) const { return readFile(dir.file(name)); }
+    void writeRecord(const std::string& name, const std::string& bytes) const { writeFile(dir.file(name), bytes); }
     bool logHas(const std::string& needle) const { return log.contains(needle); }
 
     testsupport::TempDir dir;

@@ -235,6 +235,21 @@ TEST_F(CharacterListTest, EmptySlotsOpenTheCreationScreenAndKeysWalkTheSlots) {
     EXPECT_TRUE(listShown());
 }
 
+TEST_F(CharacterListTest, TheCreationNameStartsEmptyEveryTimeTheScreenIsShown) {
+    requests::deliver(Cmd_Message::LIST_CHAR, listOf({plain(61, "Mira")}));
+    auto screen = ListChar_Screen::gI();
+    for (int round = 0; round < 2; ++round) {
+        screen->selectChar = 1;
+        screen->commandPointer(0, 0);
+        ASSERT_TRUE(creationShown());
+        auto create = CreateChar_Screen::gI();
+        EXPECT_EQ(create->tfNameChar.text, "") << "round " << round;
+        create->tfNameChar.setText("Tomas");
+        create->commandPointer(1, 0);
+        ASSERT_TRUE(listShown());
+    }
+}
+
 TEST_F(CharacterListTest, CreationSendsTheExactRequestAndRefusesAnEmptyName) {
     requests::deliver(Cmd_Message::LIST_CHAR, listOf({}));
     auto create = CreateChar_Screen::gI();

@@ -81,7 +81,7 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
         resetState();
         setServers({"Alpha", "Bravo", "Charlie"}, kClosedPort);
         for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS})
-            Rms::DeleteStorage("x1" + std::string(name));
+            Rms::DeleteStorage(name);
         c.arrange();
         RequestCapture capture;
         start();

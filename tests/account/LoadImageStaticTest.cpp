@@ -132,7 +132,6 @@ std::vector<Row> startUpRows() {
     std::vector<Row> r = {
         I("/backinfo.png", IG::imgInfoServer),
         I("/bgnum.png", A::imgBgnum),
-        I("/bgnum2.png", A::imgBgnum2),
         I("/shadow.png", MainObject::imgShadow),
         I("/combo.png", A::imgCombo),
         I("/nenfocus.png", A::imgNenfocus),
@@ -149,7 +148,6 @@ std::vector<Row> startUpRows() {
         S("/interface/waiting2.png", MsgDialog::fraImgWaiting, 21, 21),
         P("/interface/selected_hand.png", A::imgSelect),
         P("/interface/hotkey.png", A::imgHotKey),
-        P("/interface/effcur.png", A::imgEffCur),
         P("/interface/bordernoti.png", IG::imgBorderNoti),
         P("/interface/bordernoti2.png", IG::imgBorderNoti2),
         S("/interface/bordernoti3.png", IG::fraBorderNoti, 27, 27),
@@ -166,7 +164,6 @@ std::vector<Row> startUpRows() {
         S("/interface/iconfocus.png", A::fraIconfocus, 14, 14),
         P("/interface/icondel.png", A::imgIconDel),
         P("/interface/icondie.png", A::imgDieChar),
-        P("/interface/wanted14.png", A::imgGold),
         P("/interface/arrowlist.png", A::imgArrowListServer),
         P("/interface/infolock.png", A::imgInfoLock),
         P("/interface/infoclass.png", A::imgInfoClass),
@@ -215,7 +212,6 @@ std::vector<Row> startUpRows() {
         S("/bg/sea7.png", Boat::fraEffSea4, 24, 24, When::Full),
         P("/interface/hoavan.png", IG::imgHoavan, When::Full),
         S("/interface/automphp.png", MsgDialog::fraAutoMpHp, 20, 20, When::Full),
-        S("/interface/iconserver.png", A::fraIconServer, 37, 45, When::Full),
         S("/interface/frabanhlai.png", A::fraBtBanhlai, 53, 53, When::Full),
         S("/interface/effboss.png", A::fraEffBoss, 32, 22, When::Full),
         P("/interface/info.png", IG::imgInfo, When::Full),
@@ -235,7 +231,6 @@ std::vector<Row> startUpRows() {
     family(r, "/interface/thanhtich", 0, 1, A::mImgThanhTich);
     family(r, "/interface/paper_", 0, 7, A::imgPaperDoc, When::Full);
     family(r, "/interface/bga", 0, 25, A::mimgBgA, When::Full);
-    family(r, "/interface/wanted", 0, 17, A::mimgWanted, When::FullDevice0);
     family(r, "/interface/paper", 0, 7, A::imgPaper, When::Full);
     family(r, "/interface/4_duoi_", 1, 4, A::imgDuoi);
     family(r, "/interface/4_giua_", 1, 4, A::imgGiua);
@@ -282,8 +277,6 @@ std::vector<Row> setRows() {
         S("/interface/iconclan.png", A::fraIconClan, 23, 16),
         S("/interface/statusonline.png", A::fraStatusOnline, 5, 5),
         P("/interface/complete.png", A::imgComplete),
-        P("/interface/0_demo1.png", A::imgDemoWanted),
-        P("/interface/1_wanted.png", A::imgTrangTri),
         S("/interface/event.png", MainEvent::fraEvent, 22, 22),
         P("/interface/new.png", MainEvent::imgNew),
     });
@@ -321,7 +314,7 @@ std::vector<SetSize> startUpSets() {
     return {{&A::imgButton, 2, When::Always},        {&MainTab::mImgTab, 2, When::Always},
             {&PopupChat::mPopup, 2, When::Always},   {&A::mImgThanhTich, 2, When::Always},
             {&A::imgPaperDoc, 8, When::Full},        {&A::mimgBgA, 26, When::Full},
-            {&A::mimgWanted, 18, When::FullDevice0}, {&A::imgPaper, 8, When::Full},
+            {&A::imgPaper, 8, When::Full},
             {&A::mimgWanted2, 29, When::Full},
             {&A::imgDuoi, 4, When::Always},          {&A::imgGiua, 4, When::Always},
             {&A::imgPhai, 5, When::Always},          {&A::imgTrai, 5, When::Always},
@@ -632,13 +625,10 @@ TEST_F(LoadImageStaticTest, MessagePictureAndTouchStripsFollowTheInput) {
     EXPECT_EQ(widthOf(AvMain::fraAutoFire->imgFrame), width["/point/other_10.png"]);
 }
 
-TEST_F(LoadImageStaticTest, DeviceKindZeroUsesThePosterPiecesAndOtherKindsTheWholePoster) {
+TEST_F(LoadImageStaticTest, DeviceKindZeroGoesWithoutTheWholePosterAndOtherKindsLoadIt) {
     packAll();
     setMode({false, true, GameMidlet::JAVA});
     LoadImageStatic::LoadAllImage();
-    ASSERT_EQ(AvMain::mimgWanted.size(), 18u);
-    EXPECT_EQ(widthOf(AvMain::mimgWanted[0]), width["/interface/wanted0.png"]);
-    EXPECT_EQ(widthOf(AvMain::mimgWanted[17]), width["/interface/wanted17.png"]);
     EXPECT_FALSE(AvMain::imgWanted);
 
     emptyFields();

@@ -84,9 +84,12 @@ TEST_F(LocalCredentialProtectorTest, RecordsWithoutTheTagAreLegacyAndReturnedUnc
     EXPECT_TRUE(P::HasMagic(bytesOf("QVC1")));
 }
 
-TEST_F(LocalCredentialProtectorTest, TaggedRecordsOfTwentyBytesOrFewerAreTruncated) {
-    for (size_t n : {4, 5, 19, 20}) {
-        auto data = bytesOf("QVC1" + std::string(n - 4, '\x07'));
+// Twenty bytes or fewer, or a cipher text that ends inside a block: cut short whatever the
+// key, so never taken for a record of another secret.
+TEST_F(LocalCredentialProtectorTest, TaggedRecordsOfTwentyBytesOrFewerOrOfPartBlocksAreTruncated) {
+    const std::string good = protectedRecord(keyA(), kIv, Body().text("user").text("secret password").str());
+    for (size_t n : {size_t{4}, size_t{5}, size_t{19}, size_t{20}, size_t{21}, size_t{35}, good.size() - 1}) {
+        auto data = bytesOf(n <= 20 ? "QVC1" + std::string(n - 4, '\x07') : good.substr(0, n));
         bool wasProtected = false;
         try {
             P::UnprotectOrLegacy(data, wasProtected);
@@ -106,12 +109,13 @@ TEST_F(LocalCredentialProtectorTest, WrongKeyOrDamagedCiphertextFails) {
         std::string record;
         std::string secret;
     };
-    std::string cutToBlock = good.substr(0, good.size() - 1);
+    // Cut by a whole block, the record still ends at a block's end and fails as damaged.
+    std::string cutToBlock = good.substr(0, good.size() - 16);
     std::string lastByteFlipped = good;
     lastByteFlipped.back() = static_cast<char>(lastByteFlipped.back() ^ 0x5a);
     const Case cases[] = {
         {"another device secret", good, kSecretB},
-        {"cut by one byte", cutToBlock, kSecretA},
+        {"cut by a block", cutToBlock, kSecretA},
         {"last byte damaged", lastByteFlipped, kSecretA},
     };
     for (const auto& c : cases) {

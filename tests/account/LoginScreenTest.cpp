@@ -186,7 +186,7 @@ TEST_F(LoginScreenTest, TheVersionReplySendsExactlyTheLoginThatAskedForIt) {
         SCOPED_TRACE(c.name);
         canvas.reset();
         resetState();
-        Rms::DeleteStorage("x1" + std::string(SaveRms::FRIST_LOGIN_RMS));
+        Rms::DeleteStorage(SaveRms::FRIST_LOGIN_RMS);
         showLogin();
         RequestCapture capture;
         c.ask(*this);
@@ -378,7 +378,7 @@ TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccou
         canvas.reset();
         resetState();
         for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS})
-            Rms::DeleteStorage("x1" + std::string(name));
+            Rms::DeleteStorage(name);
         showLogin();
         // Written after start-up: the menu reads the records afresh.
         if (c.lastCharacter) storeLastCharacter("Tomas");

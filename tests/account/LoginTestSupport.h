@@ -217,7 +217,8 @@ protected:
         testsupport::writeFile(recordPath(SaveRms::FRIST_LOGIN_RMS), junk);
     }
     static void storeLastCharacter(const std::string& name) { SaveRms().saveUserLast(name); }
-    std::string recordPath(const std::string& name) const { return dir.file("x1" + name); }
+    // The account records and the player's settings are kept once for every zoom level.
+    std::string recordPath(const std::string& name) const { return dir.file(name); }
     bool recordExists(const std::string& name) const { return testsupport::fileExists(recordPath(name)); }
     std::string record(const std::string& name) const { return testsupport::readFile(recordPath(name)); }
 

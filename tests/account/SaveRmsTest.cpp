@@ -198,7 +198,7 @@ TEST_F(SaveRmsTest, AccountRecordsLongerThanTheyCanBeAreNotReadAndCountAsMissing
     EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS).size(), SaveRms::MAX_FRIST_LOGIN_BYTES);
 }
 
-TEST_F(SaveRmsTest, PlainCopiesAtTheOtherZoomLevelsAreStoredProtectedToo) {
+TEST_F(SaveRmsTest, PerLevelCopiesAreTakenOverOnceAndPlainOnesAreStoredProtected) {
     const std::string plainAccount = Body().text(kUser).text(kPass).byte(1).byte(0).byte(1).str();
     const std::string plainQuick = Body().text(kToken).byte(0).str();
     for (int zoom : {1, 2, 3, 4}) {
@@ -207,18 +207,26 @@ TEST_F(SaveRmsTest, PlainCopiesAtTheOtherZoomLevelsAreStoredProtectedToo) {
     }
     // A protected copy stays as it was; a missing one is not made.
     std::remove(dir.file(std::string("x4") + SaveRms::FRIST_LOGIN_RMS).c_str());
-    // The client at zoom level 2 reads its own plain records, which saves them protected.
+    // The client at zoom level 2 takes its own level's records over, protected, for every
+    // level; the copies of the other levels are not left readable.
     EXPECT_TRUE(saveRms.loadUserPass());
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, kToken);
+    EXPECT_EQ(plainOf(record(SaveRms::USER_PASS_RMS), keyA()), plainAccount);
+    EXPECT_EQ(plainOf(record(SaveRms::FRIST_LOGIN_RMS), keyA()), plainQuick);
     for (int zoom : {1, 2, 3, 4}) {
         SCOPED_TRACE(zoom);
-        const std::string account = readFile(dir.file("x" + std::to_string(zoom) + SaveRms::USER_PASS_RMS));
-        EXPECT_EQ(account.substr(0, 4), "QVC1");
-        EXPECT_EQ(plainOf(account, keyA()), zoom == 2 ? Body().text(kUser).text(kPass).byte(1).byte(0).byte(1).str()
-                                                      : plainAccount);
-        EXPECT_EQ(account.find(kPass), std::string::npos);
+        const std::string account = dir.file("x" + std::to_string(zoom) + SaveRms::USER_PASS_RMS);
         const std::string quick = dir.file("x" + std::to_string(zoom) + SaveRms::FRIST_LOGIN_RMS);
+        if (zoom == 2) {
+            EXPECT_FALSE(fileExists(account));
+            EXPECT_FALSE(fileExists(quick));
+            continue;
+        }
+        EXPECT_EQ(readFile(account).substr(0, 4), "QVC1");
+        EXPECT_EQ(plainOf(readFile(account), keyA()), plainAccount);
+        EXPECT_EQ(readFile(account).find(kPass), std::string::npos);
         if (zoom == 4) {
             EXPECT_FALSE(fileExists(quick));
             continue;
@@ -229,12 +237,17 @@ TEST_F(SaveRmsTest, PlainCopiesAtTheOtherZoomLevelsAreStoredProtectedToo) {
     saveRms.saveUserPass(kUser, kPass);
     EXPECT_EQ(readFile(dir.file(std::string("x3") + SaveRms::USER_PASS_RMS)), x3);
 
-    // At zoom level 3 the migrated copy reads as the record it was.
+    // At zoom level 3 (another window size) the same account and quick-play token are read.
+    ListChar_Screen::IndexCharSelected = 2;
+    saveRms.saveUserPass(kUser, kPass);
     mGraphics::zoomLevel = 3;
     restart();
     EXPECT_TRUE(saveRms.loadUserPass());
     EXPECT_EQ(login->pass, kPass);
-    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 1);
+    EXPECT_EQ(ListChar_Screen::IndexCharSelected, 2);
+    token.clear();
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, kToken);
     mGraphics::zoomLevel = 2;
 }
 
@@ -245,6 +258,8 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
     setSecret("short");
     restart();
     ClientDiagnostics::ResetForTests();
+    // As at the client's start, the diagnostics log is open before any record is read.
+    ClientDiagnostics::Initialize();
     EXPECT_TRUE(saveRms.loadUserPass());
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
@@ -253,12 +268,23 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
                                                            "not match the one it was saved under"))
             << name;
     }
-    // A record that is only cut short says nothing of the secret.
-    writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).str());
-    ClientDiagnostics::ResetForTests();
-    const int before = log.count("does not match the one it was saved under");
-    saveRms.loadUserPass();
-    EXPECT_EQ(log.count("does not match the one it was saved under"), before);
+    // The replacement itself is in the diagnostics file, not only on standard error.
+    EXPECT_NE(readFile(dir.file(ClientDiagnostics::LogFileName)).find("Error The device secret is damaged; a new one is made"),
+              std::string::npos);
+    // A record that is only cut short says so, and nothing of the secret: a plain one that
+    // ends early, a protected one ending inside a cipher block, one of its header only.
+    saveRms.saveUserPass(kUser, kPass);
+    const std::string whole = record(SaveRms::USER_PASS_RMS);
+    for (const std::string& cut : {Body().text(kUser).str(), whole.substr(0, whole.size() - 5), whole.substr(0, 20)}) {
+        writeRecord(SaveRms::USER_PASS_RMS, cut);
+        ClientDiagnostics::ResetForTests();
+        const int mismatches = log.count("does not match the one it was saved under");
+        const int cutShort = log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short");
+        saveRms.loadUserPass();
+        EXPECT_EQ(log.count("does not match the one it was saved under"), mismatches) << cut.size();
+        EXPECT_EQ(log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short"), cutShort + 1)
+            << cut.size();
+    }
 }
 
 TEST_F(SaveRmsTest, MissingAccountRecordKeepsAServerOfTheGroup) {
@@ -302,7 +328,7 @@ TEST_F(SaveRmsTest, AFailedSaveKeepsTheOldRecordAndTheSwitch) {
     saveRms.saveUserPass(kUser, kPass);
     const std::string stored = record(SaveRms::USER_PASS_RMS);
     // A folder where the save's temporary file must go.
-    ASSERT_TRUE(platform::FileSystem::makeDirs(dir.file(std::string("x2") + SaveRms::USER_PASS_RMS + ".tmp/x")));
+    ASSERT_TRUE(platform::FileSystem::makeDirs(dir.file(std::string(SaveRms::USER_PASS_RMS) + ".tmp/x")));
     saveRms.saveUserPassInternal(kUser, "another password", false);
     EXPECT_EQ(record(SaveRms::USER_PASS_RMS), stored);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);

@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/RecordQuota.h"
 #include "base/Rms.h"
 #include "engine/mGraphics.h"
 #include "platform/DataFolder.h"
+#include "base/ClientDiagnostics.h"
 #include "base/InstanceConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -76,6 +78,52 @@ TEST_F(RmsTest, PerZoomRecordsCarryTheZoomLevelAndBareOnesDoNot) {
         mGraphics::zoomLevel = zoom;
         EXPECT_EQ(textOf(Rms::loadRMS2("shared")), "all") << zoom;
         EXPECT_EQ(Rms::loadRMS("shared"), nullptr) << zoom;
+    }
+}
+
+TEST_F(RmsTest, SharedRecordsAreSeenAtEveryLevelAndTakeOverAnOlderPerLevelOneOnce) {
+    // Saved at one level, read at every other.
+    mGraphics::zoomLevel = 2;
+    Rms::saveShared("MAIN_frist_login", bytesOf("token"));
+    EXPECT_EQ(readFile(file("MAIN_frist_login")), "token");
+    EXPECT_FALSE(fileExists(file("x2MAIN_frist_login")));
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        mGraphics::zoomLevel = zoom;
+        EXPECT_EQ(textOf(Rms::loadShared("MAIN_frist_login")), "token") << zoom;
+    }
+
+    // An older per-level record: this level's is taken over before the others, once; the
+    // other levels' files stay where they were and are not read again.
+    struct Case {
+        int level;
+        std::vector<int> stored;
+        std::string taken;
+    };
+    for (const Case& c : {Case{3, {2, 3}, "x3"}, Case{3, {4, 2}, "x2"}, Case{1, {4}, "x4"}, Case{2, {}, "<none>"}}) {
+        SCOPED_TRACE(c.level);
+        std::filesystem::remove(file("SUB_TYPETOUCH"));
+        for (int z = 1; z <= 4; ++z) std::filesystem::remove(file("x" + std::to_string(z) + "SUB_TYPETOUCH"));
+        for (int z : c.stored) writeFile(file("x" + std::to_string(z) + "SUB_TYPETOUCH"), "x" + std::to_string(z));
+        mGraphics::zoomLevel = c.level;
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), c.taken);
+        if (c.taken == "<none>") {
+            EXPECT_FALSE(fileExists(file("SUB_TYPETOUCH")));
+            continue;
+        }
+        EXPECT_EQ(readFile(file("SUB_TYPETOUCH")), c.taken);
+        EXPECT_FALSE(fileExists(file(c.taken + "SUB_TYPETOUCH")));
+        for (int z : c.stored) {
+            const std::string other = "x" + std::to_string(z);
+            if (other != c.taken) {
+                EXPECT_EQ(readFile(file(other + "SUB_TYPETOUCH")), other);
+            }
+        }
+        // From now on the shared record answers at any level, and a save replaces it.
+        mGraphics::zoomLevel = c.stored.front() == c.level ? 4 : c.stored.front();
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), c.taken);
+        Rms::saveShared("SUB_TYPETOUCH", bytesOf("new"));
+        mGraphics::zoomLevel = c.level;
+        EXPECT_EQ(textOf(Rms::loadShared("SUB_TYPETOUCH")), "new");
     }
 }
 
@@ -299,6 +347,44 @@ TEST_F(RmsTest, PreferenceKeysAreNotRecordFiles) {
     Rms::deleteRecord("data");
     Rms::clearRMS();
     for (const char* name : {"data", "dataVersion", "map", "item"}) EXPECT_EQ(readFile(file(name)), name);
+}
+
+}  // namespace
+
+namespace {
+
+// A family of records over its bound: the oldest go first, those left by an earlier run
+// (oldest by their time) before the new ones, and other records are never touched.
+TEST_F(RmsTest, AQuotaKeepsItsFamilyWithinItsBytesRemovingTheOldestFirst) {
+    ClientDiagnostics::ResetForTests();
+    testsupport::LogCapture diagnostics(dir.path());
+    writeFile(file("x2SUB_pic1"), std::string(100, 'a'));
+    writeFile(file("x2SUB_pic2"), std::string(100, 'b'));
+    writeFile(file("x2Other"), std::string(500, 'c'));
+    const auto past = std::filesystem::last_write_time(file("x2SUB_pic2")) - std::chrono::hours(1);
+    std::filesystem::last_write_time(file("x2SUB_pic1"), past - std::chrono::hours(1));
+    std::filesystem::last_write_time(file("x2SUB_pic2"), past);
+    RecordQuota quota("SUB_pic", 350);
+    EXPECT_EQ(quota.storedBytes(), 200);
+    quota.save("SUB_pic3", bytesOf(std::string(100, 'd')));
+    EXPECT_EQ(quota.storedBytes(), 300);
+    EXPECT_TRUE(fileExists(file("x2SUB_pic1")));
+    quota.save("SUB_pic4", bytesOf(std::string(100, 'e')));
+    EXPECT_EQ(quota.storedBytes(), 300);
+    EXPECT_FALSE(fileExists(file("x2SUB_pic1"))) << "the oldest went first";
+    EXPECT_TRUE(fileExists(file("x2SUB_pic2")));
+    // Writing a record again makes it the newest.
+    quota.save("SUB_pic2", bytesOf(std::string(100, 'f')));
+    quota.save("SUB_pic5", bytesOf(std::string(100, 'g')));
+    EXPECT_FALSE(fileExists(file("x2SUB_pic3")));
+    EXPECT_TRUE(fileExists(file("x2SUB_pic2")));
+    EXPECT_TRUE(fileExists(file("x2Other")));
+    EXPECT_EQ(diagnostics.count("Records SUB_pic*: over their"), 1) << diagnostics.text();
+    // A record larger than the whole bound is not stored.
+    quota.save("SUB_pic6", bytesOf(std::string(400, 'h')));
+    EXPECT_FALSE(fileExists(file("x2SUB_pic6")));
+    EXPECT_LE(quota.storedBytes(), 350);
+    ClientDiagnostics::ResetForTests();
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(FontTest, CentredLabelIsCentredOnXMinusOne) {
     }
 }
 
-TEST_F(FontTest, OutlinedFontDrawsARingInTheOutlineColourBelowTheLiftedText) {
+TEST_F(FontTest, OutlinedFontDrawsARingInTheOutlineColourAroundTheLiftedText) {
     useScreen(2);
     frame = std::make_unique<HeadlessFrame>(480, 200, 0xFF808080);
     auto& font = mFont::bigNumber_While;  // white text, black outline
@@ -151,9 +151,11 @@ TEST_F(FontTest, OutlinedFontDrawsARingInTheOutlineColourBelowTheLiftedText) {
     const auto black = frame->box([](uint32_t p) { return p == 0xFF000000; });
     ASSERT_FALSE(white.empty());
     ASSERT_FALSE(black.empty());
-    // The ring spans y − 1 .. y + 1 without the lift; the text sits yAdd units higher.
-    EXPECT_NEAR(black.y1 - white.y1, 2 * (font->yAdd + 1), 2);
+    // The ring stands one unit (two real pixels) around the text on every side.
+    EXPECT_NEAR(black.y1 - white.y1, 2, 1);
+    EXPECT_NEAR(white.y0 - black.y0, 2, 1);
     EXPECT_LT(black.x0, white.x0);
+    EXPECT_GT(black.x1, white.x1);
 }
 
 TEST_F(FontTest, VietnameseTextIsMeasuredAndRendered) {

@@ -93,7 +93,8 @@ TEST_F(DailyGiftWorldTest, TheFirstEntryOfADayBringsTheCalendarAndOneClaim) {
 }
 
 TEST_F(DailyGiftWorldTest, OddClaimsAndAWorldWithoutGiftsGetNothing) {
-    EXPECT_FALSE(enter(0)) << "off unless a test asks";
+    world.setDailyGifts(false);
+    EXPECT_FALSE(enter(0)) << "switched off";
     EXPECT_FALSE(claim(0, BodyWriter().byte(0).take()));
     world.disconnected(0);
     world.setDailyGifts(true, 3);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,19 +52,6 @@ int liquidOf(int icon) {
         if (p.path == path) return static_cast<int>(artgen::tone(p.tone) & 0xFFFFFF);
     }
     return -1;
-}
-
-std::filesystem::file_time_type writtenAt(const std::string& path) {
-    std::error_code e;
-    const auto t = std::filesystem::last_write_time(path, e);
-    return e ? std::filesystem::file_time_type::min() : t;
-}
-
-// The world sends the generated art's prize pictures.
-WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
 }
 
 class WheelRunTest : public StoredLoginRun {

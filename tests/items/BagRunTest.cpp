@@ -15,9 +15,10 @@ namespace {
 
 using namespace runkit;
 
-// A round's steps take its first 62 ticks; the rest is quiet, so that the screen the run is
-// stopped on, soon after a use, is the page with its menu closed.
-constexpr int kRound = 2000;
+// A round's steps take its first 62 ticks and its picture comes at 120; the rest is quiet,
+// so that the screen the run is stopped on, soon after a use, is the page with its menu
+// closed. Short rounds keep the run short however slowly the machine turns the ticks.
+constexpr int kRound = 400;
 // The bag's first cell in the default 1024 x 550 window (zoom 2), inside its frame.
 constexpr Box kCell0{398, 176, 46, 46};
 // The first potion's icon 0 is global picture 2000.
@@ -47,9 +48,9 @@ std::string bagScript(const std::string& dir) {
 }
 
 TEST_F(BagRunTest, APotionUsedFromTheBagPageIsDrunkByTheWorld) {
-    // A sailor hurt, but not enough for the automatic potion, who stays so: the client drinks
-    // no health potion at full health.
-    ASSERT_TRUE(world.world().setHitPoints(kSailor, 60));
+    // A sailor hurt, but not enough for the automatic potion, and by more than one potion
+    // gives back (40 of 100): the client drinks no health potion at full health.
+    ASSERT_TRUE(world.world().setHitPoints(kSailor, 40));
     world.world().setRestHeals(false);
     auto live = start("bag.txt", bagScript(client.dir().path()));
     const bool drunk =

@@ -628,7 +628,7 @@ TEST_F(BagTabTest, TheCompareStepExplainsItselfOnceAndSwitchesTheLevel) {
 
     page->commandPointer(31, 0);
     EXPECT_EQ(dialogText(), squeezed(T::huongdanss));
-    const auto record = Rms::loadRMS("SUB_SSITEM");
+    const auto record = Rms::loadShared("SUB_SSITEM");
     ASSERT_TRUE(record);
     EXPECT_EQ(*record, std::vector<int8_t>{1});
     EXPECT_EQ(TabInventory::LvUpgradeSS, 6);

@@ -63,7 +63,7 @@ void chooseServers() {
 
 // The plain content of a stored protected record, or "<missing>" / "<plain>".
 std::string plainRecord(const std::string& name) {
-    sbyteArray stored = Rms::loadRMS(name);
+    sbyteArray stored = Rms::loadShared(name);
     if (!stored) return "<missing>";
     if (!LocalCredentialProtector::HasMagic(stored)) return "<plain>";
     bool wasProtected = false;
@@ -72,7 +72,7 @@ std::string plainRecord(const std::string& name) {
 }
 
 std::string rawRecord(const std::string& name) {
-    sbyteArray stored = Rms::loadRMS(name);
+    sbyteArray stored = Rms::loadShared(name);
     return stored ? std::string(stored->begin(), stored->end()) : "<missing>";
 }
 
@@ -127,9 +127,8 @@ protected:
         DialogTest::TearDown();
         platform::DataFolder::clearOverride();
     }
-    bool recordExists(const std::string& name) const {
-        return platform::FileSystem::exists(dir_.file("x2" + name));
-    }
+    // The account records are kept once for every zoom level.
+    bool recordExists(const std::string& name) const { return platform::FileSystem::exists(dir_.file(name)); }
     // Secrets never reach the log or the diagnostics file.
     void expectNoSecretLogged() const {
         for (const char* secret : {kToken, kUser, kPass}) EXPECT_FALSE(log_.contains(secret)) << secret;
@@ -199,11 +198,19 @@ TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
     GameCanvas::saveRms->saveUserLast("Mira");
     GameCanvas::saveRms->loadUserLast();
     ASSERT_EQ(SaveRms::userLast, "Mira");
+    // Copies an older version kept for other window sizes go too: none may come back later
+    // in the replaced account's place.
+    for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) {
+        for (const char* level : {"x1", "x3"}) testsupport::writeFile(dir_.file(level + std::string(name)), "old");
+    }
 
     deliver(Cmd_Message::FRIST_LOGIN, Wire().t(kToken));
 
     EXPECT_FALSE(recordExists(SaveRms::USER_PASS_RMS));
     EXPECT_FALSE(recordExists(SaveRms::USER_LAST_RMS));
+    for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) {
+        for (const char* level : {"x1", "x3"}) EXPECT_FALSE(recordExists(level + std::string(name))) << level << name;
+    }
     EXPECT_EQ(SaveRms::userLast, "");
     EXPECT_EQ(fields_->user, "");
     EXPECT_EQ(fields_->pass, "");
@@ -297,7 +304,7 @@ TEST_F(AccountMessagesTest, ShortBodiesApplyNothingAndLogNoBodyBytes) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
         deliver(c.command, c.body);
-        EXPECT_TRUE(log_.contains("Dropped server command " + std::to_string(c.command) + ":")) << log_.text();
+        EXPECT_TRUE(log_.contains("Dropped server command " + std::to_string(c.command) + " (")) << log_.text();
         EXPECT_FALSE(GameCanvas::currentDialog);
         EXPECT_FALSE(GameCanvas::subDialog);
         EXPECT_FALSE(recordExists(SaveRms::FRIST_LOGIN_RMS));
@@ -388,9 +395,8 @@ protected:
         GameCanvas::saveRms.reset();
         SessionTest::TearDown();
     }
-    bool recordExists(const std::string& name) const {
-        return platform::FileSystem::exists(dir_.file("x2" + name));
-    }
+    // The account records are kept once for every zoom level.
+    bool recordExists(const std::string& name) const { return platform::FileSystem::exists(dir_.file(name)); }
     std::shared_ptr<FakeLoginFields> fields_ = std::make_shared<FakeLoginFields>();
 };
 

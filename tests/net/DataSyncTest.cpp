@@ -185,7 +185,7 @@ TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
         EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_dataMon")));
         EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_VerdataMon")));
         EXPECT_EQ(G::VerMonster, -1);
-        EXPECT_TRUE(log.contains("Stored table dataMon unreadable"));
+        EXPECT_TRUE(log.contains("Stored table dataMon unreadable ("));
         EXPECT_TRUE(log.errors().empty());
         // The map load does not wait for the table that is asked again.
         EXPECT_TRUE(LoadMapScreen::isLoadDataMon);
@@ -224,12 +224,29 @@ TEST_F(DataSyncTest, MissingStoredBlobIsAskedForByItsReader) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), G::DATA_NAME_ATTRIBUTES), 1);
 }
 
-TEST_F(DataSyncTest, UnreadableServerBlobIsNotKept) {
-    testsupport::LogCapture log;
-    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_MONSTER).b(1));
-    EXPECT_FALSE(platform::FileSystem::exists(record("MAIN_dataMon")));
+TEST_F(DataSyncTest, UnreadableServerBlobIsNotKeptAndIsNamedInTheDiagnosticsInPlainWords) {
+    struct Case {
+        const char* name;
+        Wire body;
+        const char* record;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a monster table cut after its count", Wire().b(G::DATA_MONSTER).b(1), "MAIN_dataMon",
+         "INFO Table of monsters from the server unreadable (the data ends too early); not kept"},
+        // Names alone, without the colour and the format kind of each entry.
+        {"attribute names without their colours", Wire().b(G::DATA_NAME_ATTRIBUTES).s(2).t("Sức mạnh").t("Trí tuệ").s(3),
+         "MAIN_dataAttri", "INFO Table of attribute names from the server unreadable (the data ends too early); not kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log(dir_.path());
+        deliver(Cmd_Message::GET_DATA, c.body);
+        EXPECT_FALSE(platform::FileSystem::exists(record(c.record)));
+        EXPECT_EQ(log.count(c.line), 1) << log.text();
+        EXPECT_FALSE(log.contains("loi doc")) << log.text();
+    }
     EXPECT_EQ(SaveRms::loadVer("VerdataMon"), -1);
-    EXPECT_TRUE(log.contains("Table monsters from the server unreadable"));
 }
 
 TEST_F(DataSyncTest, ImageSetChangeDropsTheStoredPicturesOfThisZoomLevel) {

@@ -203,8 +203,8 @@ TEST_F(DispatcherTest, FailingHandlerDropsTheRestAndTheNextMessageIsHandled) {
     d.onMessage(received(Cmd_Message::LOGIN, {}));
     EXPECT_EQ(calls(), (std::vector<std::pair<int8_t, int>>{{-2, 7}, {-2, 8}}));
     const std::string text = log.text();
-    EXPECT_NE(text.find("INFO Dropped server command -2: body 18 bytes, failed at read position"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("INFO Dropped server command -2 ("), std::string::npos) << text;
+    EXPECT_NE(text.find("): body 18 bytes, failed at read position"), std::string::npos) << text;
     EXPECT_EQ(text.find("hunter2"), std::string::npos);
     // The same command failing again at once adds no line.
     EXPECT_EQ(log.count("Dropped server command -2"), 1);

@@ -9,6 +9,7 @@
 
 #include "../../fuzz/FrameFuzzInput.h"
 #include "net/GlobalMessageHandler.h"
+#include "scene/GameScreen.h"
 #include "platform/DataFolder.h"
 #include "base/ClientDiagnostics.h"
 #include "support/HeadlessFrame.h"
@@ -59,6 +60,34 @@ TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
     }
     EXPECT_GE(inputs, 10);
     ClientDiagnostics::ResetForTests();
+    platform::DataFolder::clearOverride();
+}
+
+// Unless its first byte says otherwise, an input finds the player standing on a map, so that
+// the handlers of play are reached: an HP change of the own player floats its number and the
+// frames after the stream run it; with bit 1 there is no player, with bit 2 a crowd.
+TEST(FuzzCorpusTest, ThePreludeStandsThePlayerOnAMapWithACrowdOnRequest) {
+    testsupport::TempDir dir;
+    platform::DataFolder::setOverride(dir.path());
+    testsupport::HeadlessFrame frame(64, 64);
+    testsupport::LogCapture log;
+    // Command 28: the own player's HP goes from 1000 to 640.
+    const std::vector<uint8_t> hp = {28, 0, 15, 0, 1, 0, 0, 0, 2, 128, 0, 0, 1, 144, 255, 255, 0, 0};
+    const auto input = [&](uint8_t mode) {
+        std::vector<uint8_t> bytes{mode};
+        bytes.insert(bytes.end(), hp.begin(), hp.end());
+        fuzzframes::run(bytes.data(), bytes.size());
+    };
+    input(0xF8);
+    ASSERT_TRUE(GameScreen::player);
+    EXPECT_EQ(GameScreen::player->Hp, 640);
+    EXPECT_GT(GameScreen::VecNum.size(), 0) << "the change floats over the player";
+    EXPECT_EQ(GameScreen::vecPlayers.size(), 1);
+    input(0xFC);
+    EXPECT_EQ(GameScreen::vecPlayers.size(), 12) << "the player, four others, six monsters and an NPC";
+    input(0xFA);
+    EXPECT_FALSE(GameScreen::player);
+    StaticState::resetAll();
     platform::DataFolder::clearOverride();
 }
 

@@ -106,7 +106,10 @@ TEST_F(ImageSyncLoopbackTest, APictureBombStaysWithinThePictureBounds) {
     for (int id = 3100; id < 3105; ++id) {
         ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE_BIG, withId(id, testsupport::pngHeaderOnly(4096, 4096))));
     }
-    ASSERT_TRUE(pumpUntil([&] { return log.count("limit 4194304 pixels") == 5; })) << log.text();
+    // One refusal each on the engine's log (the diagnostics file has them as well).
+    ASSERT_TRUE(pumpUntil([&] {
+        return log.count(testsupport::LogCapture::Level::Error, "Texture: PNG picture of 4096x4096 refused") == 5;
+    })) << log.text();
     EXPECT_EQ(ObjectData::cachedPictureBytes(), 0);
 
     // The largest picture taken, 2048 x 2048 (16 MiB decoded), under ten ids: eight fit.

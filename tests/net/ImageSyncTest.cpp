@@ -14,6 +14,7 @@
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "account/AccountMessages.h"
+#include "base/Rms.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/ReadMessenge.h"
@@ -448,11 +449,32 @@ TEST_F(ImageSyncTest, AnEffectPackageFillsTheWaitingEntryAndIsKept) {
     EXPECT_EQ(entry->count, kStartSecond);
     EXPECT_EQ(asBytes(Rms::loadRMS("DataSkillEff12")), pkg);
 
-    // A package nobody waits for is kept but not cached.
+    // A package nobody asked for is neither cached nor kept: a server cannot fill the disk
+    // with ids.
     const Bytes unasked = package(40, {}, encodePng(2, 2, BLUE));
     deliver(Cmd_Message::GET_BYTE_DATA_EFF, cat(Wire().b(0), unasked));
     EXPECT_FALSE(DataSkillEff::ALL_EFF_DATA.get("40"));
-    EXPECT_EQ(asBytes(Rms::loadRMS("DataSkillEff40")), unasked);
+    EXPECT_FALSE(Rms::loadRMS("DataSkillEff40"));
+    EXPECT_EQ(warnings("Effect package 40: not asked for"), 1);
+}
+
+// Pictures padded far past what they draw, as a server may pad them: those waiting to be
+// written stay within their bytes (the rest are dropped with a line), and are written at the
+// shell's next step.
+TEST_F(ImageSyncTest, PicturesWaitingToBeStoredStayWithinTheirBytes) {
+    Bytes padded = encodePng(6, 4, RED);
+    padded.resize(size_t{1} << 20, 0);
+    for (int n = 0; n < 20; ++n) deliver(Cmd_Message::LOAD_IMAGE, imageById(1000 + n, padded));
+    const size_t fit = static_cast<size_t>(SaveImageRMS::MAX_WAITING_BYTES >> 20);
+    EXPECT_EQ(queuedIds().size(), fit);
+    EXPECT_EQ(warnings("Picture 10"), static_cast<int>(20 - fit));
+    // Each still reached its cache.
+    EXPECT_TRUE(OD::HashImageMonster.get("19"));
+    SaveImageRMS::saveImages();
+    EXPECT_TRUE(queuedIds().empty());
+    EXPECT_EQ(asBytes(Rms::loadRMS("SUB_image1000")), padded);
+    EXPECT_FALSE(Rms::loadRMS("SUB_image1019"));
+    EXPECT_EQ(SaveImageRMS::pictureStore.storedBytes(), static_cast<int64_t>(fit) << 20);
 }
 
 TEST_F(ImageSyncTest, EffectPackagesThatDoNotSplitOrDecodeAreNeitherCachedNorKept) {

@@ -67,7 +67,9 @@ TEST_F(SessionMessagesTest, CutReasonChangesNothingAndTheNextMessageIsHandled) {
     ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
     EXPECT_EQ(GameCanvas::infoDisConnect, "earlier");
     EXPECT_EQ(replies(server)[0].command, Cmd_Message::GPS_GIFTCODE);
-    EXPECT_TRUE(log.contains("Dropped server command -84: body 3 bytes, failed at read position 3"));
+    EXPECT_TRUE(log.contains("Dropped server command -84 (disconnect_Why): body 3 bytes, failed at read position 3: "
+                             "the data ends too early"))
+        << log.text();
     EXPECT_TRUE(session().isConnected());
 }
 
@@ -84,7 +86,7 @@ TEST_F(SessionMessagesTest, LocationRequestIsAnsweredWithEmptyTexts) {
 TEST_F(SessionMessagesTest, TestMessageAndUnknownCommandsChangeNothing) {
     Server server;
     ASSERT_TRUE(connectDispatched(server));
-    testsupport::LogCapture log;
+    testsupport::LogCapture log(dir_.path());
     ASSERT_TRUE(server.send(Cmd_Message::TEST_CMD, pattern(40)));
     ASSERT_TRUE(server.send(8, {1}));
     ASSERT_TRUE(server.send(8, {2}));
@@ -95,6 +97,9 @@ TEST_F(SessionMessagesTest, TestMessageAndUnknownCommandsChangeNothing) {
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=8,"), 1);
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=102, body 0 bytes\n"), 1);
     EXPECT_EQ(log.count(">>>>>>>>client k co cmd=-100"), 0);
+    // The diagnostics file names each unknown number once, in plain words.
+    EXPECT_EQ(log.count("INFO Unknown server command 8 (body 1 bytes) dropped"), 1) << log.text();
+    EXPECT_EQ(log.count("INFO Unknown server command 102 (body 0 bytes) dropped"), 1) << log.text();
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
 }
 

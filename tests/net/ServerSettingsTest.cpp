@@ -489,12 +489,13 @@ TEST_F(ServerSettingsTest, HostileLengthsAndCountsChangeNothingAndAreLogged) {
 }
 
 TEST_F(ServerSettingsTest, CutBlobsKeepWhatWasReadAndUnknownIdsDoNothing) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log(dir_.path());
     reply(SaveRms::RMS_SER_AUTO_MP_HP, hex("01 2D"));
     EXPECT_TRUE(Player::isMPHP);
     EXPECT_EQ(MsgAutoMPHP::mp, 45);
     EXPECT_EQ(MsgAutoMPHP::hp, 30);
-    EXPECT_TRUE(log.contains("Server setting 1 unreadable at byte 2 of 2"));
+    // In the diagnostics file too, in plain words.
+    EXPECT_TRUE(log.contains("INFO Server setting 1 unreadable at byte 2 of 2 (the data ends too early)")) << log.text();
 
     const std::string before = state();
     for (int id : {11, 99, 200, 255}) reply(id, hex("01 02 03"));

@@ -118,9 +118,10 @@ TEST(AppLoopTest, ScriptedInputArrivesInTheFrameOfItsTick) {
     const int shift = platform::KeyCodes::LeftShift;
     EXPECT_EQ(r.calls, (std::vector<std::string>{
                            "wake", "start", "step 1", "repaint",
-                           // A tap went down and up in one frame and is not held.
-                           "step 2", "down [DU 30,40]", "up [DU 30,40]", "repaint",
-                           "step 3", "down [DH 5,6]", "repaint",
+                           // A tap goes down in its frame and up in the next, after a tick
+                           // saw it held; the press of the next frame comes after that.
+                           "step 2", "down [DH 30,40]", "repaint",
+                           "step 3", "up [DHU 5,6]", "down [DHU 5,6]", "repaint",
                            "step 4", "up [U 7,8]", "repaint",
                            "step 5", "keydown " + std::to_string(shift) + " shift [K 7,8]", "keydown 45 shift [K 7,8]",
                            "repaint",
@@ -224,6 +225,46 @@ TEST(AppLoopTest, RealTimeRunsFiftyStepsASecond) {
     EXPECT_GE(ms, 180.0);
     EXPECT_LT(ms, 2000.0);
     EXPECT_GT(platform::Application::smoothDeltaTime(), 0.0f);
+}
+
+TEST(AppLoopTest, APressReleasedWithinOneFrameIsSeenByATickBeforeItsRelease) {
+    Recorder r;
+    auto o = fastRun(9);
+    // Five quick taps of one key, each down and up in one frame; a double tap of the pointer
+    // inside one frame; a key held over two frames keeps its release where it was.
+    std::string text;
+    for (int tick = 2; tick <= 4; ++tick) text += std::to_string(tick) + " key i\n" + std::to_string(tick) + " keyup i\n";
+    text += "6 tap 10 20\n6 tap 11 21\n7 key j\n8 keyup j\n";
+    o.script = script(text);
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    const std::string i = std::to_string('i'), j = std::to_string('j');
+    EXPECT_EQ(r.calls, (std::vector<std::string>{
+                           "wake", "start", "step 1", "repaint",
+                           "step 2", "keydown " + i + " [K 0,0]", "repaint",
+                           "step 3", "keyup " + i + " [K 0,0]", "keydown " + i + " [K 0,0]", "repaint",
+                           "step 4", "keyup " + i + " [K 0,0]", "keydown " + i + " [K 0,0]", "repaint",
+                           "step 5", "keyup " + i + " [ 0,0]", "repaint",
+                           "step 6", "down [DH 10,20]", "repaint",
+                           "step 7", "up [DHUK 11,21]", "down [DHUK 11,21]", "keydown " + j + " [DHUK 11,21]", "repaint",
+                           "step 8", "up [U 11,21]", "keyup " + j + " [U 11,21]", "repaint",
+                           "step 9", "repaint", "quit"}));
+}
+
+TEST(AppLoopTest, AReleaseHeldBackWaitsForAFrameThatRanATick) {
+    // Real time with frames far quicker than ticks: most frames run no tick at all.
+    Recorder r;
+    auto o = fastRun(8);
+    o.fast = false;
+    o.script = script("3 key i\n3 keyup i\n5 tap 4 5\n");
+    ASSERT_EQ(AppLoop::run(r, o), 0);
+    const std::string i = std::to_string('i');
+    std::vector<std::string> seen;
+    for (const auto& c : r.calls) {
+        if (c != "repaint") seen.push_back(c.substr(0, c.find(" [")));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"wake", "start", "step 1", "step 2", "step 3", "keydown " + i, "step 4",
+                                              "keyup " + i, "step 5", "down", "step 6", "up", "step 7", "step 8",
+                                              "quit"}));
 }
 
 TEST(AppLoopTest, ASlowRealTimeFrameStillHandsScriptedInputOverBeforeTheNextTick) {

@@ -74,7 +74,7 @@ TEST_F(DeviceIdentityTest, ASecretOfAnotherSizeIsReplaced) {
         EXPECT_EQ(readFile(secretPath()).size(), 32u) << bad.size();
         EXPECT_EQ(modeOf(secretPath()), 0600u);
     }
-    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "The device secret is damaged"), 3);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Error, "The device secret is damaged"), 3);
 }
 
 TEST_F(DeviceIdentityTest, APipeInTheSecretsPlaceIsReplacedWithoutWaitingForAWriter) {
@@ -96,7 +96,7 @@ TEST_F(DeviceIdentityTest, APipeInTheSecretsPlaceIsReplacedWithoutWaitingForAWri
     struct stat st {};
     ASSERT_EQ(::lstat(secretPath().c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "The device secret is damaged"), 1);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Error, "The device secret is damaged"), 1);
 }
 
 TEST_F(DeviceIdentityTest, ASecretReadableByOthersIsTightened) {

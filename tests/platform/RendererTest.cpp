@@ -398,6 +398,34 @@ TEST_F(TextTest, RenderedLabelsAreCachedByFaceSizeColourAndText) {
     EXPECT_EQ(cache.size(), cache.capacity());
 }
 
+// Thirty names of 30,000 bytes each, as a server may send them: every label shows what fits
+// a texture, what passes its box is cut off, and the cache stays within its bytes.
+TEST_F(TextTest, EndlessTextsStayWithinTheirBoxAndTheCacheWithinItsBytes) {
+    auto& cache = frame.renderer().textCache();
+    style.align = platform::TextStyle::Align::UpperCenter;
+    for (int n = 0; n < 30; ++n) {
+        std::string name(30000, static_cast<char>('a' + n % 26));
+        name += std::to_string(n);
+        frame.clear();
+        frame.renderer().drawText(style, name, 100, 5, 200, 40);
+        frame.grab();
+        const Box box = frame.litBox();
+        EXPECT_GE(box.x0, 100) << n;
+        EXPECT_LE(box.x1, 299) << n;
+        EXPECT_LE(box.y1, 44) << n;
+        EXPECT_LE(cache.bytes(), cache.maxBytes()) << n;
+    }
+    // What stays is at most a texture's width of each label.
+    EXPECT_LE(cache.bytes(), cache.size() * (static_cast<size_t>(platform::Texture::kMaxSide) * 64 * 4 +
+                                             platform::TextCache::kMaxTextBytes));
+    // A label that fits its box is drawn whole, without a clip.
+    style.align = platform::TextStyle::Align::UpperLeft;
+    frame.clear();
+    frame.renderer().drawText(style, "Mm", 10, 5, 380, 100);
+    frame.grab();
+    EXPECT_GE(frame.litBox().x0, 10);
+}
+
 TEST(FontFaceTest, FacesAreSharedAndBadOrMissingNamesRefused) {
     auto a = platform::FontFace::load("FontSys/fontbu");
     ASSERT_TRUE(a);

@@ -143,6 +143,51 @@ TEST_F(BackdropScreenshotTest, TheLoginSceneByDay) {
         false);
 }
 
+TEST_F(BackdropScreenshotTest, OnATallScreenTheLoginAndLoadingSkiesRunOnFromTheirFillWithoutASeam) {
+    // Taller than the scenes' art: the fill colour shows above the sky strip.
+    constexpr int kTall = 360;
+    testsupport::HeadlessFrame tall(kW, kTall);
+    MotherCanvas::h = kTall;
+    struct Case {
+        const char* name;
+        int dayNight;
+        bool login;
+        int stripTop;  // where the sky strip starts: 275 or 215 above the bottom
+    };
+    const Case cases[] = {
+        {"login by day", GameCanvas::DAY, true, kTall - 275},
+        {"login at night", GameCanvas::NIGHT, true, kTall - 275},
+        {"loading by day", GameCanvas::DAY, false, kTall - 215},
+        {"loading at night", GameCanvas::NIGHT, false, kTall - 215},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::Day_Night = c.dayNight;
+        MapBackGround back;
+        if (c.login) {
+            back.setBGLogin();
+        } else {
+            back.setBGLoading();
+        }
+        // No cloud or star across the line looked at.
+        back.PosCloud.clear();
+        mGraphics g;
+        for (int i = 0; i < 2; ++i) {
+            tall.clear();
+            g.reset();
+            c.login ? back.paintBgLogin(g) : back.paintBgLoading(g);
+        }
+        tall.grab();
+        for (int x = 0; x < kW; x += 20) {
+            const uint32_t above = tall.at(x, c.stripTop - 1), below = tall.at(x, c.stripTop);
+            for (int shift : {16, 8, 0}) {
+                EXPECT_LE(std::abs(static_cast<int>((above >> shift) & 0xFF) - static_cast<int>((below >> shift) & 0xFF)), 6)
+                    << "x " << x << ": " << std::hex << above << " then " << below;
+            }
+        }
+    }
+}
+
 TEST_F(BackdropScreenshotTest, TheLoadingSceneAtNight) {
     GameCanvas::Day_Night = GameCanvas::NIGHT;
     MapBackGround back;

@@ -134,9 +134,18 @@ TEST_F(EffectQueueTest, BuildersReturnTheirEffectAndQueueNothing) {
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
 }
 
-TEST_F(EffectQueueTest, SkillEffectsNumbersAndDataEffectsGoWhateverTheBudget) {
-    GameScreen::numEff = 500;
+TEST_F(EffectQueueTest, SkillEffectsShareTheBudgetNumbersAndDataEffectsGoWhateverIt) {
+    // Over the budget another player's skill effects wait for room; the own player's go.
+    GameScreen::numEff = 101;
     const auto hit = std::make_shared<Object_Effect_Skill>(7, 1);
+    GameScreen::addEffectSkill2(77, other, hit, 40, 50);
+    GameScreen::addEffectSkill(std::make_shared<MainSkill>(-1, 77), other, {});
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
+    GameScreen::addEffectSkill2(77, me, hit, 40, 50);
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 1);
+    GameScreen::vecEffTam.removeAllElements();
+
+    GameScreen::numEff = 100;
     GameScreen::addEffectSkill2(77, other, hit, 40, 50);
     auto skill = std::make_shared<MainSkill>(-1, 88);
     mVector<std::shared_ptr<Point>> points;
@@ -161,6 +170,8 @@ TEST_F(EffectQueueTest, SkillEffectsNumbersAndDataEffectsGoWhateverTheBudget) {
     EXPECT_EQ(spec->toY, 4);
     EXPECT_EQ(spec->vecObjBeFire.size(), 0);
 
+    // Numbers and data effects go whatever the budget.
+    GameScreen::numEff = 500;
     // A number with its icon takes the first stopped place.
     auto spent = std::make_shared<EffectNum>("-5", 0, 0, 1, nullptr, 0);
     spent->isStop = true;

@@ -105,6 +105,22 @@ TEST_F(GameScreenUpdateTest, ARemovedObjectFadesForItsTicksUnlessGraphicsAreLow)
     GameCanvas::lowGraphic = false;
 }
 
+TEST_F(GameScreenUpdateTest, TwoMonstersFightingEachOtherAreFreedOnceTheyLeave) {
+    std::weak_ptr<MainObject> first, second;
+    {
+        auto a = add(11, MainObject::CAT_MONSTER, 120, 100);
+        auto b = add(12, MainObject::CAT_MONSTER, 160, 100);
+        a->objMainFocus = b;
+        b->objMainFocus = a;
+        a->isRemove = b->isRemove = true;
+        a->timeEffRemoveChar = b->timeEffRemoveChar = 0;
+        first = a;
+        second = b;
+    }
+    screen->update();
+    EXPECT_TRUE(first.expired()) << "nothing keeps the first alive";
+    EXPECT_TRUE(second.expired());
+}
 
 TEST_F(GameScreenUpdateTest, GroundMarksAgeAndGoExceptSmallOnes) {
     auto mark = std::make_shared<Point>();
@@ -186,6 +202,34 @@ TEST_F(GameFrameTest, TheOwnPlayerSitsLowerOnSpecMap7) {
     LoadMap::specMap = 0;
     screen->updateCamera();
     EXPECT_EQ(MainScreen::cameraMain->yTo, 100 - (MotherCanvas::h / 3) * 2);
+}
+
+TEST_F(GameFrameTest, TheViewStaysOnTheMapWhenThePlayerWalksAlongItsTopEdge) {
+    auto cam = MainScreen::cameraMain;
+    cam->setAll(960 - MotherCanvas::w, 480 - MotherCanvas::h, 0, 0);
+    GameScreen::player->x = 480;
+    GameScreen::player->y = 30;
+    struct Case {
+        const char* what;
+        bool dragged;
+    };
+    for (const Case c : {Case{"following the player", false}, Case{"dragged above the map", true}}) {
+        SCOPED_TRACE(c.what);
+        GameScreen::isMoveCamera = c.dragged;
+        GameScreen::xMoveCam = GameScreen::yMoveCam = 0;
+        GameScreen::xCur = 480;
+        GameScreen::yCur = -200;
+        for (int i = 0; i < 120; ++i) {
+            screen->updateCamera();
+            ASSERT_GE(cam->yCam, 0) << "frame " << i;
+            ASSERT_LE(cam->yCam, cam->yLimit);
+            ASSERT_GE(cam->xCam, 0);
+            ASSERT_LE(cam->xCam, cam->xLimit);
+        }
+        EXPECT_EQ(cam->yCam, 0) << "against the top edge";
+    }
+    GameScreen::isMoveCamera = false;
+    GameScreen::xCur = GameScreen::yCur = 0;
 }
 
 TEST_F(GameFrameTest, AGoneTargetIsDroppedAndDataEffectsLeaveWhenDone) {

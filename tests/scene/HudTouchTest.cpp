@@ -512,4 +512,29 @@ TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
     }
 }
 
+TEST_F(HudTouchTest, ATappedPlayerInReachIsTheTargetTheTapWalksNowhereAndTheAutomaticAttackEnds) {
+    // The automatic attack runs, begun on a monster.
+    const auto crab = add(MainObject::CAT_MONSTER, 260, 200);
+    for (const int8_t scheme : {IG::TOUCH, IG::KEYPAD}) {
+        SCOPED_TRACE(scheme == IG::TOUCH ? "touch" : "keypad");
+        layOut(scheme);
+        Player::objAutoFrist = crab;
+        Player::AutoFireCur = 1;
+        GameScreen::objFocus = crab;
+        me->posTransRoad.clear();
+        hud->timeMove = 0;
+        // A player 48 pixels left of the own one; the tap on her body.
+        const auto other = add(MainObject::CAT_PLAYER, 152, 200);
+        tap(152, 180);
+        frame();
+        frame();
+        frame();
+        EXPECT_EQ(GameScreen::objFocus, other);
+        EXPECT_TRUE(me->posTransRoad.empty()) << "the tap walks nowhere";
+        EXPECT_EQ(Player::AutoFireCur, 0) << "the automatic attack ended";
+        other->isRemove = true;
+    }
+    Player::objAutoFrist = nullptr;
+}
+
 }  // namespace

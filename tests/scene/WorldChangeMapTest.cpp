@@ -42,9 +42,13 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
     c.y = 288;
     c.maxHp = 900;
     c.hp = 850;
+    int online = 0;
     for (const auto& m : content.maps) {
-        requests::deliver(0, worldserver::msg::changeMap(m, c));
-        EXPECT_TRUE(LoadMapScreen::isNextMap) << m.name;
+        // A passage comes without map data: the client builds it (its own tests).
+        if (m.offline) continue;
+        ++online;
+        requests::deliver(0, worldserver::msg::changeMap(m, c, worldserver::Language::Vietnamese));
+        EXPECT_TRUE(LoadMapScreen::isNextMap) << m.name.vi;
         EXPECT_EQ(LoadMap::idMap, m.id);
         EXPECT_EQ(LoadMap::mapW, m.width);
         EXPECT_EQ(LoadMap::mapH, m.height);
@@ -52,20 +56,20 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
         for (size_t i = 0; i < m.cells.size(); ++i) {
             const int v = m.cells[i];
             const int walk = v == 0 || v >= 30 ? 1 : v >= 20 ? 2 : 0;
-            ASSERT_EQ(LoadMap::mapType[i], walk) << m.name << " cell " << i;
+            ASSERT_EQ(LoadMap::mapType[i], walk) << m.name.vi << " cell " << i;
         }
         EXPECT_EQ(LoadMapScreen::IDBack, m.idBack);
         EXPECT_EQ(LoadMapScreen::HBack, m.hBack);
-        EXPECT_EQ(Interface_Game::nameMap, m.name);
+        EXPECT_EQ(Interface_Game::nameMap, m.name.vi);
         EXPECT_EQ(GameScreen::player->x, 480);
         EXPECT_EQ(GameScreen::player->Hp, 850);
         EXPECT_EQ(DataMap::hashDataMap.get(std::to_string(m.id))->vecPointMap.size(), static_cast<int>(m.gates.size()));
         for (int i = 0; i < 12; ++i) GameCanvas::currentScreen->update();
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr)) << m.name;
+        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr)) << m.name.vi;
     }
     int confirmations = 0;
     for (const auto& s : capture.sent()) confirmations += s.command == 0;
-    EXPECT_EQ(confirmations, static_cast<int>(content.maps.size()));
+    EXPECT_EQ(confirmations, online);
     GameCanvas::gameScr = nullptr;
     GameCanvas::loadMapScr = nullptr;
     GameScreen::player = nullptr;

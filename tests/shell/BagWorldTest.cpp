@@ -40,8 +40,21 @@ protected:
 TEST_F(BagWorldTest, TheStartingBagComesOnceWithPotionsEquipmentAndMaterials) {
     enter();
     const auto first = tickUntilBag();
-    const auto lists = of(first, cmd::UPDATE_INVENTORY);
-    ASSERT_EQ(lists.size(), 3u);
+    auto lists = of(first, cmd::UPDATE_INVENTORY);
+    // The lists, then the money (gold, gems) and the bag's size.
+    ASSERT_EQ(lists.size(), 5u);
+    BodyReader money(lists[3].body);
+    EXPECT_EQ(money.byte(), 3);
+    money.byte();
+    money.shortv();
+    EXPECT_EQ(money.shortv(), 0) << "the high half of the gold";
+    EXPECT_EQ(money.intv(), 12500);
+    EXPECT_EQ(money.intv(), 40);
+    BodyReader size(lists[4].body);
+    EXPECT_EQ(size.byte(), 6);
+    size.byte();
+    EXPECT_EQ(size.shortv(), 40);
+    lists.resize(3);
     std::vector<int> categories;
     for (const auto& l : lists) {
         BodyReader r(l.body);
@@ -76,6 +89,36 @@ TEST_F(BagWorldTest, APotionIsDrunkOneAtATimeUntilNoneIsLeft) {
         EXPECT_EQ(r.shortv(), left);
     }
     EXPECT_TRUE(use(0, 4).empty()) << "none left";
+}
+
+TEST_F(BagWorldTest, AHealthPotionGivesBackItsValueToAHurtCharacterAndNothingAtFullHealth) {
+    enter();
+    tickUntilBag();
+    const int16_t me = world.characterOf(0);
+    Character c;
+    ASSERT_TRUE(world.character(me, c));
+    world.setRestHeals(false);
+    ASSERT_TRUE(world.setHitPoints(me, 10));
+    // Through the item use of the hotkeys and the bare potion request of the bag page alike.
+    const std::vector<Bytes> uses = {BodyWriter().shortv(0).byte(4).take(), BodyWriter().shortv(0).take()};
+    const int8_t commands[] = {cmd::USE_ITEM, cmd::USE_POTION};
+    int32_t hp = 10;
+    for (size_t i = 0; i < uses.size(); ++i) {
+        const auto out = world.handle(0, commands[i], uses[i]);
+        const auto healed = of(out, cmd::UPDATE_MP_HP_NEW);
+        ASSERT_EQ(healed.size(), 1u) << i;
+        BodyReader r(healed[0].body);
+        EXPECT_EQ(r.shortv(), me);
+        r.byte();
+        EXPECT_EQ(r.intv(), c.maxHp);
+        EXPECT_EQ(r.intv(), hp + 40) << "the tonic's value";
+        EXPECT_EQ(r.intv(), 40) << "floats over the player";
+        hp += 40;
+    }
+    ASSERT_TRUE(world.setHitPoints(me, c.maxHp));
+    const auto full = world.handle(0, cmd::USE_ITEM, uses[0]);
+    EXPECT_EQ(of(full, cmd::USE_POTION).size(), 1u);
+    EXPECT_TRUE(of(full, cmd::UPDATE_MP_HP_NEW).empty());
 }
 
 TEST_F(BagWorldTest, APieceIsPutOnAndTheOneWornBeforeGoesBackToTheBag) {

@@ -92,13 +92,13 @@ TEST_F(StoredSettingsTest, AbsentRecordsLeaveEveryValueAsItWas) {
 
 TEST_F(StoredSettingsTest, PresentRecordsAreReadIntoTheirValues) {
     presetOdd();
-    Rms::saveRMS("SUB_TYPETOUCH", bytes({2}));
-    Rms::saveRMS("SUB_OFFBG", bytes({0}));
-    Rms::saveRMS("Main_isQty", bytes({0}));
-    Rms::saveRMS("MAIN_SOUND", bytes({1, 0}));
-    Rms::saveRMS("SUB_TAITHO", bytes({0}));
-    Rms::saveRMS("SUB_SSITEM", bytes({-3}));
-    Rms::saveRMS("SUB_SPAM", bytes({4}));
+    Rms::saveShared("SUB_TYPETOUCH", bytes({2}));
+    Rms::saveShared("SUB_OFFBG", bytes({0}));
+    Rms::saveShared("Main_isQty", bytes({0}));
+    Rms::saveShared("MAIN_SOUND", bytes({1, 0}));
+    Rms::saveShared("SUB_TAITHO", bytes({0}));
+    Rms::saveShared("SUB_SSITEM", bytes({-3}));
+    Rms::saveShared("SUB_SPAM", bytes({4}));
     GameCanvas::loadRMSGAME();
     EXPECT_EQ(Interface_Game::typeTouch, 2);
     EXPECT_FALSE(GameCanvas::isOffBg);
@@ -118,9 +118,9 @@ TEST_F(StoredSettingsTest, SwitchesDifferInWhatCountsAsOn) {
     // Backdrops: any non-zero byte; notch and keyboard mode: exactly 1.
     for (const Case& c : {Case{1, true, true, true}, Case{2, true, false, false}, Case{-1, true, false, false},
                           Case{0, false, false, false}}) {
-        Rms::saveRMS("SUB_OFFBG", bytes({c.byte}));
-        Rms::saveRMS("SUB_TAITHO", bytes({c.byte}));
-        Rms::saveRMS("Main_isQty", bytes({c.byte}));
+        Rms::saveShared("SUB_OFFBG", bytes({c.byte}));
+        Rms::saveShared("SUB_TAITHO", bytes({c.byte}));
+        Rms::saveShared("Main_isQty", bytes({c.byte}));
         GameCanvas::loadRMSGAME();
         EXPECT_EQ(GameCanvas::isOffBg, c.offBg) << c.byte;
         EXPECT_EQ(GameCanvas::isTaiTho, c.taiTho) << c.byte;
@@ -131,9 +131,9 @@ TEST_F(StoredSettingsTest, SwitchesDifferInWhatCountsAsOn) {
 TEST_F(StoredSettingsTest, EmptyRecordsAreLeftAloneExceptTheSpamFilterWhichTurnsOff) {
     presetOdd();
     for (const char* name : {"SUB_TYPETOUCH", "SUB_OFFBG", "Main_isQty", "SUB_TAITHO", "SUB_SSITEM", "SUB_SPAM"})
-        Rms::saveRMS(name, bytes({}));
+        Rms::saveShared(name, bytes({}));
     // A one-byte sound record is not one the sound dialog writes.
-    Rms::saveRMS("MAIN_SOUND", bytes({1}));
+    Rms::saveShared("MAIN_SOUND", bytes({1}));
     GameCanvas::loadRMSGAME();
     EXPECT_EQ(GameCanvas::isTypeSpam, 0);
     GameCanvas::isTypeSpam = 9;
@@ -202,7 +202,7 @@ TEST_F(CanvasStartUpTest, AnOlderPackVersionAlsoAsksForTheDownload) {
 
 TEST_F(CanvasStartUpTest, CurrentPackShowsTheFirstScreenWithTheGameBuilt) {
     storeCurrentPack();
-    Rms::saveRMS("SUB_SPAM", bytes({3}));
+    Rms::saveShared("SUB_SPAM", bytes({3}));
     canvas_ = std::make_unique<GameCanvas>();
     ASSERT_NE(GameCanvas::fristLoginScr, nullptr);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::fristLoginScr);
@@ -241,7 +241,7 @@ TEST_F(CanvasStartUpTest, CharacterWindowHoldsFivePagesInOrderOnTouch) {
 
 TEST_F(CanvasStartUpTest, StoredLanguageOutOfRangeIsVietnamese) {
     for (int stored : {5, -1, 1}) {
-        Rms::saveRMS("Main_IPWORLD", bytes({stored}));
+        Rms::saveShared("Main_IPWORLD", bytes({stored}));
         canvas_ = std::make_unique<GameCanvas>();
         EXPECT_EQ(GameCanvas::language, stored == 1 ? 1 : 0) << stored;
         canvas_.reset();
@@ -287,13 +287,13 @@ protected:
 };
 
 // The generated art's grass.
-constexpr int kLoginShoreGrass = 0x6DAA4A;
+constexpr int kLoginShoreWater = 0x266693;
 
 bool firstScreenColour(uint32_t p) {
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    // The grass of the login scene's near shore fills the middle of the first screen, by day
+    // The water of the login scene's near shore fills the middle of the first screen, by day
     // and by night.
-    const int want = kLoginShoreGrass;
+    const int want = kLoginShoreWater;
     return std::abs(r - ((want >> 16) & 0xFF)) <= 1 && std::abs(g - ((want >> 8) & 0xFF)) <= 1 &&
            std::abs(b - (want & 0xFF)) <= 1;
 }

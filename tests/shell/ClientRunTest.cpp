@@ -25,8 +25,15 @@ protected:
     ClientRun client;
 };
 
-TEST_F(ClientRunTest, ThirtyFramesPaintTheFrameRateBoxAndLogTheStart) {
-    auto r = client.run(30);
+// The frame-rate box, asked for (it covers the HUD's corner, so it is off unless asked for).
+const std::vector<std::string> kBox = {"--set", "frame_rate_box=1"};
+
+TEST_F(ClientRunTest, ThirtyFramesPaintTheFrameRateBoxWhenAskedAndLogTheStart) {
+    auto plain = client.run(30);
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    ASSERT_FALSE(plain.screenshot.empty());
+    EXPECT_FALSE(darkGrey(plain.screenshot.at(1, 1))) << "no box unless asked for";
+    auto r = client.run(30, "", kBox);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     ASSERT_FALSE(r.screenshot.empty());
     EXPECT_EQ(r.screenshot.width, 1024);
@@ -45,7 +52,7 @@ TEST_F(ClientRunTest, NothingIsPaintedDuringTheWarmUp) {
     EXPECT_EQ(nine.screenshot.at(1, 1) & 0xFFFFFF, 0u);
     // The box takes the context's current opacity, which a new context has only after the
     // first opaque colour; from the second painted frame on it is always there.
-    auto eleven = client.run(11);
+    auto eleven = client.run(11, "", kBox);
     ASSERT_EQ(eleven.exitStatus, 0) << eleven.err;
     EXPECT_TRUE(darkGrey(eleven.screenshot.at(1, 1)));
 }
@@ -66,7 +73,7 @@ TEST_F(ClientRunTest, WindowSizeFollowsTheGraphicsRecord) {
 
 TEST_F(ClientRunTest, SizeOptionOverridesTheWindowSize) {
     testsupport::writeFile(client.dataDir() + "/RMS_Graphics_PC", std::string(1, '\0'));
-    auto r = client.run(11, "", {"--size", "800x480"});
+    auto r = client.run(11, "", {"--size", "800x480", "--set", "frame_rate_box=1"});
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_EQ(r.screenshot.width, 800);
     EXPECT_EQ(r.screenshot.height, 480);
@@ -91,7 +98,8 @@ TEST_F(ClientRunTest, ScriptedInputRunsCleanlyAndTakesScreenshotsAtItsTicks) {
                         "13 text Xin chào\n"
                         "13 key 2\n"
                         "14 keyup 50\n"
-                        "14 screenshot " + late + "\n");
+                        "14 screenshot " + late + "\n",
+                        kBox);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto e = testsupport::readPng(early);
     auto l = testsupport::readPng(late);

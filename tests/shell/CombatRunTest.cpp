@@ -46,6 +46,7 @@ TEST(CombatRunTest, ThePlayerStrikesTheCrabUntilItFallsAndPicksUpItsDrop) {
     ClientRun client;
     client.seedStoredLogin();
     WorldOptions options;
+    options.plain = true;
     options.seed = 3;
     WorldServer world(options);
     const std::string file = client.dir().file("fight.txt");

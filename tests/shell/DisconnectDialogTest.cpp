@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "net/GlobalMessageHandler.h"
 #include "net/ReconnectController.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
 #include "base/ClientDiagnostics.h"
 #include "support/DialogTestSupport.h"
+#include "support/HookFill.h"
 #include "support/TempDir.h"
 #include "ui/text/T_E.h"
 #include "world/Player.h"
@@ -80,6 +82,40 @@ TEST_F(DisconnectDialogTest, LossInGameOffersReconnectAndExitOverTheLoginScreenI
         EXPECT_FALSE(d->isBack);
         EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
         EXPECT_TRUE(MsgDialog::isAuroReconect);
+    }
+}
+
+TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReconnecting) {
+    // The login fields hold a typed account, so the loop runs.
+    struct Typed : ReconnectController::Credentials {
+        bool held() override { return true; }
+    };
+    testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
+                                                                 std::make_shared<Typed>());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language == 1) T_E::loadT_E();
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScr->Show();
+        lose();
+        ASSERT_TRUE(ReconnectController::active);
+        auto d = current();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(joined(d->strinfo), T::reconnecting);
+        EXPECT_NE(T::reconnecting, T::disconnect);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"})) << "the player may still choose";
+        // An attempt whose connection is refused: the loop goes on, and the notice says so.
+        GlobalMessageHandler::gI().onConnectionFail();
+        ASSERT_TRUE(ReconnectController::active);
+        ASSERT_TRUE(current());
+        EXPECT_EQ(joined(current()->strinfo), T::reconnecting);
+        ReconnectController::Stop("test");
+        // Once the loop has ended, a refused connection is the plain failure again.
+        GameCanvas::end_Dialog();
+        GlobalMessageHandler::gI().onConnectionFail();
+        ASSERT_TRUE(current());
+        EXPECT_EQ(joined(current()->strinfo), T::connectfail);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr int kRunLimitSeconds = 120;
 TEST(EnterMapRunTest, AStoredAccountLogsInEntersItsMapAndPaintsIt) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     client.seedStoredLogin();
     const std::string shot = client.dir().file("map.png");
     // Real time, as a player sees it: twelve seconds leave a busy machine ample time for the

@@ -61,7 +61,7 @@ TEST(HostileWorldRunTest, EveryCraftedMessageReachesTheClientInTheStateItTargets
     testsupport::writeFile(file, script);
     auto run = client.startRaw({"--headless", "--frames", "100000", "--data-dir", client.dataDir(), "--set",
                                 "server_list_host=" + world.listHost(), "--script", file},
-                               180);
+                               kRunLimitSeconds);
     const auto allDelivered = [&] {
         const std::string log = joined(world.log());
         for (size_t e = 0; e < catalogue.stagedSize(); ++e) {
@@ -69,7 +69,8 @@ TEST(HostileWorldRunTest, EveryCraftedMessageReachesTheClientInTheStateItTargets
         }
         return true;
     };
-    const bool delivered = waitUntil([&] { return allDelivered() || run.ended(); }, 150) && allDelivered();
+    // Both waits together stay within the time ctest gives a test.
+    const bool delivered = waitUntil([&] { return allDelivered() || run.ended(); }, 90) && allDelivered();
     // The last of them, on the character list, sends the client back to the login screen.
     const std::string diagnostics = client.dataDir() + "/client-diagnostics.log";
     waitUntil(
@@ -77,7 +78,7 @@ TEST(HostileWorldRunTest, EveryCraftedMessageReachesTheClientInTheStateItTargets
             return run.ended() || (testsupport::fileExists(diagnostics) &&
                                    contains(testsupport::readFile(diagnostics), "EXCEPTION Read character list"));
         },
-        60);
+        20);
     const auto r = run.stop();
     const auto log = world.log();
     ASSERT_TRUE(delivered) << joined(log) << "\n" << r.diagnostics;

@@ -24,12 +24,12 @@ using testsupport::packFolder;
 using testsupport::packPicture;
 
 // The generated art's grass.
-constexpr int kLoginShoreGrass = 0x6DAA4A;
+constexpr int kLoginShoreWater = 0x266693;
 
 bool firstScreenColour(uint32_t p) {
-    // The grass of the login scene's near shore fills the middle of the first screen, by day
+    // The water of the login scene's near shore fills the middle of the first screen, by day
     // and by night.
-    const int want = kLoginShoreGrass;
+    const int want = kLoginShoreWater;
     return std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
            std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
            std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1;

@@ -237,14 +237,17 @@ protected:
         return all.empty() ? std::nullopt : std::optional<LoginRequest>(all.front());
     }
 
+    // A record of zoom level 2, as the image pack is kept and as older versions kept the
+    // account records.
     void seed(const std::string& name, const std::string& bytes) const {
         testsupport::writeFile(client.dataDir() + "/x2" + name, bytes);
     }
+    // The account records are kept once for every window size.
     std::string record(const std::string& name) const {
-        const std::string path = client.dataDir() + "/x2" + name;
+        const std::string path = client.dataDir() + "/" + name;
         return testsupport::fileExists(path) ? testsupport::readFile(path) : std::string();
     }
-    bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
+    bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/" + name); }
     // The plain content of a protected record, read with the key of the client's data folder.
     std::string unprotect(const std::string& stored) const {
         platform::DataFolder::setOverride(client.dataDir());

@@ -11,7 +11,6 @@
 #include "Manifest.h"
 #include "ui/GameCanvas.h"
 #include "support/RunTestKit.h"
-#include "support/NoonClock.h"
 
 // What a new player sees in the local world with the generated art: quick play, the creation
 // screen, the character list and the harbour, with the characters, the ground, the townsfolk
@@ -96,27 +95,8 @@ void expectGroundCovered(const PngImage& shot, const Window& win) {
     EXPECT_GE(ground * 100, samples * 85) << ground << " of " << samples << " samples are ground";
 }
 
-class LooksRunTest : public ::testing::Test {
+class LooksRunTest : public PictureRun<> {
 protected:
-    // The login scene behind the creation screen is the day one whatever the hour of the run.
-    testsupport::NoonClock noon;
-    void SetUp() override {
-        ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
-        WorldOptions options;
-        options.pictures = CORVESSA_SERVER_ART_DIR;
-        options.seed = 4;
-        world = std::make_unique<WorldServer>(options);
-        // Nobody walks through the pictures, and the crabs stay by the landing: they neither
-        // wander on the world nor on the client (a crab of move kind 9 keeps to its spot).
-        ASSERT_TRUE(world->world().removeWalkers(1));
-        world->world().setMonstersWander(false);
-        ASSERT_TRUE(world->world().setMonsterMoves(1, 9));
-        for (int z = 1; z <= 4; ++z) {
-            testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
-                                   std::string("\x00\x05", 2) + GameCanvas::VERSION);
-        }
-    }
-
     // A new player in real time: quick play, the creation screen (shot "create"), a name and
     // the create key, the list (shot "list"), the centre slot, and then the harbour: shots
     // "map0" to "map5" seven ticks apart (every frame of the townsfolk's and the crab's
@@ -143,8 +123,6 @@ protected:
     std::string shot(const std::string& name) const { return client.dir().file(name + ".png"); }
     PngImage picture(const std::string& name) const { return testsupport::readPng(shot(name)); }
 
-    ClientRun client;
-    std::unique_ptr<WorldServer> world;
 };
 
 TEST_F(LooksRunTest, ANewPlayersFirstMinuteIsAnsweredFromTheArtAndDrawnWhole) {
@@ -233,23 +211,12 @@ TEST_P(LooksReferenceTest, TheFirstScreensLookAsStored) {
     const Window win = GetParam();
     auto r = newPlayer(win, "", 740);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
-    const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
-    const bool store = update && std::string(update) == "1";
     for (const char* screen : {"create", "list", "map0"}) {
         SCOPED_TRACE(screen);
-        const PngImage got = picture(screen);
-        ASSERT_FALSE(got.empty());
-        const std::string reference =
-            std::string(CORVESSA_REFERENCE_DIR) + "/looks-" + screen + "-" + win.name() + ".png";
-        if (store) testsupport::writeFile(reference, testsupport::readFile(shot(screen)));
-        const PngImage want = testsupport::readPng(reference);
-        ASSERT_FALSE(want.empty()) << reference << " missing";
-        ASSERT_EQ(got.width, want.width);
-        ASSERT_EQ(got.height, want.height);
         // Clouds drift and the boat bobs by the time each frame is taken; the characters
         // breathe and blink. Everything else stays where it was stored.
-        const auto d = testsupport::compareShots(got, want, 8, {});
-        EXPECT_LE(d.differing, d.compared / 50) << d.differing << " of " << d.compared << " pixels differ";
+        EXPECT_TRUE(testsupport::shotAsStored(shot(screen), std::string(CORVESSA_REFERENCE_DIR) + "/looks-" + screen +
+                                                                 "-" + win.name() + ".png"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/ClientConfig.h"
 #include "base/Rms.h"
 #include "base/mSystem.h"
 #include "engine/mGraphics.h"
@@ -116,7 +117,14 @@ protected:
         platform::Application::reset();
         platform::Screen::clearForTests();
         platform::DataFolder::clearOverride();
+        ClientConfig::reload();
         Input::setFrame(Input::Frame{});
+    }
+    // The box is shown only when the settings ask for it (read when the object wakes).
+    void askForTheFrameRateBox() {
+        testsupport::writeFile(dir.file(ClientConfig::FILE_NAME), "frame_rate_box = 1\n");
+        ClientConfig::reload();
+        main.showFrameRate = ClientConfig::getInt(ClientConfig::FRAME_RATE_BOX, 0, 0, 1) != 0;
     }
     // Runs steps until the warm-up is over, then forgets the calls so far.
     void warmUp() {
@@ -330,6 +338,7 @@ TEST_F(MainLoopTest, KeyDownEventWithoutAKeyGoingDownThisFrameIsNoPress) {
 TEST_F(MainLoopTest, RepaintPaintsTheCanvasShiftedThenTheFrameRateBoxAndTheLeftStrip) {
     testsupport::HeadlessFrame frame(1024, 550, 0xFF0000FF);
     platform::Screen::setForTests(1024, 550, 40);
+    askForTheFrameRateBox();
     warmUp();
     platform::Application::recordFrameTime(1.0f / 60.0f);
     main.onGuiEvent(event(GuiEvent::Type::Repaint));
@@ -352,6 +361,7 @@ TEST_F(MainLoopTest, RepaintPaintsTheCanvasShiftedThenTheFrameRateBoxAndTheLeftS
 
 TEST_F(MainLoopTest, WithoutABandOnlyTheBoxIsAdded) {
     testsupport::HeadlessFrame frame(1024, 550, 0xFF0000FF);
+    askForTheFrameRateBox();
     warmUp();
     main.onGuiEvent(event(GuiEvent::Type::Repaint));
     frame.grab();

@@ -79,7 +79,7 @@ TEST_F(PlayRunTest, TheRightKeyWalksThePlayerAndTheWorldHearsGrowingPositions) {
     seedPack();
     // Mira's first character, automatic login on: the client enters the harbour map by itself.
     seed(SaveRms::USER_PASS_RMS, plainRecord({"mira", "seabird7"}, {0, 0, 1}));
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     // When the map is ready depends on the machine, so the right key is pressed again and
     // again (held most of the time) for as long as the run may last; the client is stopped
     // as soon as the world has heard the walk.
@@ -124,7 +124,7 @@ bool nameField(uint32_t p) {
 
 TEST_F(PlayRunTest, AFreshAccountCreatesListsSelectsAndEntersTheMap) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string listShot = client.dir().file("list.png");
     const std::string mapShot = client.dir().file("map.png");
     // The same steps as a player: quick play, a name, create, and the new character from the

@@ -121,7 +121,7 @@ protected:
     }
 
     ClientRun client;
-    WorldServer world{WorldOptions{}};
+    WorldServer world{runkit::plainOptions()};
     const std::string marker = client.dir().file("input-done.png");
     const std::string shot = client.dir().file("back.png");
 };

@@ -29,6 +29,7 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     WorldOptions options;
+    options.plain = true;
     options.pictures = CORVESSA_SERVER_ART_DIR;
     options.seed = 4;
     options.attackEffect = kBuffEffect;

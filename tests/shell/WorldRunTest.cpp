@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -78,14 +81,16 @@ protected:
         r.screenshot = testsupport::readPng(shot);
         return r;
     }
+    // A record of zoom level 2 (the image pack), or one kept for every size (the account's).
     bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
+    bool hasSharedRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/" + name); }
 
     ClientRun client;
     int runs = 0;
 };
 
 TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuickly) {
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     // The pack goes first; the first screen then takes the tap.
     auto r = play(world.listHost(), 400, "200 tap " + kQuickPlay + "\n");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
@@ -99,7 +104,7 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
     EXPECT_TRUE(world.received(Cmd_Message::LOGIN));
     EXPECT_EQ(count(log, " LOGIN len="), 1);
     EXPECT_TRUE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
-    EXPECT_TRUE(hasRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
+    EXPECT_TRUE(hasSharedRecord(SaveRms::FRIST_LOGIN_RMS)) << "the world's quick-play token is kept";
     // The fresh account has no character: the world's empty list opens the creation screen,
     // its name field at the bottom centre.
     ASSERT_FALSE(r.screenshot.empty());
@@ -110,7 +115,7 @@ TEST_F(WorldRunTest, AFreshClientFindsTheWorldInItsListTakesThePackAndPlaysQuick
 
 TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string secret = "Wrong_Tide5";
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text " + secret + "\n" + "150 key Return\n151 keyup Return\n";
@@ -130,7 +135,7 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
 
 TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text seabird7\n" + "150 key Return\n151 keyup Return\n";
     auto r = play(world.listHost(), 400, script);
@@ -143,15 +148,31 @@ TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     EXPECT_FALSE(contains(r.diagnostics, "Login aborted")) << r.diagnostics;
 }
 
-TEST_F(WorldRunTest, TenThousandTicksAgainstTheHostileWorldEndCleanlyWithDroppedMessagesLogged) {
+// Up to ten thousand ticks, stopped as soon as the client has met and dropped the world's
+// spoiled messages: what a fast machine sees at once, a slow one sees later, within the ticks.
+TEST_F(WorldRunTest, ARunAgainstTheHostileWorldEndsCleanlyWithDroppedMessagesLogged) {
     seedPack();
     WorldOptions options;
     options.hostile = true;
     options.seed = 11;
     WorldServer world(options);
-    auto r = client.run(10000, "30 tap " + kQuickPlay + "\n",
-                        {"--set", "fallback_host=127.0.0.1", "--set", "fallback_port=" + std::to_string(world.gamePort())},
-                        110);
+    const std::string script = client.dir().file("hostile.txt");
+    const std::string shot = client.dir().file("hostile.png");
+    testsupport::writeFile(script, "30 tap " + kQuickPlay + "\n");
+    auto run = client.startRaw({"--headless", "--fast", "--frames", "10000", "--data-dir", client.dataDir(), "--script",
+                                script, "--screenshot", shot, "--set", "fallback_host=127.0.0.1", "--set",
+                                "fallback_port=" + std::to_string(world.gamePort())},
+                               kRunLimitSeconds);
+    const std::string diagnostics = client.dataDir() + "/client-diagnostics.log";
+    const auto met = [&] {
+        if (count(world.log(), "hostile conn=") == 0 || !world.received(Cmd_Message::LOGIN) ||
+            !testsupport::fileExists(diagnostics))
+            return false;
+        const std::string d = testsupport::readFile(diagnostics);
+        return contains(d, "Dropped server command ") && contains(d, "60000x60000");
+    };
+    waitUntil([&] { return run.ended() || met(); }, 100);
+    auto r = run.stop();
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     const auto log = world.log();
     EXPECT_GT(count(log, "hostile conn="), 0) << joined(log);
@@ -159,7 +180,7 @@ TEST_F(WorldRunTest, TenThousandTicksAgainstTheHostileWorldEndCleanlyWithDropped
     EXPECT_TRUE(contains(r.diagnostics, "Dropped server command ")) << r.diagnostics;
     // The huge picture's header is refused before anything is made of it.
     EXPECT_TRUE(contains(r.diagnostics, "60000x60000")) << r.diagnostics;
-    EXPECT_FALSE(r.screenshot.empty());
+    EXPECT_FALSE(testsupport::readPng(shot).empty());
 }
 
 // The world as its own program, as scripts/world.sh starts it.
@@ -182,12 +203,23 @@ public:
     ~WorldProgram() { stop(); }
     bool started() const { return pid_ > 0; }
     std::string output() const { return testsupport::fileExists(out_) ? testsupport::readFile(out_) : ""; }
-    // The status it ended with after a polite request to stop.
+    // The status it ended with after a polite request to stop; -2 when it had not ended after
+    // a generous while (it is killed then).
     int stop() {
         if (pid_ <= 0) return -1;
         ::kill(pid_, SIGTERM);
         int status = 0;
-        ::waitpid(pid_, &status, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        pid_t done = 0;
+        while ((done = ::waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (done != pid_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -2;
+        }
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -213,7 +245,21 @@ TEST_F(WorldRunTest, TheProgramPrintsItsPortsLogsEachRequestOnALineAndStopsOnReq
     auto r = play(m[1].str(), 200, "30 tap " + kQuickPlay + "\n");
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     ASSERT_TRUE(waitUntil([&] { return contains(program.output(), "cmd=-2 LOGIN len="); })) << program.output();
-    EXPECT_EQ(program.stop(), 0);
+    // Idle clients that never say a word keep none of its threads from ending.
+    std::smatch port;
+    ASSERT_TRUE(std::regex_search(out, port, std::regex("game_port=([0-9]+)")));
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(std::stoi(port[1].str())));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) idle.push_back(fd);
+    }
+    EXPECT_EQ(idle.size(), 40u);
+    EXPECT_EQ(program.stop(), 0) << "SIGTERM stops it";
+    for (int fd : idle) ::close(fd);
     const std::string all = program.output();
     EXPECT_TRUE(contains(all, "request conn=0 cmd=-6 CHECK_DATA_VERSION len=0")) << all;
     EXPECT_TRUE(contains(all, "world stopping"));
@@ -233,7 +279,7 @@ const std::string kCentreSlot = at(kHw, kH - 75);
 
 TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "30 tap " + kQuickPlay + "\n" + "120 text Tomas\n" + "140 tap " + kCreateKey + "\n";
     auto r = play(world.listHost(), 260, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
@@ -253,7 +299,7 @@ TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
 
 TEST_F(WorldRunTest, ATypedAccountChoosesItsCharacterAndEntersTheGame) {
     seedPack();
-    WorldServer world(WorldOptions{});
+    WorldServer world(runkit::plainOptions());
     const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
                                "145 text seabird7\n" + "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot +
                                "\n";

@@ -168,7 +168,13 @@ TEST_F(WorldServerTest, TheMapArrivesWhole) {
     const int8_t h = r.byte();
     EXPECT_EQ(tiles, 3 + w * h);
     r.byte();
-    for (int i = 0; i < w * h; ++i) r.byte();
+    // The ends of every land row are cliffs (blocked from 30 on), so nobody stands on the edge.
+    for (int i = 0; i < w * h; ++i) {
+        const int cell = static_cast<uint8_t>(r.byte());
+        if (i % w == 0 || i % w == w - 1) {
+            EXPECT_GE(cell, 30) << "row " << i / w;
+        }
+    }
     EXPECT_EQ(r.intv(), 4) << "an item blob of two empty counts";
     r.shortv();
     r.shortv();
@@ -361,9 +367,10 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     BodyReader r(monsters[0].body);
     EXPECT_EQ(r.byte(), 15);
     const int16_t n = r.shortv();
-    ASSERT_EQ(n, 3);
+    const auto kinds = makeContent().monsterTemplates;
+    ASSERT_EQ(n, static_cast<int16_t>(kinds.size()));
     for (int i = 0; i < n; ++i) {
-        EXPECT_EQ(r.shortv(), i + 1);
+        EXPECT_EQ(r.shortv(), kinds[static_cast<size_t>(i)].id);
         EXPECT_FALSE(r.utf().empty());
         r.shortv();
         r.shortv();
@@ -379,12 +386,15 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     ASSERT_EQ(names.size(), 1u);
     BodyReader m(names[0].body);
     m.byte();
-    ASSERT_EQ(m.shortv(), 4);
+    // Indexed by map id, up to the last showcase map.
+    int16_t top = 0;
+    for (const auto& map : makeContent().maps) top = std::max(top, map.id);
+    ASSERT_EQ(m.shortv(), top + 1);
     m.utf();
     EXPECT_EQ(m.utf(), "Bến Sỏi");
     auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1])).take());
+    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1], Language::Vietnamese)).take());
     EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
@@ -393,25 +403,26 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     ASSERT_EQ(skills.size(), 1u);
     BodyReader s(skills[0].body);
     EXPECT_EQ(s.byte(), 3);
+    // The class's three land skills and its sea skill; the first two learned.
     const int8_t count = s.byte();
-    ASSERT_EQ(count, 2);
+    ASSERT_EQ(count, 4);
     for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(s.shortv(), i) << "the index on the server";
+        EXPECT_EQ(s.shortv(), i + 1) << "the index on the server: the skill's id";
+        EXPECT_EQ(s.shortv(), i + 1);
         s.shortv();
-        s.shortv();
-        s.byte();
+        EXPECT_EQ(s.byte(), i == 3 ? 4 : 1) << "active, the last at sea";
         s.byte();
         EXPECT_FALSE(s.utf().empty());
         s.shortv();
         EXPECT_GT(s.shortv(), 0) << "range";
-        EXPECT_EQ(s.byte(), 1);
+        EXPECT_GE(s.byte(), 1) << "targets";
         s.shortv();
         EXPECT_GT(s.intv(), 0) << "damage";
         s.shortv();
         EXPECT_GT(s.intv(), 0) << "cool-down";
         s.byte();
         s.utf();
-        EXPECT_EQ(s.byte(), 1) << "learned";
+        EXPECT_EQ(s.byte(), i < 2 ? 1 : -1) << "learned";
         s.shortv();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(s.byte(), 0);
     }
@@ -494,6 +505,35 @@ TEST_F(WorldServerTest, HitPointsComeBackAtRestAndFromPotions) {
     EXPECT_GT(p.intv(), 0) << "the potion's hit points float over the player";
 }
 
+TEST_F(WorldServerTest, ALevelUpSendsTheOwnSheetWithTheNewLevelAndHitPoints) {
+    const int16_t me = enter();
+    Character before;
+    ASSERT_TRUE(world.character(me, before));
+    ASSERT_TRUE(world.setMonsterKind(1, 1, 0));
+    // Crabs fall at one blow and come back; their experience adds up to the next level.
+    std::optional<Outgoing> sheet;
+    for (int kill = 0; kill < 200 && !sheet; ++kill) {
+        for (int16_t crab : {101, 102, 103}) {
+            const auto out = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(crab).take());
+            if (!sheet) sheet = first(out, cmd::MAIN_CHAR_INFO);
+            if (!sheet) {
+                EXPECT_FALSE(first(out, cmd::NOTIFY_SERVER)) << "a level-up notice without the new sheet";
+            }
+        }
+        for (int i = 0; i < 101 && !sheet; ++i) world.tick();
+    }
+    ASSERT_TRUE(sheet) << "no level-up";
+    EXPECT_EQ(sheet->connection, 0);
+    BodyReader r(sheet->body);
+    EXPECT_EQ(r.shortv(), me);
+    r.utf();
+    EXPECT_EQ(r.intv(), before.maxHp + 20) << "max HP";
+    r.intv();
+    r.intv();
+    r.intv();
+    EXPECT_EQ(r.shortv(), before.level + 1) << "level";
+}
+
 // What the world could not answer as asked is noted for the log: a command no subsystem
 // claims, a request that always gets an answer and got none, a picture the folder lacks.
 TEST(WorldNotesTest, UnclaimedUnansweredAndPlaceholderRequestsAreNoted) {
@@ -564,8 +604,19 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 8u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                         "crew announcement, the harbour standing and the daily gift's offer step on their own";
+    EXPECT_EQ(all.steps().size(), 17u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                          "crew announcement, the harbour standing, the daily gift's offer, the company's "
+                                          "calls, the drill yard, the chiefs and champions, the showcase transfers, the "
+                                          "open sea, the passages, the primeval giants, the auction's company bids and the "
+                                          "forest's duel challenge step on their own";
+    // The subsystems enrol themselves; their ranks, not the link order, order the steps.
+    std::vector<std::string> stepOrder;
+    for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
+    EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
+                                                   "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
+                                                   "callOnNewcomers", "skill yard", "chiefs and champions",
+                                                   "showcase transfers", "the open sea", "passages",
+                                                   "the primeval giants", "auctionCompany", "duelChallenge"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

@@ -131,9 +131,9 @@ TEST_F(HeroSkillLooksTest, TheChefsFirstSkillKicksFromTheCrabsSide) {
     expectFrameLooksLike(124, 10, "chef-first-skill");
 }
 
-TEST_F(HeroSkillLooksTest, TheSwordmansThirdSkillDashesWithItsBladeAndSlash) {
-    // Mid-dash: the blade and its band ahead, the ground slash setting off its copies.
-    expectFrameLooksLike(217, 10, "swordman-third-skill");
+TEST_F(HeroSkillLooksTest, TheSwordmansThirdSkillDashesWithItsBlade) {
+    // Into the dash: the blade swung across the crab, its band trailing behind.
+    expectFrameLooksLike(217, 6, "swordman-third-skill");
 }
 
 TEST_F(HeroSkillLooksTest, TheGunnersBirdFliesWithItsShadowBelow) {

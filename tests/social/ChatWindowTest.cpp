@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "SocialFixture.h"
+#include "base/ServerList.h"
 #include "ui/TField.h"
 
 namespace {
 
 using socialtest::SocialFixture;
+using tabtest::Box;
+using testsupport::HeadlessFrame;
 
 constexpr int kSelected = 0xC8873A;
 
@@ -163,6 +170,88 @@ TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
         EXPECT_GT(changed, 40);
         chat().lastScreen.reset();
     }
+}
+
+// The relative luminance of a pixel and the contrast ratio of two, as readability is
+// usually measured (1 for equal colours, 21 for black on white).
+double luminance(uint32_t p) {
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(HeadlessFrame::red(p)) + 0.7152 * channel(HeadlessFrame::green(p)) +
+           0.0722 * channel(HeadlessFrame::blue(p));
+}
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ChatWindowTest, EveryKindOfLineStandsOutFromWhatIsBehindIt) {
+    loadFonts();
+    canvasfake::setScreen(512, 275);
+    frame = std::make_unique<tabtest::HeadlessFrame>(512, 275);
+    struct Kind {
+        const char* what;
+        int server;
+        std::string tab;
+        int8_t type;
+        std::string speaker;
+        int color;
+        // Lines added before the one looked at (a channel alternates its colours).
+        int before;
+    };
+    const std::vector<Kind> kinds = {
+        {"own line in a conversation", 0, "Ines", 0, "Ysolde", -1, 0},
+        {"the other's line", 0, "Ines", 0, "Ines", -1, 0},
+        {"the other's line on server 1", 1, "Ines", 0, "Ines", -1, 0},
+        {"a channel's first line", 0, T::tabServer, 1, "Ines", -1, 0},
+        {"a channel's second line", 0, T::tabServer, 1, "Ines", -1, 1},
+        {"a channel's second line on server 1", 1, T::tabServer, 1, "Ines", -1, 1},
+        {"a gift's title", 0, T::tabSieuBoss, 1, "", 0, 0},
+        {"a gift's line", 0, T::tabSieuBoss, 1, "", 5, 0},
+    };
+    std::map<int, int> colours;
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        ServerList::IndexServer = k.server;
+        remake();
+        for (int i = 0; i <= k.before; ++i) {
+            chat().addNewChat(k.tab, k.speaker.empty() ? "" : k.speaker + ": ", "Gió lặng", k.type,
+                              true, k.color);
+        }
+        // Only the line looked at stays, at the top of the text area.
+        auto t = tab(k.tab);
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->vecDetail.size(), k.before + 1);
+        const auto line = t->vecDetail.elementAt(k.before);
+        t->vecDetail.removeAllElements();
+        t->vecDetail.addElement(line);
+        ++colours[line->color];
+        openWindow();
+        paint();
+        const Box area{chat().xBe, chat().yBe - 3, chat().xBe + chat().wCon - 1, chat().yBe + GameCanvas::hText - 2};
+        std::map<uint32_t, int> seen;
+        for (int y = area.y0; y <= area.y1; ++y) {
+            for (int x = area.x0; x <= area.x1; ++x) ++seen[frame->at(x, y) & 0xFFFFFF];
+        }
+        const uint32_t behind =
+            std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+        double best = 1;
+        int strong = 0;
+        for (const auto& [p, n] : seen) {
+            const double c = contrast(p, behind);
+            best = std::max(best, c);
+            if (c >= 4.5) strong += n;
+        }
+        EXPECT_GE(best, 4.5) << std::hex << "colour " << int(line->color) << " behind #" << behind;
+        EXPECT_GE(strong, 30) << "the glyphs' own pixels, not a stray edge";
+        chat().lastScreen.reset();
+    }
+    // The kinds cover the three colours chat lines take.
+    EXPECT_EQ(colours.size(), 3u);
+    ServerList::IndexServer = 0;
 }
 
 }  // namespace

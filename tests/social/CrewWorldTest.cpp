@@ -63,6 +63,7 @@ TEST_F(CrewWorldTest, TheWindowsRequestGetsTheCrewItsMembersAndItsChat) {
 }
 
 TEST_F(CrewWorldTest, WithoutACrewTheWorldSaysNothingOfOne) {
+    world.setCrewAboard(false);
     enter(0);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(ops(world.tick()).empty());
     EXPECT_TRUE(world.handle(0, cmd::CLAN, BodyWriter().byte(9).take()).empty());

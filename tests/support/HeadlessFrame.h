@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Renderer.h"
 
@@ -43,6 +46,12 @@ public:
     Box litBox() const;
     int count(const std::function<bool(uint32_t)>& match) const;
     int litCount() const;
+    // Separate pieces drawn in the box: groups of pixels other than the background that touch
+    // (the eight neighbours count).
+    int pieces(int x0, int y0, int w, int h) const;
+    // The last read against a stored picture (no channel more than 8 apart);
+    // CORVESSA_UPDATE_REFERENCE=1 stores it first.
+    ::testing::AssertionResult looksAsStored(const std::string& path) const;
 
     static int red(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
     static int green(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }

@@ -6,21 +6,11 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/PlainRecord.h"
 
 // Small helpers of the end-to-end runs: the logs they read and the records they seed.
 namespace testsupport {
 
-// A record as SaveRms lays it out: texts with their 2-byte lengths, then signed bytes.
-inline std::string plainRecord(const std::vector<std::string>& texts, const std::vector<int>& bytes) {
-    std::string out;
-    for (const auto& t : texts) {
-        out.push_back(static_cast<char>(t.size() >> 8));
-        out.push_back(static_cast<char>(t.size() & 0xFF));
-        out += t;
-    }
-    for (int b : bytes) out.push_back(static_cast<char>(static_cast<int8_t>(b)));
-    return out;
-}
 
 inline bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/ClientRun.h"
 #include "support/HeadlessFrame.h"
+#include "support/NoonClock.h"
 #include "support/RunLog.h"
 #include "support/ScreenCheck.h"
 #include "support/ScriptLines.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldServer.h"
 
@@ -32,12 +38,78 @@ constexpr int kFrames = 600000;
 // The client is killed past this, inside the 120 seconds ctest gives a test.
 constexpr int kRunLimitSeconds = 115;
 
-// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect.
+// The seed that fixes the scripted players' walks and the wheel's prizes the runs expect. The
+// world is plain: a run switches on the crew, the standing, the calendar or the company's
+// invitations it looks at.
 constexpr uint32_t kWorldSeed = 5;
-inline WorldOptions seededOptions() {
+inline WorldOptions plainOptions() {
     WorldOptions options;
+    options.plain = true;
+    return options;
+}
+inline WorldOptions seededOptions() {
+    WorldOptions options = plainOptions();
     options.seed = kWorldSeed;
     return options;
+}
+// When a file was last written; the earliest time there is while it is not there, so that a
+// run waits for a picture to be written again by comparing two of these.
+inline std::filesystem::file_time_type writtenAt(const std::string& path) {
+    std::error_code e;
+    const auto t = std::filesystem::last_write_time(path, e);
+    return e ? std::filesystem::file_time_type::min() : t;
+}
+
+// The seeded plain world, serving the generated art's pictures.
+inline WorldOptions artOptions() {
+    WorldOptions options = seededOptions();
+    options.pictures = CORVESSA_SERVER_ART_DIR;
+    return options;
+}
+
+// The plain world serving the generated pictures, with its own seed.
+inline WorldOptions pictureOptions(uint32_t seed) {
+    WorldOptions options = artOptions();
+    options.seed = seed;
+    return options;
+}
+
+// The row of an NPC's list menu of n entries on the default window (at most five, so that none
+// scrolls): the rows stand 32 logical pixels apart round the window's middle.
+inline int listRowY(int n, int k) { return 155 + 32 * (5 - n) + 64 * k; }
+
+// Whether the last lines of the log that hold one of the steps hold them all, in the steps'
+// order: a whole round of a run whose steps come round.
+inline bool wholeRound(const std::vector<std::string>& log, const std::vector<std::string>& steps) {
+    std::vector<const std::string*> seen;
+    for (const auto& line : log) {
+        for (const auto& step : steps) {
+            if (contains(line, step)) {
+                seen.push_back(&line);
+                break;
+            }
+        }
+    }
+    if (seen.size() < steps.size()) return false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!contains(*seen[seen.size() - steps.size() + i], steps[i])) return false;
+    }
+    return true;
+}
+
+// What a run saw: a whole round, and a picture written once more after it.
+struct RoundSeen {
+    bool round = false;
+    bool pictured = false;
+};
+inline RoundSeen waitForRound(const std::function<bool()>& round, const std::string& picture) {
+    RoundSeen seen;
+    seen.round = ClientRun::waitUntil(round, 100000);
+    if (seen.round) {
+        const auto before = writtenAt(picture);
+        seen.pictured = ClientRun::waitUntil([&] { return writtenAt(picture) != before; }, 100000);
+    }
+    return seen;
 }
 
 // Mira's only character, and the world's maps.
@@ -56,6 +128,12 @@ constexpr uint32_t kSkin = 0xF1C9A0;
 constexpr uint32_t kTrousers = 0x4A3A2E;
 constexpr uint32_t kCrabShell = 0x4DAF4A;
 
+// The HUD's inbox button (beside the chat button, once a line has come), the inbox's first
+// three entries, and the accept button of an entry's dialog, on the default window.
+constexpr int kInboxX = 98, kInboxY = 116;
+constexpr int kEntryX = 510, kEntryY[] = {266, 334, 402};
+constexpr int kAcceptX = 431, kAcceptY = 321;
+
 // The talk dialog's first button on the default window.
 constexpr int kTalkX = 435, kTalkY = 473;
 // The harbour's smith and wheel keeper and the cape's joiner stand in row 8 of their 40-cell
@@ -64,6 +142,15 @@ constexpr int kTalkX = 435, kTalkY = 473;
 // it, (34 * 24 - (40 * 24 - 512)) * 2 = 736; at its left end 5 * 24 * 2 = 240.
 constexpr int kBesideRow = 9;
 constexpr int kSmithX = 736, kJoinerX = 736, kKeeperX = kCell * 5 * kZoom, kPeopleFeetY = 300;
+
+// A harbour for pictures: nobody walks through them, and the crabs stay by the landing (they
+// neither wander on the world nor on the client: a crab of move kind 9 keeps to its spot).
+inline ::testing::AssertionResult stillHarbour(WorldServer& world) {
+    if (!world.world().removeWalkers(kHarbour)) return ::testing::AssertionFailure() << "no harbour";
+    world.world().setMonstersWander(false);
+    if (!world.world().setMonsterMoves(1, 9)) return ::testing::AssertionFailure() << "no crab kind";
+    return ::testing::AssertionSuccess();
+}
 
 // The world's picture of that id at the window's zoom, as the client decodes it: written
 // beside the run and read back; empty when it does not decode.
@@ -79,6 +166,22 @@ inline uint32_t mainColour(const PngImage& picture) {
     std::map<uint32_t, int> colours;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) ++colours[picture.at(x, y) & 0xFFFFFF];
+    }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = c, most = n;
+    }
+    return colour;
+}
+
+// The most common colour of a picture's drawn pixels, its transparent surround left out.
+inline uint32_t opaqueColour(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) >> 24) ++colours[picture.at(x, y) & 0xFFFFFF];
+        }
     }
     uint32_t colour = 0;
     int most = 0;
@@ -109,6 +212,25 @@ protected:
 
     ClientRun client;
     WorldServer world;
+};
+
+// A test of runs in the still harbour of the generated pictures, at noon (the login scene is
+// the day one whatever the hour of the run), with the image pack of every zoom level in place.
+template <class Base = ::testing::Test>
+class PictureRun : public Base {
+protected:
+    testsupport::NoonClock noon;
+    void SetUp() override {
+        ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
+        world = std::make_unique<WorldServer>(pictureOptions(4));
+        ASSERT_TRUE(stillHarbour(*world));
+        for (int z = 1; z <= 4; ++z) {
+            testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
+                                   std::string("\x00\x05", 2) + GameCanvas::VERSION);
+        }
+    }
+    ClientRun client;
+    std::unique_ptr<WorldServer> world;
 };
 
 // A run that ended on its own quit path: status 0 and no exception in its diagnostics.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/TempDir.h"
 
 // Looking at what a screenshot shows: pixels of a colour in a box, and a picture against a
 // stored one within a tolerance.
@@ -59,6 +62,24 @@ inline Difference compareShots(const PngImage& got, const PngImage& want, int to
         }
     }
     return d;
+}
+
+// A screenshot of a run against its stored picture: at most one pixel in 50 with a channel
+// more than 8 apart (characters breathe and blink, the sea and the clouds move).
+// CORVESSA_UPDATE_REFERENCE=1 stores the screenshot first.
+inline ::testing::AssertionResult shotAsStored(const std::string& shot, const std::string& reference) {
+    const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
+    if (update && std::string(update) == "1") writeFile(reference, readFile(shot));
+    const PngImage got = readPng(shot), want = readPng(reference);
+    if (got.empty()) return ::testing::AssertionFailure() << shot << " missing";
+    if (want.empty()) return ::testing::AssertionFailure() << reference << " missing";
+    if (got.width != want.width || got.height != want.height) {
+        return ::testing::AssertionFailure() << got.width << "x" << got.height << " against " << want.width << "x"
+                                             << want.height << " stored";
+    }
+    const auto d = compareShots(got, want, 8, {});
+    if (d.differing <= d.compared / 50) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << d.differing << " of " << d.compared << " pixels differ from " << reference;
 }
 
 }  // namespace testsupport

@@ -8,6 +8,12 @@ namespace scriptline {
 inline std::string tap(int tick, int x, int y) {
     return std::to_string(tick) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
+// Puts the pointer down at tick and lifts it `apart` ticks later: what a list that scrolls
+// under the pointer needs to see a tap.
+inline std::string press(int tick, int x, int y, int apart = 3) {
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(tick) + " down" + at + std::to_string(tick + apart) + " up" + at;
+}
 // Presses the key at tick and lets it go `apart` ticks later.
 inline std::string keyStroke(int tick, const std::string& key, int apart = 2) {
     return std::to_string(tick) + " key " + key + "\n" + std::to_string(tick + apart) + " keyup " + key + "\n";

@@ -185,7 +185,7 @@ TEST_F(AvMainTest, PositionedSoftKeyTakesItsOwnTapsNotTheDocks) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(AvMainTest, SoftKeysArePaintedAtTheirDocksOnSmallAndLargeScreens) {
+TEST_F(AvMainTest, SoftKeysArePaintedAtTheirDocksOrWhereTheirOwnPlaceTakesTheirTaps) {
     struct Size {
         int w, h;
     };
@@ -194,8 +194,9 @@ TEST_F(AvMainTest, SoftKeysArePaintedAtTheirDocksOnSmallAndLargeScreens) {
         canvasfake::resetCanvas();
         useScreen(size.w, size.h);
         HeadlessFrame frame(size.w, size.h);
+        // A screen of its own, painted over the recording one, which its commands reach.
         auto plain = std::make_shared<MainScreen>();
-        plain->Show();
+        screen->Show();
         // Drawn buttons are 68 × 24 around their centre; the docks stand on y = h - 13.
         const int y = size.h - 13;
         struct Key {
@@ -206,12 +207,21 @@ TEST_F(AvMainTest, SoftKeysArePaintedAtTheirDocksOnSmallAndLargeScreens) {
         for (const Key& k : keys) {
             plain->left = plain->right = plain->center = nullptr;
             k.field = cmd(1);
-            // Own positions do not move right and center; left keeps its dock at x 0.
-            k.field->setPosXY(0, 20);
             frame.clear();
             plain->paint(*canvas.g);
             frame.grab();
             EXPECT_EQ(frame.litBox(), (Box{k.x - 34, y - 12, k.x + 33, y + 11}));
+            // With a place of its own a key is drawn there, where its taps are taken (left
+            // only when both coordinates are at least 1).
+            k.field->setPosXY(60, 40);
+            frame.clear();
+            plain->paint(*canvas.g);
+            frame.grab();
+            EXPECT_EQ(frame.litBox(), (Box{60 - 34, 40 - 12, 60 + 33, 40 + 11}));
+            log.clear();
+            tap(60, 40);
+            plain->AvMain::updatePointer();
+            EXPECT_EQ(log.lines.size(), 1u);
         }
     }
 }

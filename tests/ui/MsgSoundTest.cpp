@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/Rms.h"
 #include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "platform/DataFolder.h"
@@ -57,7 +58,7 @@ protected:
         return d;
     }
     static std::vector<int8_t> record() {
-        auto bytes = CRes::loadRMS("MAIN_SOUND");
+        auto bytes = Rms::loadShared("MAIN_SOUND");
         return bytes ? *bytes : std::vector<int8_t>{};
     }
     static bool mapMusicSounds() {

@@ -109,7 +109,6 @@ protected:
         AvMain::imgGiua = loadSet("/interface/4_giua_", 1, 4);
         AvMain::imgDialogTrangTri = loadSet("/interface/tt0", 0, 10);
         for (auto& img : loadSet("/interface/tt", 10, 7)) AvMain::imgDialogTrangTri.push_back(img);
-        AvMain::imgGold = mImage::createImage("/interface/wanted14.png");
     }
 
     // An art array of n unloaded pieces with piece k loaded as a w × h picture of pieceColor(k).

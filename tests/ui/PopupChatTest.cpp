@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -219,6 +220,44 @@ TEST_F(PopupChatTest, PaintsOutlineBodyCornersTailAndText) {
     EXPECT_LE(text.x1, 109);
     EXPECT_GE(text.y0, 62);
     EXPECT_LE(text.y1, 82);
+}
+
+TEST_F(PopupChatTest, ABubbleAtAScreenEdgeIsPushedInsideWithItsTailUnderTheSpeaker) {
+    loadArt();
+    struct Case {
+        const char* name;
+        int speakerX, speakerY;
+        int shiftX;  // the map scrolled by this much: the speaker stands at speakerX - shiftX
+    };
+    const Case cases[] = {
+        {"left edge", 2, 80, 0},
+        {"right edge", 237, 80, 0},
+        {"top edge", 120, 6, 0},
+        {"left edge of a scrolled map", 302, 80, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_shared<PopupChat>();
+        p->setChat("Sóng lớn quá", true);
+        p->updatePos(c.speakerX, c.speakerY);
+        g.translate(-c.shiftX, 0);
+        settle(*p);
+        paintOnce(*p);
+        g.translate(c.shiftX, 0);
+        const Box bubble = boxOf(kOutline);
+        ASSERT_FALSE(bubble.empty());
+        EXPECT_GE(bubble.x0, 0);
+        EXPECT_LE(bubble.x1, 239);
+        EXPECT_GE(bubble.y0, 0);
+        EXPECT_EQ(bubble.x1 - bubble.x0 + 1, p->w + 6) << "whole";
+        // The tail stays under the bubble, as near the speaker as the bubble allows.
+        const Box tail = boxOf(kTail);
+        ASSERT_FALSE(tail.empty());
+        EXPECT_GE(tail.x0, bubble.x0);
+        EXPECT_LE(tail.x1, bubble.x1);
+        const int speaker = c.speakerX - c.shiftX;
+        EXPECT_LE(std::abs((tail.x0 + tail.x1) / 2 - speaker), std::abs((bubble.x0 + bubble.x1) / 2 - speaker));
+    }
 }
 
 TEST_F(PopupChatTest, MissingArtLeavesOnlyTheFills) {

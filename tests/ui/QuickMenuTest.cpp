@@ -193,6 +193,27 @@ TEST_F(QuickMenuTest, ATapOnAnEntryPerformsItAndHidesThePanelAtOnce) {
     }
 }
 
+TEST_F(QuickMenuTest, AHiddenPanelGivesTheCanvasItsSharedMenuBack) {
+    GameCanvas::menu = std::make_shared<Menu>();
+    const auto shared = GameCanvas::menu;
+    // Slid out with the back key, or hidden by a tap on an entry that opens no menu of its own.
+    auto q = open();
+    EXPECT_EQ(GameCanvas::menuCur, std::static_pointer_cast<Menu>(q));
+    key(-7);
+    tick(8);
+    EXPECT_FALSE(q->isShowMenu);
+    EXPECT_EQ(GameCanvas::menuCur, shared);
+    q = open();
+    tapRow(*q, 4);
+    EXPECT_EQ(GameCanvas::menuCur, shared);
+    // A screen's menu opened on the current menu afterwards is the shared one.
+    auto entries = std::make_shared<CommandList>();
+    entries->addElement(std::make_shared<iCommand>("Info", 10, screen.get()));
+    GameCanvas::menuCur->startAt(entries, 2, "Info");
+    EXPECT_TRUE(shared->isShowMenu);
+    EXPECT_FALSE(q->isShowMenu);
+}
+
 TEST_F(QuickMenuTest, ListAndFlagEntriesOpenACentredMenuOfTwo) {
     struct Case {
         int row;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,8 +60,8 @@ protected:
         GameCanvas::gameScr->Show();
     }
     void TearDown() override {
-        if (TradeScreen::instance) TradeScreen::instance->lastScreen.reset();
-        TradeScreen::instance = nullptr;
+        if (TradeScreen::window()) TradeScreen::window()->lastScreen.reset();
+        TradeScreen::window() = nullptr;
         GameCanvas::currentDialog = nullptr;
         Player::vecInventory = nullptr;
         GameCanvas::isTouch = wasTouch;
@@ -71,7 +72,7 @@ protected:
         for (const auto& s : sentOf(Cmd_Message::TRADE)) out.push_back(s.body);
         return out;
     }
-    static TradeScreen& screen() { return *TradeScreen::instance; }
+    static TradeScreen& screen() { return *TradeScreen::window(); }
     static void typeAndConfirm(const std::string& text, int sub) {
         ASSERT_TRUE(screen().input && screen().input->tfInput);
         EXPECT_EQ(GameCanvas::currentDialog, screen().input);
@@ -89,8 +90,8 @@ protected:
 
 TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
     deliver(Cmd_Message::TRADE, Wire().b(6).b(0).s(71).t("Corin Saltmarsh"));
-    ASSERT_TRUE(TradeScreen::instance);
-    const auto hidden = TradeScreen::instance;
+    ASSERT_TRUE(TradeScreen::window());
+    const auto hidden = TradeScreen::window();
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr) << "an invitation shows no window";
     ASSERT_EQ(Player::vecEvent.size(), 1);
     EXPECT_EQ(Player::vecEvent.elementAt(0)->typeEvent, InfoMemList::ADD_TRADE);
@@ -98,9 +99,9 @@ TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
 
     deliver(Cmd_Message::TRADE, money(1, 500));
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
-    ASSERT_TRUE(TradeScreen::instance);
-    EXPECT_NE(TradeScreen::instance, hidden);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(TradeScreen::instance));
+    ASSERT_TRUE(TradeScreen::window());
+    EXPECT_NE(TradeScreen::window(), hidden);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(TradeScreen::window()));
     EXPECT_EQ(screen().objTrade->name, "Corin Saltmarsh");
     EXPECT_EQ(screen().objTrade->coin, 0) << "a fresh window starts empty";
     EXPECT_EQ(screen().nameScreen, T::trade);
@@ -108,7 +109,7 @@ TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
 
     // A map change drops the window.
     LoadMapScreen::checkDelInstance();
-    EXPECT_FALSE(TradeScreen::instance);
+    EXPECT_FALSE(TradeScreen::window());
 }
 
 TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
@@ -212,7 +213,7 @@ TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
     deliver(Cmd_Message::TRADE, Wire().b(5).b(0).t("The goods changed hands."));
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
     ASSERT_TRUE(GameCanvas::currentDialog);
-    EXPECT_TRUE(TradeScreen::instance) << "the window stays until the map changes";
+    EXPECT_TRUE(TradeScreen::window()) << "the window stays until the map changes";
 }
 
 TEST_F(TradeTest, LocksAreFramedRedAndConfirmationsBlue) {
@@ -267,7 +268,7 @@ TEST_F(TradeTest, ChatGoesOutAndShowsAtOnceButAnEmptyLineDoesNot) {
     EXPECT_TRUE(s.objMain->strChatPopup.empty());
 }
 
-TEST_F(TradeTest, NamesAreCutByCharactersAndCellsShrinkOnNarrowScreens) {
+TEST_F(TradeTest, NamesAreCutByCharactersAndTheCellsFitTheWorkshopFrameOnSmallScreens) {
     struct Case {
         std::string name, shown;
     };
@@ -285,6 +286,17 @@ TEST_F(TradeTest, NamesAreCutByCharactersAndCellsShrinkOnNarrowScreens) {
         EXPECT_EQ(t.objMain->name, "Ysolde B...");
         EXPECT_EQ(t.wInven % t.wItem, 0);
         EXPECT_LE(t.posUp[7][0] + t.wItem, t.x + t.w);
+    }
+    // The offer cells lie over the workshop's own frame and bag, which a short screen shortens.
+    for (int height : {320, 220}) {
+        SCOPED_TRACE(height);
+        canvasfake::setScreen(480, height);
+        const TradeScreen t(TradeScreen::KIND_TRADE, 1);
+        const ScreenUpgrade workshop(ScreenUpgrade::KIND_UPGRADE, -1);
+        EXPECT_EQ(std::tie(t.x, t.y, t.w, t.h, t.xInven, t.yInven, t.hInven),
+                  std::tie(workshop.x, workshop.y, workshop.w, workshop.h, workshop.xInven, workshop.yInven,
+                           workshop.hInven));
+        EXPECT_EQ(t.ytest, t.yInven);
     }
 }
 

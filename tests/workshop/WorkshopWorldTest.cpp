@@ -71,13 +71,16 @@ TEST_F(WorkshopWorldTest, AttemptsRollUntilASuccessRaisesTheLevelAndSendsTheBag)
         const auto out = upgrade(2, kCudgel, 1);
         const int step = stepOf(out);
         ASSERT_TRUE(step == 2 || step == 3) << step;
+        // Every attempt is paid for: the bag's money comes first.
+        const auto bag = of(out, cmd::UPDATE_INVENTORY);
+        ASSERT_FALSE(bag.empty());
+        EXPECT_EQ(bag[0].body.at(0), 3) << "the money of the bag";
         if (step == 3) {
-            EXPECT_TRUE(of(out, cmd::UPDATE_INVENTORY).empty());
+            EXPECT_EQ(bag.size(), 1u);
             continue;
         }
-        const auto bag = of(out, cmd::UPDATE_INVENTORY);
-        ASSERT_EQ(bag.size(), 1u);
-        BodyReader b(bag[0].body);
+        ASSERT_EQ(bag.size(), 2u);
+        BodyReader b(bag[1].body);
         EXPECT_EQ(b.byte(), 0);
         EXPECT_EQ(b.byte(), 3);
         ASSERT_GT(b.byte(), 0);

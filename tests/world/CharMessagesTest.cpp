@@ -307,7 +307,7 @@ TEST_F(CharMessagesTest, LoginFieldsAreKeptOnlyAfterAnAcceptedLoginAndNeverEmpty
         fields->user = c.user;
         fields->pass = c.pass;
         deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
-        EXPECT_EQ(Rms::loadRMS(SaveRms::USER_PASS_RMS) != nullptr, c.stored);
+        EXPECT_EQ(Rms::loadShared(SaveRms::USER_PASS_RMS) != nullptr, c.stored);
     }
     // What was stored is the protected account record, and the character's name went only to
     // the last-character record.
@@ -321,10 +321,10 @@ TEST_F(CharMessagesTest, LoginFieldsAreKeptOnlyAfterAnAcceptedLoginAndNeverEmpty
     ASSERT_TRUE(SaveRms::current().loadUserPass());
     EXPECT_EQ(fields->user, "mira");
     EXPECT_EQ(fields->pass, "seabird7");
-    const auto raw = Rms::loadRMS(SaveRms::USER_PASS_RMS);
+    const auto raw = Rms::loadShared(SaveRms::USER_PASS_RMS);
     ASSERT_TRUE(raw);
     EXPECT_EQ(std::string(raw->begin(), raw->end()).find("seabird7"), std::string::npos);
-    const auto last = Rms::loadRMS(SaveRms::USER_LAST_RMS);
+    const auto last = Rms::loadShared(SaveRms::USER_LAST_RMS);
     ASSERT_TRUE(last);
     myReader r(last);
     EXPECT_EQ(r.readUTF(), "Bảo Ngư");

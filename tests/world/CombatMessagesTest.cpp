@@ -20,6 +20,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "social/MainClan.h"
+#include "support/LogCapture.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
 #include "ui/AvMain.h"
@@ -675,6 +676,36 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
     EXPECT_EQ(thrown->time, 0);
     (void)me;
     (void)tomas;
+}
+
+// A storm of object effects within one frame stops at the queue's ceiling, the own player's
+// too; the refused ones are told in one line, the started ones keep the next burst of
+// others out, and the budget lets effects in again once they end.
+TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheCeilingWithALogLine) {
+    auto me = own(1);
+    placed(4, MainObject::CAT_PLAYER, 60, 60);
+    testsupport::LogCapture log;
+    for (int i = 0; i < 10000; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
+    for (int i = 0; i < 10000; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(1).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
+    GameScreen gs;
+    gs.update();
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "19600 effects over the budget dropped"), 1)
+        << log.text();
+    EXPECT_LE(GameScreen::vecEffect.size(), GameScreen::MAX_EFFECTS);
+    // Running effects keep the next burst out until they end.
+    for (int i = 0; i < 100; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
+    for (int f = 0; f < 2000 && GameScreen::numEff > 0; ++f) {
+        GameCanvas::timeNow += 20;
+        ++GameCanvas::gameTick;
+        gs.update();
+    }
+    EXPECT_EQ(GameScreen::numEff, 0);
+    deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
+    EXPECT_EQ(GameScreen::vecEffTam.size(), 1);
+    (void)me;
 }
 
 TEST_F(CombatTest, StunHitsEveryPlayerOutsideTheCrew) {

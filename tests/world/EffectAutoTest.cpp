@@ -226,10 +226,13 @@ TEST_F(EffectAutoTest, TemplateReaderKeepsWhatItReadBeforeAShortField) {
 
 TEST_F(EffectAutoTest, SheetsOverTheLimitsAreRefusedBeforeDecoding) {
     const auto tpl = templateData({0});
+    for (int id : {20, 21, 22}) EffectAuto::loadTemEff(id);
     EXPECT_FALSE(EffectAuto::readData(blob(20, tpl, testsupport::toArray(testsupport::pngHeaderOnly(5000, 4))), true));
     EXPECT_FALSE(EffectAuto::readData(blob(21, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE + 1, 2, 0xFF0000FF)), true));
     EXPECT_FALSE(EffectAuto::readData(blob(22, tpl, nullptr), true));
-    EXPECT_FALSE(MainEffectAuto::hashTemEffAuto.get("21"));
+    // The placeholder that asked stays empty.
+    const auto waiting = MainEffectAuto::hashTemEffAuto.get("21");
+    EXPECT_TRUE(!waiting || !waiting->img || !waiting->img->image);
     EXPECT_FALSE(CRes::loadRMS(EffectAuto::recordName(21)));
     EXPECT_TRUE(EffectAuto::readData(blob(23, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE, 2, 0xFF0000FF)), false));
 }
@@ -238,8 +241,13 @@ TEST_F(EffectAutoTest, RecordsAndRequestsByDeviceKind) {
     EXPECT_EQ(EffectAuto::recordName(12), "SUB_dataeffauto12");
     EXPECT_EQ(EffectAuto::recordName(-7), "SUB_dataeffauto-7");
 
-    // A saved package is read back from its record instead of being asked for.
+    // A package never asked for is neither kept nor stored.
     const auto pkg = blob(31, templateData({0, 1}), testsupport::pngArray(8, 4, 0xFF00FF00));
+    EXPECT_FALSE(EffectAuto::readData(pkg, true));
+    EXPECT_FALSE(MainEffectAuto::hashTemEffAuto.get("31"));
+    EXPECT_FALSE(CRes::loadRMS("SUB_dataeffauto31"));
+    // A saved package is read back from its record instead of being asked for.
+    EffectAuto::loadTemEff(31);
     ASSERT_TRUE(EffectAuto::readData(pkg, true));
     ASSERT_TRUE(CRes::loadRMS("SUB_dataeffauto31"));
     MainEffectAuto::resetStatics();

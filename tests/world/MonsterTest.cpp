@@ -401,6 +401,31 @@ TEST_F(MonsterTest, AReportedAttackWalksToTheTargetFiresAndEndsStanding) {
     EXPECT_NE(m->Action, MO::AC_FIRE);
 }
 
+TEST_F(MonsterTest, TwoMonstersFightingEachOtherLetGoOfEachOtherOnceTheirBlowsAreLaunched) {
+    std::weak_ptr<MainObject> first, second;
+    {
+        auto a = walker(1, 0, 60, 60);
+        auto b = walker(2, 0, 90, 60);
+        a->Skilldefault = b->Skilldefault = std::make_shared<MainSkill>(0, 1);
+        a->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(b));
+        b->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(a));
+        for (int i = 0; i < 60 && (a->skillCurrent || b->skillCurrent || a->vecSkillFires.size() || b->vecSkillFires.size()); ++i) {
+            tick();
+            a->update();
+            b->update();
+        }
+        EXPECT_FALSE(a->objMainFocus);
+        EXPECT_FALSE(b->objMainFocus);
+        first = a;
+        second = b;
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecEffTam.removeAllElements();
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+}
+
 TEST_F(MonsterTest, AnAttackThatCannotReachItsTargetFiresTheDefaultSkillAfterTwoSeconds) {
     auto m = walker(1, 0, 60, 60);
     auto target = placed(9, MO::CAT_PLAYER, 200, 60);

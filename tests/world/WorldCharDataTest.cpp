@@ -35,7 +35,7 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     c.maxMp = 300;
     c.mp = 120;
     requests::RequestCapture capture;
-    requests::deliver(Cmd_Message::MAIN_CHAR_INFO, worldserver::msg::mainCharInfo(c));
+    requests::deliver(Cmd_Message::MAIN_CHAR_INFO, worldserver::msg::mainCharInfo(c, worldserver::Language::Vietnamese));
     const auto me = CharMessages::ownPlayer();
     ASSERT_TRUE(me);
     EXPECT_EQ(me->ID, 7);
@@ -46,8 +46,12 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     EXPECT_EQ(me->Hp, 850);
     EXPECT_EQ(me->maxMp, 300);
     EXPECT_EQ(me->Mp, 120);
-    ASSERT_EQ(Player::mAttribute.size(), 2u);
+    // Four attributes, each with the line it grants, and the information lines (ids 5 to 9 stay
+    // out of the list).
+    ASSERT_EQ(Player::mAttribute.size(), 4u);
+    EXPECT_EQ(Player::mAttribute[0]->name, "Sức mạnh");
     EXPECT_EQ(Player::mAttribute[0]->value, 17);
+    EXPECT_EQ(me->vecAllInfo.size(), 9);
     int asked = 0;
     for (const auto& s : capture.sent()) asked += s.command == Cmd_Message::SAVE_RMS ? 1 : 0;
     EXPECT_EQ(asked, 10);
@@ -68,6 +72,7 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     EXPECT_EQ(s->timeDelay, 1000);
     EXPECT_EQ(s->info, "Một nhát gió");
     EXPECT_EQ(s->Lv_RQ, 1);
+    EXPECT_EQ(s->typeSkill, 1) << "an active skill, which the skill book lists";
     GameCanvas::saveRms.reset();
     platform::DataFolder::clearOverride();
 }

@@ -133,7 +133,8 @@ struct Sound {
     int piece = 0;            // music only: the seed of its tune
 };
 
-// Every picture by subsystem, and every clip.
+// Every picture by subsystem, and every clip. A new family needs a line here only when
+// something reads it on its own: the sets below gather every enrolled family.
 std::vector<Picture> interfacePictures();  // the shared interface loaders
 std::vector<Picture> loginPictures();      // logo, loading screen, backdrops
 std::vector<Picture> seaPictures();        // the boat and its sea effects
@@ -179,11 +180,30 @@ std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets 
 std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
 std::vector<Picture> desertBossPictures(); // the desert bosses' strikes (server set, 24000 + id)
 std::vector<Picture> weaponPictures(); // the weapon skills' sheets (server set, 24000 + id)
+std::vector<Picture> primevalPictures();   // the primeval giants' pieces (server set, 23000 + piece)
 std::vector<Picture> mapEventPictures();   // the leap-and-slam streak (server set, 24000 + id)
 std::vector<Picture> mapEventPackedPictures(); // the thunder falls' bolts and the fire explosion, loaded by path
 std::vector<Sound> sounds();
 
-// All of the above pictures but the server set.
+// Where a family of pictures goes: the packed set, the server set, or the server set's
+// impact sheets (which the server set's plain effect strips make way for).
+enum class Set { Packed, Served, Impacts };
+using Family = std::vector<Picture> (*)();
+
+// Each family's file enrols it with one line after the family:
+//
+//     ARTGEN_FAMILY(Packed, tradePictures);
+//
+// so that a new family is one new file under manifest/. Returns true, to initialise the
+// line's flag.
+bool enrol(Set set, const char* name, Family family);
+// Every picture of the families enrolled in a set, the families in the order of their names.
+std::vector<Picture> enrolled(Set set);
+
+#define ARTGEN_FAMILY(set, family) \
+    [[maybe_unused]] static const bool enrolled_##family = ::artgen::enrol(::artgen::Set::set, #family, &family)
+
+// All of the above pictures but the server set: the packed families.
 std::vector<Picture> packedPictures();
 // The low-graphics copy of an interface name: "/interface" + name and "/w_interface" + name.
 bool hasLowGraphicsCopy(const std::string& name);

@@ -813,6 +813,16 @@ void banner(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     Colour body = tone(p.tone);
     if (f == 1) body = shade(body, 0.75);
+    if (p.index == 1) {
+        // A stretchable ribbon: notched ends in the outer four pixels, a middle that is the same
+        // in every column, so that pieces of it laid side by side join without a seam.
+        const double top = 3, bottom = h - 3, mid = (top + bottom) / 2;
+        outlined(c, [&](Canvas& k) {
+            k.polygon({{1, top}, {w - 1, top}, {w - 3.5, mid}, {w - 1, bottom}, {1, bottom}, {3.5, mid}}, body);
+            k.fill(4, top + 1, w - 8, 1, shade(body, 1.35));
+        });
+        return;
+    }
     const double notch = std::min(6.0, w * 0.12);
     outlined(c, [&](Canvas& k) {
         k.polygon({{1, 1}, {w - 1, 1}, {w - 1 - notch, h / 2}, {w - 1, h - 1}, {1, h - 1}, {1 + notch, h / 2}},
@@ -1314,10 +1324,13 @@ void effect(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const double t = (f + 1.0) / std::max(1, p.frames);
     const Colour col = tone(p.tone);
+    // Bursts and rings keep inside their own frame: one that spilled over would be drawn
+    // in pieces with its neighbours, far wider than the spot it marks.
+    const double reach = std::max(1.0, std::min(w, h) / 2 - kOutline - 1);
     outlined(c, [&](Canvas& k) {
         switch (p.index % 3) {
-            case 0: k.polygon(star(w / 2, h / 2, w * 0.45 * t + 3, 0.35, 6, f * 0.4), col); break;
-            case 1: k.ring(w / 2, h / 2, w * 0.42 * t + 3, 2.5, col); break;
+            case 0: k.polygon(star(w / 2, h / 2, std::min(reach, w * 0.45 * t + 3), 0.35, 6, f * 0.4), col); break;
+            case 1: k.ring(w / 2, h / 2, std::min(reach - 1.25, w * 0.42 * t + 3), 2.5, col); break;
             default: k.line(w * (0.2 - 0.1 * t), h * 0.8, w * (0.6 + 0.3 * t), h * 0.2, 3, col); break;
         }
     });
@@ -1408,7 +1421,11 @@ void pad(Canvas& c, const Picture& p) {
 void skyStrip(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     const Colour foot = tone(p.tone);
-    const Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    Colour top = p.index == 2 ? shade(foot, 0.45) : p.index == 1 ? shade(foot, 0.6) : shade(foot, 0.8);
+    // The login and loading skies fill the screen above their strip with a colour of their own
+    // (day and night): the strip starts in it, so that no seam shows on a tall screen.
+    if (p.index == 3) top = rgb(0x9DD2FF);
+    if (p.index == 4) top = rgb(0x467078);
     c.vgradient(0, 0, w, h, top, foot);
 }
 
@@ -1448,10 +1465,15 @@ void scenery(Canvas& c, const Picture& p) {
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); }, shade(body, 0.7));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); }, shade(body, 0.55));
             break;
-        case 7:  // the login shore: under the sea's 24 px, grass then sand, full width
-            c.fill(0, 24, w, h - 24, tone(Grass));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= 60 + ridge(x, 6, 1, 0.0); }, body);
+        case 7: {  // the login shore: under the sea's 24 px more water, where boats sail and the
+                   // character list's boat lies (about 86 px down), then the beach from about 100
+            c.fill(0, 24, w, 80, shade(tone(Sea), 0.8));
+            const auto beach = [&](double x) { return 100 + ridge(x, 4, 1, 0.0); };
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x); }, body);
+            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) && y < beach(x) + 3; }, shade(body, 0.85));
             break;
+        }
         default:  // a night shore
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); }, shade(tone(Grass), 0.5));
             c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); }, shade(body, 0.6));
@@ -1589,12 +1611,17 @@ void spout(Canvas& c, const Picture& p, int f) {
 }
 
 // One cell of a digit sheet as seven segments in the tone over the ink outline; cell 10 is
-// a low comma at the left edge (it is drawn just left of a digit), 11 a bar.
+// a low comma at the left edge (it is drawn just left of a digit), 11 a bar. The client sets
+// the digits of a number closer than a cell apart (8 pixels for the 7- and 12-pixel cells, 12
+// for the 16-pixel and 15 for the 22-pixel ones), so each glyph, outline included, keeps to
+// the middle of its cell with a clear gap to its neighbours.
 void digit(Canvas& c, const Picture& p, int f) {
     static const uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const double w = p.fw, h = p.fh;
-    const double t = std::max(1.2, std::min(w, h) * 0.16);
-    const double l = w * 0.2, r = w * 0.8, top = h * 0.12, mid = h * 0.5, bot = h * 0.88;
+    const double pitch = w <= 12 ? 8 : w <= 16 ? 12 : 15;
+    const double t = std::max(1.2, std::min(pitch, h) * 0.15);
+    const double half = std::max(1.0, (pitch - 1.5 - t - 2 * kOutline) / 2);
+    const double l = w / 2 - half, r = w / 2 + half, top = h * 0.14, mid = h * 0.5, bot = h * 0.86;
     const Colour col = tone(p.tone);
     outlined(c, [&](Canvas& k) {
         if (f == 10) {
@@ -1606,6 +1633,12 @@ void digit(Canvas& c, const Picture& p, int f) {
             return;
         }
         if (f < 0 || f > 9) return;
+        if (f == 1) {
+            // A one in the middle of its cell, with a flag: not a bar at the right edge.
+            k.line(w / 2 + half / 2, top, w / 2 + half / 2, bot, t, col);
+            k.line(w / 2 + half / 2, top, l, top + (bot - top) * 0.22, t, col);
+            return;
+        }
         const uint8_t s = kSegments[f];
         if (s & 0x01) k.line(l, top, r, top, t, col);
         if (s & 0x02) k.line(r, top, r, mid, t, col);

@@ -72,13 +72,16 @@ void writeSound(const Sound& s, const fs::path& file) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: artgen RES_DIR SERVER_DIR [THREADS]\n");
+        std::fprintf(stderr, "usage: artgen RES_DIR SERVER_DIR [THREADS [EVERY]]\n");
         return 2;
     }
     const fs::path res = argv[1];
     const fs::path server = argv[2];
     unsigned threads = argc > 3 ? static_cast<unsigned>(std::max(1, std::atoi(argv[3])))
                                 : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    // With EVERY above 1 only every EVERY-th file is made (the tests compare such a subset with
+    // the build's copies instead of making everything again).
+    const size_t every = argc > 4 ? static_cast<size_t>(std::max(1, std::atoi(argv[4]))) : 1;
 
     // The folders hold exactly what the tables list: pictures dropped from them go too.
     std::error_code ec;
@@ -106,6 +109,11 @@ int main(int argc, char** argv) {
         }
     }
     for (const Sound& s : clips) jobs.emplace_back([&s, res] { writeSound(s, res / "sound" / (s.name + ".wav")); });
+    if (every > 1) {
+        std::vector<std::function<void()>> some;
+        for (size_t i = 0; i < jobs.size(); i += every) some.push_back(std::move(jobs[i]));
+        jobs.swap(some);
+    }
 
     // The clips were queued last and take longest: taking the queue from its end starts
     // them first and keeps the threads evenly busy.

@@ -20,8 +20,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) { stopRequested = 1; }
 
 void usage() {
-    std::cerr << "usage: corvessa-world [--game-port N] [--http-port N] [--pictures DIR] [--hostile] [--seed N]\n"
-                 "                      [--quiet]\n"
+    std::cerr << "usage: corvessa-world [--game-port N] [--english-port N] [--http-port N] [--pictures DIR]\n"
+                 "                      [--hostile] [--seed N] [--quiet] [--plain]\n"
                  "Listens on 127.0.0.1 only; a port of 0 (the default) takes a free one.\n";
 }
 
@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
         if (a == "--game-port" && number(value, 0, 65535, v)) {
             options.gamePort = static_cast<int>(v);
             ++i;
+        } else if (a == "--english-port" && number(value, 0, 65535, v)) {
+            options.englishPort = static_cast<int>(v);
+            ++i;
         } else if (a == "--http-port" && number(value, 0, 65535, v)) {
             options.httpPort = static_cast<int>(v);
             ++i;
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--hostile") {
             options.hostile = true;
+        } else if (a == "--plain") {
+            options.plain = true;
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -76,9 +81,12 @@ int main(int argc, char** argv) {
         worldserver::WorldServer world(options, [quiet, &output](const std::string& line) {
             if (!quiet || line.rfind("request", 0) != 0) output.line(line);
         });
+        // The address to copy comes last, right above the world's own lines.
         std::printf("world game_port=%d http_port=%d\n", world.gamePort(), world.httpPort());
-        std::printf("world server_list_host=%s\n", world.listHost().c_str());
         std::printf("world pictures=%s%s\n", world.pictures().source().c_str(), options.hostile ? " hostile=on" : "");
+        // The English group of the client is its fallback entry.
+        std::printf("world english fallback_host=127.0.0.1 fallback_port=%d\n", world.englishPort());
+        std::printf("world server_list_host=%s\n", world.listHost().c_str());
         std::fflush(stdout);
         while (!stopRequested) {
             struct timespec t{0, 100 * 1000 * 1000};

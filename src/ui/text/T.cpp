@@ -30,7 +30,7 @@ std::string T::forumAddress() {
 
 int8_t T::storedLanguage() {
     int language = MotherCanvas::language;
-    sbyteArray record = Rms::loadRMS(kLanguageRecord);
+    sbyteArray record = Rms::loadShared(kLanguageRecord);
     if (record) language = record->empty() ? 0 : (*record)[0];
     const size_t groups = ServerList::strListServer.size();
     if (language < 0 || static_cast<size_t>(language) >= groups) language = 0;
@@ -637,6 +637,7 @@ void T::loadT() {
     quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
     napTheThieu = "Vui lòng nhập đủ Số Serial và Mã Thẻ.";
     worldPaidAsk = "Tin nhắn kênh thế giới có thu phí. Vẫn gửi chứ?";
+    reconnecting = "Mất kết nối với máy chủ. Đang tự động kết nối lại, vui lòng chờ.";
 
     mTypePk = {
         "Đồ sát",

@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override { platform::DataFolder::clearOverride(); }
     static void store(const std::vector<int8_t>& bytes) {
-        Rms::saveRMS("Main_IPWORLD", std::make_shared<std::vector<int8_t>>(bytes));
+        Rms::saveShared("Main_IPWORLD", std::make_shared<std::vector<int8_t>>(bytes));
     }
 
     testsupport::TempDir dir;
@@ -50,7 +50,7 @@ TEST_F(LanguageChoice, RecordChoosesTheTable) {
         {"only the first byte counts", std::vector<int8_t>{1, 0, 0}, 1, "Close"},
     };
     for (const Case& c : cases) {
-        Rms::DeleteStorage("x2Main_IPWORLD");
+        Rms::DeleteStorage("Main_IPWORLD");
         if (c.record) store(*c.record);
         GameCanvas::language = 0;
         T::chooseLanguage();
@@ -59,15 +59,15 @@ TEST_F(LanguageChoice, RecordChoosesTheTable) {
     }
 }
 
-TEST_F(LanguageChoice, RecordIsTheOneOfTheCurrentZoomLevel) {
+TEST_F(LanguageChoice, RecordIsSharedByEveryZoomLevel) {
     mGraphics::zoomLevel = 3;
     store({1});
-    mGraphics::zoomLevel = 2;
-    T::chooseLanguage();
-    EXPECT_EQ(GameCanvas::language, 0);
-    mGraphics::zoomLevel = 3;
-    T::chooseLanguage();
-    EXPECT_EQ(GameCanvas::language, 1);
+    for (int zoom : {1, 2, 4}) {
+        mGraphics::zoomLevel = zoom;
+        GameCanvas::language = 0;
+        T::chooseLanguage();
+        EXPECT_EQ(GameCanvas::language, 1) << zoom;
+    }
 }
 
 TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
@@ -79,7 +79,7 @@ TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
     EXPECT_EQ(T::close, "Đóng");
 
     // Without a record the value the canvas already holds is checked the same way.
-    Rms::DeleteStorage("x2Main_IPWORLD");
+    Rms::DeleteStorage("Main_IPWORLD");
     ServerList::strListServer = {{"Corvessa"}};
     GameCanvas::language = 1;
     EXPECT_EQ(T::storedLanguage(), 0);

@@ -14,5 +14,6 @@ std::vector<Picture> arenaBeastPictures() {
         serverSheet(182, 56, 80, 4, Teal, 1),
     };
 }
+ARTGEN_FAMILY(Impacts, arenaBeastPictures);
 
 }  // namespace artgen

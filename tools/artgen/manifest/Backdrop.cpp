@@ -20,9 +20,10 @@ std::vector<Picture> backdropPictures() {
         out.push_back(p);
     };
     // Sky strips: 20 px wide, tiled across the screen.
-    add("sky0", 20, 110, Look::SkyStrip, Sky);
+    // sky0 and sky4 start in the fill colours of the day and night login and loading scenes.
+    add("sky0", 20, 110, Look::SkyStrip, Sky, 3);
     add("sky1", 20, 80, Look::SkyStrip, Teal);
-    add("sky4", 20, 110, Look::SkyStrip, Blue, 2);
+    add("sky4", 20, 110, Look::SkyStrip, Blue, 4);
     add("sky6", 20, 110, Look::SkyStrip, White);
     add("sky10", 20, 110, Look::SkyStrip, Grey, 1);
     add("sky11", 20, 110, Look::SkyStrip, Black, 2);
@@ -87,5 +88,6 @@ std::vector<Picture> backdropPictures() {
     add("sea2fly", 24, 24, Look::Wave, Sky, 2, 7);
     return out;
 }
+ARTGEN_FAMILY(Packed, backdropPictures);
 
 }  // namespace artgen

@@ -24,5 +24,6 @@ std::vector<Picture> bladeAndBoltPictures() {
         serverSheet(324, 70, 50, 3, Pink, 1),
     };
 }
+ARTGEN_FAMILY(Impacts, bladeAndBoltPictures);
 
 }  // namespace artgen

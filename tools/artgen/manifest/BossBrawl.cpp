@@ -28,5 +28,6 @@ std::vector<Picture> bossBrawlPictures() {
         serverSheet(211, 35, 22, 3, Blue, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, bossBrawlPictures);
 
 }  // namespace artgen

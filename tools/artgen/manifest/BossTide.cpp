@@ -24,5 +24,6 @@ std::vector<Picture> bossTidePictures() {
         serverSheet(150, 66, 70, 3, Sky, 1),
     };
 }
+ARTGEN_FAMILY(Impacts, bossTidePictures);
 
 }  // namespace artgen

@@ -28,5 +28,6 @@ std::vector<Picture> classSkillPictures() {
         serverSheet(441, 40, 24, 7, Gold, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, classSkillPictures);
 
 }  // namespace artgen

@@ -19,5 +19,6 @@ std::vector<Picture> crewPictures() {
     out.push_back(strip("/interface/clanlevelup.png", 12, 12, Look::Sparkle, 6, Gold));
     return out;
 }
+ARTGEN_FAMILY(Packed, crewPictures);
 
 }  // namespace artgen

@@ -36,5 +36,6 @@ std::vector<Picture> desertBossPictures() {
         serverSheet(272, 50, 24, 1, Black, 1),
     };
 }
+ARTGEN_FAMILY(Impacts, desertBossPictures);
 
 }  // namespace artgen

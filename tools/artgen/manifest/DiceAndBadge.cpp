@@ -29,5 +29,6 @@ std::vector<Picture> diceAndBadgePictures() {
     out.push_back(strip("/interface/xucxac.png", 18, 18, Look::Swatch, 6, 0));
     return out;
 }
+ARTGEN_FAMILY(Packed, diceAndBadgePictures);
 
 }  // namespace artgen

@@ -59,6 +59,7 @@ std::vector<Picture> effectStripPictures() {
     out.push_back(strip24(399, 61, 16, Look::Banner, Green, 3, 1, Glyph::Shield));
     return out;
 }
+ARTGEN_FAMILY(Served, effectStripPictures);
 
 std::vector<Picture> numberPictures() {
     // The wanted posters' amounts.
@@ -66,5 +67,6 @@ std::vector<Picture> numberPictures() {
     wanted.columns = 3;
     return {wanted};
 }
+ARTGEN_FAMILY(Packed, numberPictures);
 
 }  // namespace artgen

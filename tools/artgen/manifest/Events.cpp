@@ -17,6 +17,7 @@ std::vector<Picture> eventPictures() {
     out.push_back(strip("/interface/diavongquay4.png", 13, 17, Look::Swatch, 10, 0));
     return out;
 }
+ARTGEN_FAMILY(Packed, eventPictures);
 
 namespace {
 
@@ -47,5 +48,6 @@ std::vector<Picture> eventServerPictures() {
     out.push_back(served(9063, 60, 80, Look::Sparkle, Gold, 3));
     return out;
 }
+ARTGEN_FAMILY(Served, eventServerPictures);
 
 }  // namespace artgen

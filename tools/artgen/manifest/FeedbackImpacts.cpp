@@ -38,6 +38,7 @@ std::vector<Picture> feedbackImpactPictures() {
         serverSheet(456, 20, 20, 10, Teal, 0),
     };
 }
+ARTGEN_FAMILY(Impacts, feedbackImpactPictures);
 
 std::vector<Picture> feedbackPackedPictures() {
     // The workshop's result text: success, failure, and the same in the second language.
@@ -45,5 +46,6 @@ std::vector<Picture> feedbackPackedPictures() {
     result.glyphs = {Glyph::Check, Glyph::Cross, Glyph::Check, Glyph::Cross};
     return {result};
 }
+ARTGEN_FAMILY(Packed, feedbackPackedPictures);
 
 }  // namespace artgen

@@ -19,5 +19,6 @@ std::vector<Picture> harbourBossPictures() {
         serverSheet(172, 60, 43, 8, Grey, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, harbourBossPictures);
 
 }  // namespace artgen

@@ -156,23 +156,7 @@ std::vector<Picture> impactPictures() {
         // Coloured hit sparks, one column per colour.
         serverSheet(221, 5, 5, 4, Gold, 0, 9),
     };
-    for (Picture& p : strikePictures()) out.push_back(std::move(p));
-    for (Picture& p : markPictures()) out.push_back(std::move(p));
-    for (Picture& p : classSkillPictures()) out.push_back(std::move(p));
-    for (Picture& p : seafarerSkillPictures()) out.push_back(std::move(p));
-    for (Picture& p : harbourBossPictures()) out.push_back(std::move(p));
-    for (Picture& p : monsterAttackPictures()) out.push_back(std::move(p));
-    for (Picture& p : bladeAndBoltPictures()) out.push_back(std::move(p));
-    for (Picture& p : kickAndPowerPictures()) out.push_back(std::move(p));
-    for (Picture& p : sandPowerPictures()) out.push_back(std::move(p));
-    for (Picture& p : bossBrawlPictures()) out.push_back(std::move(p));
-    for (Picture& p : bossTidePictures()) out.push_back(std::move(p));
-    for (Picture& p : techniquePictures()) out.push_back(std::move(p));
-    for (Picture& p : arenaBeastPictures()) out.push_back(std::move(p));
-    for (Picture& p : skyBossPictures()) out.push_back(std::move(p));
-    for (Picture& p : desertBossPictures()) out.push_back(std::move(p));
-    for (Picture& p : weaponPictures()) out.push_back(std::move(p));
-    for (Picture& p : mapEventPictures()) out.push_back(std::move(p));
+    for (Picture& p : enrolled(Set::Impacts)) out.push_back(std::move(p));
     // The trigger names rising over a character, one per trigger code.
     for (int code = 0; code < 12; ++code) {
         Picture p = serverSheet(338 + code, 60, 16, 1, Gold + code % 6, 0);
@@ -180,7 +164,6 @@ std::vector<Picture> impactPictures() {
         p.glyphs = {Glyph::Star};
         out.push_back(p);
     }
-    for (Picture& p : feedbackImpactPictures()) out.push_back(std::move(p));
     return out;
 }
 
@@ -192,5 +175,6 @@ std::vector<Picture> impactPackedPictures() {
     lost.glyphs = {Glyph::Cross};
     return {won, lost};
 }
+ARTGEN_FAMILY(Packed, impactPackedPictures);
 
 }  // namespace artgen

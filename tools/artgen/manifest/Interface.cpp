@@ -100,7 +100,11 @@ std::vector<Picture> interfacePictures() {
     iface("/bgnum.png", pic("", 30, 12, Look::NumberPlate, {}, Black));
     iface("/bgnum2.png", pic("", 30, 12, Look::NumberPlate, {}, Red));
     iface("/shadow.png", pic("", 24, 8, Look::Shadow));
-    iface("/combo.png", pic("", 40, 14, Look::Banner, {G::Fire}, Orange));
+    // Three 17-pixel combo cells that also make the NPC name plate: rows 2 to 14 hold a band
+    // whose middle tiles seamlessly between its 4-pixel ends.
+    Picture nameRibbon = pic("", 51, 17, Look::Banner, {}, Orange);
+    nameRibbon.index = 1;
+    iface("/combo.png", nameRibbon);
     iface("/nenfocus.png", pic("", 76, 36, Look::Panel, {}, Gold));
     iface("/shadowsmall.png", pic("", 14, 5, Look::Shadow));
     iface("/delayskill.png", pic("", 40, 40, Look::Cooldown, {}, Black));
@@ -234,7 +238,7 @@ std::vector<Picture> interfacePictures() {
     }
     add(out, pic("/interface/wanted.png", 120, 150, Look::Poster, {G::Skull}, PaperTone));
     // The poster in pieces (keypad phones). Piece 14 is the same file as the gold icon above,
-    // which every device shows, so the icon is kept.
+    // so the icon is kept.
     for (int i = 0; i <= 17; ++i) {
         if (i == 14) continue;
         add(out, piece("/interface/wanted" + std::to_string(i) + ".png", 30, 30, Look::PosterPiece, i % 9));
@@ -351,5 +355,6 @@ std::vector<Picture> interfacePictures() {
     add(out, icon("/interface/pvpobjdef.png", 24, 24, G::Shield, Blue));
     return out;
 }
+ARTGEN_FAMILY(Packed, interfacePictures);
 
 }  // namespace artgen

@@ -14,5 +14,6 @@ std::vector<Picture> joinAndJourneyPictures() {
     out.push_back(stop);
     return out;
 }
+ARTGEN_FAMILY(Packed, joinAndJourneyPictures);
 
 }  // namespace artgen

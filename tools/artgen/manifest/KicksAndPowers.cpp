@@ -31,5 +31,6 @@ std::vector<Picture> kickAndPowerPictures() {
         serverSheet(86, 32, 79, 1, Stone, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, kickAndPowerPictures);
 
 }  // namespace artgen

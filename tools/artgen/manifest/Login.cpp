@@ -26,6 +26,7 @@ std::vector<Picture> loginPictures() {
     add("/up1.png", 128, 40, Look::Backdrop, 1, Scope::Root);
     return out;
 }
+ARTGEN_FAMILY(Packed, loginPictures);
 
 std::vector<Picture> seaPictures() {
     std::vector<Picture> out;
@@ -50,6 +51,7 @@ std::vector<Picture> seaPictures() {
     add("/bg/sea6fly.png", 45, 13, Look::Wave, 4, Sky, 5);
     return out;
 }
+ARTGEN_FAMILY(Packed, seaPictures);
 
 std::vector<Picture> effectPictures() {
     std::vector<Picture> out;
@@ -63,19 +65,6 @@ std::vector<Picture> effectPictures() {
     out.push_back(moon);
     return out;
 }
-
-std::vector<Picture> packedPictures() {
-    std::vector<Picture> all = interfacePictures();
-    for (auto* part : {&loginPictures, &seaPictures, &effectPictures, &backdropPictures, &passagePictures, &numberPictures,
-                  &impactPackedPictures, &feedbackPackedPictures, &skillPackedPictures,
-                  &crewPictures, &markPackedPictures, &rankingPictures,
-                  &wheelPictures,
-                  &eventPictures, &tradePictures, &workshopPictures, &diceAndBadgePictures,
-                  &joinAndJourneyPictures, &splitPictures,
-                  &mapEventPackedPictures}) {
-        for (Picture& p : (*part)()) all.push_back(std::move(p));
-    }
-    return all;
-}
+ARTGEN_FAMILY(Packed, effectPictures);
 
 }  // namespace artgen

@@ -10,6 +10,7 @@ std::vector<Picture> mapEventPictures() {
         serverSheet(356, 40, 80, 4, Orange, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, mapEventPictures);
 
 std::vector<Picture> mapEventPackedPictures() {
     return {
@@ -20,5 +21,6 @@ std::vector<Picture> mapEventPackedPictures() {
         strip("/test_eff/skill2/eff.png", 90, 90, Look::Effect, 18, Orange, 1),
     };
 }
+ARTGEN_FAMILY(Packed, mapEventPackedPictures);
 
 }  // namespace artgen

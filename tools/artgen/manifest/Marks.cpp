@@ -36,6 +36,7 @@ std::vector<Picture> markPictures() {
         serverSheet(389, 11, 11, 2, Red, 0, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, markPictures);
 
 std::vector<Picture> markPackedPictures() {
     // The goal event: the word, the goal's frame and the ball.
@@ -45,5 +46,6 @@ std::vector<Picture> markPackedPictures() {
     Picture ball = strip("/eff/ball.png", 10, 10, Look::Effect, 4, White, 1);
     return {word, frame, ball};
 }
+ARTGEN_FAMILY(Packed, markPackedPictures);
 
 }  // namespace artgen

@@ -28,5 +28,6 @@ std::vector<Picture> monsterAttackPictures() {
         serverSheet(212, 33, 24, 8, Pink, 0),
     };
 }
+ARTGEN_FAMILY(Impacts, monsterAttackPictures);
 
 }  // namespace artgen

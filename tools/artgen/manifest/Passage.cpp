@@ -34,5 +34,6 @@ std::vector<Picture> passagePictures() {
     out.push_back(axe);
     return out;
 }
+ARTGEN_FAMILY(Packed, passagePictures);
 
 }  // namespace artgen

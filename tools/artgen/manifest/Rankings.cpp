@@ -13,5 +13,6 @@ std::vector<Picture> rankingPictures() {
     out.push_back(medals);
     return out;
 }
+ARTGEN_FAMILY(Packed, rankingPictures);
 
 }  // namespace artgen

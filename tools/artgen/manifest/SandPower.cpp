@@ -10,5 +10,6 @@ std::vector<Picture> sandPowerPictures() {
         serverSheet(200, 54, 70, 3, Sand, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, sandPowerPictures);
 
 }  // namespace artgen

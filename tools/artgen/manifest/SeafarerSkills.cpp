@@ -46,5 +46,6 @@ std::vector<Picture> seafarerSkillPictures() {
         serverSheet(265, 20, 54, 1, Violet, 2),
     };
 }
+ARTGEN_FAMILY(Impacts, seafarerSkillPictures);
 
 }  // namespace artgen

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -54,8 +55,8 @@ std::vector<Picture> serverPictures() {
     }
     for (int i = 0; i < 6; ++i) out.push_back(server(5000 + i, 24, 40, Look::Npc, Blue + i % 4, i, 2));
     // Item icons of the other kinds: quest items, materials, crew emblems (small and large),
-    // other goods, boat-part icons (their record's icon + 500), costumes and the special bags'
-    // goods; a glyph and a tone per icon.
+    // other goods, boat-part icons (their record's icon + 500) and costumes; a glyph and a tone
+    // per icon.
     struct Kind {
         int base, count, size;
         std::vector<Glyph> glyphs;
@@ -69,7 +70,6 @@ std::vector<Picture> serverPictures() {
         {9000, 10, 20, {Glyph::Gift, Glyph::Coin, Glyph::Box, Glyph::Cup, Glyph::Star}, {Gold, Orange, Wood, Pink}},
         {8500, 8, 20, {Glyph::Anchor, Glyph::Flag, Glyph::Wheel}, {Wood, Sea, Sand}},
         {20000, 6, 20, {Glyph::Person, Glyph::Crown, Glyph::Heart}, {Violet, Pink, Teal, Orange}},
-        {23000, 10, 20, {Glyph::Box, Glyph::Gift, Glyph::Bag}, {Wood, Gold, Green, Blue}},
     };
     for (const Kind& k : kinds) {
         for (int i = 0; i < k.count; ++i) {
@@ -80,10 +80,12 @@ std::vector<Picture> serverPictures() {
     }
     // Tab-column icons of the tab screens (9000 + 200 + page icon, 230 + the highlighted one,
     // 260 + the small-screen one): bag, equipment, information, skills, quests, shop, settings,
-    // chest, badges, market.
-    const Glyph tabs[] = {Glyph::Bag, Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
-                          Glyph::Coin, Glyph::Menu, Glyph::Box, Glyph::Gem, Glyph::Crown};
-    for (int i = 0; i < 10; ++i) {
+    // chest, badges, then the market's pages: weapons and hats, clothes, jewellery, materials,
+    // goods.
+    const Glyph tabs[] = {Glyph::Bag,   Glyph::Shield, Glyph::Person, Glyph::Book, Glyph::Flag,
+                          Glyph::Coin,  Glyph::Menu,   Glyph::Box,    Glyph::Gem,  Glyph::Crown,
+                          Glyph::Heart, Glyph::Star,   Glyph::Leaf,   Glyph::Drop};
+    for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) {
         for (const auto& [base, size, tone] : {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
             Picture p = server(9000 + base + i, size, size, Look::Icon, tone, i);
             p.glyphs = {tabs[i]};
@@ -115,8 +117,9 @@ std::vector<Picture> serverPictures() {
             out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
         }
     }
-    // Tile sheets of the three tilesets: 40 land tiles in four columns, 20 water tiles in two.
-    for (int t = 0; t < 3; ++t) {
+    // Tile sheets of the three tilesets and of the passages' sky set (14): 40 land tiles in four
+    // columns, 20 water tiles in two.
+    for (int t : {0, 1, 2, 14}) {
         Picture land = server(23020 + t, 24, 24, Look::TileSheet, t, 0, 10);
         land.columns = 4;
         out.push_back(land);
@@ -138,9 +141,7 @@ std::vector<Picture> serverPictures() {
         // An impact kind cuts its own frames from some of these ids.
         if (!impactNamed(p.path)) out.push_back(p);
     }
-    for (Picture& p : effectStripPictures()) out.push_back(std::move(p));
-    for (Picture& p : eventServerPictures()) out.push_back(std::move(p));
-    for (Picture& p : wheelServerPictures()) out.push_back(std::move(p));
+    for (Picture& p : enrolled(Set::Served)) out.push_back(std::move(p));
     for (const Picture& p : impacts) out.push_back(p);
     // The image pack: the packed interface, sea and logo pictures under pack/<folder key>/,
     // each named as the pack names it (the path without its first "/", "/" made "_").

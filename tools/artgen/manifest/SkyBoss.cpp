@@ -30,5 +30,6 @@ std::vector<Picture> skyBossPictures() {
         serverSheet(311, 149, 179, 1, Black, 1),
     };
 }
+ARTGEN_FAMILY(Impacts, skyBossPictures);
 
 }  // namespace artgen

@@ -14,5 +14,6 @@ std::vector<Picture> splitPictures() {
     out.push_back(arrow);
     return out;
 }
+ARTGEN_FAMILY(Packed, splitPictures);
 
 }  // namespace artgen

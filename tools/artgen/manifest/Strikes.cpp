@@ -39,5 +39,6 @@ std::vector<Picture> strikePictures() {
         serverSheet(447, 40, 40, 6, Red, 0),
     };
 }
+ARTGEN_FAMILY(Impacts, strikePictures);
 
 }  // namespace artgen

@@ -20,5 +20,6 @@ std::vector<Picture> techniquePictures() {
         serverSheet(176, 3, 25, 1, White, 2, 30),
     };
 }
+ARTGEN_FAMILY(Impacts, techniquePictures);
 
 }  // namespace artgen

@@ -13,5 +13,6 @@ std::vector<Picture> tradePictures() {
     out.push_back(mark);
     return out;
 }
+ARTGEN_FAMILY(Packed, tradePictures);
 
 }  // namespace artgen

@@ -20,5 +20,6 @@ std::vector<Picture> weaponPictures() {
         // The drop kick's fall is the map-event leap's sheet (356).
     };
 }
+ARTGEN_FAMILY(Impacts, weaponPictures);
 
 }  // namespace artgen

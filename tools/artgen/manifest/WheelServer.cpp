@@ -28,5 +28,6 @@ std::vector<Picture> wheelServerPictures() {
     out.push_back(served(23801, 27, 27, Look::Sparkle, Gold));
     return out;
 }
+ARTGEN_FAMILY(Served, wheelServerPictures);
 
 }  // namespace artgen

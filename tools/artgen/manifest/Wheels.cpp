@@ -32,5 +32,6 @@ std::vector<Picture> wheelPictures() {
     out.push_back(badge("/interface/oc_sen.png", 28, 27, Glyph::Coin, Teal, 2));
     return out;
 }
+ARTGEN_FAMILY(Packed, wheelPictures);
 
 }  // namespace artgen

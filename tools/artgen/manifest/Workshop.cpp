@@ -17,5 +17,6 @@ std::vector<Picture> workshopPictures() {
     out.push_back(ring);
     return out;
 }
+ARTGEN_FAMILY(Packed, workshopPictures);
 
 }  // namespace artgen

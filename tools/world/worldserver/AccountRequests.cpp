@@ -73,7 +73,7 @@ void onLogin(WorldState& w, int connection, const Bytes& body, Replies& out) {
         // One answer for an unknown name and a wrong password: the refusal tells nobody
         // which accounts exist.
         if (index < 0 || accounts[static_cast<size_t>(index)].password != pass) {
-            w.refuse(connection, World::kWrongLogin, out);
+            w.refuse(connection, say(connection, Said{World::kWrongLogin, "Wrong account name or password."}), out);
             return;
         }
     }
@@ -98,12 +98,13 @@ void onRegister(WorldState& w, int connection, const Bytes& body, Replies& out) 
     if (!r.ok()) return;
     if (!validName(user) || pass.size() < 4) {
         add(out, connection, cmd::REGISTER,
-            msg::registerResult(0, "Tên tài khoản cần 3 đến 24 chữ hoặc số, mật khẩu ít nhất 4 ký tự."));
+            msg::registerResult(0, say(connection, Said{"Tên tài khoản cần 3 đến 24 chữ hoặc số, mật khẩu ít nhất 4 ký tự.",
+                                                       "An account name takes 3 to 24 letters or digits, a password at least 4 characters."})));
         return;
     }
     for (const auto& a : w.content.accounts) {
         if (a.user == user) {
-            add(out, connection, cmd::REGISTER, msg::registerResult(0, "Tên tài khoản này đã có người dùng."));
+            add(out, connection, cmd::REGISTER, msg::registerResult(0, say(connection, Said{"Tên tài khoản này đã có người dùng.", "That account name is taken."})));
             return;
         }
     }
@@ -111,7 +112,7 @@ void onRegister(WorldState& w, int connection, const Bytes& body, Replies& out) 
     a.user = user;
     a.password = pass;
     w.content.accounts.push_back(a);
-    add(out, connection, cmd::REGISTER, msg::registerResult(0, "Đăng ký thành công, mời đăng nhập."));
+    add(out, connection, cmd::REGISTER, msg::registerResult(0, say(connection, Said{"Đăng ký thành công, mời đăng nhập.", "Registered; please log in."})));
 }
 
 void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -123,16 +124,16 @@ void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Account* a = w.accountOf(w.session(connection));
     if (!r.ok() || !a) return;
     if (a->characters.size() >= kMaxCharacters) {
-        w.refuse(connection, "Mỗi tài khoản chỉ có tối đa 3 nhân vật.", out);
+        w.refuse(connection, say(connection, Said{"Mỗi tài khoản chỉ có tối đa 3 nhân vật.", "An account holds at most 3 characters."}), out);
         return;
     }
     if (!validName(name)) {
-        w.refuse(connection, "Tên nhân vật cần 3 đến 24 chữ hoặc số.", out);
+        w.refuse(connection, say(connection, Said{"Tên nhân vật cần 3 đến 24 chữ hoặc số.", "A character name takes 3 to 24 letters or digits."}), out);
         return;
     }
     for (const auto& c : w.content.characters) {
         if (c.name == name) {
-            w.refuse(connection, "Tên nhân vật này đã có người dùng.", out);
+            w.refuse(connection, say(connection, Said{"Tên nhân vật này đã có người dùng.", "That character name is taken."}), out);
             return;
         }
     }
@@ -181,7 +182,7 @@ void onSelectChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Character* c = w.characterById(id);
     if (!c) return;
     if (c->state != CHAR_NORMAL) {
-        w.refuse(connection, "Nhân vật này đang chờ xóa hoặc bị khóa.", out);
+        w.refuse(connection, say(connection, Said{"Nhân vật này đang chờ xóa hoặc bị khóa.", "This character is pending deletion or locked."}), out);
         return;
     }
     enterGame(w, connection, *c, out);
@@ -197,5 +198,7 @@ void registerAccountRequests(RequestTable& t) {
     t.route(cmd::DEL_CHAR, "delChar", onDelChar);
     t.route(cmd::SELECT_CHAR, "selectChar", onSelectChar, Always);
 }
+
+WORLD_SUBSYSTEM(10, registerAccountRequests);
 
 }  // namespace worldserver

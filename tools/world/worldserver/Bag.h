@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "worldserver/RequestTable.h"
@@ -8,12 +9,26 @@
 
 namespace worldserver {
 
+class WorldState;
+
 // The item templates the bag's stacks need (potions, special-attack texts): answered into out
 // when the kind is one of the bag's; false for another kind, which the caller answers.
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out);
 
+// One potion of the stack at `it` drunk: one fewer (the stack leaves the bag at 0), what is
+// left answered, and a health or mana potion gives back its value, shown to the whole map.
+void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out);
+
 // The bag update listing the carried stacks or pieces of one category.
-Bytes bagList(const std::vector<BagItem>& bag, int8_t category);
+Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language language);
+// The equipment record of a piece.
+void writeEquipment(BodyWriter& w, const BagItem& piece, Language language);
+// The record of a piece or a stack, by its category (equipment, potion or material).
+void writeItemRecord(BodyWriter& w, const BagItem& item, Language language);
+// The gold a shop asks for one potion of that id; -1 for a potion the world does not know.
+int32_t potionPrice(int16_t id);
+// The name of a potion the world knows; empty for another id.
+std::string potionName(int16_t id, Language language);
 // The message that opens normal enhancement on the client.
 Bytes workshopOpening();
 

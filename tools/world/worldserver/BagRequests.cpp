@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Looks.h"
 #include "worldserver/WorldMessages.h"
@@ -22,36 +23,44 @@ constexpr int kMinWornSlots = 6;
 constexpr int kMaxSlot = 9;
 constexpr int8_t kPotionTemplate = 4;
 constexpr int8_t kSpecialAttackText = 96;
+constexpr int16_t kBagCells = 40;
+const Said kDrink{"Uống", "Drink"};
 
 // The potions of the starting bag: id, icon, name, kind (1 health, 2 mana), amount.
 struct PotionKind {
     int16_t id;
-    const char* name;
+    Said name;
     int8_t kind;
     int16_t value;
-    const char* text;
+    Said text;
+    // The gold a shop asks for one.
+    int32_t price;
 };
-constexpr PotionKind kPotions[] = {
-    {0, "Kelp Tonic", 1, 40, "Brewed from sea kelp; mends a little."},
-    {1, "Squid Ink Draught", 2, 25, "Dark and bitter; clears the head."},
-    {2, "Brine Salve", 1, 60, "Sold by the chandler; stings, then soothes."},
+const PotionKind kPotions[] = {
+    {0, {"Nước Rong Biển", "Kelp Tonic"}, 1, 40, {"Nấu từ rong biển; hồi chút máu.", "Brewed from sea kelp; mends a little."}, 10},
+    {1, {"Mực Đắng", "Squid Ink Draught"}, 2, 25, {"Đen và đắng; làm đầu óc tỉnh táo.", "Dark and bitter; clears the head."}, 10},
+    {2, {"Cao Muối Biển", "Brine Salve"}, 1, 60,
+     {"Bà chủ tiệm nến bán; xót một chút rồi dịu.", "Sold by the chandler; stings, then soothes."}, 10},
+    {3, {"Bình Máu Lớn", "Large Health Flask"}, 1, 200, {"Hồi nhiều máu một lúc.", "Mends a great deal at once."}, 45},
+    {4, {"Bình Năng Lượng Lớn", "Large Energy Flask"}, 2, 120, {"Hồi nhiều năng lượng.", "Restores a great deal of energy."}, 45},
     // Not in the starting bag: the wheel keeper hands these out.
-    {232, "Wheel Ticket", 0, 0, "The wheel keeper's ticket: one turn of her prize wheel."},
+    {232, {"Vé Vòng Quay", "Wheel Ticket"}, 0, 0,
+     {"Vé của dì giữ vòng quay: một lượt quay thưởng.", "The wheel keeper's ticket: one turn of her prize wheel."}, 0},
 };
 
 std::vector<BagItem> starterBag() {
     return {
-        {CAT_POTION, 0, 5, "", 0, 0},
-        {CAT_POTION, 1, 3, "", 0, 0},
-        {CAT_EQUIPMENT, 301, 1, "Brinewood Cudgel", 0, 0},
-        {CAT_EQUIPMENT, 302, 1, "Gullbone Hook", 0, 1},
-        {CAT_MATERIAL, 2, 8, "", 0, 0},
+        {CAT_POTION, 0, 5, {}, 0, 0},
+        {CAT_POTION, 1, 3, {}, 0, 0},
+        {CAT_EQUIPMENT, 301, 1, {"Gậy Gỗ Mặn", "Brinewood Cudgel"}, 0, 0},
+        {CAT_EQUIPMENT, 302, 1, {"Móc Xương Hải Âu", "Gullbone Hook"}, 0, 1},
+        {CAT_MATERIAL, 2, 8, {}, 0, 0},
     };
 }
 
 // The equipment record as the client reads it: no sockets, one attribute line.
-void writePiece(BodyWriter& w, const BagItem& it) {
-    w.shortv(it.id).utf(it.name).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
+void writePiece(BodyWriter& w, const BagItem& it, Language language) {
+    w.shortv(it.id).utf(it.name.in(language)).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
     // upgrade, colour, trade, lock, second holes
     w.byte(it.upgrade).byte(1).byte(0).byte(0).byte(0);
     // time, forging, perfect, special attack
@@ -62,23 +71,23 @@ void writePiece(BodyWriter& w, const BagItem& it) {
     w.byte(0).byte(0);
 }
 
-void writeRecord(BodyWriter& w, const BagItem& it) {
+void writeRecord(BodyWriter& w, const BagItem& it, Language language) {
     switch (it.category) {
-        case CAT_EQUIPMENT: writePiece(w, it); break;
+        case CAT_EQUIPMENT: writePiece(w, it, language); break;
         case CAT_POTION: w.shortv(it.id).shortv(it.count); break;
         case CAT_MATERIAL: w.byte(it.id).shortv(it.count); break;
         default: break;
     }
 }
 
-Bytes listOf(const std::vector<BagItem>& bag, int8_t category) {
+Bytes listOf(const std::vector<BagItem>& bag, int8_t category, Language language) {
     std::vector<const BagItem*> of;
     for (const auto& it : bag) {
         if (it.category == category) of.push_back(&it);
     }
     BodyWriter w;
     w.byte(OP_LIST).byte(category).byte(static_cast<int>(std::min<size_t>(of.size(), 127)));
-    for (size_t i = 0; i < of.size() && i < 127; ++i) writeRecord(w, *of[i]);
+    for (size_t i = 0; i < of.size() && i < 127; ++i) writeRecord(w, *of[i], language);
     return w.take();
 }
 
@@ -89,7 +98,7 @@ Bytes removed(int8_t category, int16_t id) {
 }
 
 // The own look with the worn pieces' records in their slots.
-Bytes wearing(const Character& c) {
+Bytes wearing(const Character& c, Language language) {
     std::vector<int16_t> parts = looks::wornSlots(c.clazz);
     int slots = std::max<int>(kMinWornSlots, static_cast<int>(parts.size()));
     for (const auto& [slot, piece] : c.worn) slots = std::max(slots, slot + 1);
@@ -100,7 +109,7 @@ Bytes wearing(const Character& c) {
         auto it = c.worn.find(i);
         if (it != c.worn.end()) {
             w.byte(1);
-            writePiece(w, it->second);
+            writePiece(w, it->second, language);
         } else {
             w.byte(0);
         }
@@ -147,8 +156,13 @@ void sendBag(WorldState& w, MapDef& m, Replies& out) {
             c->bag = starterBag();
             c->bagGiven = true;
         }
-        for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) add(out, conn, cmd::UPDATE_INVENTORY, listOf(c->bag, cat));
-        if (!c->worn.empty()) add(out, conn, cmd::CHAR_WEARING, wearing(*c));
+        const Language language = languageOf(conn);
+        for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) {
+            add(out, conn, cmd::UPDATE_INVENTORY, listOf(c->bag, cat, language));
+        }
+        add(out, conn, cmd::UPDATE_INVENTORY, moneyOf(*c));
+        add(out, conn, cmd::UPDATE_INVENTORY, capacity(kBagCells));
+        if (!c->worn.empty()) add(out, conn, cmd::CHAR_WEARING, wearing(*c, language));
         auto potion = std::find_if(c->bag.begin(), c->bag.end(), [](const BagItem& b) { return b.category == CAT_POTION; });
         if (potion != c->bag.end() && c->settings.count(kHotkeySetting) == 0) {
             add(out, conn, cmd::SAVE_RMS, msg::saveRms(kHotkeySetting, barsWithPotion(*c, potion->id)));
@@ -164,10 +178,30 @@ void onPotionText(WorldState&, int connection, const Bytes& body, Replies& out) 
     for (const auto& p : kPotions) {
         if (p.id != index) continue;
         BodyWriter w;
-        w.shortv(index).utf(p.text);
+        w.shortv(index).utf(say(connection, p.text));
         add(out, connection, cmd::GET_DATA_INFO_POTION, w.take());
     }
 }
+
+}  // namespace
+
+void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out) {
+    const int16_t id = it->id;
+    it->count = static_cast<int16_t>(it->count - 1);
+    add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
+    if (it->count <= 0) c.bag.erase(it);
+    const auto potion = std::find_if(std::begin(kPotions), std::end(kPotions), [&](const PotionKind& p) { return p.id == id; });
+    MapDef* m = w.mapOf(&c);
+    if (potion == std::end(kPotions) || !m || c.hp <= 0) return;
+    const int hp = potion->kind == 1 ? std::min(c.maxHp - c.hp, static_cast<int>(potion->value)) : 0;
+    const int mp = potion->kind == 2 ? std::min(c.maxMp - c.mp, static_cast<int>(potion->value)) : 0;
+    if (hp <= 0 && mp <= 0) return;
+    c.hp += hp;
+    c.mp += mp;
+    w.toMap(m->id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c.id, kind::PLAYER, c.maxHp, c.hp, hp, c.maxMp, c.mp, mp), out);
+}
+
+namespace {
 
 void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -183,10 +217,8 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return;
     }
     if (category == CAT_POTION) {
-        it->count = static_cast<int16_t>(it->count - 1);
-        add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
-        w.note(what + " drunk left=" + std::to_string(it->count));
-        if (it->count <= 0) c->bag.erase(it);
+        w.note(what + " drunk left=" + std::to_string(it->count - 1));
+        drinkPotion(w, *c, it, connection, out);
         return;
     }
     if (category == CAT_EQUIPMENT && it->slot >= 0 && it->slot <= kMaxSlot) {
@@ -200,8 +232,8 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
         c->worn[piece.slot] = piece;
         add(out, connection, cmd::UPDATE_INVENTORY, removed(category, id));
-        add(out, connection, cmd::UPDATE_INVENTORY, listOf(c->bag, CAT_EQUIPMENT));
-        add(out, connection, cmd::CHAR_WEARING, wearing(*c));
+        add(out, connection, cmd::UPDATE_INVENTORY, listOf(c->bag, CAT_EQUIPMENT, languageOf(connection)));
+        add(out, connection, cmd::CHAR_WEARING, wearing(*c, languageOf(connection)));
         w.note(what + " equipped slot=" + std::to_string(piece.slot));
         return;
     }
@@ -210,7 +242,27 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
-Bytes bagList(const std::vector<BagItem>& bag, int8_t category) { return listOf(bag, category); }
+Bytes bagList(const std::vector<BagItem>& bag, int8_t category, Language language) {
+    return listOf(bag, category, language);
+}
+
+void writeEquipment(BodyWriter& w, const BagItem& piece, Language language) { writePiece(w, piece, language); }
+
+void writeItemRecord(BodyWriter& w, const BagItem& item, Language language) { writeRecord(w, item, language); }
+
+std::string potionName(int16_t id, Language language) {
+    for (const auto& p : kPotions) {
+        if (p.id == id) return p.name.in(language);
+    }
+    return "";
+}
+
+int32_t potionPrice(int16_t id) {
+    for (const auto& p : kPotions) {
+        if (p.id == id) return p.price;
+    }
+    return -1;
+}
 
 bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies& out) {
     if (templateKind == kSpecialAttackText) {
@@ -225,8 +277,8 @@ bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies&
         if (p.id != id) continue;
         BodyWriter w;
         // id, icon, name, text index, price, rubies, tradable, kind, cool-down, value, active, use caption
-        w.byte(kPotionTemplate).shortv(p.id).shortv(p.id).utf(p.name).shortv(p.id).intv(10).shortv(0).byte(0);
-        w.byte(p.kind).shortv(1000).shortv(p.value).shortv(0).utf("Drink");
+        w.byte(kPotionTemplate).shortv(p.id).shortv(p.id).utf(say(connection, p.name)).shortv(p.id).intv(p.price).shortv(0);
+        w.byte(0).byte(p.kind).shortv(1000).shortv(p.value).shortv(0).utf(say(connection, kDrink));
         add(out, connection, cmd::CMD_GET_TEMPLATE, w.take());
     }
     return true;
@@ -237,5 +289,7 @@ void registerBagRequests(RequestTable& t) {
     t.route(cmd::GET_DATA_INFO_POTION, "potionText", onPotionText);
     t.step("sendBag", sendBag);
 }
+
+WORLD_SUBSYSTEM(80, registerBagRequests);
 
 }  // namespace worldserver

@@ -24,7 +24,8 @@ void onChat(WorldState& w, int connection, const Bytes& body, Replies& out) {
     w.toMap(m->id, cmd::CHAT_POPUP, msg::chatPopup(c->id, kind::PLAYER, text), out, connection);
     for (auto& b : m->bots) {
         if (text.find(b.name) != std::string::npos) {
-            w.toMap(m->id, cmd::CHAT_POPUP, msg::chatPopup(b.id, kind::PLAYER, "Chào " + c->name + "!"), out);
+            const Said hello{"Chào " + c->name + "!", "Hello, " + c->name + "!"};
+            w.toMap(m->id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, hello.in(l)); }, out);
         }
     }
 }
@@ -32,5 +33,7 @@ void onChat(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }  // namespace
 
 void registerChatRequests(RequestTable& t) { t.route(cmd::CHAT_POPUP, "chat", onChat); }
+
+WORLD_SUBSYSTEM(60, registerChatRequests);
 
 }  // namespace worldserver

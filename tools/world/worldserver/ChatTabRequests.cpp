@@ -42,7 +42,8 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !c || !m || text.empty()) return;
     for (const auto& b : m->bots) {
         if (b.name != to) continue;
-        add(out, connection, cmd::CHAT_TAB, chatTab(b.name, "Well met, " + c->name + ". Shall we sail together?"));
+        add(out, connection, cmd::CHAT_TAB, chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
+                                                                                   "Well met, " + c->name + ". Shall we sail together?"})));
         add(out, connection, cmd::FRIEND, friendRequest(b.id, b.name));
         return;
     }
@@ -60,7 +61,8 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int32_t id = r.intv();
     if (!r.ok() || !w.playing(w.session(connection))) return;
     // A scripted player asked to be friends says yes.
-    if (op == 0 && id >= INT16_MIN && id <= INT16_MAX) botAcceptsFriend(w, connection, static_cast<int16_t>(id), out);
+    // A request to a scripted player, or the accept of one it sent: it joins the friend list.
+    if ((op == 0 || op == 3) && id >= INT16_MIN && id <= INT16_MAX) botAcceptsFriend(w, connection, static_cast<int16_t>(id), out);
     // The list is asked for: the world keeps no friendships yet, so it is empty.
     if (op == 2) {
         BodyWriter list;
@@ -77,7 +79,7 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
         const Character* c = w.characterById(s.character);
         if (s.chatGreeted || !c) continue;
         s.chatGreeted = true;
-        add(out, conn, cmd::CHAT_TAB, chatTab(b.name, "Ahoy, " + c->name + "! Fair tide today."));
+        add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
         add(out, conn, cmd::OPEN_MESSENGER, {});
     }
 }
@@ -89,5 +91,7 @@ void registerChatTabRequests(RequestTable& t) {
     t.route(cmd::FRIEND, "friend", onFriend);
     t.step("chatGreeting", greetNewcomers);
 }
+
+WORLD_SUBSYSTEM(70, registerChatTabRequests);
 
 }  // namespace worldserver

@@ -84,7 +84,7 @@ const char* commandName(int8_t command) {
         case cmd::GET_BYTE_DATA_EFF: return "GET_BYTE_DATA_EFF";
         case cmd::NEXT_MAP: return "NEXT_MAP";
         case cmd::FIRE_NEW: return "FIRE_NEW";
-        default: return "?";
+        default: return requestName(command);
     }
 }
 

@@ -89,10 +89,21 @@ constexpr int8_t INFO_BODY_FASHION = 72;
 constexpr int8_t GET_BYTE_DATA_EFF = 74;
 constexpr int8_t NEXT_MAP = 34;
 constexpr int8_t FIRE_NEW = 100;
+// Read by no request of the world; its hostile mode sends them.
+constexpr int8_t EFF_OBJ = -15;
+constexpr int8_t LEARN_SKILL = -28;
+constexpr int8_t TRADE = -49;
+constexpr int8_t BUFF = 20;
+constexpr int8_t ADD_HP_EFF = 28;
+constexpr int8_t EFF_KICH_AN = 57;
+constexpr int8_t GET_BYTE_DATA_EFF_BIG = 76;
+constexpr int8_t ADD_POINT_SKILL = -17;
 }  // namespace cmd
 
 // The name of a command for the request log; "?" for numbers the world does not know.
 const char* commandName(int8_t command);
+// The name of any request the client sends; "?" for a number the client never sends.
+const char* requestName(int8_t command);
 
 // Commands whose answers carry a 4-byte length once keyed.
 bool isLargePayload(int8_t command);

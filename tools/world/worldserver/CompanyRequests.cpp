@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Company.h"
+#include "worldserver/World.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -17,11 +19,13 @@ constexpr int8_t PARTY = -25;
 constexpr int8_t TRADE = -49;
 constexpr int8_t CAT_EQUIPMENT = 3;
 constexpr int8_t CAT_POTION = 4;
-constexpr int8_t CAT_MATERIAL = 7;
 constexpr int8_t CAT_MONEY = 6;
-constexpr int8_t BAG_LIST = 0;
 constexpr int8_t BAG_DELETE = 2;
 constexpr size_t kMaxLine = 120;
+const Said kChanged{"Hàng đã đổi chủ.", "The goods changed hands."};
+const Said kCalledOff{"Cuộc trao đổi đã bị hủy.", "The trade was called off."};
+const Said kFairEnough{", bạn nói thế à? Được thôi.", ", you say? Fair enough."};
+const Said kAtSea{"ngoài khơi", "at sea"};
 
 const Bot* botOnMap(WorldState& w, int connection, int16_t id) {
     Character* c = w.playing(w.session(connection));
@@ -31,23 +35,6 @@ const Bot* botOnMap(WorldState& w, int connection, int16_t id) {
         if (b.id == id) return &b;
     }
     return nullptr;
-}
-
-void writePiece(BodyWriter& w, const BagItem& it) {
-    w.shortv(it.id).utf(it.name).byte(0).byte(it.slot).shortv(it.icon).shortv(1);
-    w.byte(0).byte(1).byte(0).byte(0).byte(0);
-    w.intv(0).shortv(0).byte(0).byte(0);
-    w.byte(1).byte(0).shortv(15);
-    w.byte(0);
-    w.byte(0).byte(0);
-}
-
-void writeStack(BodyWriter& w, const BagItem& it) {
-    if (it.category == CAT_MATERIAL) {
-        w.byte(it.id).shortv(it.count);
-    } else {
-        w.shortv(it.id).shortv(it.count);
-    }
 }
 
 Bytes trade(int8_t op, int8_t side) {
@@ -73,7 +60,8 @@ void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
     Session& s = w.session(connection);
-    if (type == 0) {
+    // An invitation of the player's, or the accept of a scripted player's: the same small party.
+    if (type == 0 || type == 4) {
         const int16_t id = r.shortv();
         const Bot* b = r.ok() ? botOnMap(w, connection, id) : nullptr;
         if (!b) {
@@ -134,11 +122,7 @@ void offer(WorldState& w, int connection, Character& c, Session& d, int16_t id, 
     d.tradeOffer.push_back(put);
     BodyWriter set;
     set.byte(1).byte(0).byte(category).byte(1);
-    if (category == CAT_EQUIPMENT) {
-        writePiece(set, put);
-    } else {
-        writeStack(set, put);
-    }
+    writeItemRecord(set, put, languageOf(connection));
     add(out, connection, TRADE, set.take());
 }
 
@@ -158,18 +142,9 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
             relisted.push_back(o.category);
         }
     }
-    for (int8_t cat : relisted) {
-        std::vector<const BagItem*> of;
-        for (const auto& it : c.bag) {
-            if (it.category == cat) of.push_back(&it);
-        }
-        BodyWriter list;
-        list.byte(BAG_LIST).byte(cat).byte(static_cast<int>(std::min<size_t>(of.size(), 127)));
-        for (size_t i = 0; i < of.size() && i < 127; ++i) writeStack(list, *of[i]);
-        add(out, connection, cmd::UPDATE_INVENTORY, list.take());
-    }
+    for (int8_t cat : relisted) add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, cat, languageOf(connection)));
     w.note("trade: " + c.name + " gave " + std::to_string(d.tradeOffer.size()) + " goods to " + partner);
-    add(out, connection, TRADE, tradeText(5, 0, "The goods changed hands."));
+    add(out, connection, TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
 
 // Cut at a character boundary.
@@ -215,7 +190,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 2: {
             const std::string text = r.utf();
             if (!r.ok() || text.empty()) break;
-            add(out, connection, TRADE, tradeText(2, 1, "\"" + capped(text) + "\", you say? Fair enough."));
+            add(out, connection, TRADE, tradeText(2, 1, "\"" + capped(text) + "\"" + say(connection, kFairEnough)));
             break;
         }
         case 3:
@@ -232,7 +207,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 5:
             d.tradePartner = -1;
             d.tradeOffer.clear();
-            add(out, connection, TRADE, tradeText(5, 0, "The trade was called off."));
+            add(out, connection, TRADE, tradeText(5, 0, say(connection, kCalledOff)));
             break;
         default: break;
     }
@@ -240,12 +215,34 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
+// Once a newcomer has stood on the harbour for a few seconds, its scripted players call on it:
+// one invites it to a party and to a trade, the other offers friendship and writes to it.
+void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
+    constexpr int kAfterSteps = 30;
+    if (!w.companyCalls || m.bots.size() < 2) return;
+    const Bot& host = m.bots[0];
+    const Bot& friendly = m.bots[1];
+    for (int conn : w.watchers(m.id)) {
+        Session& s = w.session(conn);
+        Character* c = w.playing(s);
+        if (!c || s.companyCalled || ++s.stepsInGame < kAfterSteps) continue;
+        s.companyCalled = true;
+        add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
+        add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
+        add(out, conn, TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
+        const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
+                        "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
+        add(out, conn, cmd::CHAT_TAB, BodyWriter().utf(friendly.name).utf(say(conn, line)).take());
+        w.note("company called on " + std::to_string(c->id) + ": party, friend, trade, mail");
+    }
+}
+
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out) {
     const Bot* b = botOnMap(w, connection, botId);
     if (!b) return false;
     BodyWriter row;
     row.byte(3).intv(b->id).utf(b->name).shortv(b->level).shortv(b->head).shortv(b->hair).shortv(-1).byte(1);
-    row.utf("at sea").shortv(0);
+    row.utf(say(connection, kAtSea)).shortv(0);
     add(out, connection, cmd::FRIEND, row.take());
     w.note("friend: " + b->name + " said yes");
     return true;
@@ -254,6 +251,14 @@ bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out
 void registerCompanyRequests(RequestTable& t) {
     t.route(PARTY, "party", onParty);
     t.route(TRADE, "trade", onTrade);
+    t.step("callOnNewcomers", callOnNewcomers);
 }
+
+void World::setCompanyCalls(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.companyCalls = on;
+}
+
+WORLD_SUBSYSTEM(130, registerCompanyRequests);
 
 }  // namespace worldserver

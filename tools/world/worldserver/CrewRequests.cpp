@@ -11,7 +11,7 @@ namespace worldserver {
 namespace {
 
 constexpr int16_t kCrewId = 412;
-constexpr const char* kCrewName = "Brinehollow Company";
+const Said kCrewName{"Hội Thuyền Vũng Mặn", "Brinehollow Company"};
 constexpr const char* kCaptain = "Marra Quell";
 constexpr size_t kMaxLine = 200;
 // The chat record's kind of a plain line.
@@ -49,16 +49,16 @@ int64_t nowMillis() {
         .count();
 }
 
-Bytes announce() {
+Bytes announce(int connection) {
     BodyWriter w;
-    w.byte(op::CREATE).shortv(kCrewId).utf(kCrewName);
+    w.byte(op::CREATE).shortv(kCrewId).utf(say(connection, kCrewName));
     return w.take();
 }
 
-Bytes data() {
+Bytes data(int connection) {
     BodyWriter w;
     w.byte(op::DATA).shortv(-1).utf(kCaptain).shortv(7).intv(1840).intv(4000).byte(3).byte(20).intv(12);
-    w.utf("Muster at the east pier when the bell rings.").byte(1).intv(57);
+    w.utf(say(connection, Said{"Tập trung ở bến đông khi chuông reo.", "Muster at the east pier when the bell rings."})).byte(1).intv(57);
     return w.take();
 }
 
@@ -87,10 +87,11 @@ void chatRecord(BodyWriter& w, int16_t chatId, int16_t memberId, const std::stri
     w.byte(kPlainLine).shortv(chatId).shortv(memberId).utf(name).utf(text).longv(nowMillis());
 }
 
-Bytes history() {
+Bytes history(int connection) {
     BodyWriter w;
     w.byte(op::ALL_CHAT).shortv(1);
-    chatRecord(w, 1, kHands[0].id, kCaptain, "Fresh tar on the hull, mind your boots.");
+    chatRecord(w, 1, kHands[0].id, kCaptain,
+               say(connection, Said{"Thân tàu mới quét hắc ín, coi chừng giày.", "Fresh tar on the hull, mind your boots."}));
     return w.take();
 }
 
@@ -110,11 +111,11 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !c || !w.crewAboard) return;
     switch (t) {
         case type::DATA:
-            add(out, connection, cmd::CLAN, announce());
-            add(out, connection, cmd::CLAN, data());
+            add(out, connection, cmd::CLAN, announce(connection));
+            add(out, connection, cmd::CLAN, data(connection));
             add(out, connection, cmd::CLAN, members(*c));
             add(out, connection, cmd::CLAN, attributes());
-            add(out, connection, cmd::CLAN, history());
+            add(out, connection, cmd::CLAN, history(connection));
             return;
         case type::MEMBERS: add(out, connection, cmd::CLAN, members(*c)); return;
         case type::CHAT: {
@@ -141,7 +142,7 @@ void announceCrew(WorldState& w, MapDef& m, Replies& out) {
         Session& s = w.session(conn);
         if (s.crewAnnounced || !w.characterById(s.character)) continue;
         s.crewAnnounced = true;
-        add(out, conn, cmd::CLAN, announce());
+        add(out, conn, cmd::CLAN, announce(conn));
     }
 }
 
@@ -151,5 +152,7 @@ void registerCrewRequests(RequestTable& t) {
     t.route(cmd::CLAN, "crew", onClan);
     t.step("crewAnnouncement", announceCrew);
 }
+
+WORLD_SUBSYSTEM(100, registerCrewRequests);
 
 }  // namespace worldserver

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Looks.h"
@@ -46,29 +47,37 @@ constexpr int8_t kPoseTemplate = 97;
 constexpr int kLastSetting = 10;
 constexpr int kHotkeys = 0;
 
+// The tables of one language carry versions of their own, so that a client that changes its
+// language does not keep the other language's names from its cache.
+constexpr int16_t kEnglishTables = 100;
+int16_t versionFor(const WorldState& w, int connection) {
+    return static_cast<int16_t>(w.content.tableVersion + (languageOf(connection) == Language::English ? kEnglishTables : 0));
+}
+
 void onCheckDataVersion(WorldState& w, int connection, const Bytes&, Replies& out) {
-    add(out, connection, cmd::CHECK_DATA_VERSION, msg::checkDataVersion(w.content.tableVersion, 1));
+    add(out, connection, cmd::CHECK_DATA_VERSION, msg::checkDataVersion(versionFor(w, connection), 1));
 }
 
 void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t dataKind = r.byte();
     if (!r.ok()) return;
-    const int16_t v = w.content.tableVersion;
+    const int16_t v = versionFor(w, connection);
+    const Language language = languageOf(connection);
     BodyWriter b;
     switch (dataKind) {
-        case data::NAME_ATTRIBUTES: b.bytes(msg::textTable({"Sức mạnh", "Nhanh nhẹn", "Trí tuệ", "Thể lực"}, v)); break;
+        case data::NAME_ATTRIBUTES: b.bytes(attributeNameTable(v, language)); break;
         case data::LOCK_MAP:
             // Water from tile 20 and walls from tile 30, for every tileset.
             b.byte(32);
             for (int i = 0; i < 16; ++i) b.byte(20).byte(30);
             break;
-        case data::NAME_MAP: b.bytes(msg::nameMapTable(w.content.maps, v)); break;
-        case data::NAME_POTION_QUEST: b.bytes(msg::textTable({"Vỏ rùa đá"}, v)); break;
+        case data::NAME_MAP: b.bytes(msg::nameMapTable(w.content.maps, v, language)); break;
+        case data::NAME_POTION_QUEST: b.bytes(msg::textTable({say(connection, Said{"Vỏ rùa đá", "Stone turtle shell"})}, v)); break;
         case data::SELL_SHOP: b.shortv(10).shortv(1000).shortv(5); break;
         // No village: every map of this world is a hunting ground.
         case data::MAP_LANG: b.byte(0); break;
-        case data::MATERIAL: b.bytes(materialTable()); break;
+        case data::MATERIAL: b.bytes(materialTable(language)); break;
         case data::SEA:
         case data::END_TT:
         case data::ATTRI_KICH_AN:
@@ -78,7 +87,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case data::UPGRADE:
         case data::UPDATE_POTION:
         case data::UPDATE_POTION_CLAN: b.bytes(msg::emptyTable(v)); break;
-        case data::MONSTER: b.bytes(msg::monsterTable(w.content.monsterTemplates, v)); break;
+        case data::MONSTER: b.bytes(msg::monsterTable(w.content.monsterTemplates, v, language)); break;
         case data::CLOCK_SERVER:
             b.longv(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                         .count());
@@ -86,10 +95,7 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case data::SKILL: {
             const Character* c = w.playing(w.session(connection));
             if (!c) return;
-            b.bytes(msg::skillList({{firstSkillOf(*c), 1, "Chém Gió", w.content.attackEffect, 60, 12, 2, 1000,
-                                     "Một nhát chém nhanh như gió biển."},
-                                    {secondSkillOf(*c), 2, "Sóng Dữ", 2, 120, 25, 8, 4000,
-                                     "Gọi một con sóng đánh vào kẻ địch ở xa."}}));
+            b.bytes(skillRecords(*c, w.content.attackEffect, language));
             break;
         }
         default:
@@ -114,7 +120,7 @@ void onTemplate(WorldState& w, int connection, const Bytes& body, Replies& out) 
     if (templateKind == kMonsterTemplate) {
         if (const MonsterTemplate* t = w.templateOf(id)) {
             BodyWriter b;
-            b.byte(kMonsterTemplate).bytes(msg::monsterTemplate(*t));
+            b.byte(kMonsterTemplate).bytes(msg::monsterTemplate(*t, languageOf(connection)));
             add(out, connection, cmd::CMD_GET_TEMPLATE, b.take());
         }
     } else if (templateKind == kPoseTemplate && id >= 0) {
@@ -218,5 +224,7 @@ void registerDataSyncRequests(RequestTable& t) {
     t.route(cmd::REQUEST_IMAGE_ANDROID, "imagePack", onImagePack, Always);
     t.route(cmd::SAVE_RMS, "setting", onSetting);
 }
+
+WORLD_SUBSYSTEM(20, registerDataSyncRequests);
 
 }  // namespace worldserver

@@ -19,7 +19,9 @@ constexpr int8_t DAY_NORMAL = 0;
 constexpr int8_t DAY_TODAY = 1;
 constexpr int8_t DAY_CLAIMED = 2;
 
-const char* const kCellNames[kCalendarDays] = {"Biscuit", "Lantern", "Twine", "Compass", "Tonic", "Spyglass", "Doubloon"};
+const Said kCellNames[kCalendarDays] = {{"Bánh Quy Biển", "Biscuit"}, {"Đèn Lồng", "Lantern"},   {"Sợi Gai", "Twine"},
+                                        {"La Bàn", "Compass"},          {"Thuốc Bổ", "Tonic"},     {"Ống Nhòm", "Spyglass"},
+                                        {"Đồng Vàng", "Doubloon"}};
 
 int64_t today(const WorldState& w) {
     if (w.giftDay >= 0) return w.giftDay;
@@ -29,16 +31,16 @@ int64_t today(const WorldState& w) {
 
 // Title, the claim command's caption, then seven cells: category, name, icon, colour, short
 // count, state. Today's cell is the day of the week, ticked once claimed.
-Bytes calendar(int64_t day, bool claimed) {
+Bytes calendar(int64_t day, bool claimed, int connection) {
     const int todayCell = static_cast<int>(day % kCalendarDays);
     BodyWriter b;
-    b.utf("Harbourmaster's calendar").utf("Collect");
+    b.utf(say(connection, Said{"Lịch của trưởng bến", "Harbourmaster's calendar"})).utf(say(connection, Said{"Nhận", "Collect"}));
     b.byte(kCalendarDays);
     for (int i = 0; i < kCalendarDays; ++i) {
         int8_t state = DAY_NORMAL;
         if (i < todayCell || (i == todayCell && claimed)) state = DAY_CLAIMED;
         else if (i == todayCell) state = DAY_TODAY;
-        b.byte(CAT_POTION).utf(kCellNames[i]).shortv(i).byte(COLOUR_GREEN).shortv(i + 1).byte(state);
+        b.byte(CAT_POTION).utf(say(connection, kCellNames[i])).shortv(i).byte(COLOUR_GREEN).shortv(i + 1).byte(state);
     }
     return b.take();
 }
@@ -53,7 +55,7 @@ void offerDailyGift(WorldState& w, MapDef& m, Replies& out) {
         auto offered = w.giftOfferedDay.find(c->id);
         if (offered != w.giftOfferedDay.end() && offered->second == day) continue;
         w.giftOfferedDay[c->id] = day;
-        add(out, conn, cmd::DAILY_LOGIN, calendar(day, false));
+        add(out, conn, cmd::DAILY_LOGIN, calendar(day, false, conn));
         w.note("daily gift offered to " + std::to_string(c->id) + " day=" + std::to_string(day));
     }
 }
@@ -77,7 +79,7 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
     }
     w.giftClaimedDay[c->id] = day;
     w.note(who + " claimed day=" + std::to_string(day));
-    add(out, connection, cmd::DAILY_LOGIN, calendar(day, true));
+    add(out, connection, cmd::DAILY_LOGIN, calendar(day, true, connection));
 }
 
 }  // namespace
@@ -92,5 +94,7 @@ void registerGiftRequests(RequestTable& t) {
     t.route(cmd::DAILY_LOGIN, "dailyGift", onDailyGift);
     t.step("dailyGiftOffer", offerDailyGift);
 }
+
+WORLD_SUBSYSTEM(120, registerGiftRequests);
 
 }  // namespace worldserver

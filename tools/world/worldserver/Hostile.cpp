@@ -1,5 +1,8 @@
 #include "worldserver/Hostile.h"
 
+#include <cstdint>
+#include <string>
+
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 
@@ -92,6 +95,32 @@ std::vector<Hostile::Delivery> makeCatalogue() {
     add(cmd::CHAR_WEARING, W().shortv(1).byte(0).shortv(-1).shortv(-1).byte(127).take());
     add(cmd::REMOVE_OBJ, W().shortv(-32768).take());
     add(cmd::UPDATE_MP_HP_NEW, W().shortv(-1).byte(0).intv(-1).take());
+    // The subsystems of play, each while the client stands on its map. A name and a chat line
+    // of 30,000 bytes, numbers at the ends of their types, counts past the bodies.
+    add(cmd::CHAR_INFO, W().shortv(902).utf(std::string(30000, 'W')).byte(1).byte(0).take());
+    add(cmd::CHAT_TAB, W().utf("Tomas").utf(std::string(30000, 'x')).take());
+    add(cmd::CHAT_TAB, W().byte(127).shortv(kLongText).take());
+    // Effects and skills.
+    add(cmd::EFF_OBJ, W().byte(21).shortv(1).byte(0).shortv(0).take());
+    add(cmd::EFF_OBJ, W().byte(127).shortv(-1).byte(9).take());
+    add(cmd::GET_BYTE_DATA_EFF, W().byte(1).shortv(1).shortv(-9).intv(-1).byte(127).byte(-1).take());
+    add(cmd::BUFF, W().byte(1).shortv(9).shortv(1).byte(0).shortv(0).shortv(0).intv(0x7FFFFFFF).byte(0).byte(127).take());
+    add(cmd::ADD_HP_EFF, W().shortv(1).byte(0).intv(INT32_MIN).intv(400).shortv(-1).shortv(0).take());
+    add(cmd::EFF_KICH_AN, W().byte(3).shortv(0).shortv(1).byte(0).byte(0).intv(0).shortv(1).byte(0).byte(0)
+                              .intv(INT32_MIN).take());
+    add(cmd::LEARN_SKILL, W().byte(127).shortv(kLongText).take());
+    // The bag, shops and the workshop.
+    add(cmd::UPDATE_INVENTORY, W().byte(3).byte(100).longv(INT64_MIN).intv(-1).take());
+    add(cmd::UPDATE_INVENTORY, W().byte(0).byte(100).shortv(32767).byte(1).take());
+    add(cmd::SHOP_NPC, W().byte(0).shortv(-1).byte(127).utf("x").take());
+    add(cmd::UPGRADE_ITEM, W().byte(127).shortv(-1).byte(-1).take());
+    add(cmd::SPLIT_ITEM, W().byte(0).shortv(32767).take());
+    // Trade, chat with friends, crews and events.
+    add(cmd::TRADE, W().byte(0).shortv(-1).shortv(kLongText).take());
+    add(cmd::FRIEND, W().byte(0).byte(127).utf("a").take());
+    add(cmd::CLAN, W().byte(0).shortv(-1).utf("c").shortv(kLongText).take());
+    add(cmd::QUAY_SO, W().byte(0).byte(127).shortv(-1).take());
+    add(cmd::DAILY_LOGIN, W().byte(0).byte(-1).intv(-1).take());
     // Map changes last: a client that takes one to a loading screen has met the rest.
     const size_t firstMapChange = c.size();
     add(cmd::CHANGE_MAP, W().shortv(1).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)

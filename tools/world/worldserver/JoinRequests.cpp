@@ -7,6 +7,7 @@
 
 #include "worldserver/Commands.h"
 #include "worldserver/Joiner.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -27,20 +28,26 @@ constexpr int kMostAtOnce = 9;
 
 struct Material {
     int8_t id;
-    const char* name;
+    Said name;
     int8_t icon;
     int32_t price;
 };
 // The lantern takes id 8: a result of that id is made as many times as the player asks.
-constexpr Material kLantern{8, "Storm Lantern", 2, 120};
-constexpr Material kDriftglass{20, "Driftglass", 0, 15};
-constexpr Material kBrine{21, "Tide Brine", 1, 20};
+const Material kLantern{8, {"Đèn Bão", "Storm Lantern"}, 2, 120};
+const Material kDriftglass{20, {"Kính Trôi", "Driftglass"}, 0, 15};
+const Material kBrine{21, {"Nước Triều Mặn", "Tide Brine"}, 1, 20};
+// The starting bag's twine and the gems of the harbour's gem stall.
+const Material kTwine{2, {"Sợi Gai Dầu", "Hemp Twine"}, 3, 5};
+const Material kSapphire{30, {"Ngọc Lam Biển", "Sea Sapphire"}, 4, 300};
+const Material kRuby{31, {"Ngọc San Hô", "Coral Ruby"}, 5, 300};
+const Material kPearl{32, {"Ngọc Trăng", "Moon Pearl"}, 6, 450};
 constexpr int16_t kGlassPerLantern = 2;
 constexpr int16_t kBrinePerLantern = 1;
 
-Bytes recipe() {
+Bytes recipe(int connection) {
     BodyWriter b;
-    b.byte(TYPE_JOIN).byte(OP_LIST).utf("Two driftglass and a tide brine make a storm lantern.");
+    b.byte(TYPE_JOIN).byte(OP_LIST).utf(say(connection, Said{"Hai mảnh kính trôi và một nước triều mặn làm nên một đèn bão.",
+                                                        "Two driftglass and a tide brine make a storm lantern."}));
     b.byte(3);
     b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(1);
     b.shortv(kDriftglass.id).byte(CAT_MATERIAL).shortv(kGlassPerLantern);
@@ -65,7 +72,7 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
     const std::string what = "join action=" + std::to_string(action) + " item=" + std::to_string(id) +
                              " count=" + std::to_string(count);
     if (type == TYPE_SPLIT) {
-        w.note("split action=" + std::to_string(action) + " not answered");
+        answerSplit(w, connection, action, id, category, count, out);
         return;
     }
     if (type != TYPE_JOIN) return;
@@ -73,25 +80,28 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
         case ACTION_JOIN:
             if (id != kLantern.id || category != CAT_MATERIAL) {
                 w.note(what + " refused: no such recipe");
-                add(out, connection, cmd::SPLIT_ITEM, refusal("Ta không biết ghép món đó."));
+                add(out, connection, cmd::SPLIT_ITEM,
+                    refusal(say(connection, Said{"Ta không biết ghép món đó.", "I don't know how to join that."})));
                 return;
             }
             if (count < 1 || count > kMostAtOnce) {
                 w.note(what + " refused: too many");
                 add(out, connection, cmd::SPLIT_ITEM,
-                    refusal("Mỗi lần ta chỉ làm được tối đa " + std::to_string(kMostAtOnce) + " cái đèn."));
+                    refusal(say(connection, Said{"Mỗi lần ta chỉ làm được tối đa " + std::to_string(kMostAtOnce) + " cái đèn.",
+                                             "I can make at most " + std::to_string(kMostAtOnce) + " lanterns at once."})));
                 return;
             }
             {
                 BodyWriter b;
-                b.byte(TYPE_JOIN).byte(OP_MADE).utf("Xong " + std::to_string(count) + " đèn bão.");
+                b.byte(TYPE_JOIN).byte(OP_MADE).utf(say(connection, Said{"Xong " + std::to_string(count) + " đèn bão.",
+                                                                     std::to_string(count) + " storm lanterns, done."}));
                 b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(count);
                 add(out, connection, cmd::SPLIT_ITEM, b.take());
             }
             w.note(what + " made");
             return;
         case ACTION_LIST:
-            add(out, connection, cmd::SPLIT_ITEM, recipe());
+            add(out, connection, cmd::SPLIT_ITEM, recipe(connection));
             w.note("join list");
             return;
         default: w.note(what + " not answered"); return;
@@ -103,9 +113,9 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
 NpcDef joiner(int16_t x, int16_t y) {
     NpcDef n;
     n.id = kJoiner;
-    n.name = "Oda Wickmere";
-    n.talkName = "Ghép đồ";
-    n.greeting = "Mang mảnh kính trôi tới đây, ta làm đèn cho.";
+    n.name = {"Cô Đào Bấc", "Wick-maker Đào"};
+    n.talkName = {"Ghép đồ", "Join items"};
+    n.greeting = {"Mang mảnh kính trôi tới đây, ta làm đèn cho.", "Bring me driftglass and I'll make you a lantern."};
     n.x = x;
     n.y = y;
     n.imageId = 1;
@@ -115,22 +125,24 @@ NpcDef joiner(int16_t x, int16_t y) {
 bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
     if (npcId != kJoiner || !here) return false;
-    add(out, connection, cmd::SPLIT_ITEM, recipe());
+    add(out, connection, cmd::SPLIT_ITEM, recipe(connection));
     w.note("join list");
     return true;
 }
 
-Bytes materialTable() {
+Bytes materialTable(Language language) {
     BodyWriter b;
-    const Material all[] = {kLantern, kDriftglass, kBrine};
+    const Material all[] = {kLantern, kDriftglass, kBrine, kTwine, kSapphire, kRuby, kPearl};
     b.byte(static_cast<int>(std::size(all)));
     for (const Material& m : all) {
         // id, name, kind (plain), icon, price, ruby price, tradable
-        b.byte(m.id).utf(m.name).byte(0).byte(m.icon).intv(m.price).shortv(0).byte(1);
+        b.byte(m.id).utf(m.name.in(language)).byte(0).byte(m.icon).intv(m.price).shortv(0).byte(1);
     }
     return b.take();
 }
 
 void registerJoinRequests(RequestTable& t) { t.route(cmd::SPLIT_ITEM, "splitItem", onSplitItem); }
+
+WORLD_SUBSYSTEM(160, registerJoinRequests);
 
 }  // namespace worldserver

@@ -17,6 +17,6 @@ NpcDef joiner(int16_t x, int16_t y);
 bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);
 
 // The material templates the client is sent: the joiner's ingredients and her result.
-Bytes materialTable();
+Bytes materialTable(Language language);
 
 }  // namespace worldserver

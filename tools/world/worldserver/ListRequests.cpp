@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Herald.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -12,7 +13,7 @@ namespace {
 
 // The ranking kind of players by level, its title and its size.
 constexpr int8_t kLevelRanking = 4;
-constexpr const char* kTitle = "Harbour Standing";
+const Said kTitle{"Bảng xếp hạng bến cảng", "Harbour Standing"};
 constexpr int kRowsPerPage = 10;
 constexpr int kPages = 3;
 constexpr const char* kOpponent = "Gull Varrow";
@@ -31,14 +32,14 @@ constexpr int8_t READY = 4;
 
 const char* const kSailors[] = {"Oren Staves", "Lida Crane", "Bram Tollet", "Wynn Harl", "Esk Maro"};
 
-Bytes ranking(int8_t page) {
+Bytes ranking(int8_t page, int connection) {
     BodyWriter w;
-    w.byte(kLevelRanking).utf(kTitle).byte(page).byte(kRowsPerPage);
+    w.byte(kLevelRanking).utf(say(connection, kTitle)).byte(page).byte(kRowsPerPage);
     for (int i = 0; i < kRowsPerPage; ++i) {
         const int rank = page * kRowsPerPage + i;
         const std::string name = std::string(kSailors[rank % 5]) + " " + std::to_string(rank + 1);
         w.intv(5000 + rank).utf(name).shortv(static_cast<int16_t>(60 - rank)).shortv(0).shortv(0).shortv(-1);
-        w.byte(rank % 3 == 0 ? 1 : 0).utf("Level " + std::to_string(60 - rank)).shortv(static_cast<int16_t>(rank));
+        w.byte(rank % 3 == 0 ? 1 : 0).utf(say(connection, Said{"Cấp " + std::to_string(60 - rank), "Level " + std::to_string(60 - rank)})).shortv(static_cast<int16_t>(rank));
     }
     return w.take();
 }
@@ -54,11 +55,12 @@ void onList(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t type = r.byte();
     const int8_t kind = r.byte();
     const int8_t page = r.byte();
+    if (r.ok() && answerBlackList(w, connection, type, kind, out)) return;
     if (!r.ok() || !w.boardsAboard || !w.playing(w.session(connection)) || kind != kLevelRanking) return;
     if (type != op::OPEN && type != op::PAGE) return;
     // A page past either end is the nearest one there is.
     const int8_t shown = page < 0 ? 0 : page >= kPages ? static_cast<int8_t>(kPages - 1) : page;
-    add(out, connection, cmd::LIST_FROM_SERVER, ranking(shown));
+    add(out, connection, cmd::LIST_FROM_SERVER, ranking(shown, connection));
     if (type == op::PAGE) {
         BodyWriter open;
         open.byte(arena::OPEN).shortv(3);
@@ -92,7 +94,7 @@ void showBoard(WorldState& w, MapDef& m, Replies& out) {
         Session& s = w.session(conn);
         if (s.boardShown || !s.mapLoaded || !w.characterById(s.character)) continue;
         s.boardShown = true;
-        add(out, conn, cmd::LIST_FROM_SERVER, ranking(0));
+        add(out, conn, cmd::LIST_FROM_SERVER, ranking(0, conn));
     }
 }
 
@@ -103,5 +105,7 @@ void registerListRequests(RequestTable& t) {
     t.route(cmd::PVP, "arena", onArena);
     t.step("harbourStanding", showBoard);
 }
+
+WORLD_SUBSYSTEM(110, registerListRequests);
 
 }  // namespace worldserver

@@ -16,20 +16,26 @@ const int16_t kBodies[] = {3, 9, 26, 30, 34, 38, 43, 47, 51, 55, 59};
 const int16_t kLegs[] = {4, 10, 27, 31, 35, 39, 44, 48, 52, 56, 60};
 const int16_t kWeapons[] = {5, 6, 7, 180};
 
-// Where the client's frame table first puts each image of a column (head, leg, body, hat,
-// hair), relative to the ground point. A part whose pictures are one pose shifts each image by
-// the difference to the standing frame, so that the figure stays whole in every pose.
+// The shift of each image of a column (head, leg, body, weapon, hat, hair). The client's frame
+// table puts every image at its own place in each pose, made for pictures of other sizes than
+// ours, which are one pose per part; these shifts are fitted to the table so that in every
+// pose the head, body, weapon, hat and hair of a frame land on one figure (within a pixel),
+// and the legs, whose stance the table moves apart from the body, as near under it as one
+// picture per image allows. The standing frames keep every part where the table puts it but
+// the weapon, one pixel further in, so that the hand holds it in every pose.
 struct At {
     int dx, dy;
 };
-const At kHeadAt[] = {{-5, -42}, {-7, -40}, {-7, -42}, {-6, -39}, {-13, -40}};
-const At kLegAt[] = {{-11, -18}, {-18, -18}, {-6, -18}, {-6, -22}, {-14, -20}, {-5, -19}, {-9, -23}, {-12, -17},
-                     {-17, -18}, {-21, -18}, {-21, -27}, {-23, -29}, {-28, -25}, {-17, -37}, {-9, -18}};
-const At kBodyAt[] = {{-8, -30},  {-11, -31}, {-7, -30},  {-17, -37}, {-13, -35}, {-15, -29}, {-19, -28},
-                      {-19, -29}, {-2, -46},  {-2, -48},  {-4, -32},  {-18, -29}, {-9, -32},  {-12, -32},
-                      {-16, -29}, {-11, -34}, {-19, -30}, {-15, -34}, {-13, -29}, {-9, -29}};
-const At kHatAt[] = {{-9, -44}, {-17, -42}};
-const At kHairAt[] = {{-8, -44}, {-16, -42}};
+const At kHeadShift[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {4, 5}};
+const At kLegShift[] = {{0, 0},  {1, 3}, {-12, 2}, {-12, 4}, {-4, 3}, {-10, 1}, {-8, 2}, {-1, 2},
+                        {4, 1},  {6, 3}, {10, 7},  {4, 11},  {8, 7},  {4, 17},  {-4, 1}};
+const At kBodyShift[] = {{0, 0},   {-3, 3},   {-7, 1}, {3, 6}, {-1, 3}, {5, 1}, {3, 1}, {7, 6}, {-11, 17}, {-11, 19},
+                         {-11, 5}, {5, 1},    {1, 0},  {2, 0}, {6, 0},  {4, 5}, {9, 1}, {8, 5}, {3, 0},    {4, 0}};
+const At kWeaponShift[] = {{1, 0}, {-2, 5}, {-6, 5}, {-3, 5}, {-3, 5}, {-3, 5}, {6, 10}, {6, 4},
+                           {6, 4}, {-1, -6}, {-21, -5}, {-23, -15}, {-10, 17}, {-15, 18}, {-25, 14}, {-24, -20},
+                           {2, 0}, {1, 0}, {9, 4}, {3, 9}, {12, 5}, {7, 10}, {10, -7}, {8, 1}};
+const At kHatShift[] = {{0, 0}, {4, 5}};
+const At kHairShift[] = {{0, 0}, {4, 5}};
 
 // Pictures per part: a part's k-th picture has id 4 * part id + k.
 constexpr int kPicturesPerPart = 4;
@@ -42,11 +48,11 @@ bool in(const int16_t* first, const int16_t* last, int16_t id) { return std::fin
 
 int16_t pictureId(int16_t part, int k) { return static_cast<int16_t>(part * kPicturesPerPart + k); }
 
-// One pose for every image, each shifted onto the standing frame's place.
-std::vector<PartImage> steady(int16_t id, const At* at, int n) {
+// One picture for every image, each with its shift.
+std::vector<PartImage> steady(int16_t id, const At* shift, int n) {
     std::vector<PartImage> out;
     for (int i = 0; i < n; ++i) {
-        out.push_back({pictureId(id, 0), static_cast<int8_t>(at[0].dx - at[i].dx), static_cast<int8_t>(at[0].dy - at[i].dy)});
+        out.push_back({pictureId(id, 0), static_cast<int8_t>(shift[i].dx), static_cast<int8_t>(shift[i].dy)});
     }
     return out;
 }
@@ -81,17 +87,17 @@ Part part(int16_t id) {
     p.id = id;
     p.type = type;
     switch (type) {
-        case HEAD: p.images = steady(id, kHeadAt, imageCount(HEAD)); break;
-        case BODY: p.images = steady(id, kBodyAt, imageCount(BODY)); break;
-        case HAT: p.images = steady(id, kHatAt, imageCount(HAT)); break;
-        case HAIR: p.images = steady(id, kHairAt, imageCount(HAIR)); break;
+        case HEAD: p.images = steady(id, kHeadShift, imageCount(HEAD)); break;
+        case BODY: p.images = steady(id, kBodyShift, imageCount(BODY)); break;
+        case HAT: p.images = steady(id, kHatShift, imageCount(HAT)); break;
+        case HAIR: p.images = steady(id, kHairShift, imageCount(HAIR)); break;
         case LEG:
-            p.images = steady(id, kLegAt, imageCount(LEG));
+            p.images = steady(id, kLegShift, imageCount(LEG));
             for (int i = 0; i < imageCount(LEG); ++i) p.images[static_cast<size_t>(i)].image = pictureId(id, legPicture(i));
             break;
         default:
-            // A weapon moves with the swing: every pose keeps the frame table's own place.
-            for (int i = 0; i < imageCount(WEAPON); ++i) p.images.push_back({pictureId(id, 0), 0, 0});
+            // The weapon stays in the hand of the figure, which the shifts keep together.
+            p.images = steady(id, kWeaponShift, imageCount(WEAPON));
             break;
     }
     return p;

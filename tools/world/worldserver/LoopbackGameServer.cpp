@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -110,11 +111,21 @@ LoopbackGameServer::Bytes LoopbackGameServer::utf(const std::string& text) {
 
 LoopbackGameServer::LoopbackGameServer(int port) : port_(port), script_(handshake()) {
     listenFd_ = listenOnLoopback(port_);
+    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) {
+        ::close(listenFd_);
+        throw std::runtime_error("cannot make the game server's wake-up descriptor");
+    }
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
 
 LoopbackGameServer::~LoopbackGameServer() {
     stop_ = true;
+    // Wakes the accept loop, which waits for a client without a time-out.
+    const uint64_t one = 1;
+    if (::write(wakeFd_, &one, sizeof one) < 0) {
+        // The counter is never near full; nothing else can fail here.
+    }
     if (acceptThread_.joinable()) acceptThread_.join();
     std::vector<std::shared_ptr<Worker>> workers;
     {
@@ -128,6 +139,7 @@ LoopbackGameServer::~LoopbackGameServer() {
     for (auto& w : workers) w->thread.join();
     for (auto& c : connections_) closeSocket(*c);
     ::close(listenFd_);
+    ::close(wakeFd_);
 }
 
 void LoopbackGameServer::closeSocket(Connection& c) {
@@ -173,8 +185,9 @@ void LoopbackGameServer::acceptLoop() {
     int backoffMs = kAcceptBackoffMs;
     while (!stop_) {
         reapWorkers();
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 10) <= 0) continue;
+        // Asleep until a client comes or the server stops.
+        pollfd p[2] = {{listenFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (::poll(p, 2, -1) <= 0 || stop_ || (p[0].revents & POLLIN) == 0) continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED) continue;
@@ -284,13 +297,18 @@ bool LoopbackGameServer::readExact(Connection& c, uint8_t* out, size_t n) {
     size_t got = 0;
     while (got < n) {
         if (stop_ || c.closed) return false;
-        pollfd p{c.fd, POLLIN, 0};
-        int r = ::poll(&p, 1, 10);
-        if (r <= 0) {
-            // Between frames the client may stay quiet for as long as it likes.
-            if (got > 0 && std::chrono::steady_clock::now() > deadline) return false;
-            continue;
+        // Between frames the client may stay quiet for as long as it likes: the thread sleeps
+        // until bytes come or the socket is shut down (by a drop or the server's end); inside
+        // a frame the rest must come before the deadline.
+        int waitMs = -1;
+        if (got > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            waitMs = static_cast<int>(left.count());
         }
+        pollfd p{c.fd, POLLIN, 0};
+        int r = ::poll(&p, 1, waitMs);
+        if (r <= 0) continue;
         ssize_t k = ::recv(c.fd, out + got, n - got, 0);
         if (k <= 0) {
             c.clientClosed = true;

@@ -129,6 +129,8 @@ private:
     void fail(const std::string& text);
 
     int listenFd_ = -1;
+    // Written once when the server stops, so that the accept loop wakes.
+    int wakeFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex m_;

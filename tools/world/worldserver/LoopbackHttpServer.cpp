@@ -3,10 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 #include "worldserver/LoopbackListener.h"
@@ -76,12 +79,21 @@ LoopbackHttpServer::Response LoopbackHttpServer::sized(size_t bytes, bool conten
 
 LoopbackHttpServer::LoopbackHttpServer(int port) : port_(port) {
     listenFd_ = listenOnLoopback(port_);
+    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) {
+        ::close(listenFd_);
+        throw std::runtime_error("cannot make the list server's wake-up descriptor");
+    }
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     stop_ = true;
     cv_.notify_all();
+    const uint64_t one = 1;
+    if (::write(wakeFd_, &one, sizeof one) < 0) {
+        // The counter is never near full; nothing else can fail here.
+    }
     if (acceptThread_.joinable()) acceptThread_.join();
     std::vector<std::thread> workers;
     {
@@ -91,6 +103,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     }
     for (auto& t : workers) t.join();
     ::close(listenFd_);
+    ::close(wakeFd_);
 }
 
 std::string LoopbackHttpServer::base() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -118,8 +131,9 @@ bool LoopbackHttpServer::waitOrStop(int ms) {
 
 void LoopbackHttpServer::acceptLoop() {
     while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
+        // Asleep until a client comes or the server stops.
+        pollfd p[2] = {{listenFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (::poll(p, 2, -1) <= 0 || stop_ || (p[0].revents & POLLIN) == 0) continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         std::lock_guard<std::mutex> g(m_);
@@ -134,8 +148,10 @@ void LoopbackHttpServer::handle(int fd) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384 && !stop_ &&
            std::chrono::steady_clock::now() < deadline) {
+        // Until bytes come, the deadline passes or the server shuts the socket down.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
+        if (::poll(&p, 1, static_cast<int>(std::max<int64_t>(1, left.count()))) <= 0) continue;
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) break;
         head.append(buf, static_cast<size_t>(n));

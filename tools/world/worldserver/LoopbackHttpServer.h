@@ -54,6 +54,8 @@ private:
     bool waitOrStop(int ms);
 
     int listenFd_ = -1;
+    // Written once when the server stops, so that the accept loop wakes.
+    int wakeFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex m_;

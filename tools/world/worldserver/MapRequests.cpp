@@ -20,7 +20,7 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
     MapDef* m = w.mapOf(c);
     if (!m) return;
     s.mapLoaded = true;
-    add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs));
+    add(out, connection, cmd::LIST_NPC, msg::listNpc(m->npcs, languageOf(connection)));
     sendQuests(w, connection, *m, out);
     // The own look: the client draws its character from it.
     add(out, connection, cmd::CHAR_WEARING, msg::charWearing(c->id, kind::PLAYER, c->head, c->hair, c->clazz));
@@ -40,7 +40,7 @@ void onMapConfirmed(WorldState& w, int connection, const Bytes&, Replies& out) {
         std::vector<Drop> drops;
         for (const auto& [id, d] : m->drops) drops.push_back(d);
         if (drops.size() > kDropsShown) drops.resize(kDropsShown);
-        add(out, connection, cmd::ITEM_DROP, msg::itemDrop(drops, -1, kind::MONSTER, -1));
+        add(out, connection, cmd::ITEM_DROP, msg::itemDrop(drops, -1, kind::MONSTER, -1, languageOf(connection)));
     }
     // The others see the newcomer.
     w.toMap(m->id, cmd::OBJ_MOVE, msg::objMove({{kind::PLAYER, c->id, c->x, c->y}}), out, connection);
@@ -65,7 +65,8 @@ void enterGame(WorldState& w, int connection, Character& c, Replies& out) {
     // One connection per character: an older one in the game is sent away.
     for (auto& [other, s] : w.sessions) {
         if (other != connection && s.inGame && s.character == c.id) {
-            add(out, other, cmd::DISCONNECT_WHY, msg::disconnectWhy("Nhân vật của bạn vừa đăng nhập ở nơi khác."));
+            add(out, other, cmd::DISCONNECT_WHY, msg::disconnectWhy(say(other, Said{"Nhân vật của bạn vừa đăng nhập ở nơi khác.",
+                                                                           "Your character has just logged in elsewhere."})));
             s.inGame = false;
             w.toMap(c.mapId, cmd::REMOVE_CHAR, msg::removeChar(c.id, 0), out, other);
         }
@@ -79,7 +80,7 @@ void enterGame(WorldState& w, int connection, Character& c, Replies& out) {
         c.x = home.startX;
         c.y = home.startY;
     }
-    add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c));
+    add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c, languageOf(connection)));
     changeMap(w, connection, c, c.mapId, c.x, c.y, out);
 }
 
@@ -92,7 +93,7 @@ void changeMap(WorldState& w, int connection, Character& c, int16_t mapId, int16
     c.x = x;
     c.y = y;
     s.mapLoaded = false;
-    add(out, connection, cmd::CHANGE_MAP, msg::changeMap(*m, c));
+    add(out, connection, cmd::CHANGE_MAP, msg::changeMap(*m, c, languageOf(connection)));
 }
 
 void registerMapRequests(RequestTable& t) {
@@ -101,5 +102,7 @@ void registerMapRequests(RequestTable& t) {
     t.route(cmd::NEXT_MAP, "nextMap", onNextMap, Always);
     t.route(cmd::NUM_PLAYER_MAP, "playersOnMap", onPlayersOnMap, Always);
 }
+
+WORLD_SUBSYSTEM(40, registerMapRequests);
 
 }  // namespace worldserver

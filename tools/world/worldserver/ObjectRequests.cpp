@@ -4,10 +4,31 @@
 #include <algorithm>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Shop.h"
+#include "worldserver/Showcase.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
+
+void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Replies& out) {
+    c.xp += xp;
+    const int16_t levelBefore = c.level;
+    // A hundred experience points a level, the level's progress in tenths of a percent.
+    while (c.xp >= 100LL * c.level) {
+        c.xp -= 100LL * c.level;
+        ++c.level;
+        c.maxHp += 20;
+        c.hp = c.maxHp;
+        const std::string level = std::to_string(c.level);
+        add(out, connection, cmd::NOTIFY_SERVER,
+            msg::notify(0, say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}), 0));
+    }
+    // The new level and its hit points reach the own sheet (and so the HUD).
+    if (c.level != levelBefore) add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c, languageOf(connection)));
+    const auto percent = static_cast<int16_t>(c.xp * 1000 / (100LL * c.level));
+    w.toMap(c.mapId, cmd::UPDATE_XP, msg::updateXp(c.id, percent, xp), out);
+}
 
 namespace {
 
@@ -55,17 +76,7 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
                  Replies& out) {
     mon.reviveIn = kReviveTicks;
     mon.target = -1;
-    killer.xp += t.xp;
-    // A hundred experience points a level, the level's progress in tenths of a percent.
-    while (killer.xp >= 100LL * killer.level) {
-        killer.xp -= 100LL * killer.level;
-        ++killer.level;
-        killer.maxHp += 20;
-        killer.hp = killer.maxHp;
-        add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, killer.name + " lên cấp " + std::to_string(killer.level) + "!", 0));
-    }
-    const auto percent = static_cast<int16_t>(killer.xp * 1000 / (100LL * killer.level));
-    w.toMap(m.id, cmd::UPDATE_XP, msg::updateXp(killer.id, percent, t.xp), out);
+    gainExperience(w, connection, killer, t.xp, out);
     Drop d;
     d.id = w.nextDropId++;
     if (w.nextDropId <= 0) w.nextDropId = 1;
@@ -76,7 +87,8 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
     d.hpPercent = t.dropHpPercent;
     d.mpPercent = t.dropMpPercent;
     m.drops[d.id] = d;
-    w.toMap(m.id, cmd::ITEM_DROP, msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id), out);
+    w.toMap(m.id, cmd::ITEM_DROP, [&](Language l) { return msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id, l); }, out);
+    questKill(w, connection, killer, t.id, out);
 }
 
 void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -104,7 +116,7 @@ void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
     }
     if (hits.empty()) return;
-    w.toMap(m->id, cmd::PLAYER_FIRE, msg::playerFire(c->id, kind::PLAYER, c->hp, c->mp, skill, hits), out);
+    answerSkillUse(w, *m, *c, connection, skill, hits, out);
     for (Monster* mon : killed) {
         if (const MonsterTemplate* t = w.templateOf(mon->templateId)) killMonster(w, *m, *mon, *t, *c, connection, out);
     }
@@ -145,7 +157,8 @@ void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const Drop d = it->second;
     m->drops.erase(it);
     w.toMap(m->id, cmd::GET_ITEM_MAP, msg::getItemMap(id, category, c->id), out);
-    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, "Nhặt được " + d.name + ".", 0));
+    add(out, connection, cmd::NOTIFY_SERVER,
+        msg::notify(0, say(connection, Said{"Nhặt được " + d.name.vi + ".", "Picked up " + d.name.in(Language::English) + "."}), 0));
     // A potion is drunk on the spot: there is no bag in this world.
     if (c->hp <= 0 || (d.hpPercent <= 0 && d.mpPercent <= 0)) return;
     const int hp = std::min(c->maxHp - c->hp, c->maxHp * d.hpPercent / 100);
@@ -224,7 +237,8 @@ void stepBots(WorldState& w, MapDef& m, Replies& out) {
             if (w.ticks % 5 == 0) moves.push_back({kind::PLAYER, b.id, b.x, b.y});
         }
         if (!b.lines.empty() && --b.chatIn <= 0) {
-            w.toMap(m.id, cmd::CHAT_POPUP, msg::chatPopup(b.id, kind::PLAYER, b.lines[b.nextLine % b.lines.size()]), out);
+            const Said& line = b.lines[b.nextLine % b.lines.size()];
+            w.toMap(m.id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, line.in(l)); }, out);
             b.nextLine = (b.nextLine + 1) % b.lines.size();
             b.chatIn = 200 + w.roll(0, 200);
         }
@@ -318,5 +332,7 @@ void registerObjectRequests(RequestTable& t) {
     t.step("monsters", stepMonsters);
     t.step("regeneration", stepRegeneration);
 }
+
+WORLD_SUBSYSTEM(30, registerObjectRequests);
 
 }  // namespace worldserver

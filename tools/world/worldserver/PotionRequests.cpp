@@ -1,8 +1,9 @@
 // A potion drunk from the bag page comes as the bare potion request (the hotkeys send the item
-// use): the world takes one from the stack, answers what is left and logs the use.
+// use): the world takes one from the stack, answers what is left, heals and logs the use.
 #include <algorithm>
 #include <string>
 
+#include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldState.h"
 
@@ -24,16 +25,14 @@ void onUsePotion(WorldState& w, int connection, const Bytes& body, Replies& out)
         w.note(what + " refused: not in the bag");
         return;
     }
-    it->count = static_cast<int16_t>(it->count - 1);
-    BodyWriter left;
-    left.shortv(id).shortv(it->count);
-    add(out, connection, cmd::USE_POTION, left.take());
-    w.note(what + " drunk left=" + std::to_string(it->count));
-    if (it->count <= 0) c->bag.erase(it);
+    w.note(what + " drunk left=" + std::to_string(it->count - 1));
+    drinkPotion(w, *c, it, connection, out);
 }
 
 }  // namespace
 
 void registerPotionRequests(RequestTable& t) { t.route(cmd::USE_POTION, "usePotion", onUsePotion); }
+
+WORLD_SUBSYSTEM(90, registerPotionRequests);
 
 }  // namespace worldserver

@@ -1,5 +1,6 @@
 #include "worldserver/RequestTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace worldserver {
@@ -37,15 +38,36 @@ std::vector<RequestTable::Route> RequestTable::routes() const {
     return out;
 }
 
+namespace {
+
+struct Enrolled {
+    int rank;
+    std::string name;
+    RequestTable::Registrar registrar;
+};
+
+std::vector<Enrolled>& enrolled() {
+    static std::vector<Enrolled> all;
+    return all;
+}
+
+}  // namespace
+
+bool enrolSubsystem(int rank, const char* name, RequestTable::Registrar registrar) {
+    enrolled().push_back({rank, name, registrar});
+    return true;
+}
+
 const std::vector<RequestTable::Registrar>& worldSubsystems() {
-    static const std::vector<RequestTable::Registrar> all = {
-        registerAccountRequests, registerDataSyncRequests, registerObjectRequests,
-        registerMapRequests,     registerTalkRequests,     registerChatRequests, registerChatTabRequests,
-        registerBagRequests,     registerPotionRequests,   registerCrewRequests, registerListRequests,
-        registerGiftRequests,    registerCompanyRequests,  registerShopRequests, registerWorkshopRequests,
-        registerJoinRequests,
-        registerWheelRequests,
-    };
+    static const std::vector<RequestTable::Registrar> all = [] {
+        auto by = enrolled();
+        std::stable_sort(by.begin(), by.end(), [](const Enrolled& a, const Enrolled& b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
+        });
+        std::vector<RequestTable::Registrar> out;
+        for (const auto& e : by) out.push_back(e.registrar);
+        return out;
+    }();
     return all;
 }
 

@@ -70,8 +70,18 @@ private:
     std::vector<std::pair<std::string, Step>> steps_;
 };
 
-// The registrars of the world's subsystems, one per file, in the order the world installs
-// them. A new subsystem writes its file and adds its registrar here.
+// Each subsystem's file enrols its registrar with one line after it:
+//
+//     WORLD_SUBSYSTEM(180, registerDockRequests);
+//
+// The world installs them by rank, lowest first, which orders the steps they add; a rank
+// shared by two goes by the registrars' names. Returns true, to initialise the line's flag.
+bool enrolSubsystem(int rank, const char* name, RequestTable::Registrar registrar);
+
+#define WORLD_SUBSYSTEM(rank, registrar) \
+    [[maybe_unused]] static const bool enrolled_##registrar = ::worldserver::enrolSubsystem(rank, #registrar, &registrar)
+
+// The registrars of the subsystems, for a test that builds a world of a few of them.
 void registerAccountRequests(RequestTable& table);   // login, registration, characters
 void registerDataSyncRequests(RequestTable& table);  // tables, pictures, server-kept settings
 void registerObjectRequests(RequestTable& table);    // moves, combat, drops, object records
@@ -89,6 +99,20 @@ void registerShopRequests(RequestTable& table);      // the chandler's shop and 
 void registerWorkshopRequests(RequestTable& table);  // the smith's enhancement workshop
 void registerJoinRequests(RequestTable& table);      // the cape joiner's item joins
 void registerWheelRequests(RequestTable& table);     // the wheel keeper's prize wheel
+void registerEventRequests(RequestTable& table);     // the festival host's games and rewards
+void registerUpgradeRequests(RequestTable& table);   // the master craftswoman's workshop benches
+void registerAuctionRequests(RequestTable& table);   // the auction house
+void registerSocialRequests(RequestTable& table);    // profiles, the black list and the herald's boards
+void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
+void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
+void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
+void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
+void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
+void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
+void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the god passage
+void registerPrimevalRequests(RequestTable& table);  // the primeval field's two giants
+
+// Every enrolled registrar, in the order the world installs them.
 const std::vector<RequestTable::Registrar>& worldSubsystems();
 
 }  // namespace worldserver

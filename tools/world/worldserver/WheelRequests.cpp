@@ -31,15 +31,17 @@ constexpr int8_t OP_PRIZES = 3;
 
 // The prizes round the wheel; the icons are potion pictures of distinct colours.
 struct Prize {
-    const char* name;
+    Said name;
     int16_t icon;
     int32_t count;
     int8_t colour;
 };
-constexpr Prize kPrizes[] = {
-    {"Coral Cordial", 0, 2, 0},   {"Tidewater Flask", 1, 3, 0}, {"Kelpleaf Brew", 2, 1, 1},
-    {"Sunken Doubloon", 3, 5, 3}, {"Stormglass Vial", 4, 1, 2}, {"Emberfish Oil", 5, 2, 1},
-    {"Lagoon Essence", 6, 1, 4},  {"Conch Nectar", 7, 4, 0},    {"Anchor Grit", 12, 6, 0},
+const Prize kPrizes[] = {
+    {{"Rượu San Hô", "Coral Cordial"}, 0, 2, 0},      {{"Bình Nước Triều", "Tidewater Flask"}, 1, 3, 0},
+    {{"Trà Lá Rong", "Kelpleaf Brew"}, 2, 1, 1},      {{"Đồng Vàng Chìm", "Sunken Doubloon"}, 3, 5, 3},
+    {{"Lọ Kính Bão", "Stormglass Vial"}, 4, 1, 2},    {{"Dầu Cá Than", "Emberfish Oil"}, 5, 2, 1},
+    {{"Tinh Chất Đầm Phá", "Lagoon Essence"}, 6, 1, 4}, {{"Mật Ốc Xà Cừ", "Conch Nectar"}, 7, 4, 0},
+    {{"Cát Mỏ Neo", "Anchor Grit"}, 12, 6, 0},
 };
 constexpr int kPrizeCount = static_cast<int>(sizeof kPrizes / sizeof kPrizes[0]);
 
@@ -64,9 +66,9 @@ void setTickets(Character& c, int16_t count, int connection, Replies& out) {
     } else if (t) {
         t->count = count;
     } else {
-        c.bag.push_back({CAT_POTION, kTicket, count, "", 0, 0});
+        c.bag.push_back({CAT_POTION, kTicket, count, {}, 0, 0});
     }
-    add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, CAT_POTION));
+    add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, CAT_POTION, languageOf(connection)));
 }
 
 Bytes op(int8_t o) {
@@ -90,7 +92,10 @@ void spin(WorldState& w, int connection, Character& c, int8_t action, Replies& o
     const int16_t held = ticketCount(c);
     if (held < turns) {
         w.note(who + " refused: tickets=" + std::to_string(held));
-        w.refuse(connection, "Not enough wheel tickets: " + std::to_string(turns) + " needed.", out);
+        w.refuse(connection,
+                 say(connection, Said{"Không đủ vé vòng quay: cần " + std::to_string(turns) + " vé.",
+                                      "Not enough wheel tickets: " + std::to_string(turns) + " needed."}),
+                 out);
         return;
     }
     BodyWriter b;
@@ -98,8 +103,8 @@ void spin(WorldState& w, int connection, Character& c, int8_t action, Replies& o
     std::string won;
     for (int i = 0; i < turns; ++i) {
         const Prize& p = kPrizes[w.roll(0, kPrizeCount - 1)];
-        b.byte(CAT_POTION).utf(p.name).shortv(p.icon).intv(p.count).byte(p.colour);
-        won += std::string(i ? ", " : "") + p.name + " x" + std::to_string(p.count) + " icon=" + std::to_string(p.icon);
+        b.byte(CAT_POTION).utf(say(connection, p.name)).shortv(p.icon).intv(p.count).byte(p.colour);
+        won += std::string(i ? ", " : "") + say(connection, p.name) + " x" + std::to_string(p.count) + " icon=" + std::to_string(p.icon);
     }
     const auto left = static_cast<int16_t>(held - turns);
     setTickets(c, left, connection, out);
@@ -121,7 +126,7 @@ void onWheel(WorldState& w, int connection, const Bytes& body, Replies& out) {
             const std::string who = "wheel ticket for " + nameOf(*c);
             if (held >= kMaxTickets) {
                 w.note(who + " refused: tickets=" + std::to_string(held));
-                w.refuse(connection, "Your ticket pouch is full.", out);
+                w.refuse(connection, say(connection, Said{"Túi vé của bạn đã đầy.", "Your ticket pouch is full."}), out);
                 return;
             }
             setTickets(*c, static_cast<int16_t>(held + 1), connection, out);
@@ -137,9 +142,9 @@ void onWheel(WorldState& w, int connection, const Bytes& body, Replies& out) {
 NpcDef wheelKeeper(int16_t x, int16_t y) {
     NpcDef n;
     n.id = kKeeper;
-    n.name = "Dì Sáu Vòng";
-    n.talkName = "Quay thưởng";
-    n.greeting = "Vòng quay hôm nay còn đầy quà đấy!";
+    n.name = {"Dì Sáu Vòng", "Auntie Sáu of the Wheel"};
+    n.talkName = {"Quay thưởng", "Spin the wheel"};
+    n.greeting = {"Vòng quay hôm nay còn đầy quà đấy!", "The wheel is full of prizes today!"};
     n.x = x;
     n.y = y;
     n.imageId = 3;
@@ -161,5 +166,7 @@ bool answerWheel(WorldState& w, int connection, const MapDef& m, int16_t npcId, 
 }
 
 void registerWheelRequests(RequestTable& t) { t.route(cmd::QUAY_SO, "wheel", onWheel); }
+
+WORLD_SUBSYSTEM(170, registerWheelRequests);
 
 }  // namespace worldserver

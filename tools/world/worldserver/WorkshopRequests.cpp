@@ -5,6 +5,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldState.h"
 
@@ -68,7 +69,7 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case TYPE_PUT_ITEM: {
             if (!pieceOf(*c, id)) {
                 w.note(what + " refused: not in the bag");
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Món này không có trong túi."));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Món này không có trong túi.", "That is not in your bag."})));
                 return;
             }
             BodyWriter b;
@@ -80,11 +81,13 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case TYPE_PRICE: {
             BagItem* p = pieceOf(*c, id);
             if (!p || p->upgrade >= kMaxLevel) {
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Không thể rèn thêm món này."));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "This cannot be forged any further."})));
                 return;
             }
             BodyWriter b;
-            b.byte(STEP_QUESTION).utf("Rèn " + p->name + " lên +" + std::to_string(p->upgrade + 1) + "?");
+            const std::string next = std::to_string(p->upgrade + 1);
+            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + p->name.vi + " lên +" + next + "?",
+                                                          "Forge " + p->name.in(Language::English) + " to +" + next + "?"}));
             b.intv(goldFor(*p)).shortv(0).shortv(id);
             add(out, connection, cmd::UPGRADE_ITEM, b.take());
             w.note(what + " priced gold=" + std::to_string(goldFor(*p)));
@@ -94,16 +97,29 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
             BagItem* p = pieceOf(*c, id);
             if (!p || currency != 1) {
                 w.note(what + " refused: currency=" + std::to_string(currency));
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, "Lò rèn chỉ nhận vàng."));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Lò rèn chỉ nhận vàng.", "The forge takes gold only."})));
                 return;
             }
+            if (goldFor(*p) > c->gold) {
+                w.note(what + " refused: gold=" + std::to_string(c->gold));
+                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
+                return;
+            }
+            c->gold -= goldFor(*p);
+            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
             const bool success = w.roll(0, 99) < chanceFor(*p);
+            const std::string vi = p->name.vi;
+            const std::string en = p->name.in(Language::English);
             if (success) {
                 p->upgrade = static_cast<int8_t>(p->upgrade + 1);
-                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_EQUIPMENT));
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_SUCCESS, p->name + " sáng lên: +" + std::to_string(p->upgrade)));
+                const std::string level = std::to_string(p->upgrade);
+                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_EQUIPMENT, languageOf(connection)));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_SUCCESS, say(connection, Said{vi + " sáng lên: +" + level, en + " glows: +" + level})));
             } else {
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_FAILURE, "Lửa tắt giữa chừng, " + p->name + " vẫn như cũ."));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_FAILURE, say(connection, Said{"Lửa tắt giữa chừng, " + vi + " vẫn như cũ.",
+                                                            "The fire died halfway; " + en + " is as it was."})));
             }
             w.note(what + (success ? " ok level=" : " failed level=") + std::to_string(p->upgrade));
             return;
@@ -125,5 +141,7 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
 Bytes workshopOpening() { return step(STEP_OPEN); }
 
 void registerWorkshopRequests(RequestTable& t) { t.route(cmd::UPGRADE_ITEM, "upgradeItem", onUpgrade); }
+
+WORLD_SUBSYSTEM(150, registerWorkshopRequests);
 
 }  // namespace worldserver

@@ -53,6 +53,9 @@ public:
     bool keepSetting(int16_t id, int setting, const Bytes& data);
     bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
     bool removeWalkers(int16_t mapId);
+    // The map keeps one scripted player, standing at (x, y) (it still chats); false for an
+    // unknown map or player.
+    bool keepOneWalker(int16_t mapId, int16_t botId, int16_t x, int16_t y);
     // Monsters that are not fighting stay on their spot (for screenshots of a map).
     void setMonstersWander(bool wander);
     // A character's hit points as if it had been hurt (cut to 1..its maximum); false for an
@@ -61,16 +64,25 @@ public:
     void setRestHeals(bool on);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
-    // Every player belongs to one crew with scripted hands (off unless a test asks).
+    // Every player belongs to one crew with scripted hands (on unless switched off).
     void setCrewAboard(bool on);
-    // Arrivals are shown the harbour standing, and paging it opens the arena queue.
+    // Arrivals are shown the harbour standing, and paging it opens the arena queue (on unless
+    // switched off).
     void setBoardsAboard(bool on);
     // The login calendar on each character's first entry of the day; day -1 is the UTC
-    // calendar's day (off unless a test asks).
+    // calendar's day (on unless switched off).
     void setDailyGifts(bool on, int64_t day = -1);
+    // The chandler's quest taken and its crabs counted, ready to be handed in; false for an
+    // unknown character.
+    bool finishQuest(int16_t id);
+    // The scripted company's invitations to each newcomer (on unless switched off).
+    void setCompanyCalls(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);
+    // Sends a character in the game to the map at the point on the next world step, as a gate
+    // does; false for an unknown character or map.
+    bool sendCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y);
 
 private:
     mutable std::mutex m_;

@@ -1,5 +1,10 @@
+#include "worldserver/Festival.h"
+#include "worldserver/Herald.h"
 #include "worldserver/Joiner.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Shop.h"
+#include "worldserver/Showcase.h"
+#include "worldserver/Store.h"
 #include "worldserver/Wheel.h"
 #include "worldserver/WorldModel.h"
 
@@ -47,7 +52,7 @@ uint32_t hashOf(int x, int y, int seed) {
     return h ^ (h >> 16);
 }
 
-// Cliffs along the top, the open sea along the bottom with shallows and a shore above it, and
+// Cliffs along the top and at both ends, the open sea along the bottom with shallows and a shore above it, and
 // ground between
 // with patches in blocks of three cells and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
@@ -63,13 +68,16 @@ Bytes cellsOf(int w, int h, int seed) {
             if (y == h - kOpenSeaRows - 2) v = kShore;
             if (y == h - kOpenSeaRows - 1) v = kWater;
             if (y >= h - kOpenSeaRows) v = kOpenSea;
+            // Cliffs close the two ends as well: a character never stands on the map's edge,
+            // where the camera, held on the map, would show half of it.
+            if ((x == 0 || x == w - 1) && v < kStand) v = kStand;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
     return cells;
 }
 
-MapDef mapOf(int16_t id, const std::string& name, int seed) {
+MapDef mapOf(int16_t id, const Said& name, int seed) {
     MapDef m;
     m.id = id;
     m.name = name;
@@ -98,7 +106,7 @@ Monster monsterAt(int16_t id, int16_t templateId, int cx, int cy) {
 
 // A scripted player that starts at the first point of its walk.
 Bot botOn(int16_t id, const std::string& name, int8_t clazz, int16_t level, int16_t head, int16_t hair,
-          std::vector<std::pair<int16_t, int16_t>> route, std::vector<std::string> lines, int chatIn) {
+          std::vector<std::pair<int16_t, int16_t>> route, std::vector<Said> lines, int chatIn) {
     Bot b;
     b.id = id;
     b.name = name;
@@ -117,55 +125,83 @@ Bot botOn(int16_t id, const std::string& name, int8_t clazz, int16_t level, int1
 WorldContent makeContent() {
     WorldContent c;
     c.monsterTemplates = {
-        {1, "Cua Cát", 2, 24, 60, 0, 1, 12, 4, 10, "Bình máu nhỏ", 30, 0},
-        {2, "Khỉ Lửa", 5, 34, 140, 0, 2, 30, 9, 11, "Bình năng lượng", 0, 30},
-        {3, "Rùa Đá", 9, 30, 320, 0, 3, 75, 16, 12, "Vỏ rùa đá"},
+        {1, {"Cua Cát", "Sand Crab"}, 2, 24, 60, 0, 1, 12, 4, 10, {"Bình máu nhỏ", "Small Health Flask"}, 30, 0},
+        {2, {"Khỉ Lửa", "Fire Monkey"}, 5, 34, 140, 0, 2, 30, 9, 11, {"Bình năng lượng", "Energy Flask"}, 0, 30},
+        {3, {"Rùa Đá", "Stone Turtle"}, 9, 30, 320, 0, 3, 75, 16, 12, {"Vỏ rùa đá", "Stone Turtle Shell"}},
     };
 
-    MapDef harbour = mapOf(1, "Bến Sỏi", 0);
-    harbour.gates = {{"Rừng Tre Gió", kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
+    const Said harbourName{"Bến Sỏi", "Pebble Wharf"};
+    const Said forestName{"Rừng Tre Gió", "Windy Bamboo Wood"};
+    const Said capeName{"Mũi Đá Xám", "Grey Rock Cape"};
+    MapDef harbour = mapOf(1, harbourName, 0);
+    harbour.gates = {{forestName, kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
     harbour.npcs = {
-        {1, "Bà Lụa", "Nói chuyện", "Gió hôm nay thuận lắm, cháu ạ.", static_cast<int16_t>(12 * kCell),
-         static_cast<int16_t>(9 * kCell), 0,
-         {"Hỏi đường", "Nghe chuyện cũ", "Tạm biệt"},
-         {"Đi qua cổng bên phải là tới Rừng Tre Gió. Cẩn thận lũ Khỉ Lửa!",
-          "Hồi trẻ bà từng chèo thuyền một mình ra tận Mũi Đá Xám.", "Đi cẩn thận nhé."}},
-        {2, "Ông Tư Lưới", "Hỏi thăm", "Lưới rách cả rồi, ai vá giúp đây.", static_cast<int16_t>(26 * kCell),
-         static_cast<int16_t>(8 * kCell), 1,
-         {"Hỏi về lũ cua", "Tạm biệt"},
-         {"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.", "Ừ, chào cháu."}},
+        {1, {"Bà Lụa", "Granny Lụa"}, {"Nói chuyện", "Talk"}, {"Gió hôm nay thuận lắm, cháu ạ.", "A kind wind today, dear."},
+         static_cast<int16_t>(12 * kCell), static_cast<int16_t>(9 * kCell), 0,
+         {{"Hỏi đường", "Ask the way"}, {"Nghe chuyện cũ", "Hear an old tale"}, {"Tạm biệt", "Goodbye"}},
+         {{"Đi qua cổng bên phải là tới Rừng Tre Gió. Cẩn thận lũ Khỉ Lửa!",
+           "The gate on the right leads to the Windy Bamboo Wood. Mind the fire monkeys!"},
+          {"Hồi trẻ bà từng chèo thuyền một mình ra tận Mũi Đá Xám.",
+           "When I was young I rowed alone all the way to Grey Rock Cape."},
+          {"Đi cẩn thận nhé.", "Take care out there."}}},
+        {2, {"Ông Tư Lưới", "Old Tư the Netter"}, {"Hỏi thăm", "Chat"},
+         {"Lưới rách cả rồi, ai vá giúp đây.", "My nets are all torn; who will mend them?"},
+         static_cast<int16_t>(26 * kCell), static_cast<int16_t>(8 * kCell), 1,
+         {{"Hỏi về lũ cua", "Ask about the crabs"}, {"Tạm biệt", "Goodbye"}},
+         {{"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.",
+           "Sand crabs swarm the beach after rain. Beat them and pick up what they drop."},
+          {"Ừ, chào cháu.", "Off you go, then."}}},
         // The smith opens the enhancement workshop; he stands out of the landing's view.
-        {5, "Thợ Rèn Mộc", "Rèn đồ", "Lò còn đỏ, đưa đồ đây ta rèn cho.", static_cast<int16_t>(34 * kCell),
-         static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
+        {5, {"Thợ Rèn Mộc", "Mộc the Smith"}, {"Rèn đồ", "Forge"},
+         {"Lò còn đỏ, đưa đồ đây ta rèn cho.", "The forge is still hot; hand me your gear."},
+         static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
     harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(5 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The festival host keeps to the harbour's west end beside the wheel keeper.
+    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(2 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The storekeeper stands above the landing, out of its view.
+    harbour.npcs.push_back(storekeeper(static_cast<int16_t>(16 * kCell), static_cast<int16_t>(5 * kCell)));
     harbour.bots.push_back(botOn(
         901, "Tomas", 2, 7, 0, 45,
         {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
-        {"Có ai đi săn Khỉ Lửa không?", "Bến Sỏi hôm nay đông vui ghê.", "Mình vừa nhặt được bình máu!"}, 150));
+        {{"Có ai đi săn Khỉ Lửa không?", "Anyone hunting fire monkeys?"},
+         {"Bến Sỏi hôm nay đông vui ghê.", "Pebble Wharf is lively today."},
+         {"Mình vừa nhặt được bình máu!", "I just found a health flask!"}},
+        150));
     harbour.bots.push_back(botOn(902, "Bảo Ngư", 3, 3, 0, 49, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
-                                 {"Chào mọi người!", "Ai biết đường ra Mũi Đá Xám không?"}, 260));
+                                 {{"Chào mọi người!", "Hello, everyone!"},
+                                  {"Ai biết đường ra Mũi Đá Xám không?", "Does anyone know the way to Grey Rock Cape?"}},
+                                 260));
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
     harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
     for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 14));
 
-    MapDef forest = mapOf(2, "Rừng Tre Gió", 2);
-    forest.gates = {{"Bến Sỏi", kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
-                    {"Mũi Đá Xám", kRightGateX, kGateY, 3, kArriveLeftX, kArriveY}};
+    MapDef forest = mapOf(2, forestName, 2);
+    forest.gates = {{harbourName, kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
+                    {capeName, kRightGateX, kGateY, 3, kArriveLeftX, kArriveY}};
     for (int i = 0; i < 4; ++i)
         forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
     forest.bots.push_back(botOn(903, "Mira", 4, 12, 0, 53, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
-                                {"Khỉ Lửa ở đây đánh đau lắm đấy.", "Cần người đi cùng tới Mũi Đá Xám!"}, 200));
+                                {{"Khỉ Lửa ở đây đánh đau lắm đấy.", "The fire monkeys here hit hard."},
+                                 {"Cần người đi cùng tới Mũi Đá Xám!", "Looking for company to Grey Rock Cape!"}},
+                                200));
 
-    MapDef cape = mapOf(3, "Mũi Đá Xám", 4);
-    cape.gates = {{"Rừng Tre Gió", kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
-    cape.npcs = {{3, "Cô Hạnh", "Trò chuyện", "Đứng đây nhìn biển là quên hết mệt.", static_cast<int16_t>(20 * kCell),
-                  static_cast<int16_t>(7 * kCell), 2,
-                  {"Hỏi về Rùa Đá", "Tạm biệt"},
-                  {"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.", "Hẹn gặp lại."}}};
+    MapDef cape = mapOf(3, capeName, 4);
+    cape.gates = {{forestName, kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
+    cape.npcs = {{3, {"Cô Hạnh", "Miss Hạnh"}, {"Trò chuyện", "Talk"},
+                  {"Đứng đây nhìn biển là quên hết mệt.", "Watching the sea from here, all weariness fades."},
+                  static_cast<int16_t>(20 * kCell), static_cast<int16_t>(7 * kCell), 2,
+                  {{"Hỏi về Rùa Đá", "Ask about the stone turtles"}, {"Tạm biệt", "Goodbye"}},
+                  {{"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.",
+                    "Stone turtles are slow but tough; their shells take long to crack."},
+                   {"Hẹn gặp lại.", "See you again."}}}};
     // The joiner keeps to the cape's far end, out of view of a newcomer from the forest.
+    // The master craftswoman keeps to the cape's west end, out of view of the joiner.
+    cape.npcs.push_back(masterCraftswoman(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The herald stands a little further along, where a newcomer from the forest sees him.
+    cape.npcs.push_back(herald(static_cast<int16_t>(14 * kCell), static_cast<int16_t>(8 * kCell)));
     cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 
@@ -184,10 +220,13 @@ WorldContent makeContent() {
     sailor.level = 4;
     sailor.head = 0;
     sailor.hair = 1;
+    sailor.gold = 12500;
+    sailor.gems = 40;
     sailor.mapId = 1;
     sailor.x = harbour.startX;
     sailor.y = harbour.startY;
     c.characters.push_back(sailor);
+    addShowcases(c);
     return c;
 }
 

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Looks.h"
 #include "worldserver/Wire.h"
 
 namespace worldserver {
 namespace msg {
+
+namespace {
+// The skill type the skill book lists among the active skills.
+constexpr int8_t kActiveSkill = 1;
+}  // namespace
 
 Bytes checkDataVersion(int16_t tables, int16_t imageSet) {
     BodyWriter w;
@@ -22,20 +28,20 @@ Bytes getData(int8_t dataKind, const Bytes& rest) {
     return w.take();
 }
 
-Bytes monsterTable(const std::vector<MonsterTemplate>& templates, int16_t version) {
+Bytes monsterTable(const std::vector<MonsterTemplate>& templates, int16_t version, Language language) {
     BodyWriter w;
     w.shortv(static_cast<int>(templates.size()));
-    for (const auto& t : templates) w.bytes(monsterTemplate(t));
+    for (const auto& t : templates) w.bytes(monsterTemplate(t, language));
     w.shortv(version);
     return w.take();
 }
 
-Bytes nameMapTable(const std::vector<MapDef>& maps, int16_t version) {
+Bytes nameMapTable(const std::vector<MapDef>& maps, int16_t version, Language language) {
     // Names by map id: the table is indexed by it, so the gaps hold empty names.
     int16_t top = 0;
     for (const auto& m : maps) top = std::max(top, m.id);
     std::vector<std::string> names(static_cast<size_t>(top) + 1);
-    for (const auto& m : maps) names[static_cast<size_t>(m.id)] = m.name;
+    for (const auto& m : maps) names[static_cast<size_t>(m.id)] = m.name.in(language);
     return textTable(names, version);
 }
 
@@ -58,18 +64,18 @@ Bytes skillList(const std::vector<Skill>& skills) {
     w.byte(static_cast<int>(skills.size()));
     for (size_t i = 0; i < skills.size(); ++i) {
         const Skill& s = skills[i];
-        // An attack skill on one target, learned at level 1, with no extra effects.
-        w.shortv(static_cast<int>(i)).shortv(s.id).shortv(s.icon).byte(0).byte(0).utf(s.name).shortv(s.effect);
+        // An active attack skill on one target, learned at level 1, with no extra effects.
+        w.shortv(static_cast<int>(i)).shortv(s.id).shortv(s.icon).byte(kActiveSkill).byte(0).utf(s.name).shortv(s.effect);
         w.shortv(s.range).byte(1).shortv(0).intv(s.damage).shortv(s.mana).intv(s.cooldownMs).byte(1).utf(s.info);
         w.byte(1).shortv(0).byte(0).byte(0).byte(0).byte(0).byte(0);
     }
     return w.take();
 }
 
-Bytes monsterTemplate(const MonsterTemplate& t) {
+Bytes monsterTemplate(const MonsterTemplate& t, Language language) {
     BodyWriter w;
     // A monster drawn from a sprite strip: its icon instead of parts.
-    w.shortv(t.id).utf(t.name).shortv(t.level).shortv(t.hOne).intv(t.maxHp).byte(t.typeMove).byte(0).byte(0).shortv(
+    w.shortv(t.id).utf(t.name.in(language)).shortv(t.level).shortv(t.hOne).intv(t.maxHp).byte(t.typeMove).byte(0).byte(0).shortv(
         t.idIcon);
     return w.take();
 }
@@ -147,39 +153,39 @@ Bytes delChar(const Character& c) {
     return w.take();
 }
 
-Bytes mainCharInfo(const Character& c) {
+Bytes mainCharInfo(const Character& c, Language language) {
     BodyWriter w;
     w.shortv(c.id).utf(c.name).intv(c.maxHp).intv(c.maxMp).intv(c.hp).intv(c.mp);
     w.shortv(c.level).shortv(static_cast<int>((c.xp % 100) * 10)).shortv(0).shortv(0).intv(-1);
     // Class, PK points, attribute points, pirate side, ghost step, passive slots, perfection.
-    w.byte(c.clazz).intv(0).shortv(0).byte(-1).byte(0).byte(0).byte(0);
-    // Attributes: strength and agility, no info lines.
-    w.byte(2);
-    w.utf("Sức mạnh").shortv(5 + c.level).shortv(0).byte(0);
-    w.utf("Nhanh nhẹn").shortv(3 + c.level).shortv(0).byte(0);
-    // Skill points, no skill levels, no info lines, no animated parts.
-    w.shortv(0).byte(0).byte(0);
+    w.byte(c.clazz).intv(0).shortv(c.attributePoints).byte(-1).byte(0).byte(0).byte(0);
+    writeAttributes(w, c, language);
+    // Skill points, no skill levels; the information lines; no animated parts.
+    w.shortv(0).byte(0);
+    writeInfoLines(w, c);
     w.shortv(-1).shortv(-1).shortv(-1).shortv(-1);
     return w.take();
 }
 
-Bytes changeMap(const MapDef& m, const Character& c) {
+Bytes changeMap(const MapDef& m, const Character& c, Language language) {
     BodyWriter w;
     w.shortv(m.id).byte(0).byte(0).shortv(c.x).shortv(c.y).intv(c.maxHp).intv(c.hp).intv(c.maxMp).intv(c.mp);
-    // Online, an ordinary map.
-    w.byte(1).byte(0);
-    BodyWriter tiles;
-    tiles.byte(m.width).byte(m.height).byte(m.tileset).bytes(m.cells);
-    w.blob(tiles.data());
-    // No map items, no decorations.
-    BodyWriter items;
-    items.shortv(0).shortv(0);
-    w.blob(items.data());
-    w.byte(static_cast<int>(m.gates.size()));
-    for (const auto& g : m.gates) w.utf(g.name).shortv(g.x).shortv(g.y);
-    // Backdrop; no weather; no entry effect.
-    w.byte(m.idBack).shortv(m.hBack).byte(-1).byte(0).byte(0);
-    w.utf(m.name);
+    // Online, of the map's kind; a passage the client builds itself comes without its data.
+    w.byte(m.offline ? 0 : 1).byte(m.spec);
+    if (!m.offline) {
+        BodyWriter tiles;
+        tiles.byte(m.width).byte(m.height).byte(m.tileset).bytes(m.cells);
+        w.blob(tiles.data());
+        // No map items, no decorations.
+        BodyWriter items;
+        items.shortv(0).shortv(0);
+        w.blob(items.data());
+        w.byte(static_cast<int>(m.gates.size()));
+        for (const auto& g : m.gates) w.utf(g.name.in(language)).shortv(g.x).shortv(g.y);
+    }
+    // Backdrop, weather, no entry effect.
+    w.byte(m.idBack).shortv(m.hBack).byte(m.weather).byte(m.weatherLevel).byte(0);
+    w.utf(m.name.in(language));
     return w.take();
 }
 
@@ -195,21 +201,21 @@ Bytes playersOnMap(int players, int capacity) {
     return w.take();
 }
 
-Bytes listNpc(const std::vector<NpcDef>& npcs) {
+Bytes listNpc(const std::vector<NpcDef>& npcs, Language language) {
     BodyWriter w;
     w.byte(static_cast<int>(npcs.size()));
     for (const auto& n : npcs) {
-        w.shortv(n.id).utf(n.name).utf(n.talkName).utf(n.greeting).shortv(n.x).shortv(n.y);
+        w.shortv(n.id).utf(n.name.in(language)).utf(n.talkName.in(language)).utf(n.greeting.in(language)).shortv(n.x).shortv(n.y);
         // A person with a plain icon, one cell wide and high, drawn from its picture strip.
         w.byte(1).byte(0).byte(1).byte(1).byte(0).byte(n.imageId).byte(2);
     }
     return w.take();
 }
 
-Bytes npcMenu(const NpcDef& npc, int8_t menuId) {
+Bytes npcMenu(const NpcDef& npc, int8_t menuId, Language language) {
     BodyWriter w;
-    w.byte(2).shortv(npc.id).byte(menuId).utf(npc.name).byte(static_cast<int>(npc.menu.size()));
-    for (const auto& entry : npc.menu) w.utf(entry);
+    w.byte(npc.listMenu ? 0 : 2).shortv(npc.id).byte(menuId).utf(npc.name.in(language)).byte(static_cast<int>(npc.menu.size()));
+    for (const auto& entry : npc.menu) w.utf(entry.in(language));
     return w.take();
 }
 
@@ -296,10 +302,10 @@ Bytes updateXp(int16_t id, int16_t percent, int32_t gained) {
     return w.take();
 }
 
-Bytes itemDrop(const std::vector<Drop>& drops, int16_t sourceId, int8_t sourceKind, int16_t owner) {
+Bytes itemDrop(const std::vector<Drop>& drops, int16_t sourceId, int8_t sourceKind, int16_t owner, Language language) {
     BodyWriter w;
     w.byte(static_cast<int>(drops.size()));
-    for (const auto& d : drops) w.shortv(d.id).byte(d.category).shortv(d.icon).byte(0).utf(d.name);
+    for (const auto& d : drops) w.shortv(d.id).byte(d.category).shortv(d.icon).byte(0).utf(d.name.in(language));
     w.shortv(sourceId).byte(sourceKind).shortv(owner);
     return w.take();
 }

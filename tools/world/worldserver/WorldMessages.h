@@ -18,8 +18,8 @@ Bytes checkDataVersion(int16_t tables, int16_t imageSet);
 // -7: a data reply of one kind; the body after the kind byte.
 Bytes getData(int8_t dataKind, const Bytes& rest);
 // Table blobs (the body after the kind byte): entries, then the version.
-Bytes monsterTable(const std::vector<MonsterTemplate>& templates, int16_t version);
-Bytes nameMapTable(const std::vector<MapDef>& maps, int16_t version);
+Bytes monsterTable(const std::vector<MonsterTemplate>& templates, int16_t version, Language language);
+Bytes nameMapTable(const std::vector<MapDef>& maps, int16_t version, Language language);
 Bytes textTable(const std::vector<std::string>& texts, int16_t version);
 // A table with no entries: a zero count and the version.
 Bytes emptyTable(int16_t version);
@@ -37,7 +37,7 @@ struct Skill {
 };
 Bytes skillList(const std::vector<Skill>& skills);
 // 48: one monster template.
-Bytes monsterTemplate(const MonsterTemplate& t);
+Bytes monsterTemplate(const MonsterTemplate& t, Language language);
 // -107: a data list of ids.
 Bytes dataList(int8_t list, const std::vector<int16_t>& ids);
 
@@ -62,17 +62,17 @@ Bytes listChar(const std::vector<Character>& characters);
 Bytes delChar(const Character& c);
 
 // -10: the own character's record.
-Bytes mainCharInfo(const Character& c);
+Bytes mainCharInfo(const Character& c, Language language);
 // 0: a change of map with all its data.
-Bytes changeMap(const MapDef& m, const Character& c);
+Bytes changeMap(const MapDef& m, const Character& c, Language language);
 // -45: the own character's PK points.
 Bytes pkPoints(int32_t points);
 // -70: the players on the map and how many it takes.
 Bytes playersOnMap(int players, int capacity);
 // 16: the NPCs of the map.
-Bytes listNpc(const std::vector<NpcDef>& npcs);
+Bytes listNpc(const std::vector<NpcDef>& npcs, Language language);
 // -20: an NPC's talk menu.
-Bytes npcMenu(const NpcDef& npc, int8_t menuId);
+Bytes npcMenu(const NpcDef& npc, int8_t menuId, Language language);
 // 1: position records (kind, id, x, y).
 struct Position {
     int8_t kind;
@@ -108,7 +108,7 @@ Bytes mpHp(int16_t id, int8_t objKind, int32_t maxHp, int32_t hp, int32_t hpChan
 // 10: experience gained.
 Bytes updateXp(int16_t id, int16_t percent, int32_t gained);
 // 11: drops left by an object.
-Bytes itemDrop(const std::vector<Drop>& drops, int16_t sourceId, int8_t sourceKind, int16_t owner);
+Bytes itemDrop(const std::vector<Drop>& drops, int16_t sourceId, int8_t sourceKind, int16_t owner, Language language);
 // 12: a drop picked up.
 Bytes getItemMap(int16_t dropId, int8_t category, int16_t picker);
 // 13: an object leaves.

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "worldserver/Speech.h"
 #include "worldserver/Wire.h"
 
 namespace worldserver {
@@ -29,11 +31,20 @@ struct BagItem {
     int8_t category = 0;
     int16_t id = 0;
     int16_t count = 1;
-    std::string name;
+    Said name;
     int8_t slot = 0;
     int16_t icon = 0;
     // The upgrade level of a piece.
     int8_t upgrade = 0;
+};
+
+// One slot of a character's own page of the player market: what it holds, its price and its
+// state (1 on sale, 4 bought and waiting to be taken).
+struct MarketSlot {
+    int16_t marketId = 0;
+    BagItem item;
+    int32_t price = 0;
+    int8_t state = 0;
 };
 
 struct Character {
@@ -65,6 +76,27 @@ struct Character {
     bool bagGiven = false;
     // Quest statuses by quest id; a quest not named is offered.
     std::map<int16_t, int8_t> quests;
+    // What the quests under way have counted so far, by quest id.
+    std::map<int16_t, int16_t> questProgress;
+    // Money in the bag (a new character starts with a little), and what the storage chest holds.
+    int64_t gold = 2000;
+    int32_t gems = 0;
+    int64_t chestGold = 0;
+    std::vector<BagItem> chest;
+    // Attribute points not yet spent, and those spent on each attribute (by its row).
+    int16_t attributePoints = 5;
+    std::map<int8_t, int16_t> attributeSpent;
+    // The character's market slots, and the scripted sellers' offers it has bought.
+    std::vector<MarketSlot> market;
+    std::set<int16_t> marketBought;
+    // Skill levels by skill id, for the skills learned or raised since the start.
+    std::map<int16_t, int8_t> skillLevels;
+    // On a passage or the giants' field (stageMap): its stage (-1 none) and the world step the
+    // stage began.
+    int16_t stageMap = -1;
+    int8_t passageStage = -1;
+    int8_t passageAnswered = 0;
+    uint64_t passageSince = 0;
 };
 
 struct Account {
@@ -76,7 +108,7 @@ struct Account {
 };
 
 struct Gate {
-    std::string name;
+    Said name;
     int16_t x = 0;
     int16_t y = 0;
     int16_t toMap = 0;
@@ -86,22 +118,24 @@ struct Gate {
 
 struct NpcDef {
     int16_t id = 0;
-    std::string name;
-    std::string talkName;
-    std::string greeting;
+    Said name;
+    Said talkName;
+    Said greeting;
     int16_t x = 0;
     int16_t y = 0;
     int8_t imageId = 0;
     // The talk menu's entries and what the NPC says to each.
-    std::vector<std::string> menu;
-    std::vector<std::string> replies;
+    std::vector<Said> menu;
+    std::vector<Said> replies;
     // Talking opens the workshop instead of the menu.
     bool workshop = false;
+    // The menu opens as a list, for more entries than a row of buttons holds.
+    bool listMenu = false;
 };
 
 struct MonsterTemplate {
     int16_t id = 0;
-    std::string name;
+    Said name;
     int16_t level = 1;
     int16_t hOne = 30;
     int32_t maxHp = 50;
@@ -112,7 +146,7 @@ struct MonsterTemplate {
     // What it leaves when it dies, and what picking that up gives back, in percent of the
     // maximum hit points and mana (a potion; 0 and 0 for anything else).
     int16_t dropIcon = 0;
-    std::string dropName;
+    Said dropName;
     int dropHpPercent = 0;
     int dropMpPercent = 0;
 };
@@ -144,7 +178,7 @@ struct Bot {
     size_t leg = 0;
     int16_t x = 0;
     int16_t y = 0;
-    std::vector<std::string> lines;
+    std::vector<Said> lines;
     size_t nextLine = 0;
     int chatIn = 0;
 };
@@ -153,7 +187,7 @@ struct Drop {
     int16_t id = 0;
     int8_t category = kind::POTION;
     int16_t icon = 0;
-    std::string name;
+    Said name;
     int16_t owner = -1;
     int hpPercent = 0;
     int mpPercent = 0;
@@ -161,7 +195,7 @@ struct Drop {
 
 struct MapDef {
     int16_t id = 0;
-    std::string name;
+    Said name;
     int8_t width = 0;
     int8_t height = 0;
     int8_t tileset = 0;
@@ -173,6 +207,12 @@ struct MapDef {
     std::vector<Monster> monsters;
     std::vector<Bot> bots;
     std::map<int16_t, Drop> drops;
+    // The map's kind (4 the open sea, sailed by boat), and its weather (a negative kind: none).
+    int8_t spec = 0;
+    // A passage: the client builds the map of its kind itself.
+    bool offline = false;
+    int8_t weather = -1;
+    int8_t weatherLevel = 0;
     // Where a character enters when it has no position on this map.
     int16_t startX = 0;
     int16_t startY = 0;
@@ -188,7 +228,7 @@ struct WorldContent {
     // Version of every cached table.
     int16_t tableVersion = 1;
     // Skill-effect id of the first attack skill every character learns.
-    int16_t attackEffect = 1;
+    int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 WorldContent makeContent();
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Speech.h"
 #include "worldserver/Wire.h"
 
 namespace worldserver {
@@ -123,30 +124,62 @@ WorldServer::WorldServer(const WorldOptions& options, LogSink log)
       world_(contentFor(options), options.seed, pictures_),
       hostile_(options.hostile ? std::make_unique<Hostile>(options.seed) : nullptr),
       game_(options.gamePort),
+      english_(options.englishPort),
       http_(options.httpPort) {
-    game_.setRecordFrames(false);
-    game_.setScript(LoopbackGameServer::handshake(keyOf(options.seed)));
+    for (LoopbackGameServer* port : {&game_, &english_}) {
+        port->setRecordFrames(false);
+        port->setScript(LoopbackGameServer::handshake(keyOf(options.seed)));
+    }
     game_.setFrameHandler([this](int connection, const LoopbackGameServer::Frame& f) { onFrame(connection, f); });
-    game_.setCloseHandler([this](int connection) {
-        write("closed conn=" + std::to_string(connection));
-        {
-            std::lock_guard<std::mutex> g(hostileLock_);
-            stages_.erase(connection);
-            lastMap_.erase(connection);
-            reloading_.erase(connection);
-        }
-        send(world_.disconnected(connection));
-    });
+    game_.setCloseHandler([this](int connection) { onClose(connection); });
+    english_.setFrameHandler(
+        [this](int connection, const LoopbackGameServer::Frame& f) { onFrame(englishConnection(connection), f); });
+    english_.setCloseHandler([this](int connection) { onClose(englishConnection(connection)); });
     http_.serve("/storage/servers.txt",
                 LoopbackHttpServer::text(options_.serverName + ":127.0.0.1:" + std::to_string(game_.port())));
-    const std::string notice = "Chào mừng tới thế giới thử nghiệm " + options_.serverName + ".";
-    for (const char* path : {"/notice_vi_1.txt", "/notice_vi_2.txt", "/notice_en.txt"}) {
-        http_.serve(path, LoopbackHttpServer::text(notice));
+    const Said notice{"Chào mừng tới thế giới thử nghiệm " + options_.serverName + ".",
+                      "Welcome to the test world " + options_.serverName + "."};
+    for (const char* path : {"/notice_vi_1.txt", "/notice_vi_2.txt"}) {
+        http_.serve(path, LoopbackHttpServer::text(notice.in(Language::Vietnamese)));
     }
+    http_.serve("/notice_en.txt", LoopbackHttpServer::text(notice.in(Language::English)));
     http_.setRequestLog([this](const std::string& path, int status) {
         write("http GET " + printable(path) + " " + std::to_string(status));
     });
+    if (options.plain) {
+        world_.setCrewAboard(false);
+        world_.setBoardsAboard(false);
+        world_.setDailyGifts(false);
+        world_.setCompanyCalls(false);
+    }
     ticker_ = std::thread([this] { tickLoop(); });
+}
+
+void WorldServer::onClose(int connection) {
+    write("closed conn=" + std::to_string(connection));
+    {
+        std::lock_guard<std::mutex> g(hostileLock_);
+        stages_.erase(connection);
+        lastMap_.erase(connection);
+        reloading_.erase(connection);
+    }
+    send(world_.disconnected(connection));
+}
+
+LoopbackGameServer& WorldServer::portOf(int connection, int& portConnection) {
+    const bool english = languageOf(connection) == Language::English;
+    portConnection = english ? connection - kEnglishConnections : connection;
+    return english ? english_ : game_;
+}
+
+bool WorldServer::sendTo(int connection, int8_t command, const Bytes& body) {
+    int at = 0;
+    return portOf(connection, at).sendTo(at, command, body);
+}
+
+void WorldServer::dropClient(int connection) {
+    int at = 0;
+    portOf(connection, at).dropClient(at);
 }
 
 WorldServer::~WorldServer() {
@@ -244,12 +277,12 @@ void WorldServer::deliverHostile(int connection, Hostile::Stage stage, int most)
                                   " entry=" + std::to_string(d->entry);
         if (d->drop) {
             write(where + " drop");
-            game_.dropClient(connection);
+            dropClient(connection);
             return;
         }
         write(where + " cmd=" + std::to_string(d->frame.first) + " " + commandName(d->frame.first) +
               " len=" + std::to_string(d->frame.second.size()));
-        game_.sendTo(connection, d->frame.first, d->frame.second);
+        sendTo(connection, d->frame.first, d->frame.second);
         if (!d->leavesMap) continue;
         // The crafted map changes go together; then the world sends the client back to its
         // map, and the rest waits until the client is there again.
@@ -262,7 +295,7 @@ void WorldServer::deliverHostile(int connection, Hostile::Stage stage, int most)
             reloading_[connection] = true;
         }
         write("hostile conn=" + std::to_string(connection) + " back to the map len=" + std::to_string(back.size()));
-        game_.sendTo(connection, cmd::CHANGE_MAP, back);
+        sendTo(connection, cmd::CHANGE_MAP, back);
         return;
     }
 }
@@ -280,13 +313,13 @@ void WorldServer::dropIfDue(int connection, int8_t command) {
     }
     write("drop conn=" + std::to_string(connection) + " after cmd=" + std::to_string(command) + " " +
           commandName(command));
-    game_.dropClient(connection);
+    dropClient(connection);
 }
 
 void WorldServer::send(const std::vector<Outgoing>& out) {
     for (const Outgoing& o : out) {
         if (!hostile_) {
-            game_.sendTo(o.connection, o.command, o.body);
+            sendTo(o.connection, o.command, o.body);
             continue;
         }
         // The map change the client is sent back to after the crafted ones.
@@ -301,7 +334,7 @@ void WorldServer::send(const std::vector<Outgoing>& out) {
             std::lock_guard<std::mutex> g(hostileLock_);
             f = hostile_->spoil(o.command, o.body);
         }
-        game_.sendTo(o.connection, f.first, f.second);
+        sendTo(o.connection, f.first, f.second);
         if (o.command == cmd::LIST_CHAR) {
             // The client is on its character list: the entries meant for it come right after.
             setStage(o.connection, Hostile::Stage::CharacterList);
@@ -315,6 +348,7 @@ void WorldServer::tickLoop() {
     while (!stopCv_.wait_for(g, std::chrono::milliseconds(options_.tickMs), [this] { return stop_.load(); })) {
         g.unlock();
         send(world_.tick());
+        for (const std::string& note : world_.takeNotes()) write(note);
         if (hostile_) {
             // A few a step to each client in game, so that it meets its entries within seconds.
             for (int connection : world_.connections()) {

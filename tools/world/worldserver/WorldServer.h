@@ -24,16 +24,21 @@ struct WorldOptions {
     // 0 takes a free port.
     int gamePort = 0;
     int httpPort = 0;
+    // The game port of English clients (the client's fallback entry, its English group).
+    int englishPort = 0;
     // Folder of pictures (see Pictures); empty or missing: generated placeholders.
     std::string pictures;
     bool hostile = false;
+    // A quiet world: no crew, harbour standing, login calendar or scripted company's invitations,
+    // for tests that need a plain screen.
+    bool plain = false;
     uint32_t seed = 1;
     // Length of one world step.
     int tickMs = 100;
     // The name the server list gives the world.
     std::string serverName = "Bến Sỏi";
     // Skill-effect id of the first attack skill (see WorldContent).
-    int16_t attackEffect = 1;
+    int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 
 // The world on 127.0.0.1: the server list over HTTP and the game over TCP, with a thread
@@ -49,6 +54,8 @@ public:
     WorldServer& operator=(const WorldServer&) = delete;
 
     int gamePort() const { return game_.port(); }
+    // The port English clients reach the world through (see Speech.h).
+    int englishPort() const { return english_.port(); }
     int httpPort() const { return http_.port(); }
     // "http://127.0.0.1:<http port>", the value of the client's server_list_host.
     std::string listHost() const { return http_.base(); }
@@ -66,6 +73,11 @@ public:
 
 private:
     void onFrame(int connection, const LoopbackGameServer::Frame& f);
+    void onClose(int connection);
+    // The port's server a world connection came through, and its number there.
+    LoopbackGameServer& portOf(int connection, int& portConnection);
+    bool sendTo(int connection, int8_t command, const Bytes& body);
+    void dropClient(int connection);
     void send(const std::vector<Outgoing>& out);
     void tickLoop();
     void write(const std::string& line);
@@ -97,6 +109,7 @@ private:
     std::map<int, Bytes> lastMap_;
     std::map<int, bool> reloading_;
     LoopbackGameServer game_;
+    LoopbackGameServer english_;
     LoopbackHttpServer http_;
     std::atomic<bool> stop_{false};
     std::mutex stopLock_;

@@ -49,6 +49,21 @@ bool World::removeWalkers(int16_t mapId) {
     return true;
 }
 
+bool World::keepOneWalker(int16_t mapId, int16_t botId, int16_t x, int16_t y) {
+    std::lock_guard<std::mutex> g(m_);
+    MapDef* m = w_.mapById(mapId);
+    if (!m) return false;
+    auto kept = std::find_if(m->bots.begin(), m->bots.end(), [botId](const Bot& b) { return b.id == botId; });
+    if (kept == m->bots.end()) return false;
+    Bot b = *kept;
+    b.route = {{x, y}};
+    b.leg = 0;
+    b.x = x;
+    b.y = y;
+    m->bots = {b};
+    return true;
+}
+
 void World::setMonstersWander(bool wander) {
     std::lock_guard<std::mutex> g(m_);
     w_.monstersWander = wander;
@@ -90,6 +105,13 @@ bool World::setMonsterMoves(int16_t templateId, int8_t typeMove) {
         return true;
     }
     return false;
+}
+
+bool World::sendCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!w_.characterById(id) || !w_.mapById(mapId)) return false;
+    w_.transfers.push_back({id, mapId, x, y});
+    return true;
 }
 
 }  // namespace worldserver

@@ -71,6 +71,17 @@ void WorldState::toMap(int16_t mapId, int8_t command, const Bytes& body, Replies
     for (int conn : watchers(mapId, except)) out.push_back({conn, command, body});
 }
 
+void WorldState::toMap(int16_t mapId, int8_t command, const std::function<Bytes(Language)>& body, Replies& out,
+                       int except) const {
+    Bytes in[2];
+    for (int conn : watchers(mapId, except)) {
+        const Language language = languageOf(conn);
+        Bytes& written = in[static_cast<int>(language)];
+        if (written.empty()) written = body(language);
+        out.push_back({conn, command, written});
+    }
+}
+
 void WorldState::refuse(int connection, const std::string& text, Replies& out) {
     add(out, connection, cmd::DIALOG_SERVER, msg::dialogClose(dialogId++, text));
 }

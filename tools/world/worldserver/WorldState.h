@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "worldserver/Auction.h"
+#include "worldserver/Festival.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/RequestTable.h"
 #include "worldserver/WorldModel.h"
@@ -36,6 +41,9 @@ struct Session {
     int16_t partyWith = -1;
     std::vector<BagItem> tradeOffer;
     int32_t tradeCoin = 0;
+    // Steps in the game so far, and whether the scripted company has called on the player.
+    int stepsInGame = 0;
+    bool companyCalled = false;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
@@ -61,6 +69,9 @@ public:
     std::vector<int> watchers(int16_t mapId, int except = -1) const;
     // The frame to every watcher of the map.
     void toMap(int16_t mapId, int8_t command, const Bytes& body, Replies& out, int except = -1) const;
+    // The same, each watcher's body written in its own language.
+    void toMap(int16_t mapId, int8_t command, const std::function<Bytes(Language)>& body, Replies& out,
+               int except = -1) const;
     // A server dialog with the text and a close button.
     void refuse(int connection, const std::string& text, Replies& out);
     int roll(int lo, int hi);
@@ -83,19 +94,34 @@ public:
     bool restHeals = true;
     // Newcomers are greeted in the chat window.
     bool chatGreetings = false;
-    // Every player belongs to the world's crew (off unless a test asks); the last crew chat id.
-    bool crewAboard = false;
+    // Every player belongs to the world's crew; the last crew chat id.
+    bool crewAboard = true;
     int crewChatId = 1;
-    // Arrivals are shown the harbour standing and, once they page it, the arena queue (off unless a test asks).
-    bool boardsAboard = false;
-    // The daily login gift (off unless a test asks): the day each character last had it
+    // Arrivals are shown the harbour standing and, once they page it, the arena queue.
+    bool boardsAboard = true;
+    // The daily login gift: the day each character last had it
     // offered and claimed, and the day it is (-1: the UTC calendar's).
-    bool dailyGifts = false;
+    bool dailyGifts = true;
     std::map<int16_t, int64_t> giftOfferedDay;
     std::map<int16_t, int64_t> giftClaimedDay;
     int64_t giftDay = -1;
+    // The scripted company invites each newcomer to a party, a friendship and a trade and sends
+    // a line (on unless switched off).
+    bool companyCalls = true;
     // Characters the wheel keeper has handed their first tickets.
     std::set<int16_t> wheelWelcomed;
+    // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
+    std::vector<std::array<int16_t, 4>> transfers;
+    // Each character's progress at the festival host's games.
+    std::map<int16_t, FestivalBook> festival;
+    // Each character's work at the master craftswoman's benches.
+    std::map<int16_t, CraftBook> crafts;
+    // The auction house's lots, opened at the first request.
+    bool auctionOpened = false;
+    std::vector<AuctionLot> auction;
+    // The characters the forest's sailor has challenged to a duel, and their steps there.
+    std::set<int16_t> duelsOffered;
+    std::map<int16_t, int> forestSteps;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
@@ -112,5 +138,7 @@ inline int16_t secondSkillOf(const Character& c) { return static_cast<int16_t>(f
 void enterGame(WorldState& w, int connection, Character& c, Replies& out);
 // Sends the character to the map at the point; the client confirms once it has loaded it.
 void changeMap(WorldState& w, int connection, Character& c, int16_t mapId, int16_t x, int16_t y, Replies& out);
+// Experience for the character: its levels grow, the map sees the gain.
+void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Replies& out);
 
 }  // namespace worldserver

@@ -1,0 +1,284 @@
+// The workshop's pointer and keys: the commands, the count dialog, the bag selection.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "items/MainItem.h"
+#include "ui/GameCanvas.h"
+#include "ui/InputDialog.h"
+#include "ui/Menu.h"
+#include "ui/TField.h"
+#include "ui/iCommand.h"
+#include "ui/text/T.h"
+#include "workshop/ScreenUpgrade.h"
+#include "workshop/ScreenUpgradeParts.h"
+
+using namespace upgradeparts;
+
+// ---- commands ----
+
+int8_t ScreenUpgrade::countOfText(const std::string& text) {
+    if (text.empty()) return 1;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 1;
+    }
+    // Digits only: a long run is larger than any count, not an overflow.
+    if (text.size() > 3) return 127;
+    const int v = std::atoi(text.c_str());
+    if (v < 1) return 1;
+    return static_cast<int8_t>(std::min(v, 127));
+}
+
+int8_t ScreenUpgrade::typedCount() const {
+    if (!input || !input->tfInput) return 1;
+    return countOfText(input->tfInput->text);
+}
+
+void ScreenUpgrade::openCount(int confirmIndex) {
+    auto confirm = std::make_shared<iCommand>(T::bovao, confirmIndex, this);
+    // Any text: what is no number counts as one.
+    input = GameCanvas::Start_Input_Dialog(T::soluong, confirm, false, itemCur ? itemCur->namepaint : std::string());
+    GameCanvas::currentDialog = input;
+}
+
+void ScreenUpgrade::commandPointer(int index, int subIndex) {
+    const auto item = itemCur;
+    const int16_t id = item ? item->ID : 0;
+    const auto in = static_cast<int8_t>(subIndex);
+    switch (index) {
+        case CMD_CLOSE:
+            isClickUpgradeSkinToSucess = false;
+            isContinueUpgradeSkin = false;
+            isNextStepUpgradeSkin = false;
+            closeScreen();
+            return;
+        case CMD_BOVAO:
+            if (!item) return;
+            if (item->typeObject == kEquip) {
+                WR::Upgrade_Item(4, id, 0);
+            } else if (isLuckStar(*item)) {
+                WR::Upgrade_Item(5, id, in);
+            } else if (isInsurance(*item)) {
+                WR::Upgrade_Item(6, id, in);
+            }
+            return;
+        case CMD_UPGRADE:
+            if (!slot(0)) {
+                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+            } else {
+                WR::Upgrade_Item(1, slot(0)->ID, 0);
+            }
+            return;
+        case CMD_SHOP: WR::Upgrade_Item(8, 0, 0); return;
+        case CMD_MENU: {
+            auto items = std::make_shared<Menu::CommandList>("ScreenUpgrade.menu");
+            items->addElement(cmdShop);
+            items->addElement(cmdClose);
+            if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::Upgrade);
+            return;
+        }
+        case CMD_SUPER_BOVAO:
+            if (!item) return;
+            if (item->typeObject == kEquip) {
+                WR::Upgrade_Super_Item(4, id, 0, 0);
+            } else if (isLuckStar(*item)) {
+                WR::Upgrade_Super_Item(5, id, in, 1);
+            } else if (isSecondInsurance(*item)) {
+                WR::Upgrade_Super_Item(14, id, in, 1);
+            } else if (isInsurance(*item)) {
+                if (subIndex == 1) {
+                    openCount(CMD_SUPER_COUNT);
+                } else {
+                    WR::Upgrade_Super_Item(6, id, 0, 0);
+                }
+            }
+            return;
+        case CMD_SUPER_UPGRADE:
+            if (!slot(0)) {
+                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+            } else {
+                WR::Upgrade_Super_Item(1, slot(0)->ID, 0, 0);
+            }
+            return;
+        case CMD_SUPER_COUNT:
+        case CMD_DIAL_LUCK_COUNT:
+        case CMD_DIAL_INSURANCE_COUNT:
+            if (item) {
+                const int8_t count = typedCount();
+                if (index == CMD_SUPER_COUNT) {
+                    WR::Upgrade_Super_Item(6, id, 1, count);
+                } else {
+                    WR::Upgrade_Dial(index == CMD_DIAL_LUCK_COUNT ? 5 : 6, id, 1, count);
+                }
+                GameCanvas::end_Dialog();
+            }
+            return;
+        case CMD_JOIN: {
+            const auto result = mItemUpgrade.empty() ? nullptr : mItemUpgrade.back();
+            if (result) WR::Fruit_Upgrade(20, result->ID, result->typeObject, 0);
+            return;
+        }
+        case CMD_DIAL_BOVAO:
+            if (!item) return;
+            if (item->typeObject == kEquip) {
+                WR::Upgrade_Dial(4, id, 0, 0);
+            } else if (isLuckStar(*item)) {
+                if (subIndex == 1) {
+                    openCount(CMD_DIAL_LUCK_COUNT);
+                } else {
+                    WR::Upgrade_Dial(5, id, 0, 0);
+                }
+            } else if (isInsurance(*item)) {
+                if (subIndex == 1) {
+                    openCount(CMD_DIAL_INSURANCE_COUNT);
+                } else {
+                    WR::Upgrade_Dial(6, id, 0, 0);
+                }
+            } else if (isSecondInsurance(*item)) {
+                WR::Upgrade_Dial(14, id, in, 1);
+            }
+            return;
+        case CMD_DIAL_UPGRADE:
+            if (!slot(0)) {
+                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+            } else {
+                WR::Upgrade_Dial(1, slot(0)->ID, 0, 0);
+            }
+            return;
+        default: return;
+    }
+}
+
+bool ScreenUpgrade::keyBack() {
+    if (!MainScreen::keyBack() && cmdClose) cmdClose->perform();
+    return false;
+}
+
+// ---- selection ----
+
+void ScreenUpgrade::getItemCurNew() {
+    isShowInfo = false;
+    const int n = vecInventory ? vecInventory->size() : 0;
+    if (IdSelect >= n) IdSelect = n - 1;
+    if (IdSelect < 0) IdSelect = n > 0 ? std::max(IdSelect, 0) : -1;
+    if (n == 0) IdSelect = -1;
+    if (GameCanvas::isTouchNoOrPC() && IdSelect >= 0) {
+        const int row = IdSelect / maxNumItemW;
+        list.setToX(wItem * (row + 1) - h / 2);
+    }
+    if (IdSelect >= 0) setPosCmd(getMenuActionItem());
+}
+
+std::shared_ptr<ScreenUpgrade::CommandList> ScreenUpgrade::getMenuActionItem() {
+    if (vecInventory && IdSelect >= 0 && IdSelect < vecInventory->size()) {
+        itemCur = vecInventory->elementAt(IdSelect);
+        if (typeRebuild == KIND_MULTI_MERGE) return nullptr;
+    }
+    if (cmdBovao) {
+        if (itemCur && isGetItemUpgrade(itemCur->ID, itemCur->typeObject)) {
+            cmdBovao->caption = T::layra;
+            cmdBovao->subIndex = 0;
+        } else {
+            cmdBovao->caption = T::bovao;
+            cmdBovao->subIndex = 1;
+        }
+    }
+    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL) setRotCap();
+    if (!itemCur) return nullptr;
+    return itemCur->getActionUpgrade();
+}
+
+bool ScreenUpgrade::isGetItemUpgrade(int Id, int cat) {
+    for (size_t i = 1; i < mItemUpgrade.size(); ++i) {
+        const auto& it = mItemUpgrade[i];
+        if (it && it->ID == Id && it->typeObject == cat) return true;
+    }
+    return false;
+}
+
+// ---- keys and pointer ----
+
+void ScreenUpgrade::updatekey() {
+    if (Step == 0) {
+        const int n = vecInventory ? vecInventory->size() : 0;
+        bool moved = false;
+        if (GameCanvas::keyMove(0)) {
+            GameCanvas::ClearkeyMove(0);
+            IdSelect--;
+            moved = true;
+        } else if (GameCanvas::keyMove(2)) {
+            GameCanvas::ClearkeyMove(2);
+            IdSelect++;
+            moved = true;
+        } else if (GameCanvas::keyMove(1)) {
+            GameCanvas::ClearkeyMove(1);
+            if (IdSelect >= maxNumItemW) IdSelect -= maxNumItemW;
+            moved = true;
+        } else if (GameCanvas::keyMove(3)) {
+            GameCanvas::ClearkeyMove(3);
+            if (IdSelect < n - maxNumItemW) IdSelect += maxNumItemW;
+            moved = true;
+        }
+        if (moved) getItemCurNew();
+    }
+    MainScreen::updatekey();
+    updatekeyPC();
+}
+
+bool ScreenUpgrade::updatePointerCheckBoxUpgradeItem() {
+    if (!GameCanvas::isPointSelect(xCheckBoxItem - 10, yCheckBoxItem - 12, wCheckBoxItem, hCheckBoxItem + 10))
+        return false;
+    const bool wasOn = isClickUpgradeItemToSucess;
+    isClickUpgradeItemToSucess = !wasOn;
+    if (wasOn) stopUpgradeItemAuto();
+    GameCanvas::isPointerSelect = false;
+    return true;
+}
+
+bool ScreenUpgrade::updatePointerCheckBoxUpgradeSuperItem() {
+    if (!GameCanvas::isPointSelect(xCheckBoxItem - 10, yCheckBoxItem - 12, wCheckBoxItem, hCheckBoxItem + 10))
+        return false;
+    const bool wasOn = isClickUpgradeSuperItemToSucess;
+    isClickUpgradeSuperItemToSucess = !wasOn;
+    if (wasOn) stopUpgradeSuperItemAuto();
+    GameCanvas::isPointerSelect = false;
+    return true;
+}
+
+void ScreenUpgrade::updatePointer() {
+    if (GameCanvas::isPointerSelect) {
+        if (typeRebuild == KIND_UPGRADE) {
+            updatePointerCheckBoxUpgradeItem();
+        } else if (typeRebuild == KIND_SUPER) {
+            updatePointerCheckBoxUpgradeSuperItem();
+        }
+    }
+    if (Step != 0) return;
+    list.update_Pos_UP_DOWN();
+    if (GameCanvas::isPointSelect(xInven, yInven, wInven, hInven)) {
+        const int cell = (GameCanvas::px - xInven) / wItem +
+                         ((GameCanvas::py + list.cmx - yInven) / wItem) * maxNumItemW;
+        const int n = vecInventory ? vecInventory->size() : 0;
+        if (cell < 0 || cell >= n) {
+            isShowInfo = false;
+            IdSelect = -1;
+            setPosCmd(nullptr);
+        } else {
+            GameCanvas::isPointerSelect = false;
+            if (cell == IdSelect && itemCur) {
+                const auto& it = *itemCur;
+                if ((it.typeObject == kEquip || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
+                     isSplitPotion(it)) &&
+                    cmdBovao) {
+                    cmdBovao->perform();
+                }
+            } else {
+                isShowInfo = false;
+                IdSelect = cell;
+                setPosCmd(getMenuActionItem());
+            }
+        }
+    }
+    iCommand::updatePointers(vecCmd);
+    MainScreen::updatePointer();
+}

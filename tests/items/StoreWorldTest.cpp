@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/WorldBodies.h"
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+#include "worldserver/WorldModel.h"
+
+// The storekeeper's stores without a client: her menu opens each store, purchases are paid in
+// gold and bagged, the chest moves goods both ways and the market buys, takes back and puts up.
+namespace {
+
+using namespace worldserver;
+using worldbodies::of;
+
+constexpr int16_t kStorekeeper = 24;
+constexpr int8_t CHEST = -32;
+constexpr int8_t MARKET = 44;
+constexpr int8_t BADGES = -95;
+constexpr int8_t BUY_ITEM_SHOP = -60;
+
+std::vector<int8_t> commands(const std::vector<Outgoing>& out) {
+    std::vector<int8_t> c;
+    for (const auto& o : out) c.push_back(o.command);
+    return c;
+}
+
+class StoreWorldTest : public ::testing::Test {
+protected:
+    StoreWorldTest() : world(makeContent(), 7, pictures) {
+        world.setCompanyCalls(false);
+        worldbodies::enterHarbour(world);
+        // The starting bag comes with the first ticks on the map.
+        worldbodies::tickUntil(world, cmd::UPDATE_INVENTORY, 20);
+        world.takeNotes();
+    }
+    std::vector<Outgoing> ask(int8_t command, const Bytes& body) { return world.handle(0, command, body); }
+    std::vector<Outgoing> choose(int8_t entry) {
+        return ask(cmd::DYNAMIC_MENU, BodyWriter().shortv(kStorekeeper).byte(kStorekeeper).byte(entry).take());
+    }
+    Bytes market(int8_t sub, int8_t page, int16_t id, int8_t category, int16_t value) {
+        return BodyWriter().byte(sub).byte(page).shortv(id).byte(category).shortv(value).take();
+    }
+    Character sailor() {
+        Character c;
+        EXPECT_TRUE(world.character(1, c));
+        return c;
+    }
+    static int held(const std::vector<BagItem>& in, int8_t category, int16_t id) {
+        int n = 0;
+        for (const auto& b : in) n += b.category == category && b.id == id ? b.count : 0;
+        return n;
+    }
+    Pictures pictures;
+    World world;
+};
+
+TEST_F(StoreWorldTest, HerTalkOffersEveryStoreAndEachEntryOpensIts) {
+    const auto menu = ask(cmd::SHOP_NPC, BodyWriter().shortv(kStorekeeper).take());
+    ASSERT_EQ(commands(menu), std::vector<int8_t>{cmd::DYNAMIC_MENU});
+    BodyReader r(menu[0].body);
+    r.byte();
+    EXPECT_EQ(r.shortv(), kStorekeeper);
+    r.byte();
+    EXPECT_EQ(r.utf(), "Bà Kho");
+    EXPECT_EQ(r.byte(), 7) << "seven stores";
+    struct Case {
+        int8_t entry;
+        std::vector<int8_t> answer;
+        int shopKind;
+    } cases[] = {
+        {0, {cmd::SHOP_NPC}, 1},
+        {1, {cmd::SHOP_NPC}, 111},
+        {2, {cmd::SHOP_NPC, CHEST, CHEST, CHEST, CHEST, CHEST}, 99},
+        {3, {MARKET}, -1},
+        {4, {cmd::SHOP_NPC}, 110},
+        {5, {BADGES}, -1},
+        {6, {BADGES}, -1},
+        {7, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const auto out = choose(c.entry);
+        EXPECT_EQ(commands(out), c.answer);
+        if (c.shopKind >= 0 && !out.empty()) {
+            EXPECT_EQ(static_cast<uint8_t>(out[0].body[0]), c.shopKind);
+        }
+    }
+    EXPECT_TRUE(ask(cmd::DYNAMIC_MENU, BodyWriter().shortv(kStorekeeper).byte(0).take()).empty()) << "cut short";
+}
+
+TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
+    struct Case {
+        const char* name;
+        int8_t shop;
+        int16_t id;
+        int16_t amount;
+        std::vector<int8_t> answer;
+        int64_t paid;
+    } cases[] = {
+        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP}, 800},
+        {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 900},
+        {"a crew flask", 110, 4, 2, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 90},
+        {"a piece she does not sell", 1, 399, 1, {}, 0},
+        {"a gem the stall does not sell", 111, 20, 1, {}, 0},
+        {"no amount", 111, 30, 0, {}, 0},
+        {"more than the gold pays", 111, 32, 999, {cmd::DIALOG_SERVER}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = sailor().gold;
+        EXPECT_EQ(commands(ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(c.shop).shortv(c.id).shortv(c.amount).take())), c.answer);
+        EXPECT_EQ(before - sailor().gold, c.paid);
+    }
+    const Character c = sailor();
+    EXPECT_EQ(held(c.bag, 3, 311), 1);
+    EXPECT_EQ(held(c.bag, 7, 30), 3);
+    EXPECT_EQ(held(c.bag, 4, 4), 2);
+}
+
+TEST_F(StoreWorldTest, TheChestTakesAndGivesBackGoods) {
+    choose(2);
+    const Character first = sailor();
+    ASSERT_EQ(held(first.chest, 7, 2), 4) << "a little put by on the first visit";
+    const Bytes twineOut = BodyWriter().byte(2).shortv(2).byte(7).intv(4).take();
+    EXPECT_EQ(commands(ask(CHEST, twineOut)), (std::vector<int8_t>{CHEST, cmd::UPDATE_INVENTORY}));
+    EXPECT_EQ(held(sailor().chest, 7, 2), 0);
+    EXPECT_EQ(held(sailor().bag, 7, 2), 12);
+    // Two potions in, the piece in; then a move of what is not there is refused.
+    EXPECT_EQ(commands(ask(CHEST, BodyWriter().byte(1).shortv(0).byte(4).intv(2).take())),
+              (std::vector<int8_t>{cmd::UPDATE_INVENTORY, CHEST}));
+    EXPECT_EQ(commands(ask(CHEST, BodyWriter().byte(1).shortv(301).byte(3).intv(1).take())),
+              (std::vector<int8_t>{cmd::UPDATE_INVENTORY, CHEST}));
+    EXPECT_TRUE(ask(CHEST, BodyWriter().byte(1).shortv(301).byte(3).intv(1).take()).empty());
+    EXPECT_TRUE(ask(CHEST, BodyWriter().byte(2).shortv(99).byte(4).intv(1).take()).empty());
+    EXPECT_TRUE(ask(CHEST, BodyWriter().byte(5).shortv(0).byte(0).intv(0).take()).empty()) << "no chest upgrades";
+    const Character after = sailor();
+    EXPECT_EQ(held(after.chest, 4, 0), 2);
+    EXPECT_EQ(held(after.bag, 4, 0), 3);
+    EXPECT_EQ(held(after.chest, 3, 301), 1);
+    EXPECT_EQ(held(after.bag, 3, 301), 0);
+}
+
+TEST_F(StoreWorldTest, TheMarketListsSellsTakesBackAndPutsUp) {
+    choose(3);
+    // The weapons page lists the scripted sellers' offers; the page chooser has pages.
+    const auto rows = ask(MARKET, market(9, 0, 0, 0, 1));
+    ASSERT_EQ(commands(rows), std::vector<int8_t>{MARKET});
+    BodyReader r(rows[0].body);
+    EXPECT_EQ(r.byte(), 9);
+    EXPECT_EQ(r.byte(), 0);
+    EXPECT_EQ(r.shortv(), 2) << "two offers";
+    EXPECT_EQ(ask(MARKET, market(8, 0, 0, 0, 1))[0].body, BodyWriter().byte(8).byte(3).take());
+    // Buying pays the price; the goods wait on the own page until taken to the bag.
+    const int64_t before = sailor().gold;
+    EXPECT_EQ(commands(ask(MARKET, market(0, 0, 501, 3, 1))), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, MARKET}));
+    EXPECT_EQ(before - sailor().gold, 700);
+    EXPECT_TRUE(ask(MARKET, market(0, 0, 501, 3, 1)).empty()) << "sold once";
+    EXPECT_EQ(commands(ask(MARKET, market(5, 3, 501, 3, 1))), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, MARKET}));
+    EXPECT_EQ(held(sailor().bag, 3, 311), 1);
+    EXPECT_TRUE(sailor().market.empty());
+    // A piece from the bag goes up for sale; its sale stopped, it comes back.
+    EXPECT_EQ(commands(ask(MARKET, market(10, 4, 302, 3, 1))), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, MARKET}));
+    ASSERT_EQ(sailor().market.size(), 1u);
+    EXPECT_EQ(sailor().market[0].state, 1) << "on sale";
+    EXPECT_EQ(held(sailor().bag, 3, 302), 0);
+    EXPECT_EQ(commands(ask(MARKET, market(6, 3, sailor().market[0].marketId, 3, 1))),
+              (std::vector<int8_t>{cmd::UPDATE_INVENTORY, MARKET}));
+    EXPECT_EQ(held(sailor().bag, 3, 302), 1);
+    // Slots put up after one is taken back keep numbers of their own.
+    ask(MARKET, market(10, 4, 302, 3, 1));
+    ask(MARKET, market(10, 4, 301, 3, 1));
+    ask(MARKET, market(6, 3, sailor().market[0].marketId, 3, 1));
+    ask(MARKET, market(10, 4, 311, 3, 1));
+    ASSERT_EQ(sailor().market.size(), 2u);
+    EXPECT_NE(sailor().market[0].marketId, sailor().market[1].marketId);
+    // Gold sales, goods not in the bag and unknown offers are refused.
+    EXPECT_EQ(commands(ask(MARKET, market(10, 4, 0, 4, 500))), std::vector<int8_t>{cmd::DIALOG_SERVER});
+    EXPECT_TRUE(ask(MARKET, market(10, 4, 399, 3, 1)).empty());
+    EXPECT_TRUE(ask(MARKET, market(0, 0, 999, 3, 1)).empty());
+    EXPECT_TRUE(ask(MARKET, BodyWriter().byte(9).byte(0).take()).empty()) << "cut short";
+}
+
+}  // namespace

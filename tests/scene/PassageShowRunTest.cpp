@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ShowcaseRunKit.h"
+
+// The real client on the three passages, one after the other: the rampart lane, the sea to sky
+// and the god passage. Each comes as a map change of its kind without map data; once the boat
+// is under way the world shows four direction prompts, the player presses the four directions
+// over and over, and the world counts the prompted ones in order and orders the finish. The
+// pictures show the prompt row of coloured squares above the bottom of the window and the boat.
+namespace {
+
+using namespace showcasekit;
+
+constexpr int16_t kLane = 15, kSky = 16, kGod = 18;
+// The prompts' colours: up, right, down, left.
+constexpr uint32_t kPromptColours[] = {0x3AC05A, 0xF0C020, 0xE0403A, 0x3A7CF0};
+
+// Pictures all along, and the four directions in turn, a key every few ticks.
+std::string passageScript(const ClientRun& client) {
+    static const char* const keys[] = {"Up", "Right", "Down", "Left"};
+    std::string s = "# the four directions over and over\n";
+    for (int t = 200; t < 60000; ++t) {
+        s += shotAt(client, t);
+        if (t % 12 == 0) s += scriptline::keyStroke(t, keys[(t / 12) % 4], 3);
+    }
+    return s;
+}
+
+// The bottom band of the window, where the prompt row stands.
+int promptSquares(const std::vector<PngImage>& shots) {
+    int best = 0;
+    for (const auto& s : shots) {
+        int least = 1 << 30;
+        for (uint32_t c : kPromptColours) least = std::min(least, countNear(s, Box{0, 215 * kZoom, 512 * kZoom, 60 * kZoom}, c, 10));
+        best = std::max(best, least);
+    }
+    return best;
+}
+
+class PassageShowRunTest : public ShowcaseRun {};
+
+TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
+    ASSERT_TRUE(start(kLane, 100, 200, "passages.txt", passageScript(client)));
+    std::vector<std::vector<PngImage>> rounds;
+    const int16_t passages[] = {kLane, kSky, kGod};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string finish = "passage finish map=" + std::to_string(passages[i]);
+        if (!ClientRun::waitUntil([&] { return count(world.log(), finish) > 0; }, 100000)) break;
+        rounds.push_back(roundOfShots(client));
+        if (i + 1 < 3) {
+            ASSERT_TRUE(world.world().sendCharacter(kSailor, passages[i + 1], 100, 200));
+        }
+    }
+    auto r = live->stop();
+    const auto log = world.log();
+    ASSERT_EQ(rounds.size(), 3u) << joined(log) << r.diagnostics;
+    EXPECT_TRUE(endedCleanly(r));
+    for (int16_t p : passages) {
+        const std::string map = " map=" + std::to_string(p) + " character=1";
+        const int prompted = firstAt(log, "passage prompts" + map);
+        const int answered = firstAt(log, "passage key" + map + " key=0 answered=4");
+        ASSERT_GE(prompted, 0) << p << joined(log);
+        EXPECT_GT(answered, prompted) << p;
+        EXPECT_GT(firstAt(log, "passage finish" + map), answered) << p;
+    }
+    // The lane's keys go with its own type, the sky's and the god passage's with theirs.
+    EXPECT_GE(count(log, " RAMPART len=2"), 12) << joined(log);
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        ASSERT_GE(rounds[i].size(), 6u) << "passage " << i;
+        EXPECT_GE(promptSquares(rounds[i]), 40 * kZoom * kZoom) << "the four prompts on passage " << i;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RunTestKit.h"
+
+// The real client at the local world's master craftswoman and auction house: the player talks
+// to her and opens each of her benches from her menus in turn, puts a piece into the super and
+// the dial upgrades and makes a lantern at the multi-merge, then opens the auction house from
+// the quick menu; the world logs each step and each bench's screen shows.
+namespace {
+
+using namespace runkit;
+
+// The craftswoman stands at the cape's west end, in row 8 of column 8; the camera is against
+// the map's left end.
+constexpr int kCraftswomanX = 8 * kCell * kZoom;
+constexpr int kSlot = 650;
+
+// A bench: its name in the log, its group and entry (of n) in her menus, its close button (0:
+// Escape), what is done on it, and where its screenshot shows it.
+enum class Work { None, PutPiece, Merge };
+struct Bench {
+    const char* name;
+    int group, entry, entries;
+    int closeX, closeY;
+    Work work;
+    Box box;
+    uint32_t colour;
+    double share;
+};
+// The workshops' paper, the journey map's frame and the mastery panel.
+constexpr uint32_t kPaper = 0xF7E7BF;
+const Bench kBenches[] = {
+    {"super", 0, 0, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
+    {"dial", 0, 1, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
+    {"multiMerge", 0, 2, 5, 632, 105, Work::Merge, {230, 80, 570, 380}, kPaper, 0.25},
+    {"costume", 0, 3, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"fruit", 0, 4, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"split", 1, 0, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"rebuild", 1, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"transfer", 1, 2, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"journeyMap", 2, 0, 3, 746, 86, Work::None, {230, 80, 570, 380}, kPaper, 0.15},
+    {"journeyStones", 2, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
+    {"mastery", 2, 2, 3, 663, 62, Work::None, {350, 110, 330, 160}, 0xE9DFCC, 0.4},
+};
+constexpr int kBenchCount = static_cast<int>(sizeof kBenches / sizeof kBenches[0]);
+// The bag's third cell (the first piece after the two potions), the upgrades' centre slot with
+// the piece's green icon in it, and the multi-merge's join button.
+constexpr int kPieceX = 397, kPieceY = 163;
+constexpr Box kSlotBox = {645, 240, 53, 52};
+constexpr uint32_t kPieceGreen = 0x41953F;
+constexpr int kJoinX = 72, kJoinY = 517;
+// The quick menu's button on the left edge and its auction entry, the sixth.
+constexpr int kQuickX = 22, kQuickY = 260, kAuctionX = 60, kAuctionY = 540;
+// The auction list: the first lot's bid button and its icon, which opens its detail box, the
+// list's close button, and the lots' rows.
+constexpr int kBidX = 475, kBidY = 190, kLotX = 244, kLotY = 180, kAuctionCloseX = 835, kAuctionCloseY = 112;
+constexpr Box kLotsBox = {210, 145, 605, 155};
+constexpr uint32_t kLotRow = 0xF7AF60;
+// The detail box's frame round the lot; its menu is a list of one row.
+constexpr Box kDetailBox = {372, 235, 283, 65};
+constexpr uint32_t kDetailFrame = 0x856C4E;
+
+std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
+
+// The map takes a machine-dependent number of ticks to appear, so the benches come round.
+std::string craftScript(const std::string& dir) {
+    std::string s = "# the master craftswoman's benches, then the auction house\n";
+    const int round = (kBenchCount + 2) * kSlot;
+    for (int r = 300; r + round < kFrames; r += round) {
+        for (int i = 0; i < kBenchCount; ++i) {
+            const Bench& b = kBenches[i];
+            const int t = r + i * kSlot;
+            s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
+            s += scriptline::press(t + 160, 512, listRowY(4, b.group));
+            s += scriptline::press(t + 280, 512, listRowY(b.entries, b.entry));
+            if (b.work == Work::PutPiece) {
+                for (int k : {320, 340})
+                    s += scriptline::tap(t + k, kPieceX, kPieceY);
+            }
+            s += scriptline::screenshot(t + 380, shotOf(dir, b.name));
+            // The join's result comes in a dialog of its own, closed before the bench.
+            if (b.work == Work::Merge) s += scriptline::tap(t + 400, kJoinX, kJoinY) + scriptline::keyStroke(t + 500, "Escape");
+            s += b.closeX ? scriptline::tap(t + 540, b.closeX, b.closeY) : scriptline::keyStroke(t + 540, "Escape");
+        }
+        const int t = r + kBenchCount * kSlot;
+        s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kAuctionX, kAuctionY);
+        s += scriptline::tap(t + 200, kBidX, kBidY) + scriptline::screenshot(t + 300, shotOf(dir, "auction"));
+        // A first tap on a lot chooses it, a second offers its detail, which the menu's one row opens.
+        s += scriptline::tap(t + 320, kLotX, kLotY) + scriptline::tap(t + 350, kLotX, kLotY);
+        s += scriptline::press(t + 430, 512, listRowY(1, 0)) + scriptline::screenshot(t + 500, shotOf(dir, "lot"));
+        s += scriptline::keyStroke(t + 520, "Escape") + scriptline::tap(t + 600, kAuctionCloseX, kAuctionCloseY);
+    }
+    return s;
+}
+
+// The log's lines of the benches' openings and the auction house's list, in the order of a round.
+std::vector<std::string> openings() {
+    std::vector<std::string> lines;
+    for (const Bench& b : kBenches) lines.push_back(std::string("bench ") + b.name + " opened for 1");
+    lines.push_back("auction list for 1");
+    return lines;
+}
+
+class CraftswomanRunTest : public StoredLoginRun {
+protected:
+    CraftswomanRunTest() : StoredLoginRun(artOptions()) {}
+};
+
+TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndShow) {
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 10 * kCell, kBesideRow * kCell));
+    world.world().setMonstersWander(false);
+    const std::string dir = client.dir().path();
+    auto live = start("craft.txt", craftScript(dir));
+    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, "lot"));
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(seen.pictured) << joined(log);
+    EXPECT_TRUE(endedCleanly(r));
+    EXPECT_GE(count(log, "super type=4 item=301 placed"), 1) << joined(log);
+    EXPECT_GE(count(log, "dial type=4 item=301 placed"), 1) << joined(log);
+    EXPECT_GE(count(log, "multiMerge of 1 made lanterns="), 1) << joined(log);
+    EXPECT_GE(count(log, "auction lot 1 of 1 bid price="), 1) << joined(log);
+    EXPECT_EQ(count(log, "unanswered"), 0) << joined(log);
+
+    for (const Bench& b : kBenches) {
+        SCOPED_TRACE(b.name);
+        const auto shot = testsupport::readPng(shotOf(dir, b.name));
+        ASSERT_FALSE(shot.empty());
+        EXPECT_GT(countNear(shot, b.box, b.colour, 6), static_cast<int>(b.box.w * b.box.h * b.share)) << "its panel on the screen";
+        if (b.work == Work::PutPiece) {
+            EXPECT_GT(countNear(shot, kSlotBox, kPieceGreen, 6), kSlotBox.w * kSlotBox.h / 6) << "the piece in the centre slot";
+        }
+    }
+    const auto lots = testsupport::readPng(shotOf(dir, "auction"));
+    ASSERT_FALSE(lots.empty());
+    EXPECT_GT(countNear(lots, kLotsBox, kLotRow, 6), kLotsBox.w * kLotsBox.h / 2) << "the lots' rows";
+    const auto detail = testsupport::readPng(shotOf(dir, "lot"));
+    ASSERT_FALSE(detail.empty());
+    EXPECT_GT(countNear(detail, kDetailBox, kDetailFrame, 6), kDetailBox.w * kDetailBox.h / 2) << "the first lot's detail box";
+}
+
+}  // namespace

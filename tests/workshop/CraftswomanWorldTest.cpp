@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/MainItem.h"
+#include "net/GlobalService.h"
+#include "net/RequestCapture.h"
+#include "support/MessageModules.h"
+#include "support/WorldBodies.h"
+#include "ui/TabTestSupport.h"
+#include "ui/text/T.h"
+#include "workshop/HanhTrinhScreen.h"
+#include "workshop/ScreenMaxLevel.h"
+#include "workshop/ScreenUpgrade.h"
+#include "workshop/ScreenUpgradeSkillFruit.h"
+#include "workshop/SkinUpgradeScreen.h"
+#include "workshop/SplitScreen.h"
+#include "worldserver/Commands.h"
+#include "worldserver/Pictures.h"
+#include "worldserver/Wire.h"
+#include "worldserver/World.h"
+
+// The local world's master craftswoman without the real binary: her menus open each bench, the
+// client's own reader opens the bench's screen from what she sends, and each bench's steps are
+// answered for what the character carries and logged; requests a bench cannot take are refused.
+namespace {
+
+namespace ws = worldserver;
+using ws::BodyReader, ws::BodyWriter, ws::Outgoing;
+using worldbodies::loginBody, worldbodies::of;
+
+constexpr int16_t kCraftswoman = 19;
+constexpr int16_t kCape = 3;
+constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, DIAL = -94, TRANSFER = -77,
+                 REBUILD = -67;
+constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8;
+
+struct Bench {
+    int group, entry;
+};
+constexpr Bench SUPER_BENCH{0, 0}, DIAL_BENCH{0, 1}, MERGE_BENCH{0, 2}, COSTUME_BENCH{0, 3}, FRUIT_BENCH{0, 4},
+    SPLIT_BENCH{1, 0}, REBUILD_BENCH{1, 1}, TRANSFER_BENCH{1, 2}, MAP_BENCH{2, 0}, STONES_BENCH{2, 1}, MASTERY_BENCH{2, 2};
+
+class CraftswomanWorldTest : public tabtest::TabFixture {
+protected:
+    CraftswomanWorldTest() : world(ws::makeContent(), 7, pictures) {}
+    void SetUp() override {
+        TabFixture::SetUp();
+        T::loadT();
+        testsupport::installMessageModules();
+        world.handle(0, ws::cmd::LOGIN, loginBody());
+        world.placeCharacter(1, kCape, 10 * 24, 9 * 24);
+        world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(kCape));
+        // The client knows the materials and holds the starting bag.
+        toClient(world.handle(0, ws::cmd::GET_DATA, BodyWriter().byte(GlobalService::DATA_MATERIAL).take()));
+        for (int i = 0; i < 20; ++i) toClient(world.tick());
+        world.takeNotes();
+    }
+    void TearDown() override {
+        if (GameCanvas::currentScreen) GameCanvas::currentScreen->lastScreen.reset();
+        GameCanvas::currentDialog = nullptr;
+        MainItem::hashMaterialTem = {};
+        TabFixture::TearDown();
+    }
+    static void toClient(const std::vector<Outgoing>& out) {
+        for (const auto& o : out) requests::deliver(o.command, o.body);
+    }
+    std::vector<Outgoing> pick(int menu, int entry) {
+        return world.handle(0, ws::cmd::DYNAMIC_MENU, BodyWriter().shortv(kCraftswoman).byte(menu).byte(entry).take());
+    }
+    std::vector<Outgoing> open(Bench b) {
+        EXPECT_EQ(of(pick(kCraftswoman, b.group), ws::cmd::DYNAMIC_MENU).size(), 1u);
+        return pick(b.group + 1, b.entry);
+    }
+    std::vector<Outgoing> send(int8_t command, const BodyWriter& b) { return world.handle(0, command, b.data()); }
+    static ws::Bytes one(const std::vector<Outgoing>& out, int8_t command) {
+        const auto frames = of(out, command);
+        EXPECT_EQ(frames.size(), 1u) << "command " << int(command);
+        return frames.empty() ? ws::Bytes{} : frames[0].body;
+    }
+    bool noted(const std::string& line) {
+        for (const auto& n : world.takeNotes()) {
+            if (n.find(line) != std::string::npos) return true;
+        }
+        return false;
+    }
+    int upgradeOf(int16_t id) {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        for (const auto& b : c.bag) {
+            if (b.category == 3 && b.id == id) return b.upgrade;
+        }
+        return -1;
+    }
+    int64_t goldOf() {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        return c.gold;
+    }
+    int gemsOf() {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        return c.gems;
+    }
+    int countOf(int8_t category, int16_t id) {
+        ws::Character c;
+        EXPECT_TRUE(world.character(1, c));
+        for (const auto& b : c.bag) {
+            if (b.category == category && b.id == id) return b.count;
+        }
+        return 0;
+    }
+    ws::Pictures pictures;
+    ws::World world;
+};
+
+TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
+    const auto talk = one(world.handle(0, ws::cmd::SHOP_NPC, BodyWriter().shortv(kCraftswoman).take()), ws::cmd::DYNAMIC_MENU);
+    ASSERT_FALSE(talk.empty());
+    EXPECT_EQ(talk[0], 0) << "a list menu";
+
+    struct Case {
+        Bench bench;
+        const char* name;
+        std::function<bool()> shown;
+    };
+    const std::vector<Case> cases = {
+        {SUPER_BENCH, "super", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_SUPER; }},
+        {DIAL_BENCH, "dial", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_DIAL; }},
+        {MERGE_BENCH, "multiMerge",
+         [] {
+             return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_MULTI_MERGE &&
+                    ScreenUpgrade::mItemUpgrade.size() == 3;
+         }},
+        {COSTUME_BENCH, "costume", [] { return SkinUpgradeScreen::instance != nullptr; }},
+        {FRUIT_BENCH, "fruit", [] { return ScreenUpgradeSkillFruit::instance != nullptr; }},
+        {SPLIT_BENCH, "split", [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_SPLIT; }},
+        {REBUILD_BENCH, "rebuild", [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_KHAM; }},
+        {TRANSFER_BENCH, "transfer",
+         [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_CHUYEN_HOA; }},
+        {MAP_BENCH, "journeyMap", [] { return HanhTrinhScreen::instance != nullptr; }},
+        {STONES_BENCH, "journeyStones",
+         [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_HANH_TRINH; }},
+        {MASTERY_BENCH, "mastery", [] { return GameCanvas::currentScreen.get() == &ScreenMaxLevel::gI(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::gameScr->Show();
+        const auto out = open(c.bench);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{std::string("bench ") + c.name + " opened for 1"}));
+        toClient(out);
+        EXPECT_TRUE(c.shown()) << "the client's screen of the bench";
+        EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    }
+    for (const auto& [menu, entry] : std::vector<std::pair<int, int>>{{kCraftswoman, 4}, {1, 5}, {4, 0}, {3, -1}}) {
+        EXPECT_TRUE(pick(menu, entry).empty());
+        EXPECT_EQ(world.takeNotes().size(), 1u) << "the entry refused in the log";
+    }
+    EXPECT_TRUE(pick(kCraftswoman, 3).empty()) << "goodbye";
+}
+
+TEST_F(CraftswomanWorldTest, TheSuperAndDialUpgradesPlacePriceAndTryAPiece) {
+    for (const auto& [command, name] : {std::pair{SUPER, "super"}, std::pair{DIAL, "dial"}}) {
+        SCOPED_TRACE(name);
+        const auto request = [&](int type, int16_t id, int currency) {
+            return send(command, BodyWriter().byte(type).shortv(id).byte(currency).byte(0));
+        };
+        const ws::Bytes placed = one(request(4, kCudgel, 0), command);
+        ASSERT_GE(placed.size(), 3u);
+        EXPECT_EQ(placed[0], 4);
+        EXPECT_TRUE(noted(std::string(name) + " type=4 item=301 placed"));
+        EXPECT_EQ(one(request(4, 999, 0), command)[0], 0) << "a piece not carried";
+        EXPECT_EQ(one(request(1, kCudgel, 0), command)[0], 1) << "the price question";
+        // Attempts until one succeeds: the piece comes back a level higher.
+        const int before = upgradeOf(kCudgel);
+        const int64_t goldBefore = goldOf();
+        EXPECT_EQ(one(request(2, kCudgel, 2), command)[0], 0) << "gems are not taken";
+        bool raised = false;
+        int attempts = 0;
+        for (int i = 0; i < 20 && !raised; ++i) {
+            ++attempts;
+            const auto out = request(2, kCudgel, 1);
+            const ws::Bytes step = one(out, command);
+            ASSERT_FALSE(step.empty());
+            raised = step[0] == 2;
+            EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u) << "the money, and the pieces when raised";
+        }
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(upgradeOf(kCudgel), before + 1);
+        EXPECT_EQ(goldOf(), goldBefore - attempts * 400 * (before + 1)) << "each attempt paid in gold";
+        EXPECT_TRUE(send(command, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
+    }
+    // The world's dial step of a placed piece reads whole on the client.
+    GameCanvas::gameScr->Show();
+    toClient(open(DIAL_BENCH));
+    toClient(send(DIAL, BodyWriter().byte(4).shortv(kCudgel).byte(0).byte(0)));
+    ASSERT_TRUE(ScreenUpgrade::instance);
+    ASSERT_FALSE(ScreenUpgrade::mItemUpgrade.empty());
+    ASSERT_TRUE(ScreenUpgrade::mItemUpgrade[0]);
+    EXPECT_EQ(ScreenUpgrade::mItemUpgrade[0]->ID, kCudgel);
+}
+
+TEST_F(CraftswomanWorldTest, TheMultiMergeTakesItsIngredientsOrNothing) {
+    const auto join = [&] { return send(FRUIT, BodyWriter().byte(20).shortv(kLantern).byte(7).shortv(0)); };
+    const int twine = countOf(7, kTwine), flasks = countOf(4, 0);
+    const int64_t gold = goldOf();
+    ASSERT_GE(twine, 4);
+    ASSERT_GE(flasks, 2);
+    const auto made = join();
+    const ws::Bytes result = one(made, FRUIT);
+    ASSERT_GE(result.size(), 2u);
+    EXPECT_EQ(result[0], 21);
+    EXPECT_EQ(result[1], 1) << "made";
+    EXPECT_EQ(countOf(7, kTwine), twine - 4);
+    EXPECT_EQ(countOf(4, 0), flasks - 2);
+    EXPECT_EQ(countOf(7, kLantern), 1);
+    EXPECT_EQ(of(made, ws::cmd::UPDATE_INVENTORY).size(), 3u) << "the materials, the potions and the money again";
+    EXPECT_EQ(goldOf(), gold - 300);
+    // Until the bag is short of one of them.
+    for (int i = 0; i < 10 && countOf(7, kTwine) >= 4 && countOf(4, 0) >= 2; ++i) join();
+    const auto shortOf = join();
+    const ws::Bytes failed = one(shortOf, FRUIT);
+    ASSERT_GE(failed.size(), 2u);
+    EXPECT_EQ(failed[0], 21);
+    EXPECT_EQ(failed[1], 0);
+    EXPECT_TRUE(of(shortOf, ws::cmd::UPDATE_INVENTORY).empty());
+    EXPECT_EQ(one(send(FRUIT, BodyWriter().byte(20).shortv(kTwine).byte(7).shortv(0)), FRUIT)[0], 11) << "no such recipe";
+}
+
+TEST_F(CraftswomanWorldTest, TheFruitBenchTakesOnlyTheCharactersSkills) {
+    const auto fruit = [&](int action, int16_t id, int category) {
+        return one(send(FRUIT, BodyWriter().byte(action).shortv(id).byte(category).shortv(0)), FRUIT);
+    };
+    EXPECT_EQ(fruit(12, 1, 104)[0], 11) << "nothing in place yet";
+    EXPECT_EQ(fruit(9, 55, 104)[0], 11) << "a skill of another class";
+    EXPECT_EQ(fruit(9, 1, 7)[0], 11) << "not a skill";
+    EXPECT_EQ(fruit(9, 1, 104), (ws::Bytes{9, 0, 0, 1, 104, 0, 0}));
+    const ws::Bytes result = fruit(12, 1, 104);
+    ASSERT_GE(result.size(), 2u);
+    EXPECT_EQ(result[0], 12);
+    EXPECT_TRUE(noted("fruit action=12 item=1 of 1 "));
+}
+
+TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
+    const auto split = [&](int action, int16_t id, int category, int count) {
+        return one(send(ws::cmd::SPLIT_ITEM, BodyWriter().byte(0).byte(action).shortv(id).byte(category).shortv(count)),
+                   ws::cmd::SPLIT_ITEM);
+    };
+    EXPECT_EQ(split(0, kTwine, 7, 1), (ws::Bytes{0, 0, 0, 2, 7, 0, 1}));
+    const ws::Bytes halves = split(1, kTwine, 7, 1);
+    ASSERT_GE(halves.size(), 2u);
+    EXPECT_EQ(halves[1], 1);
+    EXPECT_EQ(split(0, kCudgel, 3, 1)[1], 2) << "a piece is no stack";
+    EXPECT_EQ(split(0, 77, 7, 1)[1], 2) << "a stack not carried";
+
+    const auto rebuild = [&](int action, int16_t id, int category) {
+        return one(send(REBUILD, BodyWriter().byte(1).byte(action).shortv(id).byte(category).shortv(1).shortv(-1)), REBUILD);
+    };
+    EXPECT_EQ(rebuild(1, kCudgel, 3), (ws::Bytes{1, 1, 0x2D, 3, 0, 1}));
+    EXPECT_EQ(rebuild(4, kCudgel, 3)[0], 4);
+    EXPECT_EQ(rebuild(1, 999, 3)[0], 3) << "a piece not carried";
+
+    // The transfer: the low piece's level goes over to the high one, for gems.
+    ASSERT_EQ(upgradeOf(kHook), 0);
+    const int gems = gemsOf();
+    ASSERT_GE(gems, 20);
+    const auto transfer = [&](const BodyWriter& b) { return send(TRANSFER, b); };
+    EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kHook)), TRANSFER), (ws::Bytes{1, 0, 0x01, 0x2E}));
+    EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kCudgel)), TRANSFER), (ws::Bytes{1, 1, 0x01, 0x2D}));
+    EXPECT_EQ(one(transfer(BodyWriter().byte(2).shortv(kHook).shortv(kCudgel)), TRANSFER), (ws::Bytes{2, 0, 20}));
+    EXPECT_FALSE(of(transfer(BodyWriter().byte(2).shortv(kCudgel).shortv(kHook)), ws::cmd::DIALOG_SERVER).empty())
+        << "the sides the other way round";
+    const auto done = transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel));
+    const ws::Bytes moved = one(done, TRANSFER);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved[0], 3);
+    EXPECT_EQ(of(done, ws::cmd::UPDATE_INVENTORY).size(), 2u) << "the money and the pieces";
+    EXPECT_EQ(gemsOf(), gems - 20);
+    EXPECT_FALSE(of(transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel)), ws::cmd::DIALOG_SERVER).empty())
+        << "the bench is empty after a transfer";
+}
+
+TEST_F(CraftswomanWorldTest, JourneyStonesAreSetAndTakenOutAndMasteryPointsSpent) {
+    const auto stone = [&](int action, int16_t id) { return send(JOURNEY, BodyWriter().byte(action).shortv(id)); };
+    const auto set = stone(2, 601);
+    const auto frames = of(set, JOURNEY);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].body, (ws::Bytes{2, 0x02, 0x59}));
+    EXPECT_EQ(frames[1].body[0], 1);
+    EXPECT_EQ(frames[1].body[1], 1) << "one stone set";
+    EXPECT_TRUE(stone(2, 601).empty()) << "set already";
+    EXPECT_TRUE(stone(2, 777).empty()) << "no such stone";
+    EXPECT_EQ(one(stone(3, 601), JOURNEY)[0], 3);
+    EXPECT_TRUE(stone(3, 601).empty()) << "taken out already";
+
+    const auto point = [&](int16_t id) { return send(MASTERY, BodyWriter().byte(0).shortv(id)); };
+    // Endurance goes to five at most; the points run out at five.
+    for (int i = 1; i <= 5; ++i) {
+        const ws::Bytes raised = one(point(2), MASTERY);
+        BodyReader r(raised);
+        EXPECT_EQ(r.byte(), 1);
+        EXPECT_EQ(r.shortv(), 5 - i) << "points left";
+        EXPECT_EQ(r.shortv(), 2);
+        EXPECT_EQ(r.shortv(), i);
+    }
+    EXPECT_TRUE(point(0).empty()) << "no points left";
+    EXPECT_TRUE(point(9).empty()) << "no such attribute";
+    EXPECT_TRUE(send(MASTERY, BodyWriter().byte(1).shortv(0)).empty()) << "no such action";
+}
+
+TEST_F(CraftswomanWorldTest, BenchesAnswerNoOneOutOfTheGame) {
+    ws::World fresh(ws::makeContent(), 7, pictures);
+    for (const auto& [command, body] : std::vector<std::pair<int8_t, ws::Bytes>>{
+             {SUPER, {4, 1, 0x2D, 0, 0}}, {DIAL, {4, 1, 0x2D, 0, 0}}, {FRUIT, {20, 0, 8, 7, 0, 0}}, {REBUILD, {1, 1, 1, 0x2D, 3, 0, 1, 0xFF, 0xFF}},
+             {TRANSFER, {1, 1, 0x2D}}, {JOURNEY, {2, 2, 0x59}}, {MASTERY, {0, 0, 0}}}) {
+        SCOPED_TRACE(int(command));
+        EXPECT_TRUE(fresh.handle(0, command, body).empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,671 @@
+// The harbour's festival host: her talk menu opens the day's games, and the world answers each
+// game's requests. Spins, throws and badge draws roll with the world's seeded random source;
+// every claim, spin and stake is logged. Nothing here costs the character anything: the
+// festival pays for the turns.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "worldserver/Commands.h"
+#include "worldserver/Festival.h"
+#include "worldserver/Speech.h"
+#include "worldserver/WorldState.h"
+
+namespace worldserver {
+
+namespace {
+
+// The games' command numbers; each request and its answer share one.
+namespace ev {
+constexpr int8_t ARCHI_DAILY = 37;
+constexpr int8_t CMD_EVENT = 47;
+constexpr int8_t TRANG_TRI = 75;
+constexpr int8_t QUAY_OC_SEN = 77;
+constexpr int8_t EVENT = 80;
+constexpr int8_t QUAY_WC = 82;
+constexpr int8_t HUY_HIEU_CLAN_VIP = -95;
+constexpr int8_t TICH_LUY_NAP_THE = -90;
+constexpr int8_t TICH_TIEU = -96;
+}  // namespace ev
+
+constexpr int16_t kHost = 18;
+
+// The host's games, each named in the log, in groups: her talk menu lists the groups and
+// each group opens a list of its games (menu id = group + 1). The last entry says goodbye.
+enum Game : int8_t { GIFT, ACHIEVEMENTS, TOP_UP_TIERS, SPENDING_TIERS, SHELLS, CUP, BADGES, DICE_TABLE, TREE, HEARTH_PIECE };
+struct GameEntry {
+    Game game;
+    const char* logName;
+    Said caption;
+};
+struct Group {
+    Said caption;
+    std::vector<GameEntry> games;
+};
+const Group kGroups[] = {
+    {{"Quà và thưởng", "Gifts and rewards"},
+     {{GIFT, "gift", {"Nhận quà hội", "Take the festival gift"}},
+      {ACHIEVEMENTS, "achievements", {"Thành tích hôm nay", "Today's achievements"}},
+      {TOP_UP_TIERS, "topUp", {"Thưởng nạp", "Top-up rewards"}},
+      {SPENDING_TIERS, "spending", {"Thưởng tiêu", "Spending rewards"}}}},
+    {{"Vòng quay", "The wheels"},
+     {{SHELLS, "shells", {"Vòng ốc biển", "The shell wheel"}},
+      {CUP, "cup", {"Vòng cúp", "The cup wheel"}},
+      {BADGES, "badges", {"Vòng huy hiệu", "The badge wheel"}}}},
+    {{"Trò chơi hội", "Fair games"},
+     {{DICE_TABLE, "dice", {"Bàn tài xỉu", "The dice table"}},
+      {TREE, "tree", {"Trang trí cây", "Trim the tree"}},
+      {HEARTH_PIECE, "hearth", {"Trang trí lò sưởi", "Dress the hearth"}}}},
+};
+constexpr int kGroupCount = static_cast<int>(sizeof kGroups / sizeof kGroups[0]);
+const Said kFarewell = {"Tạm biệt", "Goodbye"};
+
+// Reward categories of the gift entries.
+constexpr int8_t CAT_ITEM = 3, CAT_POTION = 4, CAT_QUEST = 5, CAT_MATERIAL = 7, CAT_XP = 99, CAT_COSTUME = 105,
+                 CAT_OTHER = 109;
+constexpr int8_t DIALOG_GIFT = 4;
+
+struct Reward {
+    int8_t category;
+    Said name;
+    int16_t icon;
+    int32_t count;
+    int8_t colour;
+};
+
+void rewardOf(BodyWriter& b, const Reward& r, int connection) { b.byte(r.category).utf(say(connection, r.name)).shortv(r.icon).intv(r.count).byte(r.colour); }
+
+// The festival gift: one reward of every category the gift dialog draws.
+const Reward kGift[] = {
+    {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1},
+    {CAT_POTION, {"Bình máu nhỏ", "Small health flask"}, 0, 5, 0},
+    {CAT_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
+    {CAT_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
+    {CAT_XP, {"điểm kinh nghiệm", "experience"}, 0, 500, 5},
+    {CAT_COSTUME, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
+    {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
+};
+
+Bytes giftDialog(int connection, int16_t id, const Said& title, const Said& text, const Reward* rewards, int n) {
+    BodyWriter b;
+    b.shortv(id).byte(DIALOG_GIFT).utf(say(connection, title)).utf(say(connection, text)).byte(0);
+    b.byte(n);
+    for (int i = 0; i < n; ++i) rewardOf(b, rewards[i], connection);
+    return b.take();
+}
+
+Bytes bytes(std::initializer_list<int> v) {
+    BodyWriter b;
+    for (int x : v) b.byte(x);
+    return b.take();
+}
+
+std::string who(const Character& c) { return std::to_string(c.id); }
+
+FestivalBook& bookOf(WorldState& w, const Character& c) { return w.festival[c.id]; }
+
+// The day's achievements: name, description, progress, icon (other items, 9000 + icon), state.
+constexpr int8_t ARCHI_LOCKED = -1, ARCHI_DOING = 0, ARCHI_READY = 1, ARCHI_GOT = 2;
+struct Achievement {
+    Said name;
+    Said info;
+    int32_t cur, max;
+    int16_t icon;
+    int8_t state;
+};
+const Achievement kAchievements[] = {
+    {{"Dẹp cua bãi", "Clear the crabs"}, {"Đánh lui năm con Cua Cát quanh bến.", "Drive five sand crabs off the quay."}, 5, 5, 0, ARCHI_READY},
+    {{"Ghé tiệm tạp hoá", "Call at the chandler's"}, {"Mua một món ở tiệm của bà Sáp Nến.", "Buy one thing at the chandler's."}, 1, 1, 1, ARCHI_GOT},
+    {{"Thử vận may", "Try your luck"}, {"Quay vòng ba lần trong ngày.", "Spin a wheel three times today."}, 1, 3, 3, ARCHI_DOING},
+    {{"Vượt Mũi Đá Xám", "Round the Grey Cape"}, {"Tới Mũi Đá Xám trước khi trời tối.", "Reach the Grey Cape before dark."}, 0, 1, 4, ARCHI_LOCKED},
+};
+constexpr int kAchievementCount = static_cast<int>(sizeof kAchievements / sizeof kAchievements[0]);
+
+int8_t achievementState(const FestivalBook& b, int i) {
+    if (b.achievementsClaimed.count(i)) return ARCHI_GOT;
+    return kAchievements[i].state;
+}
+
+Bytes achievements(const FestivalBook& book, int connection) {
+    BodyWriter b;
+    b.byte(0).utf(say(connection, Said{"Thành tích trong ngày", "Today's achievements"})).byte(kAchievementCount);
+    for (int i = 0; i < kAchievementCount; ++i) {
+        const Achievement& a = kAchievements[i];
+        b.utf(say(connection, a.name)).utf(say(connection, a.info)).intv(a.cur).intv(a.max).shortv(a.icon).byte(achievementState(book, i));
+    }
+    return b.take();
+}
+
+void onAchievement(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    const int8_t index = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const std::string what = "achievement " + std::to_string(index) + " of " + who(*c);
+    FestivalBook& book = bookOf(w, *c);
+    if (type != 1 || index < 0 || index >= kAchievementCount || achievementState(book, index) != ARCHI_READY) {
+        w.note(what + " refused: type=" + std::to_string(type));
+        return;
+    }
+    book.achievementsClaimed.insert(index);
+    add(out, connection, ev::ARCHI_DAILY, bytes({1, index, ARCHI_GOT}));
+    const Reward prize[] = {{CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 3, 0}};
+    add(out, connection, cmd::DIALOG_SERVER,
+        giftDialog(connection, w.dialogId++, kAchievements[index].name, {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
+    w.note(what + " claimed");
+}
+
+// The shell wheel: sixteen cells round a centre, each won once.
+constexpr int kShellCells = 12;
+constexpr int8_t SHELL_ASK = 1, SHELL_RUBY = 3, SHELL_TICKET = 4;
+
+Bytes shellCells(const FestivalBook& book) {
+    BodyWriter b;
+    b.byte(1).byte(kShellCells);
+    for (int i = 0; i < kShellCells; ++i) {
+        const int8_t category = i % 3 == 2 ? CAT_MATERIAL : CAT_POTION;
+        b.byte(i).byte(category).shortv(i % 10).intv((i + 1) * 2).byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
+    }
+    return b.take();
+}
+
+void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t action = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    FestivalBook& book = bookOf(w, *c);
+    book.shellsTaken.resize(kShellCells, false);
+    if (action == SHELL_ASK) {
+        add(out, connection, ev::QUAY_OC_SEN, shellCells(book));
+        return;
+    }
+    const std::string what = "shell spin of " + who(*c);
+    if (action != SHELL_RUBY && action != SHELL_TICKET) {
+        w.note(what + " refused: action=" + std::to_string(action));
+        return;
+    }
+    std::vector<int> open;
+    for (int i = 0; i < kShellCells; ++i) {
+        if (!book.shellsTaken[static_cast<size_t>(i)]) open.push_back(i);
+    }
+    if (open.empty()) {
+        w.note(what + " refused: every shell won");
+        w.refuse(connection, say(connection, Said{"Vòng ốc đã hết quà.", "Every shell has been won."}), out);
+        return;
+    }
+    const int cell = open[static_cast<size_t>(w.roll(0, static_cast<int>(open.size()) - 1))];
+    book.shellsTaken[static_cast<size_t>(cell)] = true;
+    add(out, connection, ev::QUAY_OC_SEN, bytes({2, cell}));
+    w.note(what + " paid=" + (action == SHELL_RUBY ? "ruby" : "ticket") + " cell=" + std::to_string(cell) +
+           " left=" + std::to_string(open.size() - 1));
+}
+
+// The cup wheel: its prizes, its ticket (other images, 23000 + icon) and the spins made.
+constexpr int8_t CUP_ONCE = 1, CUP_MANY = 2, CUP_ASK = 3;
+constexpr int kCupManyTurns = 9;
+constexpr int16_t kCupTicketIcon = 3;
+const Reward kCupPrizes[] = {
+    {CAT_POTION, {"Nước cốt dừa", "Coconut cordial"}, 2, 2, 0}, {CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 1, 1},
+    {CAT_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 3, 4},        {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 2, 0},
+    {CAT_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 1, 2},   {CAT_POTION, {"Nước mưa đá", "Hailwater"}, 8, 4, 0},
+    {CAT_MATERIAL, {"Sợi thừng bền", "Stout twine"}, 7, 5, 0},   {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 2, 1},
+};
+constexpr int kCupPrizeCount = static_cast<int>(sizeof kCupPrizes / sizeof kCupPrizes[0]);
+
+Bytes cupTickets(const FestivalBook& book) {
+    BodyWriter b;
+    b.byte(4).shortv(kCupTicketIcon).shortv(book.cupTickets).shortv(book.cupSpins);
+    return b.take();
+}
+
+void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t action = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    FestivalBook& book = bookOf(w, *c);
+    if (action == CUP_ASK) {
+        BodyWriter b;
+        b.byte(3).byte(kCupPrizeCount);
+        for (const Reward& p : kCupPrizes) b.byte(p.category).shortv(p.icon);
+        add(out, connection, ev::QUAY_WC, b.take());
+        add(out, connection, ev::QUAY_WC, cupTickets(book));
+        return;
+    }
+    const std::string what = "cup spin of " + who(*c);
+    if (action != CUP_ONCE && action != CUP_MANY) {
+        w.note(what + " refused: action=" + std::to_string(action));
+        return;
+    }
+    const int turns = action == CUP_MANY ? kCupManyTurns : 1;
+    if (book.cupTickets < turns) {
+        w.note(what + " refused: tickets=" + std::to_string(book.cupTickets));
+        w.refuse(connection, say(connection, Said{"Không đủ vé vòng cúp.", "Not enough cup tickets."}), out);
+        return;
+    }
+    BodyWriter b;
+    b.byte(action).byte(turns);
+    std::string won;
+    for (int i = 0; i < turns; ++i) {
+        const Reward& p = kCupPrizes[w.roll(0, kCupPrizeCount - 1)];
+        rewardOf(b, p, connection);
+        won += std::string(i ? "," : "") + std::to_string(p.icon);
+    }
+    book.cupTickets = static_cast<int16_t>(book.cupTickets - turns);
+    book.cupSpins = static_cast<int16_t>(book.cupSpins + turns);
+    add(out, connection, ev::QUAY_WC, b.take());
+    add(out, connection, ev::QUAY_WC, cupTickets(book));
+    w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " tickets=" + std::to_string(book.cupTickets));
+}
+
+// The badge wheel: journey coins (a potion stack of its own id) for a chance at a badge.
+constexpr int16_t kCoin = 450;
+constexpr int16_t kCoinIcon = 3;
+constexpr int16_t kBadgeIcon = 2;
+constexpr int8_t BADGE_WHEEL = 3, BADGE_SPIN = 1;
+
+Bytes badgeWheelOpening(const FestivalBook& book) {
+    BodyWriter b;
+    b.byte(BADGE_WHEEL).byte(0).shortv(kCoin).shortv(book.journeyCoins).byte(CAT_POTION).shortv(kCoinIcon);
+    return b.take();
+}
+
+void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t op = r.byte();
+    const int8_t type = r.byte();
+    const int16_t id = r.shortv();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    FestivalBook& book = bookOf(w, *c);
+    const std::string what = "badge spin of " + who(*c);
+    if (op != BADGE_WHEEL || type != BADGE_SPIN || id != kCoin) {
+        w.note(what + " refused: op=" + std::to_string(op) + " type=" + std::to_string(type) + " id=" + std::to_string(id));
+        return;
+    }
+    if (book.journeyCoins <= 0) {
+        w.note(what + " refused: no coins");
+        w.refuse(connection, say(connection, Said{"Hết xu hành trình.", "No journey coins left."}), out);
+        return;
+    }
+    book.journeyCoins = static_cast<int16_t>(book.journeyCoins - 1);
+    // One spin in three finds a badge.
+    const bool badge = w.roll(0, 2) == 0;
+    BodyWriter b;
+    b.byte(BADGE_WHEEL).byte(1).shortv(book.journeyCoins).shortv(badge ? kBadgeIcon : -1);
+    if (badge) b.byte(CAT_MATERIAL);
+    add(out, connection, ev::HUY_HIEU_CLAN_VIP, b.take());
+    w.note(what + (badge ? " badge" : " nothing") + " coins=" + std::to_string(book.journeyCoins));
+}
+
+// The dice table: each turn takes stakes for its countdown, then the three dice fall; a
+// total of eleven or more is over (1), less is under (0). The company stakes beside.
+constexpr int8_t DICE = 0;
+constexpr int8_t DICE_TURN = 0, DICE_BET = 1, DICE_RESULT = 2, DICE_TOTALS = 3;
+constexpr int16_t kBettingSeconds = 20;
+constexpr int32_t kCompanyUnder = 120000, kCompanyOver = 95000;
+constexpr int32_t kMinStake = 1000, kMaxStake = 500000;
+const int32_t kAllIn[] = {1000000, 2000000, 3000000, 4000000, 5000000, 10000000, 20000000};
+
+int32_t totalOf(const FestivalBook& book, int8_t side) {
+    return (side == 0 ? kCompanyUnder : kCompanyOver) + (book.side == side ? book.stake : 0);
+}
+
+Bytes diceTurn(const FestivalBook& book, int connection) {
+    BodyWriter b;
+    b.byte(DICE).byte(DICE_TURN).utf(say(connection, Said{"Ván ", "Turn "}) + std::to_string(book.diceTurn + 1));
+    b.shortv(kBettingSeconds).intv(totalOf(book, 0)).intv(totalOf(book, 1)).intv(book.stake).byte(book.side);
+    // The last turn's dice, shown at rest.
+    b.byte(1).byte(4).byte(5).byte(3);
+    return b.take();
+}
+
+bool stakeAllowed(int32_t stake, int8_t allIn) {
+    if (allIn == 1) return std::find(std::begin(kAllIn), std::end(kAllIn), stake) != std::end(kAllIn);
+    return allIn == 0 && stake >= kMinStake && stake <= kMaxStake && stake % 1000 == 0;
+}
+
+void onEvent(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t kind = r.byte();
+    const int8_t op = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    FestivalBook& book = bookOf(w, *c);
+    const std::string what = "dice of " + who(*c);
+    if (kind != DICE) {
+        w.note(what + " refused: kind=" + std::to_string(kind));
+        return;
+    }
+    if (op == DICE_BET) {
+        const int32_t stake = r.intv();
+        const int8_t side = r.byte();
+        const int8_t allIn = r.byte();
+        if (!r.ok() || r.remaining() != 0) return;
+        if ((side != 0 && side != 1) || book.side != -1 || !stakeAllowed(stake, allIn)) {
+            w.note(what + " stake refused: " + std::to_string(stake) + " side=" + std::to_string(side));
+            w.refuse(connection, say(connection, Said{"Không thể đặt cược.", "That stake cannot be taken."}), out);
+            return;
+        }
+        book.stake = stake;
+        book.side = side;
+        BodyWriter b;
+        b.byte(DICE).byte(DICE_BET).intv(totalOf(book, 0)).intv(totalOf(book, 1)).intv(stake).byte(side);
+        add(out, connection, ev::EVENT, b.take());
+        w.note(what + " stake=" + std::to_string(stake) + " side=" + std::to_string(side));
+        return;
+    }
+    if (r.remaining() != 0) return;
+    switch (op) {
+        case DICE_TURN: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
+        case DICE_TOTALS: {
+            BodyWriter b;
+            b.byte(DICE).byte(DICE_TOTALS).intv(totalOf(book, 0)).intv(totalOf(book, 1));
+            add(out, connection, ev::EVENT, b.take());
+            return;
+        }
+        case DICE_RESULT: {
+            const int a = w.roll(1, 6), d = w.roll(1, 6), e = w.roll(1, 6);
+            const int8_t result = a + d + e >= 11 ? 1 : 0;
+            add(out, connection, ev::EVENT, bytes({DICE, DICE_RESULT, result, a, d, e}));
+            w.note(what + " turn=" + std::to_string(book.diceTurn + 1) + " dice=" + std::to_string(a) + std::to_string(d) +
+                   std::to_string(e) + " side=" + std::to_string(result) +
+                   (book.side == -1 ? "" : book.side == result ? " won" : " lost"));
+            ++book.diceTurn;
+            book.stake = 0;
+            book.side = -1;
+            return;
+        }
+        default: w.note(what + " refused: op=" + std::to_string(op)); return;
+    }
+}
+
+// The reward ladders: tiers of a running total, each with its rewards and a state (0 not
+// reached, 1 to be claimed, 2 claimed); a claim answers with the tier's position.
+constexpr int8_t LADDER_LIST = 0, LADDER_CLAIM = 1, LADDER_CLAIMED = 2;
+struct Tier {
+    int8_t id;
+    int32_t cost;
+    Reward rewards[2];
+};
+const Tier kTopUp[] = {
+    {1, 50000, {{CAT_POTION, {"Bình máu lớn", "Large health flask"}, 10, 5, 0}, {CAT_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 2, 4}}},
+    {2, 100000, {{CAT_ITEM, {"Khiên mai rùa", "Turtle-shell shield"}, 1, 1, 2}, {CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 5, 0}}},
+    {3, 200000, {{CAT_COSTUME, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3}, {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3}}},
+    {4, 500000, {{CAT_ITEM, {"Vương miện san hô", "Coral crown"}, 2, 1, 6}, {CAT_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 5, 2}}},
+};
+const Tier kSpending[] = {
+    {1, 100, {{CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 3, 0}, {CAT_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 2, 4}}},
+    {2, 300, {{CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3}, {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 4, 0}}},
+    {3, 1000, {{CAT_COSTUME, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2}, {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1}}},
+};
+constexpr int32_t kToppedUp = 150000, kSpent = 320;
+
+struct Ladder {
+    const Tier* tiers;
+    int n;
+    int32_t total;
+    int8_t command;
+    const char* name;
+    std::set<int> FestivalBook::*claimed;
+};
+const Ladder kLadders[] = {
+    {kTopUp, static_cast<int>(sizeof kTopUp / sizeof kTopUp[0]), kToppedUp, ev::TICH_LUY_NAP_THE, "top-up",
+     &FestivalBook::topUpClaimed},
+    {kSpending, static_cast<int>(sizeof kSpending / sizeof kSpending[0]), kSpent, ev::TICH_TIEU, "spending",
+     &FestivalBook::spendClaimed},
+};
+
+int8_t tierState(const Ladder& l, const FestivalBook& book, int i) {
+    if ((book.*l.claimed).count(l.tiers[i].id)) return 2;
+    return l.tiers[i].cost <= l.total ? 1 : 0;
+}
+
+Bytes ladderList(const Ladder& l, const FestivalBook& book, int connection) {
+    BodyWriter b;
+    b.byte(LADDER_LIST).intv(l.total).byte(l.n);
+    for (int i = 0; i < l.n; ++i) {
+        const Tier& t = l.tiers[i];
+        b.byte(t.id).intv(t.cost).byte(tierState(l, book, i)).shortv(2);
+        for (const Reward& rw : t.rewards) b.utf(say(connection, rw.name)).byte(rw.category).shortv(rw.icon).shortv(rw.count).byte(rw.colour);
+    }
+    return b.take();
+}
+
+void onLadder(const Ladder& l, WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    const int8_t id = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    FestivalBook& book = bookOf(w, *c);
+    const std::string what = std::string(l.name) + " tier " + std::to_string(id) + " of " + who(*c);
+    int at = -1;
+    for (int i = 0; i < l.n; ++i) {
+        if (l.tiers[i].id == id) at = i;
+    }
+    if (type != LADDER_CLAIM || at < 0 || tierState(l, book, at) != 1) {
+        w.note(what + " refused: type=" + std::to_string(type) + (at < 0 ? " no such tier" : ""));
+        if (type == LADDER_CLAIM && at >= 0) w.refuse(connection, say(connection, Said{"Mốc này chưa thể nhận.", "This tier cannot be claimed."}), out);
+        return;
+    }
+    (book.*l.claimed).insert(id);
+    add(out, connection, l.command, bytes({LADDER_CLAIMED, at}));
+    add(out, connection, cmd::DIALOG_SERVER,
+        giftDialog(connection, w.dialogId++, {"Nhận thưởng mốc", "A tier's rewards"}, {"Chúc mừng!", "Well done!"}, l.tiers[at].rewards, 2));
+    w.note(what + " claimed");
+}
+
+void onTopUp(WorldState& w, int connection, const Bytes& body, Replies& out) { onLadder(kLadders[0], w, connection, body, out); }
+void onSpending(WorldState& w, int connection, const Bytes& body, Replies& out) { onLadder(kLadders[1], w, connection, body, out); }
+
+// The decorations: the tree of twelve ornaments (its slots are the client's own) and the
+// hearth, whose slots the world sends: the bare hearth, six ornaments (the third wants three)
+// and the finished picture. Each decorate puts one more ornament up; a finished picture is
+// exchanged for a gift and taken down.
+constexpr int kTreeOrnaments = 12;
+constexpr int8_t DECORATE = 0, EXCHANGE = 1;
+constexpr int8_t OP_CLOSE = 1, OP_VALUES = 2, OP_OPEN = 3;
+constexpr int8_t HEARTH = 4;
+struct Slot {
+    int16_t image, frames, dx, dy, anchor, needs, labelDx, labelDy;
+};
+const Slot kHearth[] = {
+    {50, 1, 0, 40, 33, 0, 0, 0},    {51, 2, -40, -30, 3, 1, 0, 0}, {52, 2, 40, -30, 3, 1, 0, 0},
+    {53, 2, 0, -50, 3, 3, 0, -12},  {54, 2, -50, 10, 3, 1, 0, 0},  {55, 2, 50, 10, 3, 1, 0, 0},
+    {56, 2, 0, -10, 3, 1, 0, 0},    {63, 3, 0, 40, 33, -1, 0, 0},
+};
+constexpr int kHearthSlots = static_cast<int>(sizeof kHearth / sizeof kHearth[0]);
+// Ornaments the hearth takes in all: every slot's need, the bare one and the finished one aside.
+constexpr int kHearthOrnaments = 8;
+
+Bytes treeValues(int placed) {
+    BodyWriter b;
+    b.byte(OP_VALUES).byte(kTreeOrnaments + 1);
+    for (int i = 0; i < kTreeOrnaments; ++i) b.byte(i < placed ? 1 : 0);
+    b.byte(placed >= kTreeOrnaments ? 1 : 0);
+    return b.take();
+}
+
+Bytes hearthSlots() {
+    BodyWriter b;
+    b.byte(HEARTH).byte(OP_OPEN).shortv(kHearthSlots);
+    for (const Slot& s : kHearth) {
+        b.shortv(8);
+        for (int16_t v : {s.image, s.frames, s.dx, s.dy, s.anchor, s.needs, s.labelDx, s.labelDy}) b.shortv(v);
+    }
+    return b.take();
+}
+
+// The ornaments in place, filled slot by slot in the hearth's order.
+Bytes hearthCounts(int placed) {
+    BodyWriter b;
+    std::vector<std::pair<int16_t, int>> counts;
+    for (const Slot& s : kHearth) {
+        if (s.needs <= 0) continue;
+        const int n = std::min<int>(s.needs, placed);
+        placed -= n;
+        counts.emplace_back(s.image, n);
+    }
+    b.byte(HEARTH).byte(OP_VALUES).byte(static_cast<int>(counts.size()));
+    for (const auto& [image, n] : counts) b.shortv(image).byte(n);
+    return b.take();
+}
+
+const Reward kDecorationGift[] = {
+    {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3},
+    {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 3, 0},
+};
+
+// One decoration's request: put one more ornament up, or exchange a finished picture.
+template <class Values>
+void onDecoration(WorldState& w, int connection, Character& c, int8_t action, int& placed, int full, const std::string& name,
+                  int8_t command, Values values, Replies& out) {
+    const std::string what = name + " of " + who(c);
+    if (action == DECORATE) {
+        if (placed >= full) {
+            w.note(what + " refused: finished already");
+            w.refuse(connection, say(connection, Said{"Đã trang trí xong, hãy đổi quà.", "All done: exchange it for a gift."}), out);
+            return;
+        }
+        ++placed;
+        add(out, connection, command, values(placed));
+        w.note(what + " ornaments=" + std::to_string(placed));
+    } else if (action == EXCHANGE) {
+        if (placed < full) {
+            w.note(what + " exchange refused: ornaments=" + std::to_string(placed));
+            w.refuse(connection, say(connection, Said{"Chưa trang trí xong.", "It is not finished yet."}), out);
+            return;
+        }
+        placed = 0;
+        add(out, connection, command, values(placed));
+        add(out, connection, cmd::DIALOG_SERVER,
+            giftDialog(connection, w.dialogId++, {"Quà trang trí", "A decoration's gift"}, {"Cảm ơn bạn đã trang trí!", "Thank you for the trimming!"},
+                       kDecorationGift, 2));
+        w.note(what + " exchanged");
+    } else {
+        w.note(what + " refused: action=" + std::to_string(action));
+    }
+}
+
+void onTree(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t action = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    onDecoration(w, connection, *c, action, bookOf(w, *c).ornaments, kTreeOrnaments, "tree", ev::CMD_EVENT, treeValues, out);
+}
+
+void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t kind = r.byte();
+    const int8_t action = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    if (kind != HEARTH) {
+        w.note("hearth of " + who(*c) + " refused: kind=" + std::to_string(kind));
+        return;
+    }
+    onDecoration(w, connection, *c, action, bookOf(w, *c).cakeOrnaments, kHearthOrnaments, "hearth", ev::TRANG_TRI,
+                 hearthCounts, out);
+}
+
+}  // namespace
+
+NpcDef festivalHost(int16_t x, int16_t y) {
+    NpcDef n;
+    n.id = kHost;
+    n.name = {"Cô Mười Hội", "Fair-keeper Mười"};
+    n.talkName = {"Vui hội", "Join the fun"};
+    n.greeting = {"Hội bến hôm nay vui lắm, vào chơi đi!", "The quay fair is on today, come and play!"};
+    n.x = x;
+    n.y = y;
+    n.imageId = 4;
+    n.listMenu = true;
+    for (const Group& g : kGroups) n.menu.push_back(g.caption);
+    n.menu.push_back(kFarewell);
+    return n;
+}
+
+namespace {
+
+// A group's list: kind 0 (a list menu), the host, the group's menu id, title and captions.
+Bytes groupMenu(int group, int connection) {
+    const Group& g = kGroups[group];
+    BodyWriter b;
+    b.byte(0).shortv(kHost).byte(group + 1).utf(say(connection, g.caption)).byte(static_cast<int>(g.games.size()));
+    for (const GameEntry& e : g.games) b.utf(say(connection, e.caption));
+    return b.take();
+}
+
+void openGame(WorldState& w, int connection, FestivalBook& book, Game game, Replies& out) {
+    switch (game) {
+        case GIFT:
+            add(out, connection, cmd::DIALOG_SERVER,
+                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Mỗi thứ một món, chúc vui!", "One of everything: enjoy!"},
+                           kGift, static_cast<int>(sizeof kGift / sizeof kGift[0])));
+            return;
+        case ACHIEVEMENTS: add(out, connection, ev::ARCHI_DAILY, achievements(book, connection)); return;
+        case TOP_UP_TIERS: add(out, connection, ev::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection)); return;
+        case SPENDING_TIERS: add(out, connection, ev::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
+        case SHELLS: {
+            BodyWriter b;
+            b.byte(0).utf(say(connection, Said{"Vòng Ốc Biển", "The Shell Wheel"}));
+            add(out, connection, ev::QUAY_OC_SEN, b.take());
+            return;
+        }
+        case CUP: add(out, connection, ev::QUAY_WC, bytes({0})); return;
+        case BADGES: add(out, connection, ev::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
+        case DICE_TABLE: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
+        case TREE:
+            add(out, connection, ev::CMD_EVENT, bytes({OP_OPEN}));
+            add(out, connection, ev::CMD_EVENT, treeValues(book.ornaments));
+            return;
+        case HEARTH_PIECE:
+            add(out, connection, ev::TRANG_TRI, hearthSlots());
+            add(out, connection, ev::TRANG_TRI, hearthCounts(book.cakeOrnaments));
+            return;
+    }
+}
+
+}  // namespace
+
+bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice, Replies& out) {
+    if (npcId != kHost) return false;
+    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kHost; });
+    Character* c = w.playing(w.session(connection));
+    if (!here || !c) return false;
+    const std::string what = "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
+    if (menu == kHost) {
+        if (choice >= 0 && choice < kGroupCount) add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
+        else if (choice != kGroupCount) w.note(what + " refused: no such entry");
+        return true;
+    }
+    const int group = menu - 1;
+    if (group < 0 || group >= kGroupCount || choice < 0 || choice >= static_cast<int>(kGroups[group].games.size())) {
+        w.note(what + " refused: no such entry");
+        return true;
+    }
+    const GameEntry& e = kGroups[group].games[static_cast<size_t>(choice)];
+    openGame(w, connection, bookOf(w, *c), e.game, out);
+    w.note(std::string("festival ") + e.logName + " opened for " + who(*c));
+    return true;
+}
+
+void registerEventRequests(RequestTable& t) {
+    t.route(ev::ARCHI_DAILY, "achievementClaim", onAchievement);
+    t.route(ev::QUAY_OC_SEN, "shellWheel", onShell);
+    t.route(ev::QUAY_WC, "cupWheel", onCup);
+    t.route(ev::HUY_HIEU_CLAN_VIP, "badgeWheel", onBadge);
+    t.route(ev::EVENT, "diceTable", onEvent);
+    t.route(ev::TICH_LUY_NAP_THE, "topUpLadder", onTopUp);
+    t.route(ev::TICH_TIEU, "spendingLadder", onSpending);
+    t.route(ev::CMD_EVENT, "treeDecoration", onTree);
+    t.route(ev::TRANG_TRI, "hearthDecoration", onHearth);
+}
+
+WORLD_SUBSYSTEM(260, registerEventRequests);
+
+}  // namespace worldserver
