@@ -140,11 +140,7 @@ void setUpCatch(Effect_End& e) {
     e.step = RISING;
 }
 EffectThen stepCatch(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     const int bx = e.x / 100, by = e.y / 100;
     const auto monster = e.objEff.lock();
     if (e.step == TAKING && e.VecEff.size() == 0) {

@@ -37,11 +37,10 @@ void paintDefault(Effect_End& e, mGraphics& g) {
 int middleY(const MainObject& o) { return o.y - o.hOne / 2; }
 // Sparkles that fall 2 px a tick and go once older than lastAge.
 void fallAndFade(Parts& list, int lastAge) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        p->y += 2;
-        if (++p->f > lastAge) list.removeElementAt(i);
-    }
+    walk(list, [lastAge](Point& p) {
+        p.y += 2;
+        return ++p.f > lastAge;
+    });
 }
 void sparkleAround(Effect_End& e) {
     for (int i = 0; i < 3; ++i) part(e.VecEff, e.x + CRes::random_Am_0(4), e.y + CRes::random_Am_0(4))->f = CRes::random(3);
@@ -251,12 +250,11 @@ void risingMotes(Effect_End& e, int n) {
 }
 // Moves every part; the beam takes the effect's speed; a part that reaches its age goes.
 void stepTeleportParts(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->dis == 1) p->vy = e.vy;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.dis == 1) p.vy = e.vy;
+        return p.f >= p.fRe;
+    });
 }
 void setUpTeleportOut(Effect_End& e) {
     teleportSheets(e);
@@ -357,12 +355,11 @@ EffectThen stepUpgradeOrb(Effect_End& e) {
             p->fRe = CRes::random(4) + 8;
         }
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        ++p->vy;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        ++p.vy;
+        return p.f >= p.fRe;
+    });
     if (e.f >= flightEnd && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
@@ -397,11 +394,7 @@ void setUpUpgradeSuccess(Effect_End& e) {
     }
 }
 EffectThen stepUpgradeSuccess(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     if (e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
@@ -468,18 +461,17 @@ void setUpGetUp(Effect_End& e) {
     }
 }
 EffectThen stepGetUp(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        const int over = p->f - p->fRe;
-        if (over >= 6) {
-            e.VecEff.removeElementAt(i);
-        } else if (over >= 4) {
-            p->frame = 3;
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        const int over = p.f - p.fRe;
+        if (over >= 6) return true;
+        if (over >= 4) {
+            p.frame = 3;
         } else if (over >= 2) {
-            p->frame = 2;
+            p.frame = 2;
         }
-    }
+        return false;
+    });
     if (e.VecEff.size() == 0 && e.f >= e.fRemove) e.removeEff();
     return EffectThen::Done;
 }

@@ -59,11 +59,10 @@ void setUpTowerTop(Effect_End& e) {
     for (int i = 0; i < n; ++i) addTowerSpark(e);
 }
 EffectThen stepTowerTop(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->y < -59) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.y < -59;
+    });
     if (e.f % 10 == 0) {
         for (int i = 0; i < 5; ++i) addTowerSpark(e);
     }
@@ -186,13 +185,12 @@ View view() {
 // Sparkles move, wrap round the view's sides and go once their age reaches their limit.
 void driftSparkles(Effect_End& e) {
     const View v = view();
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->x < v.x) p->x += v.w;
-        else if (p->x > v.x + v.w) p->x -= v.w;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&v](Point& p) {
+        p.update();
+        if (p.x < v.x) p.x += v.w;
+        else if (p.x > v.x + v.w) p.x -= v.w;
+        return p.f >= p.fRe;
+    });
 }
 // One row of falling sparkles across the view at height y.
 void rainSparkles(Effect_End& e, int y) {

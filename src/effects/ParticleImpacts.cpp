@@ -32,18 +32,15 @@ Sheet gridLow(int id, int w, int h, int lowW, int lowH, int perColumn) {
 
 // Moves every part one step and drops those whose age reaches their fRe.
 void flyAndExpire(Parts& list, int gravity) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        p->update();
-        p->vy += gravity;
-        if (p->f >= p->fRe) list.removeElementAt(i);
-    }
+    walk(list, [gravity](Point& p) {
+        p.update();
+        p.vy += gravity;
+        return p.f >= p.fRe;
+    });
 }
 // Ages every part by one and drops those past `lastAge`.
 void ageAndExpire(Parts& list, int lastAge) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        if (++list.elementAt(i)->f > lastAge) list.removeElementAt(i);
-    }
+    walk(list, [lastAge](Point& p) { return ++p.f > lastAge; });
 }
 void drawFixedFrames(const Parts& list, const Sheet& s, mGraphics& g) {
     for (const auto& p : list) draw(s, p->frame, p->x, p->y, 0, CENTRE, g);
@@ -118,10 +115,7 @@ void setUpTwoStageSlash(Effect_End& e) {
     post(e, 93, 0, e.x, e.y);
 }
 EffectThen stepTwoStageSlash(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (++p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    skillscript::ageOut(e.VecEff);
     if (e.f == 2) {
         auto p = part(e.VecEff, e.x, e.y);
         p->fRe = 6;
@@ -282,12 +276,11 @@ EffectThen stepSlam(Effect_End& e) {
     if (e.f == kRings[2].at && e.typeSub == 11) addRing(e, 2);
     ageAndExpire(e.VecEff, 2);
     int gone = 0;
-    for (int i = e.vecSubEff.size() - 1; i >= 0; --i) {
-        const auto p = e.vecSubEff.elementAt(i);
-        if (++p->f <= 7) continue;
-        e.vecSubEff.removeElementAt(i);
-        if (gone++ % 2 == 0) post(e, 63, 0, p->x, p->y);
-    }
+    walk(e.vecSubEff, [&](Point& p) {
+        if (++p.f <= 7) return false;
+        if (gone++ % 2 == 0) post(e, 63, 0, p.x, p.y);
+        return true;
+    });
     return EffectThen::Done;
 }
 void paintSlam(Effect_End& e, mGraphics& g) {
@@ -368,27 +361,26 @@ void setUpRocks(Effect_End& e) {
 EffectThen stepRockNew(Effect_End& e) {
     constexpr int kGone = 100;
     if (e.f == 10) e.levelPaint = -1;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        const int a = p->f;
-        if (p->subType == 1 && a > p->fRe - 2) {
-            p->frame = a - (p->fRe - 2);
-            if (p->frame < 0 || p->frame > 2) p->frame = 2;
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        const int a = p.f;
+        if (p.subType == 1 && a > p.fRe - 2) {
+            p.frame = a - (p.fRe - 2);
+            if (p.frame < 0 || p.frame > 2) p.frame = 2;
         }
-        if (a < p->fSmall) {
-            ++p->vy;
-        } else if (a == p->fSmall) {
-            p->vx = p->vy = 0;
-            if (!onGround(p->x, p->y)) {
-                p->f = kGone;
-            } else if (e.typeEffect == 110 && (p->frame == 2 || p->frame == 3) && CRes::random(2) == 0) {
-                p->subType = 1;
-                p->frame = 0;
+        if (a < p.fSmall) {
+            ++p.vy;
+        } else if (a == p.fSmall) {
+            p.vx = p.vy = 0;
+            if (!onGround(p.x, p.y)) {
+                p.f = kGone;
+            } else if (e.typeEffect == 110 && (p.frame == 2 || p.frame == 3) && CRes::random(2) == 0) {
+                p.subType = 1;
+                p.frame = 0;
             }
         }
-        if (p->f >= kGone || p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= kGone || p.f >= p.fRe;
+    });
     if (e.f >= 80 || (e.f >= e.fRemove && e.VecEff.size() == 0)) e.removeEff();
     return EffectThen::Done;
 }
@@ -439,19 +431,15 @@ void paintColouredSparks(Effect_End& e, mGraphics& g) {
 // Rocks fall until they land; one landing off the ground is gone.
 EffectThen stepRocks(Effect_End& e) {
     if (e.f == 10) e.levelPaint = -1;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f < p->fSmall) ++p->vy;
-        if (p->f == p->fSmall) {
-            p->vx = p->vy = 0;
-            if (!onGround(p->x, p->y)) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        if (p.f < p.fSmall) ++p.vy;
+        if (p.f == p.fSmall) {
+            p.vx = p.vy = 0;
+            if (!onGround(p.x, p.y)) return true;
         }
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     return EffectThen::Frame;
 }
 void paintRocks(Effect_End& e, mGraphics& g) { drawFixedFrames(e.VecEff, e.fraImgEff, g); }
@@ -602,11 +590,10 @@ EffectThen stepDrainOrb(Effect_End& e) {
         post(e, 91, 0, e.x, e.y);
         return EffectThen::Done;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->y += 2;
-        if (++p->f > 5) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.y += 2;
+        return ++p.f > 5;
+    });
     return EffectThen::Done;
 }
 void paintDrainOrb(Effect_End& e, mGraphics& g) {

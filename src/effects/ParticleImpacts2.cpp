@@ -72,11 +72,10 @@ EffectThen stepRising(Effect_End& e) {
             risingSpark(e, ox + CRes::random_Am_0(20), oy + CRes::random_Am_0(10));
         }
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f > p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.f > p.fRe;
+    });
     if (e.VecEff.size() == 0 && e.f >= e.fRemove) e.removeEff();
     return EffectThen::Done;
 }
@@ -139,11 +138,10 @@ EffectThen stepSuperBoss(Effect_End& e) {
         e.x = target->x;
         e.y = target->y;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->y < kStreakTop) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.y < kStreakTop;
+    });
     if (e.f % 2 == 1) addStreaks(e);
     return EffectThen::Frame;
 }
@@ -179,30 +177,25 @@ void addLavaRing(Effect_End& e) {
 EffectThen stepLava(Effect_End& e) {
     if (e.f == 1) post(e, 63, 3, e.x, e.y);
     if (e.f <= 7) addLavaRing(e);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (++p->f == 1) {
-            const int px = p->x / 1000, py = p->y / 1000;
-            const int sub = p->frame == 1 ? 0 : 1;
+    walk(e.VecEff, [&e](Point& p) {
+        if (++p.f == 1) {
+            const int px = p.x / 1000, py = p.y / 1000;
+            const int sub = p.frame == 1 ? 0 : 1;
             const bool ground = onGround(px, py);
             if (ground) post(e, 66, sub, px, py);
             // A flung rock may land anywhere, even where no crack is left.
             if (CRes::random(6) == 0) post(e, 110, sub, px, py);
-            if (!ground) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
+            if (!ground) return true;
         }
-        if (p->f / 3 >= 4) e.VecEff.removeElementAt(i);
-    }
+        return p.f / 3 >= 4;
+    });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
 void paintLava(Effect_End& e, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        drawGrid(e.fraImgSubEff, (p->f / 3) % 4 + 4 * p->frame, p->x / 1000, p->y / 1000, 0, BOTTOM, g);
-    }
+    skillscript::eachFromEnd(e.VecEff, [&](const Point& p) {
+        drawGrid(e.fraImgSubEff, (p.f / 3) % 4 + 4 * p.frame, p.x / 1000, p.y / 1000, 0, BOTTOM, g);
+    });
     if (e.f / 3 < countOf(e.fraImgEff)) draw(e.fraImgEff, e.f / 3, e.x, e.y, e.Dir, BOTTOM, g);
 }
 
@@ -220,11 +213,7 @@ void flake(Effect_End& e, int spread, int lifeFrom, int lifeTo) {
     p->vy = -CRes::random(3, 7);
 }
 EffectThen stepIceFlakes(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     if (e.f < e.fRemove) {
         if (e.f % 5 == 1 && CRes::random(2) == 0) flake(e, 10, 12, 18);
         if (e.f % 4 == 1) flake(e, 15, 4, 7);

@@ -63,14 +63,7 @@ void fireShot(Effect_End& e) {
     postShow(e, 3, 0, e.x, e.y);
 }
 EffectThen stepGunnerShow(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto shot = e.VecEff.elementAt(i);
-        shot->update();
-        if (shot->f >= shot->fRe) {
-            e.VecEff.removeElementAt(i);
-            postShow(e, 1, 0, shot->x2, shot->y2);
-        }
-    }
+    skillscript::fly(e.VecEff, [&e](const Point& shot) { postShow(e, 1, 0, shot.x2, shot.y2); });
     if (e.f == 10 || e.f == 13 || e.f == 16 || e.f == 19) fireShot(e);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;

@@ -122,11 +122,10 @@ void setUpBladeCopies(Effect_End& e) {
     }
 }
 EffectThen stepBladeCopies(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto c = e.VecEff.elementAt(i);
-        c->x += e.vx;
-        if (++c->f >= c->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& c) {
+        c.x += e.vx;
+        return ++c.f >= c.fRe;
+    });
     return EffectThen::Frame;
 }
 void paintBladeCopies(Effect_End& e, mGraphics& g) {
@@ -215,12 +214,11 @@ EffectThen stepLeopardSecond(Effect_End& e) {
     e.y += e.vy;
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - 24 * e.am_duong;
     else if (e.vx <= 20 && e.f > 6) e.vx += 2 * e.am_duong;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto c = e.VecEff.elementAt(i);
-        c->update();
-        if (e.frame == 0 && c->f == 2) c->frame = 0;
-        if (c->f >= c->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& c) {
+        c.update();
+        if (e.frame == 0 && c.f == 2) c.frame = 0;
+        return c.f >= c.fRe;
+    });
     if (e.f < e.fRemove) {
         const int level = Effect_End::frameAt(e.mframe, e.f);
         if (e.frame == 1 && level >= 0) {

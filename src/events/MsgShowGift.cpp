@@ -23,6 +23,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
@@ -201,8 +202,8 @@ void MsgShowGift::setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, 
     timeClose = 0;
     countClose = 0;
     if (const auto& chat = GameCanvas::chatTabScr) {
-        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", 1, false, 0);
-        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), 1, false, 5);
+        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", ChatDetail::TYPE_SERVER, false, 0);
+        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), ChatDetail::TYPE_SERVER, false, 5);
     }
     // Each reward starts a row lower, so they rise one after another.
     yRise.clear();

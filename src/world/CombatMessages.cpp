@@ -20,9 +20,9 @@
 #include "scene/LoadMapScreen.h"
 #include "scene/MainHelp.h"
 #include "skills/DelaySkill.h"
-#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
@@ -206,8 +206,8 @@ namespace {
 void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
     const bool own = o == GameScreen::player;
     if (!GameCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
-    if (own && GameScreen::isShowTextTab && GameCanvas::chatTabScr) {
-        GameCanvas::chatTabScr->addNewChat(T::tabTestAdmin, "", chatPrefix + std::to_string(xp), 1, false);
+    if (own && GameScreen::isShowTextTab) {
+        ChatLines::addLine(T::tabTestAdmin, chatPrefix + std::to_string(xp), ChatLines::Kind::Notice);
     }
 }
 
