@@ -135,7 +135,7 @@ void LoadMapScreen::Show() {
     GameScreen::vecObjMove.removeAllElements();
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
-    // The fight-room title, crew damage, island holder and garden giants belong to the map left.
+    // The fight-room title, crew damage, island holder and primeval giants belong to the map left.
     Interface_Game::typeTitleRoomFight = 0;
     Interface_Game::vecClanDam.removeAllElements();
     GameCanvas::mapBack = nullptr;

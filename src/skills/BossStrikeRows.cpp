@@ -126,7 +126,7 @@ void stepFastShot(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-// ---- the agents: bolts, a volley that stays, a mole, blows, lingering shots, a wave ----
+// ---- the agents: bolts, a volley that stays, a sable, blows, lingering shots, a wave ----
 
 void stepAgentBolt(Effect_Skill& e) {
     walk(e.VecEff, [&](Point& p) {
@@ -186,7 +186,7 @@ void stepStayingVolley(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
-EffectThen setUpMole(Effect_Skill& e) {
+EffectThen setUpSable(Effect_Skill& e) {
     e.fRemove = 30;
     if (const auto a = attacker(e)) {
         e.x = a->x;
@@ -198,7 +198,7 @@ EffectThen setUpMole(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void stepMole(Effect_Skill& e) {
+void stepSable(Effect_Skill& e) {
     if (e.f >= 2 && e.f <= 29) hide(e);
     if (e.f == 30) {
         show(e);
@@ -662,12 +662,12 @@ void stepSwoop(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-// ---- short arms: a painter's stroke and the fourth agent's blows ----
+// ---- short arms: the wren's stroke and the fourth agent's blows ----
 
-constexpr int PAINTER_SPLASH = 212;
+constexpr int WREN_SPLASH = 212;
 
 EffectThen setUpStroke(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(PAINTER_SPLASH, 33, 24);
+    e.fraImgEff = std::make_shared<FrameImage>(WREN_SPLASH, 33, 24);
     e.fRemove = 24;
     return EffectThen::Frame;
 }
@@ -679,7 +679,7 @@ void stepStroke(Effect_Skill& e) {
 // The paint splashes on the target, then blinks: frames 0..3 for the first stroke, 4..7 for
 // the second.
 int strokeFrame(const Effect_Skill& e) {
-    if (e.typeEffect == EFF_AGENT_PAINTER_1) {
+    if (e.typeEffect == EFF_AGENT_WREN_1) {
         if (e.f < 6) return e.f / 2;
         return (e.f & 2) == 0 ? 3 : -1;
     }
@@ -734,11 +734,11 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_GLUTTON_4, "EFF_GLUTTON_4", &bossbrawl::setUpGlutton4, &capped<stepFastShot>, &bossbrawl::paintGlutton4},
         {EFF_AGENT3_1, "EFF_AGENT3_1", &bossbrawl::setUpAgent3_1, &capped<stepAgentBolt>, &bossbrawl::paintAgent3_1},
         {EFF_AGENT3_2, "EFF_AGENT3_2", &bossbrawl::setUpAgent3_2, &capped<stepStayingVolley>, &bossbrawl::paintAgent3_2},
-        {EFF_AGENT_PAINTER_1, "EFF_AGENT_PAINTER_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
-        {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
+        {EFF_AGENT_WREN_1, "EFF_AGENT_WREN_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
+        {EFF_AGENT_WREN_2, "EFF_AGENT_WREN_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT4_1, "EFF_AGENT4_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
         {EFF_AGENT4_2, "EFF_AGENT4_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
-        {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &desertboss::dressed<setUpMole>, &capped<stepMole>, &desertboss::paintMole},
+        {EFF_AGENT_SABLE_1, "EFF_AGENT_SABLE_1", &desertboss::dressed<setUpSable>, &capped<stepSable>, &desertboss::paintSable},
         {EFF_AGENT1_1, "EFF_AGENT1_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
         {EFF_SET_1, "EFF_SET_1", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
         {EFF_SET_1_L2, "EFF_SET_1_L2", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},

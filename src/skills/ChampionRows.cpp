@@ -28,9 +28,9 @@ using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-// The feather's stamp and how long the air gathers before it (ms).
-constexpr int FEATHER_STAMP = 171;
-constexpr int FEATHER_GATHER_MS = 600;
+// The linnet's stamp and how long the air gathers before it (ms).
+constexpr int LINNET_STAMP = 171;
+constexpr int LINNET_GATHER_MS = 600;
 // Within this many px of the drain caster another object feeds it.
 constexpr int DRAIN_REACH = 220;
 constexpr int SPIN_REACH = 60;
@@ -644,20 +644,20 @@ void stepSpin(Effect_Skill& e) {
     if (e.f >= 4) e.removeEff();
 }
 
-// ---- the feather's stamp and the agent's shot ----
+// ---- the linnet's stamp and the agent's shot ----
 
-EffectThen setUpFeather(Effect_Skill& e) {
+EffectThen setUpLinnet(Effect_Skill& e) {
     e.fRemove = 24;
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(FEATHER_STAMP, 153, 84, 100, 54);
+    e.fraImgEff = std::make_shared<FrameImage>(LINNET_STAMP, 153, 84, 100, 54);
     if (const auto a = attacker(e)) {
-        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, FEATHER_GATHER_MS);
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, LINNET_GATHER_MS);
         e.y = a->y + 20;
     }
     return EffectThen::Frame;
 }
 
-void stepFeather(Effect_Skill& e) {
+void stepLinnet(Effect_Skill& e) {
     if (e.f == 16) {
         eachTarget(e, [&](const Obj& o) {
             impact(e, END_NO_DAT, 0, {o->x, o->y});
@@ -671,7 +671,7 @@ void stepFeather(Effect_Skill& e) {
 }
 
 // The stamp lands on its last ticks, drawn from its feet.
-void paintFeather(Effect_Skill& e, mGraphics& g) {
+void paintLinnet(Effect_Skill& e, mGraphics& g) {
     if (e.f < 17 || e.f > 24 || !e.fraImgEff) return;
     e.fraImgEff->drawFrame((e.f - 17) / 2, e.x, e.y, e.Dir, mGraphics::HCENTER | mGraphics::BOTTOM, g);
 }
@@ -799,7 +799,7 @@ void stepSandSpout(Effect_Skill& e) {
 
 void registerChampionRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, &paintFeather},
+        {EFF_MON_LINNET, "EFF_MON_LINNET", &setUpLinnet, &capped<stepLinnet>, &paintLinnet},
         {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
         {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},

@@ -21,8 +21,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_BIG_NO_DAT = Effect_Skill::END_BIG_NO_DAT;
 
 constexpr int kSoundLight = 38;
 constexpr int kSoundRain = 17;
@@ -50,7 +48,7 @@ bool endPastRemove(Effect_Skill& e) {
     return true;
 }
 
-// ---- the black hole's strikes ----
+// ---- the maelstrom's strikes ----
 
 void endAtFirstStep(Effect_Skill& e) { e.removeEff(); }
 
@@ -70,7 +68,7 @@ EffectThen setUpSecondStrike(Effect_Skill& e) {
         e.x = t->x;
         e.y = t->y;
     }
-    mapData(e.typeEffect == EFF_BLACK_HOLE_2 ? 4 : 8, e.x, e.y);
+    mapData(e.typeEffect == EFF_MAELSTROM_2 ? 4 : 8, e.x, e.y);
     impact(e, END_NO_DAT, 0, {e.x, e.y});
     impact(e, END_ROCK_NEW, 0, {e.x, e.y});
     shake(1, 5);
@@ -164,7 +162,7 @@ void stepRain(Effect_Skill& e) {
     });
 }
 
-// ---- the love beams ----
+// ---- the lure beams ----
 
 constexpr int kWalk = 20;
 
@@ -215,7 +213,7 @@ void stepBeams(Effect_Skill& e) {
     sound(e, kSoundLight);
 }
 
-// ---- the petrifying gaze ----
+// ---- the binding gaze ----
 
 EffectThen setUpGaze(Effect_Skill& e) {
     e.frame = 2;
@@ -245,9 +243,9 @@ void stepGaze(Effect_Skill& e) {
 void registerCommodoreRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         // The strikes do all their work at set-up and end at their first step.
-        {EFF_BLACK_HOLE_1, "EFF_BLACK_HOLE_1", &setUpFirstStrike, &endAtFirstStep, nullptr},
-        {EFF_BLACK_HOLE_2, "EFF_BLACK_HOLE_2", &setUpSecondStrike, &endAtFirstStep, nullptr},
-        {EFF_BLACK_HOLE_2_LV5, "EFF_BLACK_HOLE_2_LV5", &setUpSecondStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_1, "EFF_MAELSTROM_1", &setUpFirstStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_2, "EFF_MAELSTROM_2", &setUpSecondStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_2_LV5, "EFF_MAELSTROM_2_LV5", &setUpSecondStrike, &endAtFirstStep, nullptr},
         {EFF_PHOTON_1, "EFF_PHOTON_1", &setUpFlash, &capped<stepFlash>, nullptr},
         {EFF_PHOTON_2, "EFF_PHOTON_2", &setUpRain, &capped<stepRain>, nullptr},
         {EFF_CHARMER_1, "EFF_CHARMER_1", &setUpBeams, &capped<stepBeams>, nullptr},

@@ -58,7 +58,7 @@ void drawCut(const Sheet& s, int sx, int sy, int w, int h, int x, int y, int anc
 int tick() { return std::max(0, MotherCanvas::gameTick); }
 int age(const Effect_Skill& e) { return std::max(0, e.f); }
 
-// ---- the rubber barrage: pellets fired ahead, every third tick one more ----
+// ---- the pellet barrage: pellets fired ahead, every third tick one more ----
 
 void addPellet(Effect_Skill& e) {
     const int vx = e.am_duong * (5 + CRes::random(2));
@@ -68,7 +68,7 @@ void addPellet(Effect_Skill& e) {
 }
 
 EffectThen setUpBarrage(Effect_Skill& e) {
-    const bool upgraded = e.typeEffect == EFF_CAUSU_1_L2;
+    const bool upgraded = e.typeEffect == EFF_PELLET_1_L2;
     e.fraImgEff = upgraded ? strip(317, 90, 50) : strip(1, 80, 40);
     e.fraImgSubEff = upgraded ? strip(334, 75, 42) : strip(62, 48, 34);
     e.fRemove = 26;
@@ -204,7 +204,7 @@ namespace desertboss {
 
 void dress(Effect_Skill& e) {
     switch (e.typeEffect) {
-        case EFF_AGENT_MOLE_1:
+        case EFF_AGENT_SABLE_1:
             e.fraImgEff = strip(152, 25, 21);
             e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
             e.fraImgSub2Eff = strip(217, 39, 18);
@@ -275,14 +275,14 @@ void dress(Effect_Skill& e) {
     }
 }
 
-void paintMole(Effect_Skill& e, mGraphics& g) {
+void paintSable(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (p) drawStrip(e.fraImgSub2Eff, p->frame, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
     for (const auto& p : e.VecEff) {
         if (p) drawGrid(e.fraImgSub3Eff, p->f / 3, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
-    // The hole stays where the mole went down.
+    // The hole stays where the sable went down.
     const int x = e.x1000;
     const int y = e.y1000;
     const int f = e.f;
@@ -474,10 +474,10 @@ void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
 
 void registerDesertBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_CAUSU_1, "EFF_CAUSU_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+        {EFF_PELLET_1, "EFF_PELLET_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
         {EFF_BUFF_2, "EFF_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
         {EFF_END_BUFF_2, "EFF_END_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
-        {EFF_CAUSU_1_L2, "EFF_CAUSU_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+        {EFF_PELLET_1_L2, "EFF_PELLET_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
     };
     static_assert(labelled(rows));
     registry.skills.add(rows);

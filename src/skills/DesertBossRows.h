@@ -6,7 +6,7 @@
 class Effect_Skill;
 class mGraphics;
 
-// The desert bosses' rubber barrage and the two buff marks, with the sheets and drawings of
+// The desert bosses' pellet barrage and the two buff marks, with the sheets and drawings of
 // the desert bosses' strikes whose scripts live with the boss strikes' rows.
 void registerDesertBossRows(EffectRegistry& registry);
 
@@ -21,7 +21,7 @@ EffectThen dressed(Effect_Skill& e) {
     return then;
 }
 
-void paintMole(Effect_Skill& e, mGraphics& g);
+void paintSable(Effect_Skill& e, mGraphics& g);
 void paintHandBlades(Effect_Skill& e, mGraphics& g);
 void paintSandPillar(Effect_Skill& e, mGraphics& g);
 // The stones of VecSubEff of one parity (positions in tenths of a pixel), heads of

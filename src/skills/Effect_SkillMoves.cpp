@@ -21,7 +21,7 @@ constexpr int kFarSquared = 64 * 64;
 constexpr int kTopSpeed = 8192;
 constexpr int kSpeedUp = 3096;
 
-// The black hole: bullets every this many game ticks; its swirls, sparks and the beam's fall.
+// The maelstrom: bullets every this many game ticks; its swirls, sparks and the beam's fall.
 constexpr int kBulletTicks = 20;
 constexpr int kSwirlLife = 22;
 constexpr int kSparkLife = 6;

@@ -147,7 +147,7 @@ void paintRain(Effect_Skill& e, mGraphics& g) {
 }
 
 // The upgraded rain: rising sparks, the flames, and the leap's flare at the attacker's back.
-void paintFireFist(Effect_Skill& e, mGraphics& g) {
+void paintEmberStrike(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (p) drawBlock(e.fraImgSub2Eff, p->f, p->x, p->y, 0, kCentre, g);
     }
@@ -266,10 +266,10 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
 void registerFireFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
-        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, &paintEmberStrike},
         {EFF_BLAZE_2, "EFF_BLAZE_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2, "EFF_BLAZE_2_L2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2_SUPER_1, "EFF_BLAZE_2_L2_SUPER_1", &setUpBurst, &capped<stepBurst>, &paintBurst},

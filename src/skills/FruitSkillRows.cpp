@@ -15,7 +15,7 @@ constexpr int kMaelstromTicks = 33;
 constexpr int kMaelstromBeam = 240;
 constexpr int kOpeningBullets = 3;
 
-// The universe maelstrom opens on its first target and pulls bullets down on every target.
+// The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
     // The ground glow, and the stones that fly in (as the sand pillar's).
     e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);

@@ -229,7 +229,7 @@ void stepTumbler2(Effect_Skill& e) {
         if (valid(t)) impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
         impact(e, END_SWORDMAN_2, 0, {e.toX, e.toY});
         knock(e, 2, t);
-        if (e.typeEffect == EFF_MON_FEATHER_2) impact(e, END_MON_FEATHER, 0, {e.toX, e.toY + 20});
+        if (e.typeEffect == EFF_MON_LINNET_2) impact(e, END_MON_LINNET, 0, {e.toX, e.toY + 20});
     }
 }
 
@@ -927,7 +927,7 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
 
 void registerHarbourBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER_2, "EFF_MON_FEATHER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
+        {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
         {EFF_WARDEN_1, "EFF_WARDEN_1", &bossbrawl::setUpWarden1, &capped<stepWarden>, nullptr},
         {EFF_WARDEN_2, "EFF_WARDEN_2", &bossbrawl::setUpWarden2, &capped<stepWarden>, nullptr},
         {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &bossbrawl::setUpBeastkeeper1, &capped<stepBeastkeeper1>, &bossbrawl::paintBeastkeeper1},

@@ -1,4 +1,4 @@
-#include "skills/BlackHoleRows.h"
+#include "skills/MaelstromRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,7 +35,7 @@ void forEachTarget(const Effect_Skill& e, Fn fn) {
     }
 }
 
-// ---- the bursting black hole ----
+// ---- the bursting maelstrom ----
 
 EffectThen setUpBurstingHole(Effect_Skill& e) {
     e.VecSubEff.removeAllElements();
@@ -98,7 +98,7 @@ void paintBurstingHole(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-// ---- the spreading black hole ----
+// ---- the spreading maelstrom ----
 
 // Its rings start at radius 15 and widen by 5 a frame; every ring stands twice as wide as
 // it is tall and each turns 15 degrees on from the one before.
@@ -132,9 +132,9 @@ void stepSpreadingHole(Effect_Skill& e) {
 
 }  // namespace
 
-void registerBlackHoleRows(EffectRegistry& registry) {
+void registerMaelstromRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
+        {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
          &paintBurstingHole},
         {EFF_TRAI_SUC_MANH_XOAY_NUOC_3, "EFF_TRAI_SUC_MANH_XOAY_NUOC_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},

@@ -222,7 +222,7 @@ void stepLeap(Effect_Skill& e) {
             sound(e, 5);
             knock(e, 1, target(e));
             impact(e, END_HEAVY_L1, 0, at);
-            impact(e, END_MON_FEATHER, 0, {at.x, at.y + 25});
+            impact(e, END_MON_LINNET, 0, {at.x, at.y + 25});
             LoadMap::timeVibrateScreen = CRes::random(2, 6);
         } else if (f == 25 && e.step == 1 && !second) {
             GameScreen::addHightDataeff(52, at.x - 30, at.y);

@@ -704,11 +704,11 @@ EffectThen setUpLeopard(Effect_Skill& e) {
     if (const auto a = attacker(e)) {
         for (const auto& b : a->vecBuffCur) {
             if (!b) continue;
-            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_HUOU) {
+            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_STAG) {
                 e.frame = 1;
                 break;
             }
-            if (b->IdBuff == MainBuff::BUFF_SOI) {
+            if (b->IdBuff == MainBuff::BUFF_EEL) {
                 e.frame = 3;
                 break;
             }

@@ -24,7 +24,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
 
 constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -42,7 +41,7 @@ int targetX(const Effect_Skill& e) {
 int8_t flipped(int dir) {
     return static_cast<int8_t>(dir == MainObject::DIR_RIGHT ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
 }
-// The attacker steps out of its door at x, turned round, seen again; the effect turns with it.
+// The attacker steps out of its rift at x, turned round, seen again; the effect turns with it.
 void stepOutAt(Effect_Skill& e, int x) {
     e.Dir = flipped(e.Dir);
     faceForward(e);
@@ -54,7 +53,7 @@ void stepOutAt(Effect_Skill& e, int x) {
     show(e);
 }
 
-// ---- the projectile fans: the air blade, the finger shot and the wolf fangs ----
+// ---- the projectile fans: the air blade, the finger shot and the eel fangs ----
 
 struct Wave {
     int tick;
@@ -83,8 +82,8 @@ constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}}
 constexpr Fan kFans[] = {
     {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
     {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
-    {EFF_SOI, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
-    {EFF_SOI_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
+    {EFF_EEL, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
+    {EFF_EEL_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
 };
 
 const Fan* fanOf(int id) {
@@ -196,16 +195,16 @@ void paintFan(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-// ---- the doors: the attacker goes in at its place and comes out beyond the target ----
+// ---- the rifts: the attacker goes in at its place and comes out beyond the target ----
 
-EffectThen setUpDoor(Effect_Skill& e) {
+EffectThen setUpRift(Effect_Skill& e) {
     e.fRemove = 26;
     e.levelPaint = -1;
     e.fraImgEff = std::make_shared<FrameImage>(426, 2);
     return EffectThen::Frame;
 }
 
-void stepDoor(Effect_Skill& e) {
+void stepRift(Effect_Skill& e) {
     switch (e.f) {
         case 1:
             e.x1000 = e.x;
@@ -229,13 +228,13 @@ void stepDoor(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-void paintDoor(Effect_Skill& e, mGraphics& g) {
+void paintRift(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     if (!((e.f >= 2 && e.f <= 11) || (e.f >= 16 && e.f <= 25))) return;
     e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, e.x1000, e.y + 3, 0, kCentre, g);
 }
 
-void stepDoorL2(Effect_Skill& e) {
+void stepRiftL2(Effect_Skill& e) {
     const int tx = targetX(e);
     const int s = e.am_duong;
     switch (e.f) {
@@ -247,12 +246,12 @@ void stepDoorL2(Effect_Skill& e) {
         case 20: e.addPoint(tx + 40 * s, e.y); break;
         default: break;
     }
-    // Into a door every fourth tick: the first door at tick 4, the sixth at tick 24.
+    // Into a rift every fourth tick: the first rift at tick 4, the sixth at tick 24.
     if (e.f >= 4 && e.f <= 24 && e.f % 4 == 0) {
         hide(e);
-        const int door = (e.f - 4) / 4;
-        if (door < e.VecEff.size()) {
-            if (const auto& p = e.VecEff.elementAt(door)) impact(e, END_TELEPORT, 0, {p->x, p->y});
+        const int rift = (e.f - 4) / 4;
+        if (rift < e.VecEff.size()) {
+            if (const auto& p = e.VecEff.elementAt(rift)) impact(e, END_TELEPORT, 0, {p->x, p->y});
         }
     }
     if (e.f == 23) impact(e, END_SUPER_ATTACK, 2, {tx, e.y});
@@ -260,7 +259,7 @@ void stepDoorL2(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-void paintDoorL2(Effect_Skill& e, mGraphics& g) {
+void paintRiftL2(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     for (const auto& p : e.VecEff) {
         if (p) e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, p->x, p->y, e.Dir, kCentre, g);
@@ -276,7 +275,7 @@ EffectThen setUpStorm(Effect_Skill& e) {
 }
 
 void burst(const Effect_Skill& e, const Point& p) {
-    const int kind = e.typeEffect == EFF_XA_PHONG_L2 ? 1 + CRes::random(3) : 2;
+    const int kind = e.typeEffect == EFF_SPRAY_L2 ? 1 + CRes::random(3) : 2;
     const Spot at{p.x, p.y};
     if (kind == 2) {
         impact(e, END_MON_DANH_MANH, 0, at);
@@ -330,7 +329,7 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
 // Drop x is kept from the target's x, drop y from the effect's y.
 
 void placeDrop(const Effect_Skill& e, Point& p) {
-    const bool l2 = e.typeEffect == EFF_HUOU_L2;
+    const bool l2 = e.typeEffect == EFF_STAG_L2;
     p.frame = CRes::random(5);
     p.x = CRes::random_Am_0(l2 ? 60 : 40);
     p.y = -CRes::random(60) - 10;
@@ -339,7 +338,7 @@ void placeDrop(const Effect_Skill& e, Point& p) {
 
 EffectThen setUpRain(Effect_Skill& e) {
     e.fRemove = 20;
-    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_HUOU_L2 ? 60 : 30;
+    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_STAG_L2 ? 60 : 30;
     e.fraImgEff = std::make_shared<FrameImage>(176, 3, 25, 1);
     e.fraImgSubEff = std::make_shared<FrameImage>(220, 9, 9, 4);
     for (int n = 0; n < drops; ++n) {
@@ -364,7 +363,7 @@ void stepRain(Effect_Skill& e) {
         if (p->y < 40) continue;
         placeDrop(e, *p);
         auto spark = std::make_shared<Point>(CRes::random_Am_0(40), CRes::random_Am_0(30));
-        spark->dis = e.typeEffect == EFF_HUOU_L2 ? CRes::random(10) : 5;
+        spark->dis = e.typeEffect == EFF_STAG_L2 ? CRes::random(10) : 5;
         spark->maxframe = 3;
         e.VecSubEff.addElement(spark);
     }
@@ -452,14 +451,14 @@ void registerTechniqueRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_AIRBLADE, "EFF_AIRBLADE", &setUpFan, &capped<stepFan>, &paintFan},
         {EFF_FINGERGUN, "EFF_FINGERGUN", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_DOOR, "EFF_DOOR", &setUpDoor, &capped<stepDoor>, &paintDoor},
-        {EFF_DOOR_L2, "EFF_DOOR_L2", &setUpDoor, &capped<stepDoorL2>, &paintDoorL2},
-        {EFF_XA_PHONG, "EFF_XA_PHONG", &setUpStorm, &capped<stepStorm>, &paintStorm},
-        {EFF_XA_PHONG_L2, "EFF_XA_PHONG_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
-        {EFF_SOI, "EFF_SOI", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_SOI_L2, "EFF_SOI_L2", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_HUOU, "EFF_HUOU", &setUpRain, &capped<stepRain>, &paintRain},
-        {EFF_HUOU_L2, "EFF_HUOU_L2", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_RIFT, "EFF_RIFT", &setUpRift, &capped<stepRift>, &paintRift},
+        {EFF_RIFT_L2, "EFF_RIFT_L2", &setUpRift, &capped<stepRiftL2>, &paintRiftL2},
+        {EFF_SPRAY, "EFF_SPRAY", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_SPRAY_L2, "EFF_SPRAY_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_EEL, "EFF_EEL", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_EEL_L2, "EFF_EEL_L2", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_STAG, "EFF_STAG", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_STAG_L2, "EFF_STAG_L2", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_GOAL, "EFF_GOAL", &setUpGoal, &capped<stepGoal>, &paintGoal},
     };
     static_assert(labelled(rows));

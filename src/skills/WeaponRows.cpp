@@ -25,7 +25,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
 
 constexpr int kSoundBlade = 7;
 constexpr int kSoundSwish = 9;
@@ -451,7 +450,7 @@ void stepDropKick(Effect_Skill& e) {
         knock(e, 1, t);
         impact(e, END_HEAVY_L1, 0, {a->x, a->y});
         if (second) impact(e, END_FIGHTER_S1_FINAL, 12, {a->x, a->y});
-        impact(e, END_MON_FEATHER, 0, {a->x, a->y + 25});
+        impact(e, END_MON_LINNET, 0, {a->x, a->y + 25});
     }
 }
 

@@ -16,7 +16,7 @@
 #include "skills/SkillScript.h"
 #include "support/TempDir.h"
 
-// The commodore's, sea lord's and black hole's effects against the rig's fighter and crab:
+// The commodore's, sea lord's and maelstrom's effects against the rig's fighter and crab:
 // the data effects they place (on objects and on the map), timed by the lengths of data
 // effects that have or have not arrived.
 namespace {
@@ -107,7 +107,7 @@ TEST_F(CommodoreSkillTest, EveryEffectEndsWithItsPackagesPresentOrAbsentAndGives
     GameScreen::player = fighter;
 }
 
-TEST_F(CommodoreSkillTest, BlackHoleStrikesPostEverythingAtSetUpAndEndInTheFirstUpdate) {
+TEST_F(CommodoreSkillTest, MaelstromStrikesPostEverythingAtSetUpAndEndInTheFirstUpdate) {
     struct Case {
         int id;
         std::vector<std::string> placed;
