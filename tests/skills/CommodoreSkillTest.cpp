@@ -207,7 +207,7 @@ TEST_F(CommodoreSkillTest, LightRainStartsEachFurtherTargetFiveTicksLater) {
                                                                {"22@220,90", {22}}}));
 }
 
-TEST_F(CommodoreSkillTest, LoveBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfTheOneBefore) {
+TEST_F(CommodoreSkillTest, LureBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfTheOneBefore) {
     arrive(26, 4);
     arrive(28, 2);
     fighter->wOne = 20;
@@ -240,7 +240,7 @@ TEST_F(CommodoreSkillTest, LoveBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfThe
     EXPECT_EQ(arrivals[14], (std::vector<std::string>{"28@300,50", "28@300,90", "28@300,50", "28@300,90"}));
 }
 
-TEST_F(CommodoreSkillTest, PetrifyingGazeTurnsOnItsMarks) {
+TEST_F(CommodoreSkillTest, BindingGazeTurnsOnItsMarks) {
     arrive(29, 3);
     arrive(30, 2);
     arrive(33, 5);
