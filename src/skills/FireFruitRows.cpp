@@ -39,16 +39,6 @@ void drawBlock(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, 
     if (sheet) sheet->drawFrameNew_BeginSuper(idx, x, y, trans, anchor, g);
 }
 
-// Every object of the effect's hit records that is still on the map.
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
-
 // ---- the fire rain ----
 
 EffectThen setUpRain(Effect_Skill& e) {
@@ -229,7 +219,7 @@ void stepBurst(Effect_Skill& e) {
         addVir(e, 1, 6, 12, true);
         flames(e, 24, 30, 15, 16, 1);
     }
-    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& o) { knock(e, 1, o); });
+    if (e.f == 26) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) { knock(e, 1, o); });
     if (e.f >= e.fRemove && e.VecEff.size() == 0 && e.VecSubEff.size() == 0) {
         show(e);
         e.removeEff();

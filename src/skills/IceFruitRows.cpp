@@ -44,15 +44,6 @@ void paintFlecks(const Effect_Skill& e, mGraphics& g) {
     }
 }
 
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
-
 void mist(Effect_Skill& e) {
     const int px = e.x + CRes::random_Am_0(15);
     const int py = e.y - CRes::random(20);
@@ -122,7 +113,7 @@ void stepField(Effect_Skill& e) {
     if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);
     if (e.f == 20) {
         sound(e, kSoundShard);
-        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             const int vy = CRes::random(30, 40);
             const int dis = CRes::random(25, 35);
             auto s = addParticle(e.VecEff, t->x, t->y + CRes::random(5) - 4 * vy, 0, vy, 4);
@@ -135,7 +126,7 @@ void stepField(Effect_Skill& e) {
     }
     if (e.f == 24) {
         addVir(e, 1, 6, 12, true);
-        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }

@@ -26,20 +26,11 @@ constexpr int kSoundFlame = 15;
 constexpr int kMilli = 1000;
 constexpr int16_t kHoleDataEffect = 2;
 
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
-
 // ---- the bursting maelstrom ----
 
 EffectThen setUpBurstingHole(Effect_Skill& e) {
     e.VecSubEff.removeAllElements();
-    forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         GameScreen::addHightDataeff(kHoleDataEffect, t->x, t->y);
         LoadMap::timeVibrateScreen = CRes::random(6, 20);
         impact(e, END_BIG_NO_DAT, 0, {t->x, t->y});
@@ -79,7 +70,7 @@ void stepBurstingHole(Effect_Skill& e) {
         addVir(e, 1, 6, 12, true);
         sparks(e, 20, 15, 18, 12, 1);
     }
-    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+    if (e.f == 26) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         show(e);
         e.removeEff();

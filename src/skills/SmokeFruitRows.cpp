@@ -55,15 +55,6 @@ void paintPuffs(const Effect_Skill& e, const std::shared_ptr<FrameImage>& puffs,
     }
 }
 
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
-
 // A bolt from A to B at the effect's speed: it arrives when its f reaches its fRe.
 std::shared_ptr<Point> bolt(Effect_Skill& e, int ax, int ay, int bx, int by) {
     const auto way = e.create_Speed(bx - ax, by - ay, std::make_shared<Point_Focus>(), ax, ay, bx, by);
@@ -194,7 +185,7 @@ void skyWave(Effect_Skill& e) {
     sound(e, kSoundFlame);
     const int d = CRes::random_Am_0(30);
     const int h = CRes::random_Am_0(20);
-    forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+    eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
         const int bx = t->x + CRes::random_Am_0(15);
         const int by = t->y + CRes::random_Am_0(10);
         bolt(e, e.x + d - 40 * e.am_duong, e.y + h - 160, bx, by);
@@ -275,7 +266,7 @@ void stepRain(Effect_Skill& e) {
     }
     if (e.f == 15) {
         const int d = CRes::random_Am_0(20);
-        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
             const int bx = t->x + CRes::random_Am_0(15);
             const int by = t->y + CRes::random_Am_0(10);
             bolt(e, t->x, e.y + d - 160, bx, by);
@@ -348,7 +339,7 @@ void stepShot(Effect_Skill& e) {
         });
     if (e.f == 8) {
         sound(e, kSoundShot);
-        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
     }
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
