@@ -38,10 +38,6 @@ void flyAndExpire(Parts& list, int gravity) {
         return p.f >= p.fRe;
     });
 }
-// Ages every part by one and drops those past `lastAge`.
-void ageAndExpire(Parts& list, int lastAge) {
-    walk(list, [lastAge](Point& p) { return ++p.f > lastAge; });
-}
 void drawFixedFrames(const Parts& list, const Sheet& s, mGraphics& g) {
     for (const auto& p : list) draw(s, p->frame, p->x, p->y, 0, CENTRE, g);
 }
@@ -82,7 +78,7 @@ EffectThen stepShards(Effect_End& e) {
     e.vy += e.vMax;
     const bool trails = e.typeEffect == 6 && e.typeSub == 3;
     if (trails) {
-        ageAndExpire(e.vecSubEff, kTrailRows - 1);
+        skillscript::ageAll(e.vecSubEff, kTrailRows - 1);
         if (e.f < e.fRemove && e.f % 3 == 0 && !MotherCanvas::lowGraphic) part(e.vecSubEff, e.x, e.y);
     }
     if (e.f >= e.fRemove && (!trails || e.vecSubEff.size() == 0)) e.removeEff();
@@ -274,7 +270,7 @@ EffectThen stepSlam(Effect_End& e) {
     if (e.f == kRings[0].at) addRing(e, 0);
     if (e.f == kRings[1].at && e.typeSub != 12) addRing(e, 1);
     if (e.f == kRings[2].at && e.typeSub == 11) addRing(e, 2);
-    ageAndExpire(e.VecEff, 2);
+    skillscript::ageAll(e.VecEff, 2);
     int gone = 0;
     walk(e.vecSubEff, [&](Point& p) {
         if (++p.f <= 7) return false;
@@ -542,7 +538,7 @@ void setUpSand(Effect_End& e) {
 }
 EffectThen stepSand(Effect_End& e) {
     if (e.f % 3 == 0 && e.f <= e.fRemove - 5) part(e.VecEff, e.x + CRes::random_Am_0(30), e.y + CRes::random_Am_0(10));
-    ageAndExpire(e.VecEff, 4);
+    skillscript::ageAll(e.VecEff, 4);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }

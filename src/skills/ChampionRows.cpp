@@ -94,17 +94,6 @@ void ageFrom(Particles& list, bool now) {
         if (p) ++p->f;
     }
 }
-// Ages every point and drops those older than `maxAge`.
-void ageAll(Particles& list, int maxAge) {
-    for (int i = 0; i < list.size();) {
-        const auto& p = list.elementAt(i);
-        if (!p || ++p->f > maxAge) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
-    }
-}
 
 constexpr int FOOT = mGraphics::HCENTER | mGraphics::BOTTOM;
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;

@@ -83,17 +83,6 @@ void flyAll(Particles& list, Land land) {
 void flyAll(Particles& list) {
     flyAll(list, [](Point&) { return true; });
 }
-// Ages every point by one frame and drops those older than `maxAge`.
-void ageAll(Particles& list, int maxAge) {
-    for (int i = 0; i < list.size();) {
-        const auto& p = list.elementAt(i);
-        if (!p || ++p->f > maxAge) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
-    }
-}
 
 // The record under the cursor, which moves on whether or not its object is still there.
 bool recordsLeft(const Effect_Skill& e) { return e.indexObjBefire < e.vecObjBeFire.size(); }

@@ -80,6 +80,10 @@ void ageOut(Particles& list) {
     walk(list, [](Point& p) { return ++p.f >= p.fRe; });
 }
 
+void ageAll(Particles& list, int maxAge) {
+    walk(list, [maxAge](Point& p) { return ++p.f > maxAge; });
+}
+
 void stepParticles(Particles& list) {
     // An age that jumps past fRe (a particle made old) still goes.
     fly(list, [](const Point&) {});

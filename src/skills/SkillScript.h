@@ -110,6 +110,8 @@ void fly(Particles& list, Land land) {
 }
 // Points that only age, dropped when their age reaches their fRe.
 void ageOut(Particles& list);
+// Points that only age, dropped once older than `maxAge`.
+void ageAll(Particles& list, int maxAge);
 // `count` particles on a circle of `radius` around (cx, cy), flying outward at `speed`.
 void ring(Particles& list, int cx, int cy, int radius, int count, int speed, int fRe);
 // The four points of a wave front: ahead, behind, above and below (cx, cy) at `spread`.
