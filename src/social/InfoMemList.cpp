@@ -5,8 +5,8 @@
 #include "base/myReader.h"
 
 #include "scene/GameScreen.h"
-#include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "ui/iCommand.h"
@@ -124,13 +124,6 @@ void InfoMemList::recountUnread() {
     GameScreen::numMess = n;
 }
 
-namespace {
-
-// A conversation tab, with its input field (the chat tab's TYPE_CHAT).
-constexpr int8_t kConversationTab = 0;
-
-}  // namespace
-
 void InfoMemList::setAction() {
     isNew = false;
     recountUnread();
@@ -148,14 +141,12 @@ void InfoMemList::setAction() {
         case ADD_FRIEND: open(name + " " + T::yeucauketban, {inbox->cmdAddfriend, inbox->cmdDelEvent}, true); break;
         case ADD_PARTY: open(name + T::inviteParty, {inbox->cmdAddParty, inbox->cmdDelEvent}, true); break;
         case ADD_CHAT: {
-            const auto chat = GameCanvas::chatTabScr;
-            if (!chat || std::static_pointer_cast<MainScreen>(chat) == GameCanvas::currentScreen) return;
+            if (!ChatLines::canOpen()) return;
             if (!GameCanvas::isTouch && name != T::tabServer) {
                 open(T::TroChuyen + " " + name, {inbox->cmdTroChuyen, inbox->cmdDelEvent}, true);
                 return;
             }
-            chat->addNewChat(name, "", "", kConversationTab, true);
-            chat->Show(GameCanvas::currentScreen);
+            ChatLines::addLine(name, "", ChatLines::Kind::Conversation);
             break;
         }
         case ADD_FIGHT: {
