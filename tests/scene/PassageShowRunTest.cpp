@@ -91,7 +91,6 @@ TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) 
             },
             100000);
         if (!finished) break;
-        const int confirmed = count(world.log(), " CHANGE_MAP len=");
         best = std::max(best, promptSquares(fresh.read(client)));
         rounds.push_back(roundOfShots(client));
         squares.push_back(best);
@@ -99,8 +98,14 @@ TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) 
             // As a player would: rowed back to the cape, and only then on to the next passage.
             const bool back = ClientRun::waitUntil(
                 [&] {
+                    // The cape confirmed after the boat's (i + 1)-th return.
                     const auto log = world.log();
-                    return count(log, "passage back character=1") > static_cast<int>(i) && count(log, " CHANGE_MAP len=") > confirmed;
+                    int backs = 0;
+                    for (const auto& line : log) {
+                        if (contains(line, "passage back character=1")) ++backs;
+                        else if (backs > static_cast<int>(i) && contains(line, " CHANGE_MAP len=")) return true;
+                    }
+                    return false;
                 },
                 100000);
             ASSERT_TRUE(back) << joined(world.log());
