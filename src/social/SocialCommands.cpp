@@ -18,7 +18,7 @@
 #include "social/MsgSpamSetup.h"
 #include "social/PartyScreen.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
@@ -42,7 +42,7 @@ void inviteParty(int) {
 }
 
 void chatScreen(int) {
-    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
+    if (CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->Show(CanvasScreens::gameScr);
 }
 
 void chatWithPartner(int) {
@@ -76,9 +76,9 @@ void worldChatInput(int) {
     if (input && input->tfInput) {
         input->tfInput->setText("");
     } else {
-        input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung, make(T::chat, 34, -1), false, T::WorldChanel);
+        input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung, make(T::chat, 34, -1), false, T::WorldChanel);
     }
-    GameCanvas::currentDialog = input;
+    CanvasScreens::currentDialog = input;
 }
 
 void worldChat(int) {
@@ -92,7 +92,7 @@ void crew(int) {
         return;
     }
     SocialRequests::Clan_CMD(9, std::string(), 0, 0);
-    GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+    CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
     Player::isGetDataClan = 0;
 }
 
@@ -164,13 +164,13 @@ void giftRuby(int) {
 
 // The inbox opens over whatever screen is current.
 void inbox(int) {
-    if (auto screen = GameCanvas::eventScr) screen->Show(GameCanvas::currentScreen);
+    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::currentScreen);
 }
 
 void spamFilter(int) {
     auto dialog = std::make_shared<MsgSpamSetup>();
     dialog->setinfo();
-    GameCanvas::subDialog = dialog;
+    CanvasScreens::subDialog = dialog;
 }
 
 void becomeDisciple(int) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/MainHelp.h"
 #include "social/ChatDetail.h"
@@ -14,7 +14,7 @@
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
 #include "social/SocialPictures.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -34,17 +34,17 @@ public:
 class ChatWindowsOfSocial final : public TField::ChatWindows {
 public:
     std::optional<bool> closeChatInput() override {
-        const auto screen = GameCanvas::currentScreen;
+        const auto screen = CanvasScreens::currentScreen;
         if (!screen) return std::nullopt;
         // The chat window sends the line under the own player's name.
-        if (GameCanvas::chatTabScr && screen == GameCanvas::chatTabScr) {
-            auto tab = GameCanvas::chatTabScr->tabCur;
-            if (tab && tab->tfchat) tab->addStartChat(GameScreen::player ? GameScreen::player->name : "");
+        if (CanvasScreens::chatTabScr && screen == CanvasScreens::chatTabScr) {
+            auto tab = CanvasScreens::chatTabScr->tabCur;
+            if (tab && tab->tfchat) tab->addStartChat(GameScreenState::player ? GameScreenState::player->name : "");
             return true;
         }
         // The crew window sends the line as a crew chat and leaves the field to the caller.
-        if (GameCanvas::ClanScr && screen == GameCanvas::ClanScr) {
-            auto tab = GameCanvas::ClanScr->tabCur;
+        if (CanvasScreens::ClanScr && screen == CanvasScreens::ClanScr) {
+            auto tab = CanvasScreens::ClanScr->tabCur;
             if (tab && tab->tfchat) tab->sendChat();
             return false;
         }
@@ -67,9 +67,9 @@ public:
 class ServerTabLog final : public GlobalService::ChatLog {
 public:
     void ownLineSent(const std::string& text) override {
-        const auto chat = GameCanvas::chatTabScr;
+        const auto chat = CanvasScreens::chatTabScr;
         if (!chat) return;
-        const std::string name = GameScreen::player ? GameScreen::player->name : "";
+        const std::string name = GameScreenState::player ? GameScreenState::player->name : "";
         chat->addNewChat(T::tabServer, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
     }
 };
@@ -78,7 +78,7 @@ public:
 class TutorialChat final : public MainHelp::ChatWindow {
 public:
     void addLine(const std::string& tab, const std::string& text) override {
-        if (const auto chat = GameCanvas::chatTabScr) chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
+        if (const auto chat = CanvasScreens::chatTabScr) chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
     }
 };
 
