@@ -95,7 +95,8 @@ TEST_F(HarbourWindowsRunTest, EveryWindowsDrawnCloseButtonClosesIt) {
         const auto closed = testsupport::readPng(shotName(round, window, "closed"));
         ASSERT_FALSE(open.empty());
         ASSERT_FALSE(closed.empty());
-        EXPECT_GT(paperIn(open), 20000) << "the window is open";
+        // The skills page's detail box covers a part of its paper.
+        EXPECT_GT(paperIn(open), 15000) << "the window is open";
         EXPECT_GT(testsupport::countIn(open, kCloseButton, strongRed), 60) << "its close button is drawn beside the title";
         EXPECT_LT(paperIn(closed), 2000) << "the tap on the close button closed it";
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ constexpr int kLearnX = 430, kLearnY = 378;
 // the target with a tap and struck with the first hotkey, then the teacher beside the player
 // tapped, her offer pictured and taken.
 constexpr int kRound = 300;
+std::string lessonShot(const ClientRun& client, int round) { return client.dir().file("lesson-" + std::to_string(round) + ".png"); }
 std::string yardScript(const ClientRun& client) {
     std::string s = "# pictures of the yard; the own first skill and the teacher's lessons in rounds\n";
     for (int t = 200; t < 40000; ++t) {
@@ -35,7 +37,7 @@ std::string yardScript(const ClientRun& client) {
             case 0: s += scriptline::tap(t, (kScreenX + 48) * kZoom, (kScreenY - 12) * kZoom); break;
             case 30: s += scriptline::keyStroke(t, "1"); break;
             case 150: s += scriptline::tap(t, (kScreenX - 24) * kZoom, (kScreenY + 36) * kZoom); break;
-            case 201: s += scriptline::screenshot(t, client.dir().file("lesson.png")); break;
+            case 201: s += scriptline::screenshot(t, lessonShot(client, t / kRound)); break;
             case 220: s += scriptline::tap(t, kLearnX, kLearnY); break;
             default: break;
         }
@@ -95,10 +97,14 @@ TEST_F(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePl
     for (int effect : own) EXPECT_TRUE(effect == 21 || effect == 33 || effect == 1) << effect;
     EXPECT_GT(firstAt(log, " PLAYER_FIRE len="), confirmAt) << joined(log);
     // The teacher's offer: the skill's dialog, its paper in the middle of the window.
-    const PngImage lesson = testsupport::readPng(client.dir().file("lesson.png"));
-    ASSERT_FALSE(lesson.empty());
-    EXPECT_GE(countNear(lesson, Box{380 * kZoom / 2, 190 * kZoom / 2, 260 * kZoom / 2, 120 * kZoom / 2}, kPaper, 8),
-              4000) << "the skill's dialog";
+    // Each round pictures the offer apart: the last rounds may come after the lessons.
+    int paper = 0;
+    for (int round = 0; round < 40000 / kRound; ++round) {
+        const PngImage lesson = testsupport::readPng(lessonShot(client, round));
+        if (lesson.empty()) continue;
+        paper = std::max(paper, countNear(lesson, Box{380 * kZoom / 2, 190 * kZoom / 2, 260 * kZoom / 2, 120 * kZoom / 2}, kPaper, 8));
+    }
+    EXPECT_GE(paper, 4000) << "the skill's dialog";
 
     // Each pair shows its effects: in some picture a good part of the space between the
     // fighter and its dummy, and above them, is not what stands still there.

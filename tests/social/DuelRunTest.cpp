@@ -52,10 +52,16 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     const std::string shots = client.dir().file("inbox");
     const std::string file = client.dir().file("duel.txt");
     testsupport::writeFile(file, duelScript(shots));
+    // The challenge is held back until a round has opened the inbox's entry, and then comes at
+    // once: well before the next round's pictures, never between a picture and the tap after it.
+    world.world().holdChallenges(true);
     auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
+    const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, 100000);
+    world.world().holdChallenges(false);
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
+    ASSERT_TRUE(inTheForest) << joined(log) << r.diagnostics;
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_EQ(count(log, "duel offered to 1 by 903"), 1) << "challenged once";

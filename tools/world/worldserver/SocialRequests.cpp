@@ -10,6 +10,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Herald.h"
 #include "worldserver/Looks.h"
+#include "worldserver/World.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -385,7 +386,7 @@ void challengeNewcomers(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Character* c = w.playing(w.session(conn));
         if (!c || w.duelsOffered.count(c->id)) continue;
-        if (++w.forestSteps[c->id] < kDuelAfterSteps) continue;
+        if (++w.forestSteps[c->id] < kDuelAfterSteps || w.challengesHeld) continue;
         w.duelsOffered.insert(c->id);
         BodyWriter d;
         d.byte(DUEL_CHALLENGE).shortv(b.id).utf(b.name).shortv(0).byte(0);
@@ -467,6 +468,14 @@ void registerSocialRequests(RequestTable& t) {
     t.route(so::WORLD_CHANEL, "worldChannel", onWorldChannel);
     t.route(so::FIGHT, "duel", onDuel);
     t.step("duelChallenge", challengeNewcomers);
+}
+
+void World::holdChallenges(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.challengesHeld = on;
+    if (!on) {
+        for (auto& [character, steps] : w_.forestSteps) steps = kDuelAfterSteps;
+    }
 }
 
 WORLD_SUBSYSTEM(290, registerSocialRequests);

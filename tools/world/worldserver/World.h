@@ -77,6 +77,9 @@ public:
     bool finishQuest(int16_t id);
     // The scripted company's invitations to each newcomer (on unless switched off).
     void setCompanyCalls(bool on);
+    // While held, the forest's sailor challenges nobody; once released he challenges every
+    // newcomer in the forest at the next step, however long they have been there.
+    void holdChallenges(bool on);
     // How a monster kind moves and is drawn on the client (its template's move kind; 9 stands
     // on its spot and strikes from there). False for an unknown kind.
     bool setMonsterMoves(int16_t templateId, int8_t typeMove);

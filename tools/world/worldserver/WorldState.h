@@ -122,6 +122,8 @@ public:
     // The characters the forest's sailor has challenged to a duel, and their steps there.
     std::set<int16_t> duelsOffered;
     std::map<int16_t, int> forestSteps;
+    // Held back: no challenge comes until released (World::holdChallenges).
+    bool challengesHeld = false;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
