@@ -21,7 +21,8 @@ void MsgInfoMem::updatePointer() {
 }
 
 void MsgInfoMem::makeMemberButtons() {
-    cmdInfo = std::make_shared<iCommand>(T::strclanMyInfo, CMD_INFO, this);
+    // The entry opens another member's profile: it is captioned as the member's, not as one's own.
+    cmdInfo = std::make_shared<iCommand>(T::infoMemClan, CMD_INFO, this);
     cmdChat = std::make_shared<iCommand>(T::TroChuyen, CMD_CHAT, this);
     cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, this);
 }

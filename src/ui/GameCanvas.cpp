@@ -306,6 +306,7 @@ void GameCanvas::updateFrame() {
 
     // Exactly one receiver reads the input. Copies keep each receiver alive while it runs,
     // even when it closes itself.
+    bool screenTookInput = false;
     if (auto dialog = currentDialog) {
         dialog->update();
     } else {
@@ -324,7 +325,13 @@ void GameCanvas::updateFrame() {
             auto screen = requireScreen();
             screen->updatekey();
             screen->updatePointer();
+            screenTookInput = true;
         }
+    }
+    // A direction pressed while a menu, dialog or chat line had the keys was theirs: it must
+    // not step the player once they close.
+    if (!screenTookInput) {
+        for (bool& t : moveTapped) t = false;
     }
     auto screen = requireScreen();
     screen->update();

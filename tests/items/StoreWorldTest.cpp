@@ -94,6 +94,48 @@ TEST_F(StoreWorldTest, HerTalkOffersEveryStoreAndEachEntryOpensIts) {
     EXPECT_TRUE(ask(cmd::DYNAMIC_MENU, BodyWriter().shortv(kStorekeeper).byte(0).take()).empty()) << "cut short";
 }
 
+// The worn marks of the badge store's list, by icon id.
+std::vector<int> wornIcons(const Bytes& list) {
+    BodyReader r(list);
+    std::vector<int> worn;
+    if (r.byte() != 1) return {-100};
+    const int n = r.shortv();
+    for (int i = 0; i < n && r.ok(); ++i) {
+        r.shortv(), r.utf(), r.utf();
+        const int icon = r.shortv();
+        if (r.byte() == 1) worn.push_back(icon);
+        const int k = r.byte();
+        for (int j = 0; j < k; ++j) r.byte(), r.shortv();
+    }
+    return r.ok() && r.remaining() == 0 ? worn : std::vector<int>{-100};
+}
+
+// The badge store's wear and take-off commands and the crew's badge command share the badge
+// wheel's command.
+TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
+    const auto badge = [&](int action, int type, int16_t icon) {
+        return ask(BADGES, BodyWriter().byte(action).byte(type).shortv(icon).take());
+    };
+    const auto opened = choose(5);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(wornIcons(opened[0].body), std::vector<int>{0}) << "the first is worn at first";
+
+    const auto worn = badge(2, 1, 3);
+    ASSERT_EQ(commands(worn), (std::vector<int8_t>{BADGES, BADGES}));
+    EXPECT_EQ(wornIcons(worn[0].body), std::vector<int>{3});
+    EXPECT_EQ(worn[1].body, BodyWriter().byte(2).shortv(3).take()) << "the badge selected";
+    EXPECT_EQ(wornIcons(badge(2, 0, 0)[0].body), std::vector<int>{3}) << "taking off one not worn";
+    EXPECT_EQ(wornIcons(badge(2, 0, 3)[0].body), std::vector<int>{});
+    const auto crew = ask(BADGES, BodyWriter().byte(1).take());
+    ASSERT_EQ(crew.size(), 1u) << "the crew's badge command opens the store";
+    EXPECT_EQ(wornIcons(crew[0].body), std::vector<int>{});
+
+    EXPECT_TRUE(badge(2, 1, 77).empty()) << "no badge of that icon";
+    EXPECT_TRUE(badge(2, 5, 3).empty()) << "no such type";
+    EXPECT_TRUE(ask(BADGES, BodyWriter().byte(2).byte(1).take()).empty()) << "cut short";
+    EXPECT_TRUE(ask(BADGES, BodyWriter().byte(4).take()).empty());
+}
+
 TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
     struct Case {
         const char* name;

@@ -167,6 +167,40 @@ TEST_F(GameCanvasFrameTest, ExactlyOneReceiverTakesTheInputAndTheScreenAlwaysUpd
     }
 }
 
+// A direction key pressed and let go between two frames is kept for the screen's player; one
+// that a menu, a dialog or the chat line took in that frame is dropped with the frame.
+TEST_F(GameCanvasFrameTest, ADirectionTappedWhileAMenuOrDialogHasTheKeysIsNotKeptForThePlayer) {
+    struct Case {
+        const char* name;
+        bool menu, dialog, chat, kept;
+    };
+    const std::vector<Case> cases = {
+        {"a talk menu", true, false, false, false},
+        {"a dialog", false, true, false, false},
+        {"the chat line", false, false, true, false},
+        {"the screen", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvasfake::resetCanvas();
+        showScreen();
+        if (c.menu) GameCanvas::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
+        if (c.dialog) GameCanvas::currentDialog = dialog("dialog");
+        if (c.chat) {
+            ChatTextField::instance = std::make_shared<canvasfake::Chat>(log, "chat");
+            ChatTextField::isShow = true;
+        }
+        canvas.keyPressed('d');
+        canvas.keyReleased('d');
+        canvas.update();
+        // The menu, dialog or line closes: the next frame's player finds no step waiting.
+        GameCanvas::menuCur = nullptr;
+        GameCanvas::currentDialog = nullptr;
+        ChatTextField::isShow = false;
+        EXPECT_EQ(GameCanvas::takeMoveTap(2), c.kept);
+    }
+}
+
 TEST_F(GameCanvasFrameTest, KeyPressReachesExactlyOneReceiverAndReleasesReachNone) {
     struct Case {
         const char* name;

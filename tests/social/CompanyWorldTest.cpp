@@ -74,6 +74,43 @@ TEST_F(CompanyWorldTest, AFriendRequestToAScriptedPlayerIsAccepted) {
     EXPECT_TRUE(world.handle(0, cmd::FRIEND, BodyWriter().byte(0).intv(70000).take()).empty());
 }
 
+// The world keeps the friendship: the list asked for later holds the friend, until removed.
+TEST_F(CompanyWorldTest, AFriendStaysOnTheListUntilRemoved) {
+    const auto friendOp = [&](int op, int32_t id) { return world.handle(0, cmd::FRIEND, BodyWriter().byte(op).intv(id).take()); };
+    const auto listed = [&] {
+        const auto out = friendOp(2, 0);
+        EXPECT_EQ(out.size(), 1u);
+        std::vector<std::string> names;
+        if (out.empty()) return names;
+        BodyReader r(out[0].body);
+        EXPECT_EQ(r.byte(), 2);
+        const int n = r.byte();
+        for (int i = 0; i < n; ++i) {
+            r.intv();
+            names.push_back(r.utf());
+            r.shortv(), r.shortv(), r.shortv(), r.shortv();
+            EXPECT_EQ(r.byte(), 1) << "in the game";
+            EXPECT_FALSE(r.utf().empty()) << "where";
+            r.shortv();
+        }
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.remaining(), 0u);
+        return names;
+    };
+    EXPECT_TRUE(listed().empty());
+    ASSERT_EQ(framesOf(friendOp(0, kTomas), cmd::FRIEND).size(), 1u);
+    EXPECT_TRUE(friendOp(3, kTomas).empty()) << "a friend already";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Tomas"}));
+
+    EXPECT_TRUE(friendOp(1, 555).empty()) << "no such friend";
+    const auto removed = friendOp(1, kTomas);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].body, BodyWriter().byte(1).intv(kTomas).take());
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(friendOp(1, kTomas).empty()) << "removed already";
+    EXPECT_TRUE(world.handle(0, cmd::FRIEND, BodyWriter().byte(2).take()).empty()) << "a short request";
+}
+
 TEST_F(CompanyWorldTest, ATradeMovesTheOfferedGoodsOutOfTheBag) {
     // Nothing is open yet: offers, locks and confirmations go unanswered.
     EXPECT_TRUE(trade(BodyWriter().byte(3)).empty());

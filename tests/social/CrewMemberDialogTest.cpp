@@ -124,6 +124,9 @@ TEST_F(CrewMemberDialogTest, TheInteractionMenuAndTheRanksOfferedFollowTheOwnRan
         if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
         dialog->commandPointer(M::CMD_GIAOTIEP, 0);
         EXPECT_EQ(menuEntries(), c.interactions);
+        // Another member's profile entry names the member's information, not one's own.
+        ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
+        EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->caption, T::infoMemClan);
         if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
         dialog->commandPointer(M::CMD_PHONG_CHUC, 0);
         EXPECT_EQ(menuEntries(), c.ranks);

@@ -40,6 +40,12 @@ constexpr uint32_t kPaper = 0xF7E7BF;
 // The profile dialog's hit-point bar.
 constexpr Box kHpBar = {455, 180, 130, 17};
 constexpr uint32_t kHpRed = 0xCF0020;
+// The friend list's first row, the befriended scripted player's (the empty list's text stands
+// lower, in the list's middle).
+constexpr Box kFriendRow = {345, 150, 340, 60};
+// The row's online mark, left of the name.
+constexpr Box kOnlineMark = {410, 162, 24, 22};
+constexpr int16_t kTomas = 901;
 // The quick menu's button on the left edge, its entries' column and its lists and
 // master-and-disciple entries, the first and the fourth.
 constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kListsY = 40, kSudoY = 340;
@@ -109,6 +115,7 @@ protected:
 TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndShow) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 10 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
+    ASSERT_TRUE(world.world().befriend(kSailor, kTomas));
     const std::string dir = client.dir().path();
     auto live = start("herald.txt", heraldScript(dir));
     const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, "profile"));
@@ -124,6 +131,7 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     }
     EXPECT_GE(count(log, "profile shown to 1 level=12"), 1) << "Mira's profile: " << joined(log);
     EXPECT_EQ(count(log, "unanswered"), 0) << joined(log);
+    EXPECT_GE(count(log, "friend op=2 of 1 id=0 listed friends=1"), 1) << joined(log);
 
     for (const Screen& sc : kScreens) {
         SCOPED_TRACE(sc.name);
@@ -131,6 +139,12 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
         ASSERT_FALSE(shot.empty());
         EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share)) << "its panel on the screen";
     }
+    // The friend's row: its name and place in black, and the friend's face.
+    const auto friends = testsupport::readPng(shotOf(dir, "friends"));
+    ASSERT_FALSE(friends.empty());
+    EXPECT_GT(countNear(friends, kFriendRow, 0x000000, 40), 200) << "the friend's row";
+    EXPECT_GT(countNear(friends, kFriendRow, kSkin, 6), 20) << "the friend's face";
+    EXPECT_GE(countNear(friends, kOnlineMark, kCrabShell, 8), 16) << "the scripted player is online: the green mark";
     const auto profile = testsupport::readPng(shotOf(dir, "profile"));
     ASSERT_FALSE(profile.empty());
     EXPECT_GT(countNear(profile, kHpBar, kHpRed, 6), kHpBar.w * kHpBar.h / 2) << "the profile's hit-point bar";

@@ -362,7 +362,7 @@ TEST_F(MasterWindowTest, OnlyAMastersMenuOnAMemberOffersKick) {
         GameCanvas::subDialog = d;
         d->cmdGiaoTiep->perform();
         ASSERT_TRUE(GameCanvas::menu);
-        std::vector<std::string> want{T::strclanMyInfo, T::TroChuyen, T::addFriend};
+        std::vector<std::string> want{T::infoMemClan, T::TroChuyen, T::addFriend};
         if (role == 1) want.push_back(T::kickClan);
         ASSERT_TRUE(GameCanvas::menu->menuItems);
         EXPECT_EQ(captions(*GameCanvas::menu->menuItems), want);

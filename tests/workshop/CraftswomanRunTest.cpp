@@ -62,6 +62,9 @@ constexpr uint32_t kLotRow = 0xF7AF60;
 // The detail box's frame round the lot; its menu is a list of one row.
 constexpr Box kDetailBox = {372, 235, 283, 65};
 constexpr uint32_t kDetailFrame = 0x856C4E;
+// The mastery panel's first bar and the bars' gold fill.
+constexpr Box kFirstBar = {490, 132, 185, 26};
+constexpr uint32_t kBarFill = 0xF2C230;
 
 std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
 
@@ -135,6 +138,10 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
             EXPECT_GT(countNear(shot, kSlotBox, kPieceGreen, 6), kSlotBox.w * kSlotBox.h / 6) << "the piece in the centre slot";
         }
     }
+    // Nothing spent yet: the first bar, the chosen one, shows its lit track and no fill at 0/10.
+    const auto mastery = testsupport::readPng(shotOf(dir, "mastery"));
+    ASSERT_FALSE(mastery.empty());
+    EXPECT_LT(countNear(mastery, kFirstBar, kBarFill, 40), 20) << "an empty bar";
     const auto lots = testsupport::readPng(shotOf(dir, "auction"));
     ASSERT_FALSE(lots.empty());
     EXPECT_GT(countNear(lots, kLotsBox, kLotRow, 6), kLotsBox.w * kLotsBox.h / 2) << "the lots' rows";

@@ -260,9 +260,12 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     const auto rebuild = [&](int action, int16_t id, int category) {
         return one(send(REBUILD, BodyWriter().byte(1).byte(action).shortv(id).byte(category).shortv(1).shortv(-1)), REBUILD);
     };
+    EXPECT_EQ(rebuild(1, kCudgel, 3)[0], 3) << "no bench open yet";
+    toClient(open(REBUILD_BENCH));
     EXPECT_EQ(rebuild(1, kCudgel, 3), (ws::Bytes{1, 1, 0x2D, 3, 0, 1}));
-    EXPECT_EQ(rebuild(4, kCudgel, 3)[0], 4);
+    EXPECT_EQ(rebuild(4, 0, 0)[0], 3) << "no gem put in";
     EXPECT_EQ(rebuild(1, 999, 3)[0], 3) << "a piece not carried";
+    EXPECT_EQ(rebuild(1, kTwine, 7)[0], 3) << "twine is no gem";
 
     // The transfer: the low piece's level goes over to the high one, for gems.
     ASSERT_EQ(upgradeOf(kHook), 0);
@@ -282,6 +285,131 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     EXPECT_EQ(gemsOf(), gems - 20);
     EXPECT_FALSE(of(transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel)), ws::cmd::DIALOG_SERVER).empty())
         << "the bench is empty after a transfer";
+}
+
+// The gem stall's socket menu (the workshop menu's entries, request -48 types 9 to 13): each
+// entry opens its bench on the client, and the bench's steps set, take out, combine and drill.
+TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag) {
+    const auto menu = [&](int type) { return send(ws::cmd::UPGRADE_ITEM, BodyWriter().byte(type).shortv(0).byte(0)); };
+    for (const auto& [type, kind] : std::vector<std::pair<int, int>>{
+             {9, SplitScreen::RE_KHAM}, {10, SplitScreen::RE_DUT}, {12, SplitScreen::RE_NANGCAPDA}, {13, SplitScreen::RE_LAY}}) {
+        SCOPED_TRACE(type);
+        const auto opened = menu(type);
+        EXPECT_EQ(one(opened, REBUILD), (ws::Bytes{0, static_cast<uint8_t>(kind)}));
+        toClient(opened);
+        ASSERT_TRUE(SplitScreen::instance);
+        EXPECT_EQ(SplitScreen::instance->typeRebuild, kind);
+    }
+    EXPECT_EQ(of(menu(11), ws::cmd::SHOP_NPC).size(), 1u) << "the gem stall again";
+    EXPECT_TRUE(menu(14).empty());
+    world.takeNotes();
+
+    // Seven blue gems from the stall.
+    send(ws::cmd::BUY_ITEM_POTION, BodyWriter().byte(111).shortv(30).shortv(7));
+    ASSERT_EQ(countOf(7, 30), 7);
+    const auto rebuild = [&](int kind, int action, int16_t id, int category, int count) {
+        return send(REBUILD, BodyWriter().byte(kind).byte(action).shortv(id).byte(category).shortv(count).shortv(-1));
+    };
+    const auto op = [&](const std::vector<Outgoing>& out) {
+        const ws::Bytes b = one(out, REBUILD);
+        return b.empty() ? -100 : static_cast<int8_t>(b[0]);
+    };
+
+    // Socketing: the piece, then the gem; the gem leaves the bag.
+    toClient(menu(9));
+    EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "nothing put in";
+    EXPECT_EQ(op(rebuild(1, 1, kCudgel, 3, 1)), 1);
+    EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "no gem yet";
+    EXPECT_EQ(op(rebuild(1, 1, 30, 7, 1)), 1);
+    EXPECT_EQ(op(rebuild(2, 7, kCudgel, 3, 1)), 3) << "another bench's step";
+    const auto socketed = rebuild(1, 4, 0, 0, 0);
+    EXPECT_EQ(op(socketed), 4);
+    EXPECT_EQ(countOf(7, 30), 6);
+    EXPECT_TRUE(noted("socketed gems=1"));
+
+    // Taking out: the piece's gems go back to the bag, once.
+    toClient(menu(13));
+    EXPECT_EQ(op(rebuild(3, 1, kCudgel, 3, 1)), 1);
+    EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 6);
+    EXPECT_EQ(countOf(7, 30), 7);
+    EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 3) << "no gems left in it";
+
+    // Combining: three of a kind make one of the next, as many times as the count allows.
+    toClient(menu(12));
+    EXPECT_EQ(op(rebuild(4, 1, kCudgel, 3, 1)), 3) << "a piece is no gem";
+    const ws::Bytes placed = one(rebuild(4, 1, 30, 7, 99), REBUILD);
+    EXPECT_EQ(placed, (ws::Bytes{1, 0, 30, 7, 0, 7})) << "at most the stack";
+    const auto combined = rebuild(4, 5, 30, 7, 7);
+    ASSERT_EQ(op(combined), 5);
+    const ws::Bytes made = one(combined, REBUILD);
+    BodyReader r(made);
+    r.byte();
+    r.utf();
+    r.shortv();
+    EXPECT_EQ(r.shortv(), 31);
+    EXPECT_EQ(r.shortv(), 2);
+    EXPECT_EQ(r.byte(), 7);
+    EXPECT_EQ(countOf(7, 30), 1);
+    EXPECT_EQ(countOf(7, 31), 2);
+    toClient(combined);
+    EXPECT_EQ(SplitScreen::instance->Step, 1) << "the client plays the result";
+
+    // Drilling costs gold.
+    toClient(menu(10));
+    const int64_t gold = goldOf();
+    EXPECT_EQ(op(rebuild(2, 7, kCudgel, 3, 1)), 3) << "nothing put in";
+    EXPECT_EQ(op(rebuild(2, 1, kCudgel, 3, 1)), 1);
+    EXPECT_EQ(op(rebuild(2, 7, kCudgel, 3, 1)), 7);
+    EXPECT_EQ(goldOf(), gold - 200);
+}
+
+// The costume bench after it opens: the coat and a twine are put in, the rate and cost reach
+// the client, the question comes, and an attempt takes gold and twine and raises the coat on a
+// success.
+TEST_F(CraftswomanWorldTest, TheCostumeBenchPlacesAsksAndTriesTheCoat) {
+    constexpr int8_t SKIN = 81;
+    toClient(open(COSTUME_BENCH));
+    ASSERT_TRUE(SkinUpgradeScreen::instance);
+    const auto set = [&](int category, int16_t id, int slot, bool in) {
+        return send(SKIN, BodyWriter().byte(1).byte(category).shortv(id).byte(slot).byte(in ? 1 : 0));
+    };
+    EXPECT_FALSE(of(set(7, kTwine, 1, true), ws::cmd::DIALOG_SERVER).empty()) << "no coat yet";
+    EXPECT_FALSE(of(set(7, kLantern, 1, true), ws::cmd::DIALOG_SERVER).empty()) << "not a material it takes";
+    EXPECT_TRUE(send(SKIN, BodyWriter().byte(1).byte(105).shortv(0)).empty()) << "cut short";
+    int level = 0;
+    for (int attempt = 0; attempt < 8 && level == 0; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto coat = set(105, 0, 0, true);
+        ASSERT_EQ(of(coat, SKIN).size(), 1u);
+        toClient(coat);
+        ASSERT_TRUE(ScreenUpgrade::mItemUpgrade.size() == 6 && ScreenUpgrade::mItemUpgrade[0]) << "the coat in its slot";
+        toClient(set(7, kTwine, 1, true));
+        EXPECT_EQ(ScreenUpgrade::valueTile, 50);
+        const ws::Bytes ask = one(send(SKIN, BodyWriter().byte(4).shortv(0)), SKIN);
+        ASSERT_FALSE(ask.empty());
+        EXPECT_EQ(ask[0], 4);
+
+        const int twine = countOf(7, kTwine);
+        const int64_t gold = goldOf();
+        EXPECT_FALSE(of(send(SKIN, BodyWriter().byte(2).byte(1).shortv(0).byte(105)), ws::cmd::DIALOG_SERVER).empty())
+            << "not what the bench holds";
+        const auto tried = send(SKIN, BodyWriter().byte(2).byte(2).shortv(0).byte(105).shortv(kTwine).byte(7));
+        ASSERT_EQ(of(tried, SKIN).size(), 2u) << "the list again, then the result";
+        EXPECT_EQ(of(tried, SKIN)[0].body[0], 5);
+        const ws::Bytes done = of(tried, SKIN)[1].body;
+        ASSERT_GE(done.size(), 2u);
+        EXPECT_EQ(done[0], 3);
+        EXPECT_EQ(countOf(7, kTwine), twine - 1);
+        EXPECT_EQ(goldOf(), gold - 300);
+        toClient(tried);
+        EXPECT_EQ(SkinUpgradeScreen::instance->Step, done[1] == 0 ? 1 : 2);
+        if (done[1] == 0) level = SkinUpgradeScreen::vecSkin.size() == 0 ? -1 : SkinUpgradeScreen::vecSkin.elementAt(0)->LvUpgrade;
+        SkinUpgradeScreen::instance->Step = 0;
+    }
+    EXPECT_EQ(level, 1) << "a success in eight tries at one in two";
+    const ws::Bytes luck = one(send(SKIN, BodyWriter().byte(6).shortv(0).byte(4).shortv(1).shortv(1).shortv(1).shortv(1)), SKIN);
+    EXPECT_EQ(luck, (ws::Bytes{6, 0}));
+    EXPECT_TRUE(noted("costume type=6 of 1 luck=0"));
 }
 
 TEST_F(CraftswomanWorldTest, JourneyStonesAreSetAndTakenOutAndMasteryPointsSpent) {

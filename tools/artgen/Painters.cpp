@@ -852,6 +852,7 @@ void spinner(Canvas& c, const Picture& p, int f) {
 // Tone markers of pictures whose frames each take their own colour.
 constexpr int kGemTones = -1;
 constexpr int kRarityTones = 4;
+constexpr int kMasteryTones = 5;
 
 void sparkle(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
@@ -903,9 +904,12 @@ void shadow(Canvas& c, const Picture& p, int f) {
 void swatch(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     Colour col = tone(Red + f);
-    if (p.tone == 1) col = f == 0 ? tone(Green) : tone(Grey);
+    // The online marks: offline (0) grey, online (1) green.
+    if (p.tone == 1) col = f == 1 ? tone(Green) : tone(Grey);
     if (p.tone == 2) col = f % 2 == 0 ? tone(Gold) : tone(Violet);
     if (p.tone == 3) col = f == 0 ? tone(Wood) : tone(Gold);
+    // The mastery bar: track, fill, then both again lit for the chosen row.
+    if (p.tone == kMasteryTones) col = f % 2 == 0 ? shade(tone(Wood), f == 2 ? 1.35 : 1.0) : shade(tone(Gold), f == 3 ? 1.2 : 1.0);
     // Rarity squares, one per name colour id; the last a rainbow.
     if (p.tone == kRarityTones) {
         static constexpr int names[9] = {White, Green, Violet, Orange, Blue, Gold, Red, Black, Wood};

@@ -335,7 +335,7 @@ std::vector<Picture> interfacePictures() {
     add(out, anim("/interface/pvpnew3.png", 7, 7, Look::Swatch, 3, 0));
     add(out, pic("/interface/pvpnew4.png", 40, 20, Look::Banner, {G::Swords}, Gold));
     // The mastery bar's track and fill, plain and highlighted.
-    add(out, anim("/interface/thong_thao_2.png", 10, 12, Look::Swatch, 4, 3));
+    add(out, anim("/interface/thong_thao_2.png", 10, 12, Look::Swatch, 4, 5));
     add(out, icons("/interface/typecay.png", 30, 30, {G::Leaf, G::Leaf, G::Leaf}, Green));
     for (int i = 0; i <= 16; ++i) {
         const int size = i < 8 ? 25 : (i == 8 ? 36 : 40);

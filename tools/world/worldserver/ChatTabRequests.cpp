@@ -1,9 +1,14 @@
-// Chat tabs: a scripted player greets a newcomer in the chat window, answers a line sent to
-// its tab and asks to be friends; lines to another player's tab are passed on to that player.
+// Chat tabs: the server's tab holds the harbour's notice, a scripted player greets a newcomer
+// in the chat window, answers a line sent to its tab and asks
+// to be friends; lines to the crew tab go to the crew, lines to another player's tab are passed
+// on to that player.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "worldserver/Commands.h"
 #include "worldserver/Company.h"
+#include "worldserver/Crew.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -11,6 +16,8 @@ namespace worldserver {
 namespace {
 
 constexpr size_t kMaxLine = 200;
+// The chat window's tab of the server's notices, as the client names it.
+const Said kServerTab{"Tin đến", "Inbox"};
 
 Bytes chatTab(const std::string& tab, const std::string& text) {
     BodyWriter w;
@@ -40,6 +47,10 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     MapDef* m = w.mapOf(c);
     if (!r.ok() || !c || !m || text.empty()) return;
+    if (isCrewTab(connection, to)) {
+        if (!answerCrewTab(w, connection, *c, text, out)) w.note("crew tab line from " + std::to_string(c->id) + " refused: no crew");
+        return;
+    }
     for (const auto& b : m->bots) {
         if (b.name != to) continue;
         add(out, connection, cmd::CHAT_TAB, chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
@@ -55,30 +66,56 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
+constexpr int8_t FRIEND_REQUEST = 0, FRIEND_REMOVE = 1, FRIEND_LIST = 2, FRIEND_ACCEPT = 3;
+
 void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t op = r.byte();
     const int32_t id = r.intv();
-    if (!r.ok() || !w.playing(w.session(connection))) return;
-    // A scripted player asked to be friends says yes.
-    // A request to a scripted player, or the accept of one it sent: it joins the friend list.
-    if ((op == 0 || op == 3) && id >= INT16_MIN && id <= INT16_MAX) botAcceptsFriend(w, connection, static_cast<int16_t>(id), out);
-    // The list is asked for: the world keeps no friendships yet, so it is empty.
-    if (op == 2) {
-        BodyWriter list;
-        list.byte(2).byte(0);
-        add(out, connection, cmd::FRIEND, list.take());
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || r.remaining() != 0 || !c) return;
+    const std::string what = "friend op=" + std::to_string(op) + " of " + std::to_string(c->id) + " id=" + std::to_string(id);
+    const bool scripted = id >= INT16_MIN && id <= INT16_MAX;
+    switch (op) {
+        case FRIEND_REQUEST:
+        case FRIEND_ACCEPT:
+            // A request to a scripted player, or the accept of one it sent: it says yes.
+            if (!scripted || !botAcceptsFriend(w, connection, static_cast<int16_t>(id), out)) w.note(what + " refused: no scripted player here");
+            return;
+        case FRIEND_REMOVE: {
+            auto& friends = w.friends[c->id];
+            const auto it = scripted ? std::find(friends.begin(), friends.end(), static_cast<int16_t>(id)) : friends.end();
+            if (it == friends.end()) {
+                w.note(what + " refused: no such friend");
+                return;
+            }
+            friends.erase(it);
+            add(out, connection, cmd::FRIEND, BodyWriter().byte(FRIEND_REMOVE).intv(id).take());
+            w.note(what + " removed friends=" + std::to_string(friends.size()));
+            return;
+        }
+        case FRIEND_LIST:
+            add(out, connection, cmd::FRIEND, friendList(w, connection));
+            w.note(what + " listed friends=" + std::to_string(w.friends[c->id].size()));
+            return;
+        default: w.note(what + " not answered"); return;
     }
 }
 
+// With the harbour's boards up or the greetings on, every arrival finds the harbour's notice in
+// the server's tab (a line there opens no pop-up); with the greetings on, a scripted player also greets it in its own tab and opens the window.
 void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.chatGreetings || m.bots.empty()) return;
-    const Bot& b = m.bots.front();
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
-        if (s.chatGreeted || !c) continue;
+        if (!c) continue;
+        if (!s.serverNoticed && (w.boardsAboard || w.chatGreetings)) {
+            s.serverNoticed = true;
+            add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
+        }
+        if (s.chatGreeted || !w.chatGreetings || m.bots.empty()) continue;
         s.chatGreeted = true;
+        const Bot& b = m.bots.front();
         add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
         add(out, conn, cmd::OPEN_MESSENGER, {});
     }

@@ -8,8 +8,12 @@ namespace worldserver {
 
 class WorldState;
 
-// A scripted player asked to be friends with the player on this connection says yes: its row
-// joins the player's friend list. False when the id is no scripted player on the player's map.
+// A scripted player asked to be friends with the player on this connection says yes: the world
+// keeps the friendship and its row joins the player's friend list. False when the id is no
+// scripted player on the player's map.
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out);
+
+// The player's whole friend list, as the friend message sends it.
+Bytes friendList(WorldState& w, int connection);
 
 }  // namespace worldserver

@@ -237,14 +237,69 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
     }
 }
 
+namespace {
+
+constexpr int8_t FRIEND_LIST = 2, FRIEND_ADD = 3;
+
+const Bot* botAnywhere(const WorldState& w, int16_t id) {
+    for (const MapDef& m : w.content.maps) {
+        for (const Bot& b : m.bots) {
+            if (b.id == id) return &b;
+        }
+    }
+    return nullptr;
+}
+
+// A friend's row: the scripted players are always in the game, on the map they walk.
+void friendRow(BodyWriter& row, const WorldState& w, const Bot& b, int connection) {
+    std::string where = say(connection, kAtSea);
+    for (const MapDef& m : w.content.maps) {
+        for (const Bot& other : m.bots) {
+            if (other.id == b.id) where = say(connection, m.name);
+        }
+    }
+    row.intv(b.id).utf(b.name).shortv(b.level).shortv(b.head).shortv(b.hair).shortv(-1).byte(1);
+    row.utf(where).shortv(0);
+}
+
+}  // namespace
+
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out) {
     const Bot* b = botOnMap(w, connection, botId);
-    if (!b) return false;
+    Character* c = w.playing(w.session(connection));
+    if (!b || !c) return false;
+    auto& friends = w.friends[c->id];
+    if (std::find(friends.begin(), friends.end(), b->id) != friends.end()) {
+        w.note("friend: " + b->name + " is a friend already");
+        return true;
+    }
+    friends.push_back(b->id);
     BodyWriter row;
-    row.byte(3).intv(b->id).utf(b->name).shortv(b->level).shortv(b->head).shortv(b->hair).shortv(-1).byte(1);
-    row.utf(say(connection, kAtSea)).shortv(0);
+    row.byte(FRIEND_ADD);
+    friendRow(row, w, *b, connection);
     add(out, connection, cmd::FRIEND, row.take());
     w.note("friend: " + b->name + " said yes");
+    return true;
+}
+
+Bytes friendList(WorldState& w, int connection) {
+    std::vector<const Bot*> rows;
+    if (const Character* c = w.playing(w.session(connection))) {
+        for (int16_t id : w.friends[c->id]) {
+            if (const Bot* b = botAnywhere(w, id)) rows.push_back(b);
+        }
+    }
+    BodyWriter list;
+    list.byte(FRIEND_LIST).byte(static_cast<int>(rows.size()));
+    for (const Bot* b : rows) friendRow(list, w, *b, connection);
+    return list.take();
+}
+
+bool World::befriend(int16_t id, int16_t botId) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!w_.characterById(id) || !botAnywhere(w_, botId)) return false;
+    auto& friends = w_.friends[id];
+    if (std::find(friends.begin(), friends.end(), botId) == friends.end()) friends.push_back(botId);
     return true;
 }
 

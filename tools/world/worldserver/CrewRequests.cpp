@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "worldserver/Commands.h"
+#include "worldserver/Crew.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -135,7 +136,8 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-// A player who comes aboard learns his crew: the crew button shows from then on.
+// A player who comes aboard learns his crew: the crew button shows from then on, and the
+// captain's hello opens the crew's chat tab.
 void announceCrew(WorldState& w, MapDef& m, Replies& out) {
     if (!w.crewAboard) return;
     for (int conn : w.watchers(m.id)) {
@@ -143,10 +145,39 @@ void announceCrew(WorldState& w, MapDef& m, Replies& out) {
         if (s.crewAnnounced || !w.characterById(s.character)) continue;
         s.crewAnnounced = true;
         add(out, conn, cmd::CLAN, announce(conn));
+        if (const Character* c = w.characterById(s.character)) greetInCrewTab(w, conn, *c, out);
     }
 }
 
+const Said kCrewTab{"Bang hội", "Crew"};
+
+Bytes crewTabLine(int connection, const std::string& line) {
+    BodyWriter w;
+    w.utf(say(connection, kCrewTab)).utf(line);
+    return w.take();
+}
+
 }  // namespace
+
+bool isCrewTab(int connection, const std::string& tab) { return tab == say(connection, kCrewTab); }
+
+bool answerCrewTab(WorldState& w, int connection, const Character& c, const std::string& text, Replies& out) {
+    if (!w.crewAboard) return false;
+    // The sender's own window shows the line already.
+    for (const auto& [conn, s] : w.sessions) {
+        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text)));
+    }
+    add(out, connection, cmd::CHAT_TAB,
+        crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Rõ rồi, " + c.name + ". Cả băng nghe thấy.", "Heard you, " + c.name + ". The whole crew did."})));
+    w.note("crew tab line from " + std::to_string(c.id) + " len=" + std::to_string(text.size()) + " answered");
+    return true;
+}
+
+void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out) {
+    if (!w.crewAboard) return;
+    add(out, connection, cmd::CHAT_TAB,
+        crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Chào " + c.name + ", băng họp ở đây.", "Welcome, " + c.name + "; the crew talks here."})));
+}
 
 void registerCrewRequests(RequestTable& t) {
     t.route(cmd::CLAN, "crew", onClan);

@@ -9,6 +9,7 @@
 #include "worldserver/Commands.h"
 #include "worldserver/Festival.h"
 #include "worldserver/Speech.h"
+#include "worldserver/Store.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -264,7 +265,7 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
 constexpr int16_t kCoin = 450;
 constexpr int16_t kCoinIcon = 3;
 constexpr int16_t kBadgeIcon = 2;
-constexpr int8_t BADGE_WHEEL = 3, BADGE_SPIN = 1;
+constexpr int8_t BADGE_WHEEL = 3, BADGE_SPIN = 1, BADGE_WEAR = 2, BADGE_STORE_OPEN = 1;
 
 Bytes badgeWheelOpening(const FestivalBook& book) {
     BodyWriter b;
@@ -272,13 +273,30 @@ Bytes badgeWheelOpening(const FestivalBook& book) {
     return b.take();
 }
 
+// One command carries the badges: the crew's badge command (a lone type byte) opens the badge
+// store, the store's wear and take-off commands (action 2) and the journey-badge wheel's spins
+// (action 3).
 void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    Character* c = w.playing(w.session(connection));
+    if (!c) return;
+    if (body.size() == 1) {
+        if (static_cast<int8_t>(body[0]) == BADGE_STORE_OPEN) openBadgeStore(w, connection, out);
+        else w.note("badge type=" + std::to_string(static_cast<int8_t>(body[0])) + " not answered");
+        return;
+    }
     BodyReader r(body);
     const int8_t op = r.byte();
     const int8_t type = r.byte();
     const int16_t id = r.shortv();
-    Character* c = w.playing(w.session(connection));
-    if (!r.ok() || r.remaining() != 0 || !c) return;
+    if (!r.ok() || r.remaining() != 0) return;
+    if (op == BADGE_WEAR) {
+        const bool wear = type == 1;
+        const std::string what = std::string(wear ? "badge worn" : "badge taken off") + " icon=" + std::to_string(id) + " by " + who(*c);
+        if (type != 0 && type != 1) w.note(what + " refused: type=" + std::to_string(type));
+        else if (!answerBadgeWear(w, connection, *c, wear, id, out)) w.note(what + " refused: no such badge");
+        else w.note(what);
+        return;
+    }
     FestivalBook& book = bookOf(w, *c);
     const std::string what = "badge spin of " + who(*c);
     if (op != BADGE_WHEEL || type != BADGE_SPIN || id != kCoin) {

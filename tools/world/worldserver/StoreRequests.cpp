@@ -34,6 +34,7 @@ constexpr int16_t kChestCells = 30;
 constexpr int8_t CHEST = -32;
 constexpr int8_t BUY_ITEM_SHOP = -60;
 constexpr int8_t BADGES = -95;
+constexpr int8_t BADGE_STORE_LIST = 1, BADGE_SELECT = 2;
 constexpr int8_t MARKET = 44;
 // Bag and chest update ops.
 constexpr int8_t OP_ADD = 1;
@@ -235,17 +236,6 @@ void openChest(WorldState& w, int connection, Character& c, Replies& out) {
 
 void attributeList(BodyWriter& w, const Badge& b) { w.byte(1).byte(b.attribute).shortv(b.value); }
 
-void openBadgeStore(WorldState& w, int connection, Replies& out) {
-    const Language l = languageOf(connection);
-    BodyWriter b;
-    b.byte(1).shortv(static_cast<int>(std::size(kBadges)));
-    for (const Badge& badge : kBadges) {
-        b.shortv(badge.id).utf(badge.name.in(l)).utf(badge.text.in(l)).shortv(badge.icon).byte(badge.id == 1 ? 1 : 0);
-        attributeList(b, badge);
-    }
-    add(out, connection, BADGES, b.take());
-    w.note("badge store opened");
-}
 
 void openCrewBadges(WorldState& w, int connection, Replies& out) {
     const Language l = languageOf(connection);
@@ -475,6 +465,39 @@ bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t n
     }
     w.note("store choice=" + std::to_string(choice) + " opened");
     return true;
+}
+
+void openBadgeStore(WorldState& w, int connection, Replies& out) {
+    const Language l = languageOf(connection);
+    const Character* c = w.playing(w.session(connection));
+    // A character that never chose wears the first badge.
+    const auto worn = c ? w.badgeWorn.find(c->id) : w.badgeWorn.end();
+    const int16_t wornIcon = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
+    BodyWriter b;
+    b.byte(BADGE_STORE_LIST).shortv(static_cast<int>(std::size(kBadges)));
+    for (const Badge& badge : kBadges) {
+        b.shortv(badge.id).utf(badge.name.in(l)).utf(badge.text.in(l)).shortv(badge.icon).byte(badge.icon == wornIcon ? 1 : 0);
+        attributeList(b, badge);
+    }
+    add(out, connection, BADGES, b.take());
+    w.note("badge store opened worn=" + std::to_string(wornIcon));
+}
+
+bool answerBadgeWear(WorldState& w, int connection, const Character& c, bool wear, int16_t icon, Replies& out) {
+    const bool known = std::any_of(std::begin(kBadges), std::end(kBadges), [&](const Badge& b) { return b.icon == icon; });
+    if (!known) return false;
+    const auto worn = w.badgeWorn.find(c.id);
+    const int16_t now = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
+    if (wear) w.badgeWorn[c.id] = icon;
+    else if (now == icon) w.badgeWorn[c.id] = -1;
+    openBadgeStore(w, connection, out);
+    add(out, connection, BADGES, BodyWriter().byte(BADGE_SELECT).shortv(icon).take());
+    return true;
+}
+
+void openGemStall(WorldState& w, int connection, Replies& out) {
+    openGems(connection, out);
+    w.note("gem stall opened");
 }
 
 bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, int16_t id, int16_t amount, Replies& out) {

@@ -319,10 +319,42 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-// The rebuild bench opens for socketing: a piece is put in, then socketed.
-constexpr int8_t REBUILD_KIND = 1;
-constexpr int8_t RE_OPEN = 0, RE_SET = 1, RE_ERROR = 3, RE_DONE = 4;
-constexpr int8_t RE_ACTION_PUT = 1, RE_ACTION_SOCKET = 4;
+// The socket benches, opened from the rebuild entry or the gem stall's menu: socketing (a piece
+// and a gem put in, the gem set in the piece), drilling (a piece gets another hole, for gold),
+// taking gems out (the piece's gems go back to the bag) and combining gems (three of a kind make
+// one of the next). What sits in each bench's slots is kept until the next opening.
+constexpr int8_t RE_SOCKET = 1, RE_DRILL = 2, RE_TAKE_OUT = 3, RE_COMBINE = 4;
+constexpr int8_t RE_OPEN = 0, RE_SET = 1, RE_ERROR = 3, RE_SOCKETED = 4, RE_COMBINED = 5, RE_TAKEN_OUT = 6, RE_DRILLED = 7;
+constexpr int8_t RE_ACTION_PUT = 1, RE_ACTION_SOCKET = 4, RE_ACTION_COMBINE = 5, RE_ACTION_TAKE_OUT = 6, RE_ACTION_DRILL = 7,
+                 RE_ACTION_DRILL_CHARM = 33, RE_ACTION_DRILL_FINE_CHARM = 34;
+// The gem stall's gems, each three of one making one of the next.
+constexpr int16_t kGemKinds[] = {30, 31, 32};
+constexpr int kGemsPerCombine = 3;
+constexpr int32_t kDrillGold = 200;
+
+bool isGem(int16_t id) { return std::find(std::begin(kGemKinds), std::end(kGemKinds), id) != std::end(kGemKinds); }
+
+void rebuildError(WorldState& w, int connection, const std::string& what, const char* why, const Said& said, Replies& out) {
+    w.note(what + " refused: " + why);
+    add(out, connection, wk::REBUILD_ITEM, text(RE_ERROR, say(connection, said)));
+}
+
+// Takes count of a stack out of the bag; false when it holds fewer.
+bool takeFromBag(Character& c, int8_t category, int16_t id, int count) {
+    BagItem* b = held(c, category, id);
+    if (!b || b->count < count) return false;
+    b->count = static_cast<int16_t>(b->count - count);
+    if (b->count <= 0) c.bag.erase(c.bag.begin() + (b - c.bag.data()));
+    return true;
+}
+
+void putInBag(Character& c, int8_t category, int16_t id, int count) {
+    if (BagItem* b = held(c, category, id)) {
+        b->count = static_cast<int16_t>(b->count + count);
+        return;
+    }
+    c.bag.push_back({category, id, static_cast<int16_t>(count), {}, 0, 0});
+}
 
 void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -331,23 +363,77 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int16_t id = r.shortv();
     const int8_t category = r.byte();
     const int16_t count = r.shortv();
-    r.shortv();  // a charm or hammer, none here
+    if (r.remaining() > 0) r.shortv();  // a charm or hammer, none stocked here
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
+    CraftBook& book = bookOf(w, *c);
     const std::string what = "rebuild kind=" + std::to_string(kind) + " action=" + std::to_string(action) + " item=" + std::to_string(id);
-    if (!held(*c, category, id)) {
-        w.note(what + " refused: not in the bag");
-        add(out, connection, wk::REBUILD_ITEM, text(RE_ERROR, say(connection, Said{"Món này không có trong túi.", "That is not in your bag."})));
+    if (kind != book.rebuildKind) return rebuildError(w, connection, what, "another bench", {"Bàn này chưa mở.", "That bench is not open."}, out);
+    const Said notHeld{"Món này không có trong túi.", "That is not in your bag."};
+    if (action == RE_ACTION_PUT) {
+        const BagItem* b = held(*c, category, id);
+        if (!b) return rebuildError(w, connection, what, "not in the bag", notHeld, out);
+        const bool piece = category == CAT_EQUIPMENT;
+        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_MATERIAL && isGem(id))
+                          : kind == RE_COMBINE ? category == CAT_MATERIAL && isGem(id) : piece;
+        if (!fits) return rebuildError(w, connection, what, "does not fit", {"Món này không đặt vào đây được.", "That does not go in here."}, out);
+        const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
+        if (piece) book.rebuildPiece = id;
+        else book.rebuildGem = id;
+        book.rebuildCount = placed;
+        BodyWriter set;
+        set.byte(RE_SET).shortv(id).byte(category).shortv(placed);
+        add(out, connection, wk::REBUILD_ITEM, set.take());
+        w.note(what + " placed count=" + std::to_string(placed));
         return;
     }
-    if (action == RE_ACTION_PUT) {
+    BagItem* piece = book.rebuildPiece >= 0 ? held(*c, CAT_EQUIPMENT, book.rebuildPiece) : nullptr;
+    const Said noPiece{"Hãy đặt một món đồ vào trước.", "Put a piece in first."};
+    const std::string pieceVi = piece ? piece->name.vi : "", pieceEn = piece ? piece->name.in(Language::English) : "";
+    auto done = [&](int8_t op, const Said& said) {
+        add(out, connection, wk::REBUILD_ITEM, text(op, say(connection, said)));
+        sendBag(connection, *c, CAT_MATERIAL, out);
+    };
+    if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) {
+        if (!piece) return rebuildError(w, connection, what, "no piece", noPiece, out);
+        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_MATERIAL, book.rebuildGem, 1))
+            return rebuildError(w, connection, what, "no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."}, out);
+        book.socketed[piece->id].push_back(book.rebuildGem);
+        book.rebuildGem = -1;
+        done(RE_SOCKETED, {"Đá quý đã khảm vào " + pieceVi + ".", "The gem is set in " + pieceEn + "."});
+        w.note(what + " socketed gems=" + std::to_string(book.socketed[piece->id].size()));
+    } else if (kind == RE_DRILL && (action == RE_ACTION_DRILL || action == RE_ACTION_DRILL_CHARM || action == RE_ACTION_DRILL_FINE_CHARM)) {
+        if (!piece || id != piece->id) return rebuildError(w, connection, what, "no piece", noPiece, out);
+        if (c->gold < kDrillGold) return rebuildError(w, connection, what, "gold", {"Không đủ vàng.", "Not enough gold."}, out);
+        c->gold -= kDrillGold;
+        add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
+        done(RE_DRILLED, {pieceVi + " có thêm một lỗ khảm.", pieceEn + " has one more socket."});
+        w.note(what + " drilled gold=" + std::to_string(c->gold));
+    } else if (kind == RE_TAKE_OUT && action == RE_ACTION_TAKE_OUT) {
+        if (!piece || id != piece->id) return rebuildError(w, connection, what, "no piece", noPiece, out);
+        auto& gems = book.socketed[piece->id];
+        if (gems.empty()) return rebuildError(w, connection, what, "no gems set", {"Món này chưa khảm viên đá nào.", "No gem is set in that piece."}, out);
+        const size_t n = gems.size();
+        for (int16_t gem : gems) putInBag(*c, CAT_MATERIAL, gem, 1);
+        gems.clear();
+        done(RE_TAKEN_OUT, {"Đã lấy " + std::to_string(n) + " viên đá ra.", std::to_string(n) + " gems taken out."});
+        w.note(what + " taken out gems=" + std::to_string(n));
+    } else if (kind == RE_COMBINE && action == RE_ACTION_COMBINE) {
+        const int16_t* kindAt = std::find(std::begin(kGemKinds), std::end(kGemKinds), id);
+        if (id != book.rebuildGem || kindAt == std::end(kGemKinds)) return rebuildError(w, connection, what, "no gem", {"Hãy đặt đá quý vào.", "Put gems in."}, out);
+        if (kindAt + 1 == std::end(kGemKinds)) return rebuildError(w, connection, what, "the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."}, out);
+        const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
+        if (made < 1 || !takeFromBag(*c, CAT_MATERIAL, id, made * kGemsPerCombine))
+            return rebuildError(w, connection, what, "too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."}, out);
+        putInBag(*c, CAT_MATERIAL, kindAt[1], made);
+        book.rebuildGem = -1;
+        book.rebuildCount = 0;
         BodyWriter b;
-        b.byte(RE_SET).shortv(id).byte(category).shortv(count);
+        b.byte(RE_COMBINED).utf(say(connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
+        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_MATERIAL);
         add(out, connection, wk::REBUILD_ITEM, b.take());
-        w.note(what + " placed");
-    } else if (action == RE_ACTION_SOCKET && category == CAT_EQUIPMENT) {
-        add(out, connection, wk::REBUILD_ITEM, text(RE_DONE, say(connection, Said{"Đã khảm xong.", "Socketed."})));
-        w.note(what + " socketed");
+        sendBag(connection, *c, CAT_MATERIAL, out);
+        w.note(what + " combined made=" + std::to_string(made));
     } else {
         w.note(what + " not answered");
     }
@@ -536,14 +622,135 @@ void onMastery(WorldState& w, int connection, const Bytes& body, Replies& out) {
     w.note(what + " value=" + std::to_string(value) + " points=" + std::to_string(book.masteryPoints));
 }
 
-// The costume bench lists the costumes the character owns and the stones it may use.
-Bytes costumeBench(Character& c, int connection) {
+// The costume bench lists the costume the character owns, at its level, and the twine it may
+// add: each twine placed adds to the chance, each level of the costume takes from it.
+constexpr int8_t SKIN_OPEN = 0, SKIN_SET = 1, SKIN_ATTEMPT = 2, SKIN_RESULT = 3, SKIN_ASK = 4, SKIN_LIST = 5, SKIN_LUCK = 6;
+constexpr int8_t CAT_COSTUME = 105;
+constexpr int16_t kCostume = 0;
+constexpr int8_t kCostumeSlots = 6, kTwineRate = 50, kRatePerLevel = 4, kTopCostumeLevel = 10;
+constexpr int32_t kCostumeGold = 300;
+const Said kCoat{"Áo lông hải âu", "Gull-feather coat"};
+
+Bytes costumeList(int8_t op, const CraftBook& book, Character& c, int connection) {
     BodyWriter b;
-    b.byte(0).byte(0).byte(1);
-    b.shortv(0).utf(say(connection, Said{"Áo lông hải âu", "Gull-feather coat"}))
-        .utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."})).shortv(1).byte(0);
+    b.byte(op).byte(0).byte(1);
+    b.shortv(kCostume).utf(say(connection, kCoat)).utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."}));
+    b.shortv(1).byte(book.costumeLevel);
     b.byte(1).byte(CAT_MATERIAL).shortv(kTwine).shortv(countOf(c, CAT_MATERIAL, kTwine)).utf("").shortv(3);
     return b.take();
+}
+
+Bytes costumeBench(WorldState& w, Character& c, int connection) {
+    CraftBook& book = bookOf(w, c);
+    book.costumeSlots.clear();
+    return costumeList(SKIN_OPEN, book, c, connection);
+}
+
+int costumeRate(const CraftBook& book) {
+    int rate = 0;
+    for (const auto& [slot, item] : book.costumeSlots) rate += slot > 0 && item.first == CAT_MATERIAL ? kTwineRate : 0;
+    return std::max(0, rate - kRatePerLevel * book.costumeLevel);
+}
+
+void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    BodyReader r(body);
+    const int8_t type = r.byte();
+    Character* c = w.playing(w.session(connection));
+    if (!r.ok() || !c) return;
+    CraftBook& book = bookOf(w, *c);
+    const std::string what = "costume type=" + std::to_string(type) + " of " + who(*c);
+    const auto refuse = [&](const std::string& why, const Said& said) {
+        w.note(what + " refused: " + why);
+        w.refuse(connection, say(connection, said), out);
+    };
+    switch (type) {
+        case SKIN_SET: {
+            const int8_t category = r.byte();
+            const int16_t id = r.shortv();
+            const int8_t slot = r.byte();
+            const bool putIn = r.byte() != 0;
+            if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return w.note(what + " refused: malformed");
+            const bool costume = category == CAT_COSTUME && id == kCostume && slot == 0;
+            const bool twine = category == CAT_MATERIAL && id == kTwine && slot > 0;
+            if (!costume && !twine) return refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
+            if (twine && putIn && !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
+            int placedTwine = 0;
+            for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_MATERIAL;
+            if (twine && putIn && placedTwine >= countOf(*c, CAT_MATERIAL, kTwine))
+                return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
+            if (putIn) book.costumeSlots[slot] = {category, id};
+            else book.costumeSlots.erase(slot);
+            BodyWriter b;
+            b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
+            b.intv(kCostumeGold).shortv(0).intv(0);
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
+            return;
+        }
+        case SKIN_ASK: {
+            const int16_t id = r.shortv();
+            if (!r.ok() || r.remaining() != 0) return;
+            if (id != kCostume || !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
+            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
+            const std::string next = std::to_string(book.costumeLevel + 1), gold = std::to_string(kCostumeGold);
+            BodyWriter b;
+            b.byte(SKIN_ASK).utf(say(connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
+                                                      "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
+            b.shortv(id);
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + " asked rate=" + std::to_string(costumeRate(book)));
+            return;
+        }
+        case SKIN_ATTEMPT: {
+            const int n = r.byte();
+            std::vector<std::pair<int8_t, int16_t>> sent;
+            for (int i = 0; i < n && r.ok(); ++i) {
+                const int16_t id = r.shortv();
+                sent.emplace_back(r.byte(), id);
+            }
+            if (!r.ok() || r.remaining() != 0 || n < 1) return w.note(what + " refused: malformed");
+            std::vector<std::pair<int8_t, int16_t>> placed;
+            for (const auto& [slot, item] : book.costumeSlots) placed.push_back(item);
+            if (sent != placed || !book.costumeSlots.count(0)) return refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
+            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
+            if (c->gold < kCostumeGold) return refuse("gold", {"Không đủ vàng.", "Not enough gold."});
+            const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_MATERIAL; }));
+            if (twine > countOf(*c, CAT_MATERIAL, kTwine)) return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
+            const int rate = costumeRate(book);
+            c->gold -= kCostumeGold;
+            if (twine > 0) {
+                BagItem* t = held(*c, CAT_MATERIAL, kTwine);
+                t->count = static_cast<int16_t>(t->count - twine);
+                if (t->count <= 0) c->bag.erase(c->bag.begin() + (t - c->bag.data()));
+            }
+            const bool success = w.roll(0, 99) < rate;
+            if (success) ++book.costumeLevel;
+            book.costumeSlots.clear();
+            const std::string level = std::to_string(book.costumeLevel);
+            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
+            sendBag(connection, *c, CAT_MATERIAL, out);
+            add(out, connection, wk::UPGRADE_SKIN, costumeList(SKIN_LIST, book, *c, connection));
+            // The failure's text holds the word the bench's automatic mode goes on after.
+            BodyWriter b;
+            b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
+            b.utf(say(connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
+                                          : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
+            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            w.note(what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
+            return;
+        }
+        case SKIN_LUCK: {
+            // The bench sells no luck stones: four of them add nothing.
+            r.shortv();
+            const int n = r.byte();
+            for (int i = 0; i < n && r.ok(); ++i) r.shortv();
+            if (!r.ok() || r.remaining() != 0) return;
+            add(out, connection, wk::UPGRADE_SKIN, {static_cast<uint8_t>(SKIN_LUCK), 0});
+            w.note(what + " luck=0");
+            return;
+        }
+        default: w.note(what + " not answered"); return;
+    }
 }
 
 Bytes groupMenu(int group, int connection) {
@@ -560,13 +767,13 @@ void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies
         case SUPER: add(out, connection, wk::UPGRADE_SUPER_ITEM, {7}); return;
         case DIAL: add(out, connection, wk::UPGRADE_DIAL, {7}); return;
         case MULTI_MERGE: add(out, connection, wk::FRUIT_UPGRADE, mergeRecipe(connection)); return;
-        case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(c, connection)); return;
+        case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(w, c, connection)); return;
         case FRUIT:
             book.fruitSkill = -1;
             add(out, connection, wk::FRUIT_UPGRADE, {FRUIT_OPEN});
             return;
         case SPLIT: add(out, connection, cmd::SPLIT_ITEM, {0, 3}); return;
-        case REBUILD: add(out, connection, wk::REBUILD_ITEM, {RE_OPEN, REBUILD_KIND}); return;
+        case REBUILD: openSocketBench(w, c, RE_SOCKET, connection, out); return;
         case TRANSFER:
             book.transferLow = book.transferHigh = -1;
             add(out, connection, wk::CHUYEN_HOA, {TR_OPEN});
@@ -587,6 +794,14 @@ void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies
 }
 
 }  // namespace
+
+void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connection, Replies& out) {
+    CraftBook& book = bookOf(w, c);
+    book.rebuildKind = kind;
+    book.rebuildPiece = book.rebuildGem = -1;
+    book.rebuildCount = 0;
+    add(out, connection, wk::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
+}
 
 NpcDef masterCraftswoman(int16_t x, int16_t y) {
     NpcDef n;
@@ -664,6 +879,7 @@ void registerUpgradeRequests(RequestTable& t) {
     t.route(wk::CHUYEN_HOA, "transferLevel", onTransfer);
     t.route(wk::HANH_TRINH, "journeyStones", onJourney);
     t.route(wk::MAX_LEVEL, "masteryPoint", onMastery);
+    t.route(wk::UPGRADE_SKIN, "costumeUpgrade", onSkin);
 }
 
 WORLD_SUBSYSTEM(270, registerUpgradeRequests);

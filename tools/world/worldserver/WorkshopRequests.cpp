@@ -7,6 +7,8 @@
 #include "worldserver/Bag.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Store.h"
+#include "worldserver/Workshops.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -29,6 +31,9 @@ constexpr int8_t STEP_FAILURE = 3;
 constexpr int8_t STEP_ITEM = 4;
 constexpr int8_t STEP_OPEN = 7;
 constexpr int8_t kMaxLevel = 16;
+// The gem stall's socket menu: each entry opens its socket bench, or the stall again.
+constexpr int8_t MENU_SOCKET = 9, MENU_DRILL = 10, MENU_GEM_STALL = 11, MENU_COMBINE = 12, MENU_TAKE_OUT = 13;
+constexpr int8_t BENCH_SOCKET = 1, BENCH_DRILL = 2, BENCH_TAKE_OUT = 3, BENCH_COMBINE = 4;
 
 BagItem* pieceOf(Character& c, int16_t id) {
     auto it = std::find_if(c.bag.begin(), c.bag.end(),
@@ -132,6 +137,16 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
             add(out, connection, cmd::UPGRADE_ITEM, b.take());
             return;
         }
+        case MENU_SOCKET:
+        case MENU_DRILL:
+        case MENU_COMBINE:
+        case MENU_TAKE_OUT: {
+            const int8_t bench = type == MENU_SOCKET ? BENCH_SOCKET : type == MENU_DRILL ? BENCH_DRILL : type == MENU_COMBINE ? BENCH_COMBINE : BENCH_TAKE_OUT;
+            openSocketBench(w, *c, bench, connection, out);
+            w.note(what + " socket bench=" + std::to_string(bench) + " opened");
+            return;
+        }
+        case MENU_GEM_STALL: openGemStall(w, connection, out); return;
         default: w.note(what + " not answered"); return;
     }
 }

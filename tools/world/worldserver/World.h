@@ -77,6 +77,9 @@ public:
     bool finishQuest(int16_t id);
     // The scripted company's invitations to each newcomer (on unless switched off).
     void setCompanyCalls(bool on);
+    // A scripted player on the character's friend list, as if it had said yes; false for an
+    // unknown character or scripted player.
+    bool befriend(int16_t id, int16_t botId);
     // While held, the forest's sailor challenges nobody; once released he challenges every
     // newcomer in the forest at the next step, however long they have been there.
     void holdChallenges(bool on);

@@ -27,8 +27,10 @@ struct Session {
     // The client's zoom level, from its login or its image-pack request: its pictures are
     // served at that resolution.
     int zoom = Pictures::kDefaultZoom;
-    // A scripted player has greeted the character in the chat window.
+    // A scripted player has greeted the character in the chat window; the harbour's notice
+    // went to its server tab.
     bool chatGreeted = false;
+    bool serverNoticed = false;
     // The bag went to the client since its login.
     bool bagSent = false;
     // The character has been told of its crew.
@@ -97,7 +99,8 @@ public:
     // Every player belongs to the world's crew; the last crew chat id.
     bool crewAboard = true;
     int crewChatId = 1;
-    // Arrivals are shown the harbour standing and, once they page it, the arena queue.
+    // Arrivals are shown the harbour standing (and its notice in the chat window's server tab)
+    // and, once they page it, the arena queue.
     bool boardsAboard = true;
     // The daily login gift: the day each character last had it
     // offered and claimed, and the day it is (-1: the UTC calendar's).
@@ -119,6 +122,12 @@ public:
     // The auction house's lots, opened at the first request.
     bool auctionOpened = false;
     std::vector<AuctionLot> auction;
+    // Each character's friends among the scripted players (their ids), in the order they
+    // became friends.
+    std::map<int16_t, std::vector<int16_t>> friends;
+    // The character's worn badge of the badge store (its icon id; none: -1); a character that
+    // never chose wears the first.
+    std::map<int16_t, int16_t> badgeWorn;
     // The characters the forest's sailor has challenged to a duel, and their steps there.
     std::set<int16_t> duelsOffered;
     std::map<int16_t, int> forestSteps;
