@@ -14,7 +14,7 @@
 #include "engine/SmallImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreenState.h"
+#include "scene/GameScreen.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/CanvasScreens.h"
 #include "world/CharPartInfo.h"
@@ -164,8 +164,8 @@ std::shared_ptr<mPart> MainObject::getpaint(int s) {
 }
 
 std::shared_ptr<mPart> MainObject::partLow(int s) {
-    const bool low = this != GameScreenState::player.get() && CanvasDisplay::isLowGraOrWP_PvP() &&
-                     CanvasScreens::currentScreen && CanvasScreens::currentScreen == GameScreenState::gameScreen();
+    const bool low = this != GameScreen::player.get() && CanvasDisplay::isLowGraOrWP_PvP() &&
+                     CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
     if (!low || (typeObject == 1 && typeBossMonster != 0)) return getpaint(s);
     if (typeObject == 1) {
         switch (s) {
@@ -624,7 +624,7 @@ void MainObject::setHeadBigBody() {
 }
 
 void MainObject::resetPart() {
-    const auto& own = GameScreenState::player;
+    const auto& own = GameScreen::player;
     if (!own) return;
     head = own->head;
     body = own->body;
@@ -687,7 +687,7 @@ void MainObject::setEye() {
 }
 
 void MainObject::updateEye() {
-    if (this == GameScreenState::player.get() && Player::isGhost) {
+    if (this == GameScreen::player.get() && Player::isGhost) {
         eye = 1;
         return;
     }
