@@ -7,7 +7,7 @@
 
 #include "support/ShowcaseRunKit.h"
 
-// The real client on the three passages, one after the other: the rampart lane, the sea to sky
+// The real client on the three passages, each taken from the cape: the rampart lane, the sea to sky
 // and the god passage. Each comes as a map change of its kind without map data; once the boat
 // is under way the world shows four direction prompts, the player presses the four directions
 // over and over, and the world counts the prompted ones in order and orders the finish. The
@@ -66,9 +66,18 @@ TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) 
             },
             100000);
         if (!finished) break;
+        const int confirmed = count(world.log(), " CHANGE_MAP len=");
         rounds.push_back(roundOfShots(client));
         squares.push_back(std::max(best, promptSquares(rounds.back())));
         if (i + 1 < 3) {
+            // As a player would: rowed back to the cape, and only then on to the next passage.
+            const bool back = ClientRun::waitUntil(
+                [&] {
+                    const auto log = world.log();
+                    return count(log, "passage back character=1") > static_cast<int>(i) && count(log, " CHANGE_MAP len=") > confirmed;
+                },
+                100000);
+            ASSERT_TRUE(back) << joined(world.log());
             ASSERT_TRUE(world.world().sendCharacter(kSailor, passages[i + 1], 100, 200));
         }
     }
