@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MainImage.h"
 #include "items/MainItem.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-using namespace strikeparts;
+using namespace effectids;
 
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_BUFF = 85;
-constexpr int END_MON_DIE = 92;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_CRITTER_OK = 126;
-constexpr int END_CRITTER_BEGIN = 127;
-constexpr int END_CRITTER_FAIL = 128;
+using namespace strikeparts;
 
 // The thrower's throwing frame.
 constexpr int kThrowFrame = 33;
@@ -145,11 +140,7 @@ void setUpCatch(Effect_End& e) {
     e.step = RISING;
 }
 EffectThen stepCatch(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     const int bx = e.x / 100, by = e.y / 100;
     const auto monster = e.objEff.lock();
     if (e.step == TAKING && e.VecEff.size() == 0) {
@@ -230,11 +221,12 @@ void paintEscape(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerCatchImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {126, "END_CRITTER_OK", &setUpCatch, &stepCatch, &paintCatch},
-        {127, "END_CRITTER_BEGIN", &setUpThrow, &stepThrow, &paintThrow},
-        {128, "END_CRITTER_FAIL", &setUpEscape, &stepEscape, &paintEscape},
-        {179, "END_EVENT_CRITTER", &setUpThrow, &stepThrow, &paintThrow},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_CRITTER_OK, "END_CRITTER_OK", &setUpCatch, &stepCatch, &paintCatch},
+        {END_CRITTER_BEGIN, "END_CRITTER_BEGIN", &setUpThrow, &stepThrow, &paintThrow},
+        {END_CRITTER_FAIL, "END_CRITTER_FAIL", &setUpEscape, &stepEscape, &paintEscape},
+        {END_EVENT_CRITTER, "END_EVENT_CRITTER", &setUpThrow, &stepThrow, &paintThrow},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -8,14 +8,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 
 namespace {
 
-using namespace strikeparts;
+using namespace effectids;
 
-constexpr int END_UPGRADE_7 = 155;
+using namespace strikeparts;
 
 // ---- running hearts: four hearts blown back from a walking wearer ----
 
@@ -95,11 +96,7 @@ void setUpStandingHeart(Effect_End& e) {
     e.levelPaint = CRes::random(5) == 0 ? -1 : 0;
 }
 EffectThen stepStandingHeart(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     const int s = blinkStart(e);
     if (e.f < s) {
         if (CRes::random(4) == 0) e.vx = -e.vx;
@@ -181,7 +178,7 @@ void paintRing(Effect_End& e, mGraphics& g) {
     }
 }
 
-// ---- the black-hole ring markers: a frame counter over 16 ticks ----
+// ---- the maelstrom ring markers: a frame counter over 16 ticks ----
 
 const std::vector<int>& markerFrames() {
     static const std::vector<int> list = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
@@ -203,12 +200,13 @@ EffectThen stepRingMarker(Effect_End& e) {
 }  // namespace
 
 void registerCostumeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {154, "END_UPGRADE_6", &setUpRing, &stepRing, &paintRing},
-        {155, "END_UPGRADE_7", &setUpRing, &stepRing, &paintRing},
-        {160, "END_EF_FEATHER_RUN", &setUpRunningHearts, &stepRunningHearts, &paintRunningHearts},
-        {161, "END_EF_FEATHER_STAND", &setUpStandingHeart, &stepStandingHeart, &paintStandingHeart},
-        {166, "END_EF_FASHION_HAC_AM_2", nullptr, &stepRingMarker, nullptr},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_UPGRADE_6, "END_UPGRADE_6", &setUpRing, &stepRing, &paintRing},
+        {END_UPGRADE_7, "END_UPGRADE_7", &setUpRing, &stepRing, &paintRing},
+        {END_EF_LINNET_RUN, "END_EF_LINNET_RUN", &setUpRunningHearts, &stepRunningHearts, &paintRunningHearts},
+        {END_EF_LINNET_STAND, "END_EF_LINNET_STAND", &setUpStandingHeart, &stepStandingHeart, &paintStandingHeart},
+        {END_EF_FASHION_HAC_AM_2, "END_EF_FASHION_HAC_AM_2", nullptr, &stepRingMarker, nullptr},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 
 class Effect_End;
 class Effect_Skill;
@@ -16,10 +20,11 @@ class mGraphics;
 // registerSkillEffectRows in skills/) calls at start-up:
 //
 //     void registerSpriteImpactRows(EffectRegistry& r) {
-//         static const EffectRegistry::Impacts::Row rows[] = {
-//             {30, "END_LINE_IN", &createLineIn, &stepLineIn, &paintLineIn},
-//             {100, "END_BIG_BOSS", &createBigBoss, nullptr, nullptr, &paintBigBossAt},
+//         static constexpr EffectRegistry::Impacts::Row rows[] = {
+//             {END_LINE_IN, "END_LINE_IN", &createLineIn, &stepLineIn, &paintLineIn},
+//             {END_BIG_BOSS, "END_BIG_BOSS", &createBigBoss, nullptr, nullptr, &paintBigBossAt},
 //         };
+//         static_assert(labelled(rows));
 //         r.impacts.add(rows);
 //     }
 
@@ -193,3 +198,23 @@ public:
     Impacts impacts;
     Skills skills;
 };
+
+// A table's labels are the names of its ids' constants. Each registrar asserts it of its table,
+// so a row typed against the wrong id does not compile; add() checks the rest at start-up.
+constexpr bool labelOf(const char* constant, const char* label) {
+    return !constant || (label && std::string_view(constant) == label);
+}
+template <size_t N>
+constexpr bool labelled(const EffectRegistry::Impacts::Row (&rows)[N]) {
+    for (const auto& r : rows) {
+        if (!labelOf(effectids::impactConstant(r.id), r.label)) return false;
+    }
+    return true;
+}
+template <size_t N>
+constexpr bool labelled(const EffectRegistry::Skills::Row (&rows)[N]) {
+    for (const auto& r : rows) {
+        if (!labelOf(effectids::skillEffectConstant(r.id), r.label)) return false;
+    }
+    return true;
+}

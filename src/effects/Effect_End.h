@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/mVector.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 
 class MainObject;
@@ -17,12 +18,12 @@ class Line;
 // the effect is built, the step each tick, the drawing each frame.
 class Effect_End : public MainEffect {
 public:
-    static constexpr int END_MON_DIE = 92;
-    static constexpr int END_BIG_BOSS = 100;
-    static constexpr int END_ROCK_NEW = 110;
-    static constexpr int END_SUPER_BOSS = 111;
-    static constexpr int END_EFF_ICE_GOLEM = 116;
-    static constexpr int END_EFF_ICE_SNOW = 117;
+    static constexpr int END_MON_DIE = effectids::END_MON_DIE;
+    static constexpr int END_BIG_BOSS = effectids::END_BIG_BOSS;
+    static constexpr int END_ROCK_NEW = effectids::END_ROCK_NEW;
+    static constexpr int END_SUPER_BOSS = effectids::END_SUPER_BOSS;
+    static constexpr int END_EFF_ICE_GOLEM = effectids::END_EFF_ICE_GOLEM;
+    static constexpr int END_EFF_ICE_SNOW = effectids::END_EFF_ICE_SNOW;
 
     // A frame list read past its end, or an effect without the frame asked for.
     static constexpr int NO_FRAME = -1;
@@ -84,7 +85,7 @@ public:
     // Starts the drain orb's homing flight, heading the way the orb faces.
     void setInfoHutMPHP();
 
-    static constexpr int END_HUT_MP_HP = 22;
+    static constexpr int END_HUT_MP_HP = effectids::END_HUT_MP_HP;
     // The drain orb is still flying.
     bool isUpdateNormal = true;
 

@@ -11,6 +11,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using namespace effectids;
+
 using namespace strikeparts;
 
 // Frame (f / hold) mod count at the effect, facing Dir, centred.
@@ -34,11 +37,10 @@ void paintDefault(Effect_End& e, mGraphics& g) {
 int middleY(const MainObject& o) { return o.y - o.hOne / 2; }
 // Sparkles that fall 2 px a tick and go once older than lastAge.
 void fallAndFade(Parts& list, int lastAge) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        p->y += 2;
-        if (++p->f > lastAge) list.removeElementAt(i);
-    }
+    walk(list, [lastAge](Point& p) {
+        p.y += 2;
+        return ++p.f > lastAge;
+    });
 }
 void sparkleAround(Effect_End& e) {
     for (int i = 0; i < 3; ++i) part(e.VecEff, e.x + CRes::random_Am_0(4), e.y + CRes::random_Am_0(4))->f = CRes::random(3);
@@ -248,12 +250,11 @@ void risingMotes(Effect_End& e, int n) {
 }
 // Moves every part; the beam takes the effect's speed; a part that reaches its age goes.
 void stepTeleportParts(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->dis == 1) p->vy = e.vy;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        if (p.dis == 1) p.vy = e.vy;
+        return p.f >= p.fRe;
+    });
 }
 void setUpTeleportOut(Effect_End& e) {
     teleportSheets(e);
@@ -354,12 +355,11 @@ EffectThen stepUpgradeOrb(Effect_End& e) {
             p->fRe = CRes::random(4) + 8;
         }
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        ++p->vy;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        ++p.vy;
+        return p.f >= p.fRe;
+    });
     if (e.f >= flightEnd && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
@@ -394,11 +394,7 @@ void setUpUpgradeSuccess(Effect_End& e) {
     }
 }
 EffectThen stepUpgradeSuccess(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     if (e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
@@ -465,18 +461,17 @@ void setUpGetUp(Effect_End& e) {
     }
 }
 EffectThen stepGetUp(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        const int over = p->f - p->fRe;
-        if (over >= 6) {
-            e.VecEff.removeElementAt(i);
-        } else if (over >= 4) {
-            p->frame = 3;
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        const int over = p.f - p.fRe;
+        if (over >= 6) return true;
+        if (over >= 4) {
+            p.frame = 3;
         } else if (over >= 2) {
-            p->frame = 2;
+            p.frame = 2;
         }
-    }
+        return false;
+    });
     if (e.VecEff.size() == 0 && e.f >= e.fRemove) e.removeEff();
     return EffectThen::Done;
 }
@@ -513,24 +508,25 @@ void create_Star_Line_In(Effect_End& e, int vline, int minline, int maxline, int
 }
 
 void registerInterfaceImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {23, "END_PHAN_DAMAGE", &setUpReflect, &stepReflect, &paintReflect},
-        {24, "END_FOCUS_TOUCH", &setUpFocusTouch, &stepFocusTouch, &paintDefault},
-        {28, "END_UP_LV", &setUpLevelUp, &stepLevelUp, &paintDefault},
-        {30, "END_LINE_IN", &setUpLineIn, &stepLineIn, &paintLineIn},
-        {31, "END_CHAR_TELEPORT_REMOVE", &setUpTeleportOut, &stepTeleportOut, &paintTeleport},
-        {32, "END_CHAR_TELEPORT_NEW", &setUpTeleportIn, &stepTeleportIn, &paintTeleport},
-        {73, "END_UPGRADE_1", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
-        {74, "END_UPGRADE_2", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
-        {75, "END_UPGRADE_3", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
-        {76, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess, &paintUpgradeSuccess},
-        {78, "END_UPGRADE_4", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
-        {79, "END_UPGRADE_5", &setUpUpgradeText, &stepDriftY, &paintUpgradeText},
-        {83, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
-        {84, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
-        {85, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
-        {144, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
-        {145, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_PHAN_DAMAGE, "END_PHAN_DAMAGE", &setUpReflect, &stepReflect, &paintReflect},
+        {END_FOCUS_TOUCH, "END_FOCUS_TOUCH", &setUpFocusTouch, &stepFocusTouch, &paintDefault},
+        {END_UP_LV, "END_UP_LV", &setUpLevelUp, &stepLevelUp, &paintDefault},
+        {END_LINE_IN, "END_LINE_IN", &setUpLineIn, &stepLineIn, &paintLineIn},
+        {END_CHAR_TELEPORT_REMOVE, "END_CHAR_TELEPORT_REMOVE", &setUpTeleportOut, &stepTeleportOut, &paintTeleport},
+        {END_CHAR_TELEPORT_NEW, "END_CHAR_TELEPORT_NEW", &setUpTeleportIn, &stepTeleportIn, &paintTeleport},
+        {END_UPGRADE_1, "END_UPGRADE_1", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
+        {END_UPGRADE_2, "END_UPGRADE_2", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
+        {END_UPGRADE_3, "END_UPGRADE_3", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
+        {END_UPGRADE_THANH_CONG, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess, &paintUpgradeSuccess},
+        {END_UPGRADE_4, "END_UPGRADE_4", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
+        {END_UPGRADE_5, "END_UPGRADE_5", &setUpUpgradeText, &stepDriftY, &paintUpgradeText},
+        {END_REVICE, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},
+        {END_GET_UP, "END_GET_UP", &setUpGetUp, &stepGetUp, &paintGetUp},
+        {END_BUFF, "END_BUFF", &setUpLineIn, &stepLineBuff, &paintLineBuff},
+        {END_LINE_IN_BIG, "END_LINE_IN_BIG", &setUpLineInBig, &stepLineIn, nullptr, &paintLineInAt},
+        {END_LINE_IN_OPEN_CHEST, "END_LINE_IN_OPEN_CHEST", &setUpLineInBig, &stepLineInRepeat, nullptr, &paintLineInAt},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mImage.h"
@@ -22,13 +23,9 @@
 
 namespace {
 
-using namespace strikeparts;
+using namespace effectids;
 
-constexpr int END_ROCK = 59;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_GUNNER_S3_LV4 = 120;
-constexpr int END_EF_CARDINAL_HEART_FRIST = 163;
+using namespace strikeparts;
 
 // Ms since the effect started.
 int64_t elapsed(const Effect_End& e) { return MotherCanvas::timeNow - e.timeBegin; }
@@ -62,11 +59,10 @@ void setUpTowerTop(Effect_End& e) {
     for (int i = 0; i < n; ++i) addTowerSpark(e);
 }
 EffectThen stepTowerTop(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->y < -59) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.y < -59;
+    });
     if (e.f % 10 == 0) {
         for (int i = 0; i < 5; ++i) addTowerSpark(e);
     }
@@ -189,13 +185,12 @@ View view() {
 // Sparkles move, wrap round the view's sides and go once their age reaches their limit.
 void driftSparkles(Effect_End& e) {
     const View v = view();
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->x < v.x) p->x += v.w;
-        else if (p->x > v.x + v.w) p->x -= v.w;
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&v](Point& p) {
+        p.update();
+        if (p.x < v.x) p.x += v.w;
+        else if (p.x > v.x + v.w) p.x -= v.w;
+        return p.f >= p.fRe;
+    });
 }
 // One row of falling sparkles across the view at height y.
 void rainSparkles(Effect_End& e, int y) {
@@ -465,20 +460,21 @@ void paintGoal(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerMarkImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {130, "END_TOWER_TRU_TREN", &setUpTowerTop, &stepTowerTop, &paintTowerTop},
-        {131, "END_TOWER_TRU_DUOI", &setUpTowerFoot, &endByTime, &paintTowerFoot},
-        {149, "END_CHOANG_SERVER", &setUpStun, nullptr, &paintStun},
-        {150, "END_KIET_SUC_SERVER", &setUpExhaustion, &stepExhaustion, &paintExhaustion},
-        {151, "END_BEGIN_EFF_CHIEM_DAO", &setUpMarkStart, nullptr, &paintMarkStart},
-        {152, "END_KHANG_TAT_CA_SERVER", &setUpImmunity, &endByTime, &paintImmunity},
-        {153, "END_THA_DEN", &setUpLantern, &stepLantern, &paintLantern},
-        {156, "END_TU_CHOI_TU_THAN", &setUpBanner, &stepBanner, &paintBanner},
-        {158, "END_THA_PHAO_HOA", &setUpFirework, &stepFirework, &paintFirework},
-        {159, "END_LIGHTING_RED", &setUpRedLightning, nullptr, &paintRedLightning},
-        {162, "END_EF_CARDINAL_HEART", &setUpHeart, &stepHeart, &paintHeart},
-        {163, "END_EF_CARDINAL_HEART_FRIST", &setUpHeartGround, nullptr, &paintHeartGround},
-        {178, "END_GOAL", &setUpGoal, &stepGoal, &paintGoal},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_TOWER_TRU_TREN, "END_TOWER_TRU_TREN", &setUpTowerTop, &stepTowerTop, &paintTowerTop},
+        {END_TOWER_TRU_DUOI, "END_TOWER_TRU_DUOI", &setUpTowerFoot, &endByTime, &paintTowerFoot},
+        {END_CHOANG_SERVER, "END_CHOANG_SERVER", &setUpStun, nullptr, &paintStun},
+        {END_KIET_SUC_SERVER, "END_KIET_SUC_SERVER", &setUpExhaustion, &stepExhaustion, &paintExhaustion},
+        {END_BEGIN_EFF_CHIEM_DAO, "END_BEGIN_EFF_CHIEM_DAO", &setUpMarkStart, nullptr, &paintMarkStart},
+        {END_KHANG_TAT_CA_SERVER, "END_KHANG_TAT_CA_SERVER", &setUpImmunity, &endByTime, &paintImmunity},
+        {END_THA_DEN, "END_THA_DEN", &setUpLantern, &stepLantern, &paintLantern},
+        {END_TU_CHOI_TU_THAN, "END_TU_CHOI_TU_THAN", &setUpBanner, &stepBanner, &paintBanner},
+        {END_THA_PHAO_HOA, "END_THA_PHAO_HOA", &setUpFirework, &stepFirework, &paintFirework},
+        {END_LIGHTING_RED, "END_LIGHTING_RED", &setUpRedLightning, nullptr, &paintRedLightning},
+        {END_EF_CARDINAL_HEART, "END_EF_CARDINAL_HEART", &setUpHeart, &stepHeart, &paintHeart},
+        {END_EF_CARDINAL_HEART_FRIST, "END_EF_CARDINAL_HEART_FRIST", &setUpHeartGround, nullptr, &paintHeartGround},
+        {END_GOAL, "END_GOAL", &setUpGoal, &stepGoal, &paintGoal},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -8,6 +8,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using namespace effectids;
+
 using namespace strikeparts;
 
 // ---- the toolkit the particle kinds share ----
@@ -29,18 +32,11 @@ Sheet gridLow(int id, int w, int h, int lowW, int lowH, int perColumn) {
 
 // Moves every part one step and drops those whose age reaches their fRe.
 void flyAndExpire(Parts& list, int gravity) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        p->update();
-        p->vy += gravity;
-        if (p->f >= p->fRe) list.removeElementAt(i);
-    }
-}
-// Ages every part by one and drops those past `lastAge`.
-void ageAndExpire(Parts& list, int lastAge) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        if (++list.elementAt(i)->f > lastAge) list.removeElementAt(i);
-    }
+    walk(list, [gravity](Point& p) {
+        p.update();
+        p.vy += gravity;
+        return p.f >= p.fRe;
+    });
 }
 void drawFixedFrames(const Parts& list, const Sheet& s, mGraphics& g) {
     for (const auto& p : list) draw(s, p->frame, p->x, p->y, 0, CENTRE, g);
@@ -82,7 +78,7 @@ EffectThen stepShards(Effect_End& e) {
     e.vy += e.vMax;
     const bool trails = e.typeEffect == 6 && e.typeSub == 3;
     if (trails) {
-        ageAndExpire(e.vecSubEff, kTrailRows - 1);
+        skillscript::ageAll(e.vecSubEff, kTrailRows - 1);
         if (e.f < e.fRemove && e.f % 3 == 0 && !MotherCanvas::lowGraphic) part(e.vecSubEff, e.x, e.y);
     }
     if (e.f >= e.fRemove && (!trails || e.vecSubEff.size() == 0)) e.removeEff();
@@ -115,10 +111,7 @@ void setUpTwoStageSlash(Effect_End& e) {
     post(e, 93, 0, e.x, e.y);
 }
 EffectThen stepTwoStageSlash(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (++p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    skillscript::ageOut(e.VecEff);
     if (e.f == 2) {
         auto p = part(e.VecEff, e.x, e.y);
         p->fRe = 6;
@@ -277,14 +270,13 @@ EffectThen stepSlam(Effect_End& e) {
     if (e.f == kRings[0].at) addRing(e, 0);
     if (e.f == kRings[1].at && e.typeSub != 12) addRing(e, 1);
     if (e.f == kRings[2].at && e.typeSub == 11) addRing(e, 2);
-    ageAndExpire(e.VecEff, 2);
+    skillscript::ageAll(e.VecEff, 2);
     int gone = 0;
-    for (int i = e.vecSubEff.size() - 1; i >= 0; --i) {
-        const auto p = e.vecSubEff.elementAt(i);
-        if (++p->f <= 7) continue;
-        e.vecSubEff.removeElementAt(i);
-        if (gone++ % 2 == 0) post(e, 63, 0, p->x, p->y);
-    }
+    walk(e.vecSubEff, [&](Point& p) {
+        if (++p.f <= 7) return false;
+        if (gone++ % 2 == 0) post(e, 63, 0, p.x, p.y);
+        return true;
+    });
     return EffectThen::Done;
 }
 void paintSlam(Effect_End& e, mGraphics& g) {
@@ -365,27 +357,26 @@ void setUpRocks(Effect_End& e) {
 EffectThen stepRockNew(Effect_End& e) {
     constexpr int kGone = 100;
     if (e.f == 10) e.levelPaint = -1;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        const int a = p->f;
-        if (p->subType == 1 && a > p->fRe - 2) {
-            p->frame = a - (p->fRe - 2);
-            if (p->frame < 0 || p->frame > 2) p->frame = 2;
+    walk(e.VecEff, [&e](Point& p) {
+        p.update();
+        const int a = p.f;
+        if (p.subType == 1 && a > p.fRe - 2) {
+            p.frame = a - (p.fRe - 2);
+            if (p.frame < 0 || p.frame > 2) p.frame = 2;
         }
-        if (a < p->fSmall) {
-            ++p->vy;
-        } else if (a == p->fSmall) {
-            p->vx = p->vy = 0;
-            if (!onGround(p->x, p->y)) {
-                p->f = kGone;
-            } else if (e.typeEffect == 110 && (p->frame == 2 || p->frame == 3) && CRes::random(2) == 0) {
-                p->subType = 1;
-                p->frame = 0;
+        if (a < p.fSmall) {
+            ++p.vy;
+        } else if (a == p.fSmall) {
+            p.vx = p.vy = 0;
+            if (!onGround(p.x, p.y)) {
+                p.f = kGone;
+            } else if (e.typeEffect == 110 && (p.frame == 2 || p.frame == 3) && CRes::random(2) == 0) {
+                p.subType = 1;
+                p.frame = 0;
             }
         }
-        if (p->f >= kGone || p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= kGone || p.f >= p.fRe;
+    });
     if (e.f >= 80 || (e.f >= e.fRemove && e.VecEff.size() == 0)) e.removeEff();
     return EffectThen::Done;
 }
@@ -436,19 +427,15 @@ void paintColouredSparks(Effect_End& e, mGraphics& g) {
 // Rocks fall until they land; one landing off the ground is gone.
 EffectThen stepRocks(Effect_End& e) {
     if (e.f == 10) e.levelPaint = -1;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f < p->fSmall) ++p->vy;
-        if (p->f == p->fSmall) {
-            p->vx = p->vy = 0;
-            if (!onGround(p->x, p->y)) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        if (p.f < p.fSmall) ++p.vy;
+        if (p.f == p.fSmall) {
+            p.vx = p.vy = 0;
+            if (!onGround(p.x, p.y)) return true;
         }
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     return EffectThen::Frame;
 }
 void paintRocks(Effect_End& e, mGraphics& g) { drawFixedFrames(e.VecEff, e.fraImgEff, g); }
@@ -551,7 +538,7 @@ void setUpSand(Effect_End& e) {
 }
 EffectThen stepSand(Effect_End& e) {
     if (e.f % 3 == 0 && e.f <= e.fRemove - 5) part(e.VecEff, e.x + CRes::random_Am_0(30), e.y + CRes::random_Am_0(10));
-    ageAndExpire(e.VecEff, 4);
+    skillscript::ageAll(e.VecEff, 4);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
@@ -599,11 +586,10 @@ EffectThen stepDrainOrb(Effect_End& e) {
         post(e, 91, 0, e.x, e.y);
         return EffectThen::Done;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->y += 2;
-        if (++p->f > 5) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.y += 2;
+        return ++p.f > 5;
+    });
     return EffectThen::Done;
 }
 void paintDrainOrb(Effect_End& e, mGraphics& g) {
@@ -617,26 +603,27 @@ void paintDrainOrb(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerParticleImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {6, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
-        {11, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
-        {21, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
-        {22, "END_HUT_MP_HP", &setUpDrainOrb, &stepDrainOrb, &paintDrainOrb},
-        {47, "END_CHEF_6", &setUpPuffs, &stepPuffs, &paintPuffs},
-        {48, "END_GUNNER_9", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
-        {50, "END_GUNNER_11", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
-        {54, "END_FIGHTER_S1_FINAL", &setUpSlam, &stepSlam, &paintSlam},
-        {59, "END_ROCK", &setUpRocks, &stepRocks, &paintRocks},
-        {60, "END_OCTO_2", &setUpDebris, &stepDebris, &paintDebris},
-        {62, "END_NUC_DAT", &setUpCrackLine, &stepCrackLine, &paintCrackLine},
-        {87, "END_THUY_QUAI_1", &setUpShards, &stepShards, &paintShards},
-        {93, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
-        {98, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
-        {99, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
-        {107, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
-        {108, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
-        {110, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
-        {115, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_NAVIGATOR_1, "END_NAVIGATOR_1", &setUpShards, &stepShards, &paintShards},
+        {END_SWORDMAN_4, "END_SWORDMAN_4", &setUpTwoStageSlash, &stepTwoStageSlash, &paintTwoStageSlash},
+        {END_XUYEN_GIAP, "END_XUYEN_GIAP", &setUpSplinters, &stepSplinters, &paintSplinters},
+        {END_HUT_MP_HP, "END_HUT_MP_HP", &setUpDrainOrb, &stepDrainOrb, &paintDrainOrb},
+        {END_CHEF_6, "END_CHEF_6", &setUpPuffs, &stepPuffs, &paintPuffs},
+        {END_GUNNER_9, "END_GUNNER_9", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
+        {END_GUNNER_11, "END_GUNNER_11", &setUpSparkBurst, &stepSparkBurst, &paintSparkBurst},
+        {END_FIGHTER_S1_FINAL, "END_FIGHTER_S1_FINAL", &setUpSlam, &stepSlam, &paintSlam},
+        {END_ROCK, "END_ROCK", &setUpRocks, &stepRocks, &paintRocks},
+        {END_OCTO_2, "END_OCTO_2", &setUpDebris, &stepDebris, &paintDebris},
+        {END_NUC_DAT, "END_NUC_DAT", &setUpCrackLine, &stepCrackLine, &paintCrackLine},
+        {END_THUY_QUAI_1, "END_THUY_QUAI_1", &setUpShards, &stepShards, &paintShards},
+        {END_EFFECT_SKILL_1, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
+        {END_SANDLORD_1, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
+        {END_SANDLORD_2, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
+        {END_AGENT4_1, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
+        {END_PARTICAL_VL, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
+        {END_ROCK_NEW, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
+        {END_EFF_BI_BE, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -18,6 +19,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -69,11 +72,10 @@ EffectThen stepRising(Effect_End& e) {
             risingSpark(e, ox + CRes::random_Am_0(20), oy + CRes::random_Am_0(10));
         }
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f > p->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.f > p.fRe;
+    });
     if (e.VecEff.size() == 0 && e.f >= e.fRemove) e.removeEff();
     return EffectThen::Done;
 }
@@ -136,11 +138,10 @@ EffectThen stepSuperBoss(Effect_End& e) {
         e.x = target->x;
         e.y = target->y;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->y < kStreakTop) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [](Point& p) {
+        p.update();
+        return p.y < kStreakTop;
+    });
     if (e.f % 2 == 1) addStreaks(e);
     return EffectThen::Frame;
 }
@@ -176,30 +177,25 @@ void addLavaRing(Effect_End& e) {
 EffectThen stepLava(Effect_End& e) {
     if (e.f == 1) post(e, 63, 3, e.x, e.y);
     if (e.f <= 7) addLavaRing(e);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (++p->f == 1) {
-            const int px = p->x / 1000, py = p->y / 1000;
-            const int sub = p->frame == 1 ? 0 : 1;
+    walk(e.VecEff, [&e](Point& p) {
+        if (++p.f == 1) {
+            const int px = p.x / 1000, py = p.y / 1000;
+            const int sub = p.frame == 1 ? 0 : 1;
             const bool ground = onGround(px, py);
             if (ground) post(e, 66, sub, px, py);
             // A flung rock may land anywhere, even where no crack is left.
             if (CRes::random(6) == 0) post(e, 110, sub, px, py);
-            if (!ground) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
+            if (!ground) return true;
         }
-        if (p->f / 3 >= 4) e.VecEff.removeElementAt(i);
-    }
+        return p.f / 3 >= 4;
+    });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
 void paintLava(Effect_End& e, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        drawGrid(e.fraImgSubEff, (p->f / 3) % 4 + 4 * p->frame, p->x / 1000, p->y / 1000, 0, BOTTOM, g);
-    }
+    skillscript::eachFromEnd(e.VecEff, [&](const Point& p) {
+        drawGrid(e.fraImgSubEff, (p.f / 3) % 4 + 4 * p.frame, p.x / 1000, p.y / 1000, 0, BOTTOM, g);
+    });
     if (e.f / 3 < countOf(e.fraImgEff)) draw(e.fraImgEff, e.f / 3, e.x, e.y, e.Dir, BOTTOM, g);
 }
 
@@ -217,11 +213,7 @@ void flake(Effect_End& e, int spread, int lifeFrom, int lifeTo) {
     p->vy = -CRes::random(3, 7);
 }
 EffectThen stepIceFlakes(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+    stepParticles(e.VecEff);
     if (e.f < e.fRemove) {
         if (e.f % 5 == 1 && CRes::random(2) == 0) flake(e, 10, 12, 18);
         if (e.f % 4 == 1) flake(e, 15, 4, 7);
@@ -386,18 +378,19 @@ EffectThen stepExpandingRing(Effect_End& e) {
 }  // namespace
 
 void registerParticleImpactRows2(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {101, "END_MEDIC_BUFF", &setUpMedicBuff, &stepRising, &paintMedicBuff},
-        {104, "END_LITTLE_HP_BOSS", &setUpBossHeal, &stepRising, &paintBossHeal},
-        {105, "END_LITTLE_DAM_BOSS", &setUpBossChips, &stepChips, &paintBossChips},
-        {111, "END_SUPER_BOSS", &setUpSuperBoss, &stepSuperBoss, &paintSuperBoss},
-        {113, "END_LAVA_1", &setUpLava, &stepLava, &paintLava},
-        {116, "END_EFF_ICE_GOLEM", &setUpIceFlakes, &stepIceFlakes, &paintIceFlakes},
-        {120, "END_GUNNER_S3_LV4", &setUpFirework, &stepFallingSparks, &paintFirework},
-        {146, "END_VAPOR_L2", &setUpVapor, &stepMoveParts, &paintVapor},
-        {164, "END_EF_TRAI_SUC_MANH_VU_TRU", &setUpExpandingRing, &stepExpandingRing, nullptr},
-        {168, "END_GUNNER_S3_LV6", &setUpFirework, &stepFallingSparks, &paintFirework},
-        {183, "END_GUNNER_S3_L7", &setUpScattered, &stepScattered, &paintScattered},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_MEDIC_BUFF, "END_MEDIC_BUFF", &setUpMedicBuff, &stepRising, &paintMedicBuff},
+        {END_LITTLE_HP_BOSS, "END_LITTLE_HP_BOSS", &setUpBossHeal, &stepRising, &paintBossHeal},
+        {END_LITTLE_DAM_BOSS, "END_LITTLE_DAM_BOSS", &setUpBossChips, &stepChips, &paintBossChips},
+        {END_SUPER_BOSS, "END_SUPER_BOSS", &setUpSuperBoss, &stepSuperBoss, &paintSuperBoss},
+        {END_LAVA_1, "END_LAVA_1", &setUpLava, &stepLava, &paintLava},
+        {END_EFF_ICE_GOLEM, "END_EFF_ICE_GOLEM", &setUpIceFlakes, &stepIceFlakes, &paintIceFlakes},
+        {END_GUNNER_S3_LV4, "END_GUNNER_S3_LV4", &setUpFirework, &stepFallingSparks, &paintFirework},
+        {END_VAPOR_L2, "END_VAPOR_L2", &setUpVapor, &stepMoveParts, &paintVapor},
+        {END_EF_TRAI_SUC_MANH_VU_TRU, "END_EF_TRAI_SUC_MANH_VU_TRU", &setUpExpandingRing, &stepExpandingRing, nullptr},
+        {END_GUNNER_S3_LV6, "END_GUNNER_S3_LV6", &setUpFirework, &stepFallingSparks, &paintFirework},
+        {END_GUNNER_S3_L7, "END_GUNNER_S3_L7", &setUpScattered, &stepScattered, &paintScattered},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

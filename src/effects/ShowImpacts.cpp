@@ -6,12 +6,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "skills/Plash.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -60,14 +63,7 @@ void fireShot(Effect_End& e) {
     postShow(e, 3, 0, e.x, e.y);
 }
 EffectThen stepGunnerShow(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto shot = e.VecEff.elementAt(i);
-        shot->update();
-        if (shot->f >= shot->fRe) {
-            e.VecEff.removeElementAt(i);
-            postShow(e, 1, 0, shot->x2, shot->y2);
-        }
-    }
+    skillscript::fly(e.VecEff, [&e](const Point& shot) { postShow(e, 1, 0, shot.x2, shot.y2); });
     if (e.f == 10 || e.f == 13 || e.f == 16 || e.f == 19) fireShot(e);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
@@ -136,12 +132,13 @@ void paintNavigatorShow(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerShowImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {7, "END_USS_SHOW", &setUpGunnerShow, &stepGunnerShow, &paintGunnerShow},
-        {15, "END_SWORDMAN_SHOW", &setUpSwordmanShow, &stepSwordmanShow, nullptr},
-        {33, "END_FIGHTER_SHOW", &setUpFighterShow, &stepFighterShow, nullptr},
-        {44, "END_CHEF_SHOW", &setUpChefShow, &stepChefShow, nullptr},
-        {51, "END_NAVIGATOR_SHOW", &setUpNavigatorShow, nullptr, &paintNavigatorShow},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_USS_SHOW, "END_USS_SHOW", &setUpGunnerShow, &stepGunnerShow, &paintGunnerShow},
+        {END_SWORDMAN_SHOW, "END_SWORDMAN_SHOW", &setUpSwordmanShow, &stepSwordmanShow, nullptr},
+        {END_FIGHTER_SHOW, "END_FIGHTER_SHOW", &setUpFighterShow, &stepFighterShow, nullptr},
+        {END_CHEF_SHOW, "END_CHEF_SHOW", &setUpChefShow, &stepChefShow, nullptr},
+        {END_NAVIGATOR_SHOW, "END_NAVIGATOR_SHOW", &setUpNavigatorShow, nullptr, &paintNavigatorShow},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -7,12 +7,15 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/LeopardDash.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -114,16 +117,15 @@ void setUpBladeCopies(Effect_End& e) {
         const int cx = e.Dir == 2 ? e.x - 6 * i : e.x + 6 * i;
         const auto c = mark(e, cx, e.y + down * i - rise, 0, 12);
         const int from = e.Dir == 2 ? c->x + 10 : c->x - 10;
-        GameScreen::addEffectEnd_ToX_ToY(62, 0, from, c->y - 17, from + 12 * e.vx, c->y - 17, e.Dir,
+        GameScreen::addEffectEnd_ToX_ToY(END_NUC_DAT, 0, from, c->y - 17, from + 12 * e.vx, c->y - 17, e.Dir,
                                          e.objEff.lock());
     }
 }
 EffectThen stepBladeCopies(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto c = e.VecEff.elementAt(i);
-        c->x += e.vx;
-        if (++c->f >= c->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& c) {
+        c.x += e.vx;
+        return ++c.f >= c.fRe;
+    });
     return EffectThen::Frame;
 }
 void paintBladeCopies(Effect_End& e, mGraphics& g) {
@@ -151,7 +153,6 @@ void paintFlashes(Effect_End& e, mGraphics& g) {
 
 // ---- Gunner's flickering smoke: 140 two puffs, 167 one puff set below ----
 
-constexpr int END_GUNNER_S2_L6 = 167;
 void setUpSmoke(Effect_End& e) {
     e.fraImgEff = strip(283, 22, 28);
     e.fraImgSubEff = e.typeEffect == END_GUNNER_S2_L6 ? grid(78, 22, 28, 5) : strip(78, 22, 28);
@@ -213,12 +214,11 @@ EffectThen stepLeopardSecond(Effect_End& e) {
     e.y += e.vy;
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - 24 * e.am_duong;
     else if (e.vx <= 20 && e.f > 6) e.vx += 2 * e.am_duong;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto c = e.VecEff.elementAt(i);
-        c->update();
-        if (e.frame == 0 && c->f == 2) c->frame = 0;
-        if (c->f >= c->fRe) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&e](Point& c) {
+        c.update();
+        if (e.frame == 0 && c.f == 2) c.frame = 0;
+        return c.f >= c.fRe;
+    });
     if (e.f < e.fRemove) {
         const int level = Effect_End::frameAt(e.mframe, e.f);
         if (e.frame == 1 && level >= 0) {
@@ -335,19 +335,20 @@ void paintFistCopy(Effect_End& e, mGraphics& g) {
 }  // namespace
 
 void registerSkillStrikeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {102, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
-        {119, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
-        {132, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
-        {137, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
-        {138, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
-        {140, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
-        {147, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
-        {167, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
-        {175, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
-        {180, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},
-        {182, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
-        {185, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_BUSHHEAD, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
+        {END_FIGHTER_S1_S4, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
+        {END_LEOPARD_1, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
+        {END_SWORDMAN_S3_L5, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
+        {END_NAVIGATOR_S1_L5, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
+        {END_GUNNER_S2_L5, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {END_LEOPARD_L2, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
+        {END_GUNNER_S2_L6, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
+        {END_NAVIGATOR_S3_L6, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
+        {END_NAVIGATOR_S1_L7, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},
+        {END_FIGHTER_S1_L7, "END_FIGHTER_S1_L7", &setUpFistCopy, &stepFistCopy, &paintFistCopy},
+        {END_NAVIGATOR_S3_L7, "END_NAVIGATOR_S3_L7", &setUpGatheringCloud, &stepGatheringCloud, &paintGatheringCloud},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
 }

@@ -403,7 +403,7 @@ constexpr ImpactSheets kChef4[] = {sub(1, 1, strip(283, 22, 28)), any(strip(78, 
 constexpr ImpactSheets kNavigator4[] = {sub(1, 1, strip(104, 30, 30)), sub(2, 2, strip(243, 36, 36)),
                                         any(strip(82, 30, 30))};
 constexpr ImpactSheets kNavigator8[] = {any(strip(98, 78, 70, 56, 50))};
-constexpr ImpactSheets kMonFeather[] = {any(strip(168, 112, 69, 89, 55))};
+constexpr ImpactSheets kMonLinnet[] = {any(strip(168, 112, 69, 89, 55))};
 constexpr ImpactSheets kClassNavigator[] = {any(strip(24, 15, 240), strip(26, 40, 20))};
 constexpr ImpactSheets kClubmaiden2[] = {any(strip(118, 62, 64, 47, 48))};
 constexpr ImpactSheets kOpenBox[] = {any(strip(121, 32, 32))};
@@ -452,7 +452,7 @@ constexpr ImpactSheets kGong[] = {sub(1, 1, rows(448, 10)), any(rows(408, 4))};
 constexpr ImpactSheets kStomp[] = {sub(1, 1, rows(402, 4), rows(468, 6)), any(rows(402, 4))};
 constexpr ImpactSheets kDragonTap[] = {any(rows(403, 2))};
 constexpr ImpactSheets kCage[] = {any(rows(411, 3))};
-constexpr ImpactSheets kDoor[] = {any(rows(71, 5))};
+constexpr ImpactSheets kRift[] = {any(rows(71, 5))};
 constexpr ImpactSheets kWhirlwind[] = {any(rows(443, 5))};
 constexpr ImpactSheets kNavigatorS2L7[] = {any(rows(464, 6))};
 
@@ -534,7 +534,7 @@ std::vector<SpriteImpact> buildTable() {
     add(row(38, "END_NAVIGATOR_4", kNavigator4, 1, 5));
     add(row(42, "END_NAVIGATOR_8", kNavigator8, 1, 4));
     {
-        auto& k = bottom(add(row(45, "END_MON_FEATHER", kMonFeather, 2, 8)));
+        auto& k = bottom(add(row(45, "END_MON_LINNET", kMonLinnet, 2, 8)));
         k.layer = -1;
     }
     {
@@ -710,7 +710,7 @@ std::vector<SpriteImpact> buildTable() {
         auto& k = add(row(174, "END_LOI_NGUC", kCage, 1, 12));
         k.draw = Draw::Own, k.paint = &paintCage;
     }
-    add(row(176, "END_DOOR", kDoor, 1, 5)).draw = Draw::Run;
+    add(row(176, "END_RIFT", kRift, 1, 5)).draw = Draw::Run;
     {
         auto& k = add(row(177, "END_TAIXIU", {}, 1, 18));
         k.setUp = &setUpDiceMark, k.step = &stepRise, k.draw = Draw::Own, k.paint = &paintDiceMark;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/CRes.h"
+#include "effects/ImpactIds.h"
 #include "ui/Point_Focus.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
@@ -16,6 +17,8 @@
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 using namespace strikeparts;
 
@@ -470,21 +473,22 @@ void bounceRings(Effect_End& e) {
 }
 
 void registerStrikeImpactRows(EffectRegistry& registry) {
-    static const EffectRegistry::Impacts::Row rows[] = {
-        {13, "END_FIGHTER_1", &setUpFist, &stepFist, &paintFist},
-        {25, "END_FIGHTER_6", &setUpFistImpact, &stepFistImpact, &paintFistImpact},
-        {27, "END_SWORDMAN_9", &setUpSlash, &stepSlash, &paintSlash},
-        {37, "END_CHEF_5", &setUpKick, &stepKick, &paintKick},
-        {39, "END_NAVIGATOR_5", &setUpCloud, &stepCloud, &paintCloud},
-        {40, "END_NAVIGATOR_6", &setUpStrike, &stepStrike, &paintStrike},
-        {41, "END_NAVIGATOR_7", &setUpThunderFlash, &stepThunderFlash, &paintThunderFlash},
-        {49, "END_GUNNER_10", &setUpBolt, &stepBolt, &paintBolt},
-        {56, "END_TELEPORT_BOSS", &setUpTeleport, &stepTeleport, &paintTeleport},
-        {69, "END_DREADNOUGHT_2", &setUpRings, &stepRings, &paintRings},
-        {70, "END_DREADNOUGHT_4", &setUpRings, &stepRings, &paintRings},
-        {96, "END_SKILL_CLASS_GUNNER", &setUpBomb, &stepBomb, &paintBomb},
-        {97, "END_SKILL_CLASS_SWORDMAN", &setUpDash, &stepDash, &paintDash},
+    static constexpr EffectRegistry::Impacts::Row rows[] = {
+        {END_FIGHTER_1, "END_FIGHTER_1", &setUpFist, &stepFist, &paintFist},
+        {END_FIGHTER_6, "END_FIGHTER_6", &setUpFistImpact, &stepFistImpact, &paintFistImpact},
+        {END_SWORDMAN_9, "END_SWORDMAN_9", &setUpSlash, &stepSlash, &paintSlash},
+        {END_CHEF_5, "END_CHEF_5", &setUpKick, &stepKick, &paintKick},
+        {END_NAVIGATOR_5, "END_NAVIGATOR_5", &setUpCloud, &stepCloud, &paintCloud},
+        {END_NAVIGATOR_6, "END_NAVIGATOR_6", &setUpStrike, &stepStrike, &paintStrike},
+        {END_NAVIGATOR_7, "END_NAVIGATOR_7", &setUpThunderFlash, &stepThunderFlash, &paintThunderFlash},
+        {END_GUNNER_10, "END_GUNNER_10", &setUpBolt, &stepBolt, &paintBolt},
+        {END_TELEPORT_BOSS, "END_TELEPORT_BOSS", &setUpTeleport, &stepTeleport, &paintTeleport},
+        {END_DREADNOUGHT_2, "END_DREADNOUGHT_2", &setUpRings, &stepRings, &paintRings},
+        {END_DREADNOUGHT_4, "END_DREADNOUGHT_4", &setUpRings, &stepRings, &paintRings},
+        {END_SKILL_CLASS_GUNNER, "END_SKILL_CLASS_GUNNER", &setUpBomb, &stepBomb, &paintBomb},
+        {END_SKILL_CLASS_SWORDMAN, "END_SKILL_CLASS_SWORDMAN", &setUpDash, &stepDash, &paintDash},
     };
+    static_assert(labelled(rows));
     registry.impacts.add(rows);
     registerSkillStrikeImpactRows(registry);
 }

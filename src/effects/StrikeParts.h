@@ -9,6 +9,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
+#include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 // The small pieces the travelling and repeating impact kinds share: their sheets, their
@@ -17,6 +18,8 @@ namespace strikeparts {
 
 using Sheet = std::shared_ptr<FrameImage>;
 using Parts = mVector<std::shared_ptr<Point>>;
+using skillscript::stepParticles;
+using skillscript::walk;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -77,18 +80,9 @@ inline std::shared_ptr<Point> mark(Effect_End& e, int x, int y, int vx = 0, int 
 }
 // Every mark ages by one; those older than maxAge go.
 inline void ageMarks(Effect_End& e, int maxAge) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (++p->f > maxAge) e.VecEff.removeElementAt(i);
-    }
+    skillscript::ageAll(e.VecEff, maxAge);
 }
 // Every copy moves by its speed and ages; those whose age reaches their limit go.
-inline void moveCopies(Effect_End& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        p->update();
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
-}
+inline void moveCopies(Effect_End& e) { stepParticles(e.VecEff); }
 
 }  // namespace strikeparts

@@ -6,6 +6,7 @@
 
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -76,8 +77,8 @@ constexpr int kSpinStart = -5;
 constexpr int kSpinEnd = 100;
 constexpr int kResultEnd = 5;
 // Effects of the spin: the token flying to the wheel and the burst at its centre.
-constexpr int kEffToken = 78;
-constexpr int kEffBurst = 53;
+constexpr int kEffToken = effectids::END_UPGRADE_4;
+constexpr int kEffBurst = effectids::END_OPEN_BOX;
 constexpr int kPrizeCell = 24;
 constexpr int kPictures = 6;
 

@@ -5,6 +5,7 @@
 #include "base/CRes.h"
 #include "base/myReader.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
@@ -22,6 +23,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
@@ -60,8 +62,8 @@ constexpr int kSoundReveal = 26;
 constexpr int kSoundShake = 27;
 constexpr int kSoundWheel = 47;
 constexpr int kSoundChestOpens = 52;
-constexpr int kEffectReveal = 53;
-constexpr int kEffectChestGlow = 144;
+constexpr int kEffectReveal = effectids::END_OPEN_BOX;
+constexpr int kEffectChestGlow = effectids::END_LINE_IN_BIG;
 constexpr int kChestGlowMs = 2300;
 constexpr int kChestLookupEvery = 5;
 constexpr int kTitleColor = 6;
@@ -200,8 +202,8 @@ void MsgShowGift::setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, 
     timeClose = 0;
     countClose = 0;
     if (const auto& chat = GameCanvas::chatTabScr) {
-        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", 1, false, 0);
-        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), 1, false, 5);
+        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", ChatDetail::TYPE_SERVER, false, 0);
+        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), ChatDetail::TYPE_SERVER, false, 5);
     }
     // Each reward starts a row lower, so they rise one after another.
     yRise.clear();

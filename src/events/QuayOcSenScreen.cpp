@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/ImpactIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
@@ -29,8 +30,8 @@ std::shared_ptr<MainImage> QuayOcSenScreen::imgPhatSang;
 
 namespace {
 constexpr int kPrizeCell = 24;
-constexpr int kEffToken = 78;
-constexpr int kEffBurst = 53;
+constexpr int kEffToken = effectids::END_UPGRADE_4;
+constexpr int kEffBurst = effectids::END_OPEN_BOX;
 constexpr int kPictures = 6;
 }  // namespace
 

@@ -155,8 +155,6 @@ void GlobalService::Send_Type_ID(int command, int type, int id) {
 
 // ---- Social ----
 
-Hook<GlobalService::ChatLog> GlobalService::chatLog{"GlobalService::chatLog"};
-
 void GlobalService::chatPopup(const Text& text, int ownHair) {
     Request chat("chatPopup", CHAT_POPUP);
     chat.text("text", text);
@@ -166,7 +164,6 @@ void GlobalService::chatPopup(const Text& text, int ownHair) {
     } else {
         chat.send();
     }
-    if (auto* log = chatLog.get(); log && text) log->ownLineSent(*text);
 }
 
 void GlobalService::checkChangeHair() { Request::sendEmpty("checkChangeHair", CHANGE_HAIR); }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/ArrayCast.h"
-#include "base/Hook.h"
 #include "net/Cmd_Message.h"
 #include "net/Request.h"
 
@@ -38,14 +37,6 @@ public:
     static void setRequestSink(Sink sink);
 
     static void resetStatics();
-
-    // Where a sent chat line is written down: the chat window, above this layer.
-    struct ChatLog {
-        virtual ~ChatLog() = default;
-        // The own chat line just sent over the head, for the server tab.
-        virtual void ownLineSent(const std::string& text) = 0;
-    };
-    static Hook<ChatLog> chatLog;
 
     // Set by the data handlers once the material templates and the special-attack texts
     // have arrived in this run.

@@ -223,7 +223,7 @@ public:
     static void updatePointerMapOffLine();
 
     // ---- Monsters and giant event bosses ----
-    // The giants of the garden event, drawn behind the map and updated before the objects.
+    // The giants of the primeval event, drawn behind the map and updated before the objects.
     static mVector<std::shared_ptr<BigBossPrimeval>> vecBigBossPrimeval;
     // The crew that owns the current island; null when none.
     static std::shared_ptr<MainClan> ClanDao;
@@ -237,7 +237,7 @@ public:
                                 const std::shared_ptr<Object_Effect_Skill>& target, int x, int y);
     // Posts the area effect of a positioned skill at its point, over its focus points.
     static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
-    // ---- boats, NPCs, pets and garden bosses placed by the server ----
+    // ---- boats, NPCs, pets and primeval bosses placed by the server ----
     // The game screen's talk command; null when none.
     static std::shared_ptr<iCommand> cmdGiaoTiep;
     // A parked boat joins the boat list and map-item layer 3 (sorted by depth when isSort).

@@ -18,11 +18,10 @@
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "social/ChatDetail.h"
-#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
 #include "ui/AvMain.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/NumberMess.h"
@@ -57,7 +56,7 @@ bool isTickerKind(int8_t kind) {
 
 // A notice starts showing: it goes to the chat log's server tab.
 void postToServerTab(const std::string& text) {
-    if (auto chat = GameCanvas::chatTabScr) chat->addNewChat(T::tabServer, "", text, ChatDetail::TYPE_SERVER, false);
+    ChatLines::addLine(T::tabServer, text, ChatLines::Kind::Notice);
 }
 
 std::shared_ptr<InfoShowNotify> startLine(const InfoShowNotify& queued) {

@@ -4,6 +4,7 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "effects/ImpactIds.h"
 #include "items/MainSkill.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
@@ -242,7 +243,7 @@ void Interface_Game::moveTypeTouch() {
                     o->setTouchPoint();
                     GameScreen::isPaintInfoFocus = true;
                     if (Player::setFightPk(o)) {
-                        GameScreen::addEffectEnd_ObjTo(24, 0, o->x, o->y, o->ID, o->typeObject, 0, nullptr);
+                        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, o->x, o->y, o->ID, o->typeObject, 0, nullptr);
                         isFire = true;
                     }
                     posTam.clear();

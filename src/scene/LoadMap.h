@@ -41,7 +41,7 @@ public:
     static constexpr int8_t MAP_TRAIN = 3;
     static constexpr int8_t MAP_SEA = 4;
     static constexpr int8_t MAP_RAMPART = 5;
-    static constexpr int8_t MAP_PHO_BANG_VUON_CAM = 6;
+    static constexpr int8_t MAP_PHO_BANG_VUON_DUA = 6;
     static constexpr int8_t MAP_PHO_BANG_PRIMEVAL = 7;
     static constexpr int8_t MAP_GOTO_SKY = 8;
     static constexpr int8_t MAP_SAN_BOSS = 9;

@@ -1,5 +1,6 @@
 #include "scene/LoadMapScreen.h"
 
+#include "effects/ImpactIds.h"
 #include "scene/MapBackGround.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void LoadMapScreen::Show() {
     GameScreen::vecObjMove.removeAllElements();
     GameScreen::objPvPNew = nullptr;
     GameScreen::isPvPNew = false;
-    // The fight-room title, crew damage, island holder and garden giants belong to the map left.
+    // The fight-room title, crew damage, island holder and primeval giants belong to the map left.
     Interface_Game::typeTitleRoomFight = 0;
     Interface_Game::vecClanDam.removeAllElements();
     GameCanvas::mapBack = nullptr;
@@ -347,7 +348,7 @@ void LoadMapScreen::switchIntoMap() {
                     if (const auto walker = std::dynamic_pointer_cast<MainPlayer>(p)) walker->countAutoMove = 1;
                 }
             } else if (typeChangeMap == 1) {
-                GameScreen::addEffectEnd_ObjTo(32, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
+                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
             }
         }
         Player::isSendMove = false;

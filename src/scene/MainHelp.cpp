@@ -12,6 +12,7 @@
 #include "items/TabEquip.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/Point_Focus.h"
@@ -23,7 +24,6 @@
 #include "world/SaveRms.h"
 
 std::shared_ptr<MainHelp> MainHelp::dialogStep;
-Hook<MainHelp::ChatWindow> MainHelp::chatWindow{"MainHelp::chatWindow"};
 
 namespace {
 
@@ -422,7 +422,7 @@ void MainHelp::setActionHelp() {
         case CHAT:
             queue(EVENT_M, 0);
             // The chat step ends with a greeting in the pirates' tab.
-            if (auto* chat = chatWindow.get()) chat->addLine(T::haitac, T::chucban);
+            ChatLines::addLine(T::haitac, T::chucban, ChatLines::Kind::Chat);
             done();
             break;
         case EVENT_M: done(); storeIndex(8); break;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Hook.h"
 #include "ui/AvMain.h"
 
 class Point_Focus;
@@ -43,13 +42,6 @@ public:
     static void storeIndex(int index);
     // The step whose dialog is showing: its commands point at it, so it lives until then.
     static std::shared_ptr<MainHelp> dialogStep;
-    // Where the tutorial writes a line of its own: the chat window, above this folder.
-    struct ChatWindow {
-        virtual ~ChatWindow() = default;
-        // The line at the end of the tab of that name (made when missing), not selected.
-        virtual void addLine(const std::string& tab, const std::string& text) = 0;
-    };
-    static Hook<ChatWindow> chatWindow;
 
     void paint(mGraphics& g) override;
     void update() override;

@@ -23,7 +23,7 @@ using namespace backdrop;
 
 std::shared_ptr<FrameImage> MapBackGround::fraChong;
 std::shared_ptr<FrameImage> MapBackGround::fraChongNho;
-std::shared_ptr<FrameImage> MapBackGround::fraWatercity;
+std::shared_ptr<FrameImage> MapBackGround::fraCanalport;
 int MapBackGround::tickRanThunder = 10;
 int MapBackGround::vxGotoGod = 0;
 
@@ -226,11 +226,11 @@ bool MapBackGround::setType(int type) {
         case 13:
             row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "boatnear", "boatfar"}, 0);
             PosObj = PosObj13;
-            if (LoadMap::idMap == 191 && !fraWatercity) {
-                auto water = loadBg("watercity");
+            if (LoadMap::idMap == 191 && !fraCanalport) {
+                auto water = loadBg("canalport");
                 const int hw = water && water->image ? mImage::getImageHeight(water->image) / 3 : 1;
                 const int ww = water && water->image ? mImage::getImageWidth(water->image) : 1;
-                fraWatercity = std::make_shared<FrameImage>(water, ww, std::max(1, hw));
+                fraCanalport = std::make_shared<FrameImage>(water, ww, std::max(1, hw));
             }
             break;
         case 14:
@@ -497,8 +497,8 @@ void MapBackGround::paint(mGraphics& g) {
                 if (r.size() < 3 || !img(r[0])) continue;
                 g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
             }
-            if (t == 13 && LoadMap::idMap == 191 && fraWatercity)
-                fraWatercity->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraWatercity), xCam + W / 2 - xCam / 4,
+            if (t == 13 && LoadMap::idMap == 191 && fraCanalport)
+                fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
                                         yeff + 45, 0, 3, g);
             break;
         case 15: case 60: case 41: case 61: {
@@ -836,7 +836,7 @@ void MapBackGround::setDark() {
 void MapBackGround::resetStatics() {
     fraChong = {};
     fraChongNho = {};
-    fraWatercity = {};
+    fraCanalport = {};
     tickRanThunder = 10;
     vxGotoGod = 0;
 }

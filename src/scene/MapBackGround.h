@@ -86,7 +86,7 @@ public:
     std::vector<PointPtr> mPointObj;
 
     // Windmills of type 0 and the water of map 191: made once for the process.
-    static std::shared_ptr<FrameImage> fraChong, fraChongNho, fraWatercity;
+    static std::shared_ptr<FrameImage> fraChong, fraChongNho, fraCanalport;
     // Lightning-flash counter.
     static int tickRanThunder;
     // Scroll speed of the god passage's backdrop (type 62); the passage sets it.

@@ -5,6 +5,8 @@
 
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,21 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_DREADNOUGHT_2 = 10014;
-constexpr int EFF_DREADNOUGHT_4 = 10016;
-constexpr int EFF_MONSTER_HUT_MAU = 10017;
-constexpr int EFF_MONSTER_CHAY_THANG_2 = 10019;
-constexpr int EFF_MONSTER_GIAP_GAI = 10020;
-constexpr int EFF_MONSTER_HUT_MANA = 10021;
-constexpr int EFF_MONSTER_DANH_TRON_1 = 10022;
-constexpr int EFF_MONSTER_NEM_BOOM_2 = 10025;
-constexpr int EFF_MONSTER_KHONG_DANH_1 = 10026;
-constexpr int EFF_MONSTER_KHONG_DANH_2 = 10027;
-
-constexpr int END_HUT_MP_HP = 22;
-constexpr int END_IRONCLAD_2 = 57;
 // How far a charging monster runs each tick.
 constexpr int CHARGE_SPEED = 15;
 
@@ -181,7 +171,7 @@ void endNow(Effect_Skill& e) { e.removeEff(); }
 }  // namespace
 
 void registerArenaMonsterRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DREADNOUGHT_2, "EFF_DREADNOUGHT_2", nullptr, &endNow, nullptr},
         {EFF_DREADNOUGHT_4, "EFF_DREADNOUGHT_4", nullptr, &endNow, nullptr},
         {EFF_MONSTER_HUT_MAU, "EFF_MONSTER_HUT_MAU", &setUpBloodDrain, &stepByTime, &paintBloodDrain},
@@ -193,5 +183,6 @@ void registerArenaMonsterRows(EffectRegistry& registry) {
         {EFF_MONSTER_KHONG_DANH_1, "EFF_MONSTER_KHONG_DANH_1", &setUpIdleGuard, &stepByTime, &paintGuard},
         {EFF_MONSTER_KHONG_DANH_2, "EFF_MONSTER_KHONG_DANH_2", &setUpDrainOnly, &capped<stepUntilRemove>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

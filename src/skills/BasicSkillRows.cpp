@@ -1,16 +1,20 @@
 #include "skills/BasicSkillRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "world/MainObject.h"
 
 namespace {
 
+using namespace effectids;
+
 constexpr int kMoneyTicks = 20;
 constexpr int kBuffTicks = 1;
 // The buff's flash at the caster, and how long it lasts (ms).
-constexpr int kBuffFlash = 85;
+constexpr int kBuffFlash = effectids::END_BUFF;
 constexpr int kBuffFlashMs = 500;
 
 EffectThen setUpGetMoney(Effect_Skill& e) {
@@ -54,9 +58,10 @@ void stepBuff(Effect_Skill& e) {
 }  // namespace
 
 void registerBasicSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {17, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
-        {46, "EFF_BUFF", &setUpBuff, &stepBuff, nullptr},
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_GET_MONEY, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
+        {EFF_BUFF, "EFF_BUFF", &setUpBuff, &stepBuff, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_CLUBMAIDEN_1 = 76;
-constexpr int EFF_CLUBMAIDEN_2 = 77;
-constexpr int EFF_CADET_1 = 90;
-constexpr int EFF_CADET_2 = 91;
-constexpr int EFF_ALLEYCAT_1 = 99;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -50,7 +46,7 @@ EffectThen setUpClubmaiden1(Effect_Skill& e) {
 
 void stepClubmaiden1(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    impact(e, 8, 0, targetPoint(e));
+    impact(e, END_NAVIGATOR_3, 0, targetPoint(e));
     e.removeEff();
 }
 
@@ -60,24 +56,22 @@ EffectThen setUpClubmaiden2(Effect_Skill& e) {
     e.fraImgEff = sheet(116, 38, 53);
     e.fraImgSubEff = sheet(117, 38, 22);
     e.fRemove = 10;
-    impactTimed(e, 30, 0, {e.Dir == MainObject::DIR_LEFT ? e.x + 45 : e.x - 45, e.y - 30}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_LEFT ? e.x + 45 : e.x - 45, e.y - 30}, 300);
     return EffectThen::Frame;
 }
 
 void stepClubmaiden2(Effect_Skill& e) {
     if (e.f == 7) {
         sound(e, 14);
-        impact(e, 89, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
+        impact(e, END_CLUBMAIDEN_1, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
     }
     if (e.f >= 7) e.vy = 6;
     if (e.f < e.fRemove) return;
     shakeAll(e);
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!valid(t)) continue;
-        impact(e, 52, 0, {t->x, t->y + 10});
-        impact(e, 8, 0, {t->x, t->y - t->hOne / 2});
-    }
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+        impact(e, END_CLUBMAIDEN_2, 0, {t->x, t->y + 10});
+        impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - t->hOne / 2});
+    });
     e.removeEff();
 }
 
@@ -95,7 +89,7 @@ EffectThen setUpCadet(Effect_Skill& e) {
 void stepCadet(Effect_Skill& e) {
     if (e.f <= e.fRemove) return;
     sound(e, 2);
-    impact(e, 3, 0, targetPoint(e));
+    impact(e, END_GUNNER_1, 0, targetPoint(e));
     e.removeEff();
 }
 
@@ -108,7 +102,7 @@ EffectThen setUpAlleycat1(Effect_Skill& e) {
 
 void stepAlleycat1(Effect_Skill& e) {
     if (e.f == 2) sound(e, 10);
-    if (e.f == 2 || e.f == 8) impact(e, 3, 0, targetPoint(e));
+    if (e.f == 2 || e.f == 8) impact(e, END_GUNNER_1, 0, targetPoint(e));
     if (e.f <= e.fRemove) return;
     knock(e, 0, target(e));
     e.removeEff();
@@ -130,14 +124,14 @@ namespace bossbrawl {
 void paintStandardFrame(Effect_Skill& e, mGraphics& g) { standardFrame(e, g); }
 
 EffectThen setUpWarden1(Effect_Skill& e) {
-    impactTimed(e, 30, 0, {e.x, e.y - 30}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y - 30}, 300);
     e.fRemove = 8;
     sound(e, 3);
     return EffectThen::Frame;
 }
 
 EffectThen setUpWarden2(Effect_Skill& e) {
-    impactTimed(e, 30, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
     e.fRemove = 8;
     sound(e, 7);
     return EffectThen::Frame;
@@ -407,7 +401,7 @@ void paintGlutton4(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpAgent3_1(Effect_Skill& e) {
     e.fraImgEff = sheet(211, 35, 22);
-    impactTimed(e, 30, 0, {e.x, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     e.fRemove = 20;
     e.vMax = 16;
     return EffectThen::Frame;
@@ -451,12 +445,13 @@ void paintAgent3_2(Effect_Skill& e, mGraphics& g) {
 }  // namespace bossbrawl
 
 void registerBossBrawlRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CLUBMAIDEN_1, "EFF_CLUBMAIDEN_1", &setUpClubmaiden1, &capped<stepClubmaiden1>, &standardFrame},
         {EFF_CLUBMAIDEN_2, "EFF_CLUBMAIDEN_2", &setUpClubmaiden2, &capped<stepClubmaiden2>, &paintClubmaiden2},
         {EFF_CADET_1, "EFF_CADET_1", &setUpCadet, &capped<stepCadet>, nullptr},
         {EFF_CADET_2, "EFF_CADET_2", &setUpCadet, &capped<stepCadet>, nullptr},
         {EFF_ALLEYCAT_1, "EFF_ALLEYCAT_1", &setUpAlleycat1, &capped<stepAlleycat1>, &paintAlleycat1},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

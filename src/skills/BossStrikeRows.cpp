@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -24,38 +26,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-using namespace desertboss::ids;
-
-constexpr int EFF_GLUTTON_1 = 32;
-constexpr int EFF_GLUTTON_2 = 36;
-constexpr int EFF_GLUTTON_3 = 39;
-constexpr int EFF_GLUTTON_4 = 40;
-constexpr int EFF_AGENT3_1 = 45;
-constexpr int EFF_AGENT3_2 = 54;
-constexpr int EFF_AGENT_PAINTER_1 = 59;
-constexpr int EFF_AGENT_PAINTER_2 = 60;
-constexpr int EFF_AGENT4_1 = 65;
-constexpr int EFF_AGENT4_2 = 70;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CHEF_3 = 35;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_ROCK = 59;
-constexpr int END_NUC_DAT = 62;
-constexpr int END_NO_DAT = 63;
-constexpr int END_AGENT3_1 = 103;
-constexpr int END_AGENT4_1 = 107;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_BIG_NO_DAT = 112;
-constexpr int END_LAVA_1 = 113;
-constexpr int END_FALCON_1 = 118;
 
 // A screen shake timer at or above 100 is the long rumble of a heavy boss.
 constexpr int kRumble = 105;
@@ -68,11 +40,6 @@ bool marksGround(int px, int py) {
     return tile == 0 || tile == 2;
 }
 void shakeAll(const Effect_Skill& e) { addVir(e, 3, 5, 10, false); }
-void eachTarget(Effect_Skill& e, auto fn) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i); valid(o)) fn(o);
-    }
-}
 
 // The next hit record: false once they are used up; `o` is its object when it is still there.
 bool nextRecord(Effect_Skill& e, std::shared_ptr<MainObject>& o) {
@@ -92,7 +59,6 @@ std::shared_ptr<Point> bolt(Effect_Skill& e, Particles& list, Spot a, Spot b) {
     p->y2 = b.y;
     return p;
 }
-
 
 bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSubEff.size() == 0; }
 
@@ -160,7 +126,7 @@ void stepFastShot(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-// ---- the agents: bolts, a volley that stays, a mole, blows, lingering shots, a wave ----
+// ---- the agents: bolts, a volley that stays, a sable, blows, lingering shots, a wave ----
 
 void stepAgentBolt(Effect_Skill& e) {
     walk(e.VecEff, [&](Point& p) {
@@ -177,7 +143,7 @@ void stepAgentBolt(Effect_Skill& e) {
     if (e.f == 9 && valid(t)) {
         if (e.vecObjBeFire.size() > 1) {
             e.fRemove = 25;
-            eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+            eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
                 auto b = bolt(e, e.VecEff, {e.x, e.y}, groundOf(*o));
                 b->obj = o;
                 b->dis = e.Dir;
@@ -197,7 +163,7 @@ void stepAgentBolt(Effect_Skill& e) {
 void stepStayingVolley(Effect_Skill& e) {
     if (e.f == 1 || e.f == 10) {
         const int look = e.f == 1 ? 0 : 1;
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             auto b = bolt(e, e.VecEff, {e.x, e.y}, middleOf(*o));
             b->obj = o;
             b->frame = look;
@@ -220,7 +186,7 @@ void stepStayingVolley(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
-EffectThen setUpMole(Effect_Skill& e) {
+EffectThen setUpSable(Effect_Skill& e) {
     e.fRemove = 30;
     if (const auto a = attacker(e)) {
         e.x = a->x;
@@ -232,7 +198,7 @@ EffectThen setUpMole(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void stepMole(Effect_Skill& e) {
+void stepSable(Effect_Skill& e) {
     if (e.f >= 2 && e.f <= 29) hide(e);
     if (e.f == 30) {
         show(e);
@@ -275,7 +241,7 @@ void stepBlows(Effect_Skill& e) {
         return;
     }
     if (e.f % 4 != 0) return;
-    eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+    eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
         knock(e, 1, o);
         if (!valid(target(e))) return;
         const int px = o->x + CRes::random_Am_0(10);
@@ -293,7 +259,7 @@ EffectThen setUpLingering(Effect_Skill& e) {
 
 void stepLingering(Effect_Skill& e) {
     if (e.f == 2) {
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             auto b = bolt(e, e.VecEff, {e.x, e.y}, middleOf(*o));
             b->obj = o;
             b->dis = e.x < o->x ? 2 : 0;
@@ -344,7 +310,7 @@ void stepWave(Effect_Skill& e) {
     if (e.f >= e.fRemove) {
         e.removeEff();
         // The knock comes after the numbers have shown.
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) { knock(e, 2, o); });
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) { knock(e, 2, o); });
     }
 }
 
@@ -613,7 +579,7 @@ EffectThen setUpRising(Effect_Skill& e) {
 
 void stepRising(Effect_Skill& e) {
     if (e.f == 2) {
-        eachTarget(e, [&](const std::shared_ptr<MainObject>& o) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& o) {
             addParticle(e.VecEff, o->x, o->y + 4, 0, 0, CRes::random(12) + 30);
             impact(e, END_SWORDMAN_3, 0, {o->x, o->y - o->dy - o->hOne / 2});
         });
@@ -696,12 +662,12 @@ void stepSwoop(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-// ---- short arms: a painter's stroke and the fourth agent's blows ----
+// ---- short arms: the wren's stroke and the fourth agent's blows ----
 
-constexpr int PAINTER_SPLASH = 212;
+constexpr int WREN_SPLASH = 212;
 
 EffectThen setUpStroke(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(PAINTER_SPLASH, 33, 24);
+    e.fraImgEff = std::make_shared<FrameImage>(WREN_SPLASH, 33, 24);
     e.fRemove = 24;
     return EffectThen::Frame;
 }
@@ -713,7 +679,7 @@ void stepStroke(Effect_Skill& e) {
 // The paint splashes on the target, then blinks: frames 0..3 for the first stroke, 4..7 for
 // the second.
 int strokeFrame(const Effect_Skill& e) {
-    if (e.typeEffect == EFF_AGENT_PAINTER_1) {
+    if (e.typeEffect == EFF_AGENT_WREN_1) {
         if (e.f < 6) return e.f / 2;
         return (e.f & 2) == 0 ? 3 : -1;
     }
@@ -761,18 +727,18 @@ void stepThrownSmash(Effect_Skill& e) {
 }  // namespace
 
 void registerBossStrikeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLUTTON_1, "EFF_GLUTTON_1", &bossbrawl::setUpGlutton1, &capped<stepCharge>, &bossbrawl::paintGlutton1},
         {EFF_GLUTTON_2, "EFF_GLUTTON_2", &bossbrawl::setUpGlutton2, &capped<stepBelch>, &bossbrawl::paintStandardFrame},
         {EFF_GLUTTON_3, "EFF_GLUTTON_3", &bossbrawl::setUpGlutton3, &capped<stepVolley>, &bossbrawl::paintGlutton3},
         {EFF_GLUTTON_4, "EFF_GLUTTON_4", &bossbrawl::setUpGlutton4, &capped<stepFastShot>, &bossbrawl::paintGlutton4},
         {EFF_AGENT3_1, "EFF_AGENT3_1", &bossbrawl::setUpAgent3_1, &capped<stepAgentBolt>, &bossbrawl::paintAgent3_1},
         {EFF_AGENT3_2, "EFF_AGENT3_2", &bossbrawl::setUpAgent3_2, &capped<stepStayingVolley>, &bossbrawl::paintAgent3_2},
-        {EFF_AGENT_PAINTER_1, "EFF_AGENT_PAINTER_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
-        {EFF_AGENT_PAINTER_2, "EFF_AGENT_PAINTER_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
+        {EFF_AGENT_WREN_1, "EFF_AGENT_WREN_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
+        {EFF_AGENT_WREN_2, "EFF_AGENT_WREN_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT4_1, "EFF_AGENT4_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
         {EFF_AGENT4_2, "EFF_AGENT4_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
-        {EFF_AGENT_MOLE_1, "EFF_AGENT_MOLE_1", &desertboss::dressed<setUpMole>, &capped<stepMole>, &desertboss::paintMole},
+        {EFF_AGENT_SABLE_1, "EFF_AGENT_SABLE_1", &desertboss::dressed<setUpSable>, &capped<stepSable>, &desertboss::paintSable},
         {EFF_AGENT1_1, "EFF_AGENT1_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
         {EFF_SET_1, "EFF_SET_1", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
         {EFF_SET_1_L2, "EFF_SET_1_L2", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
@@ -789,5 +755,6 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_FALCON_1, "EFF_FALCON_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
         {EFF_FALCON_1_L2, "EFF_FALCON_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

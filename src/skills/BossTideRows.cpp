@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_AGENT4_2 = 70;
-constexpr int EFF_SHIELDBEARER_1 = 105;
-constexpr int EFF_TONFA_1 = 107;
-constexpr int EFF_OCTO_2 = 113;
-constexpr int EFF_SPITTER_2 = 115;
-constexpr int EFF_MON_25 = 150;
-constexpr int EFF_MON_26 = 151;
-constexpr int EFF_MON_28 = 153;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -60,7 +53,7 @@ Spot plus(const Effect_Skill& e, int entry) {
 EffectThen setUpShieldbearer1(Effect_Skill& e) {
     e.fRemove = 10;
     const int a = aheadIfNotLeft(e, 15);
-    impactTimed(e, 30, 0, {e.x - a, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x - a, e.y}, 300);
     e.x += a;
     return EffectThen::Frame;
 }
@@ -69,7 +62,7 @@ void stepStrike(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
     sound(e, 14);
     shakeAll(e);
-    impact(e, 35, 0, {e.x, e.y});
+    impact(e, END_CHEF_3, 0, {e.x, e.y});
     knock(e, 1, target(e));
     e.removeEff();
 }
@@ -181,7 +174,7 @@ EffectThen setUpIronclad3(Effect_Skill& e) {
     // The gun's two drawing places, over the boss and ahead of it.
     e.plusxy[0] = {0, -37};
     e.plusxy[1] = {e.Dir == MainObject::DIR_RIGHT ? 28 : -28, -28};
-    impactTimed(e, 30, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 25 : e.x + 25, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 25 : e.x + 25, e.y}, 300);
     return EffectThen::Frame;
 }
 
@@ -209,7 +202,7 @@ EffectThen setUpOcto2(Effect_Skill& e) {
     e.y -= 10;
     if (id == EFF_OCTO_2) {
         e.fRemove = 24;
-        impactTimed(e, 30, 0, {e.x, e.y}, 600);
+        impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 600);
     } else {
         e.fRemove = 8;
         e.vMax = 16;
@@ -234,7 +227,7 @@ EffectThen setUpSpitter(Effect_Skill& e) {
     e.y -= 5;
     e.fRemove = e.typeEffect == EFF_SPITTER_2 ? 40 : 20;
     e.x += e.Dir == MainObject::DIR_RIGHT ? -10 : 10;
-    if (e.typeEffect == EFF_SPITTER_2) impactTimed(e, 30, 0, {e.x, e.y}, 300);
+    if (e.typeEffect == EFF_SPITTER_2) impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
 }
 
@@ -249,7 +242,7 @@ EffectThen setUpRayfin1(Effect_Skill& e) {
     e.fraImgEff = sheet(144, 37, 55);
     e.x1000 = aheadIfRight(e, 30);
     e.y -= 5;
-    impactTimed(e, 30, 0, {e.x, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
 }
 
@@ -266,7 +259,7 @@ EffectThen setUpRayfin2(Effect_Skill& e) {
     e.x1000 = aheadIfRight(e, 25);
     e.y1000 = -25;
     e.vx = (e.toX - e.x - e.x1000) / 5;
-    impactTimed(e, 30, 0, {e.x, e.y}, 300);
+    impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
 }
 
@@ -279,13 +272,11 @@ EffectThen setUpSawfish1(Effect_Skill& e) {
         e.y -= 10;
         return EffectThen::Frame;
     }
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!t) continue;
+    eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         const Spot mid = chestPoint(*t);
         auto bite = addParticle(e.VecEff, mid.x, mid.y, 0, 0, e.fRemove);
         bite->dis = e.x < t->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-    }
+    });
     return EffectThen::Frame;
 }
 
@@ -328,7 +319,7 @@ EffectThen setUpSawfish3(Effect_Skill& e) {
     e.fraImgSubEff = sheet(149, 73, 73);
     e.fraImgSub2Eff = sheet(150, 66, 70, 42, 45);
     show(e);
-    impactTimed(e, 30, 0, plus(e, 2), 350);
+    impactTimed(e, END_LINE_IN, 0, plus(e, 2), 350);
     e.fRemove = 20;
     return EffectThen::Frame;
 }
@@ -352,9 +343,10 @@ void paintSawfish3(Effect_Skill& e, mGraphics& g) {
 }  // namespace bosstide
 
 void registerBossTideRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SHIELDBEARER_1, "EFF_SHIELDBEARER_1", &setUpShieldbearer1, &capped<stepStrike>, nullptr},
         {EFF_TONFA_1, "EFF_TONFA_1", &bosstide::setUpTonfa1, &capped<stepStrike>, &bosstide::paintSwing},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

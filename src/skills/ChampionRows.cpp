@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -22,51 +24,13 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-constexpr int EFF_MON_FEATHER = 20;
-constexpr int EFF_MON_AGENT5 = 23;
-constexpr int EFF_SANDLORD_1 = 25;
-constexpr int EFF_SANDLORD_2 = 26;
-constexpr int EFF_SANDLORD_1_L2 = 235;
-constexpr int EFF_SANDLORD_2_L2 = 236;
-constexpr int EFF_SPARTAN_1 = 10001;
-constexpr int EFF_SPARTAN_2 = 10002;
-constexpr int EFF_GARGOYLE_1 = 10003;
-constexpr int EFF_GARGOYLE_2 = 10004;
-constexpr int EFF_NO_NANG_LUONG_1 = 10005;
-constexpr int EFF_NO_NANG_LUONG_2 = 10006;
-constexpr int EFF_NO_NANG_LUONG_3 = 10007;
-constexpr int EFF_NO_THEO_HUONG_1 = 10008;
-constexpr int EFF_NO_THEO_HUONG_2 = 10009;
-constexpr int EFF_ARCANIST_1 = 10010;
-constexpr int EFF_ARCANIST_2 = 10011;
-constexpr int EFF_ARCANIST_3 = 10012;
-constexpr int EFF_DREADNOUGHT_1 = 10013;
-constexpr int EFF_DREADNOUGHT_3 = 10015;
-constexpr int EFF_MONSTER_CHAY_THANG_1 = 10018;
-constexpr int EFF_MONSTER_DANH_TRON_2 = 10023;
-constexpr int EFF_MONSTER_NEM_BOOM_1 = 10024;
-
-constexpr int END_GUNNER_1 = 3;
-// The feather's stamp and how long the air gathers before it (ms).
-constexpr int FEATHER_STAMP = 171;
-constexpr int FEATHER_GATHER_MS = 600;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_HUT_MP_HP = 22;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CLUBMAIDEN_2 = 52;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_ROCK = 59;
-constexpr int END_NO_DAT = 63;
-constexpr int END_PHALANX_1 = 65;
-constexpr int END_NO_DAT_NHO = 66;
-constexpr int END_ARCANIST_1 = 68;
-constexpr int END_SANDLORD_1 = 98;
-constexpr int END_SANDLORD_2 = 99;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
+// The linnet's stamp and how long the air gathers before it (ms).
+constexpr int LINNET_STAMP = 171;
+constexpr int LINNET_GATHER_MS = 600;
 // Within this many px of the drain caster another object feeds it.
 constexpr int DRAIN_REACH = 220;
 constexpr int SPIN_REACH = 60;
@@ -81,12 +45,6 @@ void place(const Obj& a, int x, int y) {
 }
 void raise(Effect_Skill& e, int dy) {
     if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
-}
-template <typename Act>
-void eachTarget(const Effect_Skill& e, Act act) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i)) act(o);
-    }
 }
 void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const Obj& owner) {
     GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
@@ -134,17 +92,6 @@ void ageFrom(Particles& list, bool now) {
     if (!now) return;
     for (const auto& p : list) {
         if (p) ++p->f;
-    }
-}
-// Ages every point and drops those older than `maxAge`.
-void ageAll(Particles& list, int maxAge) {
-    for (int i = 0; i < list.size();) {
-        const auto& p = list.elementAt(i);
-        if (!p || ++p->f > maxAge) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
     }
 }
 
@@ -686,20 +633,20 @@ void stepSpin(Effect_Skill& e) {
     if (e.f >= 4) e.removeEff();
 }
 
-// ---- the feather's stamp and the agent's shot ----
+// ---- the linnet's stamp and the agent's shot ----
 
-EffectThen setUpFeather(Effect_Skill& e) {
+EffectThen setUpLinnet(Effect_Skill& e) {
     e.fRemove = 24;
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(FEATHER_STAMP, 153, 84, 100, 54);
+    e.fraImgEff = std::make_shared<FrameImage>(LINNET_STAMP, 153, 84, 100, 54);
     if (const auto a = attacker(e)) {
-        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, FEATHER_GATHER_MS);
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, LINNET_GATHER_MS);
         e.y = a->y + 20;
     }
     return EffectThen::Frame;
 }
 
-void stepFeather(Effect_Skill& e) {
+void stepLinnet(Effect_Skill& e) {
     if (e.f == 16) {
         eachTarget(e, [&](const Obj& o) {
             impact(e, END_NO_DAT, 0, {o->x, o->y});
@@ -713,7 +660,7 @@ void stepFeather(Effect_Skill& e) {
 }
 
 // The stamp lands on its last ticks, drawn from its feet.
-void paintFeather(Effect_Skill& e, mGraphics& g) {
+void paintLinnet(Effect_Skill& e, mGraphics& g) {
     if (e.f < 17 || e.f > 24 || !e.fraImgEff) return;
     e.fraImgEff->drawFrame((e.f - 17) / 2, e.x, e.y, e.Dir, mGraphics::HCENTER | mGraphics::BOTTOM, g);
 }
@@ -840,8 +787,8 @@ void stepSandSpout(Effect_Skill& e) {
 }  // namespace
 
 void registerChampionRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER, "EFF_MON_FEATHER", &setUpFeather, &capped<stepFeather>, &paintFeather},
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_MON_LINNET, "EFF_MON_LINNET", &setUpLinnet, &capped<stepLinnet>, &paintLinnet},
         {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
         {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
@@ -866,5 +813,6 @@ void registerChampionRows(EffectRegistry& registry) {
         {EFF_MONSTER_DANH_TRON_2, "EFF_MONSTER_DANH_TRON_2", &setUpSpin, &capped<stepSpin>, nullptr},
         {EFF_MONSTER_NEM_BOOM_1, "EFF_MONSTER_NEM_BOOM_1", &setUpAreaBurst, &stepAreaBurst, &paintAreaBurst},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

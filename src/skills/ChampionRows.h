@@ -3,5 +3,5 @@
 class EffectRegistry;
 
 // The champions' skills (the phalanx, the gargoyle, the arcanist, the dreadnought), the
-// generic monster attacks and energy bursts, the sand lord, and the feather and agent strikes.
+// generic monster attacks and energy bursts, the sand lord, and the linnet and agent strikes.
 void registerChampionRows(EffectRegistry& registry);

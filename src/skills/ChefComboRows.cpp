@@ -6,6 +6,8 @@
 
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -14,21 +16,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_CHEF_S2_L5 = 219;
-constexpr int EFF_CHEF_S1_L6 = 291;
-constexpr int EFF_CHEF_S2_L6 = 292;
-constexpr int EFF_CHEF_S1_L7 = 491;
-constexpr int EFF_CHEF_S2_L7 = 492;
-
-constexpr int END_LINE_IN = 30;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_KICK_FLASH = 36;
-constexpr int END_KICK_DUST = 25;
-constexpr int END_KICK_STREAK = 119;
-constexpr int END_KICK_CRASH = 172;
-constexpr int END_BIG_NO_DAT = 112;
 
 constexpr int kSoundKick = 14;
 // Nearer than this, a turn pulls the attacker onto the target's spot.
@@ -88,8 +77,8 @@ void blow(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
     const bool seventh = e.typeEffect == EFF_CHEF_S1_L7;
     impact(e, END_PARTICAL_VL, 7, hitSpot(e, *t));
     addVir(e, seventh ? 3 : 5, 5, 10, true);
-    impact(e, END_KICK_FLASH, strong ? 1 : 0, hitSpot(e, *t, seventh ? -35 : -5));
-    impact(e, END_KICK_DUST, 4, hitSpot(e, *t));
+    impact(e, END_CHEF_4, strong ? 1 : 0, hitSpot(e, *t, seventh ? -35 : -5));
+    impact(e, END_FIGHTER_6, 4, hitSpot(e, *t));
     if (seventh) {
         t->x += e.am_duong * 18;
         knock(e, 2, t);
@@ -149,7 +138,7 @@ void stepFirstSkill(Effect_Skill& e) {
         if (seventh) knock(e, 2, t);
         if (e.f == 8 || e.f == 15) {
             const int ahead = seventh ? e.am_duong * 15 : (e.Dir == MainObject::DIR_RIGHT ? 10 : -10);
-            impact(e, END_KICK_STREAK, 4, {t->x + ahead, t->y - t->hOne / 2 - 5});
+            impact(e, END_FIGHTER_S1_S4, 4, {t->x + ahead, t->y - t->hOne / 2 - 5});
         }
     }
     if (blowTick(e.f)) blow(e, t);
@@ -186,7 +175,7 @@ void stepSecondSkill(Effect_Skill& e) {
     }
     if (e.f == 25) {
         const bool seventh = e.typeEffect == EFF_CHEF_S2_L7;
-        impact(e, END_KICK_CRASH, seventh ? 1 : 0, {t->x, e.y + 5});
+        impact(e, END_DAP_DAT, seventh ? 1 : 0, {t->x, e.y + 5});
         if (seventh) impact(e, END_BIG_NO_DAT, 2, {a->x - a->wOne, a->y + 10});
     }
     if (blowTick(e.f)) blow(e, t);
@@ -220,12 +209,13 @@ void paintSecondSkill(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerChefComboRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S2_L5, "EFF_CHEF_S2_L5", &setUpCombo, &capped<stepLevelFive>, &paintSecondSkill},
         {EFF_CHEF_S1_L6, "EFF_CHEF_S1_L6", &setUpCombo, &capped<stepFirstSkill>, &paintFirstSkill},
         {EFF_CHEF_S2_L6, "EFF_CHEF_S2_L6", &setUpCombo, &capped<stepSecondSkill>, &paintSecondSkill},
         {EFF_CHEF_S1_L7, "EFF_CHEF_S1_L7", &setUpCombo, &capped<stepFirstSkill>, &paintFirstSkill},
         {EFF_CHEF_S2_L7, "EFF_CHEF_S2_L7", &setUpCombo, &capped<stepSecondSkill>, &paintSecondSkill},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

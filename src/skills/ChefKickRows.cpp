@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -20,30 +22,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_CHEF_S3_L3 = 12;
-constexpr int EFF_CHEF_S1_L1 = 14;
-constexpr int EFF_CHEF_S1_L2 = 44;
-constexpr int EFF_CHEF_S2_L1 = 47;
-constexpr int EFF_CHEF_S2_L2 = 48;
-constexpr int EFF_CHEF_S3_L1 = 49;
-constexpr int EFF_CHEF_S3_L2 = 50;
-constexpr int EFF_CHEF_S1_L3 = 124;
-constexpr int EFF_CHEF_S2_L3 = 125;
-constexpr int EFF_CHEF_SEA_L1 = 136;
-constexpr int EFF_CHEF_SEA_L2 = 137;
-constexpr int EFF_CHEF_SEA_L3 = 138;
-constexpr int EFF_CHEF_S1_L3_OLD = 158;
-constexpr int EFF_CHEF_S2_L3_OLD = 162;
-constexpr int EFF_AGENT2_2 = 177;
-constexpr int EFF_CHEF_S1_L4 = 186;
-constexpr int EFF_CHEF_S2_L4 = 187;
-constexpr int EFF_CHEF_S3_L4 = 188;
-constexpr int EFF_CHEF_S1_L5 = 218;
-constexpr int EFF_CHEF_S3_L5 = 220;
-constexpr int EFF_CHEF_S3_L6 = 293;
-constexpr int EFF_CHEF_S3_L7 = 493;
 
 constexpr int kSoundKick = 13;
 constexpr int kSoundBarrage = 15;
@@ -52,16 +32,6 @@ constexpr int kSoundFist = 2;
 constexpr int kSoundTurnKick = 14;
 constexpr int kSoundStomp = 15;
 
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_SWORDMAN_7 = 19;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_CHEF_3 = 35;
-constexpr int END_CHEF_4 = 36;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_FIGHTER_S1_S4 = 119;
 // How high the long first skill's chef kicks from.
 constexpr int kHighKick = 105;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -101,14 +71,14 @@ void stepCloseKick(Effect_Skill& e) {
             const bool second = e.typeEffect == EFF_CHEF_S1_L2;
             if (!second) knock(e, 0, t);
             if (alive(t)) {
-                impact(e, 1, 0, randomPoint(*t));
-                impact(e, 93, 2, randomPoint(*t));
+                impact(e, END_CHEF_1, 0, randomPoint(*t));
+                impact(e, END_EFFECT_SKILL_1, 2, randomPoint(*t));
             }
             if (second) {
                 knock(e, 1, t);
-                if (alive(t)) impact(e, 1, 0, randomPoint(*t));
+                if (alive(t)) impact(e, END_CHEF_1, 0, randomPoint(*t));
                 if (const auto a = attacker(e); alive(a)) {
-                    impact(e, 35, 0, {a->x + (e.Dir == 0 ? -25 : 25), a->y - a->dy - (a->hOne / 3) * 2 + 10});
+                    impact(e, END_CHEF_3, 0, {a->x + (e.Dir == 0 ? -25 : 25), a->y - a->dy - (a->hOne / 3) * 2 + 10});
                 }
             }
         }
@@ -129,12 +99,13 @@ void stepDashKick(Effect_Skill& e) {
     const int h = a ? a->hOne / 2 : 0;
     if (e.f == 1) {
         sound(e, kSoundDash);
-        impactTimed(e, 30, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
+        impactTimed(e, END_LINE_IN, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
     }
     const auto t = target(e);
     if (e.f == 8 && a && alive(t)) {
-        GameScreen::addEffectEnd_ObjTo(37, e.typeEffect == EFF_CHEF_S2_L1 ? 0 : 1, e.x + (e.Dir == 0 ? -27 : 27), e.y - h,
-                                       t->ID, t->typeObject, e.Dir, e.objMainEff);
+        GameScreen::addEffectEnd_ObjTo(END_CHEF_5, e.typeEffect == EFF_CHEF_S2_L1 ? 0 : 1,
+                                       e.x + (e.Dir == 0 ? -27 : 27), e.y - h, t->ID, t->typeObject, e.Dir,
+                                       e.objMainEff);
     }
     if (e.f >= e.fRemove) {
         if (a) a->dx = 0;
@@ -193,7 +164,7 @@ EffectThen setUpBarrage(Effect_Skill& e) {
     e.y1000 = a ? a->y : e.y;
     e.x += e.Dir != 0 ? 16 : -16;
     sound(e, kSoundDash);
-    if (a) impactTimed(e, 30, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
+    if (a) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
     return EffectThen::Frame;
 }
 
@@ -229,16 +200,10 @@ void stepBarrageShort(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (s) s->update();
-        if (s && s->f < s->fRe) continue;
-        if (s) {
-            impact(e, e.typeEffect == EFF_CHEF_S3_L2 ? 35 : 1, 0, {s->x, s->y});
-            impact(e, 93, 2, {s->x, s->y});
-        }
-        e.VecEff.removeElementAt(i);
-    }
+    fly(e.VecEff, [&e](const Point& s) {
+        impact(e, e.typeEffect == EFF_CHEF_S3_L2 ? END_CHEF_3 : END_CHEF_1, 0, {s.x, s.y});
+        impact(e, END_EFFECT_SKILL_1, 2, {s.x, s.y});
+    });
 }
 
 // One shot of the long barrage: at the next record (a hit), else a miss when low graphics is
@@ -292,28 +257,22 @@ void stepBarrageLong(Effect_Skill& e) {
         return;
     }
     const int markLife = frames(e.fraImgSub3Eff);
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto m = e.VecSubEff.elementAt(i);
-        if (m) ++m->f;
-        if (!m || m->f >= markLife) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& m) {
+        ++m.f;
+        return m.f >= markLife;
+    });
     const int sub = is(e, {EFF_CHEF_S3_L6, EFF_CHEF_S3_L7}) ? 0 : 7;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&](Point& s) {
+        s.update();
+        auto mark = addParticle(e.VecSubEff, s.x, s.y, 0, 0, markLife);
+        mark->frame = s.frame;
+        mark->dis = s.dir;
+        if (s.f == s.fRe && s.dis == 1) {
+            impact(e, END_CHEF_3, 0, {s.x, s.y});
+            impact(e, END_PARTICAL_VL, sub, {s.x, s.y});
         }
-        s->update();
-        auto mark = addParticle(e.VecSubEff, s->x, s->y, 0, 0, markLife);
-        mark->frame = s->frame;
-        mark->dis = s->dir;
-        if (s->f == s->fRe && s->dis == 1) {
-            impact(e, 35, 0, {s->x, s->y});
-            impact(e, 108, sub, {s->x, s->y});
-        }
-        if (s->f >= s->fRe + s->maxframe) e.VecEff.removeElementAt(i);
-    }
+        return s.f >= s.fRe + s.maxframe;
+    });
 }
 
 // A frame counted on round a sheet; before its picture has come the count is unknown and n
@@ -701,7 +660,7 @@ void paintSeaKick(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerChefKickRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S1_L1, "EFF_CHEF_S1_L1", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
         {EFF_CHEF_S1_L2, "EFF_CHEF_S1_L2", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
         {EFF_CHEF_S2_L1, "EFF_CHEF_S2_L1", &setUpDashKick, &capped<stepDashKick>, nullptr},
@@ -725,5 +684,6 @@ void registerChefKickRows(EffectRegistry& registry) {
         {EFF_CHEF_SEA_L2, "EFF_CHEF_SEA_L2", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
         {EFF_CHEF_SEA_L3, "EFF_CHEF_SEA_L3", &setUpSeaKick, &capped<stepSeaTwo>, &paintSeaKick},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

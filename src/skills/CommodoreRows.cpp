@@ -6,6 +6,8 @@
 #include "base/Point.h"
 #include "effects/DataSkillEff.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/mSound.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -16,20 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_BLACK_HOLE_1 = 400;
-constexpr int EFF_BLACK_HOLE_2 = 401;
-constexpr int EFF_BLACK_HOLE_2_LV5 = 403;
-constexpr int EFF_PHOTON_1 = 404;
-constexpr int EFF_PHOTON_2 = 405;
-constexpr int EFF_CHARMER_1 = 406;
-constexpr int EFF_CHARMER_2 = 407;
-
-constexpr int END_SMOKE_CLOUD = 63;
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_DUST_BURST = 110;
-constexpr int END_BIG_NO_DAT = Effect_Skill::END_BIG_NO_DAT;
 
 constexpr int kSoundLight = 38;
 constexpr int kSoundRain = 17;
@@ -57,19 +48,17 @@ bool endPastRemove(Effect_Skill& e) {
     return true;
 }
 
-// ---- the black hole's strikes ----
+// ---- the maelstrom's strikes ----
 
 void endAtFirstStep(Effect_Skill& e) { e.removeEff(); }
 
 EffectThen setUpFirstStrike(Effect_Skill& e) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto o = targetAt(e, i);
-        if (!valid(o)) continue;
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) {
         mapData(2, o->x, o->y);
         shake(6, 20);
         impact(e, END_BIG_NO_DAT, 0, {o->x, o->y});
         addParticle(e.VecSubEff, o->x, o->y, 0, 0, 0);
-    }
+    });
     return EffectThen::Frame;
 }
 
@@ -79,9 +68,9 @@ EffectThen setUpSecondStrike(Effect_Skill& e) {
         e.x = t->x;
         e.y = t->y;
     }
-    mapData(e.typeEffect == EFF_BLACK_HOLE_2 ? 4 : 8, e.x, e.y);
-    impact(e, END_SMOKE_CLOUD, 0, {e.x, e.y});
-    impact(e, END_DUST_BURST, 0, {e.x, e.y});
+    mapData(e.typeEffect == EFF_MAELSTROM_2 ? 4 : 8, e.x, e.y);
+    impact(e, END_NO_DAT, 0, {e.x, e.y});
+    impact(e, END_ROCK_NEW, 0, {e.x, e.y});
     shake(1, 5);
     return EffectThen::Frame;
 }
@@ -145,18 +134,14 @@ EffectThen setUpRain(Effect_Skill& e) {
 void stepRain(Effect_Skill& e) {
     endPastRemove(e);
     const int m1 = mark(e, 1), m3 = mark(e, 3);
-    for (int n = e.VecEff.size() - 1; n >= 0; --n) {
-        const auto p = e.VecEff.elementAt(n);
-        if (!p || !p->obj) {
-            e.VecEff.removeElementAt(n);
-            continue;
-        }
-        const auto& o = p->obj;
+    walk(e.VecEff, [&](Point& p) {
+        if (!p.obj) return true;
+        const auto& o = p.obj;
         for (int i = 0; i < kRainStages; ++i) {
-            if (p->f != mark(e, i)) continue;
+            if (p.f != mark(e, i)) continue;
             mapData(19 + i, o->x, o->y);
             if (i == 1) {
-                impactOwned(e, END_DUST_BURST, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
+                impactOwned(e, END_ROCK_NEW, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
                 shake(1, 5);
             }
@@ -165,19 +150,19 @@ void stepRain(Effect_Skill& e) {
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
             }
         }
-        if (p->f > m1 && p->f % 3 == 0) {
+        if (p.f > m1 && p.f % 3 == 0) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(10), o->y - CRes::random(240)}, o);
             // The rain is heard even where the effect's own sounds are not.
             mSound::playSound(kSoundRain, mSound::volumeSound);
         }
-        if (p->f > m3 + 4) {
+        if (p.f > m3 + 4) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(60), o->y - CRes::random(30)}, o);
         }
-        if (++p->f >= p->fRe) e.VecEff.removeElementAt(n);
-    }
+        return ++p.f >= p.fRe;
+    });
 }
 
-// ---- the love beams ----
+// ---- the lure beams ----
 
 constexpr int kWalk = 20;
 
@@ -210,30 +195,25 @@ void stepBeams(Effect_Skill& e) {
     const int f = e.f;
     endPastRemove(e);
     if (f > e.frame) {
-        for (int n = e.VecEff.size() - 1; n >= 0; --n) {
-            const auto p = e.VecEff.elementAt(n);
-            if (!p) {
-                e.VecEff.removeElementAt(n);
-                continue;
-            }
-            const bool right = p->dir == MainObject::DIR_RIGHT;
-            p->x += right ? kWalk : -kWalk;
-            GameScreen::addHightDataeff(35, p->x, p->y, !right);
-            if (p->f == p->fRe - 2) mapData(28, p->x, p->y - 20);
+        walk(e.VecEff, [](Point& p) {
+            const bool right = p.dir == MainObject::DIR_RIGHT;
+            p.x += right ? kWalk : -kWalk;
+            GameScreen::addHightDataeff(35, p.x, p.y, !right);
+            if (p.f == p.fRe - 2) mapData(28, p.x, p.y - 20);
             // A walker sent behind its owner arrives at once rather than never.
-            if (p->f >= p->fRe) {
-                mapData(28, p->x, p->y - 40);
-                mapData(28, p->x, p->y);
-                e.VecEff.removeElementAt(n);
-                continue;
+            if (p.f >= p.fRe) {
+                mapData(28, p.x, p.y - 40);
+                mapData(28, p.x, p.y);
+                return true;
             }
-            ++p->f;
-        }
+            ++p.f;
+            return false;
+        });
     }
     sound(e, kSoundLight);
 }
 
-// ---- the petrifying gaze ----
+// ---- the binding gaze ----
 
 EffectThen setUpGaze(Effect_Skill& e) {
     e.frame = 2;
@@ -261,15 +241,16 @@ void stepGaze(Effect_Skill& e) {
 }  // namespace
 
 void registerCommodoreRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         // The strikes do all their work at set-up and end at their first step.
-        {EFF_BLACK_HOLE_1, "EFF_BLACK_HOLE_1", &setUpFirstStrike, &endAtFirstStep, nullptr},
-        {EFF_BLACK_HOLE_2, "EFF_BLACK_HOLE_2", &setUpSecondStrike, &endAtFirstStep, nullptr},
-        {EFF_BLACK_HOLE_2_LV5, "EFF_BLACK_HOLE_2_LV5", &setUpSecondStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_1, "EFF_MAELSTROM_1", &setUpFirstStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_2, "EFF_MAELSTROM_2", &setUpSecondStrike, &endAtFirstStep, nullptr},
+        {EFF_MAELSTROM_2_LV5, "EFF_MAELSTROM_2_LV5", &setUpSecondStrike, &endAtFirstStep, nullptr},
         {EFF_PHOTON_1, "EFF_PHOTON_1", &setUpFlash, &capped<stepFlash>, nullptr},
         {EFF_PHOTON_2, "EFF_PHOTON_2", &setUpRain, &capped<stepRain>, nullptr},
         {EFF_CHARMER_1, "EFF_CHARMER_1", &setUpBeams, &capped<stepBeams>, nullptr},
         {EFF_CHARMER_2, "EFF_CHARMER_2", &setUpGaze, &capped<stepGaze>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,16 +18,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-using namespace desertboss::ids;
-
-constexpr int EFF_CAUSU_1 = 164;
-constexpr int EFF_BUFF_2 = 165;
-constexpr int EFF_END_BUFF_2 = 166;
-constexpr int EFF_CAUSU_1_L2 = 227;
-
-constexpr int END_BUFF_MARK = 85;
-constexpr int END_PARTICAL_VL = 108;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -64,7 +58,7 @@ void drawCut(const Sheet& s, int sx, int sy, int w, int h, int x, int y, int anc
 int tick() { return std::max(0, MotherCanvas::gameTick); }
 int age(const Effect_Skill& e) { return std::max(0, e.f); }
 
-// ---- the rubber barrage: pellets fired ahead, every third tick one more ----
+// ---- the pellet barrage: pellets fired ahead, every third tick one more ----
 
 void addPellet(Effect_Skill& e) {
     const int vx = e.am_duong * (5 + CRes::random(2));
@@ -74,7 +68,7 @@ void addPellet(Effect_Skill& e) {
 }
 
 EffectThen setUpBarrage(Effect_Skill& e) {
-    const bool upgraded = e.typeEffect == EFF_CAUSU_1_L2;
+    const bool upgraded = e.typeEffect == EFF_PELLET_1_L2;
     e.fraImgEff = upgraded ? strip(317, 90, 50) : strip(1, 80, 40);
     e.fraImgSubEff = upgraded ? strip(334, 75, 42) : strip(62, 48, 34);
     e.fRemove = 26;
@@ -133,7 +127,7 @@ EffectThen setUpBuffMark(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a) e.Dir = static_cast<decltype(e.Dir)>(a->type_left_right);
     if (starts) {
-        for (int k = 0; k < 2; ++k) impactTimed(e, END_BUFF_MARK, 0, {e.x, e.y}, 900);
+        for (int k = 0; k < 2; ++k) impactTimed(e, END_BUFF, 0, {e.x, e.y}, 900);
     }
     if (a) {
         // It stops walking where it stands.
@@ -210,7 +204,7 @@ namespace desertboss {
 
 void dress(Effect_Skill& e) {
     switch (e.typeEffect) {
-        case EFF_AGENT_MOLE_1:
+        case EFF_AGENT_SABLE_1:
             e.fraImgEff = strip(152, 25, 21);
             e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
             e.fraImgSub2Eff = strip(217, 39, 18);
@@ -281,14 +275,14 @@ void dress(Effect_Skill& e) {
     }
 }
 
-void paintMole(Effect_Skill& e, mGraphics& g) {
+void paintSable(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (p) drawStrip(e.fraImgSub2Eff, p->frame, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
     for (const auto& p : e.VecEff) {
         if (p) drawGrid(e.fraImgSub3Eff, p->f / 3, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
-    // The hole stays where the mole went down.
+    // The hole stays where the sable went down.
     const int x = e.x1000;
     const int y = e.y1000;
     const int f = e.f;
@@ -370,15 +364,13 @@ namespace {
 
 // The lava points walked from the end; `behind` picks those drawn before the column, else after.
 void lavaPoints(const Effect_Skill& e, bool behind, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) continue;
-        const bool closing = p->frame == 0;
-        const bool back = closing ? p->fSmall > 1 : p->fSmall == 3;
-        if (back != behind) continue;
+    eachFromEnd(e.VecEff, [&](const Point& p) {
+        const bool closing = p.frame == 0;
+        const bool back = closing ? p.fSmall > 1 : p.fSmall == 3;
+        if (back != behind) return;
         const Sheet& s = closing ? e.fraImgEff : e.fraImgSubEff;
-        drawStrip(s, (p->f / 2) % countOf(s), p->x / 1000, p->y / 1000, mGraphics::TRANS_NONE, kFoot, g);
-    }
+        drawStrip(s, (p.f / 2) % countOf(s), p.x / 1000, p.y / 1000, mGraphics::TRANS_NONE, kFoot, g);
+    });
 }
 
 // The caster's stamp while the lava is called, paused while the column stands up.
@@ -409,10 +401,9 @@ void paintSpinningBlades(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f <= 5) {
         drawGrid(e.fraImgSubEff, (e.f / 2) % countOf(e.fraImgSubEff), e.x - 10 * e.am_duong, e.y, trans, kCentre, g);
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) drawStrip(e.fraImgEff, (p->f / 2) % countOf(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
-    }
+    eachFromEnd(e.VecEff, [&](const Point& p) {
+        drawStrip(e.fraImgEff, (p.f / 2) % countOf(e.fraImgEff), p.x, p.y, e.Dir, kCentre, g);
+    });
 }
 
 void paintDash(Effect_Skill& e, mGraphics& g) {
@@ -422,10 +413,7 @@ void paintDash(Effect_Skill& e, mGraphics& g) {
 }
 
 void paintGroundSpikes(Effect_Skill& e, mGraphics& g) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) drawStrip(e.fraImgEff, p->frame, p->x, p->y, e.Dir, kFoot, g);
-    }
+    eachFromEnd(e.VecEff, [&](const Point& p) { drawStrip(e.fraImgEff, p.frame, p.x, p.y, e.Dir, kFoot, g); });
 }
 
 void paintGiantHand(Effect_Skill& e, mGraphics& g) {
@@ -485,11 +473,12 @@ void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
 }  // namespace desertboss
 
 void registerDesertBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_CAUSU_1, "EFF_CAUSU_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_PELLET_1, "EFF_PELLET_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
         {EFF_BUFF_2, "EFF_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
         {EFF_END_BUFF_2, "EFF_END_BUFF_2", &setUpBuffMark, &capped<stepBuffMark>, &paintBuffMark},
-        {EFF_CAUSU_1_L2, "EFF_CAUSU_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
+        {EFF_PELLET_1_L2, "EFF_PELLET_1_L2", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

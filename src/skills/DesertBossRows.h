@@ -6,31 +6,11 @@
 class Effect_Skill;
 class mGraphics;
 
-// The desert bosses' rubber barrage and the two buff marks, with the sheets and drawings of
+// The desert bosses' pellet barrage and the two buff marks, with the sheets and drawings of
 // the desert bosses' strikes whose scripts live with the boss strikes' rows.
 void registerDesertBossRows(EffectRegistry& registry);
 
 namespace desertboss {
-
-// The desert bosses' strike ids, shared by the strikes' rows and their sheets and drawings.
-namespace ids {
-constexpr int EFF_AGENT_MOLE_1 = 167;
-constexpr int EFF_AGENT1_1 = 168;
-constexpr int EFF_SET_1 = 169;
-constexpr int EFF_SET_2 = 170;
-constexpr int EFF_NHAM_THACH_1 = 171;
-constexpr int EFF_NHAM_THACH_2 = 172;
-constexpr int EFF_AGENT1_2 = 173;
-constexpr int EFF_PUPPETEER_1 = 174;
-constexpr int EFF_PUPPETEER_2 = 175;
-constexpr int EFF_AGENT0_1 = 178;
-constexpr int EFF_FALCON_1 = 179;
-constexpr int EFF_SET_1_L2 = 237;
-constexpr int EFF_SET_2_L2 = 238;
-constexpr int EFF_NHAM_THACH_1_L2 = 239;
-constexpr int EFF_NHAM_THACH_2_L2 = 240;
-constexpr int EFF_FALCON_1_L2 = 241;
-}  // namespace ids
 
 // The sheets of a desert boss strike, chosen after its set-up (the falcon's form is known then).
 void dress(Effect_Skill& e);
@@ -41,7 +21,7 @@ EffectThen dressed(Effect_Skill& e) {
     return then;
 }
 
-void paintMole(Effect_Skill& e, mGraphics& g);
+void paintSable(Effect_Skill& e, mGraphics& g);
 void paintHandBlades(Effect_Skill& e, mGraphics& g);
 void paintSandPillar(Effect_Skill& e, mGraphics& g);
 // The stones of VecSubEff of one parity (positions in tenths of a pixel), heads of

@@ -18,6 +18,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "skills/Object_Effect_Skill.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -68,7 +69,6 @@ int wayPointsInTick = 0;
 
 CORVESSA_STATIC_RESET(Effect_Skill);
 
-Hook<Effect_Skill::TestTab> Effect_Skill::testTab{"Effect_Skill::testTab"};
 
 void Effect_Skill::resetStatics() {
     wayPointTick = -1;
@@ -369,7 +369,7 @@ void Effect_Skill::replaceHP(const mVector<std::shared_ptr<Object_Effect_Skill>>
         }
         if (!match) continue;
         if (GameScreen::isShowTextTab) {
-            if (auto* tab = testTab.get()) tab->addLine("+DAM: " + std::to_string(mine->hpShow));
+            ChatLines::addLine(T::tabTestAdmin, "+DAM: " + std::to_string(mine->hpShow), ChatLines::Kind::Notice);
         }
         mine->hpShow = match->hpShow;
         mine->hpMagic = match->hpMagic;
@@ -394,7 +394,7 @@ void Effect_Skill::setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& reco
         if (!isShowNum) continue;
         const bool critical = setAddEffPlus(*r, target, attacker, attacker);
         if (attacker && attacker == GameScreen::player && GameScreen::isShowTextTab) {
-            if (auto* tab = testTab.get()) tab->addLine("+DAM: " + std::to_string(r->hpShow));
+            ChatLines::addLine(T::tabTestAdmin, "+DAM: " + std::to_string(r->hpShow), ChatLines::Kind::Notice);
         }
         if (showsNumberOf(attacker.get(), target.get())) postNumber(*r, *target, attacker.get(), critical);
         if (target->Hp <= 0) target->beginDie(attacker);

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "base/Hook.h"
 #include "base/mVector.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
+#include "effects/SkillEffectIds.h"
 
 class MainObject;
 class Point;
@@ -28,18 +29,18 @@ public:
     // Extra hit codes: critical, armour pierce, reflected damage, HP and MP drain,
     // absorption. Codes up to 17 are status marks.
     static constexpr int TRUE_DAMAGE = 12;
-    static constexpr int EFF_SPEC_CRI = 1010;
-    static constexpr int EFF_SPEC_GIAP = 1013;
-    static constexpr int EFF_SPEC_PHAN = 1014;
-    static constexpr int EFF_SPEC_HUT_HP = 1021;
-    static constexpr int EFF_SPEC_HUT_MP = 1022;
-    static constexpr int EFF_SPEC_HAP_THU = 1058;
+    static constexpr int EFF_SPEC_CRI = effectids::EFF_SPEC_CRI;
+    static constexpr int EFF_SPEC_GIAP = effectids::EFF_SPEC_GIAP;
+    static constexpr int EFF_SPEC_PHAN = effectids::EFF_SPEC_PHAN;
+    static constexpr int EFF_SPEC_HUT_HP = effectids::EFF_SPEC_HUT_HP;
+    static constexpr int EFF_SPEC_HUT_MP = effectids::EFF_SPEC_HUT_MP;
+    static constexpr int EFF_SPEC_HAP_THU = effectids::EFF_SPEC_HAP_THU;
     static constexpr int COLOR_HAP_THU = 25;
     // Impact kinds the hit codes post.
-    static constexpr int END_CRI = 20;
-    static constexpr int END_XUYEN_GIAP = 21;
-    static constexpr int END_HUT_MP_HP = 22;
-    static constexpr int END_PHAN_DAMAGE = 23;
+    static constexpr int END_CRI = effectids::END_CRI;
+    static constexpr int END_XUYEN_GIAP = effectids::END_XUYEN_GIAP;
+    static constexpr int END_HUT_MP_HP = effectids::END_HUT_MP_HP;
+    static constexpr int END_PHAN_DAMAGE = effectids::END_PHAN_DAMAGE;
     // In low graphics another attacker's effect this far (px) from the own player is not run.
     static constexpr int CULL_DISTANCE = 121;
     // ... nor while more fire messages than this wait to be read.
@@ -111,13 +112,6 @@ public:
     // The short buff sound of the attacker's class.
     void addSoundBuffShort() const;
 
-    // Where the own player's hits are written while the test tab is switched on (the chat
-    // window's tab named T::tabTestAdmin).
-    struct TestTab {
-        virtual ~TestTab() = default;
-        virtual void addLine(const std::string& line) = 0;
-    };
-    static Hook<TestTab> testTab;
     // The monsters within 31 px of the own player take its hit: pushed on in the effect's
     // direction by how far past 22 px they stand, and sent recoiling.
     void knockBackTargets();
@@ -138,15 +132,14 @@ public:
     static void setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& records,
                           const std::shared_ptr<MainObject>& attacker, bool isShowNum);
 
-
     // ---- moves the frame scripts share ----
-    static constexpr int16_t EFF_DAN_FOCUS = -1;
-    static constexpr int16_t EFF_TRAI_SUC_MANH_XOAY_NUOC = 10028;
-    static constexpr int16_t END_NO_DAT = 63;
-    static constexpr int16_t END_PARTICAL_VL = 108;
-    static constexpr int16_t END_ROCK_NEW = 110;
-    static constexpr int16_t END_BIG_NO_DAT = 112;
-    static constexpr int16_t END_EF_TRAI_SUC_MANH_VU_TRU = 164;
+    static constexpr int16_t EFF_DAN_FOCUS = effectids::EFF_DAN_FOCUS;
+    static constexpr int16_t EFF_TRAI_SUC_MANH_XOAY_NUOC = effectids::EFF_TRAI_SUC_MANH_XOAY_NUOC;
+    static constexpr int16_t END_NO_DAT = effectids::END_NO_DAT;
+    static constexpr int16_t END_PARTICAL_VL = effectids::END_PARTICAL_VL;
+    static constexpr int16_t END_ROCK_NEW = effectids::END_ROCK_NEW;
+    static constexpr int16_t END_BIG_NO_DAT = effectids::END_BIG_NO_DAT;
+    static constexpr int16_t END_EF_TRAI_SUC_MANH_VU_TRU = effectids::END_EF_TRAI_SUC_MANH_VU_TRU;
     // Moving points of the frame scripts; emptied at the end.
     mVector<std::shared_ptr<Point>> VecEff, VecSubEff;
     // Horizontal offsets of bullet start points.

@@ -9,6 +9,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillScript.h"
 #include "skills/Object_Effect_Skill.h"
 #include "world/MainObject.h"
 
@@ -20,7 +21,7 @@ constexpr int kFarSquared = 64 * 64;
 constexpr int kTopSpeed = 8192;
 constexpr int kSpeedUp = 3096;
 
-// The black hole: bullets every this many game ticks; its swirls, sparks and the beam's fall.
+// The maelstrom: bullets every this many game ticks; its swirls, sparks and the beam's fall.
 constexpr int kBulletTicks = 20;
 constexpr int kSwirlLife = 22;
 constexpr int kSparkLife = 6;
@@ -115,27 +116,19 @@ void Effect_Skill::updateHoDen() {
         }
     }
     if (f >= fRemove && VecEff.size() == 0) removeEff();
-    for (int i = VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = VecEff.elementAt(i);
-        if (!p || ++p->f >= kSparkLife) VecEff.removeElementAt(i);
-    }
+    skillscript::walk(VecEff, [](Point& p) { return ++p.f >= kSparkLife; });
     // The stones fly in (tenths of a pixel), marking the ground they cross.
-    for (int i = VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = VecSubEff.elementAt(i);
-        if (!p) {
-            VecSubEff.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        const int px = p->x / 10, py = p->y / 10;
-        if (p->f % 5 == 0) {
+    skillscript::walk(VecSubEff, [this](Point& p) {
+        p.update();
+        const int px = p.x / 10, py = p.y / 10;
+        if (p.f % 5 == 0) {
             const int tile = LoadMap::getTile(px, py);
             if (tile == LoadMap::T_MAP_NORMAL || tile == LoadMap::T_MAP_SLOW) {
                 GameScreen::addEffectEnd(END_NO_DAT, 0, px, py, Dir, objMainEff);
             }
         }
-        if (p->f >= p->fRe) VecSubEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     if (f < 17) return;
     if (y1000 > 0) y1000 = std::max(0, y1000 - kBeamFall);
     if (y1000 == 0 && f < fRemove) {

@@ -5,6 +5,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -14,30 +16,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_FIGHTER_S1_L1 = 21;
-constexpr int EFF_FIGHTER_S1_L2 = 33;
-constexpr int EFF_FIGHTER_S1_L3 = 83;
-constexpr int EFF_FIGHTER_S1_L3_OLD = 156;
-constexpr int EFF_AGENT2_1 = 176;
-constexpr int EFF_FIGHTER_S1_L4 = 180;
-constexpr int EFF_FIGHTER_S1_L5 = 212;
-constexpr int EFF_FIGHTER_S1_L6 = 271;
-constexpr int EFF_FIGHTER_S1_L7 = 471;
-
 // Impact kinds.
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_AGENT2_1 = 114;
-constexpr int END_FIGHTER_S1_S4 = 119;
-constexpr int END_GONG_DAM = 171;
-constexpr int END_FIGHTER_S1_L7 = 182;
 
 // The dust sheet: 24 x 30 frames stacked down.
 constexpr int kDustImage = 61;
@@ -239,7 +221,7 @@ void stepGongCombo(Effect_Skill& e) {
 }  // namespace
 
 void registerFighterBlowRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S1_L1, "EFF_FIGHTER_S1_L1", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_FIGHTER_S1_L2, "EFF_FIGHTER_S1_L2", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_AGENT2_1, "EFF_AGENT2_1", &setUpJab, &capped<stepJab>, nullptr},
@@ -250,5 +232,6 @@ void registerFighterBlowRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S1_L6, "EFF_FIGHTER_S1_L6", &setUpGongCombo, &capped<stepGongCombo>, &paintDust},
         {EFF_FIGHTER_S1_L7, "EFF_FIGHTER_S1_L7", &setUpGongCombo, &capped<stepGongCombo>, &paintDust},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

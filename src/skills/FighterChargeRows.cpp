@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -16,27 +18,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_FIGHTER_S2_L1 = 34;
-constexpr int EFF_FIGHTER_S2_L2 = 35;
-constexpr int EFF_FIGHTER_S2_L3 = 84;
-constexpr int EFF_FIGHTER_S2_L3_OLD = 160;
-constexpr int EFF_FIGHTER_S2_L4 = 181;
-constexpr int EFF_FIGHTER_S2_L5 = 213;
-constexpr int EFF_FIGHTER_S2_L6 = 272;
-constexpr int EFF_FIGHTER_S2_L7 = 472;
-
 // Impact kinds.
-constexpr int END_FIGHTER_2 = 0;
-constexpr int END_CHEF_1 = 1;
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_LINE_IN = 30;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_PARTICAL_DUST = 109;
-constexpr int END_FIGHTER_S1_S4 = 119;
-constexpr int END_RONG_TAP = 173;
 
 constexpr int kSoundCharge = 3;
 // An after-image lives while its age is at most 5, a trail point while at most 4.
@@ -324,7 +309,7 @@ void paintShortLeap(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterChargeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S2_L1, "EFF_FIGHTER_S2_L1", &setUpCharge, &capped<stepChargeL1>, &paintChargeL1},
         {EFF_FIGHTER_S2_L2, "EFF_FIGHTER_S2_L2", &setUpCharge, &capped<stepChargeL2>, &paintChargeL2},
         {EFF_FIGHTER_S2_L3_OLD, "EFF_FIGHTER_S2_L3_OLD", &setUpOldLeap, &capped<stepOldLeap>, &paintOldLeap},
@@ -334,5 +319,6 @@ void registerFighterChargeRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S2_L6, "EFF_FIGHTER_S2_L6", &setUpShortLeap, &capped<stepShortLeap>, &paintShortLeap},
         {EFF_FIGHTER_S2_L7, "EFF_FIGHTER_S2_L7", &setUpShortLeap, &capped<stepShortLeap>, &paintShortLeap},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -17,17 +19,10 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_FIGHTER_S3_L1 = 1;
-constexpr int EFF_FIGHTER_S3_L2 = 37;
-constexpr int EFF_FIGHTER_S3_L3 = 85;
-constexpr int EFF_FIGHTER_S3_L4 = 182;
-constexpr int EFF_FIGHTER_S3_L5 = 214;
-constexpr int EFF_FIGHTER_S3_L6 = 273;
-constexpr int EFF_FIGHTER_S3_L7 = 473;
 // The punch that flies from the fist to its target.
-constexpr int END_FIGHTER_1 = 13;
 constexpr int kSoundFlurry = 4;
 // A sparkle lives while its age is at most 2.
 constexpr int kSparkleLife = 3;
@@ -87,7 +82,6 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
         }
     }
 }
-
 
 // ---- levels 3 to 7: copies of the fighter punch with it ----
 
@@ -266,7 +260,7 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterFlurryRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S3_L1, "EFF_FIGHTER_S3_L1", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_FIGHTER_S3_L2, "EFF_FIGHTER_S3_L2", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_FIGHTER_S3_L3, "EFF_FIGHTER_S3_L3", &setUpCopies, &capped<stepCopies>, &paintCopies},
@@ -275,5 +269,6 @@ void registerFighterFlurryRows(EffectRegistry& registry) {
         {EFF_FIGHTER_S3_L6, "EFF_FIGHTER_S3_L6", &setUpCopies, &capped<stepCopies>, &paintCopies},
         {EFF_FIGHTER_S3_L7, "EFF_FIGHTER_S3_L7", &setUpCopies, &capped<stepCopies>, &paintCopies},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,15 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_FIGHTER_SEA_L1 = 133;
-constexpr int EFF_FIGHTER_SEA_L2 = 134;
-constexpr int EFF_FIGHTER_SEA_L3 = 135;
-
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
 
 constexpr int kSoundShot = 11;
 constexpr int kSoundBigShot = 6;
@@ -53,18 +48,10 @@ struct Landing {
     int kind, sub;
 };
 void flyBullets(Effect_Skill& e, Landing first, Landing second) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        impact(e, first.kind, first.sub, {b->x, b->y});
-        impact(e, second.kind, second.sub, {b->x, b->y});
-        e.VecEff.removeElementAt(i);
-    }
+    fly(e.VecEff, [&](const Point& b) {
+        impact(e, first.kind, first.sub, {b.x, b.y});
+        impact(e, second.kind, second.sub, {b.x, b.y});
+    });
 }
 
 EffectThen setUpSea(Effect_Skill& e) {
@@ -145,10 +132,11 @@ void paintSeaL2(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFighterSeaRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_SEA_L1, "EFF_FIGHTER_SEA_L1", &setUpSea, &capped<stepSeaL1>, &paintSeaL1},
         {EFF_FIGHTER_SEA_L2, "EFF_FIGHTER_SEA_L2", &setUpSea, &capped<stepSeaL2>, &paintSeaL2},
         {EFF_FIGHTER_SEA_L3, "EFF_FIGHTER_SEA_L3", &setUpSea, &capped<stepSeaL2>, &paintSeaL2},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,24 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_BLAZE_1 = 2;
-constexpr int EFF_BLAZE_2 = 3;
-constexpr int EFF_BLAZE_1_L2 = 228;
-constexpr int EFF_BLAZE_2_L2 = 229;
-constexpr int EFF_BLAZE_1_L2_SUPER_1 = 259;
-constexpr int EFF_BLAZE_1_L2_SUPER_2 = 260;
-constexpr int EFF_BLAZE_1_L2_SUPER_3 = 261;
-constexpr int EFF_BLAZE_2_L2_SUPER_1 = 262;
-constexpr int EFF_BLAZE_2_L2_SUPER_2 = 263;
-constexpr int EFF_BLAZE_2_L2_SUPER_3 = 264;
-
-constexpr int END_BLAZE_1 = 2;
-constexpr int END_LINE_IN = 30;
-constexpr int END_NO_DAT = 63;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_BLAZE_1_L2 = 141;
 
 constexpr int kSoundDrop = 5;
 constexpr int kSoundFlame = 15;
@@ -51,16 +37,6 @@ bool presentAndAlive(const std::shared_ptr<MainObject>& o) {
 // A grid frame in the effect's block (block 0 is the plain sheet).
 void drawBlock(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
     if (sheet) sheet->drawFrameNew_BeginSuper(idx, x, y, trans, anchor, g);
-}
-
-// Every object of the effect's hit records that is still on the map.
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
 }
 
 // ---- the fire rain ----
@@ -102,27 +78,18 @@ void stepRain(Effect_Skill& e) {
     const bool upgraded = e.typeEffect != EFF_BLAZE_1;
     if (upgraded) {
         const int smokeFrames = frameCount(e.fraImgSub2Eff);
-        for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-            const auto& p = e.VecSubEff.elementAt(i);
-            if (p) {
-                p->y += p->vy;
-                ++p->f;
-            }
-            if (!p || p->f >= smokeFrames) e.VecSubEff.removeElementAt(i);
-        }
+        walk(e.VecSubEff, [smokeFrames](Point& p) {
+            p.y += p.vy;
+            return ++p.f >= smokeFrames;
+        });
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto d = e.VecEff.elementAt(i);
-        if (!d) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (upgraded) addParticle(e.VecSubEff, d->x, d->y - 30, 0, -4, 0);
-        d->update();
-        if (d->f < d->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        landDrop(e, *d, upgraded);
-    }
+    walk(e.VecEff, [&](Point& d) {
+        if (upgraded) addParticle(e.VecSubEff, d.x, d.y - 30, 0, -4, 0);
+        d.update();
+        if (d.f < d.fRe) return false;
+        landDrop(e, d, upgraded);
+        return true;
+    });
     const auto a = attacker(e);
     const auto t = target(e);
     if (upgraded && e.f >= 4 && e.f <= 26) hideLegs(e);
@@ -170,7 +137,7 @@ void paintRain(Effect_Skill& e, mGraphics& g) {
 }
 
 // The upgraded rain: rising sparks, the flames, and the leap's flare at the attacker's back.
-void paintFireFist(Effect_Skill& e, mGraphics& g) {
+void paintEmberStrike(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (p) drawBlock(e.fraImgSub2Eff, p->f, p->x, p->y, 0, kCentre, g);
     }
@@ -215,29 +182,22 @@ void flames(Effect_Skill& e, int count, int first, int step, int fRe, int kind) 
 
 void stepBurst(Effect_Skill& e) {
     const bool plain = e.typeEffect == EFF_BLAZE_2;
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) p->update();
-        if (!p || (p->frame == 0 && p->f > 9) || (p->frame == 1 && p->f >= p->fRe)) e.VecSubEff.removeElementAt(i);
-    }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto fl = e.VecEff.elementAt(i);
-        if (!fl) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        fl->update();
-        if (fl->frame == 1 && e.f % 4 == 0) {
+    walk(e.VecSubEff, [&](Point& p) {
+        p.update();
+        return (p.frame == 0 && p.f > 9) || (p.frame == 1 && p.f >= p.fRe);
+    });
+    walk(e.VecEff, [&e](Point& fl) {
+        fl.update();
+        if (fl.frame == 1 && e.f % 4 == 0) {
             const int age = CRes::random(3);
-            auto ember = addParticle(e.VecSubEff, fl->x / kMilli, fl->y / kMilli, 0, 0, age + CRes::random(8, 10));
+            auto ember = addParticle(e.VecSubEff, fl.x / kMilli, fl.y / kMilli, 0, 0, age + CRes::random(8, 10));
             ember->frame = 1;
             ember->f = age;
         }
-        if (fl->f >= fl->fRe) {
-            e.VecEff.removeElementAt(i);
-            sound(e, kSoundFlame);
-        }
-    }
+        if (fl.f < fl.fRe) return false;
+        sound(e, kSoundFlame);
+        return true;
+    });
     if (e.f >= 0 && e.f <= 10 && CRes::random(2) == 0) {
         const int px = e.x + CRes::random_Am_0(10);
         const int py = e.y - CRes::random(20) - 10;
@@ -259,7 +219,7 @@ void stepBurst(Effect_Skill& e) {
         addVir(e, 1, 6, 12, true);
         flames(e, 24, 30, 15, 16, 1);
     }
-    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& o) { knock(e, 1, o); });
+    if (e.f == 26) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) { knock(e, 1, o); });
     if (e.f >= e.fRemove && e.VecEff.size() == 0 && e.VecSubEff.size() == 0) {
         show(e);
         e.removeEff();
@@ -294,17 +254,18 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFireFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
-        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, &paintFireFist},
-        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, &paintFireFist},
+        {EFF_BLAZE_1_L2, "EFF_BLAZE_1_L2", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_1, "EFF_BLAZE_1_L2_SUPER_1", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_2, "EFF_BLAZE_1_L2_SUPER_2", &setUpRain, &capped<stepRain>, &paintEmberStrike},
+        {EFF_BLAZE_1_L2_SUPER_3, "EFF_BLAZE_1_L2_SUPER_3", &setUpRain, &capped<stepRain>, &paintEmberStrike},
         {EFF_BLAZE_2, "EFF_BLAZE_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2, "EFF_BLAZE_2_L2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2_SUPER_1, "EFF_BLAZE_2_L2_SUPER_1", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2_SUPER_2, "EFF_BLAZE_2_L2_SUPER_2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_BLAZE_2_L2_SUPER_3, "EFF_BLAZE_2_L2_SUPER_3", &setUpBurst, &capped<stepBurst>, &paintBurst},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

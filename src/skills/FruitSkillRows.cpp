@@ -15,7 +15,7 @@ constexpr int kMaelstromTicks = 33;
 constexpr int kMaelstromBeam = 240;
 constexpr int kOpeningBullets = 3;
 
-// The universe maelstrom opens on its first target and pulls bullets down on every target.
+// The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
     // The ground glow, and the stones that fly in (as the sand pillar's).
     e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);
@@ -44,9 +44,10 @@ void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerFruitSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, "EFF_TRAI_SUC_MANH_XOAY_NUOC", &setUpMaelstrom, &stepMaelstrom,
          &paintMaelstrom},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,20 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_GUNNER_S2_L3 = 127;
-constexpr int EFF_GUNNER_S2_L4 = 193;
-constexpr int EFF_GUNNER_S2_L5 = 225;
-constexpr int EFF_GUNNER_S2_L6 = 302;
-constexpr int EFF_GUNNER_S2_L7 = 502;
-
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_GUNNER_S2_L5 = 140;
-constexpr int END_GUNNER_S2_L6 = 167;
-constexpr int END_GUNNER_S3_LV6 = 168;
 constexpr int kSoundBird = 23;
 
 constexpr int kLaunchTick = 15;
@@ -42,7 +33,7 @@ bool runsBack(const Effect_Skill& e) { return e.typeEffect == EFF_GUNNER_S2_L6 |
 EffectThen setUpCannon(Effect_Skill& e) {
     e.vMax = kRetreatSpeed;
     e.fRemove = e.typeEffect == EFF_GUNNER_S2_L5 ? 40 : 34;
-    impactTimed(e, 30, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
+    impactTimed(e, END_LINE_IN, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
     switch (e.typeEffect) {
         case EFF_GUNNER_S2_L3:
             e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);
@@ -169,12 +160,13 @@ void paintCannon(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerCannonRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S2_L3, "EFF_GUNNER_S2_L3", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L4, "EFF_GUNNER_S2_L4", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L5, "EFF_GUNNER_S2_L5", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L6, "EFF_GUNNER_S2_L6", &setUpCannon, &capped<stepCannon>, &paintCannon},
         {EFF_GUNNER_S2_L7, "EFF_GUNNER_S2_L7", &setUpCannon, &capped<stepCannon>, &paintCannon},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

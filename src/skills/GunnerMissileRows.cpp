@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,18 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GUNNER_SEA_L1 = 7;
-constexpr int EFF_GUNNER_S3_L1 = 67;
-constexpr int EFF_GUNNER_S3_L2 = 68;
-constexpr int EFF_GUNNER_S3_L3 = 69;
-constexpr int EFF_GUNNER_SEA_L2 = 141;
-constexpr int EFF_GUNNER_SEA_L3 = 142;
-constexpr int EFF_GUNNER_S3_L4 = 194;
-constexpr int EFF_GUNNER_S3_L5 = 226;
-constexpr int EFF_GUNNER_S3_L6 = 303;
-constexpr int EFF_GUNNER_S3_L7 = 503;
 
 constexpr int kSoundLaunch = 24;
 constexpr int kSoundSea = 25;
@@ -51,16 +42,6 @@ bool topLevel(const Effect_Skill& e) {
 }
 int angleIndex(int dx, int dy) { return MainEffect::setFrameAngle(CRes::angle(dx, dy)); }
 
-// Calls `each` with every target record's object that is still there and its record index.
-template <typename Each>
-void eachTarget(Effect_Skill& e, Each each) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto& r = e.vecObjBeFire.elementAt(i);
-        const auto o = r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
-        if (o) each(o, i);
-    }
-}
-
 // ---- skill 3 ----
 // The missile is the effect itself. The top levels keep their rockets in VecSubEff (with
 // their angle index in `frame`) and the burst sub-kinds in mframeSub.
@@ -74,11 +55,11 @@ EffectThen setUpMissile(Effect_Skill& e) {
     const Spot side = {e.x, a ? a->y - a->hOne / 2 - 3 : e.y};
     if (topLevel(e)) {
         e.fraImgEff = std::make_shared<FrameImage>(418, 6);
-        impactTimed(e, 53, 0, side, 300);
+        impactTimed(e, END_OPEN_BOX, 0, side, 300);
     } else {
         e.fraImgEff = std::make_shared<FrameImage>(111, 40, 30, 40, 30);
     }
-    impactTimed(e, 30, 0, side, 300);
+    impactTimed(e, END_LINE_IN, 0, side, 300);
     sound(e, kSoundLaunch);
     return EffectThen::Frame;
 }
@@ -98,7 +79,9 @@ bool launchMissile(Effect_Skill& e, int rise, Spot& way) {
 void stepMissile(Effect_Skill& e) {
     Spot way;
     if (e.f == kLaunchTick && launchMissile(e, 30, way)) {
-        if (e.typeEffect == EFF_GUNNER_S3_L1 || e.typeEffect == EFF_GUNNER_S3_L2) impact(e, 5, 0, {e.x, e.y});
+        if (e.typeEffect == EFF_GUNNER_S3_L1 || e.typeEffect == EFF_GUNNER_S3_L2) {
+            impact(e, END_GUNNER_3, 0, {e.x, e.y});
+        }
     }
     if (e.f < e.fRemove) return;
     const int x = e.x, y = e.y;
@@ -110,12 +93,12 @@ void stepMissile(Effect_Skill& e) {
         impact(e, kind, 0, {x - 30 + r10(), y - 30 + r10()});
         impact(e, kind, 0, {x + 30 + r10(), y - 30 + r10()});
         if (fourth) {
-            impact(e, 120, 0, {x - 60 + r10(), y + r10()});
-            impact(e, 120, 0, {x + 60 + r10(), y + r10()});
+            impact(e, END_GUNNER_S3_LV4, 0, {x - 60 + r10(), y + r10()});
+            impact(e, END_GUNNER_S3_LV4, 0, {x + 60 + r10(), y + r10()});
         }
     }
     const int sub = e.typeEffect == EFF_GUNNER_S3_L1 ? 0 : e.typeEffect == EFF_GUNNER_S3_L2 ? 1 : 2;
-    impact(e, 48, sub, {x, y});
+    impact(e, END_GUNNER_9, sub, {x, y});
     eachTarget(e, [&](const std::shared_ptr<MainObject>& o, int i) {
         if (third) {
             sound(e, kSoundBlast);
@@ -123,19 +106,19 @@ void stepMissile(Effect_Skill& e) {
             if (i == 0) {
                 knock(e, 2, o);
             } else {
-                GameScreen::addEffectEnd_ObjTo(49, 0, x, y, o->ID, o->typeObject, e.Dir, e.objMainEff);
+                GameScreen::addEffectEnd_ObjTo(END_GUNNER_10, 0, x, y, o->ID, o->typeObject, e.Dir, e.objMainEff);
             }
         } else if (e.typeEffect == EFF_GUNNER_S3_L2) {
             sound(e, kSoundKnock);
             knock(e, 1, o);
-            impact(e, 1, 0, middlePoint(*o));
-            impact(e, 1, 0, middlePoint(*o));
+            impact(e, END_CHEF_1, 0, middlePoint(*o));
+            impact(e, END_CHEF_1, 0, middlePoint(*o));
         } else if (e.typeEffect == EFF_GUNNER_S3_L1) {
             sound(e, kSoundKnock);
             knock(e, 0, o);
-            impact(e, 1, 0, {o->x, o->y - o->hOne / 2});
+            impact(e, END_CHEF_1, 0, {o->x, o->y - o->hOne / 2});
         }
-        impact(e, 93, 2, middlePoint(*o));
+        impact(e, END_EFFECT_SKILL_1, 2, middlePoint(*o));
     });
     e.removeEff();
 }
@@ -181,20 +164,20 @@ void stepMissileWalk(Effect_Skill& e) {
     if (e.f == (seventh ? 15 : e.fRemove)) {
         hitShake(e);
         if (top) {
-            impact(e, 168, 1, {e.x, e.y});
+            impact(e, END_GUNNER_S3_LV6, 1, {e.x, e.y});
         } else {
-            impact(e, 120, 0, {e.x, e.y});
+            impact(e, END_GUNNER_S3_LV4, 0, {e.x, e.y});
         }
         eachTarget(e, [&](const std::shared_ptr<MainObject>& o, int) {
-            if (seventh) impact(e, 183, 0, {o->x, o->y - o->hOne / 3});
-            impact(e, 93, 2, headPoint(*o));
+            if (seventh) impact(e, END_GUNNER_S3_L7, 0, {o->x, o->y - o->hOne / 3});
+            impact(e, END_EFFECT_SKILL_1, 2, headPoint(*o));
         });
         e.indexObjBefire = 0;
         e.vx = 0;
         e.vy = 0;
     }
     if (seventh && e.f == e.fRemove && a) {
-        GameScreen::addEffectEnd(183, 1, a->x, a->y - a->hOne / 3, e.Dir, a);
+        GameScreen::addEffectEnd(END_GUNNER_S3_L7, 1, a->x, a->y - a->hOne / 3, e.Dir, a);
     }
     if (e.f > e.fRemove && e.f % 2 == 1) {
         const int j = e.indexObjBefire;
@@ -230,7 +213,7 @@ EffectThen setUpSea(Effect_Skill& e) {
         e.fRemove = 20;
         e.x += 20 * facing(e);
         e.y -= 6;
-        impactTimed(e, 30, 0, {e.x, side.y}, 600);
+        impactTimed(e, END_LINE_IN, 0, {e.x, side.y}, 600);
         return EffectThen::Frame;
     }
     const bool first = e.typeEffect == EFF_GUNNER_SEA_L1;
@@ -239,7 +222,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     e.y -= 6;
     e.fRemove = first ? 15 : 20;
     e.x += 20 * facing(e);
-    if (first) impactTimed(e, 30, 0, {e.x, side.y}, 300);
+    if (first) impactTimed(e, END_LINE_IN, 0, {e.x, side.y}, 300);
     return EffectThen::Frame;
 }
 
@@ -262,20 +245,6 @@ void bullet(Effect_Skill& e) {
     b->frame = angleIndex(dx, dy);
 }
 
-template <typename Land>
-void flyBullets(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        land(*b);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 void endWhenEmpty(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
@@ -283,14 +252,14 @@ void endWhenEmpty(Effect_Skill& e) {
 
 void stepSeaL1(Effect_Skill& e) {
     if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
-    flyBullets(e, [&e](const Point& b) { impact(e, 1, 0, {b.x2, b.y2}); });
+    fly(e.VecEff, [&e](const Point& b) { impact(e, END_CHEF_1, 0, {b.x2, b.y2}); });
     if (e.f == 10 || e.f == 13 || e.f == 15) {
         if (const auto t = target(e); valid(t)) {
             renewAim(e, *t);
             faceAim(e);
             bullet(e);
-            impact(e, 3, 0, {e.x, e.y});
-            impact(e, 93, 2, {e.x, e.y});
+            impact(e, END_GUNNER_1, 0, {e.x, e.y});
+            impact(e, END_EFFECT_SKILL_1, 2, {e.x, e.y});
         }
     }
     endWhenEmpty(e);
@@ -298,16 +267,16 @@ void stepSeaL1(Effect_Skill& e) {
 
 void stepSeaL2(Effect_Skill& e) {
     if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
-    flyBullets(e, [&e](const Point& b) {
-        impact(e, 81, 0, {b.x2, b.y2});
-        impact(e, 1, 0, {b.x2, b.y2});
+    fly(e.VecEff, [&e](const Point& b) {
+        impact(e, END_GUNNER_SEA_2, 0, {b.x2, b.y2});
+        impact(e, END_CHEF_1, 0, {b.x2, b.y2});
     });
     if ((e.f == 4 || e.f == 9 || e.f == 14 || e.f == 19) && pairPresent(e)) {
         const auto a = attacker(e);
         renewAim(e, *target(e));
         e.x = a->x + (e.Dir != 0 ? 22 : -22);
         e.y = a->y - a->hOne / 2 - 6;
-        impact(e, 3, 0, {e.x, e.y});
+        impact(e, END_GUNNER_1, 0, {e.x, e.y});
         faceAim(e);
         bullet(e);
         if (e.f == 9 || e.f == 19) {
@@ -321,14 +290,13 @@ void stepSeaL2(Effect_Skill& e) {
 void stepSeaL3(Effect_Skill& e) {
     if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, kSoundSea);
     if (e.f == 8 || e.f == 16) sound(e, kSoundBlast);
-    if (const auto t = target(e); e.f == 10 && valid(t)) impact(e, 108, 1, {t->x, t->y - t->hOne / 2});
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (p) p->update();
-        if (!p || p->f >= kPelletSteps) e.VecEff.removeElementAt(i);
-    }
+    if (const auto t = target(e); e.f == 10 && valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        return p.f >= kPelletSteps;
+    });
     if (e.f == 6 || e.f == 9 || e.f == 12 || e.f == 15 || e.f == 18) {
-        impact(e, 3, 0, {e.x, e.y});
+        impact(e, END_GUNNER_1, 0, {e.x, e.y});
         const int n = CRes::random(6, 9);
         int c = (n * -13) / 2;
         for (int k = 0; k < n; ++k, c += 13) {
@@ -358,7 +326,7 @@ void paintPellets(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerMissileRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S3_L1, "EFF_GUNNER_S3_L1", &setUpMissile, &capped<stepMissile>, &paintMissile},
         {EFF_GUNNER_S3_L2, "EFF_GUNNER_S3_L2", &setUpMissile, &capped<stepMissile>, &paintMissile},
         {EFF_GUNNER_S3_L3, "EFF_GUNNER_S3_L3", &setUpMissile, &capped<stepMissile>, &paintMissile},
@@ -370,5 +338,6 @@ void registerGunnerMissileRows(EffectRegistry& registry) {
         {EFF_GUNNER_SEA_L2, "EFF_GUNNER_SEA_L2", &setUpSea, &capped<stepSeaL2>, &paintSeaBullets},
         {EFF_GUNNER_SEA_L3, "EFF_GUNNER_SEA_L3", &setUpSea, &capped<stepSeaL3>, &paintPellets},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -7,6 +7,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GUNNER_S1_L1 = 57;
-constexpr int EFF_GUNNER_S1_L2 = 58;
-constexpr int EFF_GUNNER_S2_L1 = 64;
-constexpr int EFF_GUNNER_S2_L2 = 66;
-constexpr int EFF_GUNNER_S1_L3 = 126;
-constexpr int EFF_GUNNER_S1_L3_OLD = 159;
-constexpr int EFF_GUNNER_S1_L4 = 192;
-constexpr int EFF_GUNNER_S1_L5 = 224;
-constexpr int EFF_GUNNER_S1_L6 = 301;
-constexpr int EFF_GUNNER_S1_L7 = 501;
 
 constexpr int kSoundShot = 21;
 constexpr int kSoundHeavy = 20;
@@ -71,20 +62,6 @@ void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
     s->frame = kind;
 }
 
-template <typename Land>
-void flyShots(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        s->update();
-        if (s->f < s->fRe) continue;
-        land(*s);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 // ---- the bullet (first level of both skills) ----
 
@@ -94,7 +71,7 @@ EffectThen setUpBullet(Effect_Skill& e) {
     toMuzzle(e);
     // The effect itself flies as the bullet.
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
-    impact(e, 3, 0, {e.x, e.y});
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
     flightOf(e) = e.fRemove;
     // A short flight still lasts 5 ticks.
     e.fRemove = std::max(e.fRemove, 5);
@@ -103,12 +80,12 @@ EffectThen setUpBullet(Effect_Skill& e) {
 
 void bulletLands(Effect_Skill& e) {
     const Spot aim = aimOf(e);
-    impact(e, 1, 0, nearBy(aim.x, aim.y, 12));
-    impact(e, 93, 1, nearBy(aim.x, aim.y, 12));
+    impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
+    impact(e, END_EFFECT_SKILL_1, 1, nearBy(aim.x, aim.y, 12));
 }
 
 void stepBullet(Effect_Skill& e) {
-    if (e.f == 3) impact(e, 3, 0, {e.x, e.y});
+    if (e.f == 3) impact(e, END_GUNNER_1, 0, {e.x, e.y});
     if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
     if (e.f == e.fRemove - 2) bulletLands(e);
     if (e.f >= e.fRemove) {
@@ -119,19 +96,19 @@ void stepBullet(Effect_Skill& e) {
 
 void stepHeavyBullet(Effect_Skill& e) {
     if (e.f == 3) sound(e, kSoundHeavy);
-    if (e.f == 1) impact(e, 5, 0, {e.x, e.y});
+    if (e.f == 1) impact(e, END_GUNNER_3, 0, {e.x, e.y});
     if (e.f < e.fRemove) return;
     const Spot aim = aimOf(e);
-    impact(e, 1, 0, nearBy(aim.x, aim.y, 12));
+    impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
     if (e.typeEffect == EFF_GUNNER_S2_L2) {
         sound(e, kSoundKnock);
         knock(e, 1, target(e));
-        impact(e, 4, 2, nearBy(aim.x, aim.y, 12));
+        impact(e, END_GUNNER_2, 2, nearBy(aim.x, aim.y, 12));
     } else {
         sound(e, kSoundLand);
-        impact(e, 12, 1, nearBy(aim.x, aim.y, 12));
+        impact(e, END_GUNNER_4, 1, nearBy(aim.x, aim.y, 12));
     }
-    impact(e, 93, 2, nearBy(aim.x, aim.y, 12));
+    impact(e, END_EFFECT_SKILL_1, 2, nearBy(aim.x, aim.y, 12));
     e.removeEff();
 }
 
@@ -147,7 +124,7 @@ EffectThen setUpPair(Effect_Skill& e) {
     e.fRemove = 5;
     toMuzzle(e);
     shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-    impact(e, 1, 0, {e.x, e.y});
+    impact(e, END_CHEF_1, 0, {e.x, e.y});
     return EffectThen::Frame;
 }
 
@@ -157,14 +134,14 @@ void stepPair(Effect_Skill& e) {
         return;
     }
     if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& s) {
+    fly(e.VecEff, [&e](const Point& s) {
         sound(e, kSoundLand);
-        impact(e, 1, 0, nearBy(s.x2, s.y2, 20));
-        impact(e, 35, 0, {s.x2, s.y2});
+        impact(e, END_CHEF_1, 0, nearBy(s.x2, s.y2, 20));
+        impact(e, END_CHEF_3, 0, {s.x2, s.y2});
     });
     if (e.f == 3) {
         shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-        impact(e, 1, 0, {e.x, e.y});
+        impact(e, END_CHEF_1, 0, {e.x, e.y});
     }
 }
 
@@ -188,7 +165,7 @@ EffectThen setUpDodge(Effect_Skill& e) {
     e.fRemove = e.typeEffect == EFF_GUNNER_S1_L3_OLD ? 25 : 16;
     toMuzzle(e);
     shoot(e, {e.x, e.y}, aimOf(e), SHOT);
-    impact(e, 1, 0, {e.x, e.y});
+    impact(e, END_CHEF_1, 0, {e.x, e.y});
     if (const auto a = attacker(e)) {
         e.x1000 = a->x;
         e.y1000 = a->y;
@@ -206,16 +183,18 @@ void stepDodge(Effect_Skill& e) {
     const DodgeTicks& at = old ? kLongDodge : kShortDodge;
     const int s = facing(e);
     if (on(at.sound, e.f)) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& shot) {
+    fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         if (e.typeEffect == EFF_GUNNER_S1_L4) {
-            impact(e, 25, 4, nearBy(shot.x2, shot.y2, 20));
-            impact(e, 108, 7, {shot.x2, shot.y2});
+            impact(e, END_FIGHTER_6, 4, nearBy(shot.x2, shot.y2, 20));
+            impact(e, END_PARTICAL_VL, 7, {shot.x2, shot.y2});
         } else {
-            impact(e, 1, 0, nearBy(shot.x2, shot.y2, 20));
-            if (e.typeEffect == EFF_GUNNER_S1_L3 && shot.frame == HEAVY) impact(e, 108, 5, {shot.x2, shot.y2});
+            impact(e, END_CHEF_1, 0, nearBy(shot.x2, shot.y2, 20));
+            if (e.typeEffect == EFF_GUNNER_S1_L3 && shot.frame == HEAVY) {
+                impact(e, END_PARTICAL_VL, 5, {shot.x2, shot.y2});
+            }
         }
-        impact(e, 35, 0, {shot.x2, shot.y2});
+        impact(e, END_CHEF_3, 0, {shot.x2, shot.y2});
     });
     if (on(at.hide, e.f)) hide(e);
     if (on(at.stepAside, e.f)) {
@@ -228,7 +207,7 @@ void stepDodge(Effect_Skill& e) {
         const auto t = target(e);
         const bool heavy = e.f == 10 && !old;
         shoot(e, {a->x + kMuzzleReach * s, a->y - a->hOne / 2}, middleOf(*t), heavy ? HEAVY : SHOT);
-        impact(e, 1, 0, {e.x, e.y});
+        impact(e, END_CHEF_1, 0, {e.x, e.y});
     }
     if (on(at.show, e.f)) show(e);
     if (on(at.back, e.f)) {
@@ -279,11 +258,11 @@ void stepDecoys(Effect_Skill& e) {
         return;
     }
     if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, kSoundShot);
-    flyShots(e, [&e](const Point& shot) {
+    fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
-        impact(e, 25, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
-        impact(e, 108, 7, {shot.x2, shot.y2});
-        impact(e, 35, 0, {shot.x2, shot.y2});
+        impact(e, END_FIGHTER_6, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
+        impact(e, END_PARTICAL_VL, 7, {shot.x2, shot.y2});
+        impact(e, END_CHEF_3, 0, {shot.x2, shot.y2});
     });
     if (e.f == 15) {
         show(e);
@@ -296,7 +275,7 @@ void stepDecoys(Effect_Skill& e) {
         const Spot d = kDecoys[i];
         const Spot from = {a->x + 25 * facing(e) + d.x, a->y - a->hOne / 2 + d.y};
         shoot(e, from, middleOf(*target(e)), e.f == 8 ? HEAVY : SHOT);
-        impact(e, 1, 0, {from.x, from.y - 10});
+        impact(e, END_CHEF_1, 0, {from.x, from.y - 10});
     }
     for (int k = 0; k < e.VecSubEff.size() && k < 2; ++k) {
         const auto& light = e.VecSubEff.elementAt(k);
@@ -322,7 +301,7 @@ void paintDecoys(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerGunnerShotRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S1_L1, "EFF_GUNNER_S1_L1", &setUpBullet, &capped<stepBullet>, &paintBullet},
         {EFF_GUNNER_S1_L2, "EFF_GUNNER_S1_L2", &setUpPair, &capped<stepPair>, &paintPair},
         {EFF_GUNNER_S1_L3, "EFF_GUNNER_S1_L3", &setUpDodge, &capped<stepDodge>, &paintDodge},
@@ -334,5 +313,6 @@ void registerGunnerShotRows(EffectRegistry& registry) {
         {EFF_GUNNER_S2_L1, "EFF_GUNNER_S2_L1", &setUpBullet, &capped<stepHeavyBullet>, &paintBullet},
         {EFF_GUNNER_S2_L2, "EFF_GUNNER_S2_L2", &setUpBullet, &capped<stepHeavyBullet>, &paintBullet},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

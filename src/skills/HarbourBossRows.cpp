@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -22,53 +24,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
-
-constexpr int EFF_MON_FEATHER_2 = 22;
-constexpr int EFF_WARDEN_1 = 88;
-constexpr int EFF_WARDEN_2 = 89;
-constexpr int EFF_BEASTKEEPER_1 = 93;
-constexpr int EFF_BEASTKEEPER_2 = 94;
-constexpr int EFF_JUGGLER_1 = 95;
-constexpr int EFF_TUMBLER_1 = 97;
-constexpr int EFF_TUMBLER_2 = 98;
-constexpr int EFF_ALLEYCAT_2 = 100;
-constexpr int EFF_ALLEYCAT_3 = 101;
-constexpr int EFF_HYPNOTIST_1 = 102;
-constexpr int EFF_CATCLAW_1 = 103;
-constexpr int EFF_CATCLAW_2 = 104;
-constexpr int EFF_SHIELDBEARER_2 = 106;
-constexpr int EFF_TONFA_2 = 108;
-constexpr int EFF_OCTO_1 = 112;
-constexpr int EFF_OCTO_2 = 113;
-constexpr int EFF_SPITTER_1 = 114;
-constexpr int EFF_SPITTER_2 = 115;
-constexpr int EFF_RAYFIN_1 = 116;
-constexpr int EFF_SAWFISH_1 = 118;
-constexpr int EFF_SAWFISH_2 = 119;
-constexpr int EFF_SAWFISH_3 = 120;
-constexpr int EFF_MON_25 = 150;
-constexpr int EFF_MON_26 = 151;
-constexpr int EFF_MON_28 = 153;
-constexpr int EFF_KABUKI = 270;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_NAVIGATOR_3 = 8;
-constexpr int END_SWORDMAN_2 = 9;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_THUY_QUAI_2 = 34;
-constexpr int END_MON_FEATHER = 45;
-constexpr int END_SHIELDBEARER_2 = 55;
-constexpr int END_ROCK = 59;
-constexpr int END_OCTO_2 = 60;
-constexpr int END_SPITTER_1 = 61;
-constexpr int END_NUC_DAT = 62;
-constexpr int END_THUY_QUAI_1 = 87;
-constexpr int END_NAVIGATOR_2 = 90;
 
 // ±n: a non-zero offset of 1..n either way.
 int pm(int n) { return CRes::random_Am_0(n + 1); }
@@ -125,29 +83,12 @@ void flyAll(Particles& list, Land land) {
 void flyAll(Particles& list) {
     flyAll(list, [](Point&) { return true; });
 }
-// Ages every point by one frame and drops those older than `maxAge`.
-void ageAll(Particles& list, int maxAge) {
-    for (int i = 0; i < list.size();) {
-        const auto& p = list.elementAt(i);
-        if (!p || ++p->f > maxAge) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
-    }
-}
 
 // The record under the cursor, which moves on whether or not its object is still there.
 bool recordsLeft(const Effect_Skill& e) { return e.indexObjBefire < e.vecObjBeFire.size(); }
 Obj nextTarget(Effect_Skill& e) {
     if (!recordsLeft(e) || e.indexObjBefire < 0) return nullptr;
     return targetAt(e, e.indexObjBefire++);
-}
-template <typename Act>
-void eachTarget(const Effect_Skill& e, Act act) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto o = targetAt(e, i)) act(o);
-    }
 }
 // A claw mark near a body's middle.
 void clawAt(const Effect_Skill& e, const MainObject& o) {
@@ -277,7 +218,7 @@ void stepTumbler2(Effect_Skill& e) {
         if (valid(t)) impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
         impact(e, END_SWORDMAN_2, 0, {e.toX, e.toY});
         knock(e, 2, t);
-        if (e.typeEffect == EFF_MON_FEATHER_2) impact(e, END_MON_FEATHER, 0, {e.toX, e.toY + 20});
+        if (e.typeEffect == EFF_MON_LINNET_2) impact(e, END_MON_LINNET, 0, {e.toX, e.toY + 20});
     }
 }
 
@@ -733,19 +674,8 @@ void stepSawfish3(Effect_Skill& e) {
     if (e.f >= 20 && e.VecEff.size() == 0) e.removeEff();
 }
 
-
 // ---- the juggler's cannon: a beam that sweeps the line, hitting one record every other frame ----
 
-constexpr int EFF_JUGGLER_2 = 96;
-constexpr int EFF_IRONCLAD_1 = 109;
-constexpr int EFF_IRONCLAD_2 = 110;
-constexpr int EFF_IRONCLAD_3 = 111;
-constexpr int EFF_RAYFIN_2 = 117;
-constexpr int END_GUNNER_1 = 3;
-constexpr int END_GUNNER_4 = 12;
-constexpr int END_GUNNER_9 = 48;
-constexpr int END_IRONCLAD_2 = 57;
-constexpr int END_IRONCLAD_3 = 58;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kTopCentre = mGraphics::HCENTER | mGraphics::TOP;
 constexpr int kBottomCentre = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -985,8 +915,8 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerHarbourBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_FEATHER_2, "EFF_MON_FEATHER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
         {EFF_WARDEN_1, "EFF_WARDEN_1", &bossbrawl::setUpWarden1, &capped<stepWarden>, nullptr},
         {EFF_WARDEN_2, "EFF_WARDEN_2", &bossbrawl::setUpWarden2, &capped<stepWarden>, nullptr},
         {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &bossbrawl::setUpBeastkeeper1, &capped<stepBeastkeeper1>, &bossbrawl::paintBeastkeeper1},
@@ -1020,5 +950,6 @@ void registerHarbourBossRows(EffectRegistry& registry) {
         {EFF_RAYFIN_2, "EFF_RAYFIN_2", &bosstide::setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
         {EFF_KABUKI, "EFF_KABUKI", &technique::setUpKabuki, &capped<stepOcto1>, &technique::paintKabuki},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,14 +6,19 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace effectids;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
@@ -31,7 +36,7 @@ constexpr int kFocusH = 15;
 constexpr int kFocusSpeed = 16000;
 constexpr int kFocusStartSpeed = 4096;
 constexpr int kTrailLife = 7;
-constexpr int kFocusSpark = 108;
+constexpr int kFocusSpark = effectids::END_PARTICAL_VL;
 
 int frameOf(const FrameImage& sheet, int tick) { return tick % std::max(1, sheet.nFrame); }
 
@@ -86,10 +91,7 @@ void stepDanFocus(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& mark = e.VecEff.elementAt(i);
-        if (!mark || ++mark->f > kTrailLife) e.VecEff.removeElementAt(i);
-    }
+    skillscript::walk(e.VecEff, [&](Point& mark) { return ++mark.f > kTrailLife; });
     if (e.f == e.fRemove) GameScreen::addEffectEnd(kFocusSpark, 0, e.x, e.y + 10, e.Dir, e.objMainEff);
 }
 
@@ -109,9 +111,10 @@ void paintDanFocus(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerHomingSkillRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {-1, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
-        {0, "EFF_NORMAL", &setUpNormal, &stepNormal, &paintNormal},
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_DAN_FOCUS, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
+        {EFF_NORMAL, "EFF_NORMAL", &setUpNormal, &stepNormal, &paintNormal},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

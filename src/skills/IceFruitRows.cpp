@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -20,19 +22,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_GLACIER_1 = 4;
-constexpr int EFF_GLACIER_2 = 5;
-constexpr int EFF_GLACIER_1_L2 = 230;
-constexpr int EFF_GLACIER_2_L2 = 231;
-
-constexpr int END_GLACIER_1 = 14;
-constexpr int END_ICE = 17;
-constexpr int END_LINE_IN = 30;
-constexpr int END_GLACIER_2 = 88;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_GLACIER_2_L2 = 142;
 
 constexpr int kSoundShard = 15;
 // Nearer than this, the upgraded ice shot bursts on both sides of its target.
@@ -45,21 +36,11 @@ const std::vector<int> kFieldFrames = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 
-
 void paintFlecks(const Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgSub3Eff) return;
     const int n = frameCount(e.fraImgSub3Eff);
     for (const auto& p : e.VecSubEff) {
         if (p) e.fraImgSub3Eff->drawFrame((p->f / 2) % n, p->x, p->y, 0, kCentre, g);
-    }
-}
-
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
     }
 }
 
@@ -104,39 +85,35 @@ void skyShard(Effect_Skill& e, const MainObject& a, int delay) {
 void stepField(Effect_Skill& e) {
     const bool upgraded = e.typeEffect == EFF_GLACIER_1_L2;
     stepParticles(e.VecSubEff);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (s->f < s->fSmall) {
-            ++s->f;
-            continue;
+    walk(e.VecEff, [&e, upgraded](Point& s) {
+        if (s.f < s.fSmall) {
+            ++s.f;
+            return false;
         }
         if (upgraded) {
-            auto m = addParticle(e.VecSubEff, s->x, s->y - 25, 0, -4, 6);
+            auto m = addParticle(e.VecSubEff, s.x, s.y - 25, 0, -4, 6);
             m->f = CRes::random(2);
         }
-        s->update();
-        if (s->frame == 0 && s->f >= s->fRe) {
-            s->vy = 0;
-            s->frame = 1;
-            s->f = 0;
-            s->fRe = CRes::random(10, 12);
-            impact(e, END_ICE, CRes::random(20, 30), {s->x, s->y});
-            if (CRes::random(2) == 0) impact(e, END_ROCK_NEW, 2, {s->x, s->y});
-        } else if (s->frame == 1 && s->f >= s->fRe) {
-            impact(e, END_GLACIER_1, 0, {s->x, s->y});
-            e.VecEff.removeElementAt(i);
+        s.update();
+        if (s.frame == 0 && s.f >= s.fRe) {
+            s.vy = 0;
+            s.frame = 1;
+            s.f = 0;
+            s.fRe = CRes::random(10, 12);
+            impact(e, END_ICE, CRes::random(20, 30), {s.x, s.y});
+            if (CRes::random(2) == 0) impact(e, END_ROCK_NEW, 2, {s.x, s.y});
+        } else if (s.frame == 1 && s.f >= s.fRe) {
+            impact(e, END_GLACIER_1, 0, {s.x, s.y});
+            return true;
         }
-    }
+        return false;
+    });
     if (e.f >= 0 && e.f <= 25 && CRes::random(4) == 0) mist(e);
     const auto a = attacker(e);
     if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);
     if (e.f == 20) {
         sound(e, kSoundShard);
-        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             const int vy = CRes::random(30, 40);
             const int dis = CRes::random(25, 35);
             auto s = addParticle(e.VecEff, t->x, t->y + CRes::random(5) - 4 * vy, 0, vy, 4);
@@ -149,7 +126,7 @@ void stepField(Effect_Skill& e) {
     }
     if (e.f == 24) {
         addVir(e, 1, 6, 12, true);
-        forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
@@ -214,23 +191,17 @@ void landShot(Effect_Skill& e, const Point& s) {
 }
 
 void stepShot(Effect_Skill& e) {
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) p->update();
-        if (!p || p->f > 9) e.VecSubEff.removeElementAt(i);
-    }
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        s->update();
-        addParticle(e.VecSubEff, s->x, s->y, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
-        if (s->f < s->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        landShot(e, *s);
-    }
+    walk(e.VecSubEff, [&](Point& p) {
+        p.update();
+        return p.f > 9;
+    });
+    walk(e.VecEff, [&](Point& s) {
+        s.update();
+        addParticle(e.VecSubEff, s.x, s.y, CRes::random_Am_0(3), -CRes::random(3, 7), 0);
+        if (s.f < s.fRe) return false;
+        landShot(e, s);
+        return true;
+    });
     if (e.f >= 0 && e.f <= 15 && CRes::random(4) == 0) {
         const int px = e.x + CRes::random_Am_0(15);
         const int py = e.y - CRes::random(20);
@@ -268,11 +239,12 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerIceFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, &paintField},
         {EFF_GLACIER_1_L2, "EFF_GLACIER_1_L2", &setUpField, &capped<stepField>, &paintField},
         {EFF_GLACIER_2, "EFF_GLACIER_2", &setUpShot, &capped<stepShot>, &paintShot},
         {EFF_GLACIER_2_L2, "EFF_GLACIER_2_L2", &setUpShot, &capped<stepShot>, &paintShot},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,20 +20,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_THUNDER_FALLS_1 = 1998;
-constexpr int EFF_THUNDER_FALLS_2 = 1999;
-constexpr int EFF_FIRE_EXPLORE = 2000;
-constexpr int EFF_LEAP_SLAM = 810;
-constexpr int EFF_LEAP_SLAM_2 = 811;
-constexpr int EFF_TIMED_AURA = 2107;
-
-constexpr int END_LINE_IN = 30;
-constexpr int END_MON_FEATHER = 45;
-constexpr int END_ROCK = 59;
-constexpr int END_NO_DAT = 63;
-constexpr int END_HEAVY_L1 = 148;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -232,7 +222,7 @@ void stepLeap(Effect_Skill& e) {
             sound(e, 5);
             knock(e, 1, target(e));
             impact(e, END_HEAVY_L1, 0, at);
-            impact(e, END_MON_FEATHER, 0, {at.x, at.y + 25});
+            impact(e, END_MON_LINNET, 0, {at.x, at.y + 25});
             LoadMap::timeVibrateScreen = CRes::random(2, 6);
         } else if (f == 25 && e.step == 1 && !second) {
             GameScreen::addHightDataeff(52, at.x - 30, at.y);
@@ -277,7 +267,7 @@ void stepAura(Effect_Skill& e) {
 }  // namespace
 
 void registerMapEventRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_LEAP_SLAM, "EFF_LEAP_SLAM", &setUpLeap, &capped<stepLeap>, &paintLeap},
         {EFF_LEAP_SLAM_2, "EFF_LEAP_SLAM_2", &setUpLeap2, &capped<stepLeap>, &paintLeap},
         {EFF_THUNDER_FALLS_1, "EFF_THUNDER_FALLS_1", &setUpThunder, &capped<stepThunder>, &paintThunder},
@@ -285,5 +275,6 @@ void registerMapEventRows(EffectRegistry& registry) {
         {EFF_FIRE_EXPLORE, "EFF_FIRE_EXPLORE", &setUpFireExplore, &capped<stepFireExplore>, &paintFireExplore},
         {EFF_TIMED_AURA, "EFF_TIMED_AURA", &setUpAura, &capped<stepAura>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

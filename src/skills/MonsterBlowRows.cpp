@@ -6,6 +6,8 @@
 
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
@@ -15,32 +17,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using namespace monstermoves;
-
-constexpr int EFF_MON_AGENT5_2 = 24;
-constexpr int EFF_MON_1 = 30;
-constexpr int EFF_MON_29 = 62;
-constexpr int EFF_MON_4 = 73;
-constexpr int EFF_MON_5 = 74;
-constexpr int EFF_MON_7 = 78;
-constexpr int EFF_MON_8 = 79;
-constexpr int EFF_MON_9 = 80;
-constexpr int EFF_MON_10 = 81;
-constexpr int EFF_MON_11 = 82;
-constexpr int EFF_MON_13 = 128;
-constexpr int EFF_MON_14 = 129;
-constexpr int EFF_MON_15 = 130;
-constexpr int EFF_MON_18 = 143;
-constexpr int EFF_MON_19 = 144;
-constexpr int EFF_MON_24 = 149;
-
-constexpr int END_GUNNER_1 = 1;
-constexpr int END_MUZZLE = 3;
-constexpr int END_GUNNER_2 = 4;
-constexpr int END_SLASH = 8;
-constexpr int END_BITE = 11;
-constexpr int END_MON_CHEM = 72;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -57,11 +36,11 @@ struct Blows {
     int count;
 };
 constexpr Blows kBlows[] = {
-    {EFF_MON_4, 6, END_GUNNER_1, {0, 5}, 2},     {EFF_MON_7, 6, END_GUNNER_1, {0, 5}, 2},
-    {EFF_MON_8, 8, END_GUNNER_1, {0, 6}, 2},     {EFF_MON_9, 14, END_GUNNER_1, {2, 7, 12}, 3},
-    {EFF_MON_AGENT5_2, 14, END_GUNNER_1, {2, 7, 12}, 3},
-    {EFF_MON_13, 10, END_SLASH, {0, 8}, 2},       {EFF_MON_14, 16, END_SLASH, {0, 8, 14}, 3},
-    {EFF_MON_15, 16, END_SLASH, {0, 8, 14}, 3},
+    {EFF_MON_4, 6, END_CHEF_1, {0, 5}, 2},     {EFF_MON_7, 6, END_CHEF_1, {0, 5}, 2},
+    {EFF_MON_8, 8, END_CHEF_1, {0, 6}, 2},     {EFF_MON_9, 14, END_CHEF_1, {2, 7, 12}, 3},
+    {EFF_MON_AGENT5_2, 14, END_CHEF_1, {2, 7, 12}, 3},
+    {EFF_MON_13, 10, END_NAVIGATOR_3, {0, 8}, 2},       {EFF_MON_14, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
+    {EFF_MON_15, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
 };
 
 const Blows* blowsOf(int id) {
@@ -94,7 +73,7 @@ void hitOnTarget(const Effect_Skill& e) {
 }
 
 void blow(Effect_Skill& e, const Blows& b) {
-    if (b.hit == END_GUNNER_1) arm(e);
+    if (b.hit == END_CHEF_1) arm(e);
     scatterAtAim(e, b.hit);
     if (b.id == EFF_MON_AGENT5_2) hitOnTarget(e);
 }
@@ -116,7 +95,7 @@ void stepSwingFlash(Effect_Skill& e) {
     }
     if (e.f < e.fRemove) return;
     arm(e);
-    scatterAtAim(e, END_GUNNER_1);
+    scatterAtAim(e, END_CHEF_1);
     e.removeEff();
 }
 
@@ -140,7 +119,7 @@ EffectThen setUpJab(Effect_Skill& e) {
 
 void stepJab(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    impact(e, END_MUZZLE, 0, {e.x, e.y});
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
     e.removeEff();
 }
 
@@ -180,9 +159,9 @@ void stepLunge(Effect_Skill& e) {
     attackerSpeed(e, e.f < 2 ? e.vx : -e.vx);
     if (e.f < e.fRemove) return;
     attackerSpeed(e, 0);
-    if (e.typeEffect == EFF_MON_18) bite(e, END_BITE);
-    else if (e.typeEffect == EFF_MON_24) bite(e, END_SLASH);
-    else scatterAtAim(e, END_GUNNER_1);
+    if (e.typeEffect == EFF_MON_18) bite(e, END_SWORDMAN_4);
+    else if (e.typeEffect == EFF_MON_24) bite(e, END_NAVIGATOR_3);
+    else scatterAtAim(e, END_CHEF_1);
     e.removeEff();
 }
 
@@ -207,8 +186,8 @@ void stepCharge(Effect_Skill& e) {
     attackerSpeed(e, e.f <= 1 ? e.vx1000 : e.f <= CHARGE_BACK_TICK ? -e.vx1000 : 0);
     if (e.f == e.fRemove) {
         attackerSpeed(e, 0);
-        if (e.typeEffect == EFF_MON_19) bite(e, END_BITE);
-        else scatterAtAim(e, END_GUNNER_1);
+        if (e.typeEffect == EFF_MON_19) bite(e, END_SWORDMAN_4);
+        else scatterAtAim(e, END_CHEF_1);
         if (e.fRemove >= CHARGE_BACK_TICK) {
             e.removeEff();
             return;
@@ -247,7 +226,7 @@ void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerMonsterBlowRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_AGENT5_2, "EFF_MON_AGENT5_2", &setUpBlows, &capped<stepBlows>, nullptr},
         {EFF_MON_1, "EFF_MON_1", &setUpJab, &capped<stepJab>, &paintJab},
         {EFF_MON_29, "EFF_MON_29", &setUpUnderfoot, &capped<stepTimed>, &paintUnderfoot},
@@ -265,5 +244,6 @@ void registerMonsterBlowRows(EffectRegistry& registry) {
         {EFF_MON_19, "EFF_MON_19", &setUpCharge, &capped<stepCharge>, &paintCharge},
         {EFF_MON_24, "EFF_MON_24", &setUpLunge, &capped<stepLunge>, &paintHorn},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

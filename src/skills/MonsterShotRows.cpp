@@ -4,6 +4,8 @@
 
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -14,26 +16,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 using namespace monstermoves;
-
-constexpr int EFF_MON_ARCHER = 27;
-constexpr int EFF_MON_BUSHHEAD = 28;
-constexpr int EFF_RABBIT = 61;
-constexpr int EFF_MON_2 = 71;
-constexpr int EFF_MON_3 = 72;
-constexpr int EFF_MON_6 = 75;
-constexpr int EFF_MON_12 = 92;
-constexpr int EFF_MON_20 = 145;
-constexpr int EFF_MON_21 = 146;
-constexpr int EFF_MON_22 = 147;
-constexpr int EFF_MON_23 = 148;
-
-constexpr int END_GUNNER_1 = 1;
-constexpr int END_MUZZLE = 3;
-constexpr int END_ARROW_HIT = 36;
-constexpr int END_CARROT_HIT = 60;
-constexpr int END_SEED_HIT = 102;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
@@ -71,7 +56,7 @@ EffectThen setUpThrow(Effect_Skill& e) {
 // the target point.
 void landThrow(Effect_Skill& e) {
     arm(e);
-    scatterAtAim(e, END_GUNNER_1);
+    scatterAtAim(e, END_CHEF_1);
 }
 
 void stepThrow(Effect_Skill& e) {
@@ -88,7 +73,7 @@ EffectThen setUpShot(Effect_Skill& e) {
     forward(e, 25);
     e.vMax = 14;
     e.fraImgEff = sheetOf({20, 10, 10});
-    impact(e, END_MUZZLE, 0, {e.x, e.y});
+    impact(e, END_GUNNER_1, 0, {e.x, e.y});
     flyToAim(e);
     return EffectThen::Frame;
 }
@@ -127,7 +112,7 @@ EffectThen setUpRabbit(Effect_Skill& e) {
 
 void stepRabbit(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    impact(e, END_CARROT_HIT, 2, {e.toX, e.toY});
+    impact(e, END_OCTO_2, 2, {e.toX, e.toY});
     e.removeEff();
 }
 
@@ -148,7 +133,7 @@ void stepArcher(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
     if (const auto t = target(e); alive(t)) {
         knock(e, 0, t);
-        impact(e, END_ARROW_HIT, 0, {t->x, t->y - t->hOne / 2});
+        impact(e, END_CHEF_4, 0, {t->x, t->y - t->hOne / 2});
     }
     e.removeEff();
 }
@@ -176,7 +161,7 @@ void stepBushhead(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
     if (const auto t = target(e); alive(t)) {
         knock(e, 0, t);
-        GameScreen::addEffectEnd_ObjTo(END_SEED_HIT, e.subType, e.toX, e.toY, t->ID, t->typeObject, e.Dir, nullptr);
+        GameScreen::addEffectEnd_ObjTo(END_BUSHHEAD, e.subType, e.toX, e.toY, t->ID, t->typeObject, e.Dir, nullptr);
     }
     e.removeEff();
 }
@@ -188,7 +173,7 @@ void paintBushhead(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerMonsterShotRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_ARCHER, "EFF_MON_ARCHER", &setUpArcher, &capped<stepArcher>, &paintArcher},
         {EFF_MON_BUSHHEAD, "EFF_MON_BUSHHEAD", &setUpBushhead, &capped<stepBushhead>, &paintBushhead},
         {EFF_RABBIT, "EFF_RABBIT", &setUpRabbit, &capped<stepRabbit>, &paintStandard},
@@ -201,5 +186,6 @@ void registerMonsterShotRows(EffectRegistry& registry) {
         {EFF_MON_22, "EFF_MON_22", &setUpThrow, &capped<stepThrow>, &paintSpark},
         {EFF_MON_23, "EFF_MON_23", &setUpThrow, &capped<stepThrow>, &paintStandard},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -1,19 +1,16 @@
 #include "skills/MonsterStrikeRows.h"
 
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_MON_16 = 131;
-constexpr int EFF_MON_17 = 132;
-
-constexpr int END_CHEF_3 = 35;
-constexpr int END_MON_CHEM = 72;
 
 void strike(Effect_Skill& e) {
     const auto t = target(e);
@@ -39,9 +36,10 @@ void stepStrikes(Effect_Skill& e) {
 }  // namespace
 
 void registerMonsterStrikeRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_16, "EFF_MON_16", &setUpStrikes, &capped<stepStrikes>, nullptr},
         {EFF_MON_17, "EFF_MON_17", &setUpStrikes, &capped<stepStrikes>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -17,27 +19,16 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_NAVIGATOR_S2_L1 = 9;
-constexpr int EFF_NAVIGATOR_S2_L2 = 53;
-constexpr int EFF_NAVIGATOR_S2_L3 = 63;
-constexpr int EFF_NAVIGATOR_S2_L3_OLD = 163;
-constexpr int EFF_NAVIGATOR_S2_L4 = 190;
-constexpr int EFF_NAVIGATOR_S2_L5 = 222;
-constexpr int EFF_NAVIGATOR_S2_L6 = 312;
-constexpr int EFF_NAVIGATOR_S2_L7 = 512;
-
-constexpr int END_LINE_IN = 30;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int kSmallBurst = 3;
-constexpr int kSpray = 6;
-constexpr int kBlow = 38;
-constexpr int kFlare = 42;
-constexpr int kFinisher = 54;
-constexpr int kSplash = 139;
-constexpr int kPillar = 184;
+constexpr int kSmallBurst = effectids::END_GUNNER_1;
+constexpr int kSpray = effectids::END_NAVIGATOR_1;
+constexpr int kBlow = effectids::END_NAVIGATOR_4;
+constexpr int kFlare = effectids::END_NAVIGATOR_8;
+constexpr int kFinisher = effectids::END_FIGHTER_S1_FINAL;
+constexpr int kSplash = effectids::END_NAVIGATOR_S2_L5;
+constexpr int kPillar = effectids::END_NAVIGATOR_S2_L7;
 
 constexpr int kSoundDouble = 22;
 constexpr int kSoundShot = 18;
@@ -191,26 +182,19 @@ void stepDouble(Effect_Skill& e) {
     }
     if (trails(id)) {
         const int rows = trailRows(e);
-        for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-            const auto d = e.VecSubEff.elementAt(i);
-            if (d) ++d->f;
-            if (!d || d->f / 2 >= rows) e.VecSubEff.removeElementAt(i);
-        }
+        walk(e.VecSubEff, [&](Point& d) {
+            ++d.f;
+            return d.f / 2 >= rows;
+        });
     }
     if (e.f > 1) {
-        for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-            const auto p = e.VecEff.elementAt(i);
-            if (!p) {
-                e.VecEff.removeElementAt(i);
-                continue;
-            }
-            if (trails(id) && !MotherCanvas::lowGraphic) addParticle(e.VecSubEff, p->x, p->y, 0, 0, 0);
-            p->update();
-            if (p->f > p->fRe) {
-                arriveDouble(e, *p);
-                e.VecEff.removeElementAt(i);
-            }
-        }
+        walk(e.VecEff, [&e, id](Point& p) {
+            if (trails(id) && !MotherCanvas::lowGraphic) addParticle(e.VecSubEff, p.x, p.y, 0, 0, 0);
+            p.update();
+            if (p.f <= p.fRe) return false;
+            arriveDouble(e, p);
+            return true;
+        });
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
@@ -229,7 +213,7 @@ void paintDouble(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorBoltRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S2_L1, "EFF_NAVIGATOR_S2_L1", &setUpSingle, &capped<stepSingle>, &paintSingle},
         {EFF_NAVIGATOR_S2_L2, "EFF_NAVIGATOR_S2_L2", &setUpSingle, &capped<stepSingle>, &paintSingle},
         {EFF_NAVIGATOR_S2_L3, "EFF_NAVIGATOR_S2_L3", &setUpDouble, &capped<stepDouble>, &paintDouble},
@@ -239,5 +223,6 @@ void registerNavigatorBoltRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_S2_L6, "EFF_NAVIGATOR_S2_L6", &setUpDouble, &capped<stepDouble>, &paintDouble},
         {EFF_NAVIGATOR_S2_L7, "EFF_NAVIGATOR_S2_L7", &setUpDouble, &capped<stepDouble>, &paintDouble},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

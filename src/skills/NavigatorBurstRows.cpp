@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,21 +18,12 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_NAVIGATOR_S1_L1 = 16;
-constexpr int EFF_NAVIGATOR_S1_L2 = 51;
-constexpr int EFF_NAVIGATOR_S1_L3 = 52;
-constexpr int EFF_NAVIGATOR_S1_L4 = 189;
-constexpr int EFF_NAVIGATOR_S1_L5 = 221;
-constexpr int EFF_NAVIGATOR_S1_L6 = 311;
-constexpr int EFF_NAVIGATOR_S1_L7 = 511;
-
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int kBlow = 38;
-constexpr int kHeavyBlow = 138;
-constexpr int kGroundFlare = 174;
+constexpr int kBlow = effectids::END_NAVIGATOR_4;
+constexpr int kHeavyBlow = effectids::END_NAVIGATOR_S1_L5;
+constexpr int kGroundFlare = effectids::END_LOI_NGUC;
 
 constexpr int kSoundCast = 10;
 constexpr int kSoundHit = 17;
@@ -80,7 +73,7 @@ void stepBurst(Effect_Skill& e) {
     if (e.f >= 5 && e.f % 5 == 0 && valid(t)) {
         const bool second = e.typeEffect == EFF_NAVIGATOR_S1_L2;
         knock(e, second ? 1 : 0, t);
-        impact(e, second ? 1 : 3, 0, onTarget(*t));
+        impact(e, second ? END_CHEF_1 : END_GUNNER_1, 0, onTarget(*t));
         impact(e, END_EFFECT_SKILL_1, 1, onTarget(*t));
     }
 }
@@ -193,7 +186,7 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorBurstRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S1_L1, "EFF_NAVIGATOR_S1_L1", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_NAVIGATOR_S1_L2, "EFF_NAVIGATOR_S1_L2", &setUpBurst, &capped<stepBurst>, &paintBurst},
         {EFF_NAVIGATOR_S1_L3, "EFF_NAVIGATOR_S1_L3", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
@@ -202,5 +195,6 @@ void registerNavigatorBurstRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_S1_L6, "EFF_NAVIGATOR_S1_L6", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
         {EFF_NAVIGATOR_S1_L7, "EFF_NAVIGATOR_S1_L7", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -18,18 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_NAVIGATOR_SEA_L1 = 11;
-constexpr int EFF_NAVIGATOR_S3_L1 = 31;
-constexpr int EFF_NAVIGATOR_S3_L2 = 55;
-constexpr int EFF_NAVIGATOR_S3_L3 = 56;
-constexpr int EFF_NAVIGATOR_SEA_L2 = 139;
-constexpr int EFF_NAVIGATOR_SEA_L3 = 140;
-constexpr int EFF_NAVIGATOR_S3_L4 = 191;
-constexpr int EFF_NAVIGATOR_S3_L5 = 223;
-constexpr int EFF_NAVIGATOR_S3_L6 = 313;
-constexpr int EFF_NAVIGATOR_S3_L7 = 513;
 
 constexpr int kSoundCast = 10;
 constexpr int kSoundBlast = 17;
@@ -72,21 +63,6 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int
     return b;
 }
 
-// Moves every bolt one step; those that arrive are handed to `land` and dropped.
-template <typename Land>
-void flyBolts(Effect_Skill& e, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        if (b->f < b->fRe) continue;
-        land(*b);
-        e.VecEff.removeElementAt(i);
-    }
-}
 
 // The animation at her side stays where she stood and turns with her.
 void followFacing(Effect_Skill& e) {
@@ -112,7 +88,7 @@ EffectThen setUpBolts(Effect_Skill& e) {
         e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
     }
     if (a && !is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2})) {
-        impactTimed(e, 30, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
+        impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
         e.fRemove = 26;
     }
     sound(e, kSoundCast);
@@ -136,24 +112,24 @@ void stepBolts(Effect_Skill& e) {
             launch(e, e.x, e.y, CRes::random_Am_0(100), CRes::random_Am_0(60) - 50, nullptr);
         }
     }
-    flyBolts(e, [&e, aboveHead](const Point& b) {
+    fly(e.VecEff, [&e, aboveHead](const Point& b) {
         sound(e, kSoundLand);
         if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
-            impact(e, 38, 0, {b.x, b.y});
+            impact(e, END_NAVIGATOR_4, 0, {b.x, b.y});
         } else if (e.typeEffect == EFF_NAVIGATOR_S3_L2) {
-            impact(e, 41, 0, {b.x, b.y});
+            impact(e, END_NAVIGATOR_7, 0, {b.x, b.y});
         } else if (aboveHead) {
             sound(e, kSoundBlast);
             hitShake(e);
             const int sub = e.typeEffect == EFF_NAVIGATOR_S3_L3 ? 0 : e.typeEffect == EFF_NAVIGATOR_S3_L4 ? 1 : 2;
             if (valid(b.obj)) {
-                GameScreen::addEffectEnd_ObjTo(39, sub, b.obj->x, b.obj->y - b.obj->hOne - 20, b.obj->ID,
+                GameScreen::addEffectEnd_ObjTo(END_NAVIGATOR_5, sub, b.obj->x, b.obj->y - b.obj->hOne - 20, b.obj->ID,
                                                b.obj->typeObject, 0, attacker(e));
             } else {
-                impact(e, 39, sub, {b.x, b.y});
+                impact(e, END_NAVIGATOR_5, sub, {b.x, b.y});
             }
         }
-        impact(e, 93, 1, {b.x, b.y});
+        impact(e, END_EFFECT_SKILL_1, 1, {b.x, b.y});
     });
     if (e.f > e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
@@ -178,13 +154,13 @@ void stepRing(Effect_Skill& e) {
             ringBolt(150, 50, 1);
         }
     }
-    flyBolts(e, [&e](const Point& b) {
+    fly(e.VecEff, [&e](const Point& b) {
         sound(e, kSoundLand);
         sound(e, kSoundBlast);
         hitShake(e);
         const int kind = e.typeEffect == EFF_NAVIGATOR_S3_L7 && b.frame == 1 ? 185 : 39;
         impact(e, kind, b.obj ? 2 : 3, {b.x, b.y});
-        impact(e, 93, 1, {b.x, b.y});
+        impact(e, END_EFFECT_SKILL_1, 1, {b.x, b.y});
     });
     if (e.f > e.fRemove && e.VecEff.size() == 0) {
         for (const auto& r : e.vecObjBeFire) {
@@ -234,7 +210,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     const Spot side = {e.x, a->y - a->hOne / 2};
     if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
         sound(e, kSoundWave);
-        impactTimed(e, 30, 0, side, 500);
+        impactTimed(e, END_LINE_IN, 0, side, 500);
         e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
         e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
         e.fraImgSub4Eff = std::make_shared<FrameImage>(81, 24, 24);
@@ -242,7 +218,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     }
     e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
     e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
-    impactTimed(e, 30, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
+    impactTimed(e, END_LINE_IN, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
     sound(e, kSoundWave);
     return EffectThen::Frame;
 }
@@ -261,16 +237,16 @@ void stepSea(Effect_Skill& e) {
     if (e.f == (first ? 4 : 8)) sound(e, kSoundWave);
     if (!first) weaponAway(e);
     if (e.f == (first ? 10 : 14)) waveToTarget(e);
-    flyBolts(e, [](const Point&) {});
+    fly(e.VecEff, [](const Point&) {});
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (const auto t = target(e); valid(t)) {
             sound(e, kSoundLand);
             if (first) {
-                impact(e, 8, 0, middleOf(*t));
-                impact(e, 93, 1, middleOf(*t));
+                impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
+                impact(e, END_EFFECT_SKILL_1, 1, middleOf(*t));
             } else {
-                impact(e, 41, 0, middleOf(*t));
-                impact(e, 8, 0, middleOf(*t));
+                impact(e, END_NAVIGATOR_7, 0, middleOf(*t));
+                impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
             }
         }
         e.removeEff();
@@ -282,9 +258,11 @@ void stepCloud(Effect_Skill& e) {
     weaponAway(e);
     const auto t = target(e);
     if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
-        for (int n = CRes::random(1, 3); n > 0; --n) impact(e, 90, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
+        for (int n = CRes::random(1, 3); n > 0; --n) {
+            impact(e, END_NAVIGATOR_2, 1, {t->x + CRes::random_Am(0, 25), t->y - 10});
+        }
     }
-    flyBolts(e, [](const Point&) {});
+    fly(e.VecEff, [](const Point&) {});
     const auto a = attacker(e);
     if ((e.f == 10 || e.f == 16) && valid(a) && valid(t)) {
         const int fromY = a->y - a->hOne / 2;
@@ -349,7 +327,7 @@ void paintCloud(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerNavigatorStormRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S3_L1, "EFF_NAVIGATOR_S3_L1", &setUpBolts, &capped<stepBolts>, &paintBolts},
         {EFF_NAVIGATOR_S3_L2, "EFF_NAVIGATOR_S3_L2", &setUpBolts, &capped<stepBolts>, &paintBolts},
         {EFF_NAVIGATOR_S3_L3, "EFF_NAVIGATOR_S3_L3", &setUpBolts, &capped<stepBolts>, &paintBolts},
@@ -361,5 +339,6 @@ void registerNavigatorStormRows(EffectRegistry& registry) {
         {EFF_NAVIGATOR_SEA_L2, "EFF_NAVIGATOR_SEA_L2", &setUpSea, &capped<stepSea>, &paintSea},
         {EFF_NAVIGATOR_SEA_L3, "EFF_NAVIGATOR_SEA_L3", &setUpSea, &capped<stepCloud>, &paintCloud},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -34,7 +34,7 @@ public:
     static constexpr int8_t NEXT_AGAIN = 2;
 
     // Pose sequence numbers the client itself names.
-    static constexpr int16_t FIGHTER_SUNGLIENTHANH = 0;
+    static constexpr int16_t FIGHTER_FLURRY = 0;
     static constexpr int16_t BUFF_0 = 31;
     static constexpr int16_t EFF_GET_MONEY = 133;
 
@@ -70,7 +70,7 @@ public:
 
     std::shared_ptr<MainSkill> skill;
     std::shared_ptr<Plashdata> plashdata;
-    int16_t typePlash = FIGHTER_SUNGLIENTHANH;
+    int16_t typePlash = FIGHTER_FLURRY;
     int16_t timeEndPlash = 0;
     int f = -1;
     int removef = 0;

@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -16,15 +17,13 @@
 
 namespace sandpower {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_SANDLORD_1_L2 = 235;
 
 constexpr int kSoundSand = 42;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The second-level blade's streak keeps its marks in tenths of a pixel.
 constexpr int kTenths = 10;
-
 
 // ---- the sand blade ----
 

@@ -3,7 +3,7 @@
 #include "effects/EffectRegistry.h"
 #include "skills/ArenaMonsterRows.h"
 #include "skills/BasicSkillRows.h"
-#include "skills/BlackHoleRows.h"
+#include "skills/MaelstromRows.h"
 #include "skills/BossBrawlRows.h"
 #include "skills/BossStrikeRows.h"
 #include "skills/BossTideRows.h"
@@ -43,7 +43,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     // One line per family file.
     registerArenaMonsterRows(registry);
     registerBasicSkillRows(registry);
-    registerBlackHoleRows(registry);
+    registerMaelstromRows(registry);
     registerBossBrawlRows(registry);
     registerBossStrikeRows(registry);
     registerBossTideRows(registry);

@@ -31,6 +31,7 @@ std::shared_ptr<MainObject> targetAt(const Effect_Skill& e, int i) {
     const auto& r = e.vecObjBeFire.elementAt(i);
     return r ? MainObject::get_Object(r->ID, r->tem) : nullptr;
 }
+int targetCount(const Effect_Skill& e) { return e.vecObjBeFire.size(); }
 int facing(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT ? 1 : -1; }
 
 void faceAsAttacker(Effect_Skill& e) {
@@ -79,17 +80,13 @@ void ageOut(Particles& list) {
     walk(list, [](Point& p) { return ++p.f >= p.fRe; });
 }
 
+void ageAll(Particles& list, int maxAge) {
+    walk(list, [maxAge](Point& p) { return ++p.f > maxAge; });
+}
+
 void stepParticles(Particles& list) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        if (!p) {
-            list.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        // An age that jumps past fRe (a particle made old) still goes.
-        if (p->f >= p->fRe) list.removeElementAt(i);
-    }
+    // An age that jumps past fRe (a particle made old) still goes.
+    fly(list, [](const Point&) {});
 }
 
 void ring(Particles& list, int cx, int cy, int radius, int count, int speed, int fRe) {

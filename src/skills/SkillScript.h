@@ -4,13 +4,14 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <type_traits>
 
+#include "base/Point.h"
 #include "base/mVector.h"
 
 class Effect_Skill;
 class FrameImage;
 class MainObject;
-class Point;
 class mGraphics;
 
 // The small kit the class skills are written in: who is there, where the fist and the chest
@@ -37,6 +38,15 @@ std::shared_ptr<MainObject> target(const Effect_Skill& e);
 bool valid(const std::shared_ptr<MainObject>& o);
 // The object of target record i, or null (out of range, or no longer on the map).
 std::shared_ptr<MainObject> targetAt(const Effect_Skill& e, int i);
+// How many target records the effect has.
+int targetCount(const Effect_Skill& e);
+// Calls `act` with the object of every target record still on the map, in record order, and
+// with the record's index when it takes one.
+template <typename Act>
+void eachTarget(const Effect_Skill& e, Act act);
+// The same for the targets that are there and not busy.
+template <typename Act>
+void eachValidTarget(const Effect_Skill& e, Act act);
 // +1 facing right, -1 facing left.
 int facing(const Effect_Skill& e);
 // Faces the way the attacker's body looks (not toward the target); am_duong keeps the side
@@ -80,8 +90,28 @@ void walk(Particles& list, Fn each) {
         if (!p || each(*p)) list.removeElementAt(i);
     }
 }
+// Visits the points of a list from its end, skipping empty entries; nothing is dropped.
+template <typename Fn>
+void eachFromEnd(const Particles& list, Fn each) {
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (const auto p = list.elementAt(i)) each(*p);
+    }
+}
+// Moves every point one step; one whose flight is done (its age at fRe) is handed to `land`
+// and dropped.
+template <typename Land>
+void fly(Particles& list, Land land) {
+    walk(list, [&land](Point& p) {
+        p.update();
+        if (p.f < p.fRe) return false;
+        land(p);
+        return true;
+    });
+}
 // Points that only age, dropped when their age reaches their fRe.
 void ageOut(Particles& list);
+// Points that only age, dropped once older than `maxAge`.
+void ageAll(Particles& list, int maxAge);
 // `count` particles on a circle of `radius` around (cx, cy), flying outward at `speed`.
 void ring(Particles& list, int cx, int cy, int radius, int count, int speed, int fRe);
 // The four points of a wave front: ahead, behind, above and below (cx, cy) at `spread`.
@@ -123,6 +153,26 @@ inline int at(std::initializer_list<int> table, int index, int fallback = 0) {
 }
 
 }  // namespace skillscript
+
+template <typename Act>
+void skillscript::eachTarget(const Effect_Skill& e, Act act) {
+    for (int i = 0; i < targetCount(e); ++i) {
+        if (const auto o = targetAt(e, i)) {
+            if constexpr (std::is_invocable_v<Act&, const std::shared_ptr<MainObject>&, int>) {
+                act(o, i);
+            } else {
+                act(o);
+            }
+        }
+    }
+}
+
+template <typename Act>
+void skillscript::eachValidTarget(const Effect_Skill& e, Act act) {
+    eachTarget(e, [&act](const std::shared_ptr<MainObject>& o) {
+        if (valid(o)) act(o);
+    });
+}
 
 template <void (*Script)(Effect_Skill&)>
 void skillscript::capped(Effect_Skill& e) {

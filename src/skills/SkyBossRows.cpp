@@ -8,7 +8,9 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
 #include "effects/LeopardDash.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -26,50 +28,8 @@
 // shots, sparks and strikes the drawing shows.
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_STORMGOD_1 = 195;
-constexpr int EFF_STORMGOD_2 = 196;
-constexpr int EFF_STORMGOD_3 = 197;
-constexpr int EFF_JESTER_1 = 198;
-constexpr int EFF_JESTER_2 = 199;
-constexpr int EFF_WIRELORD_1 = 200;
-constexpr int EFF_WIRELORD_2 = 201;
-constexpr int EFF_DROWSY_1 = 202;
-constexpr int EFF_DROWSY_2 = 203;
-constexpr int EFF_LANCER_1 = 204;
-constexpr int EFF_LANCER_2 = 205;
-constexpr int EFF_LINH_TROI_1 = 206;
-constexpr int EFF_LINH_TROI_2 = 207;
-constexpr int EFF_TRU_1 = 208;
-constexpr int EFF_LEOPARD_1 = 209;
-constexpr int EFF_DONG_DAT_1 = 210;
-constexpr int EFF_DONG_DAT_2 = 211;
-constexpr int EFF_AGENT5_1 = 233;
-constexpr int EFF_LEOPARD_1_L2 = 242;
-constexpr int EFF_DONG_DAT_1_L2 = 243;
-constexpr int EFF_DONG_DAT_2_L2 = 244;
-constexpr int EFF_TRU_2_LAN = 250;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_GUNNER_1 = 3;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_FIGHTER_6 = 25;
-constexpr int END_LINE_IN = 30;
-constexpr int END_NAVIGATOR_8 = 42;
-constexpr int END_NO_DAT = 63;
-constexpr int END_NO_DAT_NHO = 66;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_LAVA_1 = 113;
-constexpr int END_STORMGOD_1 = 121;
-constexpr int END_JESTER_1 = 122;
-constexpr int END_SUPER_ATTACK = 123;
-constexpr int END_WIRELORD_1_1 = 124;
-constexpr int END_WIRELORD_1_2 = 125;
-constexpr int END_LEOPARD_1 = 132;
-constexpr int END_DONG_DAT_1 = 133;
-constexpr int END_DONG_DAT_2 = 134;
-constexpr int END_LEOPARD_L2 = 147;
 
 constexpr int SOUND_EFF_SET = 17;
 constexpr int SOUND_EFF_LEOPARD = 39;
@@ -115,9 +75,7 @@ void endAtRemove(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 void knockEveryTarget(Effect_Skill& e, int level) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto t = targetAt(e, i)) knock(e, level, t);
-    }
+    eachTarget(e, [&e, level](const std::shared_ptr<MainObject>& t) { knock(e, level, t); });
 }
 
 // A shot from `from` to `to` at the effect's speed, arriving when its age reaches its fRe.
@@ -267,13 +225,11 @@ EffectThen setUpStormgod3(Effect_Skill& e) {
 void stepStormgod3(Effect_Skill& e) {
     if (e.f == 4) {
         e.vx = 8 * e.am_duong;
-        for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-            const auto t = targetAt(e, i);
-            if (!t) continue;
+        eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             knock(e, 2, t);
             // Owned by the target it strikes.
             GameScreen::addEffectEnd(END_NAVIGATOR_8, 0, t->x, t->y, e.Dir, t);
-        }
+        });
     }
     endAtRemove(e);
 }
@@ -699,12 +655,10 @@ EffectThen setUpTru2(Effect_Skill& e) {
     e.fraImgEff = sheet(late ? 366 : 100, 15, 20);
     if (a) e.y = a->y - (late ? 80 : 55);
     e.vMax = 20;
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        const auto t = targetAt(e, i);
-        if (!t) continue;
+    eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         auto p = shot(e, e.VecEff, {e.x, e.y}, middleOf(*t));
         p->dis = e.x < t->x ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-    }
+    });
     // It ends once the last pillar has landed and its trail has faded.
     e.fRemove = 0;
     return EffectThen::Frame;
@@ -750,11 +704,11 @@ EffectThen setUpLeopard(Effect_Skill& e) {
     if (const auto a = attacker(e)) {
         for (const auto& b : a->vecBuffCur) {
             if (!b) continue;
-            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_HUOU) {
+            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_STAG) {
                 e.frame = 1;
                 break;
             }
-            if (b->IdBuff == MainBuff::BUFF_SOI) {
+            if (b->IdBuff == MainBuff::BUFF_EEL) {
                 e.frame = 3;
                 break;
             }
@@ -962,7 +916,7 @@ void stepAgent5(Effect_Skill& e) { e.removeEff(); }
 }  // namespace
 
 void registerSkyBossRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_STORMGOD_1, "EFF_STORMGOD_1", &setUpStormgod1, &capped<stepStormgod1>, &paintStormgod1},
         {EFF_STORMGOD_2, "EFF_STORMGOD_2", &setUpStormgod2, &capped<stepStormgod2>, &paintStormgod2},
         {EFF_STORMGOD_3, "EFF_STORMGOD_3", &setUpStormgod3, &capped<stepStormgod3>, &paintStormgod3},
@@ -986,5 +940,6 @@ void registerSkyBossRows(EffectRegistry& registry) {
         {EFF_DONG_DAT_2_L2, "EFF_DONG_DAT_2_L2", &setUpDongDat2, &capped<stepDongDat2>, &paintDongDat2},
         {EFF_TRU_2_LAN, "EFF_TRU_2_LAN", &setUpTru2, &capped<stepTru2>, &paintTru2},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

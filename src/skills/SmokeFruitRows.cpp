@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -19,23 +21,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_VAPOR_1 = 6;
-constexpr int EFF_VAPOR_2 = 10;
-constexpr int EFF_MON_VAPOR_1 = 13;
-constexpr int EFF_MON_VAPOR_2 = 18;
-constexpr int EFF_VAPOR_1_L2 = 232;
-constexpr int EFF_VAPOR_2_L2 = 234;
-constexpr int EFF_SNOW_DOWN = 258;
-
-constexpr int END_SMOKE_1 = 18;
-constexpr int END_LINE_IN = 30;
-constexpr int END_FIGHTER_S1_FINAL = 54;
-constexpr int END_NO_DAT = 63;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_ROCK_NEW = 110;
-constexpr int END_VAPOR_L2 = 146;
 
 constexpr int kSoundDrop = 5;
 constexpr int kSoundHowl = 3;
@@ -48,7 +35,6 @@ constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The snowfall shows only the top of the pillar picture.
 constexpr int kSnowRows = 62;
-
 
 void strip(const std::shared_ptr<FrameImage>& sheet, int idx, int x, int y, int trans, int anchor, mGraphics& g) {
     if (sheet) sheet->drawFrame(idx, x, y, trans, anchor, g);
@@ -66,15 +52,6 @@ void paintPuffs(const Effect_Skill& e, const std::shared_ptr<FrameImage>& puffs,
         if (!p) continue;
         if (p->frame == 1) strip(sparks, p->f % 3 + 3, p->x, p->y, 0, kCentre, g);
         else strip(puffs, p->f % n, p->x, p->y, 0, kCentre, g);
-    }
-}
-
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
     }
 }
 
@@ -109,18 +86,13 @@ bool listsEmpty(const Effect_Skill& e) { return e.VecEff.size() == 0 && e.VecSub
 // handed to `land` and dropped.
 template <typename Fly, typename Land>
 void flyBolts(Effect_Skill& e, Fly fly, Land land) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto b = e.VecEff.elementAt(i);
-        if (!b) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        b->update();
-        fly(*b);
-        if (b->f < b->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        land(*b);
-    }
+    walk(e.VecEff, [&](Point& b) {
+        b.update();
+        fly(b);
+        if (b.f < b.fRe) return false;
+        land(b);
+        return true;
+    });
 }
 
 // ---- the smoke fist ----
@@ -140,38 +112,33 @@ void stepFist(Effect_Skill& e) {
     const bool upgraded = e.typeEffect == EFF_VAPOR_1_L2;
     stepParticles(e.VecSubEff);
     const int n = frameCount(e.fraImgSubEff);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto s = e.VecEff.elementAt(i);
-        if (!s) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const bool flying = s->f < s->fRe;
+    walk(e.VecEff, [&e, upgraded, n](Point& s) {
+        const bool flying = s.f < s.fRe;
         if (flying) {
-            s->update();
-            if (s->f >= s->fRe) {
+            s.update();
+            if (s.f >= s.fRe) {
                 // It stands still at its end from here on.
-                s->x = s->x2;
-                s->y = s->y2;
+                s.x = s.x2;
+                s.y = s.y2;
             }
         }
         if (upgraded && e.f % 2 == 0 && !MotherCanvas::lowGraphic) {
-            addParticle(e.VecSubEff, s->x, s->y, 0, 0, 7)->frame = 1;
+            addParticle(e.VecSubEff, s.x, s.y, 0, 0, 7)->frame = 1;
         }
-        const int px = s->x + CRes::random_Am_0(5);
+        const int px = s.x + CRes::random_Am_0(5);
         const int vy = -CRes::random(1, 4);
-        puff(e, px, s->y, 0, vy, CRes::random(4, 7));
-        ++s->frame;
-        if (flying) s->frame = std::min(s->frame, 2 * (n - 1));
-        if (flying || s->frame < n) continue;
+        puff(e, px, s.y, 0, vy, CRes::random(4, 7));
+        ++s.frame;
+        if (flying) s.frame = std::min(s.frame, 2 * (n - 1));
+        if (flying || s.frame < n) return false;
         knock(e, 2, target(e));
         sound(e, kSoundFlame);
-        impact(e, END_SMOKE_1, 0, {s->x, s->y});
-        impact(e, END_PARTICAL_VL, 4, {s->x, s->y});
+        impact(e, END_SMOKE_1, 0, {s.x, s.y});
+        impact(e, END_PARTICAL_VL, 4, {s.x, s.y});
         impact(e, END_FIGHTER_S1_FINAL, 3, {e.toX, e.toY});
         if (upgraded) impact(e, END_VAPOR_L2, 0, {e.toX, e.toY});
-        e.VecEff.removeElementAt(i);
-    }
+        return true;
+    });
     if ((e.f >= 0 && e.f <= 10) || (e.f >= 21 && e.f <= 25)) {
         if (CRes::random(4) == 0) cloudPuff(e);
     } else if (e.f >= 11 && e.f <= 20 && CRes::random(2) == 0) {
@@ -218,7 +185,7 @@ void skyWave(Effect_Skill& e) {
     sound(e, kSoundFlame);
     const int d = CRes::random_Am_0(30);
     const int h = CRes::random_Am_0(20);
-    forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+    eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
         const int bx = t->x + CRes::random_Am_0(15);
         const int by = t->y + CRes::random_Am_0(10);
         bolt(e, e.x + d - 40 * e.am_duong, e.y + h - 160, bx, by);
@@ -299,7 +266,7 @@ void stepRain(Effect_Skill& e) {
     }
     if (e.f == 15) {
         const int d = CRes::random_Am_0(20);
-        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) {
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
             const int bx = t->x + CRes::random_Am_0(15);
             const int by = t->y + CRes::random_Am_0(10);
             bolt(e, t->x, e.y + d - 160, bx, by);
@@ -357,11 +324,10 @@ EffectThen setUpShot(Effect_Skill& e) {
 
 void stepShot(Effect_Skill& e) {
     const int trailFrames = frameCount(e.fraImgSubEff);
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecSubEff.elementAt(i);
-        if (p) ++p->f;
-        if (!p || p->f / 2 >= trailFrames) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& p) {
+        ++p.f;
+        return p.f / 2 >= trailFrames;
+    });
     flyBolts(
         e,
         [&](const Point& b) {
@@ -373,7 +339,7 @@ void stepShot(Effect_Skill& e) {
         });
     if (e.f == 8) {
         sound(e, kSoundShot);
-        forEachTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
+        eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
     }
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
@@ -392,7 +358,7 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSmokeFruitRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, &paintFist},
         {EFF_VAPOR_1_L2, "EFF_VAPOR_1_L2", &setUpFist, &capped<stepFist>, &paintFist},
         {EFF_VAPOR_2, "EFF_VAPOR_2", &setUpSkyBolts, &capped<stepSkyBolts>, &paintSkyBolts},
@@ -401,5 +367,6 @@ void registerSmokeFruitRows(EffectRegistry& registry) {
         {EFF_SNOW_DOWN, "EFF_SNOW_DOWN", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_MON_VAPOR_2, "EFF_MON_VAPOR_2", &setUpShot, &capped<stepShot>, &paintShot},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

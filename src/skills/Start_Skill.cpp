@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CRes.h"
+#include "effects/ImpactIds.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kEndTeleportBoss = 56;
+constexpr int kEndTeleportBoss = effectids::END_TELEPORT_BOSS;
 constexpr int kPlayerPathMax = 16;
 
 bool busy(const MainObject* o) { return !o || o->returnAction(); }

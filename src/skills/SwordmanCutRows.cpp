@@ -6,6 +6,8 @@
 
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -16,30 +18,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_SWORDMAN_S1_L2 = 15;
-constexpr int EFF_SWORDMAN_S1_L1 = 38;
-constexpr int EFF_SWORDMAN_S1_L3 = 86;
-constexpr int EFF_SWORDMAN_1 = 154;
-constexpr int EFF_SERGEANT_2 = 155;
-constexpr int EFF_SWORDMAN_S1_L3_OLD = 157;
-constexpr int EFF_SWORDMAN_S1_L4 = 183;
-constexpr int EFF_SWORDMAN_S1_L5 = 215;
-constexpr int EFF_SWORDMAN_S1_L6 = 281;
-constexpr int EFF_SWORDMAN_S1_L7 = 481;
-
-constexpr int END_SWORDMAN_2 = 9;
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int END_SWORDMAN_7 = 19;
-constexpr int END_LINE_IN = 30;
-constexpr int END_SWORDMAN_1 = 86;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_SWORDMAN_S1_L5 = 135;
-constexpr int END_SWORDMAN_XOAY_NUOC = 170;
-constexpr int END_SWORDMAN_XOAY_GIO = 181;
 constexpr int kWaveSpeed = 18;
 
 constexpr int kSoundCut = 7;
@@ -121,24 +102,19 @@ void addTornado(Effect_Skill& e) {
 void stepTornadoes(Effect_Skill& e) {
     const auto t = target(e);
     const int stay = tornadoStay(e.typeEffect);
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        p->update();
-        if (p->f == p->fRe + 1) {
-            p->vx = 0;
-            p->vy = tornadoRises(e.typeEffect) ? -4 : 0;
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        if (p.f == p.fRe + 1) {
+            p.vx = 0;
+            p.vy = tornadoRises(e.typeEffect) ? -4 : 0;
             // The wave levels' tornado already stands on the target's feet.
             if (t && !waves(e.typeEffect)) {
-                p->x = t->x;
-                p->y = t->y;
+                p.x = t->x;
+                p.y = t->y;
             }
         }
-        if (p->f > p->fRe + stay) e.VecEff.removeElementAt(i);
-    }
+        return p.f > p.fRe + stay;
+    });
 }
 
 void liftTick(Effect_Skill& e) {
@@ -460,7 +436,7 @@ void paintVanish(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanCutRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S1_L2, "EFF_SWORDMAN_S1_L2", &setUpCuts, &capped<stepCuts>, nullptr},
         {EFF_SWORDMAN_S1_L1, "EFF_SWORDMAN_S1_L1", &setUpCuts, &capped<stepCuts>, nullptr},
         {EFF_SWORDMAN_S1_L3, "EFF_SWORDMAN_S1_L3", &setUpLaunch, &capped<stepShortLaunch>, &paintTornadoes},
@@ -472,5 +448,6 @@ void registerSwordmanCutRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S1_L6, "EFF_SWORDMAN_S1_L6", &setUpWaves, &capped<stepWaves>, &paintWaves},
         {EFF_SWORDMAN_S1_L7, "EFF_SWORDMAN_S1_L7", &setUpWaves, &capped<stepWaves>, &paintWaves},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -17,28 +19,13 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_SWORDMAN_SEA_L3 = 19;
-constexpr int EFF_SWORDMAN_SEA_L1 = 42;
-constexpr int EFF_SWORDMAN_SEA_L2 = 43;
-constexpr int EFF_SWORDMAN_S3_L1 = 121;
-constexpr int EFF_SWORDMAN_S3_L2 = 122;
-constexpr int EFF_SWORDMAN_S3_L3 = 123;
-constexpr int EFF_SWORDMAN_S3_L4 = 185;
-constexpr int EFF_SWORDMAN_S3_L5 = 217;
-constexpr int EFF_SWORDMAN_S3_L6 = 283;
-constexpr int EFF_SWORDMAN_S3_L7 = 483;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int kHitBurst = 11;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int kTargetMark = 24;
-constexpr int END_SWORDMAN_9 = 27;
-constexpr int END_LINE_IN = 30;
-constexpr int kFinalBlow = 64;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int kGroundSlash = 137;
+constexpr int kHitBurst = effectids::END_SWORDMAN_4;
+constexpr int kTargetMark = effectids::END_FOCUS_TOUCH;
+constexpr int kFinalBlow = effectids::END_SWORDMAN_14;
+constexpr int kGroundSlash = effectids::END_SWORDMAN_S3_L5;
 
 constexpr int kSoundLaunch = 8;
 constexpr int kSoundFinish = 9;
@@ -64,11 +51,6 @@ void aimedAt(const Effect_Skill& e, int kind, int sub, Spot from, const MainObje
     GameScreen::addEffectEnd_ObjTo(kind, sub, from.x, from.y, o.ID, o.typeObject, dir, e.objMainEff);
 }
 
-void everyTarget(Effect_Skill& e, void (*act)(Effect_Skill&, const std::shared_ptr<MainObject>&)) {
-    for (int i = 0; i < e.vecObjBeFire.size(); ++i) {
-        if (const auto t = targetAt(e, i); valid(t)) act(e, t);
-    }
-}
 void markTarget(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
     aimedAt(e, kTargetMark, 0, middleOf(*t), *t, e.Dir);
 }
@@ -112,29 +94,24 @@ void throwCut(Effect_Skill& e) {
 // Cuts fly, knock their target on arrival and stay where it stood, keep it bouncing, and go 8
 // frames later unless they wait for the final blow.
 void stepCuts(Effect_Skill& e, bool keep) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const auto t = targetAt(e, p->subType);
-        p->update();
-        if (p->f == p->fRe) {
+    walk(e.VecEff, [&](Point& p) {
+        const auto t = targetAt(e, p.subType);
+        p.update();
+        if (p.f == p.fRe) {
             knock(e, 1, t);
-            p->vx = p->vy = 0;
+            p.vx = p.vy = 0;
             if (t) {
-                p->x = t->x;
-                p->y = t->y;
-                p->h = t->hOne;
+                p.x = t->x;
+                p.y = t->y;
+                p.h = t->hOne;
             }
         }
-        if (p->f > p->fRe && t) {
+        if (p.f > p.fRe && t) {
             t->dy = CRes::random(20, 30);
-            if (p->f < p->fRe + 4) knock(e, -1, t);
+            if (p.f < p.fRe + 4) knock(e, -1, t);
         }
-        if (!keep && p->f >= p->fRe + 8) e.VecEff.removeElementAt(i);
-    }
+        return !keep && p.f >= p.fRe + 8;
+    });
 }
 
 // Hit marks age on their target's middle.
@@ -167,15 +144,15 @@ EffectThen setUpBlade(Effect_Skill& e) {
 
 void bladeSoundsAndMarks(Effect_Skill& e) {
     if (e.f == 13 || e.f == 20) sound(e, kSoundBlade);
-    if (e.f == 15) everyTarget(e, &markTarget);
+    if (e.f == 15) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { markTarget(e, t); });
 }
 
 void stepBlade(Effect_Skill& e) {
     bladeSoundsAndMarks(e);
     if (e.f == 23) {
-        everyTarget(e, [](Effect_Skill& fx, const std::shared_ptr<MainObject>& t) {
-            impact(fx, kHitBurst, 0, middleOf(*t));
-            knock(fx, 0, t);
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+            impact(e, kHitBurst, 0, middleOf(*t));
+            knock(e, 0, t);
         });
     }
     if (e.f >= e.fRemove) e.removeEff();
@@ -336,9 +313,9 @@ void stepLunge(Effect_Skill& e) {
         e.hideAttacker(true);
     }
     if (e.f == 20) {
-        everyTarget(e, [](Effect_Skill& fx, const std::shared_ptr<MainObject>& t) {
-            impact(fx, END_PARTICAL_VL, 1, middleOf(*t));
-            if (!throwsCuts(fx.typeEffect)) markTarget(fx, t);
+        eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+            impact(e, END_PARTICAL_VL, 1, middleOf(*t));
+            if (!throwsCuts(e.typeEffect)) markTarget(e, t);
         });
     }
     if (throwsCuts(id)) {
@@ -504,7 +481,7 @@ void paintSeaLeap(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanDrawRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_SEA_L3, "EFF_SWORDMAN_SEA_L3", &setUpLeap, &capped<stepSeaLeap>, &paintSeaLeap},
         {EFF_SWORDMAN_SEA_L1, "EFF_SWORDMAN_SEA_L1", &setUpSea, &capped<stepSeaOne>, nullptr},
         {EFF_SWORDMAN_SEA_L2, "EFF_SWORDMAN_SEA_L2", &setUpSea, &capped<stepSeaTwo>, nullptr},
@@ -516,5 +493,6 @@ void registerSwordmanDrawRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S3_L6, "EFF_SWORDMAN_S3_L6", &setUpLunge, &capped<stepLunge>, &paintLunge},
         {EFF_SWORDMAN_S3_L7, "EFF_SWORDMAN_S3_L7", &setUpSeventhLunge, &capped<stepLunge>, &paintSeventhLunge},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/LoadMap.h"
@@ -17,25 +19,8 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_SWORDMAN_S2_L2 = 29;
-constexpr int EFF_SWORDMAN_S2_L1 = 41;
-constexpr int EFF_SWORDMAN_S2_L3 = 87;
-constexpr int EFF_SWORDMAN_S2_L3_SHORT_OLD = 161;
-constexpr int EFF_SWORDMAN_S2_L4 = 184;
-constexpr int EFF_SWORDMAN_S2_L5 = 216;
-constexpr int EFF_SWORDMAN_S2_L6 = 282;
-constexpr int EFF_SWORDMAN_S2_L7 = 482;
-
-constexpr int END_SWORDMAN_3 = 10;
-constexpr int END_SWORDMAN_5 = 16;
-constexpr int END_SWORDMAN_7 = 19;
-constexpr int END_SWORDMAN_8 = 26;
-constexpr int END_LINE_IN = 30;
-constexpr int END_EFFECT_SKILL_1 = 93;
-constexpr int END_PARTICAL_VL = 108;
-constexpr int END_SWORDMAN_S2_L5 = 136;
 
 constexpr int kSoundCut = 7;
 constexpr int kSoundLaunch = 8;
@@ -523,7 +508,7 @@ void paintSeventh(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerSwordmanSweepRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S2_L2, "EFF_SWORDMAN_S2_L2", &setUpDash, &capped<stepDash>, &paintDash},
         {EFF_SWORDMAN_S2_L1, "EFF_SWORDMAN_S2_L1", &setUpSweeps, &capped<stepSweeps>, nullptr},
         {EFF_SWORDMAN_S2_L3, "EFF_SWORDMAN_S2_L3", &setUpRush, &capped<stepRush>, &paintRush},
@@ -534,5 +519,6 @@ void registerSwordmanSweepRows(EffectRegistry& registry) {
         {EFF_SWORDMAN_S2_L6, "EFF_SWORDMAN_S2_L6", &setUpSlashes, &capped<stepSlashes>, &paintSixth},
         {EFF_SWORDMAN_S2_L7, "EFF_SWORDMAN_S2_L7", &setUpSlashes, &capped<stepSlashes>, &paintSeventh},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

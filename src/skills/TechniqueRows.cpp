@@ -7,6 +7,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -19,31 +21,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_AIRBLADE = 266;
-constexpr int EFF_FINGERGUN = 267;
-constexpr int EFF_DOOR = 268;
-constexpr int EFF_DOOR_L2 = 269;
-constexpr int EFF_XA_PHONG = 274;
-constexpr int EFF_XA_PHONG_L2 = 275;
-constexpr int EFF_SOI = 276;
-constexpr int EFF_SOI_L2 = 277;
-constexpr int EFF_HUOU = 278;
-constexpr int EFF_HUOU_L2 = 279;
-constexpr int EFF_GOAL = 280;
-
-constexpr int END_CHEF_1 = 1;
-constexpr int END_FIGHTER_KNUCKLE = 19;
-constexpr int END_LINE_IN = 30;
-constexpr int END_FINGER_HIT = 35;
-constexpr int END_SAND_CUT = 38;
-constexpr int END_SAND_DUST = 71;
-constexpr int END_DOOR = 80;
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_KICK_SPARK = 119;
-constexpr int END_AREA_BLOW = 123;
-constexpr int END_GOAL_WORD = 178;
 
 constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -61,7 +41,7 @@ int targetX(const Effect_Skill& e) {
 int8_t flipped(int dir) {
     return static_cast<int8_t>(dir == MainObject::DIR_RIGHT ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);
 }
-// The attacker steps out of its door at x, turned round, seen again; the effect turns with it.
+// The attacker steps out of its rift at x, turned round, seen again; the effect turns with it.
 void stepOutAt(Effect_Skill& e, int x) {
     e.Dir = flipped(e.Dir);
     faceForward(e);
@@ -69,11 +49,11 @@ void stepOutAt(Effect_Skill& e, int x) {
         e.sendMove(a->x, x, a->y, a->y);
         a->Dir = flipped(a->Dir);
     }
-    impact(e, END_DOOR, 0, {x, e.y});
+    impact(e, END_TELEPORT, 0, {x, e.y});
     show(e);
 }
 
-// ---- the projectile fans: the air blade, the finger shot and the wolf fangs ----
+// ---- the projectile fans: the air blade, the finger shot and the eel fangs ----
 
 struct Wave {
     int tick;
@@ -100,10 +80,10 @@ constexpr Wave kFangs[] = {{2, {-8, 8}, 2}, {4, {0, 0}, 1}};
 constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}};
 
 constexpr Fan kFans[] = {
-    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 8, 3, {}},
-    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_FINGER_HIT, 0, END_PARTICAL_VL, 5, -1, {}},
-    {EFF_SOI, 12, 20, 429, 4, 25, END_AREA_BLOW, 3, END_PARTICAL_VL, 3, 2, kFangs},
-    {EFF_SOI_L2, 12, 20, 430, 4, 25, END_FIGHTER_KNUCKLE, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
+    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
+    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
+    {EFF_EEL, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
+    {EFF_EEL_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
 };
 
 const Fan* fanOf(int id) {
@@ -189,10 +169,7 @@ void stepFan(Effect_Skill& e) {
     }
     // Only the leading projectile marks the hit, on the tick it arrives.
     if (first && firstMoved && first->f == first->fRe) pair(e, *k, {first->x2, first->y2});
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (!p || p->f >= p->fRe + k->flightAfter) e.VecEff.removeElementAt(i);
-    }
+    walk(e.VecEff, [&](Point& p) { return p.f >= p.fRe + k->flightAfter; });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         impact(e, END_CHEF_1, 0, {e.toX, e.toY});
         e.removeEff();
@@ -218,23 +195,23 @@ void paintFan(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-// ---- the doors: the attacker goes in at its place and comes out beyond the target ----
+// ---- the rifts: the attacker goes in at its place and comes out beyond the target ----
 
-EffectThen setUpDoor(Effect_Skill& e) {
+EffectThen setUpRift(Effect_Skill& e) {
     e.fRemove = 26;
     e.levelPaint = -1;
     e.fraImgEff = std::make_shared<FrameImage>(426, 2);
     return EffectThen::Frame;
 }
 
-void stepDoor(Effect_Skill& e) {
+void stepRift(Effect_Skill& e) {
     switch (e.f) {
         case 1:
             e.x1000 = e.x;
             break;
         case 6:
             hide(e);
-            if (const auto a = attacker(e)) impact(e, END_DOOR, 0, {a->x, e.y});
+            if (const auto a = attacker(e)) impact(e, END_TELEPORT, 0, {a->x, e.y});
             break;
         case 15:
             e.x1000 = targetX(e) + 40 * e.am_duong;
@@ -243,7 +220,7 @@ void stepDoor(Effect_Skill& e) {
             stepOutAt(e, e.x1000);
             break;
         case 23:
-            impact(e, END_AREA_BLOW, 2, {targetX(e), e.y});
+            impact(e, END_SUPER_ATTACK, 2, {targetX(e), e.y});
             break;
         default:
             break;
@@ -251,13 +228,13 @@ void stepDoor(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-void paintDoor(Effect_Skill& e, mGraphics& g) {
+void paintRift(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     if (!((e.f >= 2 && e.f <= 11) || (e.f >= 16 && e.f <= 25))) return;
     e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, e.x1000, e.y + 3, 0, kCentre, g);
 }
 
-void stepDoorL2(Effect_Skill& e) {
+void stepRiftL2(Effect_Skill& e) {
     const int tx = targetX(e);
     const int s = e.am_duong;
     switch (e.f) {
@@ -269,20 +246,20 @@ void stepDoorL2(Effect_Skill& e) {
         case 20: e.addPoint(tx + 40 * s, e.y); break;
         default: break;
     }
-    // Into a door every fourth tick: the first door at tick 4, the sixth at tick 24.
+    // Into a rift every fourth tick: the first rift at tick 4, the sixth at tick 24.
     if (e.f >= 4 && e.f <= 24 && e.f % 4 == 0) {
         hide(e);
-        const int door = (e.f - 4) / 4;
-        if (door < e.VecEff.size()) {
-            if (const auto& p = e.VecEff.elementAt(door)) impact(e, END_DOOR, 0, {p->x, p->y});
+        const int rift = (e.f - 4) / 4;
+        if (rift < e.VecEff.size()) {
+            if (const auto& p = e.VecEff.elementAt(rift)) impact(e, END_TELEPORT, 0, {p->x, p->y});
         }
     }
-    if (e.f == 23) impact(e, END_AREA_BLOW, 2, {tx, e.y});
+    if (e.f == 23) impact(e, END_SUPER_ATTACK, 2, {tx, e.y});
     if (e.f == 25) stepOutAt(e, tx + 40 * s);
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-void paintDoorL2(Effect_Skill& e, mGraphics& g) {
+void paintRiftL2(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     for (const auto& p : e.VecEff) {
         if (p) e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, p->x, p->y, e.Dir, kCentre, g);
@@ -298,14 +275,14 @@ EffectThen setUpStorm(Effect_Skill& e) {
 }
 
 void burst(const Effect_Skill& e, const Point& p) {
-    const int kind = e.typeEffect == EFF_XA_PHONG_L2 ? 1 + CRes::random(3) : 2;
+    const int kind = e.typeEffect == EFF_SPRAY_L2 ? 1 + CRes::random(3) : 2;
     const Spot at{p.x, p.y};
     if (kind == 2) {
-        impact(e, END_SAND_DUST, 0, at);
+        impact(e, END_MON_DANH_MANH, 0, at);
         if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, 4, at);
         return;
     }
-    impact(e, END_SAND_CUT, kind, at);
+    impact(e, END_NAVIGATOR_4, kind, at);
     if (CRes::random(4) == 0) impact(e, END_PARTICAL_VL, kind == 1 ? 3 : 8, at);
 }
 
@@ -352,7 +329,7 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
 // Drop x is kept from the target's x, drop y from the effect's y.
 
 void placeDrop(const Effect_Skill& e, Point& p) {
-    const bool l2 = e.typeEffect == EFF_HUOU_L2;
+    const bool l2 = e.typeEffect == EFF_STAG_L2;
     p.frame = CRes::random(5);
     p.x = CRes::random_Am_0(l2 ? 60 : 40);
     p.y = -CRes::random(60) - 10;
@@ -361,7 +338,7 @@ void placeDrop(const Effect_Skill& e, Point& p) {
 
 EffectThen setUpRain(Effect_Skill& e) {
     e.fRemove = 20;
-    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_HUOU_L2 ? 60 : 30;
+    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_STAG_L2 ? 60 : 30;
     e.fraImgEff = std::make_shared<FrameImage>(176, 3, 25, 1);
     e.fraImgSubEff = std::make_shared<FrameImage>(220, 9, 9, 4);
     for (int n = 0; n < drops; ++n) {
@@ -377,7 +354,7 @@ void stepRain(Effect_Skill& e) {
     if (e.f >= 4) sound(e, kSoundBlow);
     if (e.f == 5) {
         const auto t = target(e);
-        impact(e, END_FIGHTER_KNUCKLE, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
+        impact(e, END_SWORDMAN_7, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
     }
     for (const auto& p : e.VecEff) {
         if (!p) continue;
@@ -386,14 +363,11 @@ void stepRain(Effect_Skill& e) {
         if (p->y < 40) continue;
         placeDrop(e, *p);
         auto spark = std::make_shared<Point>(CRes::random_Am_0(40), CRes::random_Am_0(30));
-        spark->dis = e.typeEffect == EFF_HUOU_L2 ? CRes::random(10) : 5;
+        spark->dis = e.typeEffect == EFF_STAG_L2 ? CRes::random(10) : 5;
         spark->maxframe = 3;
         e.VecSubEff.addElement(spark);
     }
-    for (int i = e.VecSubEff.size() - 1; i >= 0; --i) {
-        const auto& s = e.VecSubEff.elementAt(i);
-        if (!s || ++s->frame >= s->maxframe) e.VecSubEff.removeElementAt(i);
-    }
+    walk(e.VecSubEff, [&](Point& s) { return ++s.frame >= s.maxframe; });
     if (e.f >= e.fRemove) e.removeEff();
 }
 
@@ -442,9 +416,9 @@ void stepGoal(Effect_Skill& e) {
         if (e.y < e.toY + 20) e.y += 5;
     }
     if (e.f == 10) {
-        if (const auto a = attacker(e)) impact(e, END_KICK_SPARK, 4, {a->x + 20, a->y - a->hOne / 2 + 2});
+        if (const auto a = attacker(e)) impact(e, END_FIGHTER_S1_S4, 4, {a->x + 20, a->y - a->hOne / 2 + 2});
     }
-    if (e.f == 15) impact(e, END_GOAL_WORD, 0, {e.toX, e.toY - 55});
+    if (e.f == 15) impact(e, END_GOAL, 0, {e.toX, e.toY - 55});
     if (e.f >= e.fRemove) e.removeEff();
 }
 
@@ -474,18 +448,19 @@ void paintKabuki(Effect_Skill& e, mGraphics& g) {
 }  // namespace technique
 
 void registerTechniqueRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_AIRBLADE, "EFF_AIRBLADE", &setUpFan, &capped<stepFan>, &paintFan},
         {EFF_FINGERGUN, "EFF_FINGERGUN", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_DOOR, "EFF_DOOR", &setUpDoor, &capped<stepDoor>, &paintDoor},
-        {EFF_DOOR_L2, "EFF_DOOR_L2", &setUpDoor, &capped<stepDoorL2>, &paintDoorL2},
-        {EFF_XA_PHONG, "EFF_XA_PHONG", &setUpStorm, &capped<stepStorm>, &paintStorm},
-        {EFF_XA_PHONG_L2, "EFF_XA_PHONG_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
-        {EFF_SOI, "EFF_SOI", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_SOI_L2, "EFF_SOI_L2", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_HUOU, "EFF_HUOU", &setUpRain, &capped<stepRain>, &paintRain},
-        {EFF_HUOU_L2, "EFF_HUOU_L2", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_RIFT, "EFF_RIFT", &setUpRift, &capped<stepRift>, &paintRift},
+        {EFF_RIFT_L2, "EFF_RIFT_L2", &setUpRift, &capped<stepRiftL2>, &paintRiftL2},
+        {EFF_SPRAY, "EFF_SPRAY", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_SPRAY_L2, "EFF_SPRAY_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
+        {EFF_EEL, "EFF_EEL", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_EEL_L2, "EFF_EEL_L2", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_STAG, "EFF_STAG", &setUpRain, &capped<stepRain>, &paintRain},
+        {EFF_STAG_L2, "EFF_STAG_L2", &setUpRain, &capped<stepRain>, &paintRain},
         {EFF_GOAL, "EFF_GOAL", &setUpGoal, &capped<stepGoal>, &paintGoal},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

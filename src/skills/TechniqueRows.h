@@ -5,8 +5,8 @@
 class Effect_Skill;
 class mGraphics;
 
-// The martial-art techniques: the air blade and the finger shot, the two doors, the sand-blade
-// storms, the wolf fangs, the rain of blows and the goal kick.
+// The martial-art techniques: the air blade and the finger shot, the two rifts, the sand-blade
+// storms, the eel fangs, the rain of blows and the goal kick.
 void registerTechniqueRows(EffectRegistry& registry);
 
 // The kabuki's set-up and drawing; its blows are the octopus's, so its row stands with the

@@ -8,6 +8,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -20,28 +22,9 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
 
-constexpr int EFF_DAO_1 = 245;
-constexpr int EFF_SAP_1 = 246;
-constexpr int EFF_SAP_2 = 247;
-constexpr int EFF_HEAVY_1 = 248;
-constexpr int EFF_DAO_2 = 249;
-constexpr int EFF_DAO_1_L2 = 251;
-constexpr int EFF_DAO_2_L2 = 252;
-constexpr int EFF_SAP_1_L2 = 253;
-constexpr int EFF_SAP_2_L2 = 254;
-constexpr int EFF_HEAVY_1_L2 = 255;
-
-constexpr int END_BLADE_HIT = 10;
-constexpr int END_DART_HIT = 8;
-constexpr int END_LINE_IN = 30;
-constexpr int END_DUST_RING = 45;
-constexpr int END_SAND_BURST = 54;
-constexpr int END_STAKE_DUST = 59;
-constexpr int END_PARTICAL_VL = Effect_Skill::END_PARTICAL_VL;
-constexpr int END_STAKE_LAND = 133;
-constexpr int END_HEAVY_LAND = 148;
 
 constexpr int kSoundBlade = 7;
 constexpr int kSoundSwish = 9;
@@ -62,14 +45,6 @@ bool bothThere(const std::shared_ptr<MainObject>& a, const std::shared_ptr<MainO
 }
 bool within(const Effect_Skill& e, const std::shared_ptr<MainObject>& t, int reach) {
     return e.objMainEff && t && e.objMainEff->getDistance(t->x, t->y) <= reach;
-}
-// Ages the points of a list; one whose age reaches its fRe leaves.
-void agePoints(Particles& list) {
-    for (int i = list.size() - 1; i >= 0; --i) {
-        const auto& p = list.elementAt(i);
-        if (p && ++p->f < p->fRe) continue;
-        list.removeElementAt(i);
-    }
 }
 void endWhenDone(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
@@ -131,7 +106,7 @@ void afterimage(Effect_Skill& e, const MainObject& a, int x, int y) {
 }
 
 void stepRush(Effect_Skill& e) {
-    agePoints(e.VecEff);
+    ageOut(e.VecEff);
     const auto a = attacker(e);
     const auto t = target(e);
     if (e.f == 6 && valid(a)) {
@@ -152,7 +127,7 @@ void stepRush(Effect_Skill& e) {
     }
     if (valid(t) && strikeTick(e.f)) {
         sound(e, kSoundBlade);
-        impact(e, END_BLADE_HIT, 0, {t->x, t->y - t->dy - t->hOne / 2});
+        impact(e, END_SWORDMAN_3, 0, {t->x, t->y - t->dy - t->hOne / 2});
         if (e.f == 9 || e.f == 15) knock(e, 1, t);
     }
     endWhenDone(e);
@@ -182,24 +157,19 @@ EffectThen setUpStorm(Effect_Skill& e) {
 }
 
 void stepStorm(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        const int f0 = p->f++;
-        const auto& o = p->obj;
+    walk(e.VecEff, [&](Point& p) {
+        const int f0 = p.f++;
+        const auto& o = p.obj;
         if (o && e.typeEffect == EFF_DAO_2_L2) {
-            p->limitY = f0 / 3 * 12;
-            o->dy = p->limitY;
+            p.limitY = f0 / 3 * 12;
+            o->dy = p.limitY;
         }
         if (o && (f0 == 0 || f0 == 3 || f0 == 6 || f0 == 9)) {
-            impact(e, END_BLADE_HIT, 0, {o->x, o->y - o->dy - o->hOne / 2});
-            if (p->f == 1 || p->f == 7) knock(e, 1, o);
+            impact(e, END_SWORDMAN_3, 0, {o->x, o->y - o->dy - o->hOne / 2});
+            if (p.f == 1 || p.f == 7) knock(e, 1, o);
         }
-        if (p->f >= p->fRe) e.VecEff.removeElementAt(i);
-    }
+        return p.f >= p.fRe;
+    });
     const auto a = attacker(e);
     const auto t = target(e);
     if (e.f == 7 && valid(a)) hide(e);
@@ -272,8 +242,8 @@ void stepStakes(Effect_Skill& e) {
             p.frame = STANDING;
             p.vx = p.vy = 0;
             p.fSmall = CRes::random(16, 24);
-            impact(e, END_STAKE_LAND, 1, {p.x, p.y});
-            impact(e, END_STAKE_DUST, 0, {p.x, p.y + 5});
+            impact(e, END_DONG_DAT_1, 1, {p.x, p.y});
+            impact(e, END_ROCK, 0, {p.x, p.y + 5});
             if (p.obj) knock(e, 1, p.obj);
         } else if (p.frame == STANDING && p.f == p.fRe + p.fSmall) {
             p.frame = SINKING;
@@ -357,33 +327,25 @@ EffectThen setUpDarts(Effect_Skill& e) {
 }
 
 void stepDarts(Effect_Skill& e) {
-    agePoints(e.VecSubEff);
+    ageOut(e.VecSubEff);
     const auto t = target(e);
     const bool second = e.typeEffect == EFF_SAP_2_L2;
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto p = e.VecEff.elementAt(i);
-        if (!p) {
-            e.VecEff.removeElementAt(i);
-            continue;
+    walk(e.VecEff, [&](Point& p) {
+        p.update();
+        if (p.f >= p.fRe + 10) return true;
+        const int trail = CRes::random(1, 4);
+        for (int k = 0; k < trail; ++k) {
+            auto s = addParticle(e.VecSubEff, p.x / kTenth - p.vx / kTenth + CRes::random_Am_0(4),
+                                 p.y / kTenth - p.vy / kTenth + CRes::random_Am_0(4), 0, 0, 4);
+            if (second && k == 0 && CRes::random(3) == 0) s->fRe = 5;
         }
-        p->update();
-        if (p->f < p->fRe + 10) {
-            const int trail = CRes::random(1, 4);
-            for (int k = 0; k < trail; ++k) {
-                auto s = addParticle(e.VecSubEff, p->x / kTenth - p->vx / kTenth + CRes::random_Am_0(4),
-                                     p->y / kTenth - p->vy / kTenth + CRes::random_Am_0(4), 0, 0, 4);
-                if (second && k == 0 && CRes::random(3) == 0) s->fRe = 5;
-            }
-        } else {
-            e.VecEff.removeElementAt(i);
-            continue;
-        }
-        if (p->f == p->fRe && valid(t)) {
+        if (p.f == p.fRe && valid(t)) {
             knock(e, 1, t);
-            impact(e, END_DART_HIT, 0, {p->x / kTenth, p->y / kTenth});
-            if (second) impact(e, END_PARTICAL_VL, 1, {p->x / kTenth, p->y / kTenth + CRes::random_Am_0(10)});
+            impact(e, END_NAVIGATOR_3, 0, {p.x / kTenth, p.y / kTenth});
+            if (second) impact(e, END_PARTICAL_VL, 1, {p.x / kTenth, p.y / kTenth + CRes::random_Am_0(10)});
         }
-    }
+        return false;
+    });
     if (e.f == 10 || e.f == 15) {
         sound(e, kSoundDart);
         if (valid(t)) {
@@ -486,9 +448,9 @@ void stepDropKick(Effect_Skill& e) {
         sound(e, kSoundSlam);
         liftAttacker(e, 0);
         knock(e, 1, t);
-        impact(e, END_HEAVY_LAND, 0, {a->x, a->y});
-        if (second) impact(e, END_SAND_BURST, 12, {a->x, a->y});
-        impact(e, END_DUST_RING, 0, {a->x, a->y + 25});
+        impact(e, END_HEAVY_L1, 0, {a->x, a->y});
+        if (second) impact(e, END_FIGHTER_S1_FINAL, 12, {a->x, a->y});
+        impact(e, END_MON_LINNET, 0, {a->x, a->y + 25});
     }
 }
 
@@ -507,7 +469,7 @@ void paintDropKick(Effect_Skill& e, mGraphics& g) {
 }  // namespace
 
 void registerWeaponRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAO_1, "EFF_DAO_1", &setUpRush, &capped<stepRush>, &paintRush},
         {EFF_SAP_1, "EFF_SAP_1", &setUpStakes, &capped<stepStakes>, &paintStakes},
         {EFF_SAP_2, "EFF_SAP_2", &setUpDarts, &capped<stepDarts>, &paintDarts},
@@ -519,5 +481,6 @@ void registerWeaponRows(EffectRegistry& registry) {
         {EFF_SAP_2_L2, "EFF_SAP_2_L2", &setUpDarts, &capped<stepDarts>, &paintDarts},
         {EFF_HEAVY_1_L2, "EFF_HEAVY_1_L2", &setUpDropKick, &capped<stepDropKick>, &paintDropKick},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

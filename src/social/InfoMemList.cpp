@@ -5,10 +5,10 @@
 #include "base/myReader.h"
 
 #include "scene/GameScreenState.h"
-#include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/CanvasScreens.h"
+#include "ui/ChatLines.h"
 #include "ui/GameMidlet.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -125,13 +125,6 @@ void InfoMemList::recountUnread() {
     GameScreenState::numMess = n;
 }
 
-namespace {
-
-// A conversation tab, with its input field (the chat tab's TYPE_CHAT).
-constexpr int8_t kConversationTab = 0;
-
-}  // namespace
-
 void InfoMemList::setAction() {
     isNew = false;
     recountUnread();
@@ -149,14 +142,12 @@ void InfoMemList::setAction() {
         case ADD_FRIEND: open(name + " " + T::yeucauketban, {inbox->cmdAddfriend, inbox->cmdDelEvent}, true); break;
         case ADD_PARTY: open(name + T::inviteParty, {inbox->cmdAddParty, inbox->cmdDelEvent}, true); break;
         case ADD_CHAT: {
-            const auto chat = CanvasScreens::chatTabScr;
-            if (!chat || std::static_pointer_cast<MainScreen>(chat) == CanvasScreens::currentScreen) return;
+            if (!ChatLines::canOpen()) return;
             if (!CanvasDisplay::isTouch && name != T::tabServer) {
                 open(T::TroChuyen + " " + name, {inbox->cmdTroChuyen, inbox->cmdDelEvent}, true);
                 return;
             }
-            chat->addNewChat(name, "", "", kConversationTab, true);
-            chat->Show(CanvasScreens::currentScreen);
+            ChatLines::addLine(name, "", ChatLines::Kind::Conversation);
             break;
         }
         case ADD_FIGHT: {

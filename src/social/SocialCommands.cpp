@@ -19,6 +19,7 @@
 #include "social/PartyScreen.h"
 #include "social/SocialRequests.h"
 #include "ui/CanvasScreens.h"
+#include "ui/ChatLines.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
@@ -136,6 +137,7 @@ void quickChat(int sub) {
     if (sub < 0 || sub >= static_cast<int>(T::mChatInGame.size()) || !player) return;
     player->strChatPopup = T::mChatInGame[static_cast<size_t>(sub)];
     GlobalService::chatPopup(player->strChatPopup, player->hair);
+    ChatLines::addLine(T::tabServer, player->strChatPopup, ChatLines::Kind::OwnSaid);
 }
 
 void serverTalk(int) {
@@ -151,7 +153,9 @@ void lockChat(int) {
         platform::EngineLog::warning("LockChat: partner name refused");
         return;
     }
-    GlobalService::chatPopup("ops lockchat " + partner()->name, GameScreen::player ? GameScreen::player->hair : -1);
+    const std::string line = "ops lockchat " + partner()->name;
+    GlobalService::chatPopup(line, GameScreen::player ? GameScreen::player->hair : -1);
+    ChatLines::addLine(T::tabServer, line, ChatLines::Kind::OwnSaid);
 }
 
 void duel(int sub) {

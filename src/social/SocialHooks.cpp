@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "net/GlobalService.h"
 #include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
-#include "scene/MainHelp.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"
@@ -15,6 +13,7 @@
 #include "social/MsgSpamSetup.h"
 #include "social/SocialPictures.h"
 #include "ui/CanvasScreens.h"
+#include "ui/ChatLines.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -63,22 +62,29 @@ public:
     void recount() override { Clan_Screen::setNewEventCLan(); }
 };
 
-// A chat line over the own head also goes to the server tab, under the own name.
-class ServerTabLog final : public GlobalService::ChatLog {
+// Every line the folders below write for the chat window.
+class ChatWindowLines final : public ChatLines::Window {
 public:
-    void ownLineSent(const std::string& text) override {
+    bool canOpen() override {
+        const auto chat = CanvasScreens::chatTabScr;
+        return chat && std::static_pointer_cast<MainScreen>(chat) != CanvasScreens::currentScreen;
+    }
+    void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind) override {
         const auto chat = CanvasScreens::chatTabScr;
         if (!chat) return;
-        const std::string name = GameScreenState::player ? GameScreenState::player->name : "";
-        chat->addNewChat(T::tabServer, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
-    }
-};
-
-// The tutorial's lines go to the tab it names.
-class TutorialChat final : public MainHelp::ChatWindow {
-public:
-    void addLine(const std::string& tab, const std::string& text) override {
-        if (const auto chat = CanvasScreens::chatTabScr) chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
+        switch (kind) {
+            case ChatLines::Kind::Chat: chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false); break;
+            case ChatLines::Kind::Notice: chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false); break;
+            case ChatLines::Kind::OwnSaid: {
+                const std::string name = GameScreenState::player ? GameScreenState::player->name : "";
+                chat->addNewChat(tab, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
+                break;
+            }
+            case ChatLines::Kind::Conversation:
+                chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, true);
+                chat->Show(CanvasScreens::currentScreen);
+                break;
+        }
     }
 };
 
@@ -89,6 +95,5 @@ void fillSocialHooks() {
     TField::chatWindows.fill(std::make_shared<ChatWindowsOfSocial>());
     MsgDialog::spamFilter.fill(std::make_shared<SpamFilterOfSocial>());
     Interface_Game::crewNews.fill(std::make_shared<CrewNewsOfSocial>());
-    GlobalService::chatLog.fill(std::make_shared<ServerTabLog>());
-    MainHelp::chatWindow.fill(std::make_shared<TutorialChat>());
+    ChatLines::window.fill(std::make_shared<ChatWindowLines>());
 }

@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 #include "net/GlobalService.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "engine/MotherCanvas.h"
@@ -48,6 +49,7 @@ void ChatTextField::sendChat() {
     if (!text.empty()) {
         const int hair = ownBubble.get() ? ownBubble->show(text) : -1;
         GlobalService::chatPopup(text, hair);
+        ChatLines::addLine(T::tabServer, text, ChatLines::Kind::OwnSaid);
         tfChat->setText("");
     }
     if (GameCanvas::isTouch) isShow = false;

@@ -14,7 +14,7 @@ public:
     // pointerDownFirstX once the press no longer counts as a tap.
     static constexpr int NoTap = -1000;
 
-    // Current offset; may leave 0..cmxLim while dragging (rubber band).
+    // Current offset; may leave 0..cmxLim while dragging (an elastic edge).
     int cmx = 0;
     // Target, kept within 0..cmxLim by the gesture.
     int cmtoX = 0;

@@ -5,6 +5,7 @@
 
 #include "base/StaticState.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
@@ -32,8 +33,8 @@ constexpr int8_t kTypeJoin = 1;
 constexpr int8_t kActionJoin = 1;
 constexpr int8_t kActionAgain = 4;
 // The effects of the sequence: the flying token, the burst on the result.
-constexpr int kEffFly = 78;
-constexpr int kEffBurst = 53;
+constexpr int kEffFly = effectids::END_UPGRADE_4;
+constexpr int kEffBurst = effectids::END_OPEN_BOX;
 constexpr int kSoundJoin = 26;
 constexpr int kSoundFly = 27;
 

@@ -8,7 +8,7 @@
 
 class myReader;
 
-// The handlers of the messages that place NPCs, pets, parked boats and the garden giants.
+// The handlers of the messages that place NPCs, pets, parked boats and the primeval giants.
 class ActorMessages {
 public:
     // Pet sub-commands.
@@ -17,7 +17,7 @@ public:
     static constexpr int8_t PET_USE_SKILL = 2;
     static constexpr int8_t PET_INVEN = 3;
     static constexpr int8_t PET_USE = 4;
-    // Little-garden sub-commands.
+    // Primeval sub-commands.
     static constexpr int8_t LITTLE_CREATE_BOSS = 0;
     static constexpr int8_t LITTLE_UPDATE_MP_HP = 1;
     static constexpr int8_t LITTLE_BOSS_FIGHT = 2;
@@ -31,7 +31,7 @@ public:
     static void update_Part_Boat(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -80: pets made, changed and removed.
     static void Pet(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    // -79: the two giants of the little garden.
+    // -79: the two primeval giants.
     // 16: the NPCs of the map, replacing those there.
     static void List_NPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // -24: an NPC's picture, talk caption and footprint.

@@ -41,9 +41,9 @@ BigBossPrimeval::BigBossPrimeval(int8_t typeNew) : type(typeNew) {
         vxAva = 2;
         yInfo = 70;
         yDie = 35;
-        name = "Redgiant";
+        name = "Stonegiant";
     } else {
-        name = "Bluegiant";
+        name = "Mossgiant";
     }
     x = homeColumn();
 }

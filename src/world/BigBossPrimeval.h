@@ -9,7 +9,7 @@
 class MainEffect;
 class mGraphics;
 
-// One of the two giants of the garden event. Not a world object: it stands at a fixed screen
+// One of the two giants of the primeval event. Not a world object: it stands at a fixed screen
 // column behind the map tiles, drawn from a few large pictures, and the server drives it:
 // created, given HP and MP, made to attack (lunging at the other giant) and to die.
 class BigBossPrimeval {

@@ -14,6 +14,7 @@
 #include "base/MaxLevelAttribute.h"
 #include "base/myReader.h"
 #include "effects/EffectNum.h"
+#include "effects/ImpactIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
@@ -62,7 +63,7 @@ bool hiddenInfoLine(int id) { return id >= 5 && id <= 9; }
 // The picture a ghost sees.
 constexpr int kGhostPicture = 999;
 constexpr int16_t kGhostPictureKind = 9000;
-constexpr int kGhostEndEffect = 84;
+constexpr int kGhostEndEffect = effectids::END_GET_UP;
 // Skill kinds that fill passive slots, and the job skills.
 constexpr int8_t kSkillPassive = 3;
 constexpr int8_t kSkillJob = 6;

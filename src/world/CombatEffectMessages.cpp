@@ -6,6 +6,7 @@
 #include "base/myReader.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "effects/ImpactIds.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
@@ -22,35 +23,7 @@
 
 namespace {
 
-// END kinds of the effect catalogue used by the object-effect messages.
-enum EndKind : int {
-    END_UP_LV = 28,
-    END_SKILL_CLASS_NAVIGATOR = 46,
-    END_DREADNOUGHT_2 = 69,
-    END_DREADNOUGHT_4 = 70,
-    END_TELEPORT = 80,
-    END_SKILL_CLASS_GUNNER = 96,
-    END_SKILL_CLASS_SWORDMAN = 97,
-    END_MEDIC_BUFF = 101,
-    END_LITTLE_HP_BOSS = 104,
-    END_LITTLE_DAM_BOSS = 105,
-    END_GLUTTON = 106,
-    END_EFF_BI_BE = 115,
-    END_CRITTER_BEGIN = 127,
-    END_TOWER_TRU_TREN = 130,
-    END_TOWER_TRU_DUOI = 131,
-    END_CHOANG_SERVER = 149,
-    END_KIET_SUC_SERVER = 150,
-    END_BEGIN_EFF_CHIEM_DAO = 151,
-    END_KHANG_TAT_CA_SERVER = 152,
-    END_THA_DEN = 153,
-    END_TU_CHOI_TU_THAN = 156,
-    END_THA_PHAO_HOA = 158,
-    END_LIGHTING_RED = 159,
-    END_EF_CARDINAL_HEART = 162,
-    END_GOAL = 178,
-    END_EVENT_CRITTER = 179,
-};
+using namespace effectids;
 
 constexpr int kMarkChoang = 1;
 constexpr int kMarkBatTu = 11;

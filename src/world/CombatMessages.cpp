@@ -9,6 +9,7 @@
 #include "base/myReader.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_Spec.h"
+#include "effects/ImpactIds.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
@@ -20,10 +21,10 @@
 #include "scene/LoadMapScreen.h"
 #include "scene/MainHelp.h"
 #include "skills/DelaySkill.h"
-#include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/CanvasScreens.h"
+#include "ui/ChatLines.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -206,8 +207,8 @@ namespace {
 void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
     const bool own = o == GameScreen::player;
     if (!MotherCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
-    if (own && GameScreen::isShowTextTab && CanvasScreens::chatTabScr) {
-        CanvasScreens::chatTabScr->addNewChat(T::tabTestAdmin, "", chatPrefix + std::to_string(xp), 1, false);
+    if (own && GameScreen::isShowTextTab) {
+        ChatLines::addLine(T::tabTestAdmin, chatPrefix + std::to_string(xp), ChatLines::Kind::Notice);
     }
 }
 
@@ -298,7 +299,7 @@ void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 // ---------------------------------------------------------------- trigger skills
 
 void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    constexpr int kEndKichAn = 143;
+    constexpr int kEndKichAn = effectids::END_KICH_AN;
     constexpr int kMarkBatTu = 11;
     constexpr int kMarkCriticalLt = 12;
     constexpr int kKichAnIcon = 400;

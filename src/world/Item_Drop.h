@@ -44,9 +44,9 @@ public:
     int timeStopDrop = 0;
     // Ticks since the pick request was sent.
     int timeGet = 0;
-    // Flying towards the picker or a garden boss.
+    // Flying towards the picker or a primeval boss.
     bool isUpdateDrop = false;
-    // x is a screen coordinate (flight to a garden boss).
+    // x is a screen coordinate (flight to a primeval boss).
     bool isPrimeval = false;
     std::shared_ptr<FrameImage> fraImgVip;
     bool isloadfra = false;

@@ -88,7 +88,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             break;
         }
         case BUFF_THUNDER_FALL: fraBuff = stripOfPicture("/test_eff/skill3/eff.png", 7); break;
-        case BUFF_CAUSU: {
+        case BUFF_PELLET: {
             fraBuff = std::make_shared<FrameImage>(105, 5, 5);
             for (int i = 0; i < n; ++i) {
                 const bool even = i % 2 == 0;
@@ -106,7 +106,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             }
             break;
         }
-        case BUFF_TUAN_LOC: {
+        case BUFF_WALRUS: {
             fraBuff = std::make_shared<FrameImage>(105, 5, 5);
             fraBuff2 = std::make_shared<FrameImage>(110, 5, 5);
             for (int i = 0; i < n; ++i) {
@@ -127,9 +127,9 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             numNextframe = 2;
             ylech = 5;
             break;
-        case BUFF_PAINTER_DAM:
-        case BUFF_PAINTER_DEF:
-        case BUFF_PAINTER_COMBO:
+        case BUFF_WREN_DAM:
+        case BUFF_WREN_DEF:
+        case BUFF_WREN_COMBO:
             fraBuff = std::make_shared<FrameImage>(203, 33, 24);
             numNextframe = 3;
             levelPaint = -1;
@@ -178,7 +178,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             numNextframe = 3;
             levelPaint = -1;
             break;
-        case BUFF_DOOR:
+        case BUFF_RIFT:
             fraBuff = std::make_shared<FrameImage>(424, 3);
             numNextframe = 3;
             levelPaint = -1;
@@ -320,8 +320,8 @@ void MainBuff::update() {
     stepTick = MotherCanvas::gameTick;
     switch (IdBuff) {
         case BUFF_1:
-        case BUFF_CAUSU:
-        case BUFF_TUAN_LOC: updateRestart(); break;
+        case BUFF_PELLET:
+        case BUFF_WALRUS: updateRestart(); break;
         case BUFF_NEW_FIGHTER:
         case BUFF_NEW_SWORDMAN:
         case BUFF_NEW_CHEF:
@@ -399,8 +399,8 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
     const int tick = MotherCanvas::gameTick;
     switch (IdBuff) {
         case BUFF_1:
-        case BUFF_CAUSU:
-        case BUFF_TUAN_LOC: paintParticles(g, x, y); break;
+        case BUFF_PELLET:
+        case BUFF_WALRUS: paintParticles(g, x, y); break;
         case BUFF_0:
             if (fraBuff) fraBuff->drawFrame((tick / 6) % framesOf(fraBuff), x + xlech, y + ylech, 0, ANCHOR_CENTER, g);
             break;
@@ -434,15 +434,15 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
                 fraBuff->drawFrame(step, x + xlech, y + ylech, 0, ANCHOR_BOTTOM, g);
             }
             break;
-        case BUFF_PAINTER_DAM:
-        case BUFF_PAINTER_DEF:
-        case BUFF_PAINTER_COMBO: {
+        case BUFF_WREN_DAM:
+        case BUFF_WREN_DEF:
+        case BUFF_WREN_COMBO: {
             if (!fraBuff) break;
             // The three share one 24-tick cycle, a third each, so no two show in one frame.
             const int slot = (tick % 24) / 8;
-            const int mine = IdBuff == BUFF_PAINTER_DAM ? 0 : IdBuff == BUFF_PAINTER_COMBO ? 1 : 2;
+            const int mine = IdBuff == BUFF_WREN_DAM ? 0 : IdBuff == BUFF_WREN_COMBO ? 1 : 2;
             if (slot != mine) break;
-            const int base = IdBuff == BUFF_PAINTER_DAM ? 0 : IdBuff == BUFF_PAINTER_COMBO ? 2 : 4;
+            const int base = IdBuff == BUFF_WREN_DAM ? 0 : IdBuff == BUFF_WREN_COMBO ? 2 : 4;
             fraBuff->drawFrame((tick / 3) % 2 + base, x + xlech, y + ylech, 0, ANCHOR_CENTER, g);
             break;
         }
@@ -481,7 +481,7 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
             paintRingRows(g, x, y, 0, 10, -5);
             break;
         case BUFF_XAPHONG:
-        case BUFF_DOOR:
+        case BUFF_RIFT:
             if (fraBuff) fraBuff->drawFrame((tick / 3) % framesOf(fraBuff), x + xlech, y + ylech, 0, ANCHOR_CENTER, g);
             break;
         default: break;

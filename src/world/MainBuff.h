@@ -31,12 +31,12 @@ public:
     static constexpr int16_t BUFF_COMBO_SKILL_STAGE_4 = 1022;
     static constexpr int16_t BUFF_COMBO_SKILL_STAGE_5 = 1023;
     static constexpr int16_t BUFF_THUNDER_FALL = 2004;
-    static constexpr int16_t BUFF_CAUSU = 2008;
-    static constexpr int16_t BUFF_TUAN_LOC = 2010;
+    static constexpr int16_t BUFF_PELLET = 2008;
+    static constexpr int16_t BUFF_WALRUS = 2010;
     static constexpr int16_t BUFF_BISON = 2017;
-    static constexpr int16_t BUFF_PAINTER_DAM = 2018;
-    static constexpr int16_t BUFF_PAINTER_DEF = 2019;
-    static constexpr int16_t BUFF_PAINTER_COMBO = 2020;
+    static constexpr int16_t BUFF_WREN_DAM = 2018;
+    static constexpr int16_t BUFF_WREN_DEF = 2019;
+    static constexpr int16_t BUFF_WREN_COMBO = 2020;
     static constexpr int16_t BUFF_LAVA = 2028;
     static constexpr int16_t BUFF_ICE = 2032;
     static constexpr int16_t BUFF_TOWER_KILL_BOSS = 2035;
@@ -48,10 +48,10 @@ public:
     static constexpr int16_t BUFF_FASHION_HAC_AM_2 = 2057;
     static constexpr int16_t BUFF_FASHION_INCREASE_DAMAGE = 2059;
     static constexpr int16_t BUFF_DECREASE_DAMAGE = 2060;
-    static constexpr int16_t BUFF_SOI = 2061;
-    static constexpr int16_t BUFF_HUOU = 2064;
+    static constexpr int16_t BUFF_EEL = 2061;
+    static constexpr int16_t BUFF_STAG = 2064;
     static constexpr int16_t BUFF_XAPHONG = 2067;
-    static constexpr int16_t BUFF_DOOR = 2070;
+    static constexpr int16_t BUFF_RIFT = 2070;
     static constexpr int16_t BUFF_PHOTON = 2072;
     static constexpr int16_t BUFF_CHARMER = 2073;
 

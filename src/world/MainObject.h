@@ -126,7 +126,7 @@ public:
     // Boss kind.
     static constexpr int8_t BOSS_SUPER_BOSS = 1;
     // Fashion effects.
-    static constexpr int8_t EFASHION_FEATHER = 1;
+    static constexpr int8_t EFASHION_LINNET = 1;
     static constexpr int8_t EFASHION_WB_WOMEN = 2;
     static constexpr int8_t EFASHION_WB_MEN = 3;
     static constexpr int8_t EFASHION_DRAGON = 4;

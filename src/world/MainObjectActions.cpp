@@ -1,5 +1,6 @@
 // Actions and movement of a world object: states, walking, knocks and jumps.
 
+#include "effects/ImpactIds.h"
 #include "world/MainObject.h"
 
 #include <memory>
@@ -353,7 +354,7 @@ void MainObject::getPosLast() {
 
 void MainObject::moveToLastPos() {
     if (xLast >= 0 && yLast >= 0 && getDistance(xLast, yLast) > 48) {
-        GameScreen::addEffectEnd_ObjTo(56, 0, x, y, ID, typeObject, Dir,
+        GameScreen::addEffectEnd_ObjTo(effectids::END_TELEPORT_BOSS, 0, x, y, ID, typeObject, Dir,
                                        std::static_pointer_cast<MainObject>(shared_from_this()));
         x = toX = xLast;
         y = toY = yLast;
@@ -376,7 +377,7 @@ void MainObject::setDirNew(int8_t typeEff) {
             isTanHinh = true;
             timeEffRemoveChar = 6;
             if (GameScreen::isShowNameSUPER_BOSS) {
-                GameScreen::addEffectEnd_ObjTo(32, 0, x, y, ID, typeObject, type_left_right, nullptr);
+                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, x, y, ID, typeObject, type_left_right, nullptr);
             }
             break;
         case 2:
@@ -439,10 +440,10 @@ void MainObject::beginDie(const std::shared_ptr<MainObject>& objFire) {
     auto self = std::static_pointer_cast<MainObject>(shared_from_this());
     if (objFire && objFire->x >= x) {
         vxDie = -12;
-        GameScreen::addEffectEnd(82, 0, x - 10, y, DIR_LEFT, self);
+        GameScreen::addEffectEnd(effectids::END_DIE_FLY, 0, x - 10, y, DIR_LEFT, self);
     } else {
         vxDie = 12;
-        GameScreen::addEffectEnd(82, 0, x + 10, y, DIR_RIGHT, self);
+        GameScreen::addEffectEnd(effectids::END_DIE_FLY, 0, x + 10, y, DIR_RIGHT, self);
     }
 }
 
@@ -470,7 +471,7 @@ void MainObject::Reveive() {
     timeBeginUpdateMove = -1;
     Mp = maxMp;
     Hp = maxHp;
-    GameScreen::addEffectEnd_ObjTo(83, 0, 0, 0, ID, typeObject, Dir,
+    GameScreen::addEffectEnd_ObjTo(effectids::END_REVICE, 0, 0, 0, ID, typeObject, Dir,
                                    std::static_pointer_cast<MainObject>(shared_from_this()));
     if (GameScreen::player.get() == this) WorldRequests::Obj_Move(x, y);
 }

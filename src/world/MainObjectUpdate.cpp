@@ -175,7 +175,7 @@ void MainObject::updateEffFashion() {
         }
         ++i;
     }
-    if (typeEfffashion != EFASHION_FEATHER) return;
+    if (typeEfffashion != EFASHION_LINNET) return;
     int kind = -1;
     if (Action == AC_MOVE) {
         if (MotherCanvas::gameTick % 2 == 0) kind = 160;

@@ -30,7 +30,7 @@ MonsterHuman::MonsterHuman(int16_t id, int px, int py, const std::shared_ptr<Cat
         setSpeed(4, 3);
         wOne = 100;
     } else {
-        const int speed = LoadMap::specMap == LoadMap::MAP_PHO_BANG_VUON_CAM ? 3 : 5;
+        const int speed = LoadMap::specMap == LoadMap::MAP_PHO_BANG_VUON_DUA ? 3 : 5;
         setSpeed(speed, speed);
         wOne = 26;
     }
@@ -115,7 +115,7 @@ void MonsterHuman::update() {
             }
         } else if (Action != AC_FIRE && Action != AC_AVA && !plashNow) {
             if (isInScreen(*this) || setIsInScreen(toX, toY, wOne, hOne) ||
-                LoadMap::specMap == LoadMap::MAP_PHO_BANG_VUON_CAM) {
+                LoadMap::specMap == LoadMap::MAP_PHO_BANG_VUON_DUA) {
                 Move_to_Focus_Person();
             } else {
                 // Off screen it jumps to its target and takes the server's latest as the next.
@@ -140,7 +140,7 @@ void MonsterHuman::update() {
     MainMonster::update();
     updateDy();
     updatevXEffAva();
-    if (LoadMap::specMap != LoadMap::MAP_PHO_BANG_VUON_CAM) updateDirFocusPlayer();
+    if (LoadMap::specMap != LoadMap::MAP_PHO_BANG_VUON_DUA) updateDirFocusPlayer();
     updateEffElite();
 }
 

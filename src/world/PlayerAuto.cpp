@@ -1,12 +1,13 @@
 #include <memory>
 #include <string>
 
+#include "effects/ImpactIds.h"
 #include "engine/mFont.h"
 #include "items/MainItem.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
-#include "social/ChatTabScreen.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "items/MainSkill.h"
@@ -130,7 +131,7 @@ void Player::setAutoFire(bool isAutoNew) {
         nextMonster();
         target = GameScreen::objFocus;
         if (!target || target->typeObject != CAT_MONSTER) return;
-        GameScreen::addEffectEnd_ObjTo(24, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
+        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
         GameScreen::isPaintInfoFocus = true;
     }
     if (hotkeyPlayer.empty()) return;
@@ -256,7 +257,7 @@ void Player::StepAutoReconnect() {
             setStart_EndAutoFire(true);
             StepAutoRe = AUTO_RE_CHECK_AUTO_OK;
             addHethong(T::chathethong + GameCanvas::getTextTime() + "\n");
-            if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->addNewChat(T::hethong, "", strHethong, 1, false);
+            ChatLines::addLine(T::hethong, strHethong, ChatLines::Kind::Notice);
             break;
         case AUTO_RE_CHECK_AUTO_OK:
             ++tickAutoRe;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/ImpactIds.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
@@ -59,11 +60,11 @@ public:
 
 private:
     static constexpr int kWornSlots = 8;
-    static constexpr int kEndTeleportBoss = 56;
-    static constexpr int kEndTeleport = 80;
-    static constexpr int kEndCharTeleportNew = 32;
+    static constexpr int kEndTeleportBoss = effectids::END_TELEPORT_BOSS;
+    static constexpr int kEndTeleport = effectids::END_TELEPORT;
+    static constexpr int kEndCharTeleportNew = effectids::END_CHAR_TELEPORT_NEW;
     static constexpr int kMoveEntryBytes = 7;
-    static constexpr int kEndCharTeleportRemove = 31;
+    static constexpr int kEndCharTeleportRemove = effectids::END_CHAR_TELEPORT_REMOVE;
     static constexpr int8_t kRemoveTeleport = 1;
     static constexpr int8_t kRemoveLinkMap = 2;
     static constexpr int8_t kRemoveMapSea = 3;

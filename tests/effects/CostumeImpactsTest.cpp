@@ -19,7 +19,7 @@ protected:
         StrikeRig::SetUp();
         wearer = placed(4, MainObject::CAT_PLAYER, 100, 80);
         wearer->hOne = 40;
-        wearer->typeEfffashion = MainObject::EFASHION_FEATHER;
+        wearer->typeEfffashion = MainObject::EFASHION_LINNET;
     }
     std::shared_ptr<Effect_End> on(int kind, int sub = 0) {
         return std::make_shared<Effect_End>(kind, sub, wearer->x, wearer->y, wearer->ID, wearer->typeObject,

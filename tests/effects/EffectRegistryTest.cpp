@@ -153,7 +153,7 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
         {"a skill row with a set-up alone", {}, {{21, "EFF_FIGHTER_S1_L1", skillSetUp, nullptr, nullptr}},
          "neither a step nor a drawing"},
         {"no label", {{42, "", nullptr, endStep, nullptr}}, {}, "no label"},
-        {"a skill effect drawn at a point", {}, {{22, "EFF_MON_FEATHER_2", nullptr, nullptr, nullptr, skillPaintAt}},
+        {"a skill effect drawn at a point", {}, {{22, "EFF_MON_LINNET_2", nullptr, nullptr, nullptr, skillPaintAt}},
          "never drawn"},
     };
     for (const Case& c : cases) {

@@ -42,7 +42,7 @@
 #include "world/WorldFixture.h"
 
 // Headless pictures of a fight in the middle of its run, drawn with the generated art: a giant's
-// hit flashes, the universe maelstrom, a champion's area burst on its target and the HUD's
+// hit flashes, the fruit's maelstrom, a champion's area burst on its target and the HUD's
 // combo flash after a launch, each against a stored picture. CORVESSA_UPDATE_REFERENCE=1 stores
 // the new pictures instead.
 namespace {
@@ -147,9 +147,9 @@ TEST_F(FightScreenshotTest, AGiantsBlowFlashesOnTheOtherGiant) {
         GameCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
     }
-    const auto red = MM::getBigBoss(1);
-    ASSERT_EQ(red->action, BigBossPrimeval::ACTION_BIG_BOSS_AVA);
-    ASSERT_GT(red->vecEff.size(), 0);
+    const auto stone = MM::getBigBoss(1);
+    ASSERT_EQ(stone->action, BigBossPrimeval::ACTION_BIG_BOSS_AVA);
+    ASSERT_GT(stone->vecEff.size(), 0);
     expectLooksLike("giant-hit", [&](mGraphics& g) {
         // The world under a camera 40 px along; the giants keep their screen columns.
         g.translate(-40, 0);
@@ -157,7 +157,7 @@ TEST_F(FightScreenshotTest, AGiantsBlowFlashesOnTheOtherGiant) {
     });
 }
 
-TEST_F(FightScreenshotTest, TheUniverseMaelstromStandsOnItsTarget) {
+TEST_F(FightScreenshotTest, TheFruitsMaelstromStandsOnItsTarget) {
     serveEffects({240, 241, 242, 246, 17, 223});
     auto caster = placed(3, MainObject::CAT_MONSTER, 30, 130);
     caster->hOne = 40;

@@ -90,7 +90,7 @@ TEST_F(MapMessagesTest, AChangeOfZoneEndsTheTintAndSetsTheViewModeThroughTheGame
     EXPECT_TRUE(GameScreen::isSetObjdDefault);
 }
 
-TEST_F(MapMessagesTest, AGardenDropFliesToTheGiantOfItsTypeOrGoes) {
+TEST_F(MapMessagesTest, APrimevalDropFliesToTheGiantOfItsTypeOrGoes) {
     LoadMap::specMap = LoadMap::MAP_PHO_BANG_PRIMEVAL;
     auto red = std::make_shared<BigBossPrimeval>(1);
     GameScreen::vecBigBossPrimeval.addElement(std::make_shared<BigBossPrimeval>(0));

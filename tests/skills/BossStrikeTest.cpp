@@ -142,7 +142,7 @@ TEST_F(BossStrikeTest, TheGluttonThrowsAtEachTargetInTurnThenAheadOfItself) {
     }
 }
 
-TEST_F(BossStrikeTest, TheMoleStrikesOneTargetEveryFiveFramesAndSoFiveOfSeven) {
+TEST_F(BossStrikeTest, TheSableStrikesOneTargetEveryFiveFramesAndSoFiveOfSeven) {
     const auto ts = crabs(7);
     const auto run = play(against(167, ts), ts);
     std::vector<int> struck, strikeFrames;
@@ -158,7 +158,7 @@ TEST_F(BossStrikeTest, TheMoleStrikesOneTargetEveryFiveFramesAndSoFiveOfSeven) {
     EXPECT_EQ(fighter->dy, 0);
 }
 
-TEST_F(BossStrikeTest, TheMoleKeepsItsAttackerHiddenUnderGroundUntilItsLastFrame) {
+TEST_F(BossStrikeTest, TheSableKeepsItsAttackerHiddenUnderGroundUntilItsLastFrame) {
     auto e = against(167, crabs(1));
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<int> hidden;

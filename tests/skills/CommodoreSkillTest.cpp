@@ -16,7 +16,7 @@
 #include "skills/SkillScript.h"
 #include "support/TempDir.h"
 
-// The commodore's, sea lord's and black hole's effects against the rig's fighter and crab:
+// The commodore's, sea lord's and maelstrom's effects against the rig's fighter and crab:
 // the data effects they place (on objects and on the map), timed by the lengths of data
 // effects that have or have not arrived.
 namespace {
@@ -107,7 +107,7 @@ TEST_F(CommodoreSkillTest, EveryEffectEndsWithItsPackagesPresentOrAbsentAndGives
     GameScreen::player = fighter;
 }
 
-TEST_F(CommodoreSkillTest, BlackHoleStrikesPostEverythingAtSetUpAndEndInTheFirstUpdate) {
+TEST_F(CommodoreSkillTest, MaelstromStrikesPostEverythingAtSetUpAndEndInTheFirstUpdate) {
     struct Case {
         int id;
         std::vector<std::string> placed;
@@ -207,7 +207,7 @@ TEST_F(CommodoreSkillTest, LightRainStartsEachFurtherTargetFiveTicksLater) {
                                                                {"22@220,90", {22}}}));
 }
 
-TEST_F(CommodoreSkillTest, LoveBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfTheOneBefore) {
+TEST_F(CommodoreSkillTest, LureBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfTheOneBefore) {
     arrive(26, 4);
     arrive(28, 2);
     fighter->wOne = 20;
@@ -240,7 +240,7 @@ TEST_F(CommodoreSkillTest, LoveBeamsWalkToEachTargetAndAGoneOneTakesTheTimeOfThe
     EXPECT_EQ(arrivals[14], (std::vector<std::string>{"28@300,50", "28@300,90", "28@300,50", "28@300,90"}));
 }
 
-TEST_F(CommodoreSkillTest, PetrifyingGazeTurnsOnItsMarks) {
+TEST_F(CommodoreSkillTest, BindingGazeTurnsOnItsMarks) {
     arrive(29, 3);
     arrive(30, 2);
     arrive(33, 5);

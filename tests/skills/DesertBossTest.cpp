@@ -244,7 +244,7 @@ TEST_F(DesertBossTest, TheBuffMarkGlowsAtItsFeetOnTheFirstFourTicksOfEveryTwelve
     EXPECT_EQ(lit, (std::vector<int>{0, 1, 2, 3, 12, 13, 14, 15, 24, 25, 26, 27, 36, 37, 38, 39}));
 }
 
-TEST_F(DesertBossTest, TheMolesHoleStaysWhereItWentDown) {
+TEST_F(DesertBossTest, TheSablesHoleStaysWhereItWentDown) {
     allPictures();
     auto e = effect(167);
     ASSERT_TRUE(e->CreateEffectSkill());

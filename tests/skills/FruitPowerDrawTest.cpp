@@ -117,7 +117,7 @@ TEST_F(FruitPowerDrawTest, TheFireBurstsFlameColumnComesFromTheBlockOfItsLevel) 
     }
 }
 
-TEST_F(FruitPowerDrawTest, TheFireFistsFlareFollowsTheLeapingAttacker) {
+TEST_F(FruitPowerDrawTest, TheEmberStrikesFlareFollowsTheLeapingAttacker) {
     for (const int id : {228, 261}) {
         SCOPED_TRACE(id);
         auto e = effect(id);

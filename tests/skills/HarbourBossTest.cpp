@@ -264,7 +264,7 @@ TEST_F(HarbourBossTest, TheWaterMonstersDifferOnlyInTheirSecondSplash) {
     }
 }
 
-TEST_F(HarbourBossTest, TheFeatherLeapAddsItsDustBelowTheAim) {
+TEST_F(HarbourBossTest, TheLinnetLeapAddsItsDustBelowTheAim) {
     const auto r = play(effectOn(22, {crab}), {crab});
     EXPECT_EQ(ticksWith(r, "45/0"), (std::vector<int>{13}));
     for (const auto& i : r.impacts) {

@@ -487,7 +487,7 @@ TEST_F(SkyBossTest, TheClawRushTakesItsMarkFromTheFirstMarkingBuff) {
         {{}, 0, 23, false, 0, false},
         {{1003, 2040}, 1, 20, true, 2, true},
         {{2064}, 1, 20, true, 2, true},
-        // The first marking buff decides: the wolf's before the leopard's; the wolf's mark
+        // The first marking buff decides: the eel's before the leopard's; the eel's mark
         // makes no column and no sparkle.
         {{2061, 2040}, 3, 20, true, 0, false},
     };
@@ -529,9 +529,9 @@ TEST_F(SkyBossTest, TheLeopardsStrikePointsFollowItsLook) {
     };
     const std::vector<int> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const std::vector<int> leopard{2, 1, 2, 1, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5};
-    const std::vector<int> wolf{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const Case cases[] = {{0, none}, {MainBuff::BUFF_LEOPARD, leopard}, {MainBuff::BUFF_HUOU, leopard},
-                          {MainBuff::BUFF_SOI, wolf}};
+    const std::vector<int> eel{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Case cases[] = {{0, none}, {MainBuff::BUFF_LEOPARD, leopard}, {MainBuff::BUFF_STAG, leopard},
+                          {MainBuff::BUFF_EEL, eel}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buff);
         fighter->vecBuffCur.removeAllElements();

@@ -81,7 +81,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
     GameScreen::player = fighter;
 }
 
-TEST_F(TechniqueTest, DoorsStoppedEarlyShowTheirAttackerAgain) {
+TEST_F(TechniqueTest, RiftsStoppedEarlyShowTheirAttackerAgain) {
     for (const int id : {268, 269}) {
         for (const int stopAt : {7, 13, 19}) {
             SCOPED_TRACE("effect " + std::to_string(id) + " stopped at " + std::to_string(stopAt));
@@ -89,7 +89,7 @@ TEST_F(TechniqueTest, DoorsStoppedEarlyShowTheirAttackerAgain) {
             auto e = effect(id);
             ASSERT_TRUE(e->CreateEffectSkill());
             stepTo(e, stopAt);
-            ASSERT_TRUE(fighter->isTanHinh) << "inside its door";
+            ASSERT_TRUE(fighter->isTanHinh) << "inside its rift";
             // The common rules end it: a map change, or the attacker busy.
             e->removeEff();
             EXPECT_FALSE(fighter->isTanHinh);
@@ -219,7 +219,7 @@ TEST_F(TechniqueTest, FingerShotWaitsThreeTicksBeforeItMovesAndShows) {
     EXPECT_EQ(c.transform, mGraphics::TRANS_MIRROR);
 }
 
-TEST_F(TechniqueTest, DoorTakesTheAttackerBeyondTheTargetAndTurnsItRound) {
+TEST_F(TechniqueTest, RiftTakesTheAttackerBeyondTheTargetAndTurnsItRound) {
     auto e = effect(268);
     ASSERT_TRUE(e->CreateEffectSkill());
     EXPECT_EQ(e->levelPaint, -1);
@@ -257,7 +257,7 @@ TEST_F(TechniqueTest, DoorTakesTheAttackerBeyondTheTargetAndTurnsItRound) {
     EXPECT_EQ(lastMove, std::make_pair(140, 90));
 }
 
-TEST_F(TechniqueTest, SecondDoorHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
+TEST_F(TechniqueTest, SecondRiftHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
     auto e = effect(269);
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<std::string> events;
@@ -277,7 +277,7 @@ TEST_F(TechniqueTest, SecondDoorHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
             events.push_back(std::to_string(tick) + ":turned, at " + std::to_string(fighter->x));
         }
     }
-    // Door points: the start, then above and below the target on either side, then beyond it.
+    // Rift points: the start, then above and below the target on either side, then beyond it.
     EXPECT_EQ(events, (std::vector<std::string>{"4:80/0@60,60", "8:80/0@190,0", "12:80/0@10,0", "16:80/0@190,120",
                                                 "20:80/0@10,120", "23:123/2@100,60", "24:80/0@140,60",
                                                 "25:80/0@140,60", "25:turned, at 140"}));
@@ -285,7 +285,7 @@ TEST_F(TechniqueTest, SecondDoorHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
     EXPECT_FALSE(fighter->isTanHinh);
 }
 
-TEST_F(TechniqueTest, DoorsAreDrawnOnTheirTicksOnly) {
+TEST_F(TechniqueTest, RiftsAreDrawnOnTheirTicksOnly) {
     effectPicture(426, 40, 120);
     struct Case {
         int id;

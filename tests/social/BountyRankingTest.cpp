@@ -53,7 +53,7 @@ TEST_F(BountyRankingTest, RowsCarryTheFigureRankAndBountyAndACutRowKeepsWhatWasR
     Wire w = ranking({wantedRow(41, "Salt Annick", 3, 25)});
     // A second row announced and cut after its name.
     w.bytes[w.bytes.size() - wantedRow(41, "Salt Annick", 3, 25).bytes.size() - 1] = 2;
-    const Wire cut = Wire().i(42).t("Dredge Pell").s(7);
+    const Wire cut = Wire().i(42).t("Dredge Ostrel").s(7);
     w.bytes.insert(w.bytes.end(), cut.bytes.begin(), cut.bytes.end());
     deliver(Cmd_Message::LIST_FROM_SERVER, w);
     ASSERT_TRUE(WantedScreen::instance);
@@ -66,7 +66,7 @@ TEST_F(BountyRankingTest, RowsCarryTheFigureRankAndBountyAndACutRowKeepsWhatWasR
     EXPECT_EQ(first.charShow->rankWanted, 3);
     EXPECT_EQ(first.charShow->wanted, 25);
     const auto& second = *screen().vecList.elementAt(1);
-    EXPECT_EQ(second.name, "Dredge Pell");
+    EXPECT_EQ(second.name, "Dredge Ostrel");
     EXPECT_FALSE(second.charShow);
 }
 

@@ -15,7 +15,7 @@ TEST_F(ChatTabTest, NamesAreShortenedByCharacters) {
         std::string name, shortName, focus;
     };
     const Case cases[] = {
-        {"Bartholomewx", "Barth", "Bartholom..."},
+        {"Quillandrowe", "Quill", "Quillandr..."},
         {"Kit", "Kit", "Kit"},
         {"Cass", "Cass", "Cass"},
         {"Đường Thủy Ơi", "Đường", "Đường Thủ..."},

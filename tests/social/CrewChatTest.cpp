@@ -64,7 +64,7 @@ TEST_F(CrewChatTest, EachActionPicksItsBubbleNamePartAndRightText) {
         size_t lines;
     } cases[] = {
         {Clan_Chat::EVENT_CHAT, "Orla Venn", 44, "Orla Venn", ChatDetail::BG_BLUE_DARK, 2, T::thuyenpho, -1, 3},
-        {Clan_Chat::EVENT_XIN_VAO_CLAN, "Pell Quint", 90, "Pell Quint", ChatDetail::BG_ORANGE, -1, "", 1, 3},
+        {Clan_Chat::EVENT_XIN_VAO_CLAN, "Ostrel Quint", 90, "Ostrel Quint", ChatDetail::BG_ORANGE, -1, "", 1, 3},
         {Clan_Chat::EVENT_MAU_DO, "Orla Venn", 44, "Orla Venn hoist the sails", ChatDetail::BG_RED, -1, "", -1, 2},
         {Clan_Chat::EVENT_THONG_BAO, "Orla Venn", 44, T::thongbaobang, ChatDetail::BG_ORANGE, -1, "Orla Venn", -1, 3},
         {Clan_Chat::EVENT_DONATE, "Stray Hand", 70, "Stray Hand", ChatDetail::BG_GREEN, -1, "", -1, 3},
@@ -128,7 +128,7 @@ TEST_F(CrewChatTest, RemovingAChatTakesItsWholeFirstRunOnly) {
 TEST_F(CrewChatTest, AnOfficerAnswersTheJoinRequestTheKeysSelected) {
     GameCanvas::isTouch = false;
     Player::ChucInCLan = InfoMemList::CAPTION_HOATIEU;
-    tab().addOneChat(21, 90, "Pell Quint", "take me aboard", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
+    tab().addOneChat(21, 90, "Ostrel Quint", "take me aboard", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
     tab().addOneChat(22, 91, "Wick Arden", "me too", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
     tab().beginFocus();
     ASSERT_EQ(tab().idSelect, 3);
@@ -139,19 +139,19 @@ TEST_F(CrewChatTest, AnOfficerAnswersTheJoinRequestTheKeysSelected) {
     ASSERT_TRUE(tab().memCur);
     EXPECT_EQ(tab().left, tab().cmdView);
     tab().cmdView->perform();
-    EXPECT_EQ(dialogText(), "Pell Quint" + T::muonvaoClan);
+    EXPECT_EQ(dialogText(), "Ostrel Quint" + T::muonvaoClan);
     tab().commandPointer(Clan_Chat::CMD_ACCEPT, 0);
     EXPECT_FALSE(GameCanvas::currentDialog);
     tab().commandPointer(Clan_Chat::CMD_REFUSE, 0);
     const auto sent = sentOf(Cmd_Message::CLAN);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].body, requests::Bytes(Wire().b(7).t("Pell Quint").i(21)));
-    EXPECT_EQ(sent[1].body, requests::Bytes(Wire().b(16).t("Pell Quint").i(21)));
+    EXPECT_EQ(sent[0].body, requests::Bytes(Wire().b(7).t("Ostrel Quint").i(21)));
+    EXPECT_EQ(sent[1].body, requests::Bytes(Wire().b(16).t("Ostrel Quint").i(21)));
 }
 
 TEST_F(CrewChatTest, APlainMemberGetsNoJoinRequestToAnswer) {
     Player::ChucInCLan = InfoMemList::CAPTION_MEM;
-    tab().addOneChat(21, 90, "Pell Quint", "take me aboard", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
+    tab().addOneChat(21, 90, "Ostrel Quint", "take me aboard", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
     GameCanvas::px = tab().xBe + 10;
     GameCanvas::py = tab().yBe + 2;
     GameCanvas::isPointerSelect = true;

@@ -60,7 +60,7 @@ TEST_F(CrewMembersTest, ARefreshAsksOnceShowsTheWaitAndFocusEndsIt) {
 }
 
 TEST_F(CrewMembersTest, KeysAndTapsSelectOnlyRowsOfTheList) {
-    members({"Orla Venn", "Pell Quint", "Wick Arden"});
+    members({"Orla Venn", "Ostrel Quint", "Wick Arden"});
     GameCanvas::isTouch = false;
     const struct {
         int slot;
@@ -73,7 +73,7 @@ TEST_F(CrewMembersTest, KeysAndTapsSelectOnlyRowsOfTheList) {
         EXPECT_EQ(tab().idSelect, st.want);
     }
     ASSERT_TRUE(tab().selected());
-    EXPECT_EQ(tab().selected()->name, "Pell Quint");
+    EXPECT_EQ(tab().selected()->name, "Ostrel Quint");
     // A tap on the third row selects it; a tap below the rows does nothing.
     tab().CamDetailChat.cmx = 0;
     GameCanvas::px = tab().xBe + 20;

@@ -101,7 +101,7 @@ TEST_F(CrewMessagesTest, MembersAreAddedUpdatedRankedAndRemoved) {
     send(Wire().b(12).b(1).t("Orla Venn"));
     EXPECT_EQ(crew()->vecMem.size(), 1);
     Wire add = Wire().b(12).b(0);
-    append(add, member(60, "Pell Quint", 10));
+    append(add, member(60, "Ostrel Quint", 10));
     send(add);
     EXPECT_EQ(crew()->vecMem.size(), 2);
 }

@@ -248,9 +248,9 @@ TEST_F(MasterMessagesTest, TheSharedOpsActOnTheCrewExactlyAsTheCrewMessage) {
     send(Wire().b(14).t("Ropes at noon"));
     EXPECT_EQ(crew.strVoice, "Ropes at noon");
     auto hand = std::make_shared<InfoMemList>(60);
-    hand->name = "Pell Quint";
+    hand->name = "Ostrel Quint";
     crew.vecMem.addElement(hand);
-    send(Wire().b(12).b(1).t("Pell Quint"));
+    send(Wire().b(12).b(1).t("Ostrel Quint"));
     EXPECT_EQ(crew.vecMem.size(), 0);
     send(Wire().b(21).t("The vault is shut"));
     EXPECT_TRUE(GameCanvas::currentDialog);

@@ -114,8 +114,8 @@ TEST_F(PartyTest, MembersComeGoAndTakeTheirHpFromTheMap) {
     deliver(Cmd_Message::PARTY, one(41, "Corin Saltmarsh", 1));
     EXPECT_EQ(Player::vecParty.size(), 2);
     EXPECT_EQ(corin->hp, 300);
-    deliver(Cmd_Message::PARTY, one(43, "Pell Ashgrove", 0));
-    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde", "Pell Ashgrove"}));
+    deliver(Cmd_Message::PARTY, one(43, "Ostrel Ashgrove", 0));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corin Saltmarsh", "Ysolde", "Ostrel Ashgrove"}));
     EXPECT_EQ(screen->rowCount(), 3);
 
     // HP updates of the map reach the rows every hundred ticks.
@@ -138,7 +138,7 @@ TEST_F(PartyTest, MembersComeGoAndTakeTheirHpFromTheMap) {
 
 TEST_F(PartyTest, HostileListsLeaveTheMembersAlone) {
     deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1)}));
-    Wire cut = listOf({member(42, "Wenna Tallow", 0), member(43, "Pell Ashgrove", 1)});
+    Wire cut = listOf({member(42, "Wenna Tallow", 0), member(43, "Ostrel Ashgrove", 1)});
     cut.bytes.resize(cut.bytes.size() - 2);
     Wire cutOne = one(44, "Odo Fennick", 0);
     cutOne.bytes.resize(cutOne.bytes.size() - 1);
@@ -176,12 +176,12 @@ TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
         canvasfake::setScreen(size.first, size.second);
         PartyScreen::instance = nullptr;
         onMap(41, 250, 500, 17);
-        deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(43, "Pell Ashgrove", 0)}));
+        deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(43, "Ostrel Ashgrove", 0)}));
         PartyScreen::open();
         testsupport::RecordingGraphics g;
         PartyScreen::instance->paint(g);
         const auto texts = g.textList();
-        for (const std::string& want : {T::infoParty, std::string("Corin Saltmarsh - 17"), std::string("Pell Ashgrove")}) {
+        for (const std::string& want : {T::infoParty, std::string("Corin Saltmarsh - 17"), std::string("Ostrel Ashgrove")}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }
         EXPECT_LE(PartyScreen::instance->wSub, 180);

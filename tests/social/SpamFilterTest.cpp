@@ -33,13 +33,13 @@ TEST_F(SpamFilterTest, BeforeTheDialogIsOpenedNothingIsBlocked) {
 
 TEST_F(SpamFilterTest, BlockAllStopsEveryInvitationAndStrangersButNotOpenConversations) {
     filter({1, 1, 1, 1, 1, 1});
-    friendOf("Pell");
+    friendOf("Ostrel");
     for (int8_t kind : {InfoMemList::ADD_FRIEND, InfoMemList::ADD_PARTY, InfoMemList::ADD_FIGHT, InfoMemList::ADD_TRADE}) {
-        InfoMemList::setTypeEvent(30, kind, "Pell", "", 0, 0);
+        InfoMemList::setTypeEvent(30, kind, "Ostrel", "", 0, 0);
     }
     EXPECT_EQ(Player::vecEvent.size(), 0);
-    privateLine("Pell", "it is me");
-    EXPECT_FALSE(tab("Pell"));
+    privateLine("Ostrel", "it is me");
+    EXPECT_FALSE(tab("Ostrel"));
     chat().addNewChat("Tamsin", "", "", 0, false);
     privateLine("Tamsin", "hello there");
     EXPECT_EQ(linesOf("Tamsin"), std::vector<std::string>{"Tamsin: hello there"});

@@ -146,7 +146,7 @@ TEST_F(ActorMessagesTest, PetOfAnUnknownTypeUsesTheDefaultTable) {
     EXPECT_FALSE(pet->isRemove);
 }
 
-TEST_F(ActorMessagesTest, GardenGiantsOneOfEachType) {
+TEST_F(ActorMessagesTest, PrimevalGiantsOneOfEachType) {
     MotherCanvas::hw = 100;
     const auto create = [](int type, int hp, int mp) {
         deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_CREATE_BOSS).b(type).i(hp).i(mp));
@@ -154,34 +154,34 @@ TEST_F(ActorMessagesTest, GardenGiantsOneOfEachType) {
     create(0, 5000, 300);
     create(1, 6000, 400);
     ASSERT_EQ(GameScreen::vecBigBossPrimeval.size(), 2);
-    auto blue = GameScreen::vecBigBossPrimeval.elementAt(0);
-    EXPECT_EQ(blue->name, "Bluegiant");
-    EXPECT_EQ(blue->x, -100);
-    EXPECT_EQ(GameScreen::vecBigBossPrimeval.elementAt(1)->name, "Redgiant");
+    auto moss = GameScreen::vecBigBossPrimeval.elementAt(0);
+    EXPECT_EQ(moss->name, "Mossgiant");
+    EXPECT_EQ(moss->x, -100);
+    EXPECT_EQ(GameScreen::vecBigBossPrimeval.elementAt(1)->name, "Stonegiant");
 
     // A second giant of a type already there takes its place.
     create(0, 7000, 500);
     ASSERT_EQ(GameScreen::vecBigBossPrimeval.size(), 2);
-    int blues = 0;
-    for (const auto& b : GameScreen::vecBigBossPrimeval) blues += b->type == 0;
-    EXPECT_EQ(blues, 1);
-    std::shared_ptr<BigBossPrimeval> newBlue;
+    int mosses = 0;
+    for (const auto& b : GameScreen::vecBigBossPrimeval) mosses += b->type == 0;
+    EXPECT_EQ(mosses, 1);
+    std::shared_ptr<BigBossPrimeval> newMoss;
     for (const auto& b : GameScreen::vecBigBossPrimeval) {
-        if (b->type == 0) newBlue = b;
+        if (b->type == 0) newMoss = b;
     }
-    EXPECT_EQ(newBlue->MaxHP, 7000);
+    EXPECT_EQ(newMoss->MaxHP, 7000);
 
     deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_UPDATE_MP_HP).b(0).i(4321).i(123));
-    EXPECT_EQ(newBlue->hp, 4321);
-    EXPECT_EQ(newBlue->mp, 123);
+    EXPECT_EQ(newMoss->hp, 4321);
+    EXPECT_EQ(newMoss->mp, 123);
     deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_BOSS_FIGHT).b(0).i(250));
-    EXPECT_EQ(newBlue->action, BigBossPrimeval::ACTION_BIG_BOSS_FIRE);
-    EXPECT_EQ(newBlue->dam, 250);
+    EXPECT_EQ(newMoss->action, BigBossPrimeval::ACTION_BIG_BOSS_FIRE);
+    EXPECT_EQ(newMoss->dam, 250);
     deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_BOSS_DIE).b(0));
-    EXPECT_EQ(newBlue->action, BigBossPrimeval::ACTION_BIG_BOSS_DIE);
+    EXPECT_EQ(newMoss->action, BigBossPrimeval::ACTION_BIG_BOSS_DIE);
     // Dead for good.
     deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_BOSS_FIGHT).b(0).i(9));
-    EXPECT_EQ(newBlue->action, BigBossPrimeval::ACTION_BIG_BOSS_DIE);
+    EXPECT_EQ(newMoss->action, BigBossPrimeval::ACTION_BIG_BOSS_DIE);
 
     // Types without a giant, other sub-commands and cut bodies change nothing.
     deliver(Cmd_Message::PRIMEVAL, Body().b(ActorMessages::LITTLE_UPDATE_MP_HP).b(5).i(1).i(1));

@@ -70,21 +70,21 @@ protected:
 };
 
 TEST_F(BigBossPrimevalTest, AnAttackLungesHoldsComesBackAndSnapsHome) {
-    auto blue = add(0);
-    auto red = add(1);
-    blue->dam = 321;
-    blue->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
-    EXPECT_EQ(run(*blue, 13), (std::vector<int>{16, 32, 48, 64, 80, 80, 80, 80, 64, 48, 32, 16, 0}));
-    EXPECT_EQ(blue->action, Boss::ACTION_BIG_BOSS_STAND);
+    auto moss = add(0);
+    auto stone = add(1);
+    moss->dam = 321;
+    moss->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
+    EXPECT_EQ(run(*moss, 13), (std::vector<int>{16, 32, 48, 64, 80, 80, 80, 80, 64, 48, 32, 16, 0}));
+    EXPECT_EQ(moss->action, Boss::ACTION_BIG_BOSS_STAND);
     // The other giant was hit on the third frame: it recoils and shows the hit.
-    EXPECT_EQ(red->action, Boss::ACTION_BIG_BOSS_AVA);
-    ASSERT_EQ(red->vecEff.size(), 3);
-    EXPECT_EQ(std::dynamic_pointer_cast<Effect_End>(red->vecEff.elementAt(0))->typeEffect, Effect_End::END_BIG_BOSS);
-    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(red->vecEff.elementAt(2))->strContent, "-321");
-    run(*red, 7);
+    EXPECT_EQ(stone->action, Boss::ACTION_BIG_BOSS_AVA);
+    ASSERT_EQ(stone->vecEff.size(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<Effect_End>(stone->vecEff.elementAt(0))->typeEffect, Effect_End::END_BIG_BOSS);
+    EXPECT_EQ(std::dynamic_pointer_cast<EffectNum>(stone->vecEff.elementAt(2))->strContent, "-321");
+    run(*stone, 7);
 
-    red->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
-    EXPECT_EQ(run(*red, 13), (std::vector<int>{-16, -32, -48, -64, -80, -80, -80, -80, -64, -48, -32, -16, 0}));
+    stone->setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
+    EXPECT_EQ(run(*stone, 13), (std::vector<int>{-16, -32, -48, -64, -80, -80, -80, -80, -64, -48, -32, -16, 0}));
 }
 
 TEST_F(BigBossPrimevalTest, ActionChangesFollowTheGiantsState) {
@@ -122,15 +122,15 @@ TEST_F(BigBossPrimevalTest, ActionChangesFollowTheGiantsState) {
 
 TEST_F(BigBossPrimevalTest, AnyTypeButOneIsTheFirstGiantWithTheStartBars) {
     Boss odd(5);
-    EXPECT_EQ(odd.name, "Bluegiant");
+    EXPECT_EQ(odd.name, "Mossgiant");
     EXPECT_EQ(odd.indexAction, 0);
     EXPECT_EQ(odd.x, 300 - 200);
     EXPECT_EQ(odd.hp, 10);
     EXPECT_EQ(odd.mp, 10);
-    Boss red(1);
-    EXPECT_EQ(red.name, "Redgiant");
-    EXPECT_EQ(red.indexAction, 4);
-    EXPECT_EQ(red.x, 300);
+    Boss stone(1);
+    EXPECT_EQ(stone.name, "Stonegiant");
+    EXPECT_EQ(stone.indexAction, 4);
+    EXPECT_EQ(stone.x, 300);
 }
 
 TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) {
@@ -144,15 +144,15 @@ TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) 
         ObjectData::HashImageOtherNew.put(std::to_string(id), img);
         g.name(img->img, "part" + std::to_string(id));
     }
-    Boss red(1);
-    red.setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
-    red.paint(g, 500);
+    Boss stone(1);
+    stone.setActionBigBoss(Boss::ACTION_BIG_BOSS_FIRE);
+    stone.paint(g, 500);
     ASSERT_EQ(g.calls.size(), 4u);
     EXPECT_EQ(g.calls[2].image, "part10");
     EXPECT_EQ(g.calls[2].x, 500 + 300 - 77);
     EXPECT_EQ(g.calls[2].y, -40 + 65);
     // The panel paints headless without its pictures.
-    red.paintINFO(g);
+    stone.paintINFO(g);
     ObjectData::HashImageOtherNew = ObjectData::ImageTable();
 }
 
@@ -168,18 +168,18 @@ TEST_F(BigBossPrimevalTest, AGiantsBlowFlashesOnTheOtherGiantAtItsScreenColumn) 
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(5000).i(800));
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(1).i(6000).i(900));
     deliver(Body().b(MonsterMessages::LITTLE_BOSS_FIGHT).b(0).i(77));
-    const auto red = MonsterMessages::getBigBoss(1);
+    const auto stone = MonsterMessages::getBigBoss(1);
     for (int k = 0; k < 3; ++k) {
         GameCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
     }
-    ASSERT_EQ(red->action, Boss::ACTION_BIG_BOSS_AVA);
+    ASSERT_EQ(stone->action, Boss::ACTION_BIG_BOSS_AVA);
     mGraphics g;
     // The world is drawn under the camera; the giant adds the camera's x back.
     g.translate(-300, 0);
     for (int pass = 0; pass < 2; ++pass) {
         frame.clear();
-        red->paint(g, 300);
+        stone->paint(g, 300);
     }
     frame.grab();
     // Flashes of 37 x 55 centred on (hw + 100, 60) and (hw + 115, 66).
@@ -193,23 +193,23 @@ TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) 
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(5000).i(800));
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(1).i(6000).i(900));
     ASSERT_EQ(GameScreen::vecBigBossPrimeval.size(), 2);
-    auto blue = MonsterMessages::getBigBoss(0);
-    EXPECT_EQ(blue->MaxHP, 5000);
-    EXPECT_EQ(blue->MaxMP, 800);
+    auto moss = MonsterMessages::getBigBoss(0);
+    EXPECT_EQ(moss->MaxHP, 5000);
+    EXPECT_EQ(moss->MaxMP, 800);
 
     // A giant of a type already present replaces it rather than standing twice.
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(7000).i(700));
     ASSERT_EQ(GameScreen::vecBigBossPrimeval.size(), 2);
-    blue = MonsterMessages::getBigBoss(0);
-    EXPECT_EQ(blue->MaxHP, 7000);
-    EXPECT_EQ(GameScreen::vecBigBossPrimeval.elementAt(0), blue);
+    moss = MonsterMessages::getBigBoss(0);
+    EXPECT_EQ(moss->MaxHP, 7000);
+    EXPECT_EQ(GameScreen::vecBigBossPrimeval.elementAt(0), moss);
 
     deliver(Body().b(MonsterMessages::LITTLE_UPDATE_MP_HP).b(0).i(4200).i(300));
-    EXPECT_EQ(blue->hp, 4200);
-    EXPECT_EQ(blue->mp, 300);
+    EXPECT_EQ(moss->hp, 4200);
+    EXPECT_EQ(moss->mp, 300);
     deliver(Body().b(MonsterMessages::LITTLE_BOSS_FIGHT).b(0).i(77));
-    EXPECT_EQ(blue->action, Boss::ACTION_BIG_BOSS_FIRE);
-    EXPECT_EQ(blue->dam, 77);
+    EXPECT_EQ(moss->action, Boss::ACTION_BIG_BOSS_FIRE);
+    EXPECT_EQ(moss->dam, 77);
     for (int k = 0; k < 3; ++k) {
         GameCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
@@ -223,9 +223,9 @@ TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) 
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(9));
     deliver(Body().b(MonsterMessages::LITTLE_UPDATE_MP_HP).b(3).i(1).i(1));
     deliver(Body().b(9).b(0));
-    EXPECT_EQ(blue->hp, 4200);
+    EXPECT_EQ(moss->hp, 4200);
     EXPECT_EQ(GameScreen::vecBigBossPrimeval.size(), 2);
-    EXPECT_EQ(MonsterMessages::getBigBoss(0), blue);
+    EXPECT_EQ(MonsterMessages::getBigBoss(0), moss);
 }
 
 }  // namespace

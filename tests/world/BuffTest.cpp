@@ -243,7 +243,7 @@ TEST_F(BuffTest, ComboStageSquaresAreDrawnInTheirColourAroundThePaintPoint) {
     EXPECT_LE(box.y1, 80 + 10 + 3);
 }
 
-TEST_F(BuffTest, ThePainterBuffsAreNeverDrawnInTheSameFrame) {
+TEST_F(BuffTest, TheWrenBuffsAreNeverDrawnInTheSameFrame) {
     testsupport::HeadlessFrame screen(kScreenW, kScreenH);
     mGraphics g;
     mGraphics::zoomLevel = 1;
@@ -253,16 +253,16 @@ TEST_F(BuffTest, ThePainterBuffsAreNeverDrawnInTheSameFrame) {
             return drawtest::cellColor(0, y / 24);
         })));
     auto o = object(1, MO::CAT_PLAYER);
-    const int ids[] = {MainBuff::BUFF_PAINTER_DAM, MainBuff::BUFF_PAINTER_DEF, MainBuff::BUFF_PAINTER_COMBO};
-    std::vector<std::shared_ptr<MainBuff>> painters;
-    for (int id : ids) painters.push_back(buff(id, 100000));
+    const int ids[] = {MainBuff::BUFF_WREN_DAM, MainBuff::BUFF_WREN_DEF, MainBuff::BUFF_WREN_COMBO};
+    std::vector<std::shared_ptr<MainBuff>> wrens;
+    for (int id : ids) wrens.push_back(buff(id, 100000));
     std::vector<int> shownBy(24, -1);
     for (int tick = 0; tick < 24; ++tick) {
         GameCanvas::gameTick = tick;
         int drawn = 0;
-        for (size_t k = 0; k < painters.size(); ++k) {
+        for (size_t k = 0; k < wrens.size(); ++k) {
             screen.clear();
-            painters[k]->paint(g, 100, 60, o.get());
+            wrens[k]->paint(g, 100, 60, o.get());
             screen.grab();
             if (screen.litCount() > 0) {
                 ++drawn;
@@ -271,9 +271,9 @@ TEST_F(BuffTest, ThePainterBuffsAreNeverDrawnInTheSameFrame) {
         }
         EXPECT_LE(drawn, 1) << "tick " << tick;
     }
-    EXPECT_EQ(shownBy[0], MainBuff::BUFF_PAINTER_DAM);
-    EXPECT_EQ(shownBy[8], MainBuff::BUFF_PAINTER_COMBO);
-    EXPECT_EQ(shownBy[23], MainBuff::BUFF_PAINTER_DEF);
+    EXPECT_EQ(shownBy[0], MainBuff::BUFF_WREN_DAM);
+    EXPECT_EQ(shownBy[8], MainBuff::BUFF_WREN_COMBO);
+    EXPECT_EQ(shownBy[23], MainBuff::BUFF_WREN_DEF);
     ObjectData::HashImageEffClient.clear();
 }
 

@@ -167,12 +167,12 @@ TEST_F(FrameUpdateTest, ShadowMarksSitOnEitherSideUntilOneEnds) {
     EXPECT_EQ(offsets(), (std::vector<int>{5, 0}));
 }
 
-TEST_F(FrameUpdateTest, FeathersTrailAMovingWearerAndFallNowAndThenWhileItStands) {
+TEST_F(FrameUpdateTest, TheLinnetCostumesHeartsTrailAMovingWearerAndFallNowAndThenWhileItStands) {
     auto o = object(1, MO::CAT_PLAYER);
-    o->typeEfffashion = MO::EFASHION_FEATHER;
+    o->typeEfffashion = MO::EFASHION_LINNET;
     o->clazz = MO::CLASS_NAVIGATOR;
     o->Action = MO::AC_MOVE;
-    // One feather on every even tick; the one before has ended by then (its kind draws
+    // One heart on every even tick; the one before has ended by then (its kind draws
     // nothing yet, so it ends at its first tick).
     std::vector<int> moving;
     for (int tick = 1; tick <= 6; ++tick) {
@@ -181,10 +181,10 @@ TEST_F(FrameUpdateTest, FeathersTrailAMovingWearerAndFallNowAndThenWhileItStands
         moving.push_back(o->vecEffFashion.size());
     }
     EXPECT_EQ(moving, (std::vector<int>{0, 1, 0, 1, 0, 1}));
-    auto feather = std::dynamic_pointer_cast<Effect_End>(o->vecEffFashion.elementAt(0));
-    ASSERT_TRUE(feather);
-    EXPECT_EQ(feather->typeEffect, 160);
-    EXPECT_EQ(feather->typeSub, 1);
+    auto heart = std::dynamic_pointer_cast<Effect_End>(o->vecEffFashion.elementAt(0));
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->typeEffect, 160);
+    EXPECT_EQ(heart->typeSub, 1);
     // Made for the object, not posted to the screen.
     EXPECT_EQ(GameScreen::vecEffect.size(), 0);
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);

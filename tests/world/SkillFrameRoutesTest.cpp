@@ -15,6 +15,8 @@
 #include "skills/Object_Effect_Skill.h"
 #include "support/HookFill.h"
 #include "support/MessageModules.h"
+#include "ui/ChatLines.h"
+#include "ui/text/T.h"
 #include "world/Other_Player.h"
 
 // The skill effects' frame as the running client reaches it: area uses sent by the server,
@@ -134,12 +136,16 @@ TEST_F(SkillFrameRoutesTest, AnEffectMadeWhileTheNextMapLoadsIsRefused) {
 // With the test tab shown, the server's results for the own player's waiting effect are
 // written there, with what the effect showed before.
 TEST_F(SkillFrameRoutesTest, TheResultsForTheWaitingEffectAreWrittenToTheTestTab) {
-    struct Lines : Effect_Skill::TestTab {
-        void addLine(const std::string& line) override { lines.push_back(line); }
+    struct Lines : ChatLines::Window {
+        bool canOpen() override { return true; }
+        void addLine(const std::string& tabName, const std::string& text, ChatLines::Kind kind) override {
+            const bool testTab = tabName == T::tabTestAdmin && kind == ChatLines::Kind::Notice;
+            lines.push_back(testTab ? text : "elsewhere: " + text);
+        }
         std::vector<std::string> lines;
     };
     auto tab = std::make_shared<Lines>();
-    testsupport::HookFill<Effect_Skill::TestTab> fill(Effect_Skill::testTab, tab);
+    testsupport::HookFill<ChatLines::Window> fill(ChatLines::window, tab);
     const auto crab = monster(30, 70, 36);
     crab->Hp = crab->maxHp = 300;
     for (const bool shown : {false, true}) {

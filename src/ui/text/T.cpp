@@ -555,7 +555,7 @@ void T::loadT() {
     tangRuby = "Tặng Ruby";
     ruongqua = "Rương quà";
     mo = "Mổ";
-    chuan = " Spitterẩn";
+    chuan = " Chuẩn";
     wantedBy = "Treo thưởng";
     nameWantedList = "Danh sách truy nã";
     nameWantedListDaPhat = "Truy nã đã phát";

@@ -475,7 +475,7 @@ const std::vector<QuotedVietnamese> quotedVietnamese = {
     {&T::pet, "pet", "Pet"},
     {&T::confirmYes, "confirmYes", "Đồng ý"},
     {&T::mo, "mo", "Mổ"},
-    {&T::chuan, "chuan", " Spitterẩn"},
+    {&T::chuan, "chuan", " Chuẩn"},
     {&T::doi, "doi", "Đổi"},
     {&T::nhan, "nhan", "Nhận được"},
     {&T::khoHuyHieu, "khoHuyHieu", "Kho Huy Hiệu"},

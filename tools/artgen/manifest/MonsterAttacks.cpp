@@ -24,7 +24,7 @@ std::vector<Picture> monsterAttackPictures() {
         // The lunges' slashes.
         serverSheet(120, 50, 25, 4, Red, 2),
         serverSheet(2, 53, 29, 4, Teal, 2),
-        // The painter's splashes: four of the first stroke, four of the second.
+        // The wren's splashes: four of the first stroke, four of the second.
         serverSheet(212, 33, 24, 8, Pink, 0),
     };
 }

@@ -64,7 +64,7 @@ const Spot kChampions[] = {
 const std::vector<Caster>& casters() {
     static const std::vector<Caster> all = {
         // The sky's storm lord, the desert's lava and falcon, the harbour's warden, the
-        // commodore's photon, the sea-lord's black hole, the brawler's club.
+        // commodore's photon, the sea-lord's maelstrom, the brawler's club.
         {showcase::kChiefIsle, 501, {195, 196, 197}, 30, 0, -1},
         {showcase::kChiefIsle, 502, {171, 179}, 30, 5, -1},
         {showcase::kChiefIsle, 503, {88, 89}, 30, 10, -1},

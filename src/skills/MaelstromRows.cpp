@@ -1,4 +1,4 @@
-#include "skills/BlackHoleRows.h"
+#include "skills/MaelstromRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,6 +6,8 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/ImpactIds.h"
+#include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -17,32 +19,18 @@
 
 namespace {
 
+using namespace effectids;
 using namespace skillscript;
-
-constexpr int EFF_BLACK_HOLE_1_LV5 = 402;
-constexpr int EFF_TRAI_SUC_MANH_XOAY_NUOC_3 = 10030;
-
-constexpr int END_BIG_NO_DAT = 112;
-constexpr int END_EF_FASHION_HAC_AM_2 = 166;
 
 constexpr int kSoundFlame = 15;
 constexpr int kMilli = 1000;
 constexpr int16_t kHoleDataEffect = 2;
 
-template <typename Fn>
-void forEachTarget(const Effect_Skill& e, Fn fn) {
-    for (const auto& rec : e.vecObjBeFire) {
-        if (!rec) continue;
-        const auto o = MainObject::get_Object(rec->ID, rec->tem);
-        if (valid(o)) fn(o);
-    }
-}
-
-// ---- the bursting black hole ----
+// ---- the bursting maelstrom ----
 
 EffectThen setUpBurstingHole(Effect_Skill& e) {
     e.VecSubEff.removeAllElements();
-    forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
+    eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
         GameScreen::addHightDataeff(kHoleDataEffect, t->x, t->y);
         LoadMap::timeVibrateScreen = CRes::random(6, 20);
         impact(e, END_BIG_NO_DAT, 0, {t->x, t->y});
@@ -72,13 +60,7 @@ void sparks(Effect_Skill& e, int perCentre, int angle, int step, int fRe, int ki
 }
 
 void stepBurstingHole(Effect_Skill& e) {
-    for (int i = e.VecEff.size() - 1; i >= 0; --i) {
-        const auto& p = e.VecEff.elementAt(i);
-        if (p) p->update();
-        if (p && p->f < p->fRe) continue;
-        e.VecEff.removeElementAt(i);
-        if (p) sound(e, kSoundFlame);
-    }
+    fly(e.VecEff, [&e](const Point&) { sound(e, kSoundFlame); });
     if (e.f == 7) {
         sound(e, kSoundFlame);
         sparks(e, 16, 0, 22, 7, 0);
@@ -88,7 +70,7 @@ void stepBurstingHole(Effect_Skill& e) {
         addVir(e, 1, 6, 12, true);
         sparks(e, 20, 15, 18, 12, 1);
     }
-    if (e.f == 26) forEachTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
+    if (e.f == 26) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { knock(e, 1, t); });
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         show(e);
         e.removeEff();
@@ -107,7 +89,7 @@ void paintBurstingHole(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-// ---- the spreading black hole ----
+// ---- the spreading maelstrom ----
 
 // Its rings start at radius 15 and widen by 5 a frame; every ring stands twice as wide as
 // it is tall and each turns 15 degrees on from the one before.
@@ -141,12 +123,13 @@ void stepSpreadingHole(Effect_Skill& e) {
 
 }  // namespace
 
-void registerBlackHoleRows(EffectRegistry& registry) {
-    static const EffectRegistry::Skills::Row rows[] = {
-        {EFF_BLACK_HOLE_1_LV5, "EFF_BLACK_HOLE_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
+void registerMaelstromRows(EffectRegistry& registry) {
+    static constexpr EffectRegistry::Skills::Row rows[] = {
+        {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
          &paintBurstingHole},
         {EFF_TRAI_SUC_MANH_XOAY_NUOC_3, "EFF_TRAI_SUC_MANH_XOAY_NUOC_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},
     };
+    static_assert(labelled(rows));
     registry.skills.add(rows);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-class BlackHoleTest : public skilltest::ClassSkillRig {
+class MaelstromTest : public skilltest::ClassSkillRig {
 protected:
     // The effect against the crab and `more` further crabs, 50 px apart.
     std::shared_ptr<Effect_Skill> against(int id, int more) {
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(BlackHoleTest, TheBurstingHoleSparksAroundEveryTargetWithItsAnglesRunningOn) {
+TEST_F(MaelstromTest, TheBurstingHoleSparksAroundEveryTargetWithItsAnglesRunningOn) {
     auto e = against(402, 2);
     ASSERT_TRUE(e->CreateEffectSkill());
     EXPECT_EQ(postedOf(112).size(), 3u);
@@ -64,7 +64,7 @@ TEST_F(BlackHoleTest, TheBurstingHoleSparksAroundEveryTargetWithItsAnglesRunning
     EXPECT_FALSE(fighter->isTanHinh);
 }
 
-TEST_F(BlackHoleTest, TheSpreadingHoleLaysTwoWideningRingsAndEndsInItsFifthFrame) {
+TEST_F(MaelstromTest, TheSpreadingHoleLaysTwoWideningRingsAndEndsInItsFifthFrame) {
     auto e = against(10030, 0);
     ASSERT_TRUE(e->CreateEffectSkill());
     e->fRemove = 100;
@@ -107,7 +107,7 @@ namespace {
 
 // The maelstrom once its pillar stands: the dark pillar in its six bands over the glow on the
 // ground, and the stones that flew in, on the real renderer.
-TEST_F(BlackHoleTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
+TEST_F(MaelstromTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
     constexpr uint32_t kGlow = 0xFF20C040, kHead = 0xFFC02080, kTail = 0xFF2040C0;
     effectPicture(242, 98, 56, kGlow);
     effectPicture(241, 80, 54, kHead);

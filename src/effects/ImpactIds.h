@@ -1,0 +1,216 @@
+#pragma once
+
+// The impact and event kinds, one row each: the id and the name of its constant. The impact
+// rows, the names table and every file that posts an impact read them here, so an id is
+// written once and a misspelt name does not compile. 43 and 67 have no constant.
+#define CORVESSA_IMPACT_IDS(ID, NO_NAME) \
+    ID(END_FIGHTER_2, 0) \
+    ID(END_CHEF_1, 1) \
+    ID(END_BLAZE_1, 2) \
+    ID(END_GUNNER_1, 3) \
+    ID(END_GUNNER_2, 4) \
+    ID(END_GUNNER_3, 5) \
+    ID(END_NAVIGATOR_1, 6) \
+    ID(END_USS_SHOW, 7) \
+    ID(END_NAVIGATOR_3, 8) \
+    ID(END_SWORDMAN_2, 9) \
+    ID(END_SWORDMAN_3, 10) \
+    ID(END_SWORDMAN_4, 11) \
+    ID(END_GUNNER_4, 12) \
+    ID(END_FIGHTER_1, 13) \
+    ID(END_GLACIER_1, 14) \
+    ID(END_SWORDMAN_SHOW, 15) \
+    ID(END_SWORDMAN_5, 16) \
+    ID(END_ICE, 17) \
+    ID(END_SMOKE_1, 18) \
+    ID(END_SWORDMAN_7, 19) \
+    ID(END_CRI, 20) \
+    ID(END_XUYEN_GIAP, 21) \
+    ID(END_HUT_MP_HP, 22) \
+    ID(END_PHAN_DAMAGE, 23) \
+    ID(END_FOCUS_TOUCH, 24) \
+    ID(END_FIGHTER_6, 25) \
+    ID(END_SWORDMAN_8, 26) \
+    ID(END_SWORDMAN_9, 27) \
+    ID(END_UP_LV, 28) \
+    ID(END_CHEF_2, 29) \
+    ID(END_LINE_IN, 30) \
+    ID(END_CHAR_TELEPORT_REMOVE, 31) \
+    ID(END_CHAR_TELEPORT_NEW, 32) \
+    ID(END_FIGHTER_SHOW, 33) \
+    ID(END_THUY_QUAI_2, 34) \
+    ID(END_CHEF_3, 35) \
+    ID(END_CHEF_4, 36) \
+    ID(END_CHEF_5, 37) \
+    ID(END_NAVIGATOR_4, 38) \
+    ID(END_NAVIGATOR_5, 39) \
+    ID(END_NAVIGATOR_6, 40) \
+    ID(END_NAVIGATOR_7, 41) \
+    ID(END_NAVIGATOR_8, 42) \
+    NO_NAME(43) \
+    ID(END_CHEF_SHOW, 44) \
+    ID(END_MON_LINNET, 45) \
+    ID(END_SKILL_CLASS_NAVIGATOR, 46) \
+    ID(END_CHEF_6, 47) \
+    ID(END_GUNNER_9, 48) \
+    ID(END_GUNNER_10, 49) \
+    ID(END_GUNNER_11, 50) \
+    ID(END_NAVIGATOR_SHOW, 51) \
+    ID(END_CLUBMAIDEN_2, 52) \
+    ID(END_OPEN_BOX, 53) \
+    ID(END_FIGHTER_S1_FINAL, 54) \
+    ID(END_SHIELDBEARER_2, 55) \
+    ID(END_TELEPORT_BOSS, 56) \
+    ID(END_IRONCLAD_2, 57) \
+    ID(END_IRONCLAD_3, 58) \
+    ID(END_ROCK, 59) \
+    ID(END_OCTO_2, 60) \
+    ID(END_SPITTER_1, 61) \
+    ID(END_NUC_DAT, 62) \
+    ID(END_NO_DAT, 63) \
+    ID(END_SWORDMAN_14, 64) \
+    ID(END_PHALANX_1, 65) \
+    ID(END_NO_DAT_NHO, 66) \
+    NO_NAME(67) \
+    ID(END_ARCANIST_1, 68) \
+    ID(END_DREADNOUGHT_2, 69) \
+    ID(END_DREADNOUGHT_4, 70) \
+    ID(END_MON_DANH_MANH, 71) \
+    ID(END_MON_CHEM, 72) \
+    ID(END_UPGRADE_1, 73) \
+    ID(END_UPGRADE_2, 74) \
+    ID(END_UPGRADE_3, 75) \
+    ID(END_UPGRADE_THANH_CONG, 76) \
+    ID(END_UPGRADE_THAT_BAI, 77) \
+    ID(END_UPGRADE_4, 78) \
+    ID(END_UPGRADE_5, 79) \
+    ID(END_TELEPORT, 80) \
+    ID(END_GUNNER_SEA_2, 81) \
+    ID(END_DIE_FLY, 82) \
+    ID(END_REVICE, 83) \
+    ID(END_GET_UP, 84) \
+    ID(END_BUFF, 85) \
+    ID(END_SWORDMAN_1, 86) \
+    ID(END_THUY_QUAI_1, 87) \
+    ID(END_GLACIER_2, 88) \
+    ID(END_CLUBMAIDEN_1, 89) \
+    ID(END_NAVIGATOR_2, 90) \
+    ID(END_HP_MP, 91) \
+    ID(END_MON_DIE, 92) \
+    ID(END_EFFECT_SKILL_1, 93) \
+    ID(END_EFFECT_SKILL_UP_LV, 94) \
+    ID(END_EFFECT_ELITE, 95) \
+    ID(END_SKILL_CLASS_GUNNER, 96) \
+    ID(END_SKILL_CLASS_SWORDMAN, 97) \
+    ID(END_SANDLORD_1, 98) \
+    ID(END_SANDLORD_2, 99) \
+    ID(END_BIG_BOSS, 100) \
+    ID(END_MEDIC_BUFF, 101) \
+    ID(END_BUSHHEAD, 102) \
+    ID(END_AGENT3_1, 103) \
+    ID(END_LITTLE_HP_BOSS, 104) \
+    ID(END_LITTLE_DAM_BOSS, 105) \
+    ID(END_GLUTTON, 106) \
+    ID(END_AGENT4_1, 107) \
+    ID(END_PARTICAL_VL, 108) \
+    ID(END_PARTICAL_DUST, 109) \
+    ID(END_ROCK_NEW, 110) \
+    ID(END_SUPER_BOSS, 111) \
+    ID(END_BIG_NO_DAT, 112) \
+    ID(END_LAVA_1, 113) \
+    ID(END_AGENT2_1, 114) \
+    ID(END_EFF_BI_BE, 115) \
+    ID(END_EFF_ICE_GOLEM, 116) \
+    ID(END_EFF_ICE_SNOW, 117) \
+    ID(END_FALCON_1, 118) \
+    ID(END_FIGHTER_S1_S4, 119) \
+    ID(END_GUNNER_S3_LV4, 120) \
+    ID(END_STORMGOD_1, 121) \
+    ID(END_JESTER_1, 122) \
+    ID(END_SUPER_ATTACK, 123) \
+    ID(END_WIRELORD_1_1, 124) \
+    ID(END_WIRELORD_1_2, 125) \
+    ID(END_CRITTER_OK, 126) \
+    ID(END_CRITTER_BEGIN, 127) \
+    ID(END_CRITTER_FAIL, 128) \
+    ID(END_TRU_BE, 129) \
+    ID(END_TOWER_TRU_TREN, 130) \
+    ID(END_TOWER_TRU_DUOI, 131) \
+    ID(END_LEOPARD_1, 132) \
+    ID(END_DONG_DAT_1, 133) \
+    ID(END_DONG_DAT_2, 134) \
+    ID(END_SWORDMAN_S1_L5, 135) \
+    ID(END_SWORDMAN_S2_L5, 136) \
+    ID(END_SWORDMAN_S3_L5, 137) \
+    ID(END_NAVIGATOR_S1_L5, 138) \
+    ID(END_NAVIGATOR_S2_L5, 139) \
+    ID(END_GUNNER_S2_L5, 140) \
+    ID(END_BLAZE_1_L2, 141) \
+    ID(END_GLACIER_2_L2, 142) \
+    ID(END_KICH_AN, 143) \
+    ID(END_LINE_IN_BIG, 144) \
+    ID(END_LINE_IN_OPEN_CHEST, 145) \
+    ID(END_VAPOR_L2, 146) \
+    ID(END_LEOPARD_L2, 147) \
+    ID(END_HEAVY_L1, 148) \
+    ID(END_CHOANG_SERVER, 149) \
+    ID(END_KIET_SUC_SERVER, 150) \
+    ID(END_BEGIN_EFF_CHIEM_DAO, 151) \
+    ID(END_KHANG_TAT_CA_SERVER, 152) \
+    ID(END_THA_DEN, 153) \
+    ID(END_UPGRADE_6, 154) \
+    ID(END_UPGRADE_7, 155) \
+    ID(END_TU_CHOI_TU_THAN, 156) \
+    ID(END_FIRE_FULL_SET, 157) \
+    ID(END_THA_PHAO_HOA, 158) \
+    ID(END_LIGHTING_RED, 159) \
+    ID(END_EF_LINNET_RUN, 160) \
+    ID(END_EF_LINNET_STAND, 161) \
+    ID(END_EF_CARDINAL_HEART, 162) \
+    ID(END_EF_CARDINAL_HEART_FRIST, 163) \
+    ID(END_EF_TRAI_SUC_MANH_VU_TRU, 164) \
+    ID(END_EF_FASHION_HAC_AM, 165) \
+    ID(END_EF_FASHION_HAC_AM_2, 166) \
+    ID(END_GUNNER_S2_L6, 167) \
+    ID(END_GUNNER_S3_LV6, 168) \
+    ID(END_FIREWORK, 169) \
+    ID(END_SWORDMAN_XOAY_NUOC, 170) \
+    ID(END_GONG_DAM, 171) \
+    ID(END_DAP_DAT, 172) \
+    ID(END_RONG_TAP, 173) \
+    ID(END_LOI_NGUC, 174) \
+    ID(END_NAVIGATOR_S3_L6, 175) \
+    ID(END_RIFT, 176) \
+    ID(END_TAIXIU, 177) \
+    ID(END_GOAL, 178) \
+    ID(END_EVENT_CRITTER, 179) \
+    ID(END_NAVIGATOR_S1_L7, 180) \
+    ID(END_SWORDMAN_XOAY_GIO, 181) \
+    ID(END_FIGHTER_S1_L7, 182) \
+    ID(END_GUNNER_S3_L7, 183) \
+    ID(END_NAVIGATOR_S2_L7, 184) \
+    ID(END_NAVIGATOR_S3_L7, 185)
+
+namespace effectids {
+
+#define CORVESSA_EFFECT_ID(name, id) inline constexpr int name = id;
+#define CORVESSA_EFFECT_NO_NAME(id)
+CORVESSA_IMPACT_IDS(CORVESSA_EFFECT_ID, CORVESSA_EFFECT_NO_NAME)
+#undef CORVESSA_EFFECT_ID
+#undef CORVESSA_EFFECT_NO_NAME
+
+// The name of an id's constant; null for an id without one or an unknown id.
+constexpr const char* impactConstant(int id) {
+    switch (id) {
+#define CORVESSA_EFFECT_CASE(name, id) \
+    case id:                           \
+        return #name;
+#define CORVESSA_EFFECT_NO_CASE(id)
+        CORVESSA_IMPACT_IDS(CORVESSA_EFFECT_CASE, CORVESSA_EFFECT_NO_CASE)
+#undef CORVESSA_EFFECT_CASE
+#undef CORVESSA_EFFECT_NO_CASE
+        default: return nullptr;
+    }
+}
+
+}  // namespace effectids
