@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/AppLoop.h"
@@ -262,9 +263,22 @@ TEST(AppLoopTest, AReleaseHeldBackWaitsForAFrameThatRanATick) {
     for (const auto& c : r.calls) {
         if (c != "repaint") seen.push_back(c.substr(0, c.find(" [")));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"wake", "start", "step 1", "step 2", "step 3", "keydown " + i, "step 4",
-                                              "keyup " + i, "step 5", "down", "step 6", "up", "step 7", "step 8",
-                                              "quit"}));
+    // How many ticks a frame runs depends on the machine's load; what holds on any machine is
+    // the order: each press after its own tick, and each release only after a later tick.
+    auto at = [&](const std::string& call) {
+        return static_cast<int>(std::find(seen.begin(), seen.end(), call) - seen.begin());
+    };
+    const int end = static_cast<int>(seen.size());
+    for (const auto& [press, release, tick] : {std::tuple<std::string, std::string, int>{"keydown " + i, "keyup " + i, 3},
+                                               std::tuple<std::string, std::string, int>{"down", "up", 5}}) {
+        SCOPED_TRACE(press);
+        ASSERT_LT(at(press), end);
+        ASSERT_LT(at(release), end);
+        EXPECT_GT(at(press), at("step " + std::to_string(tick)));
+        EXPECT_LT(at(press), at("step " + std::to_string(tick + 1)));
+        EXPECT_GT(at(release), at("step " + std::to_string(tick + 1))) << "the release waited for a tick";
+    }
+    EXPECT_EQ(seen.back(), "quit");
 }
 
 TEST(AppLoopTest, ASlowRealTimeFrameStillHandsScriptedInputOverBeforeTheNextTick) {

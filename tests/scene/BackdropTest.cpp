@@ -7,6 +7,7 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -167,6 +168,35 @@ TEST_F(BackdropTest, TypeTwoPaintsSkyCloudsLayersAndTheFrontSea) {
     EXPECT_EQ(g.calls[0], (DrawCall{"img3", 0, 12 * 1, 64, 12, 100 + 100 - 36, 342, 0, 0}));
     EXPECT_EQ(g.calls[1], (DrawCall{"img3", 0, 12 * 2, 64, 12, 100 + 100 - 36 - 64, 342, 0, 0}));
     EXPECT_EQ(g.calls[2], (DrawCall{"img3", 0, 12 * 3, 64, 12, 100 + 112 - 36, 352, 0, 0}));
+}
+
+// Canalport (map 191, type 13) draws its water from its own picture, cut into three rows, one
+// row every three ticks.
+TEST_F(BackdropTest, CanalportsWaterIsItsOwnPictureInThreeRows) {
+    MapBackGround::resetStatics();
+    LoadMap::idMap = 191;
+    MapBackGround back;
+    back.setBackGround(13, 100);
+    ASSERT_TRUE(MapBackGround::fraCanalport);
+    const auto water = MapBackGround::fraCanalport->imgFrame;
+    ASSERT_TRUE(water && water->image) << "the water picture is there";
+    const int rowHeight = mImage::getImageHeight(water->image) / 3;
+    ASSERT_GT(rowHeight, 0);
+    for (int tick : {0, 4, 7}) {
+        GameCanvas::gameTick = tick;
+        RecordingGraphics g;
+        g.name(water, "water");
+        back.paint(g);
+        std::vector<DrawCall> drawn;
+        for (const auto& c : g.calls) {
+            if (c.image == "water") drawn.push_back(c);
+        }
+        ASSERT_EQ(drawn.size(), 1u) << tick;
+        EXPECT_EQ(drawn[0].sy, rowHeight * ((tick / 3) % 3)) << tick;
+        EXPECT_EQ(drawn[0].h, rowHeight) << tick;
+        EXPECT_EQ(drawn[0].w, mImage::getImageWidth(water->image)) << tick;
+    }
+    MapBackGround::resetStatics();
 }
 
 // The tide strip of type 8 near the map bottom, at two ticks of the sea animation.

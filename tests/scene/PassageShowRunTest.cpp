@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,28 @@ int promptSquares(const std::vector<PngImage>& shots) {
     return best;
 }
 
+// The pictures of the round written since they were last looked at: a picture is read once,
+// not at every look, which on a slow machine would leave the client behind.
+class FreshShots {
+public:
+    std::vector<PngImage> read(const ClientRun& client) {
+        std::vector<PngImage> out;
+        for (int i = 0; i < kShots; ++i) {
+            const auto at = writtenAt(shotName(client, i));
+            if (at == std::filesystem::file_time_type::min() || at == seen_[i]) continue;
+            // A picture being written reads as nothing; it is tried again at the next look.
+            PngImage p = testsupport::readPng(shotName(client, i));
+            if (p.empty()) continue;
+            seen_[i] = at;
+            out.push_back(std::move(p));
+        }
+        return out;
+    }
+
+private:
+    std::map<int, std::filesystem::file_time_type> seen_;
+};
+
 class PassageShowRunTest : public ShowcaseRun {};
 
 TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
@@ -58,17 +82,19 @@ TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) 
         const std::string prompts = "passage prompts map=" + std::to_string(passages[i]);
         const std::string finish = "passage finish map=" + std::to_string(passages[i]);
         int best = 0;
+        FreshShots fresh;
         const bool finished = ClientRun::waitUntil(
             [&] {
                 const auto log = world.log();
-                if (count(log, prompts) > 0) best = std::max(best, promptSquares(roundOfShots(client)));
+                if (count(log, prompts) > 0) best = std::max(best, promptSquares(fresh.read(client)));
                 return count(log, finish) > 0;
             },
             100000);
         if (!finished) break;
         const int confirmed = count(world.log(), " CHANGE_MAP len=");
+        best = std::max(best, promptSquares(fresh.read(client)));
         rounds.push_back(roundOfShots(client));
-        squares.push_back(std::max(best, promptSquares(rounds.back())));
+        squares.push_back(best);
         if (i + 1 < 3) {
             // As a player would: rowed back to the cape, and only then on to the next passage.
             const bool back = ClientRun::waitUntil(

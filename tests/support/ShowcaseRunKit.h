@@ -29,18 +29,6 @@ inline std::vector<std::string> runArgs(const ClientRun& client, const WorldServ
             "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--set", "frame_rate_box=0", "--script", script};
 }
 
-inline WorldOptions artOptions() {
-    WorldOptions options = seededOptions();
-    options.pictures = std::string(CORVESSA_DEFAULT_RES_DIR) + "/server";
-    return options;
-}
-
-inline std::filesystem::file_time_type writtenAt(const std::string& path) {
-    std::error_code e;
-    const auto t = std::filesystem::last_write_time(path, e);
-    return e ? std::filesystem::file_time_type::min() : t;
-}
-
 inline std::string shotName(const ClientRun& client, int i) { return client.dir().file("shot" + std::to_string(i) + ".png"); }
 
 // The script line of the pictures at tick t (every kShotEvery ticks, round the files).

@@ -51,6 +51,8 @@ std::vector<Picture> backdropPictures() {
     add("b21", 209, 60, Look::Scenery, Teal, 1);
     add("b22", 120, 100, Look::Decor, Stone, 6);
     add("b23", 64, 12, Look::Wave, Sea, 1, 4);
+    // Canalport's water (map 191): three frames stacked, cut into three equal rows.
+    add("canalport", 192, 20, Look::Wave, Sea, 1, 3);
     add("b70", 125, 57, Look::Scenery, Stone, 0);
     add("b71", 25, 15, Look::Figures, Red, 0, 12);
     add("b72", 17, 30, Look::Figures, Orange, 1, 3, 6);
