@@ -3,18 +3,18 @@
 #include "account/FristLoginScreen.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/iCommand.h"
 
 namespace {
 
 // Back on the login screen; without a stored user the first screen's begin command logs in.
 void reconnect(int) {
-    auto login = GameCanvas::loginScr;
+    auto login = CanvasScreens::loginScr;
     if (!login) return;
     login->Show();
     if (login->tfUser.text.empty()) {
-        if (auto first = GameCanvas::fristLoginScr) first->cmdBegin->perform();
+        if (auto first = CanvasScreens::fristLoginScr) first->cmdBegin->perform();
         return;
     }
     login->doLogin(true, LoginScreen::TYPE_ACCOUNT, login->tfUser.text, login->tfPass.text);
@@ -23,7 +23,7 @@ void reconnect(int) {
 // Back to the login screen with no character chosen.
 void logOut(int) {
     ListChar_Screen::IndexCharSelected = -1;
-    if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
+    if (CanvasScreens::loginScr) CanvasScreens::loginScr->Show();
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "net/ReadMessenge.h"
 #include "net/ReconnectController.h"
 #include "net/SaveImageRMS.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/MainHelp.h"
 #include "skills/Plash.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MsgDialog.h"
 #include "world/ILoginFields.h"
 
@@ -22,23 +22,23 @@ namespace {
 constexpr int kHelpQuestDialog = 18;
 
 bool shown(const std::shared_ptr<MainScreen>& screen) {
-    const auto current = GameCanvas::currentScreen;
+    const auto current = CanvasScreens::currentScreen;
     return current && screen && current == screen;
 }
 
 class DialogsOfAccount final : public MsgDialog::Account {
 public:
-    bool loginShown() override { return shown(GameCanvas::loginScr); }
+    bool loginShown() override { return shown(CanvasScreens::loginScr); }
     void loginAborted(const std::string& reason) override { LoginScreen::MarkLoginAborted(reason); }
     void questDialogClosed() override {
-        if (GameScreen::indexHelp == kHelpQuestDialog) MainHelp::setNextHelp(false);
+        if (GameScreenState::indexHelp == kHelpQuestDialog) MainHelp::setNextHelp(false);
     }
 };
 
 class ConnectionOfAccount final : public GlobalLogicHandler::LoginFlow {
 public:
     void loginAborted(const std::string& reason) override { LoginScreen::MarkLoginAborted(reason); }
-    bool downloadScreenShown() override { return shown(GameCanvas::updateImageAndroidScr); }
+    bool downloadScreenShown() override { return shown(CanvasScreens::updateImageAndroidScr); }
 };
 
 class ReaderOfAccount final : public ReadMessenge::LoginFlow {

@@ -8,20 +8,20 @@
 #include "account/CharListMessages.h"
 #include "account/FristLoginScreen.h"
 #include "account/LoginScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/ILoginFields.h"
 #include "world/SaveRms.h"
 
 namespace {
 
 void makeScreens() {
-    GameCanvas::loginScr = std::make_shared<LoginScreen>();
+    CanvasScreens::loginScr = std::make_shared<LoginScreen>();
     // The account records and the reconnect loop reach the fields through it.
-    ILoginFields::set(GameCanvas::loginScr);
-    GameCanvas::saveRms = std::make_shared<SaveRms>();
-    GameCanvas::saveRms->loadBeginGame();
+    ILoginFields::set(CanvasScreens::loginScr);
+    CanvasScreens::saveRms = std::make_shared<SaveRms>();
+    CanvasScreens::saveRms->loadBeginGame();
     // The first screen reads the records restored just before.
-    GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
+    CanvasScreens::fristLoginScr = std::make_shared<FristLoginScreen>();
 }
 
 }  // namespace

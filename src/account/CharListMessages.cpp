@@ -12,7 +12,7 @@
 #include "net/Cmd_Message.h"
 #include "net/ReconnectController.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/ILoginFields.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
@@ -72,7 +72,7 @@ void CharListMessages::ListChar(ReadMessenge&, const std::shared_ptr<Message>& m
         list.removeAllElements();
         LoginScreen::MarkLoginFailed("invalid-character-list");
         ClientDiagnostics::Report(e, "Read character list");
-        if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
+        if (CanvasScreens::loginScr) CanvasScreens::loginScr->Show();
         return;
     }
     if (auto fields = ILoginFields::get()) {
@@ -84,7 +84,7 @@ void CharListMessages::ListChar(ReadMessenge&, const std::shared_ptr<Message>& m
     if (list.size() > 0) {
         ListChar_Screen::gI()->Show();
     } else {
-        CreateChar_Screen::gI()->Show(GameCanvas::loginScr);
+        CreateChar_Screen::gI()->Show(CanvasScreens::loginScr);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/MapBackGround.h"
 #include "ui/GameCanvas.h"
@@ -184,8 +184,8 @@ void CreateChar_Screen::updatekey() {
 
 void CreateChar_Screen::updatePointer() {
     tfNameChar.updatePointer();
-    if (GameCanvas::isPointerSelect && GameCanvas::isPointSelect(0, GameScreen::h12plus, wItem, 5 * wItem)) {
-        const int cell = std::min(4, (GameCanvas::py - GameScreen::h12plus) / wItem);
+    if (GameCanvas::isPointerSelect && GameCanvas::isPointSelect(0, GameScreenState::h12plus, wItem, 5 * wItem)) {
+        const int cell = std::min(4, (GameCanvas::py - GameScreenState::h12plus) / wItem);
         GameCanvas::isPointerSelect = false;
         setClass(cell + 1);
         return;
@@ -214,7 +214,7 @@ void CreateChar_Screen::paint(mGraphics& g) {
     }
     bool borderReady = AvMain::fraBorder != nullptr;
     if (!borderReady) AvMain::fraBorder = LoadImageStatic::loadFraImage("/interface/border.png", 26, 26);
-    const int h12 = GameScreen::h12plus;
+    const int h12 = GameScreenState::h12plus;
     for (int i = 0; i < 5; ++i) {
         const int cy = i * wItem + wItem / 2 + h12;
         if (borderReady) AvMain::fraBorder->drawFrame(classShown() == i + 1 ? 1 : 0, wItem / 2, cy, 0, 3, g);

@@ -15,7 +15,6 @@
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "platform/Crypto.h"
-#include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"

@@ -11,7 +11,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
@@ -84,7 +84,7 @@ void ListChar_Screen::Show() {
             c->boatSea = nullptr;
         }
     }
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
     const auto cur = GameCanvas::currentScreen;
     const bool fromLogin = cur && GameCanvas::loginScr && cur.get() == GameCanvas::loginScr.get();

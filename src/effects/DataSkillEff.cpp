@@ -8,15 +8,15 @@
 
 #include "account/AccountRequests.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/RecordQuota.h"
 #include "base/mSystem.h"
 #include "base/myReader.h"
 #include "engine/EffectData.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
-#include "ui/GameCanvas.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 std::unordered_map<int, int64_t> DataSkillEff::askedAt;
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int8_t kExtendedPart = -128;
 
-int64_t nowSeconds() { return GameCanvas::timeNow / 1000; }
+int64_t nowSeconds() { return MotherCanvas::timeNow / 1000; }
 
 }  // namespace
 
@@ -71,15 +71,15 @@ void DataSkillEff::load() {
     std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(key);
     if (!entry) {
         ALL_EFF_DATA.put(key, std::make_shared<EffectData>());
-        askedAt[idEff] = GameCanvas::timeNow;
+        askedAt[idEff] = MotherCanvas::timeNow;
         AccountRequests::getDataSkillEFf(0, idEff);
         return;
     }
     if (!entry->data) {
         // A request the server never answered is not waited on for ever.
         auto it = askedAt.find(idEff);
-        if (it == askedAt.end() || GameCanvas::timeNow - it->second >= PENDING_RETRY_MS) {
-            askedAt[idEff] = GameCanvas::timeNow;
+        if (it == askedAt.end() || MotherCanvas::timeNow - it->second >= PENDING_RETRY_MS) {
+            askedAt[idEff] = MotherCanvas::timeNow;
             AccountRequests::getDataSkillEFf(0, idEff);
         }
         return;

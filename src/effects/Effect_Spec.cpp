@@ -7,9 +7,10 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
 const std::array<std::string, 11> Effect_Spec::mtest = {
@@ -30,7 +31,7 @@ constexpr int kLabelKind = 5;
 Effect_Spec::Effect_Spec(std::shared_ptr<MainObject> obj, int type, int time)
     : objMain(obj), timeEff(static_cast<int16_t>(time)) {
     typeEffect = static_cast<int16_t>(type);
-    timeBegin = GameCanvas::timeNow;
+    timeBegin = MotherCanvas::timeNow;
     const int hOne = obj ? obj->hOne : 0;
     auto strip = [&](int id, int w, int h) { fraImgEff = std::make_shared<FrameImage>(id, w, h); };
     switch (type) {
@@ -121,12 +122,12 @@ void Effect_Spec::createGiamPhongThu() {
 
 int Effect_Spec::getTimeEff() const {
     // Held at the 16-bit ends: a mark long past its time must not wrap round to a long one.
-    const int64_t left = timeEff - (GameCanvas::timeNow - timeBegin) / 100;
+    const int64_t left = timeEff - (MotherCanvas::timeNow - timeBegin) / 100;
     return static_cast<int>(std::clamp<int64_t>(left, INT16_MIN, INT16_MAX));
 }
 
 void Effect_Spec::update() {
-    if ((GameCanvas::timeNow - timeBegin) / 100 >= timeEff) {
+    if ((MotherCanvas::timeNow - timeBegin) / 100 >= timeEff) {
         isRemove = true;
         return;
     }
@@ -140,7 +141,7 @@ void Effect_Spec::update() {
         case LUA_CHAY: updateBurning(hOne); break;
         case 0:
         case TROI_CHAN:
-            if (o && GameCanvas::gameTick % 20 == 0) {
+            if (o && MotherCanvas::gameTick % 20 == 0) {
                 GameScreen::addEffectNum(mtest[static_cast<size_t>(typeEffect)], o->x, o->y - hOne, kLabelKind);
             }
             break;
@@ -247,7 +248,7 @@ void Effect_Spec::paintArrows(mGraphics& g, bool back, int ox, int oy) {
     if (!fraImgEff) return;
     const int n = fraImgEff->nFrame;
     if (n <= 0) return;
-    const int v = (GameCanvas::gameTick / 2) % n;
+    const int v = (MotherCanvas::gameTick / 2) % n;
     const int half = fraImgEff->frameHeight / 2;
     for (const auto& p : vecEff) {
         if (!p) continue;
@@ -304,7 +305,7 @@ void Effect_Spec::paint(mGraphics& g) {
     const auto o = objMain.lock();
     if (!o) return;
     const int ox = o->x, oy = o->y, h = o->hOne;
-    const int t4 = GameCanvas::gameTickChia4, tick3 = GameCanvas::gameTick / 3;
+    const int t4 = CanvasDisplay::gameTickChia4, tick3 = MotherCanvas::gameTick / 3;
     switch (typeEffect) {
         case CHOANG: drawLooped(g, t4, ox, oy + 3 - h, 0, kCentre); break;
         case CHAY_MAU:
@@ -315,8 +316,8 @@ void Effect_Spec::paint(mGraphics& g) {
         case GIAM_TAN_CONG:
         case GIAM_PHONG_THU: paintArrows(g, false, ox, oy); break;
         case HOA_MAT:
-            drawLooped(g, GameCanvas::gameTick / 6, ox - 5, oy + 3 - h, 0, kCentre);
-            drawLooped(g, 2 + GameCanvas::gameTick / 6, ox + 5, oy + 3 - h, 0, kCentre);
+            drawLooped(g, MotherCanvas::gameTick / 6, ox - 5, oy + 3 - h, 0, kCentre);
+            drawLooped(g, 2 + MotherCanvas::gameTick / 6, ox + 5, oy + 3 - h, 0, kCentre);
             break;
         case DIEN_GIAT: paintDien_Giat(g); break;
         case LUA_CHAY: paintFlames(g, false, ox, oy); break;
@@ -337,7 +338,7 @@ void Effect_Spec::paint(mGraphics& g) {
             if (pMain && pMain->vx < 0) paintSparks(g, ox, oy);
             break;
         case DEC_DAMAGE: drawLooped(g, t4, ox + dx, oy + 1 - h, 0, kCentre); break;
-        case DEC_POWER: drawLooped(g, GameCanvas::gameTick / 2, ox + dx, oy - h, 0, kCentre); break;
+        case DEC_POWER: drawLooped(g, MotherCanvas::gameTick / 2, ox + dx, oy - h, 0, kCentre); break;
         case LUA_PHAN_DAU: drawLooped(g, tick3, ox, oy + 12 - h - tick3 % 3, o->Dir, kCentre); break;
         case LUA_TOAN_THAN: drawLooped(g, tick3, ox, oy + 20 - h - 2 * (tick3 % 3), o->Dir, kCentre); break;
         default: break;

@@ -18,9 +18,8 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -365,7 +364,7 @@ EffectThen stepUpgradeOrb(Effect_End& e) {
 }
 // How long the orb still shows after its flight: shorter when the game runs sped up.
 int orbLinger() {
-    const double speed = 1.0 + (GameCanvas::percent + GameCanvas::hardcodeSpeedUp) / 100.0;
+    const double speed = 1.0 + (CanvasDisplay::percent + CanvasDisplay::hardcodeSpeedUp) / 100.0;
     if (speed <= 0) return kOrbWait;
     return std::max(1, static_cast<int>(std::trunc(kOrbWait / speed)));
 }

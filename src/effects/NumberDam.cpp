@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "ui/GameCanvas.h"
 
 std::shared_ptr<FrameImage> NumberDam::fraImgSmallYellow, NumberDam::fraImgSmallRed, NumberDam::fraImgSmallWhite,
     NumberDam::fraImgBigRed, NumberDam::fraImgSuperBig, NumberDam::fraImgCri, NumberDam::fraImgMiss,
@@ -23,7 +23,7 @@ std::shared_ptr<FrameImage> digits(int id, int size) { return std::make_shared<F
 // A badge frame by tick; a sheet whose picture gives no frame draws nothing.
 void badge(mGraphics& g, const std::shared_ptr<FrameImage>& sheet, int tickDivisor, int x, int y) {
     if (!sheet || sheet->nFrame <= 0) return;
-    sheet->drawFrame((GameCanvas::gameTick / tickDivisor) % sheet->nFrame, x, y, 0, kCentre, g);
+    sheet->drawFrame((MotherCanvas::gameTick / tickDivisor) % sheet->nFrame, x, y, 0, kCentre, g);
 }
 
 }  // namespace

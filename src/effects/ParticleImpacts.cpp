@@ -13,9 +13,8 @@
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -129,7 +128,7 @@ void paintTwoStageSlash(Effect_End& e, mGraphics& g) {
 // ---- armour-pierce splinters, kind 21 ----
 
 void setUpSplinters(Effect_End& e) {
-    if (MotherCanvas::lowGraphic || GameCanvas::isLowGraOrWP_PvP()) {
+    if (MotherCanvas::lowGraphic || CanvasDisplay::isLowGraOrWP_PvP()) {
         e.removeEff();
         return;
     }
@@ -233,7 +232,7 @@ constexpr Ring kRings[] = {{3, 12, 30, 75, 45}, {6, 24, 15, 85, 55}, {10, 32, 11
 void setUpSlam(Effect_End& e) {
     e.fraImgEff = strip(27, 24, 32);
     e.fRemove = 10;
-    if (e.typeSub > 3 && GameCanvas::isLowGraOrWP_PvP()) e.typeSub = 0;
+    if (e.typeSub > 3 && CanvasDisplay::isLowGraOrWP_PvP()) e.typeSub = 0;
     switch (e.typeSub) {
         case 2: e.fraImgEff = strip(225, 24, 32); break;
         case 3: e.fraImgEff = stripLow(85, 34, 34, 28, 28); break;
@@ -307,7 +306,7 @@ void paintSlam(Effect_End& e, mGraphics& g) {
 // The rock routine of kinds 59, 107, 110 and 115: each kind's own values replace the common ones.
 void setUpRocks(Effect_End& e) {
     const int kind = e.typeEffect;
-    if ((kind == 110 || kind == 115) && GameCanvas::isLowGraOrWP_PvP()) e.removeEff();
+    if ((kind == 110 || kind == 115) && CanvasDisplay::isLowGraOrWP_PvP()) e.removeEff();
     int n = CRes::random(4, 8);
     e.fRemove = CRes::random(34, 60);
     switch (kind) {
@@ -395,7 +394,7 @@ void paintRockNew(Effect_End& e, mGraphics& g) {
 // ---- coloured hit sparks, kind 108: the sub-kind picks the colour column ----
 
 void setUpColouredSparks(Effect_End& e) {
-    if (GameCanvas::isLowGraOrWP_PvP()) {
+    if (CanvasDisplay::isLowGraOrWP_PvP()) {
         e.removeEff();
         return;
     }
@@ -502,7 +501,7 @@ void paintCrackLine(Effect_End& e, mGraphics& g) {
 // ---- the common hit spark, kind 93 ----
 
 void setUpHitSpark(Effect_End& e) {
-    if (GameCanvas::isLowGraOrWP_PvP()) {
+    if (CanvasDisplay::isLowGraOrWP_PvP()) {
         e.removeEff();
         return;
     }

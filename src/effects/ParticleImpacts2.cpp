@@ -12,7 +12,6 @@
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"

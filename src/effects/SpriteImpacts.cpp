@@ -9,13 +9,13 @@
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "engine/MotherCanvas.h"
+#include "scene/GameScreen.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -72,8 +72,8 @@ void cell(const std::shared_ptr<FrameImage>& s, int frame, int x, int y, int tra
 }
 
 int speedScaledLife(int ticks) {
-    const int boost = GameCanvas::percent != 0 ? GameCanvas::hardcodeSpeedUp : 0;
-    const double t = ticks / (1.0 + (GameCanvas::percent + boost) / 100.0);
+    const int boost = CanvasDisplay::percent != 0 ? CanvasDisplay::hardcodeSpeedUp : 0;
+    const double t = ticks / (1.0 + (CanvasDisplay::percent + boost) / 100.0);
     return std::max(1, static_cast<int>(t));
 }
 
@@ -218,7 +218,7 @@ EffectThen stepHoldDying(Effect_End& e) {
     return EffectThen::Frame;
 }
 void setUpDust(Effect_End& e) {
-    if (GameCanvas::isLowGraOrWP_PvP()) e.removeEff();
+    if (CanvasDisplay::isLowGraOrWP_PvP()) e.removeEff();
     const auto& s = e.fraImgEff;
     e.fRemove = 2 * frames(s);
     e.y -= s->frameHeight;
@@ -332,7 +332,7 @@ EffectThen stepTrigger(Effect_End& e) {
 void setUpFullSetTrail(Effect_End& e) {
     e.vx = CRes::random(3);
     if (e.Dir == 0) e.vx = -e.vx;
-    e.y -= (GameCanvas::gameTick % 10) * 2;
+    e.y -= (MotherCanvas::gameTick % 10) * 2;
     e.f = CRes::random(4);
 }
 void paintFullSetTrail(Effect_End& e, mGraphics& g) {

@@ -3,17 +3,16 @@
 #include <memory>
 
 #include "base/CRes.h"
-#include "effects/ImpactIds.h"
-#include "ui/Point_Focus.h"
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
+#include "effects/ImpactIds.h"
 #include "effects/SkillStrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
+#include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
 namespace {

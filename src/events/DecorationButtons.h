@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MsgDialog.h"
 #include "ui/iCommand.h"
 
@@ -12,7 +12,7 @@
 // the menu's); on key devices they are the soft keys.
 inline void seatDecorationButtons(MsgDialog& d, const std::shared_ptr<iCommand>& close,
                                   const std::shared_ptr<iCommand>& exchange, const std::shared_ptr<iCommand>& decorate) {
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         d.cmdList.addElement(close);
         d.cmdList.addElement(exchange);
         d.cmdList.addElement(decorate);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/myReader.h"
 #include "base/mSystem.h"
+#include "base/myReader.h"
 #include "events/TaiXiuScreen.h"
 #include "net/Cmd_Message.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -54,7 +54,7 @@ void dice(myReader& dis, int8_t op) {
             // The last turn's throw is only shown; one the game cannot show is left out.
             if (checked(last, op)) screen->SetXucXac(last.result, last.d1, last.d2, last.d3, false);
             TaiXiuScreen::instance = screen;
-            screen->Show(GameCanvas::gameScr);
+            screen->Show(CanvasScreens::gameScr);
             break;
         }
         case 1: {
@@ -84,7 +84,7 @@ void dice(myReader& dis, int8_t op) {
             for (int i = 0; i < n; ++i) {
                 lines->addElement(std::make_shared<iCommand>(dis.readUTF(), kHistoryLine));
             }
-            if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(lines, 2, T::lichSu);
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(lines, 2, T::lichSu);
             break;
         }
         default:

@@ -2,7 +2,7 @@
 
 #include "events/EventRequests.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 #include "ui/text/T.h"
@@ -19,9 +19,9 @@ void sendCard(int) {
     if (input && input->mtfInput.size() >= 2 && !input->mtfInput[0]->text.empty() &&
         !input->mtfInput[1]->text.empty()) {
         EventRequests::Buy_Gem(input->mtfInput[0]->text, input->mtfInput[1]->text);
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
     } else {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::napTheThieu);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::napTheThieu);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
 void EventMessages::daily_Bonus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -26,7 +26,7 @@ void EventMessages::daily_Bonus(ReadMessenge&, const std::shared_ptr<Message>& m
     const auto cells = MsgGiftLogin::readCells(dis);
     auto dialog = std::make_shared<MsgGiftLogin>();
     dialog->setinfoShow_GiftLogin(MsgGiftLogin::TYPE_DAILY_GIFT, title, "", cells, 0, caption, nullptr);
-    GameCanvas::currentDialog = dialog;
+    CanvasScreens::currentDialog = dialog;
 }
 
 void EventMessages::Potion_Choice(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -40,7 +40,7 @@ void EventMessages::Potion_Choice(ReadMessenge&, const std::shared_ptr<Message>&
     box->name = title;
     auto dialog = std::make_shared<MsgGiftLogin>();
     dialog->setinfoShow_GiftLogin(MsgGiftLogin::TYPE_BOX_CHOICE, title, "", cells, 0, caption, box);
-    GameCanvas::subDialog = dialog;
+    CanvasScreens::subDialog = dialog;
 }
 
 namespace {
@@ -68,7 +68,7 @@ void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& m
         }
         auto dialog = std::make_shared<MsgArchiDaily>();
         dialog->setinfo(title, rows);
-        GameCanvas::subDialog = dialog;
+        CanvasScreens::subDialog = dialog;
     } else if (op == 1) {
         const int index = dis.readByte();
         const int8_t state = dis.readByte();
@@ -80,7 +80,7 @@ void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& m
         }
         rows.elementAt(index)->typeReward = state;
         // The open dialog offers the claim only while its chosen row can still be claimed.
-        if (const auto open = std::dynamic_pointer_cast<MsgArchiDaily>(GameCanvas::subDialog)) open->getCmd();
+        if (const auto open = std::dynamic_pointer_cast<MsgArchiDaily>(CanvasScreens::subDialog)) open->getCmd();
     }
 }
 
@@ -100,7 +100,7 @@ constexpr int8_t kOpOpen = 3;
 void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->reader();
     const int8_t op = dis.readByte();
-    auto& dialog = GameCanvas::EventDialog;
+    auto& dialog = CanvasScreens::EventDialog;
     if (op == kOpClose) {
         closeDecoration(dialog);
     } else if (op == kOpValues) {
@@ -115,7 +115,7 @@ void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg)
     } else if (op == kOpOpen) {
         if (!dialog) dialog = std::make_shared<MsgDialogEvent>();
         dialog->setInfoMerryCM();
-        GameCanvas::subDialog = dialog;
+        CanvasScreens::subDialog = dialog;
     }
 }
 
@@ -123,7 +123,7 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
     myReader& dis = *msg->reader();
     const int8_t kind = dis.readByte();
     const int8_t op = dis.readByte();
-    auto& dialog = GameCanvas::TrangTriDialog;
+    auto& dialog = CanvasScreens::TrangTriDialog;
     if (op == kOpClose) {
         closeDecoration(dialog);
     } else if (op == kOpValues) {
@@ -157,7 +157,7 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
         }
         if (!dialog) dialog = std::make_shared<MsgDialogTrangTri>(kind);
         dialog->setInfoTrangTri(slots);
-        GameCanvas::subDialog = dialog;
+        CanvasScreens::subDialog = dialog;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "events/EventPictures.h"
 
+#include "engine/MotherCanvas.h"
 #include "engine/mImage.h"
 #include "scene/LoadImageStatic.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 
 EventPictures& EventPictures::gI() {
     static EventPictures set;
@@ -19,6 +19,6 @@ void EventPictures::load() {
     // The wheel prizes' grid: corner ornament, two side pieces, cell backs, row markers.
     AvMain::mImgDialogVongQuay = LoadImageStatic::loadFamily("/interface/diavongquay", 0, 4);
     // Art that low graphics goes without.
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     AvMain::fraBorderWanted = LoadImageStatic::loadFraImage("/interface/borderwanted.png", 13, 28);
 }

@@ -6,23 +6,23 @@
 #include <utility>
 
 #include "base/CRes.h"
-#include "events/EventRequests.h"
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
+#include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
+#include "events/EventRequests.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
-#include "engine/MainImage.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -283,7 +283,7 @@ void HuyHieuClanScreen::paint(mGraphics& g) {
     for (const auto& c : vecCmd) {
         if (c) c->paint(g, c->xCmd, c->yCmd);
     }
-    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreen::h12plus + 4);
+    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreenState::h12plus + 4);
     // The soft keys and the rising texts.
     MainScreen::paint(g);
     paintEffects(g);
@@ -349,7 +349,7 @@ void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
             if (auto last = lastScreen) {
                 last->Show(last->lastScreen);
             } else if (GameCanvas::gameScr) {
-                GameCanvas::gameScr->Show();
+                GameScreenState::gameScreen()->Show();
             }
             break;
         default:

@@ -9,9 +9,8 @@
 #include "items/ItemQuaNT.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void LadderMessages::ListTichNapThe(ReadMessenge&, const std::shared_ptr<Message
         const int total = dis.readInt();
         const auto rows = readTiers(dis);
         NapTheScreen::instance = std::make_shared<NapTheScreen>(rows, total);
-        NapTheScreen::instance->Show(GameCanvas::gameScr);
+        NapTheScreen::instance->Show(GameScreenState::gameScreen());
     } else if (op == NapTheScreen::TYPE_DA_NHAN) {
         claimed<NapTheScreen>(dis, "Top-up ladder");
     }
@@ -91,7 +90,7 @@ void LadderMessages::ListTichTieu(ReadMessenge&, const std::shared_ptr<Message>&
         const int total = dis.readInt();
         const auto rows = readTiers(dis);
         TichTieuScreen::instance = std::make_shared<TichTieuScreen>(rows, total);
-        TichTieuScreen::instance->Show(GameCanvas::gameScr);
+        TichTieuScreen::instance->Show(GameScreenState::gameScreen());
     } else if (op == TichTieuScreen::TYPE_DA_NHAN) {
         claimed<TichTieuScreen>(dis, "Spending ladder");
     }
@@ -114,7 +113,7 @@ void LadderMessages::ListTichCongDon(ReadMessenge&, const std::shared_ptr<Messag
             rows->addElement(row);
         }
         TichLuyCongDonScr::instance = std::make_shared<TichLuyCongDonScr>(rows);
-        TichLuyCongDonScr::instance->Show(GameCanvas::gameScr);
+        TichLuyCongDonScr::instance->Show(GameScreenState::gameScreen());
     } else if (op == TichLuyCongDonScr::TYPE_DA_NHAN) {
         const int16_t cost = dis.readShort();
         const int amount = dis.readInt();

@@ -8,7 +8,8 @@
 #include "events/DecorationButtons.h"
 #include "events/EventPictures.h"
 #include "events/EventRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -35,7 +36,7 @@ void MsgDialogEvent::setInfoMerryCM() {
     auto close = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     cmdClose = close;
     left = center = right = backCMD = okCMD = menuCMD = nullptr;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         close->setPos(xDia + wDia - 13, yDia + 13, MainTab::fraCloseTab, "");
         const int y = yDia + hDia + iCommand::hButtonCmdNor;
         cmdDoiQua->setPosXY(xDia + wDia / 2 - iCommand::wButtonCmd / 2 - 2, y);
@@ -56,7 +57,7 @@ void MsgDialogEvent::updateDataCM(const std::vector<int8_t>& mvalue) {
 
 void MsgDialogEvent::paint(mGraphics& g) {
     EventPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper_UpDown(g, xDia - 5, yDia, maxWShow + 10, hDia, maxWShow + 10);
     const int cx = xDia + wDia / 2;
     const int cy = yDia + 140;
@@ -70,13 +71,13 @@ void MsgDialogEvent::paint(mGraphics& g) {
         const int w = mImage::getImageWidth(picture->img->image);
         const int h = mImage::getImageHeight(picture->img->image) / frames;
         if (w <= 0 || h <= 0) continue;
-        int frame = slot == SLOTS - 1 ? GameCanvas::gameTickChia4 % 3 : mvalueCM[static_cast<size_t>(slot)];
+        int frame = slot == SLOTS - 1 ? CanvasDisplay::gameTickChia4 % 3 : mvalueCM[static_cast<size_t>(slot)];
         // A value the picture has no frame for shows its first.
         if (frame < 0 || frame >= frames) frame = 0;
         g.drawRegion(picture->img, 0, frame * h, w, h, mGraphics::TRANS_NONE, static_cast<float>(cx + s[2]),
                      static_cast<float>(cy + s[3]), s[4]);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -87,6 +88,6 @@ void MsgDialogEvent::commandPointer(int index, int) {
     if (index == 0 || index == 1) {
         EventRequests::cmd_Event(index);
     } else if (index == CMD_CLOSE) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }

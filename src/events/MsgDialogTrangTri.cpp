@@ -14,9 +14,9 @@
 #include "events/DecorationButtons.h"
 #include "events/EventPictures.h"
 #include "events/EventRequests.h"
-#include "scene/GameScreen.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/EffectView.h"
-#include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -43,12 +43,12 @@ void MsgDialogTrangTri::setInfoTrangTri(const std::vector<std::vector<int16_t>>&
     auto close = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     cmdClose = close;
     left = center = right = backCMD = okCMD = menuCMD = nullptr;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         close->setPos(xDia + wDia - 13, yDia + 11, MainTab::fraCloseTab, "");
         // The two actions in the screen's bottom corners.
         const int y = MotherCanvas::h - iCommand::hButtonCmdNor / 2 + 2;
-        cmdDoiQua->setPosXY(GameCanvas::wCommand - 3, y);
-        cmdTrangTri->setPosXY(MotherCanvas::w - GameCanvas::wCommand + 3, y);
+        cmdDoiQua->setPosXY(CanvasDisplay::wCommand - 3, y);
+        cmdTrangTri->setPosXY(MotherCanvas::w - CanvasDisplay::wCommand + 3, y);
     }
     seatDecorationButtons(*this, close, cmdDoiQua, cmdTrangTri);
     meff.removeAllElements();
@@ -79,7 +79,7 @@ void MsgDialogTrangTri::updateDataTrangTri(const std::vector<int16_t>& mId, cons
 
 void MsgDialogTrangTri::update() {
     MsgDialog::update();
-    if (isFullEvent && GameCanvas::gameTick % 6 == 0) {
+    if (isFullEvent && MotherCanvas::gameTick % 6 == 0) {
         const int n = CRes::random(0, 5);
         for (int i = 0; i < n; ++i) {
             const int x = CRes::random(xDia + 50, xDia + wDia - 50);
@@ -92,7 +92,7 @@ void MsgDialogTrangTri::update() {
 
 void MsgDialogTrangTri::paint(mGraphics& g) {
     EventPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (typeTrangTri == TT_LO_SUOI) {
         paintPaper_UpDown(g, xDia, yDia, wDia, hDia, wDia);
     } else {
@@ -116,7 +116,7 @@ void MsgDialogTrangTri::paint(mGraphics& g) {
         const int h = mImage::getImageHeight(picture->img->image) / frames;
         if (w <= 0 || h <= 0) continue;
         int frame = 0;
-        if (finished || frames >= 3) frame = GameCanvas::gameTickChia4 % frames;
+        if (finished || frames >= 3) frame = CanvasDisplay::gameTickChia4 % frames;
         else if (frames == 2) frame = mSoLuong[k] == s[NEED] ? 1 : 0;
         const int x = cx + s[DX];
         const int y = cy + s[DY];
@@ -132,7 +132,7 @@ void MsgDialogTrangTri::paint(mGraphics& g) {
         if (glow && glow->img) {
             const int w = mImage::getImageWidth(glow->img->image);
             const int h = mImage::getImageHeight(glow->img->image) / 2;
-            const int frame = (GameCanvas::gameTickChia4 / 2) % 2;
+            const int frame = (CanvasDisplay::gameTickChia4 / 2) % 2;
             const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
             for (const int dx : {-71, 70}) {
                 g.drawRegion(glow->img, 0, frame * h, w, h, mGraphics::TRANS_NONE, static_cast<float>(cx + dx),
@@ -140,7 +140,7 @@ void MsgDialogTrangTri::paint(mGraphics& g) {
             }
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -151,6 +151,6 @@ void MsgDialogTrangTri::commandPointer(int index, int) {
     if (index == 0 || index == 1) {
         EventRequests::cmd_TrangTri(typeTrangTri, index);
     } else if (index == CMD_CLOSE) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }

@@ -11,7 +11,7 @@
 #include "events/EventRequests.h"
 #include "events/QuaNapThe.h"
 #include "items/ItemQuaNT.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
@@ -271,7 +271,7 @@ void NapTheScreen::sendClaim(const InfoMemList& row) { EventRequests::Send_Nhan_
 
 void NapTheScreen::openDetail(const std::shared_ptr<InfoMemList>& row) {
     NapTheInfo::instance = std::make_shared<NapTheInfo>(0, row);
-    NapTheInfo::instance->Show(GameCanvas::gameScr);
+    NapTheInfo::instance->Show(GameScreenState::gameScreen());
 }
 
 void NapTheScreen::resetStatics() { instance = nullptr; }
@@ -375,7 +375,7 @@ void NapTheInfo::updatePointer() {
 void NapTheInfo::commandPointer(int index, int subIndex) {
     (void)subIndex;
     if (index != -1) return;
-    if (const auto back = ladder()) back->Show(GameCanvas::gameScr);
+    if (const auto back = ladder()) back->Show(GameScreenState::gameScreen());
 }
 
 void NapTheInfo::resetStatics() { instance = nullptr; }

@@ -16,10 +16,10 @@
 #include "events/EventRequests.h"
 #include "items/MainItem.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -229,14 +229,14 @@ void QuayOcSenScreen::UpdateStepQuaySo() {
 
 void QuayOcSenScreen::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    if (!GameCanvas::isSmallScreen) AvMain::paintBG_AChi(g, x, y, w, h, 0);
+    CanvasDisplay::resetTrans(g);
+    if (!CanvasDisplay::isSmallScreen) AvMain::paintBG_AChi(g, x, y, w, h, 0);
     AvMain::FontBorderColor(g, title, MotherCanvas::hw, y - 20, 2, 6, 5);
     paintVongQuay(g);
     for (const auto& cmd : vecCmd) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreen::h12plus + 4);
+    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreenState::h12plus + 4);
     paintEffects(g);
 }
 

@@ -14,8 +14,9 @@
 #include "engine/mImage.h"
 #include "engine/mSound.h"
 #include "events/EventRequests.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InputDialog.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -72,7 +73,7 @@ TaiXiuScreen::TaiXiuScreen(const std::string& title, int tongTai, int tongXiu, i
     vecCmd.addElement(cmdDatCuoc);
     vecCmd.addElement(cmdTatTay);
     vecCmd.addElement(cmdClose);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 18, MainTab::fraCloseTab, "");
     } else {
         right = cmdClose;
@@ -233,8 +234,8 @@ void TaiXiuScreen::updatePointer() {
 }
 
 void TaiXiuScreen::menu(const std::string& title, mVector<std::shared_ptr<iCommand>> entries) {
-    if (!GameCanvas::menuCur) return;
-    GameCanvas::menuCur->startAt(std::make_shared<mVector<std::shared_ptr<iCommand>>>(std::move(entries)), 2, title);
+    if (!CanvasScreens::menuCur) return;
+    CanvasScreens::menuCur->startAt(std::make_shared<mVector<std::shared_ptr<iCommand>>>(std::move(entries)), 2, title);
 }
 
 void TaiXiuScreen::sendPreset(int code) {
@@ -258,9 +259,9 @@ void TaiXiuScreen::commandPointer(int index, int subIndex) {
         menu(T::tatTay, pair(cmdTTTai, cmdTTXiu));
     } else if (index == CMD_CUOC_TAI || index == CMD_CUOC_XIU) {
         const bool tai = index == CMD_CUOC_TAI;
-        input = GameCanvas::Start_Input_Dialog(T::nhapSoTien, tai ? cmdDatCuocTai : cmdDatCuocXiu, true,
+        input = CanvasScreens::Start_Input_Dialog(T::nhapSoTien, tai ? cmdDatCuocTai : cmdDatCuocXiu, true,
                                                T::datCuoc + " " + (tai ? T::tai : T::xiu));
-        GameCanvas::subDialog = input;
+        CanvasScreens::subDialog = input;
     } else if (index == CMD_TT_TAI || index == CMD_TT_XIU) {
         const bool tai = index == CMD_TT_TAI;
         const std::string side = T::tatTay + " " + (tai ? T::tai : T::xiu);
@@ -277,33 +278,33 @@ void TaiXiuScreen::commandPointer(int index, int subIndex) {
         const int i = index - (tai ? CMD_PRESET_TAI : CMD_PRESET_XIU);
         const std::string question = T::tatTay + " " + (tai ? T::tai : T::xiu) + " " +
                                      AvMain::getDotNumber(static_cast<int64_t>(PRESET_MILLIONS[i]) * 1000000) + "?";
-        GameCanvas::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::confirmYes, CMD_CONFIRM_PRESET, index, this),
+        CanvasScreens::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::confirmYes, CMD_CONFIRM_PRESET, index, this),
                                         true);
     } else if (index == CMD_CONFIRM_PRESET) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         sendPreset(subIndex);
     } else if (index == CMD_DAT_CUOC_TAI || index == CMD_DAT_CUOC_XIU) {
         const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         const int stake = typedStake(text);
         if (stake == 0) {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::vuiLongNhapSoChan);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::vuiLongNhapSoChan);
         } else {
             EventRequests::TaiXiu(kGame, kBet, stake, index == CMD_DAT_CUOC_TAI ? SIDE_TAI : SIDE_XIU, 0);
         }
     } else if (index == CMD_CLOSE) {
         if (auto last = lastScreen) {
             last->Show(last->lastScreen);
-        } else if (GameCanvas::gameScr) {
-            GameCanvas::gameScr->Show();
+        } else if (CanvasScreens::gameScr) {
+            GameScreenState::gameScreen()->Show();
         }
     }
 }
 
 void TaiXiuScreen::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreen::h12plus + 4);
+    CanvasDisplay::resetTrans(g);
+    MainTab::paintMoney(g, MotherCanvas::w - 78, GameScreenState::h12plus + 4);
     const int hw = MotherCanvas::hw;
     paintPaper(g, x, y, w, h, w, PAPER_NORMAL);
     g.setColor(0xD8BA89);

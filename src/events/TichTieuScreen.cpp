@@ -7,10 +7,10 @@
 #include "engine/mGraphics.h"
 #include "events/EventRequests.h"
 #include "events/QuaNapThe.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -32,7 +32,7 @@ void TichTieuScreen::sendClaim(const InfoMemList& row) { EventRequests::Send_Nha
 
 void TichTieuScreen::openDetail(const std::shared_ptr<InfoMemList>& row) {
     TichTieuInfo::instance = std::make_shared<TichTieuInfo>(0, row);
-    TichTieuInfo::instance->Show(GameCanvas::gameScr);
+    TichTieuInfo::instance->Show(GameScreenState::gameScreen());
 }
 
 void TichTieuScreen::resetStatics() { instance = nullptr; }
@@ -99,7 +99,7 @@ void TichLuyCongDonScr::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemLis
     }
     Font3dColor(g, T::tichLuyNap + " " + Interface_Game::ConvertNumToStr(tier.cost) + "K " + T::vnd, x + w / 2, y + 13,
                 mFont::CENTER, 5);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (const auto cmd = vecCmd.elementAt(i)) cmd->paintCmd1Frame(g, cmd->xCmd, cmd->yCmd);
     }
     paintStrip(g, *mem, x, y, i, w);

@@ -12,8 +12,7 @@
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ void open(std::shared_ptr<Screen>& slot, std::shared_ptr<Screen> wheel) {
     slot = wheel;
     wheel->mItemShow.clear();
     LuckyScreen::mListItemLucky = newList();
-    wheel->Show(GameCanvas::gameScr);
+    wheel->Show(GameScreenState::gameScreen());
 }
 
 }  // namespace

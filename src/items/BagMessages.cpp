@@ -5,8 +5,8 @@
 
 #include "base/myReader.h"
 #include "events/MsgShowGift.h"
-#include "items/ItemRecords.h"
 #include "items/Item.h"
+#include "items/ItemRecords.h"
 #include "items/MainMaterial.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
@@ -18,14 +18,14 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "workshop/AuctionScreen.h"
 #include "world/Hotkey.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
-#include "workshop/AuctionScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -59,13 +59,13 @@ int indexOf(const Items& vec, int8_t cat, int16_t id) {
 }
 
 bool characterTabsCurrent() {
-    const auto& cur = GameCanvas::currentScreen;
-    return cur && cur == GameCanvas::tabAllScr;
+    const auto& cur = CanvasScreens::currentScreen;
+    return cur && cur == CanvasScreens::tabAllScr;
 }
 
 // The bag page picks its current cell again after a stack left.
 void bagChoosesAgain() {
-    if (characterTabsCurrent() && GameCanvas::tabInven) GameCanvas::tabInven->getItemCurNew();
+    if (characterTabsCurrent() && CanvasScreens::tabInven) CanvasScreens::tabInven->getItemCurNew();
 }
 
 void clearFullWhenRoom() {
@@ -112,12 +112,12 @@ void money(myReader& dis, int8_t target) {
     const int bua = dis.readInt();
     const int diemNap = dis.readInt();
     if (!own) return;
-    if (vnd != own->vnd && GameCanvas::tabMarketScr && GameCanvas::currentScreen == GameCanvas::tabMarketScr) {
+    if (vnd != own->vnd && CanvasScreens::tabMarketScr && CanvasScreens::currentScreen == CanvasScreens::tabMarketScr) {
         TabScreen::addEffectNumImage(ItemRecords::moneyChange(vnd, own->vnd), MainTab::xMoney - 20, MainTab::yMoney + 36, 10,
                                      AvMain::fraMoney, 7);
     }
     const auto& auction = AuctionScreen::instance;
-    const bool onAuction = auction && GameCanvas::currentScreen == auction;
+    const bool onAuction = auction && CanvasScreens::currentScreen == auction;
     if (bua != own->bua && onAuction) {
         AuctionScreen::addEffectNumImage(ItemRecords::moneyChange(bua, own->bua), MainTab::xMoney - 10, MainTab::yMoney + 36, 10,
                                          AvMain::fraMoney, 8);
@@ -135,8 +135,8 @@ void money(myReader& dis, int8_t target) {
 void capacity(myReader& dis, int8_t target) {
     if (target == BagMessages::TARGET_CHEST) {
         Player::maxChest = dis.readShort();
-        const auto& shop = GameCanvas::tabShopScr;
-        if (shop && GameCanvas::currentScreen == shop) {
+        const auto& shop = CanvasScreens::tabShopScr;
+        if (shop && CanvasScreens::currentScreen == shop) {
             for (const auto& page : shop->vecTabs) {
                 // The grid is rebuilt, so that the new rows scroll into view.
                 if (page && page->indexIconTab == 7) page->resize(Player::maxChest);
@@ -144,8 +144,8 @@ void capacity(myReader& dis, int8_t target) {
         }
     } else if (target == BagMessages::TARGET_INVENTORY) {
         Player::maxInventory = dis.readShort();
-        if (GameCanvas::tabAllScr && GameCanvas::tabAllScr->tabCurrent) {
-            GameCanvas::tabAllScr->tabCurrent->resize(Player::maxInventory);
+        if (CanvasScreens::tabAllScr && CanvasScreens::tabAllScr->tabCurrent) {
+            CanvasScreens::tabAllScr->tabCurrent->resize(Player::maxInventory);
         }
     }
 }
@@ -224,8 +224,8 @@ void BagMessages::update_InVen_Or_Chest(myReader& dis, Items& vec, int8_t target
     }
     TabScreen::isRefresh = true;
     if (target == TARGET_INVENTORY) clearFullWhenRoom();
-    const auto& cur = GameCanvas::currentScreen;
-    if (MainTabShop::isSortInven && cur && (cur == GameCanvas::tabAllScr || cur == GameCanvas::tabShopScr)) {
+    const auto& cur = CanvasScreens::currentScreen;
+    if (MainTabShop::isSortInven && cur && (cur == CanvasScreens::tabAllScr || cur == CanvasScreens::tabShopScr)) {
         auto copy = std::make_shared<Items>(vec);
         if (auto sorted = MainItem::SortVecItem(copy)) vec = *sorted;
         MainTabShop::isSortInven = false;
@@ -289,9 +289,9 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (kind == MsgShowGift::GIFT_ON_HEAD) {
         if (!GameScreen::player) return;
         dialog->setinfoShow_Gift_OnHead(kind, title, text, rewards, chestId, GameScreen::player);
-        GameCanvas::showDialog = dialog;
+        CanvasScreens::showDialog = dialog;
     } else {
         dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);
-        GameCanvas::currentDialog = dialog;
+        CanvasScreens::currentDialog = dialog;
     }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "ui/GameCanvas.h"
 
 const int Effect_UpLv_Item::colorBorder[6][7] = {
     {0xFFFFFF, 0xFFFFFF, 0xEFEFEF, 0xEFEFEF, 0xC1C1C1, 0xC1C1C1, 0xA0A0A0},
@@ -83,7 +83,7 @@ std::vector<Effect_UpLv_Item::Dot> Effect_UpLv_Item::dots(int x, int y, int upgr
 
 void Effect_UpLv_Item::paintUpgradeEffect(int x, int y, int upgrade, int w, mGraphics& g, int lech, bool isBorder) {
     if (upgrade < 1 || w <= 0) return;
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     if (isBorder) {
         g.setColor(borderColor(upgrade, tick));
         g.drawRect(x - w / 2 - lech, y - w / 2 - lech, w, w);

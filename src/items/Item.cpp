@@ -5,13 +5,13 @@
 #include "account/AccountRequests.h"
 #include "base/OnDemand.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 #include "items/ItemMenu.h"
 #include "items/MainInfoItem.h"
+#include "ui/AvMain.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
 
@@ -142,13 +142,13 @@ void Item::paintRuong(mGraphics& g, int px, int py, int w) {
         const auto& room = AvMain::mImgRoomW;
         return i < room.size() ? room[i] : nullptr;
     };
-    if (!GameCanvas::lowGraphic) {
+    if (!MotherCanvas::lowGraphic) {
         if (auto banner = roomPicture(3)) g.drawImage(banner, px, top, centre);
     }
     if (timeUse > 0) {
-        if (!GameCanvas::lowGraphic) {
+        if (!MotherCanvas::lowGraphic) {
             if (auto glass = roomPicture(2)) {
-                const int f = (GameCanvas::gameTick / 12) % 4;
+                const int f = (MotherCanvas::gameTick / 12) % 4;
                 g.drawRegion(glass, 0, 11 * f, 11, 11, mGraphics::TRANS_NONE, static_cast<float>(px - 22),
                              static_cast<float>(top), centre);
             }

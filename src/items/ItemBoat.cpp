@@ -2,10 +2,10 @@
 
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "items/ItemMenu.h"
-#include "ui/GameCanvas.h"
 #include "world/Boat.h"
 
 ItemBoat::ItemBoat(int16_t id, int16_t iconId, int16_t idImage, const std::string& itemName, int8_t type) {
@@ -25,7 +25,7 @@ std::shared_ptr<MainImage> ItemBoat::getImage() {
 int ItemBoat::menuKind() const { return ItemMenu::BOAT; }
 
 void ItemBoat::paintPartBoat(mGraphics& g, int id, int kind, int x, int y, int dy, int dir) {
-    const int wave = (GameCanvas::gameTick / 6) % 2;
+    const int wave = (MotherCanvas::gameTick / 6) % 2;
     if (kind >= 100) {
         const auto& flags = Boat::fraPirateFlag;
         if (!flags) return;

@@ -7,25 +7,25 @@
 #include <string>
 #include <utility>
 
-#include "items/MainInfoItem.h"
-#include "items/MainItem.h"
-#include "items/ItemHair.h"
-#include "items/ItemRecords.h"
 #include "events/LuckyScreen.h"
 #include "events/QuayOcSenScreen.h"
-#include "ui/GameCanvas.h"
-#include "world/MainObject.h"
+#include "items/ItemHair.h"
+#include "items/ItemRecords.h"
+#include "items/MainInfoItem.h"
+#include "items/MainItem.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
 #include "items/PotionUse.h"
 #include "items/Skill_Info.h"
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "ui/PopupChat.h"
 #include "ui/infoShow.h"
+#include "world/MainObject.h"
 #include "world/Player.h"
 
 namespace {
@@ -45,7 +45,7 @@ class PrizeWheels final : public ItemRecords::Wheel {
 public:
     bool isCurrent() override {
         const auto& wheel = QuayOcSenScreen::instance;
-        return wheel && GameCanvas::currentScreen == wheel;
+        return wheel && CanvasScreens::currentScreen == wheel;
     }
     void addEffectNumImage(const std::string& text, int x, int y, int colorKind, std::shared_ptr<FrameImage> strip,
                            int frame) override {
@@ -64,7 +64,7 @@ public:
             case 2: return Player::pointAttribute > 0;
             case 3: return Player::isSkillready;
             case 4: return TabQuest::isNewQuest;
-            case 6: return GameScreen::numMess > 0;
+            case 6: return GameScreenState::numMess > 0;
             default: return false;
         }
     }
@@ -79,11 +79,11 @@ public:
 
 class OwnPlayer final : public MainItem::Owner {
 public:
-    bool present() override { return GameScreen::player != nullptr; }
-    int level() override { return GameScreen::player ? GameScreen::player->Lv : 0; }
-    int8_t charClass() override { return GameScreen::player ? GameScreen::player->clazz : 0; }
+    bool present() override { return GameScreenState::player != nullptr; }
+    int level() override { return GameScreenState::player ? GameScreenState::player->Lv : 0; }
+    int8_t charClass() override { return GameScreenState::player ? GameScreenState::player->clazz : 0; }
     std::shared_ptr<MainItem> worn(int8_t typeEquip) override {
-        return GameScreen::player ? GameScreen::player->hashEquip.get(std::to_string(typeEquip)) : nullptr;
+        return GameScreenState::player ? GameScreenState::player->hashEquip.get(std::to_string(typeEquip)) : nullptr;
     }
 };
 

@@ -6,8 +6,8 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/ItemQuaNT.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
-#include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -44,7 +44,7 @@ ItemInfo::ItemInfo(int8_t type_, std::shared_ptr<InfoMemList> mem_) : SubScreen(
 void ItemInfo::commandPointer(int index, int subIndex) {
     (void)subIndex;
     if (index != CMD_CLOSE) return;
-    if (auto auction = AuctionScreen::instance) auction->Show(GameCanvas::gameScr);
+    if (auto auction = AuctionScreen::instance) auction->Show(GameScreenState::gameScreen());
 }
 
 void ItemInfo::paint(mGraphics& g) {

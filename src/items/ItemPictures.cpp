@@ -1,9 +1,9 @@
 #include "items/ItemPictures.h"
 
+#include "engine/MotherCanvas.h"
 #include "engine/mImage.h"
 #include "scene/LoadImageStatic.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 
 ItemPictures& ItemPictures::gI() {
     static ItemPictures set;
@@ -21,7 +21,7 @@ void ItemPictures::load() {
     AvMain::imgcheck = mImage::createImage("/interface/iconcheck.png");
     AvMain::imgKhungItem = mImage::createImage("/interface/03.png");
     // Art that low graphics goes without.
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     AvMain::fraButtonTiemNang = LoadImageStatic::loadFraImage("/interface/button_tiemnang.png", 30, 28);
     AvMain::fraEquip = LoadImageStatic::loadFraImage("/interface/equip.png", 18, 19);
     AvMain::mImgRoomW = LoadImageStatic::loadFamily("/interface/roomw", 0, 4);

@@ -17,13 +17,13 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "world/Hotkey.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
-#include "world/Hotkey.h"
 
 namespace {
 
@@ -194,9 +194,9 @@ std::string ItemRecords::moneyChange(int64_t now, int64_t before) {
 void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
     const auto& own = GameScreen::player;
     if (!own) return;
-    const auto& current = GameCanvas::currentScreen;
-    const bool onTabs = current && (current == GameCanvas::tabAllScr || current == GameCanvas::tabShopScr);
-    const bool onGame = current && current == GameCanvas::gameScr;
+    const auto& current = CanvasScreens::currentScreen;
+    const bool onTabs = current && (current == CanvasScreens::tabAllScr || current == CanvasScreens::tabShopScr);
+    const bool onGame = current && current == CanvasScreens::gameScr;
     const auto change = &ItemRecords::moneyChange;
     const auto& coins = AvMain::fraMoney;
     if (xu != own->coin) {

@@ -7,8 +7,8 @@
 #include "items/ItemCommands.h"
 #include "items/ItemHooks.h"
 #include "items/ItemMessages.h"
-#include "items/MarketMessages.h"
 #include "items/ItemPictures.h"
+#include "items/MarketMessages.h"
 #include "items/QuestMessages.h"
 #include "items/ShopMessages.h"
 #include "items/TabEquip.h"
@@ -17,27 +17,28 @@
 #include "items/TabMenu.h"
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreen.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
-#include "scene/GameScreen.h"
 #include "world/Player.h"
 
 void makeCharacterTabs() {
     MainTab().createValue();
-    GameCanvas::tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    CanvasScreens::tabAllScr = std::make_shared<TabScreen>(MainTab::xTab, 0);
     mVector<std::shared_ptr<MainTab>> tabs;
-    GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
-    GameCanvas::tabInven->initCmd();
-    tabs.addElement(GameCanvas::tabInven);
+    CanvasScreens::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
+    CanvasScreens::tabInven->initCmd();
+    tabs.addElement(CanvasScreens::tabInven);
     tabs.addElement(std::make_shared<TabEquip>(T::tabEquip));
     tabs.addElement(std::make_shared<TabInfo>(T::tabInfo));
     tabs.addElement(std::make_shared<TabSkill>(T::tabSkill));
     tabs.addElement(std::make_shared<TabQuest>(T::tabQuest));
     // A keypad player reaches the main menu from the character screen; touch has its button.
-    if (!GameCanvas::isTouch) tabs.addElement(std::make_shared<TabMenu>(T::setting, GameScreen::getMenu()));
-    GameCanvas::tabAllScr->addVecTab(tabs);
+    if (!CanvasDisplay::isTouch) tabs.addElement(std::make_shared<TabMenu>(T::setting, GameScreen::getMenu()));
+    CanvasScreens::tabAllScr->addVecTab(tabs);
 }
 
 const Subsystem& itemsSubsystem() {

@@ -12,6 +12,7 @@
 #include "base/OnDemand.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -23,7 +24,7 @@
 #include "items/Potion.h"
 #include "net/GlobalService.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MainTab.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
@@ -146,10 +147,10 @@ void MainItem::addInfoFrist(const std::string& str, int8_t color) {
 }
 
 void MainItem::updateHInfo() {
-    hInfo = (vecInfo.size() + 1) * GameCanvas::hText;
+    hInfo = (vecInfo.size() + 1) * CanvasDisplay::hText;
     if (numLoKham > 0) hInfo += 22;
     if (isHoanMy == 1) hInfo += 14;
-    const int over = hInfo - (MainTab::hTab - GameCanvas::hCommand * 3 / 2);
+    const int over = hInfo - (MainTab::hTab - CanvasDisplay::hCommand * 3 / 2);
     hRunInfo = over > 0 ? over : 0;
 }
 
@@ -396,7 +397,7 @@ void MainItem::paintLoading(mGraphics& g, int x, int y) {
     const auto& spinner = AvMain::imgLoadImage;
     if (!spinner) return;
     const int frames = std::max(1, spinner->nFrame);
-    spinner->drawFrame(GameCanvas::gameTick % frames, x, y, mGraphics::TRANS_NONE, kCentre, g);
+    spinner->drawFrame(MotherCanvas::gameTick % frames, x, y, mGraphics::TRANS_NONE, kCentre, g);
 }
 
 void MainItem::paint(mGraphics& g, int px, int py, int w) { paint(g, px, py, w, 0); }
@@ -438,7 +439,7 @@ void MainItem::paintImgItem(mGraphics& g, const std::shared_ptr<MainImage>& img,
         return;
     }
     const int frames = std::max(1, fraImgVip->nFrame);
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     const int hold = framepaint == frames - 1 ? 15 : 3;
     if (std::abs(tick - lastTick) > hold) {
         framepaint = (framepaint + 1) % frames;
@@ -465,7 +466,7 @@ int MainItem::gemGroup(int16_t id, int tick) {
 
 void MainItem::paintEff_LvUp(mGraphics& g, int px, int py, int w, int lech) {
     const int h = w / 2;
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     if (indexUniform >= 0 && indexUniform <= 2 && AvMain::fraUniform) {
         AvMain::fraUniform->drawFrame(indexUniform, px - h + 2, py + h - 9, mGraphics::TRANS_NONE, 0, g);
     }

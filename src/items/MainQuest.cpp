@@ -10,9 +10,9 @@
 #include "base/DataInputStream.h"
 #include "items/DataQuest.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/RunWord.h"
 #include "ui/iCommand.h"
@@ -76,8 +76,8 @@ public:
 };
 
 std::shared_ptr<Menu> talkMenu() {
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    return GameCanvas::menu;
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    return CanvasScreens::menu;
 }
 
 std::string trimmed(const std::string& s) {
@@ -109,7 +109,7 @@ bool MainQuest::isPlayerStep(const std::string& step) {
 }
 
 bool MainQuest::levelAllows() const {
-    const int level = GameScreen::player ? GameScreen::player->Lv : 0;
+    const int level = GameScreenState::player ? GameScreenState::player->Lv : 0;
     return statusQuest != OFFERED || level >= lvRequest || typeMainSub != MAIN;
 }
 
@@ -145,13 +145,13 @@ void MainQuest::nextStep() {
     int8_t kind = MainObject::CAT_NPC;
     if (isPlayerStep(current)) {
         npc->chat = nullptr;
-        if (GameScreen::player) {
-            GameScreen::player->chat = nullptr;
-            speaker = GameScreen::player->ID;
+        if (GameScreenState::player) {
+            GameScreenState::player->chat = nullptr;
+            speaker = GameScreenState::player->ID;
         }
         kind = MainObject::CAT_PLAYER;
-    } else if (GameScreen::player) {
-        GameScreen::player->chat = nullptr;
+    } else if (GameScreenState::player) {
+        GameScreenState::player->chat = nullptr;
     }
     auto cmds = std::make_shared<mVector<std::shared_ptr<iCommand>>>();
     cmds->addElement(setCmd());
@@ -171,27 +171,27 @@ void MainQuest::commandPointer(int index, int subIndex) {
     (void)subIndex;
     switch (index) {
         case CMD_NEXT: {
-            const auto& menu = GameCanvas::menuCur;
+            const auto& menu = CanvasScreens::menuCur;
             // The first press only completes the words still being typed.
             if (step > 0 && menu && menu->runText && !menu->runText->nextDlgStep()) return;
             nextStep();
             break;
         }
         case CMD_ACCEPT:
-            if (GameCanvas::menuCur) GameCanvas::menuCur->doCloseMenu();
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->doCloseMenu();
             if (levelAllows()) {
                 GlobalService::quest(1, ID);
-                GameCanvas::end_Dialog();
-                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+                CanvasScreens::end_Dialog();
+                CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, false);
             } else {
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             }
             break;
         case CMD_RETURN:
-            if (GameCanvas::menuCur) GameCanvas::menuCur->doCloseMenu();
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->doCloseMenu();
             GlobalService::quest(4, ID);
-            GameCanvas::end_Dialog();
-            GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+            CanvasScreens::end_Dialog();
+            CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, false);
             Player::idNPCQuestCur = static_cast<int16_t>(idNPC);
             break;
         default: break;

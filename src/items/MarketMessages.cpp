@@ -18,9 +18,9 @@
 #include "net/Cmd_Message.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/MsgArea.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
@@ -102,7 +102,7 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
 void MarketMessages::openMarket() {
     const int x = std::max(0, MotherCanvas::hw - (MainTab::wTab + 130) / 2);
     auto screen = std::make_shared<TabScreen>(x, 0);
-    GameCanvas::tabMarketScr = screen;
+    CanvasScreens::tabMarketScr = screen;
     struct Page {
         const std::string& name;
         int8_t market;
@@ -120,12 +120,12 @@ void MarketMessages::openMarket() {
         if (tabs.size() == 1) screen->addVecTab(tabs);
     }
     auto bag = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, MainTabShop::INVENTORY_MARKET, x);
-    GameCanvas::tabInvenMarket = bag;
+    CanvasScreens::tabInvenMarket = bag;
     bag->initCmd();
     tabs.addElement(bag);
     screen->addVecTab(tabs);
     screen->idSelect = 0;
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(GameScreenState::gameScreen());
     screen->setTabSelect();
 }
 
@@ -137,7 +137,7 @@ void MarketMessages::Market(ReadMessenge&, const std::shared_ptr<Message>& msg) 
         case OP_ROWS_EQUIP:
         case OP_ROWS_ANY: {
             // Lists for a market that is not open are not read.
-            const auto screen = GameCanvas::tabMarketScr;
+            const auto screen = CanvasScreens::tabMarketScr;
             if (!screen) return;
             const int8_t market = dis.readByte();
             const Items rows = readRows(dis, op == OP_ROWS_ANY);
@@ -148,7 +148,7 @@ void MarketMessages::Market(ReadMessenge&, const std::shared_ptr<Message>& msg) 
             const int n = std::max<int>(0, dis.readByte());
             auto chooser = std::make_shared<MsgArea>();
             chooser->setinfoChangeArea(std::vector<int8_t>(static_cast<size_t>(n), 0), MsgArea::TYPE_PAGE_MARKET);
-            GameCanvas::currentDialog = chooser;
+            CanvasScreens::currentDialog = chooser;
             break;
         }
         default: break;

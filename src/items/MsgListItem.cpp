@@ -6,7 +6,7 @@
 #include "engine/mGraphics.h"
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
 #include "ui/KeySteps.h"
 #include "ui/MainTab.h"
@@ -118,7 +118,7 @@ void MsgListItem::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     if (itemCur) {
         MainTab::paintInfoEveryWhere(g, itemCur, &vecInfoSS, 0, xInfo, yInfo, wInfo, hInfo, false,
-                                     GameScreen::player, 0);
+                                     GameScreenState::player, 0);
     }
     const bool menuOpen = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
     if (!menuOpen) paintCmd(g);

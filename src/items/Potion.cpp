@@ -15,7 +15,7 @@
 #include "items/ItemMenu.h"
 #include "net/GlobalService.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/text/T.h"
 #include "world/TableBlob.h"
 
@@ -239,7 +239,7 @@ void Potion::paint(mGraphics& g, int px, int py, int w) {
     const bool sparkle = (idIcon >= 210 && idIcon <= 239) || (idIcon >= 319 && idIcon <= 324);
     if (sparkle && AvMain::fraEffDasieucap) {
         const int frames = std::max(1, AvMain::fraEffDasieucap->nFrame);
-        AvMain::fraEffDasieucap->drawFrame(GameCanvas::gameTickChia4 % frames, px, py, mGraphics::TRANS_NONE, kCentre,
+        AvMain::fraEffDasieucap->drawFrame(CanvasDisplay::gameTickChia4 % frames, px, py, mGraphics::TRANS_NONE, kCentre,
                                            g);
     }
 }

@@ -3,14 +3,14 @@
 #include "engine/mFont.h"
 #include "events/MsgShowGift.h"
 #include "items/ItemRequests.h"
-#include "items/PotionUse.h"
 #include "items/Potion.h"
+#include "items/PotionUse.h"
 #include "net/GlobalService.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "skills/DelaySkill.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -30,7 +30,7 @@ void OwnPotionUse::use(Potion& p) {
         if (!ready) return;
         const int16_t critter = GameScreen::checkCritter();
         if (critter == -1) {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noCritter);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::noCritter);
         } else {
             ItemRequests::Use_Critter(ID, critter);
         }

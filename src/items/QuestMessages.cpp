@@ -15,7 +15,7 @@
 #include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MsgDialog.h"
 #include "ui/text/T.h"
 #include "world/CatalogyMonster.h"
@@ -132,10 +132,10 @@ void QuestMessages::List_Quest(ReadMessenge&, const std::shared_ptr<Message>& ms
         case 2: removeQuest(dis.readShort()); break;
         case 5: {
             if (auto q = MainQuest::getQuest(dis.readShort())) {
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
                 auto dialog = std::make_shared<MsgDialog>();
                 dialog->setinfoQuest(q, true);
-                GameCanvas::currentDialog = dialog;
+                CanvasScreens::currentDialog = dialog;
             }
             break;
         }

@@ -11,7 +11,7 @@
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
@@ -289,7 +289,7 @@ void ScreenMarket::paint(mGraphics& g) {
                                            mFont::CENTER);
     }
     GameCanvas::resetTrans(g);
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreen::h12plus, false, 0);
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus, false, 0);
     MainTab::paint(g);
 }
 

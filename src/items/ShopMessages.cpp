@@ -26,13 +26,13 @@
 #include "net/Cmd_Message.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "social/Clan_Screen.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
 #include "ui/infoShow.h"
-#include "social/Clan_Screen.h"
 #include "ui/text/T.h"
 #include "world/DataHairServer.h"
 #include "world/MainObject.h"
@@ -57,7 +57,7 @@ void mark(MainItem& item, bool worn) {
 }
 
 bool shopCurrent() {
-    return GameCanvas::tabShopScr && GameCanvas::currentScreen == GameCanvas::tabShopScr;
+    return CanvasScreens::tabShopScr && CanvasScreens::currentScreen == CanvasScreens::tabShopScr;
 }
 
 bool carriesRecords(int8_t category) {
@@ -85,7 +85,7 @@ Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
     if (raw < 1 || !carriesRecords(category)) return out;
     // Every record takes three bytes at least: a count past the body is refused before the loop.
     const int n = dis.checkCount(raw, 3, "shop goods");
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     for (int i = 0; i < n; ++i) {
         std::shared_ptr<MainItem> item;
         switch (category) {
@@ -218,36 +218,36 @@ void ShopMessages::Shop_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     auto goods = std::make_shared<Items>(readGoods(dis, kind, category));
     // Read whole: the screen changes from here on.
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
-    GameCanvas::tabShopScr = screen;
+    CanvasScreens::tabShopScr = screen;
     mVector<std::shared_ptr<MainTab>> pages;
     if (kind == KIND_CREW) {
         screen->isShopClan = true;
         // The crew bag is the character sheet's list, held without owning it.
         std::shared_ptr<Items> crewItems(std::shared_ptr<void>{}, &Player::vecInvenClan);
         auto crewBag = std::make_shared<TabInventory>(T::tabInven, crewItems, MainTabShop::INVENTORY_CLAN, MainTab::xTab);
-        GameCanvas::tabInvenClan = crewBag;
+        CanvasScreens::tabInvenClan = crewBag;
         crewBag->initCmd();
         pages.addElement(crewBag);
     } else if (category == CATEGORY_CREW_FLAG) {
         screen->isShopClan = true;
-    } else if (GameCanvas::tabInven) {
-        pages.addElement(GameCanvas::tabInven);
+    } else if (CanvasScreens::tabInven) {
+        pages.addElement(CanvasScreens::tabInven);
     }
     std::shared_ptr<TabShop> shop;
     if (kind == KIND_CHEST) {
-        if (GameCanvas::tabInven) GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
+        if (CanvasScreens::tabInven) CanvasScreens::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
         auto chest = std::make_shared<TabChest>(title, TabChest::chestList(), MainTab::xTab);
         chest->initCmd();
         pages.addElement(chest);
     } else {
-        if (GameCanvas::tabInven) GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_SHOP;
+        if (CanvasScreens::tabInven) CanvasScreens::tabInven->typeInventory = MainTabShop::INVENTORY_SHOP;
         shop = std::make_shared<TabShop>(title, goods, kind, MainTab::xTab);
         pages.addElement(shop);
     }
     screen->addVecTab(pages);
     screen->idSelect = category == CATEGORY_CREW_FLAG ? 0 : 1;
     if (screen->idSelect >= pages.size()) screen->idSelect = pages.size() - 1;
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(GameScreenState::gameScreen());
     screen->typeCurrent = kind == KIND_CHEST ? TabScreen::TAB : TabScreen::INFO;
     screen->setTabSelect();
     if (kind == MainTabShop::SHOP_BOAT && shop) shop->beginFocus();
@@ -278,7 +278,7 @@ void showOnly(const std::shared_ptr<TabScreen>& screen, const std::shared_ptr<Ma
     pages.addElement(page);
     screen->addVecTab(pages);
     screen->idSelect = 0;
-    GameCanvas::tabShopScr = screen;
+    CanvasScreens::tabShopScr = screen;
     screen->Show(behind);
     screen->typeCurrent = TabScreen::INFO;
     screen->setTabSelect();
@@ -297,7 +297,7 @@ void badgeWheel(myReader& dis) {
         auto wheel = std::make_shared<HuyHieuClanScreen>();
         wheel->potionQuay = coins;
         HuyHieuClanScreen::instance = wheel;
-        wheel->Show(GameCanvas::gameScr);
+        wheel->Show(GameScreenState::gameScreen());
     } else if (step == 1) {
         const int16_t left = dis.readShort();
         const int16_t icon = dis.readShort();
@@ -336,10 +336,10 @@ void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message
                 goods->addElement(flag);
             }
             auto screen = crewPanelScreen();
-            if (GameCanvas::tabInven) GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_SHOP;
+            if (CanvasScreens::tabInven) CanvasScreens::tabInven->typeInventory = MainTabShop::INVENTORY_SHOP;
             auto page = std::make_shared<TabShop>(title, goods, CATEGORY_CREW_FLAG, MainTab::xTab);
             page->isSelect = false;
-            showOnly(screen, page, GameCanvas::gameScr);
+            showOnly(screen, page, GameScreenState::gameScreen());
             break;
         }
         case 1: {
@@ -362,16 +362,16 @@ void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message
             }
             auto screen = crewPanelScreen();
             auto page = std::make_shared<TabInventory>(T::khoHuyHieu, badges, MainTabShop::INVENTORY_HUYHIEU, MainTab::xTab);
-            GameCanvas::tabInvenClan = page;
+            CanvasScreens::tabInvenClan = page;
             page->initCmd();
             // The store opens from the crew screen and returns there.
-            showOnly(screen, page, GameCanvas::ClanScr ? std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr)
-                                                       : std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+            showOnly(screen, page, CanvasScreens::ClanScr ? std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr)
+                                                       : GameScreenState::gameScreen());
             break;
         }
         case 2: {
             const int16_t icon = dis.readShort();
-            if (GameCanvas::tabInvenClan) GameCanvas::tabInvenClan->Use(icon);
+            if (CanvasScreens::tabInvenClan) CanvasScreens::tabInvenClan->Use(icon);
             break;
         }
         case 3: badgeWheel(dis); break;
@@ -384,7 +384,7 @@ void ShopMessages::Buy_Item_Shop(ReadMessenge&, const std::shared_ptr<Message>& 
     const int16_t id = dis.readShort();
     const int8_t typeObject = dis.readByte();
     if (!shopCurrent()) return;
-    for (const auto& page : GameCanvas::tabShopScr->vecTabs) {
+    for (const auto& page : CanvasScreens::tabShopScr->vecTabs) {
         if (auto shop = std::dynamic_pointer_cast<TabShop>(page)) shop->updateBuyItem(id, typeObject);
     }
 }
@@ -401,17 +401,17 @@ void ShopMessages::Ship(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     switch (result) {
         case 0: {
             const int16_t cargo = dis.readShort();
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             auto mark = std::make_shared<MainItem>(Potion::POTION_KIND, cargo, int16_t{-1}, "", int8_t{0});
             MainTabShop::itemShipCur = mark;
             if (shopCurrent()) MainTabShop::isUpdateItemShip = true;
             break;
         }
         case 1:
-            if (shopCurrent() && GameCanvas::gameScr) GameCanvas::gameScr->Show();
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            if (shopCurrent() && CanvasScreens::gameScr) GameScreenState::gameScreen()->Show();
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             break;
-        case 2: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text); break;
+        case 2: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text); break;
         default: break;
     }
 }

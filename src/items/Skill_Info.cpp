@@ -5,13 +5,13 @@
 
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/MainInfoItem.h"
 #include "skills/Plash.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
@@ -30,7 +30,7 @@ void Skill_Info::paintIcon(mGraphics& g, int x, int y, int16_t icon, int fruitLe
     if (record && record->img) {
         g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
     } else if (const auto& spinner = AvMain::imgLoadImage; spinner && spinner->nFrame > 0) {
-        spinner->drawFrame(GameCanvas::gameTick % spinner->nFrame, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        spinner->drawFrame(MotherCanvas::gameTick % spinner->nFrame, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
     const auto& border = AvMain::fraBorderSkill;
     if (fruitLevel > 0 && border && border->nFrame >= fruitLevel) {

@@ -6,7 +6,7 @@
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/GameMidlet.h"
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
@@ -34,8 +34,8 @@ void openMenu(std::initializer_list<std::shared_ptr<iCommand>> entries) {
         if (c) list->addElement(c);
     }
     if (list->size() == 0) return;
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt(list, 2, T::menu);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt(list, 2, T::menu);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void TabChest::commandPointer(int index, int subIndex) {
     switch (index) {
         case 2:
             if (!item) break;
-            GameCanvas::Start_Normal_DiaLog(
+            CanvasScreens::Start_Normal_DiaLog(
                 GameMidlet::format(T::HoiRemoveENG, {std::to_string(item->numPotion), item->name}),
                 std::make_shared<iCommand>(T::remove, 3, 1, this), true);
             break;
@@ -100,14 +100,14 @@ void TabChest::commandPointer(int index, int subIndex) {
             if (item) R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, 1);
             break;
         case 5:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (!item) break;
             if (item->numPotion == 1) {
                 R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, 1);
             } else {
-                input = GameCanvas::Start_Input_Dialog(T::nhapsoluong, std::make_shared<iCommand>(T::cmdget, 6, 0, this),
+                input = CanvasScreens::Start_Input_Dialog(T::nhapsoluong, std::make_shared<iCommand>(T::cmdget, 6, 0, this),
                                                        true, item->namepaint);
-                GameCanvas::subDialog = input;
+                CanvasScreens::subDialog = input;
             }
             break;
         case 6: {
@@ -115,7 +115,7 @@ void TabChest::commandPointer(int index, int subIndex) {
             const auto held = MainItem::getItemVec(item->typeObject, item->ID, Player::vecChest);
             // The stack left the chest meanwhile: nothing to take, the dialog stays.
             if (!held) break;
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject,
                      TabInventory::typedAmount(input->tfInput->text, held->numPotion));
             break;
@@ -125,8 +125,8 @@ void TabChest::commandPointer(int index, int subIndex) {
         case 9: openMenu({cmdUpgrade, cmdGetAllMaterial, cmdGetAllDiamond}); break;
         case 10:
             if (const auto actions = getMenuActionItem(); actions && actions->size() > 0) {
-                if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-                GameCanvas::menu->startAt(actions, 2, T::menu);
+                if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+                CanvasScreens::menu->startAt(actions, 2, T::menu);
             }
             break;
         case 11:
@@ -134,15 +134,15 @@ void TabChest::commandPointer(int index, int subIndex) {
             if (item->numPotion == 1) {
                 R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, 1);
             } else {
-                GameCanvas::CommandList choices;
+                CanvasScreens::CommandList choices;
                 choices.addElement(std::make_shared<iCommand>(T::allMaterial, 12, 0, this));
                 choices.addElement(std::make_shared<iCommand>(T::soluong, 5, 0, this));
-                GameCanvas::Start_Normal_DiaLog_New(T::muonlayrabaonhieu + item->namepaint, choices, true, item->name);
+                CanvasScreens::Start_Normal_DiaLog_New(T::muonlayrabaonhieu + item->namepaint, choices, true, item->name);
             }
             break;
         case 12:
             if (subIndex == 0 && item) R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, item->numPotion);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case 13: Player::SetDiamondToInven(); break;
         default: break;

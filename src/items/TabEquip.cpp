@@ -11,7 +11,7 @@
 #include "items/ItemPictures.h"
 #include "items/MainItem.h"
 #include "items/MsgListItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/Menu.h"
@@ -106,8 +106,8 @@ TabEquip::TabEquip(const std::string& name) {
 }
 
 std::shared_ptr<MainItem> TabEquip::wornAt(int slot) {
-    if (slot < 0 || slot >= maxEquip || !GameScreen::player) return nullptr;
-    return GameScreen::player->hashEquip.get(std::to_string(slot));
+    if (slot < 0 || slot >= maxEquip || !GameScreenState::player) return nullptr;
+    return GameScreenState::player->hashEquip.get(std::to_string(slot));
 }
 
 void TabEquip::beginFocus() {
@@ -141,7 +141,7 @@ void TabEquip::paintCounters(mGraphics& g, int px, int py) {
     } else {
         text(mFont::tahoma_7_white, g, "00:00", tx, ty(3));
     }
-    const int pk = GameScreen::player ? GameScreen::player->pointPk : 0;
+    const int pk = GameScreenState::player ? GameScreenState::player->pointPk : 0;
     text(mFont::tahoma_7_white, g, std::to_string(pk), tx, ty(4));
 }
 
@@ -194,7 +194,7 @@ void TabEquip::paint(mGraphics& g) {
         }
     }
 
-    if (const auto& me = GameScreen::player) {
+    if (const auto& me = GameScreenState::player) {
         const int y = yCurBegin + hCur3 + me->hOne / 4;
         if (MainObject::imgShadow && MainObject::imgShadow->image) {
             g.drawImage(MainObject::imgShadow, xCurBegin + s + 3 * (wCur / 5) + 1, y, kCentre);
@@ -207,7 +207,7 @@ void TabEquip::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     const bool menuOpen = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
     if (inside && !menuOpen && !GameCanvas::currentDialog && IdSelect >= 0) {
-        if (isShowInfo && itemCur) ShowInfo(g, itemCur, nullptr, 0, xInfo, yInfo, false, GameScreen::player, 0);
+        if (isShowInfo && itemCur) ShowInfo(g, itemCur, nullptr, 0, xInfo, yInfo, false, GameScreenState::player, 0);
         MainTab::paint(g);
     }
 }
@@ -321,7 +321,7 @@ mVector<std::shared_ptr<MainItem>> TabEquip::getListItem() {
         wanted = valueEquip[static_cast<size_t>(IdSelect)];
     }
     if (wanted < 0 || !Player::vecInventory) return out;
-    const int8_t klass = GameScreen::player ? GameScreen::player->clazz : 0;
+    const int8_t klass = GameScreenState::player ? GameScreenState::player->clazz : 0;
     for (const auto& item : *Player::vecInventory) {
         if (!item || item->typeObject != kEquipment || item->typeEquip != wanted) continue;
         if (item->charClass == 0 || item->charClass == klass) out.addElement(item);

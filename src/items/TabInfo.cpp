@@ -11,7 +11,7 @@
 #include "items/ItemPictures.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/TabScreen.h"
@@ -35,7 +35,7 @@ void text(const std::shared_ptr<mFont>& font, mGraphics& g, const std::string& s
 
 int widthOf(const std::shared_ptr<mFont>& font, const std::string& s) { return font ? font->getWidth(s) : 0; }
 
-MainPlayer* own() { return dynamic_cast<MainPlayer*>(GameScreen::player.get()); }
+MainPlayer* own() { return dynamic_cast<MainPlayer*>(GameScreenState::player.get()); }
 
 int infoCount() {
     auto* p = own();

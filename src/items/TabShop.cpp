@@ -3,14 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "items/ItemBoat.h"
 #include "items/ItemMenu.h"
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -147,7 +149,7 @@ void TabShop::askBuy(int subIndex) {
     } else {
         text = T::hoiMuaItem + "1 " + item->name + "?";
     }
-    GameCanvas::Start_Normal_DiaLog(text, std::make_shared<iCommand>(caption, 5, 1, this), true);
+    CanvasScreens::Start_Normal_DiaLog(text, std::make_shared<iCommand>(caption, 5, 1, this), true);
 }
 
 void TabShop::commandPointer(int index, int subIndex) {
@@ -164,28 +166,28 @@ void TabShop::commandPointer(int index, int subIndex) {
             const bool gold = item->price >= 1;
             const std::string price = gold ? std::to_string(item->price) : std::to_string(item->priceRuby);
             const std::string currency = gold ? T::goldcoin : T::ruby;
-            GameCanvas::CommandList amounts;
+            CanvasScreens::CommandList amounts;
             for (const int n : mNumBuyRuby) {
                 auto c = std::make_shared<iCommand>("x" + std::to_string(n), 14, n, this);
-                if (GameCanvas::isTouch) c->levelSmall = 3;
+                if (CanvasDisplay::isTouch) c->levelSmall = 3;
                 amounts.addElement(c);
             }
-            GameCanvas::Start_Normal_DiaLog(
+            CanvasScreens::Start_Normal_DiaLog(
                 item->name + "\n" + T::hoiMua + "\n" + "(" + price + " " + currency + " / 1 " + T::mon + ")", amounts, true);
             break;
         }
         case 5:
             if (!item) break;
             R::Buy_Item_Potion(typeNPCShop, item->ID, 1, item->typeObject);
-            GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+            CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
             break;
-        case 10: openMenu(menuSlot(GameCanvas::menu), getMenuActionItem()); break;
+        case 10: openMenu(menuSlot(CanvasScreens::menu), getMenuActionItem()); break;
         case 11: R::Ship(R::SHIP_START); break;
         case 12: R::Ship(R::SHIP_CHANGE); break;
         case 13:
             if (!item) break;
             R::Use_Item(item->ID, item->typeObject);
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::pleaseWaiting);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::pleaseWaiting);
             break;
         case 14:
             // A second tap right after the last one would buy twice.
@@ -212,12 +214,12 @@ void TabShop::getMenuDaKham() {
     list->addElement(std::make_shared<iCommand>(T::tabupgradeDa, 17, 12, this));
     list->addElement(std::make_shared<iCommand>(T::tabdutlo, 17, 10, this));
     list->addElement(std::make_shared<iCommand>(T::tablayda, 17, 13, this));
-    openMenu(menuSlot(GameCanvas::menuCur), list);
+    openMenu(menuSlot(CanvasScreens::menuCur), list);
 }
 
 std::shared_ptr<MainTabShop::Commands> TabShop::getMenuActionItem() {
     const auto item = vecShop ? vecShop->elementAt(IdSelect) : nullptr;
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (!item) {
         if (typeNPCShop == 112 && own) addWearingHair(6, own->head);
         if (typeNPCShop == 105) addWearingFashion(-1, {});
@@ -238,7 +240,7 @@ std::shared_ptr<MainTabShop::Commands> TabShop::getMenuActionItem() {
 
 void TabShop::addWearingHair(int type, int value) {
     MainObject& m = model();
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (type == 7) {
         m.resetPart();
         m.sethair(value);
@@ -262,7 +264,7 @@ void TabShop::addWearingHair(int type, int value) {
 
 void TabShop::addWearingFashion(int type, const std::vector<int16_t>& wear) {
     MainObject& m = model();
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (own) {
         m.sethead(own->head);
         m.sethair(own->hair);
@@ -297,7 +299,7 @@ void TabShop::paintShowBoat(mGraphics& g, int x, int y) {
         m.paintCharShow(g, x, y + 4, 0, true);
         return;
     }
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (typeNPCShop != 102 || !own || own->myBoat.empty()) return;
     const auto cur = itemCur;
     for (size_t i = 0; i < own->myBoat.size(); ++i) {
@@ -309,7 +311,7 @@ void TabShop::paintShowBoat(mGraphics& g, int x, int y) {
 
 void TabShop::updateInshop() {
     if (!hasTryOn() || !objPaint) return;
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     if (tick % 100 == 0) objPaint->isDonotShowHat = objPaint->isDonotShowHat == 1 ? 0 : 1;
     if (typeNPCShop == 103 && hairEff == kAnimatedHair && tick % 60 == 0) {
         objPaint->sethair(kAnimatedHair + demhairEff % 3);
@@ -334,7 +336,7 @@ void TabShop::updateBuyItem(int16_t id, int8_t typeObject) {
 }
 
 void TabShop::updateTrangBi() {
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (vecShop && own) {
         for (const auto& item : *vecShop) {
             if (!item || item->price != 0 || item->priceRuby != 0) continue;

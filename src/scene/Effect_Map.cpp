@@ -11,7 +11,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
 
@@ -147,7 +147,7 @@ void Effect_Map::setPos() {
 void Effect_Map::addSplash() {
     auto s = std::make_shared<Point>();
     s->x = camX() + CRes::random(std::max(1, MotherCanvas::w));
-    if (const auto back = GameCanvas::mapBack) {
+    if (const auto back = CanvasScreens::mapBack) {
         const int hBack = back->hBack;
         s->y = LoadMap::maxHMap > hBack ? hBack + CRes::random(LoadMap::maxHMap - hBack) : hBack + 1;
     } else {
@@ -257,7 +257,7 @@ void Effect_Map::updateSea() {
         }
         ++i;
     }
-    if (GameCanvas::gameTick % 5 != 0) return;
+    if (MotherCanvas::gameTick % 5 != 0) return;
     const int wt = LoadMap::wTile;
     if (wt <= 0) return;
     const int x0 = std::max(0, camX() / wt - 1);

@@ -46,17 +46,17 @@
 #include <charconv>
 #include <stdexcept>
 
-std::shared_ptr<MainObject> GameScreen::player;
-std::shared_ptr<Interface_Game> GameScreen::interfaceGame = std::make_shared<Interface_Game>();
-std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> GameScreen::vecHelp;
-int GameScreen::h12plus = 0;
+std::shared_ptr<MainObject> GameScreenState::player;
+std::shared_ptr<Interface_Game> GameScreenState::interfaceGame = std::make_shared<Interface_Game>();
+std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> GameScreenState::vecHelp;
+int GameScreenState::h12plus = 0;
 bool GameScreen::isPvPNew = false;
 bool GameScreen::isShowFocusTK = false;
 bool GameScreen::isShowTextTab = false;
 int GameScreen::timeResetCam = 0;
 bool GameScreen::isMoveCamera = false;
-int GameScreen::numMess = 0;
-int GameScreen::indexHelp = -1;
+int GameScreenState::numMess = 0;
+int GameScreenState::indexHelp = -1;
 int GameScreen::indexHDVaoLang = 0;
 bool GameScreen::isShowSkillBuff = true;
 bool GameScreen::isShowSkillPlayer = true;
@@ -71,12 +71,13 @@ const std::vector<int16_t> GameScreen::LIST_MONSTER_CRITTER_START = {115, 116, 1
                                                                      130, 131, 168, 169, 170, 171, 172};
 std::vector<int16_t> GameScreen::listMonsterCritter = GameScreen::LIST_MONSTER_CRITTER_START;
 std::shared_ptr<iCommand> GameScreen::cmdReConnect;
-mVector<std::shared_ptr<MainObject>> GameScreen::vecPlayers;
+mVector<std::shared_ptr<MainObject>> GameScreenState::vecPlayers;
 mVector<std::shared_ptr<Boat>> GameScreen::vecBoat;
 mVector<std::shared_ptr<ObjMove>> GameScreen::vecObjMove;
 mVector<std::shared_ptr<MainEffect>> GameScreen::vecEffect;
 mVector<std::shared_ptr<Point>> GameScreen::vecEffOnMap;
-std::shared_ptr<MainObject> GameScreen::objFocus, GameScreen::objGiaotiep, GameScreen::objPvPNew, GameScreen::objView;
+std::shared_ptr<MainObject> GameScreenState::objFocus;
+std::shared_ptr<MainObject> GameScreen::objGiaotiep, GameScreen::objPvPNew, GameScreen::objView;
 mVector<std::shared_ptr<MainEffect>> GameScreen::vecEffTam;
 mVector<std::shared_ptr<MainEffect>> GameScreen::VecNum;
 mVector<std::shared_ptr<DataSkillEff>> GameScreen::vecHighDataEff;
@@ -84,6 +85,8 @@ mVector<std::shared_ptr<Message>> GameScreen::vecObjFire;
 int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, GameScreen::yCur = 0;
 bool GameScreen::isMoveCamEff = false;
 bool GameScreen::isSetObjdDefault = false;
+
+std::shared_ptr<MainScreen> GameScreenState::gameScreen() { return GameCanvas::gameScr; }
 
 void GameScreen::commandPointer(int index, int subIndex) {
     runCommand(index, subIndex);
@@ -132,17 +135,27 @@ const bool startIsShowNameSUPER_BOSS = GameScreen::isShowNameSUPER_BOSS;
 
 bool GameScreen::isPaintInfoFocus = false;
 
-void GameScreen::resetStatics() {
+void GameScreenState::resetStatics() {
+    player = {};
+    interfaceGame = std::make_shared<Interface_Game>();
+    vecHelp = {};
+    h12plus = {};
+    numMess = {};
+    indexHelp = startIndexHelp;
+    vecPlayers = {};
     objFocus = nullptr;
+}
+
+void GameScreen::resetStatics() {
+    // The tests that reset the game screen alone expect its whole state back.
+    GameScreenState::resetStatics();
     cmdGiaoTiep = nullptr;
     resetCommandStatics();
     resetActorStatics();
     // Fields defined without a value start empty: zero, false, null, no elements.
-    objFocus = nullptr;
     isPaintInfoFocus = false;
     xMoveCam = yMoveCam = xCur = yCur = 0;
     typeViewPlayer = VIEW_NORMAL;
-    objFocus = {};
     isShowNameSetting = true;
     isShowIndex = false;
     pendingViewMode = VIEW_NORMAL;
@@ -150,17 +163,11 @@ void GameScreen::resetStatics() {
     numEff = 0;
     droppedEffects = 0;
     droppedLoggedAtMs = 0;
-    player = {};
-    interfaceGame = std::make_shared<Interface_Game>();
-    vecHelp = {};
-    h12plus = {};
     isPvPNew = {};
     isShowFocusTK = {};
     isShowTextTab = false;
     timeResetCam = {};
     isMoveCamera = {};
-    numMess = {};
-    indexHelp = startIndexHelp;
     indexHDVaoLang = {};
     isShowSkillBuff = startIsShowSkillBuff;
     isShowSkillPlayer = startIsShowSkillPlayer;
@@ -172,7 +179,6 @@ void GameScreen::resetStatics() {
     vecQuickOpenPotion = {};
     listMonsterCritter = LIST_MONSTER_CRITTER_START;
     cmdReConnect = {};
-    vecPlayers = {};
     vecBoat = {};
     vecBigBossPrimeval = {};
     ClanDao = {};
@@ -187,7 +193,6 @@ void GameScreen::resetStatics() {
     typePaintGameScreen = 0;
     vecEffSkillSpec = {};
     size = MotherCanvas::h / 6;
-    objFocus = {};
     isOffAll = false;
     isShowName = true;
     isPaintInterface = true;
@@ -203,6 +208,7 @@ void GameScreen::resetStatics() {
     isSetObjdDefault = false;
 }
 
+CORVESSA_STATIC_RESET(GameScreenState);
 CORVESSA_STATIC_RESET(GameScreen);
 
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/mVector.h"
+#include "scene/GameScreenState.h"
 #include "ui/MainScreen.h"
 
 class BigBossPrimeval;
@@ -33,17 +34,9 @@ class ItemQuickOpen;
 class MainHelp;
 class InputDialog;
 
-// The in-game screen.
-class GameScreen : public MainScreen {
+// The in-game screen. The part of its state most of the game reads lives on GameScreenState.
+class GameScreen : public MainScreen, public GameScreenState {
 public:
-    // The own player; null before a character is in the world.
-    static std::shared_ptr<MainObject> player;
-    // The heads-up display; it exists before the game screen, whose pictures load first.
-    static std::shared_ptr<Interface_Game> interfaceGame;
-    // The queued tutorial steps; none until the tutorial starts.
-    static std::shared_ptr<mVector<std::shared_ptr<MainHelp>>> vecHelp;
-    // Height of the age-rating band (0 or 12, set by the server); also the HUD's top offset.
-    static int h12plus;
     // The new-style arena map is shown.
     static bool isPvPNew;
     // Keyboard-focus mode.
@@ -53,10 +46,6 @@ public:
     // Camera settling countdown and the free-camera flag.
     static int timeResetCam;
     static bool isMoveCamera;
-    // Unread inbox entries.
-    static int numMess;
-    // The tutorial's current step; -1 none.
-    static int indexHelp;
     // Village-guide hint index.
     static int indexHDVaoLang;
     // Display switches kept on the server: skill buffs, other players' skills, characters.
@@ -80,8 +69,6 @@ public:
     static constexpr int CMD_RECONNECT = 12;
     // Leaves the game.
     std::shared_ptr<iCommand> cmdExit;
-    // Every object on the map.
-    static mVector<std::shared_ptr<MainObject>> vecPlayers;
     // The first object of the map with that id, whatever its kind; null when none.
     static std::shared_ptr<MainObject> findObjByID(int id);
     // The boats shown on the map.
@@ -251,8 +238,7 @@ public:
     // Posts the area effect of a positioned skill at its point, over its focus points.
     static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
     // ---- boats, NPCs, pets and primeval bosses placed by the server ----
-    // The current target, and the game screen's talk command; null when none.
-    static std::shared_ptr<MainObject> objFocus;
+    // The game screen's talk command; null when none.
     static std::shared_ptr<iCommand> cmdGiaoTiep;
     // A parked boat joins the boat list and map-item layer 3 (sorted by depth when isSort).
     static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool isSort);

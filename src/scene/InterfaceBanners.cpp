@@ -13,9 +13,10 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
-#include "ui/Menu.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InfoShowNotify.h"
+#include "ui/Menu.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 
@@ -59,7 +60,7 @@ void Interface_Game::updateShowNameMap() {
     if (timeShowNameMap >= 0) {
         ++timeShowNameMap;
         if (timeShowNameMap <= 80) {
-            yShowNameMap = GameCanvas::isSmallScreen ? 50 : MotherCanvas::h / 5 + 14;
+            yShowNameMap = CanvasDisplay::isSmallScreen ? 50 : MotherCanvas::h / 5 + 14;
             if (timeShowNameMap == 80) speedShowNameMap = 8;
         } else {
             speedShowNameMap -= 2;
@@ -126,7 +127,7 @@ void Interface_Game::updateTypePvP() {
 void Interface_Game::loadImagePvP() {
     mImgPvPType.assign(5, nullptr);
     for (int i = 0; i < 5; ++i) {
-        const bool english = GameCanvas::language == 1 && i != 1;
+        const bool english = MotherCanvas::language == 1 && i != 1;
         mImgPvPType[static_cast<size_t>(i)] =
             mImage::createImage("/interface/pvp" + std::to_string(i) + (english ? "_e.png" : ".png"));
     }
@@ -171,10 +172,10 @@ void Interface_Game::paintWatchText(mGraphics& g, const CountDownTicket& watch, 
 
 void Interface_Game::paintWatchMap(mGraphics& g) {
     if (!watchMap) return;
-    if ((GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) || GameScreen::isPvPNew) return;
+    if ((CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu) || GameScreen::isPvPNew) return;
     // On touch devices the open crew-damage panel covers the watch's place.
     const bool crewDamage = vecClanDam.size() > 0;
-    if (GameCanvas::isTouch && crewDamage && xShow <= 74) return;
+    if (CanvasDisplay::isTouch && crewDamage && xShow <= 74) return;
     const auto& w = MotherCanvas::w;
     if (watchMap->typeTime == 4 || LoadMap::idMap == kIdMapPvP) {
         const bool series = indexPaintTable == 1;
@@ -211,7 +212,7 @@ void Interface_Game::paintWatchMap(mGraphics& g) {
     }
     int x = w - wtable2 / 2 - 3;
     int y = 42;
-    if (!GameCanvas::isTouch && crewDamage) {
+    if (!CanvasDisplay::isTouch && crewDamage) {
         // Keypad devices show the crew-damage list on the right: the box moves left.
         x = 35;
         y = 80;
@@ -280,7 +281,7 @@ void Interface_Game::paintInfoTower(mGraphics& g) {
         loadImageTOWER();
         if (fraTower.empty()) return;
     }
-    if (imgbgTower && !GameCanvas::lowGraphic) g.drawImage(imgbgTower, xTower, yTower, kCentre);
+    if (imgbgTower && !MotherCanvas::lowGraphic) g.drawImage(imgbgTower, xTower, yTower, kCentre);
     if (watchMap)
         fontOr(mFont::tahoma_7_white)
             .drawString(g, CountDownTicket::timeShow(watchMap->timeCountDown), xTower, yTower - 30, mFont::CENTER);
@@ -299,7 +300,7 @@ void Interface_Game::paintInfoTower(mGraphics& g) {
 
 void Interface_Game::paintShowtime(mGraphics& g) {
     if (vecClanDam.size() == 0 || xShow <= 74) return;
-    if (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) return;
+    if (CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu) return;
     const auto img = imgOther.size() > 4 ? imgOther[4] : nullptr;
     if (!img) return;
     // The lower half of the picture is the pressed look.

@@ -7,10 +7,10 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/NumberMess.h"
 #include "ui/QuickMenu.h"
 #include "world/MainObject.h"
@@ -87,18 +87,18 @@ void setPoint(int (&row)[2], int x, int y) {
 
 void Interface_Game::load_Image_Pointer() {
     const int w = MotherCanvas::w, h = MotherCanvas::h, hw = MotherCanvas::hw;
-    if (!GameCanvas::isTouch) typeTouch = KEYPAD;
+    if (!CanvasDisplay::isTouch) typeTouch = KEYPAD;
     maxTimeChange = 5;
     xFocus = w - 56;
     hInfoServer = 20;
-    xNumMess = GameCanvas::isTouch ? 38 : 35;
+    xNumMess = CanvasDisplay::isTouch ? 38 : 35;
     xAutoFire = w - 29;
     yAutoFire = h - 170;
     yNumMess = 50;
 
     wInfoServer = w > 330 ? 140 : 120;
     wInfoServer = std::max(std::min(wInfoServer, w - 2 * xNumMess - 40), 100);
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         xChat = 5;
         yChat = 50;
     }
@@ -109,12 +109,12 @@ void Interface_Game::load_Image_Pointer() {
         xInfoServer = w - wInfoServer - 3;
         isSmallInfoServer = true;
     }
-    if (GameCanvas::isSmallScreen) valueSmallScreen = 10;
+    if (CanvasDisplay::isSmallScreen) valueSmallScreen = 10;
     yNumMess -= valueSmallScreen;
     yInfoServer -= valueSmallScreen;
     yQuickChat = h - 50;
 
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         wSkill = 32;
         xPointMove = 55;
         yPointMove = h - 55;
@@ -169,7 +169,7 @@ void Interface_Game::setPosTouch() {
 }
 
 void Interface_Game::setPosMenu_TaiTho() {
-    if (GameCanvas::isTaiTho) {
+    if (CanvasDisplay::isTaiTho) {
         mPosOther[4][0] = 30;
         mPosOther[0][0] = 8;
         mPosOther[5][0] = 71;
@@ -183,15 +183,15 @@ void Interface_Game::setPosMenu_TaiTho() {
 }
 
 void Interface_Game::setYTouch() {
-    const int h12 = GameScreen::h12plus;
+    const int h12 = GameScreenState::h12plus;
     mPosOther[0][1] = h12 + 3;
     mPosOther[1][1] = h12 + 46;
     mPosOther[5][1] = h12 + 45;
-    yNumMess = h12 + 50 - (GameCanvas::isSmallScreen ? 10 : 0);
+    yNumMess = h12 + 50 - (CanvasDisplay::isSmallScreen ? 10 : 0);
 }
 
 void Interface_Game::loadPosTower() {
-    const int h12 = GameScreen::h12plus;
+    const int h12 = GameScreenState::h12plus;
     if (MotherCanvas::w < 280) {
         xTower = MotherCanvas::w - 52;
         yTower = h12 + 72;
@@ -208,7 +208,7 @@ void Interface_Game::setPosSkill() {
         dx = CRes::getcos(CRes::fixangle(angle)) * radius / 1000;
         dy = CRes::getsin(CRes::fixangle(angle)) * radius / 1000;
     };
-    if (GameCanvas::isTouch && typeTouch == KEYPAD) {
+    if (CanvasDisplay::isTouch && typeTouch == KEYPAD) {
         xBeginKill = w - 35;
         yBeginKill = h - 50;
         int g = gocBegin;
@@ -234,7 +234,7 @@ void Interface_Game::setPosSkill() {
             setPoint(mPosEffCurrent[i], wSkill / 2, 80 + i * wSkill);
             setPoint(mPosEffCurrent[i + 6], wSkill / 2 + wSkill / 2, 80 + i * wSkill);
         }
-    } else if (GameCanvas::isTouch && typeTouch == TOUCH) {
+    } else if (CanvasDisplay::isTouch && typeTouch == TOUCH) {
         xBeginKill = w - 6 * wSkill - wSkill / 2;
         yBeginKill = h - 24;
         for (int i = 0; i < 6; ++i) {
@@ -244,11 +244,11 @@ void Interface_Game::setPosSkill() {
             setPoint(mPosEffCurrent[i], x, yBeginKill - wSkill);
             setPoint(mPosEffCurrent[i + 6], x, yBeginKill - 2 * wSkill + 4);
         }
-        const int x0 = wSkill / 2 + (GameCanvas::isTaiTho ? 10 : 0);
+        const int x0 = wSkill / 2 + (CanvasDisplay::isTaiTho ? 10 : 0);
         for (int i = 0; i < 6; ++i) setPoint(mPosKillBuff[i], x0 + wSkill * (i % 3), yBeginKill - wSkill * (i / 3));
-    } else if (!GameCanvas::isTouch) {
+    } else if (!CanvasDisplay::isTouch) {
         xBeginKill = MotherCanvas::hw - 70;
-        yBeginKill = h - GameCanvas::hCommand - 5;
+        yBeginKill = h - CanvasDisplay::hCommand - 5;
         for (int i = 0; i < 6; ++i) {
             const int x = xBeginKill + i * wSkill;
             setPoint(mPosKillCur[i], x, yBeginKill);
@@ -266,6 +266,6 @@ void Interface_Game::loadImageTOWER() {
         auto img = mImage::createImage("/interface/tower" + std::to_string(i) + ".png");
         fraTower.push_back(img ? std::make_shared<FrameImage>(img, 2) : nullptr);
     }
-    if (!GameCanvas::lowGraphic) imgbgTower = mImage::createImage("/interface/tower10.png");
+    if (!MotherCanvas::lowGraphic) imgbgTower = mImage::createImage("/interface/tower10.png");
     imgHoiSinhTower = mImage::createImage("/interface/tower12.png");
 }

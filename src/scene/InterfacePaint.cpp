@@ -6,6 +6,7 @@
 
 #include "engine/CountDownTicket.h"
 #include "engine/FrameImage.h"
+#include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -13,14 +14,14 @@
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Potion.h"
-#include "engine/MainImage.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "skills/DelaySkill.h"
 #include "social/MainClan.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/NumberMess.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
@@ -68,7 +69,7 @@ std::shared_ptr<Hotkey> Interface_Game::hotkeyAt(int i) {
 }
 
 void Interface_Game::paintInGame(mGraphics& g) {
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     if (touch && xShow <= 74 && vecClanDam.size() > 0) {
         paintInfoClanDam(g);
         return;
@@ -133,7 +134,7 @@ void Interface_Game::paintInGame(mGraphics& g) {
                          static_cast<float>(mPosOther[i][1] + bounce), 0);
         }
     }
-    if (GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr) {
+    if (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr) {
         paintVecBuffCurrent(g);
         if (!touch) paintInfoClanDam(g);
     }
@@ -173,7 +174,7 @@ void Interface_Game::paintChangTab(mGraphics& g) {
         const int y = mPosKillSub[i][1] - timeChangeTab * mVChangTab[i][1] / 100;
         const auto hot = hotkeyAt(i);
         paintHotKey(g, hot, x, y, 20, false);
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             if (framed(hot)) frameCell(g, at(imgFire, 0), timePointer >= 1 && keyPoint == mValueHotKey[i], x, y);
         } else if (AvMain::imgHotKey) {
             g.drawImage(AvMain::imgHotKey, x, y, 3);
@@ -288,7 +289,7 @@ void Interface_Game::paintVecEffKickAn(mGraphics& g) {
 void Interface_Game::paintInfoClanDam(mGraphics& g) {
     if (vecClanDam.size() == 0) return;
     const int b = MotherCanvas::w + xShow;
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     int y = 60;
     for (int i = 0; i < vecClanDam.size(); ++i) {
         const auto clan = vecClanDam.elementAt(i);
@@ -323,13 +324,13 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
     const auto& p = GameScreen::player;
     if (!p) return;
     const bool isborder = type != 0;
-    int a = x + (GameCanvas::isTaiTho ? 5 : 0);
+    int a = x + (CanvasDisplay::isTaiTho ? 5 : 0);
     if (isborder) {
-        const bool onGame = GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr;
+        const bool onGame = CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
         if (LoadMap::specMap == 7 && onGame) {
             if (!imgInfoNew) imgInfoNew = mImage::createImage("/infonew.png");
             if (imgInfoNew) g.drawImage(imgInfoNew, a, y, 0);
-        } else if (GameCanvas::lowGraphic) {
+        } else if (MotherCanvas::lowGraphic) {
             g.setColor(0xF7E7C6);
             g.fillRect(a + 2, y, 88, 45);
         } else {
@@ -414,7 +415,7 @@ void Interface_Game::paintInfoFocus(mGraphics& g) {
     const auto& o = GameScreen::objFocus;
     if (!o || o->returnAction()) return;
     if (o->name.empty() && o->isNPC_Area() != 99) return;
-    o->paintInfoFocus(g, xFocus - (GameCanvas::isTaiTho ? 7 : 2), GameScreen::h12plus + 4);
+    o->paintInfoFocus(g, xFocus - (CanvasDisplay::isTaiTho ? 7 : 2), GameScreen::h12plus + 4);
 }
 
 void Interface_Game::loadImgPvPNew() {

@@ -9,7 +9,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/MainHelp.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
@@ -44,7 +44,7 @@ void Interface_Game::addInfoPlayerNormal(const std::string& text, const std::sha
 // Bubbles step in list order; a finished one goes and the pass goes on, and the first
 // unfinished blocking one ends the pass.
 void Interface_Game::UpdateShowHelp(mGraphics&) {
-    const auto list = GameScreen::vecHelp;
+    const auto list = GameScreenState::vecHelp;
     if (!list) return;
     for (int i = 0; i < list->size(); ++i) {
         const auto step = list->elementAt(i);
@@ -59,7 +59,7 @@ void Interface_Game::UpdateShowHelp(mGraphics&) {
 
 // The bubbles of one placement (non-zero: in the map), up to the first blocking one among them.
 void Interface_Game::paintShowHelp(mGraphics& g, int placement) {
-    const auto list = GameScreen::vecHelp;
+    const auto list = GameScreenState::vecHelp;
     if (!list) return;
     const bool inMap = placement != 0;
     for (int i = 0; i < list->size(); ++i) {

@@ -5,13 +5,14 @@
 #include "account/LoginScreen.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMapScreen.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/GameMidlet.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -63,7 +64,7 @@ AvMain::ImageArray pictures(std::initializer_list<const char*> paths) {
 }  // namespace
 
 std::shared_ptr<mImage> LoadImageStatic::LoadNewInterface(const std::string& name) {
-    return mImage::createImage((GameCanvas::lowGraphic ? "/w_interface" : "/interface") + name);
+    return mImage::createImage((MotherCanvas::lowGraphic ? "/w_interface" : "/interface") + name);
 }
 
 std::vector<std::shared_ptr<mImage>> LoadImageStatic::loadFamily(const std::string& prefix, int first, int last) {
@@ -92,7 +93,7 @@ void LoadImageStatic::LoadAllImage() {
     AvMain::fraNew = strip("/interface/franew.png", 27, 21);
     AvMain::fraDelay2 = ifaceStrip("/delayskill3.png", 24, 24);
     AvMain::fraDelay = ifaceStrip("/delayskill2.png", 32, 32);
-    if (GameScreen::interfaceGame) GameScreen::interfaceGame->load_Image_Pointer();
+    if (GameScreenState::interfaceGame) GameScreenState::interfaceGame->load_Image_Pointer();
     Interface_Game::imgIconMPHP = pic("/interface/iconmphp.png");
     Interface_Game::imgIconMPHP2 = pic("/interface/iconmphp2.png");
     MsgDialog::fraImgWaiting = strip("/interface/waiting2.png", 21, 21);
@@ -102,7 +103,7 @@ void LoadImageStatic::LoadAllImage() {
     Interface_Game::imgBorderNoti2 = pic("/interface/bordernoti2.png");
     Interface_Game::fraBorderNoti = strip("/interface/bordernoti3.png", 27, 27);
     Interface_Game::fraBorderNoti4 = strip("/interface/bordernoti4.png", 21, 17);
-    AvMain::imgMess = pic(GameCanvas::isTouch ? "/interface/mess.png" : "/interface/mess2.png");
+    AvMain::imgMess = pic(CanvasDisplay::isTouch ? "/interface/mess.png" : "/interface/mess2.png");
     AvMain::imgChat = pic("/interface/chat2.png");
     AvMain::imgBorderCombo = pic("/interface/bordercombo.png");
     AvMain::imgDaKham = pic("/interface/slot.png");
@@ -153,7 +154,7 @@ void LoadImageStatic::LoadAllImage() {
     MainItem::imgColorItem = pic("/interface/coloritem.png");
     Boat::fraPirateFlag = strip("/bg/pirate.png", 18, 15);
     Boat::imgShip = pic("/bg/ship.png");
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         AvMain::fraMoveTo = strip("/interface/moveto.png", 32, 11);
         AvMain::fraAutoFire = strip("/point/other_10.png", 18, 18);
     }
@@ -171,7 +172,7 @@ void LoadImageStatic::loadImageLanguage() {
 }
 
 void LoadImageStatic::LoadLowGraphic() {
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     AvMain::imgPaperDoc = family("/interface/paper_", 0, 7);
     AvMain::mimgBgA = family("/interface/bga", 0, 25);
     // Device kind 0 would take the poster in pieces, which nothing draws: it shows no poster.
@@ -210,7 +211,7 @@ void LoadImageStatic::LoadWantedPaperSrcImg() {
 void LoadImageStatic::LoadImgMatch() {
     AvMain::imgFightMatch = pic("/interface/fightmatch.png");
     AvMain::imgStarMatch = pic("/interface/starmatch.png");
-    AvMain::fraMatch = strip(GameCanvas::language == 1 ? "/interface/match_e.png" : "/interface/match.png", 93, 23);
+    AvMain::fraMatch = strip(MotherCanvas::language == 1 ? "/interface/match_e.png" : "/interface/match.png", 93, 23);
 }
 
 void LoadImageStatic::LoadImgPvP() {
@@ -220,7 +221,7 @@ void LoadImageStatic::LoadImgPvP() {
 }
 
 void LoadImageStatic::loadImageEffBoat() {
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     if (LoadMapScreen::isMapSky == 1) {
         Boat::imgEffSea = pic("/bg/boateff4.png");
         Boat::fraEffSea = strip("/bg/sea4fly.png", 24, 24);

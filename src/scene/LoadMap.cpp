@@ -18,7 +18,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/LoadMapScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MainScreen.h"
 #include "world/Boat.h"
 #include "world/Camera.h"
@@ -432,7 +432,7 @@ namespace {
 constexpr int kLampImage = 312;
 
 bool leanDrops(const MainItemMap& t) {
-    return GameCanvas::isLowGraOrWP_PvP() && t.isLoadDataOk && t.layer != 2 && t.Block.empty();
+    return CanvasDisplay::isLowGraOrWP_PvP() && t.isLoadDataOk && t.layer != 2 && t.Block.empty();
 }
 
 // A static item of the template at (px, py); the lamp posts carry their light, blinking when
@@ -469,7 +469,7 @@ bool LoadMap::load_ItemMap(const sbyteArray& blob) {
             if (t->layer >= 0 && t->layer < 6) mItemMap[static_cast<size_t>(t->layer)].addElement(item);
         }
         // The animated decorations go with the objects' layer; lean scenery leaves them out.
-        if (!GameCanvas::isLowGraOrWP_PvP() && r.available() >= 2) {
+        if (!CanvasDisplay::isLowGraOrWP_PvP() && r.available() >= 2) {
             const int m = r.checkCount(r.readShort(), 2, "map decorations");
             for (int i = 0; i < m; ++i) {
                 std::string texts[2];

@@ -6,13 +6,14 @@
 #include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/Effect_Map.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGroundParts.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 
 // The choice of the scenery by backdrop type and its layers, clouds and weather skies. The
 // animated decor is in MapBackGroundDecor.cpp, the login and loading scenes in
@@ -69,7 +70,7 @@ std::shared_ptr<mImage> MapBackGround::loadBg(const std::string& s) {
     return img;
 }
 
-bool MapBackGround::isPlain() { return GameCanvas::isLowGraOrWP_PvP() || GameCanvas::isOffBg; }
+bool MapBackGround::isPlain() { return CanvasDisplay::isLowGraOrWP_PvP() || CanvasDisplay::isOffBg; }
 
 bool MapBackGround::isFullDetail(int type) {
     return type == 8 || type == 17 || type == 22 || type == 23 || type == 51;
@@ -147,7 +148,7 @@ void MapBackGround::setBackGround(int8_t type, int16_t h) {
 }
 
 void MapBackGround::buildClouds() {
-    if (GameCanvas::lowGraphic || typeMap == 35 || typeMap == 43 || typeMap == 62) return;
+    if (MotherCanvas::lowGraphic || typeMap == 35 || typeMap == 43 || typeMap == 62) return;
     PosCloud.assign(3, {});
     const int maxW = std::max(1, LoadMap::maxWMap);
     for (int i = 0; i < 3; ++i) {
@@ -261,7 +262,7 @@ bool MapBackGround::setType(int type) {
                 {"b110", "b111", "b112", "b113", "b114", "b115"}, -20);
             break;
         case 23:
-            row(95, (GameCanvas::lowGraphic || GameCanvas::isOffBg) ? nullptr : "sky5", 55, 0x84DDF9, 0x79D5FF,
+            row(95, (MotherCanvas::lowGraphic || CanvasDisplay::isOffBg) ? nullptr : "sky5", 55, 0x84DDF9, 0x79D5FF,
                 {{52, 168, 8}, {-12, 168, 24}}, {"b100", "b101", "b102", "b103", "b23"}, 0);
             break;
         case 28: row(70, "sky7", 40, 0x0091E0, 0x0091E0, {{66, 126, 2}}, {"b131", "b23"}, 0); break;
@@ -444,10 +445,10 @@ void MapBackGround::paint(mGraphics& g) {
                     const int tx = xCam + W - c;
                     if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
                     if (i == 1 && fraChongNho)
-                        fraChongNho->drawFrame(GameCanvas::gameTickChia4 % frameCount(fraChongNho), tx + 243,
+                        fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243,
                                                layerY(1) + 4, 0, 3, g);
                     if (i == 0 && fraChong)
-                        fraChong->drawFrame((GameCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7,
+                        fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7,
                                             0, 3, g);
                 }
             }
@@ -479,7 +480,7 @@ void MapBackGround::paint(mGraphics& g) {
                 const int w = mWImg[1], s = mSpeedImg[1];
                 const int offset = (xCam / s) % w;
                 for (int c = offset; c < w + W; c += w)
-                    g.drawRegion(img(1), 0, 24 * ((GameCanvas::gameTick / 8) % 2), 24, 24, 0,
+                    g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0,
                                  static_cast<float>(xCam + W - c), static_cast<float>(layerY(1)), 0);
             }
             paintLayer(g, 0, layerY(0), 0);
@@ -497,7 +498,7 @@ void MapBackGround::paint(mGraphics& g) {
                 g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
             }
             if (t == 13 && LoadMap::idMap == 191 && fraCanalport)
-                fraCanalport->drawFrame((GameCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
+                fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
                                         yeff + 45, 0, 3, g);
             break;
         case 15: case 60: case 41: case 61: {
@@ -785,10 +786,10 @@ void MapBackGround::paintSeaLast(mGraphics& g, const std::shared_ptr<mImage>& im
     const int y = LoadMap::maxHMap - hbegin - hEff;
     const int m = xCam % w;
     for (int k = 0; m + w * k < w + W; ++k)
-        g.drawRegion(image, 0, h * ((GameCanvas::gameTickChia4 + k) % 4), w, h, 0, static_cast<float>(xCam + W - m - w * k),
+        g.drawRegion(image, 0, h * ((CanvasDisplay::gameTickChia4 + k) % 4), w, h, 0, static_cast<float>(xCam + W - m - w * k),
                      static_cast<float>(y), 0);
     for (int k = 0; m + w * k < 2 * w + W; ++k)
-        g.drawRegion(image, 0, h * ((GameCanvas::gameTickChia4 + k + 2) % 4), w, h, 0,
+        g.drawRegion(image, 0, h * ((CanvasDisplay::gameTickChia4 + k + 2) % 4), w, h, 0,
                      static_cast<float>(xCam + W + 12 - m - w * k), static_cast<float>(y + 10), 0);
 }
 

@@ -4,14 +4,15 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "engine/MotherCanvas.h"
 #include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapBackGroundParts.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
 using namespace backdrop;
@@ -105,10 +106,10 @@ void MapBackGround::paintTideStrip(mGraphics& g) {
     if (!strip) return;
     const int m = xCam % 64;
     for (int k = 0; m + 64 * k < W + 64; ++k)
-        g.drawRegion(strip, 0, 12 * ((GameCanvas::gameTickChia4 + k) % 4), 64, 12, 0, static_cast<float>(xCam + W - m - 64 * k),
+        g.drawRegion(strip, 0, 12 * ((CanvasDisplay::gameTickChia4 + k) % 4), 64, 12, 0, static_cast<float>(xCam + W - m - 64 * k),
                      static_cast<float>(maxH - hEff - 28), 0);
     for (int k = 0; m + 64 * k < W + 128; ++k)
-        g.drawRegion(strip, 0, 12 * ((GameCanvas::gameTickChia4 + k + 2) % 4), 64, 12, 0,
+        g.drawRegion(strip, 0, 12 * ((CanvasDisplay::gameTickChia4 + k + 2) % 4), 64, 12, 0,
                      static_cast<float>(xCam + W + 12 - m - 64 * k), static_cast<float>(maxH - hEff - 12), 0);
 }
 
@@ -166,7 +167,7 @@ void MapBackGround::update() {
     switch (t) {
         case 15: case 41: case 60: case 61: case 28: case 31: case 33: case 42: case 43: case 63: yeff = 0; break;
         case 20: case 21: case 22:
-            yeff = GameCanvas::isLowGraOrWP_PvP() ? 0 : std::max(0, yCam / 6);
+            yeff = CanvasDisplay::isLowGraOrWP_PvP() ? 0 : std::max(0, yCam / 6);
             break;
         case 40:
             yeff = plain ? 0 : std::max(0, yCam / 6);
@@ -187,7 +188,7 @@ void MapBackGround::updateSwell() {
 }
 
 void MapBackGround::updateTide() {
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     if (valueTick > 0 && tick % valueTick == 0) {
         if (isEff) {
             if (hEff > 0) --hEff;
@@ -203,7 +204,7 @@ void MapBackGround::updateTide() {
 }
 
 void MapBackGround::updateBeachPeople() {
-    const auto player = GameScreen::player;
+    const auto player = GameScreenState::player;
     for (auto& r : PosObj) {
         if (r.size() < 6) break;
         if (r[3] == 0) {

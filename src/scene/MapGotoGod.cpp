@@ -6,17 +6,18 @@
 #include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapOff_Rampart.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainScreen.h"
 #include "world/Boat.h"
 #include "world/Camera.h"
@@ -67,7 +68,7 @@ void MapGotoGod::resetStatics() {
 CORVESSA_STATIC_RESET(MapGotoGod);
 
 namespace {
-std::shared_ptr<Player> ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+std::shared_ptr<Player> ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 }  // namespace
 
 void MapGotoGod::buildStrip() {
@@ -104,7 +105,7 @@ void MapGotoGod::setPos() {
     MapOff_Rampart::timebegin = 0;
     vecAxe.removeAllElements();
     // A passage has no map items: the blob the loading screen still holds is the last map's.
-    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
+    if (const auto screen = CanvasScreens::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     if (MainScreen::cameraMain) MainScreen::cameraMain->setAll(0, 0, 0, 0);
     if (const auto player = ownPlayer()) {
@@ -140,7 +141,7 @@ void MapGotoGod::setTypeMoveRampart(int type) {
 }
 
 void MapGotoGod::update() {
-    if (GameCanvas::mapBack) GameCanvas::mapBack->update();
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->update();
     xCamOffline -= vxHardCode;
     updateActionPlayer();
     addAxe();
@@ -246,14 +247,14 @@ void MapGotoGod::paint(mGraphics& g) {
         imgAxe = mImage::createImage("/bg/axe.png");
         if (imgAxe) imgAxe->setWH();
     }
-    if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->paint(g);
     const auto cam = MainScreen::cameraMain;
     const int camX = cam ? cam->xCam : 0, camY = cam ? cam->yCam : 0;
     const int i0 = std::max(0, camX / wTile - 1);
     const int iEnd = std::min(mapW, i0 + maxX + 2);
     const int j0 = std::max(0, camY / wTile - 1);
     const int jEnd = std::min(mapH, j0 + maxY + 2);
-    if (!GameCanvas::lowGraphic && (!imgTileWater || !imgTileWater->img)) {
+    if (!MotherCanvas::lowGraphic && (!imgTileWater || !imgTileWater->img)) {
         imgTileWater = ObjectData::getImageOther(idTile, ObjectData::OTHER_TILE_WATER);
     }
     const bool haveTiles = imgTile && imgTile->img;
@@ -264,7 +265,7 @@ void MapGotoGod::paint(mGraphics& g) {
         g.setColor(0xEBAD54);
         g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
     } else if (iEnd > 0) {
-        const int tick = GameCanvas::gameTick;
+        const int tick = MotherCanvas::gameTick;
         for (int i = i0; i < iEnd; ++i) {
             for (int j = j0; j < jEnd; ++j) {
                 const int idx = i + j * mapW;
@@ -273,7 +274,7 @@ void MapGotoGod::paint(mGraphics& g) {
                 int x = wTile * i + xCamOffline;
                 if (x <= -wTile) x += wTile * iEnd * ((-wTile - x) / (wTile * iEnd) + 1);
                 const int y = wTile * j;
-                if (!GameCanvas::lowGraphic && fWater <= v && v < fStand && tick % 14 <= 6) {
+                if (!MotherCanvas::lowGraphic && fWater <= v && v < fStand && tick % 14 <= 6) {
                     if (imgTileWater && imgTileWater->img) {
                         const int f = (tick / 14) % 2 == 1 ? 0 : fStand - fWater;
                         const int k = v + f - fWater;

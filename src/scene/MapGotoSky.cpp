@@ -7,15 +7,16 @@
 #include "base/Point.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapOff_Rampart.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainScreen.h"
 #include "world/Boat.h"
 #include "world/Camera.h"
@@ -71,7 +72,7 @@ namespace {
 
 bool chance(int n) { return CRes::random(n) == 0; }
 
-std::shared_ptr<Player> ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+std::shared_ptr<Player> ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 
 std::shared_ptr<FrameImage> sheet(const std::string& path, int fw, int fh) {
     return std::make_shared<FrameImage>(mImage::createImage(path), fw, fh);
@@ -195,7 +196,7 @@ void MapGotoSky::setPos() {
         }
     }
     // A passage has no map items: the blob the loading screen still holds is the last map's.
-    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
+    if (const auto screen = CanvasScreens::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     stepMove = 0;
     const auto player = ownPlayer();
@@ -388,7 +389,7 @@ void MapGotoSky::paintEff(mGraphics& g) {
     const int camX = cam ? cam->xCam : 0;
     g.setColor(0x42A2F7);
     g.fillRect(0, hMax - 200, wMax, 200);
-    if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->paint(g);
     for (int i = 0; i < vecEff_Song_Bien_Nho.size(); ++i) {
         const auto& p = *vecEff_Song_Bien_Nho.elementAt(i);
         if (p.frame > 13) continue;
@@ -425,7 +426,7 @@ void MapGotoSky::paintEff(mGraphics& g) {
     g.setColor(0x54C6FD);
     g.fillRect(x + 3, y - h, w - 6, h - 24);
     for (int i = 0; i < 7; ++i) {
-        drawFrame(fraEffSky3, mPlayFrameBottom[i] + (GameCanvas::gameTick / 2) % 2, x + 1 + 24 * i, y - 24, 0, 0, g);
+        drawFrame(fraEffSky3, mPlayFrameBottom[i] + (MotherCanvas::gameTick / 2) % 2, x + 1 + 24 * i, y - 24, 0, 0, g);
     }
     for (int i = 0; i < vecEff_Song_Ria.size(); ++i) {
         const auto& p = *vecEff_Song_Ria.elementAt(i);

@@ -8,7 +8,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
@@ -134,7 +134,7 @@ void paintGlints(mGraphics& g, const std::shared_ptr<mImage>& glint) {
 
 }  // namespace
 
-std::shared_ptr<Player> MapOff_Rampart::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+std::shared_ptr<Player> MapOff_Rampart::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 
 void MapOff_Rampart::LoadRampart(int finish) {
     rowY();
@@ -485,7 +485,7 @@ void MapOff_Rampart::paintTouchPad(mGraphics& g) {
     if (!Interface_Game::imgMove.empty() && Interface_Game::imgMove[0]) {
         g.drawImage(Interface_Game::imgMove[0], Interface_Game::xPointMove, Interface_Game::yPointMove, 3);
     }
-    const auto hud = GameScreen::interfaceGame;
+    const auto hud = GameScreenState::interfaceGame;
     if (!hud || Interface_Game::timePointer <= 0) return;
     for (int i = 0; i < 4; ++i) {
         if (hud->mKeyMove[i] == Interface_Game::keyPoint) hud->paintMoveTouch(g, i);
@@ -506,7 +506,7 @@ void MapOff_Rampart::moveTypeKeypad() {
     GameCanvas::clearKeyHold();
     GameCanvas::isPointerDown = true;
     GameCanvas::isPointerSelect = false;
-    const auto hud = GameScreen::interfaceGame;
+    const auto hud = GameScreenState::interfaceGame;
     static constexpr int keys[4] = {4, 6, 2, 8};
     Interface_Game::keyPoint = hud ? hud->mKeyMove[pad] : keys[pad];
     Interface_Game::timePointer = 3;

@@ -2,12 +2,13 @@
 
 #include <exception>
 
+#include "engine/MotherCanvas.h"
 #include "net/Cmd_Message.h"
 #include "scene/Effect_Map.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 
 void PaintMessages::applyWeather(int8_t kind, int8_t level) {
     if (kind < 0) {
@@ -15,7 +16,7 @@ void PaintMessages::applyWeather(int8_t kind, int8_t level) {
         return;
     }
     GameScreen::effMap = std::make_shared<Effect_Map>(kind, level);
-    const auto back = GameCanvas::mapBack;
+    const auto back = CanvasScreens::mapBack;
     if (!back) return;
     if (kind == Effect_Map::SNOW) back->setSkySnow();
     if (kind == Effect_Map::RAIN_THUNDER) back->setSkyDragon();
@@ -26,7 +27,7 @@ void PaintMessages::applyWeather(int8_t kind, int8_t level) {
 }
 
 void PaintMessages::setWeather(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    if (GameCanvas::lowGraphic || LoadMapScreen::isSuperBoss) return;
+    if (MotherCanvas::lowGraphic || LoadMapScreen::isSuperBoss) return;
     // Both fields are read before anything changes, so a cut message changes nothing.
     try {
         const int8_t kind = msg->dis->readByte();
@@ -38,7 +39,7 @@ void PaintMessages::setWeather(ReadMessenge&, const std::shared_ptr<Message>& ms
 }
 
 void PaintMessages::vongsinhtu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    const auto screen = GameCanvas::gameScr;
+    const auto screen = CanvasScreens::gameScr;
     auto& dis = *msg->dis;
     try {
         if (dis.readByte() != 0 || !screen) return;

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "base/ClientDiagnostics.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/MapGotoGod.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
-#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -88,7 +88,7 @@ bool PassageMessages::readPrompts(myReader& dis, std::vector<std::shared_ptr<mIm
 void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (!msg->dis) return;
     auto& dis = *msg->dis;
-    const auto player = std::dynamic_pointer_cast<Player>(GameScreen::player);
+    const auto player = std::dynamic_pointer_cast<Player>(GameScreenState::player);
     try {
         const int type = dis.readByte();
         switch (type) {
@@ -103,7 +103,7 @@ void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg
                 }
                 ReadMessenge::mImgCapRampart = std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
                 MapOff_Rampart::timeRampart = time;
-                MapOff_Rampart::timebegin = GameCanvas::timeNow;
+                MapOff_Rampart::timebegin = MotherCanvas::timeNow;
                 MapOff_Rampart::isPromptStarted = true;
                 Player::indexRhythm = -1;
                 MapOff_Rampart::tickSendDie = 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "scene/MapGotoGod.h"
 #include "scene/MapGotoSky.h"

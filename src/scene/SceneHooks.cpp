@@ -10,7 +10,7 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "scene/Passages.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -35,7 +35,7 @@ public:
 class TabsOverTheGame final : public TabScreen::Scene {
 public:
     void showGameScreen() override {
-        if (auto game = GameCanvas::gameScr) game->Show();
+        if (auto game = CanvasScreens::gameScr) game->Show();
     }
     int helpStep() override { return GameScreen::indexHelp; }
     void addHelp(int type, int typeSub) override { GameScreen::addHelp(type, typeSub); }
@@ -62,8 +62,8 @@ public:
 class DialogsOverTheGame final : public MsgDialog::Scene {
 public:
     bool mapLoadingShown() override {
-        const auto screen = GameCanvas::currentScreen;
-        return screen && GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr;
+        const auto screen = CanvasScreens::currentScreen;
+        return screen && CanvasScreens::loadMapScr && screen == CanvasScreens::loadMapScr;
     }
     void paintNoticeBack(mGraphics& g, int x, int y, int w) override { Interface_Game::paintBackInfoServer(g, x, y, w); }
 };
@@ -72,7 +72,7 @@ class QuickMenuCommands final : public QuickMenu::Commands {
 public:
     std::shared_ptr<iCommand> command(QuickMenu::GameCommand which) override {
         using Cmd = QuickMenu::GameCommand;
-        const auto game = GameCanvas::gameScr;
+        const auto game = CanvasScreens::gameScr;
         if (!game) return nullptr;
         switch (which) {
             case Cmd::FriendList: return game->cmdFriendList;
@@ -102,12 +102,12 @@ public:
     }
     bool showGiveUpDialog() override {
         auto cmd = GameScreen::cmdReConnect;
-        auto gameScr = GameCanvas::gameScr;
+        auto gameScr = CanvasScreens::gameScr;
         if (!cmd || !gameScr) return false;
         mVector<std::shared_ptr<iCommand>> commands;
         commands.addElement(cmd);
         if (gameScr->cmdExit) commands.addElement(gameScr->cmdExit);
-        GameCanvas::Start_ReConect_DiaLog(T::disconnect, commands, false);
+        CanvasScreens::Start_ReConect_DiaLog(T::disconnect, commands, false);
         return true;
     }
 };

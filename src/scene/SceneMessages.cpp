@@ -19,7 +19,7 @@
 #include "scene/LoadMapScreen.h"
 #include "scene/MsgArea.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InfoShowNotify.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -59,7 +59,7 @@ bool hiddenGateMap(int id) { return id == 157 || id == 159 || id == 161 || id ==
 
 // The fields both messages share after the map id, up to the map kind.
 void readArrival(myReader& r) {
-    const auto screen = GameCanvas::loadMapScr;
+    const auto screen = CanvasScreens::loadMapScr;
     const int8_t zone = r.readByte();
     if (screen) screen->area = zone;
     GameScreen::pendingViewMode = r.readByte();
@@ -123,7 +123,7 @@ void buildPassage() {
 // The view mode the message carried, through the game screen so that the spectator's soft
 // keys and camera follow it.
 void applyViewMode() {
-    if (const auto game = GameCanvas::gameScr) {
+    if (const auto game = CanvasScreens::gameScr) {
         game->setTypeViewPlayer(GameScreen::pendingViewMode);
     } else {
         GameScreen::typeViewPlayer = GameScreen::pendingViewMode;
@@ -131,7 +131,7 @@ void applyViewMode() {
 }
 
 void beginArrival(int16_t idMap) {
-    if (auto screen = GameCanvas::loadMapScr) screen->Show();
+    if (auto screen = CanvasScreens::loadMapScr) screen->Show();
     GameScreen::RemoveLoadMap();
     (void)idMap;
 }
@@ -233,7 +233,7 @@ void SceneMessages::readChangeMapNew(const std::shared_ptr<Message>& msg, int16_
             record->dataMap = readBlob(r, LoadMap::MAX_TILE_BLOB, "tile blob");
             if (!LoadMap::loadmap(record->dataMap)) throw std::runtime_error("tile blob refused");
             record->dataItemMap = readBlob(r, MAX_ITEM_BLOB, "item blob");
-            if (auto screen = GameCanvas::loadMapScr) screen->mItemMap = record->dataItemMap;
+            if (auto screen = CanvasScreens::loadMapScr) screen->mItemMap = record->dataItemMap;
             LoadMap::vecPointChange.removeAllElements();
             const int n = r.checkCount(r.readByte(), 6, "gates");
             for (int i = 0; i < n; ++i) {
@@ -285,7 +285,7 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
         if (online == 1) {
             LoadMap::isOnlineMap = true;
             if (!LoadMap::loadmap(record->dataMap)) throw std::runtime_error("cached tile blob refused");
-            if (auto screen = GameCanvas::loadMapScr) screen->mItemMap = record->dataItemMap;
+            if (auto screen = CanvasScreens::loadMapScr) screen->mItemMap = record->dataItemMap;
             LoadMap::vecPointChange.removeAllElements();
             if (!hiddenGateMap(idMap))
                 for (int i = 0; i < record->vecPointMap.size(); ++i)
@@ -332,7 +332,7 @@ void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& ms
         if (r.available() < kBody)
             throw std::length_error(std::to_string(r.available()) + " bytes, " + std::to_string(kBody) + " needed");
         LoadMapScreen::typeChangeMap = 0;
-        if (auto screen = GameCanvas::loadMapScr) screen->Show();
+        if (auto screen = CanvasScreens::loadMapScr) screen->Show();
         LoadMap::idLastMap = LoadMap::idMap;
         GameScreen::RemoveLoadMap();
         readArrival(r);
@@ -357,7 +357,7 @@ void SceneMessages::AreaStatus(ReadMessenge&, const std::shared_ptr<Message>& ms
         for (int i = 0; i < n; ++i) status.push_back(r.readByte());
         auto chooser = std::make_shared<MsgArea>();
         chooser->setinfoChangeArea(status, MsgArea::TYPE_AREA);
-        GameCanvas::currentDialog = chooser;
+        CanvasScreens::currentDialog = chooser;
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("STATUS_AREA dropped: ") + e.what() + " (body " +
                                std::to_string(r.buffer ? r.buffer->size() : 0) + " bytes, at " +

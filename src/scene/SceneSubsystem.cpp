@@ -9,16 +9,16 @@
 #include "scene/NoticeMessages.h"
 #include "scene/PaintMessages.h"
 #include "scene/PassageMessages.h"
-#include "scene/SceneMessages.h"
 #include "scene/SceneHooks.h"
-#include "ui/GameCanvas.h"
+#include "scene/SceneMessages.h"
+#include "ui/CanvasScreens.h"
 
 namespace {
 
 void makeScreens() {
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    GameCanvas::loadmap = std::make_shared<LoadMap>();
-    GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
+    CanvasScreens::loadmap = std::make_shared<LoadMap>();
+    CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
 }
 
 }  // namespace

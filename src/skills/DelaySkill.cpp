@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 #include "world/Player.h"
 
 std::shared_ptr<DelaySkill> DelaySkill::getDelay(int16_t index) {
@@ -15,7 +15,7 @@ std::shared_ptr<DelaySkill> DelaySkill::getDelay(int16_t index) {
     auto delay = Player::delaySkill.get(key);
     if (!delay) {
         delay = std::make_shared<DelaySkill>();
-        delay->timebegin = GameCanvas::timeNow;
+        delay->timebegin = MotherCanvas::timeNow;
         Player::delaySkill.put(key, delay);
     }
     return delay;

@@ -5,12 +5,12 @@
 #include <exception>
 #include <utility>
 
-#include "effects/EffectNum.h"
-#include "effects/EffectRegistry.h"
 #include "base/CRes.h"
 #include "base/DeviceKind.h"
 #include "base/Point.h"
 #include "base/StaticState.h"
+#include "effects/EffectNum.h"
+#include "effects/EffectRegistry.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
@@ -18,8 +18,8 @@
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
 #include "skills/Object_Effect_Skill.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ChatLines.h"
-#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/WorldRequests.h"
@@ -235,8 +235,8 @@ void Effect_Skill::paint(mGraphics& g) {
 
 void Effect_Skill::removeEff() {
     const auto attacker = objMain.lock();
-    if (attacker && attacker == GameScreen::player && GameScreen::typePaintGameScreen == 1 && GameCanvas::gameScr) {
-        GameCanvas::gameScr->isPaintNormal();
+    if (attacker && attacker == GameScreen::player && GameScreen::typePaintGameScreen == 1 && CanvasScreens::gameScr) {
+        CanvasScreens::gameScr->isPaintNormal();
     }
     // A second end (a step and its attacker's death in one frame) shows nothing twice.
     if (!isEff && !numbersShown) {

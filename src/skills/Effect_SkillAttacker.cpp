@@ -3,7 +3,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Plash.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -65,8 +65,8 @@ void Effect_Skill::blockOwnMovement() {
 }
 
 void Effect_Skill::beginSpecialPaint() {
-    if (!GameCanvas::gameScr) return;
-    GameCanvas::gameScr->beginPaintSpec();
+    if (!CanvasScreens::gameScr) return;
+    CanvasScreens::gameScr->beginPaintSpec();
     overrides |= OVR_SPECIAL_PAINT;
 }
 
@@ -106,8 +106,8 @@ void Effect_Skill::restoreAttacker() {
     if ((held & OVR_MOVE_REPORTS) && !heldByOther(OVR_MOVE_REPORTS)) Player::isSendMove = true;
     if ((held & OVR_BLOCK) && !heldByOther(OVR_BLOCK)) Player::isBlock = false;
     if ((held & OVR_SPECIAL_PAINT) && !heldByOther(OVR_SPECIAL_PAINT)) {
-        if (GameCanvas::gameScr) {
-            GameCanvas::gameScr->isPaintNormal();
+        if (CanvasScreens::gameScr) {
+            CanvasScreens::gameScr->isPaintNormal();
         } else {
             GameScreen::typePaintGameScreen = 0;
         }

@@ -10,7 +10,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
@@ -411,7 +411,7 @@ void stepVanish(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f < 2) e.xplus = 3 * e.f - 3;
     if (e.f == 4) {
-        if (valid(a) && a == GameScreen::player) e.sendMove(e.x, e.toX, e.y, e.toY + 47 / 2);
+        if (valid(a) && a == GameScreenState::player) e.sendMove(e.x, e.toX, e.y, e.toY + 47 / 2);
         e.xplus = 0;
         e.x = e.toX;
         e.y = e.toY;

@@ -15,7 +15,7 @@
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillScript.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
 
@@ -231,7 +231,7 @@ void stepRift(Effect_Skill& e) {
 void paintRift(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     if (!((e.f >= 2 && e.f <= 11) || (e.f >= 16 && e.f <= 25))) return;
-    e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, e.x1000, e.y + 3, 0, kCentre, g);
+    e.fraImgEff->drawFrame(CanvasDisplay::gameTickChia4 % 2, e.x1000, e.y + 3, 0, kCentre, g);
 }
 
 void stepRiftL2(Effect_Skill& e) {
@@ -262,7 +262,7 @@ void stepRiftL2(Effect_Skill& e) {
 void paintRiftL2(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     for (const auto& p : e.VecEff) {
-        if (p) e.fraImgEff->drawFrame(GameCanvas::gameTickChia4 % 2, p->x, p->y, e.Dir, kCentre, g);
+        if (p) e.fraImgEff->drawFrame(CanvasDisplay::gameTickChia4 % 2, p->x, p->y, e.Dir, kCentre, g);
     }
 }
 
@@ -338,7 +338,7 @@ void placeDrop(const Effect_Skill& e, Point& p) {
 
 EffectThen setUpRain(Effect_Skill& e) {
     e.fRemove = 20;
-    const int drops = GameCanvas::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_STAG_L2 ? 60 : 30;
+    const int drops = CanvasDisplay::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_STAG_L2 ? 60 : 30;
     e.fraImgEff = std::make_shared<FrameImage>(176, 3, 25, 1);
     e.fraImgSubEff = std::make_shared<FrameImage>(220, 9, 9, 4);
     for (int n = 0; n < drops; ++n) {

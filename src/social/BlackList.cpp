@@ -5,7 +5,8 @@
 #include "base/StaticState.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/GameCommands.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
@@ -42,13 +43,13 @@ void BlackList::doMenuTouchPlayer() {
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdInfoPlayer);
     items->addElement(cmdMove);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 void BlackList::doMenu() {
     auto items = std::make_shared<Menu::CommandList>();
     std::string title = T::menu;
-    if (!GameCanvas::isTouch && idSelect >= 0 && idSelect < rowCount()) {
+    if (!CanvasDisplay::isTouch && idSelect >= 0 && idSelect < rowCount()) {
         if (const auto mem = vecPlayer->elementAt(idSelect)) {
             memCur = mem;
             title = mem->name;
@@ -56,8 +57,8 @@ void BlackList::doMenu() {
         }
     }
     items->addElement(cmdUpdateBlackList);
-    if (!GameCanvas::isTouch) items->addElement(cmdMove);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, title);
+    if (!CanvasDisplay::isTouch) items->addElement(cmdMove);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, title);
 }
 
 void BlackList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int wsub) {

@@ -6,12 +6,12 @@
 #include "base/myReader.h"
 #include "items/Item.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
+#include "social/MsgTableMatch.h"
 #include "social/RoomWantedScreen.h"
 #include "social/WantedList.h"
-#include "ui/GameCanvas.h"
-#include "social/MsgTableMatch.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
@@ -70,7 +70,7 @@ void BountyMessages::Wanted(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     const int8_t action = dis.readByte();
     if (action == WANTED_UPDATE_POINT) {
         const int points = dis.readInt();
-        if (GameScreen::player) GameScreen::player->wanted = points;
+        if (GameScreenState::player) GameScreenState::player->wanted = points;
         return;
     }
     if (!RoomWantedScreen::instance) RoomWantedScreen::instance = std::make_shared<RoomWantedScreen>();
@@ -125,7 +125,7 @@ void BountyMessages::ListWantedServer(ReadMessenge&, const std::shared_ptr<Messa
                 rows->addElement(row);
             }
             WantedList::instance = std::make_shared<WantedList>(kind, rows);
-            WantedList::instance->Show(GameCanvas::gameScr);
+            WantedList::instance->Show(GameScreenState::gameScreen());
             break;
         }
         case WantedList::TYPE_VIEW_INFO:
@@ -133,7 +133,7 @@ void BountyMessages::ListWantedServer(ReadMessenge&, const std::shared_ptr<Messa
         case WantedList::TYPE_VIEW_INFO_PHAT_LENH: {
             auto row = readPoster(dis, kind);
             WantedPoster::instance = std::make_shared<WantedPoster>(kind, row);
-            WantedPoster::instance->Show(GameCanvas::gameScr);
+            WantedPoster::instance->Show(GameScreenState::gameScreen());
             break;
         }
         default: break;
@@ -159,7 +159,7 @@ void BountyMessages::Table_Match(ReadMessenge&, const std::shared_ptr<Message>& 
         platform::EngineLog::warning(std::string("Match table cut after ") + std::to_string(rows.size()) + " rows: " + e.what());
     }
     if (rows.empty()) return;
-    GameCanvas::subDialog = MsgTableMatch::Start_Match_Dialog(rows);
+    CanvasScreens::subDialog = MsgTableMatch::Start_Match_Dialog(rows);
 }
 
 void BountyMessages::registerRoutes(GlobalMessageHandler& d) {

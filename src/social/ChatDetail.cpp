@@ -7,7 +7,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainTextChat.h"
 #include "social/SocialPictures.h"
@@ -70,7 +70,7 @@ int8_t ChatDetail::setColorText(const std::string& nametext) {
         ++indexColor;
         return c;
     }
-    if (GameScreen::player && nametext == GameScreen::player->name) return 5;
+    if (GameScreenState::player && nametext == GameScreenState::player->name) return 5;
     return ServerList::IndexServer == 1 ? 1 : 0;
 }
 
@@ -109,7 +109,7 @@ void ChatDetail::addStartChat(const std::string& nametext) {
     const std::string text = tfchat->text;
     if (!text.empty()) {
         const auto& w = window();
-        const std::string own = GameScreen::player ? GameScreen::player->name : nametext;
+        const std::string own = GameScreenState::player ? GameScreenState::player->name : nametext;
         appendPieces(splitChat(own + ": " + text, w ? w->wCon : 0), setColorText(nametext));
         SocialRequests::chatTab(name, text);
     }

@@ -6,14 +6,14 @@
 #include "base/myReader.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 
 namespace {
 
 void toServerTab(const std::string& line) {
-    if (auto chat = GameCanvas::chatTabScr) chat->addNewChat(T::tabServer, "", line, ChatDetail::TYPE_SERVER, false);
+    if (auto chat = CanvasScreens::chatTabScr) chat->addNewChat(T::tabServer, "", line, ChatDetail::TYPE_SERVER, false);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const std::string tab = dis.readUTF();
     const std::string text = dis.readUTF();
     if (TextUtil::trim(text).empty()) return;
-    const auto chat = GameCanvas::chatTabScr;
+    const auto chat = CanvasScreens::chatTabScr;
     if (!chat) return;
     if (tab == T::tabServer) {
         chat->addNewChat(tab, T::thongbao + ": ", text, ChatDetail::TYPE_SERVER, false);
@@ -48,10 +48,10 @@ void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
 }
 
 void ChatMessages::OpenMessenger(ReadMessenge&, const std::shared_ptr<Message>&) {
-    const auto chat = GameCanvas::chatTabScr;
+    const auto chat = CanvasScreens::chatTabScr;
     if (!chat) return;
     chat->getCurTab(1);
-    chat->Show(GameCanvas::currentScreen);
+    chat->Show(CanvasScreens::currentScreen);
 }
 
 void ChatMessages::QuickChat(ReadMessenge&, const std::shared_ptr<Message>& msg) {

@@ -8,7 +8,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatDetail.h"
 #include "social/FriendList.h"
@@ -137,7 +137,7 @@ void ChatTabScreen::openChat(const std::string& name) {
         if (auto tab = tabOf(name)) tab->addString(T::dangbatspamchat, name, -1);
     }
     InfoMemList::setTypeEvent(-1, InfoMemList::ADD_CHAT, name, "", 0, 0);
-    Show(GameCanvas::gameScr);
+    Show(GameScreenState::gameScreen());
 }
 
 void ChatTabScreen::beginCharacter() {
@@ -374,7 +374,7 @@ void ChatTabScreen::closeChat() {
     if (tabCur && tabCur->tfchat) tabCur->tfchat->setFocus(false);
     if (auto last = lastScreen) {
         last->Show(last->lastScreen);
-    } else if (auto game = GameCanvas::gameScr) {
+    } else if (auto game = GameScreenState::gameScreen()) {
         game->Show();
     }
 }
@@ -385,7 +385,7 @@ void ChatTabScreen::commandPointer(int index, int subIndex) {
         case CMD_MENU: cmdCloseChat->perform(); break;
         case CMD_CLOSE_CHAT: closeChat(); break;
         case CMD_CHAT:
-            if (tabCur && tabCur->tfchat) tabCur->addStartChat(GameScreen::player ? GameScreen::player->name : "");
+            if (tabCur && tabCur->tfchat) tabCur->addStartChat(GameScreenState::player ? GameScreenState::player->name : "");
             break;
         default: break;
     }

@@ -5,7 +5,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"
 #include "social/InfoMemList.h"
@@ -79,7 +79,7 @@ void Clan_Chat::recomputeLimit() {
 
 void Clan_Chat::addOneChat(int16_t id, int16_t idMem, const std::string& nameMem, const std::string& text,
                            int8_t action, int64_t time) {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     switch (action) {
         case EVENT_CHAT: {
             const bool own = me && idMem == me->ID;
@@ -101,7 +101,7 @@ void Clan_Chat::addStringClan(int ID, const std::string& str, const std::string&
     const int width = (window ? window->wCon : wCon) - 12;
     const auto pieces = wrapBold(nametext + (typeBg == BG_RED ? " " : "\n") + str, width);
     auto& list = lines();
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     for (size_t i = 0; i < pieces.size(); ++i) {
         auto line = std::make_shared<MainTextChat>(pieces[i], int8_t{0});
         line->IdText = static_cast<int16_t>(ID);

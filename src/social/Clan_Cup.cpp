@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainClan.h"
 #include "social/MainTextChat.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 
 namespace {
 
-int lineHeight() { return std::max(1, GameCanvas::hText); }
+int lineHeight() { return std::max(1, CanvasDisplay::hText); }
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void Clan_Cup::addStringClan(int ID, const std::string& str, const std::string& 
     (void)IDEvent;
     (void)IdMem;
     if (str.empty()) return;
-    const auto& window = GameCanvas::chatTabScr;
+    const auto& window = CanvasScreens::chatTabScr;
     const int width = (window ? window->wCon : wCon) - 12;
     std::vector<std::string> pieces;
     for (const std::string& part : {nametext, str}) {
@@ -95,7 +97,7 @@ void Clan_Cup::beginFocus() {
 
 void Clan_Cup::update() {
     CamDetailChat.moveCamera();
-    if (GameCanvas::gameTick % 500 == 0) updateTime();
+    if (MotherCanvas::gameTick % 500 == 0) updateTime();
 }
 
 void Clan_Cup::updatekey() { stepRowKeys(static_cast<int>(lines().size())); }
@@ -103,7 +105,7 @@ void Clan_Cup::updatekey() { stepRowKeys(static_cast<int>(lines().size())); }
 void Clan_Cup::updatePointer() { CamDetailChat.update_Pos_UP_DOWN(); }
 
 void Clan_Cup::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int ht = lineHeight();
     g.setClip(xBe, yBe, wCon, hCon);
     g.translate(0, -CamDetailChat.cmx);
@@ -123,6 +125,6 @@ void Clan_Cup::paint(mGraphics& g) {
             f->drawString(g, l->text, xBe + miniItem + 2, ry + 1, mFont::LEFT);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }

@@ -7,12 +7,13 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
 #include "social/MsgInfoMemClan.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
 int Clan_Mem::tickupdate = 0;
@@ -32,13 +33,13 @@ void Clan_Mem::askRefresh() { SocialRequests::Clan_CMD(17, std::string(), 0, 0);
 
 void Clan_Mem::openCard(const std::shared_ptr<InfoMemList>& row) {
     memDialog = std::make_shared<MsgInfoMemClan>(row);
-    GameCanvas::subDialog = memDialog;
+    CanvasScreens::subDialog = memDialog;
 }
 
 void Clan_Mem::paintRow(mGraphics& g, const InfoMemList& m, int i, int y) {
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
-    const std::string own = GameScreen::player ? GameScreen::player->name : std::string();
-    const int ht = std::max(1, GameCanvas::hText);
+    const std::string own = GameScreenState::player ? GameScreenState::player->name : std::string();
+    const int ht = std::max(1, CanvasDisplay::hText);
     const bool mine = m.name == own;
     paintBorder(g, mine ? BG_GREEN : BG_BROWN, -1, 0, ROW_H - 2, y, i == idSelect);
     if (imgDonateClan) g.drawImage(imgDonateClan, xBe + wCon - 45, y + 1, 0);

@@ -7,7 +7,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/Clan_Chat.h"
 #include "social/Clan_Cup.h"
 #include "social/Clan_Info.h"
@@ -16,7 +16,7 @@
 #include "social/MainClan.h"
 #include "social/MainEvent.h"
 #include "social/SocialPictures.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -29,7 +29,7 @@ std::shared_ptr<iCommand> Clan_Screen::cmdClose;
 namespace {
 
 MainClan* ownCrew() {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     return me && me->clan ? me->clan.get() : nullptr;
 }
 
@@ -48,7 +48,7 @@ Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> clan_) : CrewFrameScreen(cmdC
     member = std::make_shared<Clan_Mem>(T::anhem, ChatDetail::TYPE_CLAN_MEM);
     member->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
     info = std::make_shared<Clan_Info>(T::info, ChatDetail::TYPE_CLAN_INFO);
-    info->clan = GameScreen::player ? GameScreen::player->clan : nullptr;
+    info->clan = GameScreenState::player ? GameScreenState::player->clan : nullptr;
     info->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
     achi = std::make_shared<Clan_Cup>(T::info, ChatDetail::TYPE_CLAN_INFO);
     achi->setPos(xBe, yBe, wCon, hCon, miniItem, hChat);
@@ -88,15 +88,15 @@ void Clan_Screen::Show(std::shared_ptr<MainScreen> last) {
 }
 
 void Clan_Screen::showOwnCrew() {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me || !me->clan) return;
-    if (!GameCanvas::ClanScr) GameCanvas::ClanScr = std::make_shared<Clan_Screen>(me->clan);
-    GameCanvas::ClanScr->Show(GameCanvas::gameScr);
+    if (!CanvasScreens::ClanScr) CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(me->clan);
+    CanvasScreens::ClanScr->Show(GameScreenState::gameScreen());
 }
 
 void Clan_Screen::setNewEventCLan() {
     isNew = false;
-    const auto& window = GameCanvas::ClanScr;
+    const auto& window = CanvasScreens::ClanScr;
     if (!ownCrew() || !window) return;
     for (const auto& tab : window->vecTabChat) {
         if (tab && tab->isNew) isNew = true;

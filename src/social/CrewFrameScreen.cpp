@@ -1,8 +1,9 @@
 #include "social/CrewFrameScreen.h"
 
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/ChatDetail.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -21,7 +22,7 @@ CrewFrameScreen::~CrewFrameScreen() {
 
 void CrewFrameScreen::makeClose() {
     closeSlot = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         closeSlot->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
     } else {
         right = closeSlot;
@@ -47,7 +48,7 @@ void CrewFrameScreen::getCurTab(int idSe) {
 
 void CrewFrameScreen::commandPointer(int index, int subIndex) {
     (void)subIndex;
-    if (index == CMD_CLOSE && GameCanvas::gameScr) GameCanvas::gameScr->Show();
+    if (index == CMD_CLOSE && CanvasScreens::gameScr) GameScreenState::gameScreen()->Show();
 }
 
 void CrewFrameScreen::update() {

@@ -5,12 +5,12 @@
 #include "base/myReader.h"
 #include "net/GlobalService.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
 #include "social/PlayerListServer.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/ReaderListener.h"
 #include "ui/iCommand.h"
@@ -69,12 +69,12 @@ void CrewWarMessages::Clan_Fight(ReadMessenge&, const std::shared_ptr<Message>& 
                 cmd->setIdIconClan(icon);
                 items->addElement(cmd);
             }
-            if (items->size() > 0 && GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::thachDauClan);
+            if (items->size() > 0 && CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::thachDauClan);
             break;
         }
         case GlobalService::CLAN_FIGHT_ERROR: {
             const std::string text = dis.readUTF();
-            GameCanvas::Start_Normal_DiaLog(text, GameCanvas::CommandList(), true);
+            CanvasScreens::Start_Normal_DiaLog(text, CanvasScreens::CommandList(), true);
             break;
         }
         case GlobalService::CLAN_FIGHT_REQUEST_FIGHT_CLAN: {
@@ -95,13 +95,13 @@ void CrewWarMessages::Clan_Fight(ReadMessenge&, const std::shared_ptr<Message>& 
                 row->name = dis.readUTF();
                 row->info = T::Lv + " " + std::to_string(dis.readShort());
                 row->rank = i;
-                row->isMe = GameScreen::player && row->name == GameScreen::player->name;
+                row->isMe = GameScreenState::player && row->name == GameScreenState::player->name;
                 rows->addElement(row);
             }
             auto list = std::make_shared<PlayerListServer>(PaintListScreen::LIST_MEM_FIGHT_CLAN, rows,
                                                            T::listMemClanFight, 0);
             PlayerListServer::instance = list;
-            list->Show(GameCanvas::gameScr);
+            list->Show(GameScreenState::gameScreen());
             list->isLoad = false;
             break;
         }

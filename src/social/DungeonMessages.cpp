@@ -4,10 +4,10 @@
 
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/ListDungeon.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -39,13 +39,13 @@ void DungeonMessages::List_Player_Check(ReadMessenge&, const std::shared_ptr<Mes
                 row->idmap = dis.readShort();
                 if (i == 0) {
                     row->typeOnline = 1;
-                    ListDungeon::isKey = GameScreen::player && row->id == GameScreen::player->ID;
+                    ListDungeon::isKey = GameScreenState::player && row->id == GameScreenState::player->ID;
                 }
                 members.addElement(row);
             }
             ListDungeon::instance =
                 std::make_shared<ListDungeon>(PaintListScreen::DUNGONE_LIST, ListDungeon::vecDungeon, title);
-            ListDungeon::instance->Show(GameCanvas::gameScr);
+            ListDungeon::instance->Show(GameScreenState::gameScreen());
             break;
         }
         case CHECK_MEM_READY: mark(dis.readShort(), 1); break;
@@ -53,9 +53,9 @@ void DungeonMessages::List_Player_Check(ReadMessenge&, const std::shared_ptr<Mes
         case CHECK_MEM_CANCLE: {
             const std::string text = dis.readUTF();
             ListDungeon::vecDungeon->removeAllElements();
-            const auto game = GameCanvas::gameScr;
-            if (game && GameCanvas::currentScreen != std::static_pointer_cast<MainScreen>(game)) game->Show();
-            GameCanvas::Start_Normal_DiaLog(text, GameCanvas::CommandList(), true);
+            const auto game = GameScreenState::gameScreen();
+            if (game && CanvasScreens::currentScreen != game) game->Show();
+            CanvasScreens::Start_Normal_DiaLog(text, CanvasScreens::CommandList(), true);
             break;
         }
         default: break;

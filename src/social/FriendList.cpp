@@ -5,10 +5,11 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -30,7 +31,7 @@ std::shared_ptr<PaintListScreen::Rows> friendRows() {
 FriendList::FriendList() : PaintListScreen(FRIEND_LIST, friendRows(), T::friendList, 200, 180) {
     cmdRemoveFriend = std::make_shared<iCommand>(T::delFriend, CMD_REMOVE_FRIEND, 0, this);
     cmdRefresh = std::make_shared<iCommand>(T::update, CMD_REFRESH, 0, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         vecMenu.removeAllElements();
         vecMenu.addElement(cmdRefresh);
         idCommand = 0;
@@ -53,7 +54,7 @@ bool FriendList::isFriend(const std::string& name) {
 
 void FriendList::open() {
     if (isGetListFriend) {
-        gI().Show(GameCanvas::gameScr);
+        gI().Show(GameScreenState::gameScreen());
     } else {
         GlobalService::Friend(2, 0);
     }
@@ -76,7 +77,7 @@ void FriendList::doMenuTouchPlayer() {
     memCur = mem;
     auto items = std::make_shared<Menu::CommandList>();
     for (const auto& c : {cmdInfoPlayer, cmdChat, cmdRemoveFriend, cmdMove}) items->addElement(c);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 void FriendList::doMenu() {
@@ -90,7 +91,7 @@ void FriendList::doMenu() {
         }
     }
     items->addElement(cmdRefresh);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, title);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, title);
 }
 
 std::string FriendList::rowText(const InfoMemList& mem) {
@@ -109,7 +110,7 @@ void FriendList::paintRow(mGraphics& g, const InfoMemList& mem, int x, int y, in
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
     if (fraStatusOnline) fraStatusOnline->drawFrame(mem.typeOnline, x + 25, y + 5, mGraphics::TRANS_NONE, centre, g);
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, rowText(mem), x + 30, y, mFont::LEFT);
-    if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, mem.info, x + 25, y + GameCanvas::hText, mFont::LEFT);
+    if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, mem.info, x + 25, y + CanvasDisplay::hText, mFont::LEFT);
     MainObject::paintHeadListWhere(g, mem.head, mem.hair, mem.hat, x + 10, y + rowHeight / 2 + 32, mGraphics::TRANS_NONE);
 }
 

@@ -4,11 +4,10 @@
 
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
 #include "social/MsgSpamSetup.h"
-#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 
 void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -45,7 +44,7 @@ void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) 
             // The screen reads the rows in place; a list the filter asked for stays out of sight.
             auto& screen = FriendList::gI();
             screen.updateInfo();
-            if (!MsgSpamSetup::isDontShowFriendList) screen.Show(GameCanvas::gameScr);
+            if (!MsgSpamSetup::isDontShowFriendList) screen.Show(GameScreenState::gameScreen());
             MsgSpamSetup::isDontShowFriendList = false;
             break;
         }

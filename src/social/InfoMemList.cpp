@@ -4,10 +4,11 @@
 
 #include "base/myReader.h"
 
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/MainEvent.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ChatLines.h"
-#include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -90,7 +91,7 @@ std::shared_ptr<InfoMemList> InfoMemList::ReadInfoMemList(myReader& dis) {
     try {
         row = std::make_shared<InfoMemList>(dis.readInt());
         row->name = dis.readUTF();
-        row->isMe = GameScreen::player && row->name == GameScreen::player->name;
+        row->isMe = GameScreenState::player && row->name == GameScreenState::player->name;
         row->Lv = dis.readShort();
         row->head = dis.readShort();
         row->hair = dis.readShort();
@@ -121,13 +122,13 @@ std::shared_ptr<InfoMemList> InfoMemList::getEvent(const std::string& name, int8
 void InfoMemList::recountUnread() {
     int n = 0;
     for (const auto& e : Player::vecEvent) n += e && e->isNew ? 1 : 0;
-    GameScreen::numMess = n;
+    GameScreenState::numMess = n;
 }
 
 void InfoMemList::setAction() {
     isNew = false;
     recountUnread();
-    auto inbox = GameCanvas::eventScr;
+    auto inbox = CanvasScreens::eventScr;
     if (!inbox) return;
     using Buttons = mVector<std::shared_ptr<iCommand>>;
     auto open = [](const std::string& text, std::initializer_list<std::shared_ptr<iCommand>> cmds, bool close) {
@@ -135,14 +136,14 @@ void InfoMemList::setAction() {
         for (const auto& c : cmds) {
             if (c) buttons.addElement(c);
         }
-        GameCanvas::Start_Normal_DiaLog(text, buttons, close);
+        CanvasScreens::Start_Normal_DiaLog(text, buttons, close);
     };
     switch (typeEvent) {
         case ADD_FRIEND: open(name + " " + T::yeucauketban, {inbox->cmdAddfriend, inbox->cmdDelEvent}, true); break;
         case ADD_PARTY: open(name + T::inviteParty, {inbox->cmdAddParty, inbox->cmdDelEvent}, true); break;
         case ADD_CHAT: {
             if (!ChatLines::canOpen()) return;
-            if (!GameCanvas::isTouch && name != T::tabServer) {
+            if (!CanvasDisplay::isTouch && name != T::tabServer) {
                 open(T::TroChuyen + " " + name, {inbox->cmdTroChuyen, inbox->cmdDelEvent}, true);
                 return;
             }

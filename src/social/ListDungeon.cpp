@@ -6,10 +6,10 @@
 #include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadMap.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/WorldRequests.h"
@@ -43,7 +43,7 @@ void ListDungeon::commandPointer(int index, int subIndex) {
         case CMD_READY: WorldRequests::Check_List_Pho_Bang(1); break;
         case CMD_CANCLE:
             WorldRequests::Check_List_Pho_Bang(2);
-            if (GameCanvas::gameScr) GameCanvas::gameScr->Show();
+            if (CanvasScreens::gameScr) GameScreenState::gameScreen()->Show();
             break;
         default: PaintListScreen::commandPointer(index, subIndex); break;
     }

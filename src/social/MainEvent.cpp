@@ -4,14 +4,14 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/MsgOtherCharInfo.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -37,7 +37,7 @@ std::shared_ptr<PaintListScreen::Rows> borrow(mVector<std::shared_ptr<InfoMemLis
 
 MainEvent::MainEvent(int type_, mVector<std::shared_ptr<InfoMemList>>& entries)
     : PaintListScreen(static_cast<int8_t>(type_), borrow(entries), T::cmdEvent, 180, 180) {
-    if (GameCanvas::isTouch) hContent += iCommand::hButtonCmdNor;
+    if (CanvasDisplay::isTouch) hContent += iCommand::hButtonCmdNor;
     isDelEvent = true;
     auto make = [this](const std::string& caption, int index, int sub) {
         return std::make_shared<iCommand>(caption, index, sub, this);
@@ -56,7 +56,7 @@ MainEvent::MainEvent(int type_, mVector<std::shared_ptr<InfoMemList>>& entries)
     cmdCancelFightClan = make(T::cancel, CMD_FIGHT_CLAN, 1);
     cmdAcceptSudo = make(T::chapnhan, CMD_ACCEPT_SUDO, 0);
     vecMenu.removeAllElements();
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         vecMenu.addElement(cmdSetEvent);
         vecMenu.addElement(cmdClose);
     }
@@ -65,7 +65,7 @@ MainEvent::MainEvent(int type_, mVector<std::shared_ptr<InfoMemList>>& entries)
 }
 
 void MainEvent::beginShow() {
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         idCommand = 0;
         for (int i = 0; i < vecMenu.size(); ++i) {
             if (auto c = vecMenu.elementAt(i)) c->isSelect = i == 0;
@@ -78,7 +78,7 @@ void MainEvent::settle() {
     vecPlayer->removeElement(memCur);
     updateInfo();
     InfoMemList::recountUnread();
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
 }
 
 void MainEvent::commandPointer(int index, int subIndex) {
@@ -104,7 +104,7 @@ void MainEvent::commandPointer(int index, int subIndex) {
             return;
         case CMD_DEL_EVENT:
             if (entry) delMem(entry);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         case CMD_FIGHT:
             if (!entry) return;
@@ -129,10 +129,10 @@ void MainEvent::commandPointer(int index, int subIndex) {
             MsgOtherCharInfo::infoFight = entry;
             return;
         case CMD_TRO_CHUYEN: {
-            const auto chat = GameCanvas::chatTabScr;
-            if (!entry || !chat || std::static_pointer_cast<MainScreen>(chat) == GameCanvas::currentScreen) return;
+            const auto chat = CanvasScreens::chatTabScr;
+            if (!entry || !chat || std::static_pointer_cast<MainScreen>(chat) == CanvasScreens::currentScreen) return;
             chat->addNewChat(entry->name, "", "", kConversationTab, true);
-            chat->Show(GameCanvas::currentScreen);
+            chat->Show(CanvasScreens::currentScreen);
             return;
         }
         case CMD_ACCEPT_CLAN:
@@ -141,7 +141,7 @@ void MainEvent::commandPointer(int index, int subIndex) {
         case CMD_FIGHT_CLAN:
             if (!entry) return;
             SocialRequests::Clan_Fight(subIndex == 1 ? 2 : 1, entry->id, entry->typeFight);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         case CMD_ACCEPT_SUDO:
             if (entry) SocialRequests::Sudo_CMD(18, entry->name, entry->id, 0);
@@ -163,24 +163,24 @@ void MainEvent::doMenu() {
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdSetEvent);
     if (idSelect != 0) items->addElement(cmdDelEvent);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 void MainEvent::delMem(const std::shared_ptr<InfoMemList>& mem) {
     if (!mem) return;
     mem->isNew = false;
-    if (mem->typeEvent == InfoMemList::ADD_CHAT && GameCanvas::chatTabScr) GameCanvas::chatTabScr->checkRemoveTab(mem->name);
+    if (mem->typeEvent == InfoMemList::ADD_CHAT && CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->checkRemoveTab(mem->name);
     vecPlayer->removeElement(mem);
     if (memCur == mem) memCur = nullptr;
     updateInfo();
-    if (GameCanvas::isTouchNoOrPC()) idSelect = resetSelect(idSelect, rowCount() - 1, false);
+    if (CanvasDisplay::isTouchNoOrPC()) idSelect = resetSelect(idSelect, rowCount() - 1, false);
     InfoMemList::recountUnread();
 }
 
 void MainEvent::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int wsub) {
     if (!mem) return;
     const int h = hItem;
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, mem->name, x + 25, y, mFont::LEFT);
     if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, mem->info, x + 30, y + ht, mFont::LEFT);
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -188,7 +188,7 @@ void MainEvent::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem,
     if (fraEvent) fraEvent->drawFrame(mem->indexIconEvent, x + 10, y + h / 2, mGraphics::TRANS_NONE, centre, g);
     if (mem->isNew && imgNew) g.drawImage(imgNew, x + 18, y + h / 2 - 8, centre);
     if (i < rowCount() - 1) paintLine(g, x, y, wsub);
-    if (GameCanvas::isTouch && i > 0 && imgIconDel) g.drawImage(imgIconDel, x + wsub, y + h / 2, centre);
+    if (CanvasDisplay::isTouch && i > 0 && imgIconDel) g.drawImage(imgIconDel, x + wsub, y + h / 2, centre);
 }
 
 void MainEvent::paintLine(mGraphics& g, int x, int y, int wsub) {
@@ -206,7 +206,7 @@ void MainEvent::paintShort(mGraphics& g, int x, int y, const std::shared_ptr<Inf
         fraEvent->drawFrame(mem->indexIconEvent, left + 15, y + hShort / 2, 0, mGraphics::VCENTER | mGraphics::HCENTER,
                             g);
     }
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, mem->name, left + 30, y + ht / 2, mFont::LEFT);
     if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, mem->info, left + 35, y + ht * 3 / 2, mFont::LEFT);
 }

@@ -1,13 +1,13 @@
 #include "social/MainTextChat.h"
 
-#include "ui/GameCanvas.h"
+#include "engine/MotherCanvas.h"
 #include "ui/text/T.h"
 
 void MainTextChat::setTimePaint() {
     constexpr int64_t minute = 60'000;
     constexpr int64_t hour = 3'600'000;
     constexpr int64_t day = 86'400'000;
-    const int64_t d = GameCanvas::timeNow - timeBegin;
+    const int64_t d = MotherCanvas::timeNow - timeBegin;
     if (d < minute) {
         textTime = "1" + T::phuttruoc;
     } else if (d < hour) {

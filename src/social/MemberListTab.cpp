@@ -5,7 +5,7 @@
 #include "engine/mGraphics.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -20,7 +20,7 @@ void MemberListTab::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniIte
     CamDetailChat = ListNew(xBe, yBe, wCon, hCon, rowH, 0, std::max(0, rowCount() * rowH - hCon), true);
     cmdView = std::make_shared<iCommand>(T::view, CMD_VIEW, this);
     cmdUpdate = std::make_shared<iCommand>(T::update, CMD_UPDATE, this);
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         center = cmdView;
         left = cmdUpdate;
     }
@@ -59,7 +59,7 @@ void MemberListTab::updatekey() { stepRowKeys(rowCount()); }
 void MemberListTab::updatePointer() { tapRows(rowCount(), rowH, waitTicks > 0, cmdUpdate.get(), cmdView.get()); }
 
 void MemberListTab::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (paintWaiting(g, waitTicks > 0)) return;
     SocialPictures::gI().need();
     g.setClip(xBe, yBe, wCon, hCon);
@@ -70,6 +70,6 @@ void MemberListTab::paint(mGraphics& g) {
         const auto m = rowAt(i);
         if (m) paintRow(g, *m, i, yBe + rowH * i);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }

@@ -8,12 +8,13 @@
 #include "engine/mGraphics.h"
 #include "items/TabInventory.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
 #include "scene/GameScreenCommands.h"
+#include "scene/GameScreenState.h"
 #include "social/Clan_Screen.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InputDialog.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
@@ -77,18 +78,18 @@ MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem
     cmdIconClan = std::make_shared<iCommand>(T::khoHuyHieu, CMD_ICON_CLAN, this);
 
     for (int index : buttonIndexes()) cmdList.addElement(commandOf(index));
-    if (!GameCanvas::isTouch) cmdList.addElement(cmdClose);
+    if (!CanvasDisplay::isTouch) cmdList.addElement(cmdClose);
 
     const bool officer =
         Player::ChucInCLan == InfoMemList::CAPTION_TRUONG || Player::ChucInCLan == InfoMemList::CAPTION_PHO;
     wDia = maxWShow = kW;
-    hDia = officer || !GameCanvas::isTouch ? GameCanvas::hCommand + kOfficerH : kH;
+    hDia = officer || !CanvasDisplay::isTouch ? CanvasDisplay::hCommand + kOfficerH : kH;
     wShowPaper = wDia;
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - hDia / 2;
     wItem = kButtonCell;
     setPosCmdNew(kButtonShift, false);
-    if (GameCanvas::isTouch) cmdClose->setPos(MotherCanvas::hw + 55, yDia - GameCanvas::hCommand / 2, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch) cmdClose->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
     backCMD = cmdClose;
 }
 
@@ -126,22 +127,22 @@ void MsgInfoMemClan::openMenu(const std::vector<int>& entries, bool asRanks) {
 }
 
 void MsgInfoMemClan::openCrewStore() {
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
     screen->isShopClan = true;
-    GameCanvas::tabShopScr = screen;
+    CanvasScreens::tabShopScr = screen;
     // The page shows the crew bag itself, which the bag updates keep current.
     std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag(std::shared_ptr<void>{}, &Player::vecInvenClan);
     // The crew's own form: its items offer the crew's actions, and the player's bag keeps its own.
     auto page = std::make_shared<TabInventory>(T::Khobang, bag, MainTabShop::INVENTORY_CLAN, MainTab::xTab);
     page->initCmd();
-    GameCanvas::tabInvenClan = page;
+    CanvasScreens::tabInvenClan = page;
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(page);
     screen->addVecTab(tabs);
     screen->idSelect = 0;
-    screen->Show(GameCanvas::ClanScr ? std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr)
-                                     : std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    screen->Show(CanvasScreens::ClanScr ? std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr)
+                                     : GameScreenState::gameScreen());
     screen->typeCurrent = TabScreen::INFO;
     screen->setTabSelect();
 }
@@ -149,33 +150,33 @@ void MsgInfoMemClan::openCrewStore() {
 void MsgInfoMemClan::commandPointer(int index, int subIndex) {
     if (!mem) return;
     // Ending the dialog drops the canvas's hold on it while this call still runs.
-    const auto keep = GameCanvas::subDialog;
+    const auto keep = CanvasScreens::subDialog;
     const std::string name = mem->name;
     const auto& gate = gateFor(ownRow(), Player::ChucInCLan);
     switch (index) {
-        case CMD_CLOSE_MEM: GameCanvas::end_Dialog(); break;
+        case CMD_CLOSE_MEM: CanvasScreens::end_Dialog(); break;
         case CMD_GIAOTIEP: openMenu(gate.interactions, false); break;
         case CMD_KICK_SEND:
             SocialRequests::Clan_CMD(1, name, 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_DONATE: SocialRequests::Clan_CMD(2, name, 0, 0); break;
         case CMD_PHONG_CHUC: openMenu(gate.ranksOffered, true); break;
         case CMD_LEAVE_SEND:
             SocialRequests::Clan_CMD(4, std::string(), 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_KICK:
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + name + " " + T::khoibang,
+            CanvasScreens::Start_Normal_DiaLog(T::banmuon + name + " " + T::khoibang,
                                             std::make_shared<iCommand>(T::kickClan, CMD_KICK_SEND, this), true);
             break;
         case CMD_LEAVE:
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + T::khoibang,
+            CanvasScreens::Start_Normal_DiaLog(T::banmuon + T::khoibang,
                                             std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE_SEND, this), true);
             break;
         case CMD_GOP_RUBY:
             SocialRequests::Clan_CMD(15, std::string(), 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_SET_RANK: {
             // Only a rank this own rank may hand out goes to the server.
@@ -190,28 +191,28 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             if (input && input->tfInput) {
                 input->tfInput->setText("");
             } else {
-                input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung,
+                input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung,
                                                        std::make_shared<iCommand>(T::chat, CMD_WORLD_SEND, this),
                                                        false, T::WorldChanel);
             }
             // The input takes the card's place; the member tab keeps the card alive for it.
-            GameCanvas::subDialog = input;
+            CanvasScreens::subDialog = input;
             break;
         case CMD_WORLD_SEND: {
             // The world message costs the player: it goes out only once confirmed.
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
             if (text.empty()) {
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
                 break;
             }
-            GameCanvas::Start_Normal_DiaLog(T::worldPaidAsk,
+            CanvasScreens::Start_Normal_DiaLog(T::worldPaidAsk,
                                             std::make_shared<iCommand>(T::chat, CMD_WORLD_CONFIRMED, this), true);
             break;
         }
         case CMD_WORLD_CONFIRMED: {
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
             if (!text.empty()) SocialRequests::World_Chanel(1, text);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         }
         case CMD_ICON_CLAN: GlobalService::Send_Type(CMD_BADGE_STORE, 1); break;
@@ -221,10 +222,10 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
 
 void MsgInfoMemClan::updatekey() {
     const int n = cmdList.size();
-    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+    if (n > 0 && CanvasDisplay::isTouchNoOrPC()) {
         stepButtonKeys(n);
         idCommand = std::clamp(idCommand, 0, n - 1);
-        if (!GameCanvas::isTouch && cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
+        if (!CanvasDisplay::isTouch && cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
         for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
         if (takeFire()) {
             if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
@@ -236,7 +237,7 @@ void MsgInfoMemClan::updatekey() {
 
 void MsgInfoMemClan::paint(mGraphics& g) {
     if (!mem) return;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10, PAPER_NORMAL);
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
@@ -249,6 +250,6 @@ void MsgInfoMemClan::paint(mGraphics& g) {
                     T::donggop + ": " + std::to_string(mem->gopRuby) + " " + T::ruby,
                     T::congHien + ": " + std::to_string(mem->congHien) + " " + T::diem,
                 },
-                std::max(1, GameCanvas::hText));
-    GameCanvas::resetTrans(g);
+                std::max(1, CanvasDisplay::hText));
+    CanvasDisplay::resetTrans(g);
 }

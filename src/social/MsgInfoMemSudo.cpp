@@ -9,7 +9,8 @@
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
 #include "social/Sudo_Screen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -40,15 +41,15 @@ MsgInfoMemSudo::MsgInfoMemSudo(std::shared_ptr<InfoMemList> row) : MsgInfoMem(st
     } else if (disciple()) {
         cmdList.addElement(cmdLeave);
     }
-    if (!GameCanvas::isTouch) cmdList.addElement(cmdEnd);
+    if (!CanvasDisplay::isTouch) cmdList.addElement(cmdEnd);
     wDia = maxWShow = wShowPaper = WIDTH;
-    hDia = GameCanvas::isTouch ? HEIGHT : GameCanvas::hCommand + 150;
+    hDia = CanvasDisplay::isTouch ? HEIGHT : CanvasDisplay::hCommand + 150;
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - hDia / 2;
     wItem = kCellH;
     setPosCmdNew(15, false);
     if (auto first = cmdList.elementAt(0)) first->isSelect = true;
-    if (GameCanvas::isTouch) cmdEnd->setPos(MotherCanvas::hw + 55, yDia - GameCanvas::hCommand / 2, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch) cmdEnd->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
     backCMD = cmdEnd;
 }
 
@@ -76,19 +77,19 @@ void MsgInfoMemSudo::commandPointer(int index, int subIndex) {
         }
         case CMD_DO_KICK:
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_KICK, mem->name, 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_DO_LEAVE:
             SocialRequests::Sudo_CMD(Sudo_Screen::CLIENT_TYPE_LEAVE, std::string(), 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_KICK:
             cmdDoKick = std::make_shared<iCommand>(T::kickClan, CMD_DO_KICK, this);
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + mem->name + " " + T::roiSudo, cmdDoKick, true);
+            CanvasScreens::Start_Normal_DiaLog(T::banmuon + mem->name + " " + T::roiSudo, cmdDoKick, true);
             break;
         case CMD_LEAVE:
             cmdDoLeave = std::make_shared<iCommand>(T::leaveSudo, CMD_DO_LEAVE, this);
-            GameCanvas::Start_Normal_DiaLog(T::banmuon + T::roiSudo, cmdDoLeave, true);
+            CanvasScreens::Start_Normal_DiaLog(T::banmuon + T::roiSudo, cmdDoLeave, true);
             break;
         default: memberAction(index); break;
     }
@@ -99,7 +100,7 @@ void MsgInfoMemSudo::updatekey() {
     if (n > 0) {
         stepButtonKeys(n);
         if (idCommand < 0 || idCommand >= n) idCommand = 0;
-        if (!GameCanvas::isTouch) {
+        if (!CanvasDisplay::isTouch) {
             auto focused = cmdList.elementAt(idCommand);
             if (focused && focused->caption.empty()) idCommand = 0;
             for (int i = 0; i < n; ++i) {
@@ -115,11 +116,11 @@ void MsgInfoMemSudo::updatekey() {
 }
 
 void MsgInfoMemSudo::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (!mem) return;
     paintPaper_UpDown(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, wDia + 10);
     paintTitleBand(g, xDia + wDia / 2 - BANNER_W / 2, yDia - 20 - 8, BANNER_W, 16, kTitleBand);
     paintTitle(g, T::info, xDia + wDia / 2, yDia - 18 - 6, 6);
     paintMember(g, InfoMemList::getCaptionSudo(mem->chucInSudo),
-                {T::capdo + ": " + std::to_string(mem->Lv), T::diemSudo + ": " + mem->expSudo}, GameCanvas::hText);
+                {T::capdo + ": " + std::to_string(mem->Lv), T::diemSudo + ": " + mem->expSudo}, CanvasDisplay::hText);
 }

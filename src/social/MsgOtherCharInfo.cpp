@@ -11,7 +11,7 @@
 #include "engine/mGraphics.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
@@ -124,7 +124,7 @@ void MsgOtherCharInfo::update() {
     }
     if (!isCheckTop && obj) {
         isCheckTop = true;
-        for (const auto& other : GameScreen::vecPlayers) {
+        for (const auto& other : GameScreenState::vecPlayers) {
             if (!other || other->isRemove || other->typeObject != MainObject::CAT_PLAYER || other->name != obj->name) {
                 continue;
             }

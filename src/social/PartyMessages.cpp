@@ -6,7 +6,7 @@
 #include "platform/EngineLog.h"
 #include "social/InfoMemList.h"
 #include "social/PartyScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -77,7 +77,7 @@ void PartyMessages::Party(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         default: return;
     }
     const auto& screen = PartyScreen::instance;
-    if (Player::vecParty.size() != before && screen && GameCanvas::currentScreen == screen) screen->updateInfo();
+    if (Player::vecParty.size() != before && screen && CanvasScreens::currentScreen == screen) screen->updateInfo();
 }
 
 void PartyMessages::registerRoutes(GlobalMessageHandler& d) {

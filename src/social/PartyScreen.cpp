@@ -1,15 +1,17 @@
 #include "social/PartyScreen.h"
 
 #include "base/StaticState.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
 #include "ui/iCommand.h"
@@ -32,7 +34,7 @@ std::shared_ptr<PaintListScreen::Rows> partyRows() {
     return std::shared_ptr<PaintListScreen::Rows>(std::shared_ptr<PaintListScreen::Rows>(), &Player::vecParty);
 }
 
-int ownId() { return GameScreen::player ? GameScreen::player->ID : -1; }
+int ownId() { return GameScreenState::player ? GameScreenState::player->ID : -1; }
 
 }  // namespace
 
@@ -55,7 +57,7 @@ bool PartyScreen::isLeader() {
 }
 
 void PartyScreen::copyFromMap(InfoMemList& row) {
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (o && o->typeObject == MainObject::CAT_PLAYER && o->ID == row.id) {
             row.updateHP(o->Hp, o->maxHp, o->Lv);
             return;
@@ -66,12 +68,12 @@ void PartyScreen::copyFromMap(InfoMemList& row) {
 void PartyScreen::open() {
     auto& screen = gI();
     screen.setCamera();
-    screen.Show(GameCanvas::gameScr);
+    screen.Show(GameScreenState::gameScreen());
 }
 
 void PartyScreen::update() {
     PaintListScreen::update();
-    if (GameCanvas::gameTick % 100 != 0) return;
+    if (MotherCanvas::gameTick % 100 != 0) return;
     for (const auto& row : Player::vecParty) {
         if (row) copyFromMap(*row);
     }
@@ -85,16 +87,16 @@ void PartyScreen::commandPointer(int index, int subIndex) {
         case CMD_LEAVE: SocialRequests::Party(2, ownId()); break;
         case CMD_CANCEL_PARTY: SocialRequests::Party(3, ownId()); break;
         case CMD_CHAT_PARTY:
-            if (auto chat = GameCanvas::chatTabScr) {
+            if (auto chat = CanvasScreens::chatTabScr) {
                 chat->addNewChat(T::party, "", "", 0, true);
                 chat->Show(std::static_pointer_cast<MainScreen>(shared_from_this()));
             }
             break;
         case CMD_INFO_BUFF_PARTY:
-            if (auto me = std::dynamic_pointer_cast<MainPlayer>(GameScreen::player)) {
+            if (auto me = std::dynamic_pointer_cast<MainPlayer>(GameScreenState::player)) {
                 auto dialog = std::make_shared<MsgDialog>();
                 dialog->setinfoParty(me->vecAllInfoParty);
-                GameCanvas::currentDialog = dialog;
+                CanvasScreens::currentDialog = dialog;
             }
             break;
         default: PaintListScreen::commandPointer(index, subIndex); break;
@@ -109,7 +111,7 @@ void PartyScreen::doMenuTouchPlayer() {
     auto items = std::make_shared<Menu::CommandList>();
     for (const auto& c : {cmdInfoPlayer, cmdChat, cmdAddFriend}) items->addElement(c);
     if (isLeader()) items->addElement(cmdRemoveMem);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 void PartyScreen::doMenu() {
@@ -117,7 +119,7 @@ void PartyScreen::doMenu() {
     const auto mem = vecPlayer->elementAt(idSelect);
     if (!mem) return;
     memCur = mem;
-    const bool keys = !GameCanvas::isTouch;
+    const bool keys = !CanvasDisplay::isTouch;
     auto items = std::make_shared<Menu::CommandList>();
     for (const auto& c : {cmdLeave, cmdChatParty, cmdInfoBuffParty}) items->addElement(c);
     if (isLeader()) {
@@ -127,7 +129,7 @@ void PartyScreen::doMenu() {
     if (keys) {
         for (const auto& c : {cmdInfoPlayer, cmdChat, cmdAddFriend}) items->addElement(c);
     }
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 std::string PartyScreen::rowText(const InfoMemList& mem) {

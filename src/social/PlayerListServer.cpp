@@ -7,13 +7,15 @@
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/Potion.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -46,7 +48,7 @@ PlayerListServer::PlayerListServer(int8_t type_, std::shared_ptr<Rows> rows, con
     cmdPre = std::make_shared<iCommand>(T::prepage, CMD_PRE, this);
     cmdPosFightClan = std::make_shared<iCommand>(T::sapxep, CMD_POS_FIGHT_CLAN, this);
     cmdSendListMem = std::make_shared<iCommand>(T::xong, CMD_SEND_LIST_MEM, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xSub + wSub - 14, ySub - 10, cmdClose->fraImageCmd, "");
         right = cmdClose;
     }
@@ -55,14 +57,14 @@ PlayerListServer::PlayerListServer(int8_t type_, std::shared_ptr<Rows> rows, con
         left = cmdSendListMem;
         vecMenu.removeAllElements();
         // On touch devices close is the button at the box's corner.
-        if (!GameCanvas::isTouch) {
+        if (!CanvasDisplay::isTouch) {
             vecMenu.addElement(cmdClose);
             vecMenu.addElement(cmdPosFightClan);
         }
         vecMenu.addElement(cmdSendListMem);
         idCommand = 0;
     }
-    setPosCmdNew(GameCanvas::hCommand + 12, vecMenu);
+    setPosCmdNew(CanvasDisplay::hCommand + 12, vecMenu);
 }
 
 bool PlayerListServer::typeClan(int kind) {
@@ -123,7 +125,7 @@ void PlayerListServer::menuPosition() {
     for (int i = 1; i <= rowCount(); ++i) {
         items->addElement(std::make_shared<iCommand>(T::viTri + " " + std::to_string(i), CMD_SET_POS, i - 1, this));
     }
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::sapxep);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::sapxep);
 }
 
 void PlayerListServer::doMenuTouchPlayer() {
@@ -137,7 +139,7 @@ void PlayerListServer::doMenuTouchPlayer() {
     memCur = mem;
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdInfoPlayer);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, mem->name);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, mem->name);
 }
 
 void PlayerListServer::doMenu() {
@@ -147,25 +149,25 @@ void PlayerListServer::doMenu() {
     if (selected) {
         memCur = vecPlayer->elementAt(idSelect);
         title = memCur->name;
-        if (!GameCanvas::isTouch) items->addElement(cmdInfoPlayer);
+        if (!CanvasDisplay::isTouch) items->addElement(cmdInfoPlayer);
     }
     if (isPaged(type)) {
         items->addElement(cmdNext);
         items->addElement(cmdPre);
     }
     if (type == LIST_MEM_FIGHT_CLAN) items->addElement(cmdPosFightClan);
-    if (items->size() > 0 && GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, title);
+    if (items->size() > 0 && CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, title);
 }
 
 void PlayerListServer::paintBg(mGraphics& g) {
     paintPaper_UpDown(g, xSub, ySub - 20, wSub, hSub + 20, hSub + 20);
     if (mFont::tahoma_7b_brown) {
-        mFont::tahoma_7b_brown->drawString(g, nameList, xSub + wSub / 2, ySub + GameCanvas::hCommand / 2 + 3,
+        mFont::tahoma_7b_brown->drawString(g, nameList, xSub + wSub / 2, ySub + CanvasDisplay::hCommand / 2 + 3,
                                            mFont::CENTER);
     }
     if (type != LIST_MEM_FIGHT_CLAN && mFont::tahoma_7b_black) {
         mFont::tahoma_7b_black->drawString(g, T::page + " " + std::to_string(page + 1), xSub + wSub / 2,
-                                           ySub + hSub - GameCanvas::hCommand / 2 - 20, mFont::CENTER);
+                                           ySub + hSub - CanvasDisplay::hCommand / 2 - 20, mFont::CENTER);
     }
 }
 
@@ -188,9 +190,9 @@ void PlayerListServer::paintIconClan(mGraphics& g, int16_t icon, int cx, int cy)
     }
     if (framepaint >= frames) framepaint = 0;
     // Each frame holds 3 ticks, the last one 15.
-    if (GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
     g.drawRegion(image->img, 0, framepaint * image->w, image->w, image->w, mGraphics::TRANS_NONE,
                  static_cast<float>(cx), static_cast<float>(cy), kCentre);
@@ -207,7 +209,7 @@ void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList
     g.setColor(kCellInner);
     g.fillRect(x + 1, y, 26, 27);
     g.fillRect(x + 33, y, W - 94, 27);
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     // The rank cell.
     if (type == LIST_MEM_FIGHT_CLAN) {
         if (mFont::tahoma_7b_white) {

@@ -8,7 +8,7 @@
 #include "items/ItemRecords.h"
 #include "social/MainClan.h"
 #include "social/MsgOtherCharInfo.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
 
@@ -60,7 +60,7 @@ std::shared_ptr<MainObject> ProfileMessages::readProfile(myReader& dis) {
 
 void ProfileMessages::ShowInfoPlayer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     auto profile = readProfile(*msg->dis);
-    GameCanvas::currentDialog = std::make_shared<MsgOtherCharInfo>(profile);
+    CanvasScreens::currentDialog = std::make_shared<MsgOtherCharInfo>(profile);
 }
 
 void ProfileMessages::registerRoutes(GlobalMessageHandler& d) {

@@ -8,7 +8,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadImageStatic.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
@@ -64,7 +64,7 @@ void PvPScreen::setAction(int action) {
             vecCmd.addElement(cmdFind);
             vecCmd.addElement(cmdCancle);
             setStatus(T::PvPOpen + " " + std::to_string(numPlayerWait) + T::soluongnguoicho);
-            Show(GameCanvas::gameScr);
+            Show(GameScreenState::gameScreen());
             break;
         case PVP_FIND:
             isMeReady = isOtherReady = false;
@@ -179,7 +179,7 @@ void PvPScreen::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     paintBG_AChi(g, x - 12, y - 20, w + 24, h + 25, 2);
     const int cx = x + w / 2;
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (me) {
         me->paintCharSelect(g, cx - xMoveEff, yPaintChar, 2, 0);
         if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, me->name, cx - xMoveEff, yPaintChar - 60, mFont::CENTER);

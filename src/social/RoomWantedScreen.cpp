@@ -8,7 +8,7 @@
 #include "engine/mImage.h"
 #include "items/Item.h"
 #include "items/ItemPictures.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
@@ -39,7 +39,7 @@ RoomWantedScreen::RoomWantedScreen() {
     x = MotherCanvas::hw - w / 2;
     y = MotherCanvas::hh - (GameCanvas::isTouch ? 107 : 125);
     infoPlayer = std::make_shared<InfoMemList>();
-    if (const auto& me = GameScreen::player) {
+    if (const auto& me = GameScreenState::player) {
         infoPlayer->id = me->ID;
         infoPlayer->name = me->name;
         infoPlayer->charShow = me;
@@ -66,7 +66,7 @@ void RoomWantedScreen::setAction(int action) {
     type = action;
     switch (action) {
         case 0:
-            Show(GameCanvas::gameScr);
+            Show(GameScreenState::gameScreen());
             [[fallthrough]];
         case 3:
             strShow = T::wantedClick;

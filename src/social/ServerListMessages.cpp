@@ -4,12 +4,11 @@
 
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/BlackList.h"
 #include "social/InfoMemList.h"
 #include "social/PlayerListServer.h"
 #include "social/WantedScreen.h"
-#include "ui/GameCanvas.h"
 #include "world/MainObject.h"
 
 std::shared_ptr<InfoMemList> ServerListMessages::ReadInfoMemListWanted(myReader& dis) {
@@ -72,19 +71,19 @@ void ServerListMessages::ListPlayerServer(ReadMessenge&, const std::shared_ptr<M
     }
     if (kind == PaintListScreen::PLAYER_LIST_WANTED) {
         WantedScreen::instance = std::make_shared<WantedScreen>(*rows, 0, 0);
-        WantedScreen::instance->Show(GameCanvas::gameScr);
+        WantedScreen::instance->Show(GameScreenState::gameScreen());
         return;
     }
     if (kind == PaintListScreen::BLACK_LIST) {
         auto black = std::make_shared<BlackList>(kind, rows, title, page);
         BlackList::instance = black;
-        black->Show(GameCanvas::gameScr);
+        black->Show(GameScreenState::gameScreen());
         black->isLoad = false;
         return;
     }
     auto list = std::make_shared<PlayerListServer>(kind, rows, title, page);
     PlayerListServer::instance = list;
-    list->Show(GameCanvas::gameScr);
+    list->Show(GameScreenState::gameScreen());
     list->isLoad = false;
 }
 

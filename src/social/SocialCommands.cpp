@@ -18,8 +18,8 @@
 #include "social/MsgSpamSetup.h"
 #include "social/PartyScreen.h"
 #include "social/SocialRequests.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ChatLines.h"
-#include "ui/GameCanvas.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
@@ -43,7 +43,7 @@ void inviteParty(int) {
 }
 
 void chatScreen(int) {
-    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
+    if (CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->Show(CanvasScreens::gameScr);
 }
 
 void chatWithPartner(int) {
@@ -77,9 +77,9 @@ void worldChatInput(int) {
     if (input && input->tfInput) {
         input->tfInput->setText("");
     } else {
-        input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung, make(T::chat, 34, -1), false, T::WorldChanel);
+        input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung, make(T::chat, 34, -1), false, T::WorldChanel);
     }
-    GameCanvas::currentDialog = input;
+    CanvasScreens::currentDialog = input;
 }
 
 void worldChat(int) {
@@ -93,7 +93,7 @@ void crew(int) {
         return;
     }
     SocialRequests::Clan_CMD(9, std::string(), 0, 0);
-    GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+    CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
     Player::isGetDataClan = 0;
 }
 
@@ -168,13 +168,13 @@ void giftRuby(int) {
 
 // The inbox opens over whatever screen is current.
 void inbox(int) {
-    if (auto screen = GameCanvas::eventScr) screen->Show(GameCanvas::currentScreen);
+    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::currentScreen);
 }
 
 void spamFilter(int) {
     auto dialog = std::make_shared<MsgSpamSetup>();
     dialog->setinfo();
-    GameCanvas::subDialog = dialog;
+    CanvasScreens::subDialog = dialog;
 }
 
 void becomeDisciple(int) {

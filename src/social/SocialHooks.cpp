@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
@@ -12,8 +12,8 @@
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
 #include "social/SocialPictures.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ChatLines.h"
-#include "ui/GameCanvas.h"
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -33,17 +33,17 @@ public:
 class ChatWindowsOfSocial final : public TField::ChatWindows {
 public:
     std::optional<bool> closeChatInput() override {
-        const auto screen = GameCanvas::currentScreen;
+        const auto screen = CanvasScreens::currentScreen;
         if (!screen) return std::nullopt;
         // The chat window sends the line under the own player's name.
-        if (GameCanvas::chatTabScr && screen == GameCanvas::chatTabScr) {
-            auto tab = GameCanvas::chatTabScr->tabCur;
-            if (tab && tab->tfchat) tab->addStartChat(GameScreen::player ? GameScreen::player->name : "");
+        if (CanvasScreens::chatTabScr && screen == CanvasScreens::chatTabScr) {
+            auto tab = CanvasScreens::chatTabScr->tabCur;
+            if (tab && tab->tfchat) tab->addStartChat(GameScreenState::player ? GameScreenState::player->name : "");
             return true;
         }
         // The crew window sends the line as a crew chat and leaves the field to the caller.
-        if (GameCanvas::ClanScr && screen == GameCanvas::ClanScr) {
-            auto tab = GameCanvas::ClanScr->tabCur;
+        if (CanvasScreens::ClanScr && screen == CanvasScreens::ClanScr) {
+            auto tab = CanvasScreens::ClanScr->tabCur;
             if (tab && tab->tfchat) tab->sendChat();
             return false;
         }
@@ -66,23 +66,23 @@ public:
 class ChatWindowLines final : public ChatLines::Window {
 public:
     bool canOpen() override {
-        const auto chat = GameCanvas::chatTabScr;
-        return chat && std::static_pointer_cast<MainScreen>(chat) != GameCanvas::currentScreen;
+        const auto chat = CanvasScreens::chatTabScr;
+        return chat && std::static_pointer_cast<MainScreen>(chat) != CanvasScreens::currentScreen;
     }
     void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind) override {
-        const auto chat = GameCanvas::chatTabScr;
+        const auto chat = CanvasScreens::chatTabScr;
         if (!chat) return;
         switch (kind) {
             case ChatLines::Kind::Chat: chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false); break;
             case ChatLines::Kind::Notice: chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false); break;
             case ChatLines::Kind::OwnSaid: {
-                const std::string name = GameScreen::player ? GameScreen::player->name : "";
+                const std::string name = GameScreenState::player ? GameScreenState::player->name : "";
                 chat->addNewChat(tab, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
                 break;
             }
             case ChatLines::Kind::Conversation:
                 chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, true);
-                chat->Show(GameCanvas::currentScreen);
+                chat->Show(CanvasScreens::currentScreen);
                 break;
         }
     }

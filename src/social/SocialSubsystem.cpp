@@ -4,33 +4,33 @@
 
 #include "social/BountyMessages.h"
 #include "social/ChatMessages.h"
+#include "social/ChatTabScreen.h"
 #include "social/ClanMessages.h"
 #include "social/CrewWarMessages.h"
 #include "social/DuelMessages.h"
 #include "social/DungeonMessages.h"
-#include "social/ChatTabScreen.h"
 #include "social/FriendMessages.h"
 #include "social/ListDungeon.h"
 #include "social/MainEvent.h"
 #include "social/PartyMessages.h"
 #include "social/PartyScreen.h"
 #include "social/PlayerListServer.h"
-#include "social/PvPScreen.h"
 #include "social/ProfileMessages.h"
+#include "social/PvPScreen.h"
+#include "social/ServerListMessages.h"
 #include "social/SocialCommands.h"
 #include "social/SocialHooks.h"
 #include "social/SocialPictures.h"
-#include "social/ServerListMessages.h"
 #include "social/SudoCommands.h"
 #include "social/SudoMessages.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/Player.h"
 
 namespace {
 
 void makeScreens() {
-    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-    GameCanvas::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
+    CanvasScreens::chatTabScr = std::make_shared<ChatTabScreen>();
+    CanvasScreens::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
 }
 
 // The party window, the server list and the two lobbies belong to the map they were opened on.

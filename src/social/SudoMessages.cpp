@@ -6,14 +6,14 @@
 
 #include "base/myReader.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/ClanMessages.h"
 #include "social/InfoMemList.h"
 #include "social/MainSudo.h"
 #include "social/Sudo_Info.h"
 #include "social/Sudo_Mem.h"
 #include "social/Sudo_Screen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -41,14 +41,14 @@ void memberList(myReader& dis) {
     mVector<std::shared_ptr<InfoMemList>> rows;
     for (int i = 0; i < n; ++i) rows.addElement(readMember(dis));
     Sudo_Mem::vecSudo = rows;
-    const std::string own = GameScreen::player ? GameScreen::player->name : std::string();
+    const std::string own = GameScreenState::player ? GameScreenState::player->name : std::string();
     for (const auto& r : rows) {
         if (!own.empty() && r->name == own) {
             Player::ChucInSudo = r->chucInSudo;
             break;
         }
     }
-    if (auto window = GameCanvas::SudoScr) window->member->updateLimCam();
+    if (auto window = CanvasScreens::SudoScr) window->member->updateLimCam();
 }
 
 std::string roleName(int role) {
@@ -76,7 +76,7 @@ void ownInformation(myReader& dis) {
     Sudo_Info::exp = percent;
     Sudo_Info::vecInfoCanhan = std::move(entries);
     if (auto info = Sudo_Info::instance) info->setHplus();
-    if (auto window = GameCanvas::SudoScr) window->Show(GameCanvas::gameScr);
+    if (auto window = CanvasScreens::SudoScr) window->Show(GameScreenState::gameScreen());
 }
 
 std::shared_ptr<MainObject> playerObject(int16_t id) {
@@ -107,9 +107,9 @@ void SudoMessages::applyOp(int8_t op, myReader& dis) {
             auto obj = playerObject(dis.readShort());
             if (!obj) return;
             obj->sudo = nullptr;
-            if (obj != GameScreen::player || !Sudo_Screen::shown()) return;
-            if (GameCanvas::gameScr) GameCanvas::gameScr->Show();
-            GameCanvas::SudoScr = nullptr;
+            if (obj != GameScreenState::player || !Sudo_Screen::shown()) return;
+            if (CanvasScreens::gameScr) GameScreenState::gameScreen()->Show();
+            CanvasScreens::SudoScr = nullptr;
             return;
         }
         case Sudo_Screen::SUDO_INFO_PLAYER: {

@@ -5,10 +5,10 @@
 #include "base/StaticState.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/MainSudo.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/KeySteps.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kCrewLabels = 8;
 constexpr int kAttributeRows = 5;
 
-int lineHeight() { return std::max(1, GameCanvas::hText); }
+int lineHeight() { return std::max(1, CanvasDisplay::hText); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void Sudo_Info::updatekey() {
 void Sudo_Info::updatePointer() { CamDetailChat.update_Pos_UP_DOWN(); }
 
 void Sudo_Info::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xBe, yBe, wCon, hCon);
     g.translate(0, -CamDetailChat.cmx);
     const int ht = wItem;
@@ -82,7 +82,7 @@ void Sudo_Info::paint(mGraphics& g) {
     title(top, 6, BG_ORANGE, 0, 0, T::player);
     const int frameTop = top + ht + 2;
     paintRect(g, xBe + wCon / 2 - 28, frameTop, 60, 66, 0, 4);
-    if (const auto& me = GameScreen::player) {
+    if (const auto& me = GameScreenState::player) {
         me->paintCharShow(g, x0 + wCon / 2, frameTop + me->hOne / 4 + 45, 0, false);
         if (auto f = mFont::tahoma_7b_black) f->drawString(g, me->name, x0 + wCon / 2, top + ht + 74, mFont::CENTER);
     }
@@ -106,7 +106,7 @@ void Sudo_Info::paint(mGraphics& g) {
                           top + static_cast<int>(i - 3) * ht, mFont::LEFT);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }
 

@@ -9,7 +9,7 @@
 #include "social/MsgInfoMemSudo.h"
 #include "social/SocialRequests.h"
 #include "social/Sudo_Screen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
 mVector<std::shared_ptr<InfoMemList>> Sudo_Mem::vecSudo;
@@ -20,7 +20,7 @@ std::shared_ptr<InfoMemList> Sudo_Mem::rowAt(int index) const { return vecSudo.e
 void Sudo_Mem::askRefresh() { SocialRequests::Send_Sudo(Sudo_Screen::SUBCMD_SUDO_LIST); }
 
 void Sudo_Mem::openCard(const std::shared_ptr<InfoMemList>& row) {
-    GameCanvas::subDialog = std::make_shared<MsgInfoMemSudo>(row);
+    CanvasScreens::subDialog = std::make_shared<MsgInfoMemSudo>(row);
 }
 
 void Sudo_Mem::paintRow(mGraphics& g, const InfoMemList& m, int index, int y) {

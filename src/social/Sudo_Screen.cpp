@@ -7,13 +7,13 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/MainSudo.h"
 #include "social/SocialPictures.h"
 #include "social/SocialRequests.h"
 #include "social/Sudo_Info.h"
 #include "social/Sudo_Mem.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -38,13 +38,13 @@ Sudo_Screen::Sudo_Screen(std::shared_ptr<MainSudo> sudo_) : CrewFrameScreen(cmdC
 }
 
 void Sudo_Screen::open() {
-    const auto& me = GameScreen::player;
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(me ? me->sudo : nullptr);
+    const auto& me = GameScreenState::player;
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(me ? me->sudo : nullptr);
 }
 
 bool Sudo_Screen::shown() {
-    return GameCanvas::SudoScr &&
-           GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::SudoScr);
+    return CanvasScreens::SudoScr &&
+           CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::SudoScr);
 }
 
 void Sudo_Screen::paint(mGraphics& g) {

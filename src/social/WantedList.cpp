@@ -10,7 +10,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
@@ -33,7 +33,7 @@ constexpr int kRowBg = 0xE9D6A8;
 std::shared_ptr<mImage> khung(size_t i) { return i < AvMain::imgKhung.size() ? AvMain::imgKhung[i] : nullptr; }
 
 void showGame() {
-    if (auto game = GameCanvas::gameScr) game->Show();
+    if (auto game = GameScreenState::gameScreen()) game->Show();
 }
 
 }  // namespace
@@ -303,7 +303,7 @@ void WantedPoster::commandPointer(int index, int subIndex) {
     switch (index) {
         case P_CLOSE:
             if (auto list = WantedList::instance) {
-                list->Show(GameCanvas::gameScr);
+                list->Show(GameScreenState::gameScreen());
             } else {
                 showGame();
             }

@@ -46,58 +46,58 @@
 GameCanvas* GameCanvas::instance = nullptr;
 std::shared_ptr<CanvasGame> GameCanvas::game;
 
-std::shared_ptr<MainScreen> GameCanvas::currentScreen;
-std::shared_ptr<MainDialog> GameCanvas::currentDialog;
-std::shared_ptr<MainDialog> GameCanvas::subDialog;
-std::shared_ptr<MainDialog> GameCanvas::showDialog;
-std::shared_ptr<MsgDialogEvent> GameCanvas::EventDialog;
-std::shared_ptr<MsgDialogTrangTri> GameCanvas::TrangTriDialog;
-std::shared_ptr<Menu> GameCanvas::menuCur = std::make_shared<Menu>();
-std::shared_ptr<Menu> GameCanvas::menu = std::make_shared<Menu>();
-ReadMessenge* GameCanvas::readMess = &ReadMessenge::gI();
-std::shared_ptr<SaveImageRMS> GameCanvas::saveImage = std::make_shared<SaveImageRMS>();
-std::shared_ptr<GameScreen> GameCanvas::gameScr;
-std::shared_ptr<LoginScreen> GameCanvas::loginScr;
-std::shared_ptr<FristLoginScreen> GameCanvas::fristLoginScr;
-std::shared_ptr<ListChar_Screen> GameCanvas::listCharScr;
-std::shared_ptr<LoadMapScreen> GameCanvas::loadMapScr;
-std::shared_ptr<UpdateImageScreen> GameCanvas::updateImageAndroidScr;
-std::shared_ptr<LoadMap> GameCanvas::loadmap;
-std::shared_ptr<MapBackGround> GameCanvas::mapBack;
-std::shared_ptr<MapBackGround> GameCanvas::mapLogin;
-std::shared_ptr<TabScreen> GameCanvas::tabAllScr;
-std::shared_ptr<TabScreen> GameCanvas::tabShopScr;
-std::shared_ptr<TabScreen> GameCanvas::tabMarketScr;
-std::shared_ptr<TabInventory> GameCanvas::tabInven;
-std::shared_ptr<TabInventory> GameCanvas::tabInvenClan;
-std::shared_ptr<TabInventory> GameCanvas::tabInvenMarket;
-std::shared_ptr<ChatTabScreen> GameCanvas::chatTabScr;
-std::shared_ptr<MainEvent> GameCanvas::eventScr;
-std::shared_ptr<Clan_Screen> GameCanvas::ClanScr;
-std::shared_ptr<Sudo_Screen> GameCanvas::SudoScr;
-std::shared_ptr<SaveRms> GameCanvas::saveRms;
+std::shared_ptr<MainScreen> CanvasScreens::currentScreen;
+std::shared_ptr<MainDialog> CanvasScreens::currentDialog;
+std::shared_ptr<MainDialog> CanvasScreens::subDialog;
+std::shared_ptr<MainDialog> CanvasScreens::showDialog;
+std::shared_ptr<MsgDialogEvent> CanvasScreens::EventDialog;
+std::shared_ptr<MsgDialogTrangTri> CanvasScreens::TrangTriDialog;
+std::shared_ptr<Menu> CanvasScreens::menuCur = std::make_shared<Menu>();
+std::shared_ptr<Menu> CanvasScreens::menu = std::make_shared<Menu>();
+ReadMessenge* CanvasScreens::readMess = &ReadMessenge::gI();
+std::shared_ptr<SaveImageRMS> CanvasScreens::saveImage = std::make_shared<SaveImageRMS>();
+std::shared_ptr<GameScreen> CanvasScreens::gameScr;
+std::shared_ptr<LoginScreen> CanvasScreens::loginScr;
+std::shared_ptr<FristLoginScreen> CanvasScreens::fristLoginScr;
+std::shared_ptr<ListChar_Screen> CanvasScreens::listCharScr;
+std::shared_ptr<LoadMapScreen> CanvasScreens::loadMapScr;
+std::shared_ptr<UpdateImageScreen> CanvasScreens::updateImageAndroidScr;
+std::shared_ptr<LoadMap> CanvasScreens::loadmap;
+std::shared_ptr<MapBackGround> CanvasScreens::mapBack;
+std::shared_ptr<MapBackGround> CanvasScreens::mapLogin;
+std::shared_ptr<TabScreen> CanvasScreens::tabAllScr;
+std::shared_ptr<TabScreen> CanvasScreens::tabShopScr;
+std::shared_ptr<TabScreen> CanvasScreens::tabMarketScr;
+std::shared_ptr<TabInventory> CanvasScreens::tabInven;
+std::shared_ptr<TabInventory> CanvasScreens::tabInvenClan;
+std::shared_ptr<TabInventory> CanvasScreens::tabInvenMarket;
+std::shared_ptr<ChatTabScreen> CanvasScreens::chatTabScr;
+std::shared_ptr<MainEvent> CanvasScreens::eventScr;
+std::shared_ptr<Clan_Screen> CanvasScreens::ClanScr;
+std::shared_ptr<Sudo_Screen> CanvasScreens::SudoScr;
+std::shared_ptr<SaveRms> CanvasScreens::saveRms;
 
-int GameCanvas::gameTickChia4 = 0;
+int CanvasDisplay::gameTickChia4 = 0;
 int64_t GameCanvas::clockServer = 0;
 int GameCanvas::tickAction = 0;
 int GameCanvas::tickSelectChar = 0;
 int GameCanvas::hLoad = 0;
-int GameCanvas::hCommand = 25;
-int GameCanvas::hText = 15;
-int GameCanvas::wCommand = 36;
-int GameCanvas::xPlus12 = 0;
-int GameCanvas::yPlus12 = 0;
-int GameCanvas::percent = 0;
-int GameCanvas::hardcodeSpeedUp = 300;
+int CanvasDisplay::hCommand = 25;
+int CanvasDisplay::hText = 15;
+int CanvasDisplay::wCommand = 36;
+int CanvasDisplay::xPlus12 = 0;
+int CanvasDisplay::yPlus12 = 0;
+int CanvasDisplay::percent = 0;
+int CanvasDisplay::hardcodeSpeedUp = 300;
 int8_t GameCanvas::Day_Night = GameCanvas::DAY;
 int GameCanvas::lv = 0;
 
-bool GameCanvas::isTouch = true;
-bool GameCanvas::isSmallScreen = false;
-bool GameCanvas::isShortH = false;
-bool GameCanvas::isSuperLowGraphic = false;
-bool GameCanvas::isOffBg = false;
-bool GameCanvas::isTaiTho = false;
+bool CanvasDisplay::isTouch = true;
+bool CanvasDisplay::isSmallScreen = false;
+bool CanvasDisplay::isShortH = false;
+bool CanvasDisplay::isSuperLowGraphic = false;
+bool CanvasDisplay::isOffBg = false;
+bool CanvasDisplay::isTaiTho = false;
 int8_t GameCanvas::isSSItem = 0;
 int8_t GameCanvas::isTypeSpam = 0;
 
@@ -626,30 +626,35 @@ bool GameCanvas::isPointLast(int x, int y, int w, int h) {
     return x <= pxLast && pxLast <= x + w && y <= pyLast && pyLast <= y + h;
 }
 
-bool GameCanvas::isTouchAndKey() { return TField::isQwerty || GameMidlet::isPC || (game && game->showsFocusKeys()); }
+bool CanvasDisplay::isTouchAndKey() {
+    const auto& game = GameCanvas::game;
+    return TField::isQwerty || GameMidlet::isPC || (game && game->showsFocusKeys());
+}
 
-bool GameCanvas::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
+bool CanvasDisplay::isTouchNoOrPC() { return !isTouch || isTouchAndKey(); }
 
-bool GameCanvas::isIos() {
+bool CanvasDisplay::isIos() {
     return GameMidlet::DEVICE == GameMidlet::IOS || GameMidlet::DEVICE == GameMidlet::IOS_STORE;
 }
 
-bool GameCanvas::isAndroid() {
+bool CanvasDisplay::isAndroid() {
     return GameMidlet::DEVICE == GameMidlet::ANDROID || GameMidlet::DEVICE == GameMidlet::ANDROID_STORE;
 }
 
-bool GameCanvas::isDeviceStore() {
+bool CanvasDisplay::isDeviceStore() {
     return GameMidlet::DEVICE == GameMidlet::WP || GameMidlet::DEVICE == GameMidlet::ANDROID_STORE ||
            GameMidlet::DEVICE == GameMidlet::IOS_STORE;
 }
 
-bool GameCanvas::isLowGraOrWP_PvP() {
-    return lowGraphic || (GameMidlet::DEVICE == GameMidlet::WP && game && (game->mapKind() == 2 || game->mapKind() == 6));
+bool CanvasDisplay::isLowGraOrWP_PvP() {
+    const auto& game = GameCanvas::game;
+    return MotherCanvas::lowGraphic ||
+           (GameMidlet::DEVICE == GameMidlet::WP && game && (game->mapKind() == 2 || game->mapKind() == 6));
 }
 
-bool GameCanvas::isDialogOrMenuShow() { return currentDialog || subDialog || (menuCur && menuCur->isShowMenu); }
+bool CanvasScreens::isDialogOrMenuShow() { return currentDialog || subDialog || (menuCur && menuCur->isShowMenu); }
 
-bool GameCanvas::getShowCmd() { return !(menuCur && menuCur->isShowMenu) && !currentDialog && !subDialog; }
+bool CanvasScreens::getShowCmd() { return !(menuCur && menuCur->isShowMenu) && !currentDialog && !subDialog; }
 
 int GameCanvas::getHourTime() { return static_cast<int>((mSystem::currentTimeMillis() / 3600000 + 7) % 24); }
 
@@ -658,23 +663,23 @@ std::string GameCanvas::getTextTime() {
     return std::to_string(getHourTime()) + "h " + std::to_string(minute) + "'";
 }
 
-void GameCanvas::resetTrans(mGraphics& gr) {
+void CanvasDisplay::resetTrans(mGraphics& gr) {
     gr.translate(-gr.getTranslateX(), -gr.getTranslateY());
     gr.setClip(0, 0, MotherCanvas::w, MotherCanvas::h);
 }
 
-void GameCanvas::end_Dialog() {
+void CanvasScreens::end_Dialog() {
     currentDialog.reset();
     subDialog.reset();
-    clearKeyHold();
-    clearKeyPressed();
+    GameCanvas::clearKeyHold();
+    GameCanvas::clearKeyPressed();
     if (auto screen = currentScreen) screen->CheckClickCmd();
 }
 
-void GameCanvas::end_Cur_Dialog() {
+void CanvasScreens::end_Cur_Dialog() {
     currentDialog.reset();
-    clearKeyHold();
-    clearKeyPressed();
+    GameCanvas::clearKeyHold();
+    GameCanvas::clearKeyPressed();
     if (auto screen = currentScreen) screen->CheckClickCmd();
 }
 
@@ -735,33 +740,34 @@ void connectTo(const std::shared_ptr<ServerInfo>& server) {
 
 bool GameCanvas::hasNotice(const std::string& text) { return TextUtil::utf8Count(text) > 10; }
 
-void GameCanvas::Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose) {
+void CanvasScreens::Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose) {
     if (postToMainThread([info, vecCmd, isCmdClose] { Start_Normal_DiaLog(info, vecCmd, isCmdClose); })) return;
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfo(info, vecCmd, isCmdClose, MsgDialog::NORMAL);
     showIfFilled(dialog);
 }
 
-void GameCanvas::Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
+void CanvasScreens::Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
                                      bool isCmdClose) {
     CommandList cmds;
     cmds.addElement(cmd);
     Start_Normal_DiaLog(info, cmds, isCmdClose);
 }
 
-void GameCanvas::Start_Normal_Only_CmdClose_DiaLog(const std::string& info) {
+void CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(const std::string& info) {
     Start_Normal_DiaLog(info, CommandList(), true);
 }
 
-void GameCanvas::Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+void CanvasScreens::Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
                                          const std::string& name) {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfoNew(info, vecCmd, isCmdClose, name);
     showIfFilled(dialog);
 }
 
-void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
+void CanvasScreens::Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
                                        bool isShowLogin) {
+    const auto& game = GameCanvas::game;
     if (game && game->loginAttemptInFlight()) return;
     if (isShowLogin && game) game->showLoginScreen();
     auto dialog = std::make_shared<MsgDialog>();
@@ -769,25 +775,25 @@ void GameCanvas::Start_ReConect_DiaLog(const std::string& info, const CommandLis
     showIfFilled(dialog);
 }
 
-void GameCanvas::Start_Waiting_DiaLog(const std::string& info, bool isCmdClose) {
+void CanvasScreens::Start_Waiting_DiaLog(const std::string& info, bool isCmdClose) {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setWaitinginfo(info, CommandList(), isCmdClose, MsgDialog::WAITING, 0);
     currentDialog = dialog;
 }
 
-void GameCanvas::Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose) {
+void CanvasScreens::Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose) {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setWaitinginfo(info, CommandList(), isCmdClose, MsgDialog::WAITING_CONNECT, 0);
     currentDialog = dialog;
 }
 
-void GameCanvas::Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd) {
+void CanvasScreens::Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd) {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setWaitinginfo(info, vecCmd, isCmdClose, MsgDialog::TIME, time);
     currentDialog = dialog;
 }
 
-void GameCanvas::ShowMenu(const std::shared_ptr<Menu>& shown) {
+void CanvasScreens::ShowMenu(const std::shared_ptr<Menu>& shown) {
     menuCur = shown;
     mSound::playSound(Sound_Key::SOUND_EFF_OPEN_MENU, mSound::volumeSound);
 }
@@ -817,7 +823,7 @@ void GameCanvas::showDisconnectDialog() {
     if (game) game->showDisconnectDialog();
 }
 
-std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog(const std::string& info,
+std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog(const std::string& info,
                                                             const std::shared_ptr<iCommand>& cmd, bool isNum,
                                                             const std::string& name) {
     auto dialog = std::make_shared<InputDialog>();
@@ -825,14 +831,14 @@ std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog(const std::string& i
     return dialog;
 }
 
-std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
                                                                    const std::string& name, int Id) {
     auto dialog = std::make_shared<InputDialog>();
     dialog->setinfo(labels, name, Id, nullptr, "");
     return dialog;
 }
 
-std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
                                                                    const std::string& name,
                                                                    const std::shared_ptr<iCommand>& cmd) {
     auto dialog = std::make_shared<InputDialog>();
@@ -855,11 +861,8 @@ const bool startIsTouch = GameCanvas::isTouch;
 
 }  // namespace
 
-void GameCanvas::resetStatics() {
-    for (bool& t : moveTapped) t = false;
-    // Fields defined without a value start empty: zero, false, null, no elements. The game
-    // behind the canvas (game) is start-up wiring and stays.
-    instance = {};
+void CanvasScreens::resetStatics() {
+    // Fields defined without a value start empty: null, no elements.
     currentScreen = {};
     currentDialog = {};
     subDialog = {};
@@ -890,11 +893,11 @@ void GameCanvas::resetStatics() {
     ClanScr = {};
     SudoScr = {};
     saveRms = {};
+}
+
+void CanvasDisplay::resetStatics() {
+    // Fields defined without a value start at zero or false.
     gameTickChia4 = {};
-    clockServer = {};
-    tickAction = {};
-    tickSelectChar = {};
-    hLoad = {};
     hCommand = startHCommand;
     hText = startHText;
     wCommand = startWCommand;
@@ -902,14 +905,25 @@ void GameCanvas::resetStatics() {
     yPlus12 = {};
     percent = {};
     hardcodeSpeedUp = startHardcodeSpeedUp;
-    Day_Night = startDay_Night;
-    lv = {};
     isTouch = startIsTouch;
     isSmallScreen = {};
     isShortH = {};
     isSuperLowGraphic = {};
     isOffBg = {};
     isTaiTho = {};
+}
+
+void GameCanvas::resetStatics() {
+    for (bool& t : moveTapped) t = false;
+    // Fields defined without a value start empty: zero, false, null, no elements. The game
+    // behind the canvas (game) is start-up wiring and stays.
+    instance = {};
+    clockServer = {};
+    tickAction = {};
+    tickSelectChar = {};
+    hLoad = {};
+    Day_Night = startDay_Night;
+    lv = {};
     isSSItem = {};
     isTypeSpam = {};
     isDisConnect.store({});
@@ -932,4 +946,6 @@ void GameCanvas::resetStatics() {
     pyLast = {};
 }
 
+CORVESSA_STATIC_RESET(CanvasScreens);
+CORVESSA_STATIC_RESET(CanvasDisplay);
 CORVESSA_STATIC_RESET(GameCanvas);

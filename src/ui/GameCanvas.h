@@ -4,37 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "base/mVector.h"
 #include "engine/MotherCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/IActionListener.h"
 
 class CanvasGame;
-class ChatTabScreen;
-class Clan_Screen;
-class FristLoginScreen;
-class GameScreen;
-class InputDialog;
-class ListChar_Screen;
-class LoadMap;
-class LoadMapScreen;
-class LoginScreen;
-class MainDialog;
-class MainEvent;
-class MainScreen;
-class MapBackGround;
-class Menu;
-class MsgDialogEvent;
-class MsgDialogTrangTri;
-class ReadMessenge;
-class SaveImageRMS;
-class SaveRms;
-class Sudo_Screen;
-class TabInventory;
-class TabScreen;
-class UpdateImageScreen;
-class iCommand;
 class mGraphics;
 
 // The game canvas: the global client state. Every tick it gives the input to exactly one
@@ -48,8 +24,10 @@ class mGraphics;
 // The canvas is the toolkit's hub; the screens, the HUD and the rules it runs belong to the
 // game above it, which it reaches through the CanvasGame that the shell sets at start-up
 // (game). The clock, the tick, the graphics level, the language and the key slots live on
-// the canvas base (MotherCanvas), where the drawing and text layers read them.
-class GameCanvas : public MotherCanvas, public IActionListener {
+// the canvas base (MotherCanvas), where the drawing and text layers read them; the screens,
+// dialogs and menus and the dialog starters on CanvasScreens, and the display's kind, sizes
+// and graphics level on CanvasDisplay, where the rest of the game reads them.
+class GameCanvas : public MotherCanvas, public IActionListener, public CanvasScreens, public CanvasDisplay {
 public:
     // Makes the canvas's own drawing context, then runs the start-up (initGame).
     GameCanvas();
@@ -106,45 +84,6 @@ public:
     // one the canvas makes no screens and runs none of the game's steps.
     static std::shared_ptr<CanvasGame> game;
 
-    // Screens, dialogs and menus. The current screen is set only by a screen's Show.
-    static std::shared_ptr<MainScreen> currentScreen;
-    // Takes the input while it exists.
-    static std::shared_ptr<MainDialog> currentDialog;
-    // A second dialog layer under the current dialog; its own input when no dialog or menu is open.
-    static std::shared_ptr<MainDialog> subDialog;
-    // Updated and painted by the game screen inside the world; the canvas leaves it alone.
-    static std::shared_ptr<MainDialog> showDialog;
-    static std::shared_ptr<MsgDialogEvent> EventDialog;
-    static std::shared_ptr<MsgDialogTrangTri> TrangTriDialog;
-    // Painted and given the input while its isShowMenu is set.
-    static std::shared_ptr<Menu> menuCur;
-    // The spare menu that features fill and show.
-    static std::shared_ptr<Menu> menu;
-    static ReadMessenge* readMess;
-    static std::shared_ptr<SaveImageRMS> saveImage;
-    static std::shared_ptr<GameScreen> gameScr;
-    static std::shared_ptr<LoginScreen> loginScr;
-    static std::shared_ptr<FristLoginScreen> fristLoginScr;
-    static std::shared_ptr<ListChar_Screen> listCharScr;
-    static std::shared_ptr<LoadMapScreen> loadMapScr;
-    static std::shared_ptr<UpdateImageScreen> updateImageAndroidScr;
-    static std::shared_ptr<LoadMap> loadmap;
-    static std::shared_ptr<MapBackGround> mapBack;
-    static std::shared_ptr<MapBackGround> mapLogin;
-    static std::shared_ptr<TabScreen> tabAllScr;
-    static std::shared_ptr<TabScreen> tabShopScr;
-    static std::shared_ptr<TabScreen> tabMarketScr;
-    static std::shared_ptr<TabInventory> tabInven;
-    static std::shared_ptr<TabInventory> tabInvenClan;
-    static std::shared_ptr<TabInventory> tabInvenMarket;
-    static std::shared_ptr<ChatTabScreen> chatTabScr;
-    static std::shared_ptr<MainEvent> eventScr;
-    static std::shared_ptr<Clan_Screen> ClanScr;
-    static std::shared_ptr<Sudo_Screen> SudoScr;
-    static std::shared_ptr<SaveRms> saveRms;
-
-    // A quarter of the game tick (gameTick, on the canvas base) for slow animations.
-    static int gameTickChia4;
     // Server time minus timeNow.
     static int64_t clockServer;
     // Inactivity countdown in ticks: 4500 after any key or pointer press.
@@ -153,33 +92,12 @@ public:
     static int tickSelectChar;
     // Black curtain: while above 0 the whole screen is painted black; lowered by h / 10 per tick.
     static int hLoad;
-    // Soft-key bar height, text line height, soft-key width.
-    static int hCommand;
-    static int hText;
-    static int wCommand;
-    // Where the age-rating band's text starts.
-    static int xPlus12;
-    static int yPlus12;
-    // Speed-up percentage (nothing changes it) and the badge wheel's fixed speed-up.
-    static int percent;
-    static int hardcodeSpeedUp;
     static constexpr int8_t DAY = 0;
     static constexpr int8_t NIGHT = 1;
     static int8_t Day_Night;
     // Desktop graphics level.
     static int lv;
 
-    // Touch input exists.
-    static bool isTouch;
-    // Logical width or height below 200.
-    static bool isSmallScreen;
-    // Touch screen with a logical height of 219 or less.
-    static bool isShortH;
-    static bool isSuperLowGraphic;
-    // Backdrops switched off.
-    static bool isOffBg;
-    // The screen has a notch: the layout keeps clear of it and each frame starts black.
-    static bool isTaiTho;
     // Item display option of the bag.
     static int8_t isSSItem;
     static int8_t isTypeSpam;
@@ -268,63 +186,11 @@ public:
     static bool isPointSelect(int x, int y, int w, int h);
     static bool isPointLast(int x, int y, int w, int h);
 
-    // Predicates for all screens.
-    static bool isTouchAndKey();
-    static bool isTouchNoOrPC();
-    // Device kinds of the build.
-    static bool isIos();
-    static bool isAndroid();
-    static bool isDeviceStore();
-    // Low graphics, or a WP phone on a map of kind 2 or 6.
-    static bool isLowGraOrWP_PvP();
-    static bool isDialogOrMenuShow();
-    // No menu and no dialog: screens show their soft keys.
-    static bool getShowCmd();
     // The hour at UTC+7.
     static int getHourTime();
     // That hour and the minute, e.g. "9h 5'".
     static std::string getTextTime();
-    // Removes g's translation and clips it to the whole logical screen.
-    static void resetTrans(mGraphics& g);
 
-    // Closes the current dialog and the sub-dialog (end_Cur_Dialog the current dialog only),
-    // clears the held and pressed keys and the current screen's soft-key highlight.
-    static void end_Dialog();
-    static void end_Cur_Dialog();
-
-    // Dialog starters: each makes a message dialog the current dialog, replacing the one
-    // there. A set-up left without any command (no commands given, no close command) ends
-    // the open dialogs and shows nothing.
-    using CommandList = mVector<std::shared_ptr<iCommand>>;
-    // Called from another thread, the normal starters show their dialog at the next tick.
-    static void Start_Normal_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose);
-    static void Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd, bool isCmdClose);
-    static void Start_Normal_Only_CmdClose_DiaLog(const std::string& info);
-    // Titled on touch screens.
-    static void Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
-                                        const std::string& name);
-    // Nothing while a login attempt is in flight; with isShowLogin the login screen is shown
-    // under the dialog (the standard lost-connection text).
-    static void Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
-                                      bool isShowLogin = false);
-    static void Start_Waiting_DiaLog(const std::string& info, bool isCmdClose);
-    static void Start_Waiting_Connect_DiaLog(const std::string& info, bool isCmdClose);
-    // Closes itself when its countdown of time seconds ends.
-    static void Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd);
-    // Input dialogs, made but not shown: the caller makes them currentDialog or subDialog.
-    // A one-field prompt whose cmd runs on confirm.
-    static std::shared_ptr<InputDialog> Start_Input_Dialog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
-                                                           bool isNum, const std::string& name);
-    // A form with one field per label, answered to the server with form id Id.
-    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
-                                                                  const std::string& name, int Id);
-    // The same form, id 0, whose cmd runs on confirm.
-    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
-                                                                  const std::string& name,
-                                                                  const std::shared_ptr<iCommand>& cmd);
-
-    // Shows the menu and plays the menu-opening sound.
-    static void ShowMenu(const std::shared_ptr<Menu>& menu);
 
     // Connects the session to the chosen game server of the server list (out-of-range choices
     // fall back to group 0, entry 0); the outcome arrives later as a connection event on the

@@ -5,12 +5,12 @@
 
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "ui/GameCanvas.h"
-#include "engine/MotherCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/ItemView.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
@@ -131,7 +131,7 @@ int ageBand() {
 }  // namespace
 
 MainTab::MainTab() {
-    isBigScreen = GameCanvas::isTouch && MotherCanvas::h >= 300;
+    isBigScreen = CanvasDisplay::isTouch && MotherCanvas::h >= 300;
     xMoney = MotherCanvas::w - 77;
     yMoney = 4;
     wCur = wTab - 70;
@@ -151,7 +151,7 @@ void MainTab::resize(int max) { (void)max; }
 
 void MainTab::beginFocus() {
     isShowInfo = false;
-    IdSelect = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+    IdSelect = CanvasDisplay::isTouchNoOrPC() ? 0 : -1;
 }
 
 void MainTab::paint(mGraphics& g, int xbegin) {
@@ -180,8 +180,8 @@ void MainTab::setPosInfo(const std::shared_ptr<ItemView>& item, int xbe, int ybe
     int x = xbe - w / 2;
     if (x + w > MotherCanvas::w - 4) x = MotherCanvas::w - w - 4;
     x = std::max(x, 8);
-    int y = std::max(ybe, yTab + GameCanvas::hCommand);
-    if (y + h > MotherCanvas::h - GameCanvas::hCommand - 8) y = MotherCanvas::h - h - GameCanvas::hCommand - 8;
+    int y = std::max(ybe, yTab + CanvasDisplay::hCommand);
+    if (y + h > MotherCanvas::h - CanvasDisplay::hCommand - 8) y = MotherCanvas::h - h - CanvasDisplay::hCommand - 8;
     xInfo = x;
     yInfo = y;
 }
@@ -206,22 +206,22 @@ void MainTab::createValue() {
     wTab = big ? 260 : 225;
     hTab = big ? 240 : 194;
     wTab = std::min(wTab, MotherCanvas::w);
-    hTab = std::min(hTab, MotherCanvas::h - GameCanvas::hCommand - 55);
-    if (GameCanvas::isShortH) hTab += 30;
+    hTab = std::min(hTab, MotherCanvas::h - CanvasDisplay::hCommand - 55);
+    if (CanvasDisplay::isShortH) hTab += 30;
     hItemTab = hTab < 224 ? hTab / 8 : 28;
-    if (GameCanvas::isSmallScreen) hItemTab = 16;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isSmallScreen) hItemTab = 16;
+    if (CanvasDisplay::isTouch) {
         wItem = big ? 32 : 28;
         hItemTab = big ? 30 : 28;
         if (hTab < (big ? 180 : 168)) hItemTab = hTab / 6;
     } else {
-        wItem = GameCanvas::isSmallScreen ? 20 : 24;
+        wItem = CanvasDisplay::isSmallScreen ? 20 : 24;
     }
     // A tiny screen still gets one column and a usable tab spacing: both are divisors.
     hItemTab = std::max(hItemTab, 1);
     if (auto* pages = itemPages.get()) pages->metricsSet();
     xTab = MotherCanvas::w / 2 - wTab / 2;
-    yTab = MotherCanvas::h / 2 - GameCanvas::hCommand / 2 - hTab / 2 + (GameCanvas::isShortH ? 10 : 25);
+    yTab = MotherCanvas::h / 2 - CanvasDisplay::hCommand / 2 - hTab / 2 + (CanvasDisplay::isShortH ? 10 : 25);
 }
 
 bool MainTab::isFocusInside() { return MainScreen::setCurTypetab(1); }
@@ -244,7 +244,7 @@ void MainTab::paintInfo_Money_Player(mGraphics& g, bool isClan, const mVector<st
         if (page && page->shopKind() == SHOP_FULL_PANEL) fullPanel = true;
     }
     auto* panel = hud.get();
-    if (GameCanvas::isShortH && !fullPanel) {
+    if (CanvasDisplay::isShortH && !fullPanel) {
         if (panel) panel->paintPlayerPanel(g, MotherCanvas::w / 2 - 160, ageBand() + 3, true, font);
         return;
     }
@@ -308,7 +308,7 @@ void MainTab::paintListTab(mGraphics& g, int x, const mVector<std::shared_ptr<Ma
     g.setColor(inside ? LOR_NEN_TIEU_DE : colorMenu[4]);
     g.fillRoundRect(x + 22 + (wTab - 22) / 2 - (3 * wTab / 4) / 2, yTab + 7, 3 * wTab / 4, 16, 4, 4);
 
-    const int16_t base = GameCanvas::isSmallScreen ? kIconSmallBase : kIconBase;
+    const int16_t base = CanvasDisplay::isSmallScreen ? kIconSmallBase : kIconBase;
     for (int i = 0; i < n; ++i) {
         const auto tab = tabs.elementAt(i);
         if (!tab) continue;
@@ -336,7 +336,7 @@ void MainTab::paintListTab(mGraphics& g, int x, const mVector<std::shared_ptr<Ma
         }
     }
 
-    if (GameCanvas::gameTick % 10 > 7) return;
+    if (MotherCanvas::gameTick % 10 > 7) return;
     auto* pages = itemPages.get();
     auto* mark = iCommand::newMark.get();
     if (!pages || !mark) return;
@@ -355,7 +355,7 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>&
                                   int border, int x, int y, int w, int h, bool isLv,
                                   const std::shared_ptr<MainObject>& wearer, int levelOverride) {
     if (!item) return;
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     w = item->wInfo;
     h = item->hInfo - std::max(item->hRunInfo, 0);
 
@@ -489,11 +489,11 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const std::shared_ptr<ItemView>&
             drawText(setTextColor(line->color), g, line->getInfoFormID(), o + 4, ly, mFont::LEFT);
         }
     }
-    if (scrolling) GameCanvas::resetTrans(g);
+    if (scrolling) CanvasDisplay::resetTrans(g);
 }
 
 void MainTab::updateTimeCountDownTicket() {
-    valuephantram = GameCanvas::gameTick % 120;
+    valuephantram = MotherCanvas::gameTick % 120;
     CDTicket.updateTimeCountDownTicket();
     CDPvP.updateTimeCountDownTicket();
     CDKeyBoss.updateTimeCountDownTicket();

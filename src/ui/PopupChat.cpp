@@ -5,12 +5,12 @@
 
 #include "base/TextUtil.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "ui/GameCanvas.h"
-#include "engine/MotherCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/ItemView.h"
 
 std::vector<std::shared_ptr<mImage>> PopupChat::mPopup{nullptr, nullptr};
@@ -45,7 +45,7 @@ void PopupChat::setChat(const std::string& text, bool isStop_) {
     w = std::clamp(font ? font->getWidth(trimmed) : 0, kMinW, kMaxW);
     strChat = font ? font->splitFontArray(trimmed, w) : std::vector<std::string>{trimmed};
     const int lines = static_cast<int>(strChat.size());
-    h = lines * GameCanvas::hText;
+    h = lines * CanvasDisplay::hText;
     dy = kSlideIn;
     timeOff = lines >= 3 ? 160 : 100;
 }
@@ -94,7 +94,7 @@ void PopupChat::paintBubble(mGraphics& g) {
     // Kept whole on the screen: a speaker near an edge gets its bubble pushed inside, the tail
     // still under the speaker as far as the bubble reaches.
     const int screenLeft = -g.getTranslateX() + kCorner + 1;
-    const int screenRight = -g.getTranslateX() + GameCanvas::w - kCorner - 1;
+    const int screenRight = -g.getTranslateX() + MotherCanvas::w - kCorner - 1;
     int left = x - w / 2;
     if (w <= screenRight - screenLeft) left = std::clamp(left, screenLeft, screenRight - w);
     const int top = std::max(y - h + dy, -g.getTranslateY() + kCorner + 1);
@@ -122,7 +122,7 @@ void PopupChat::paintBubble(mGraphics& g) {
         if (item) item->paint(g, cx, cy, kItemCell);
     } else if (const auto& font = mFont::tahoma_7_black) {
         for (size_t i = 0; i < strChat.size(); ++i) {
-            font->drawString(g, strChat[i], cx, top + 1 + static_cast<int>(i) * GameCanvas::hText, mFont::CENTER);
+            font->drawString(g, strChat[i], cx, top + 1 + static_cast<int>(i) * CanvasDisplay::hText, mFont::CENTER);
         }
     }
 }
@@ -136,7 +136,7 @@ void PopupChat::paintEmotion(mGraphics& g, int cx, int cy) {
     // A picture shorter than one frame has nothing to show.
     if (frames < 1) return;
     // The last frame shows for two steps.
-    const int k = (GameCanvas::gameTick / kTicksPerEmotionFrame) % (frames + 1);
+    const int k = (MotherCanvas::gameTick / kTicksPerEmotionFrame) % (frames + 1);
     g.drawRegion(record->img, 0, kEmotionFrame * std::min(k, frames - 1), kEmotionFrame, kEmotionFrame,
                  mGraphics::TRANS_NONE, static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/mFont.h"
-#include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
+#include "ui/CanvasDisplay.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ void RunWord::paintText(mGraphics& g, int anchor) {
     const int lines = static_cast<int>(dlgChainInfo.size());
     const int whole = std::clamp(dlgRunY, 0, lines);
     for (int i = 0; i < whole; ++i) {
-        f->drawString(g, dlgChainInfo[static_cast<size_t>(i)], x, dlgFocusY + i * GameCanvas::hText, align);
+        f->drawString(g, dlgChainInfo[static_cast<size_t>(i)], x, dlgFocusY + i * CanvasDisplay::hText, align);
     }
     if (dlgRunY >= 0 && dlgRunY < lines) {
         const std::string typed = prefixOf(dlgChainInfo[static_cast<size_t>(dlgRunY)], dlgRunX);
-        f->drawString(g, typed, x, dlgFocusY + dlgRunY * GameCanvas::hText, align);
+        f->drawString(g, typed, x, dlgFocusY + dlgRunY * CanvasDisplay::hText, align);
     }
 }

@@ -1,14 +1,14 @@
 #include "ui/SubScreen.h"
 
-#include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/iCommand.h"
 
 SubScreen::SubScreen(int t) : type(static_cast<int8_t>(t)) {}
 
 void SubScreen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 void SubScreen::setColumns(int n) {

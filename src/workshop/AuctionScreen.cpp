@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/mSystem.h"
+#include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -13,12 +14,11 @@
 #include "items/ItemQuaNT.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
 #include "ui/EffectView.h"
-#include "engine/FrameImage.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -146,7 +146,7 @@ bool AuctionScreen::hasBuyOut(const std::shared_ptr<InfoMemList>& row) {
     return goods && goods->giaChot > 0;
 }
 
-void AuctionScreen::Show() { PaintListScreen::Show(GameCanvas::gameScr); }
+void AuctionScreen::Show() { PaintListScreen::Show(GameScreenState::gameScreen()); }
 
 void AuctionScreen::update() {
     PaintListScreen::update();
@@ -172,7 +172,7 @@ void AuctionScreen::SetNewValueDauGia(int id, int idBidder, int price, int secon
             row->item->priceDauGia = price;
             row->item->timeRemain = seconds;
         }
-        const auto& me = GameScreen::player;
+        const auto& me = GameScreenState::player;
         row->isOwn = me && me->ID == idBidder ? 1 : 0;
         if (i < vecCmdDauGia.size()) {
             if (const auto& bid = vecCmdDauGia.elementAt(i)) {

@@ -10,8 +10,8 @@
 #include "items/Skill_Info.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasScreens.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeSkillFruit.h"
 #include "workshop/SplitScreen.h"
@@ -95,7 +95,7 @@ void FruitMessages::upgradeFruit(ReadMessenge&, const std::shared_ptr<Message>& 
         case RE_FRUIT_SKILL_OPEN: {
             auto screen = std::make_shared<ScreenUpgradeSkillFruit>();
             ScreenUpgradeSkillFruit::instance = screen;
-            screen->Show(GameCanvas::gameScr);
+            screen->Show(GameScreenState::gameScreen());
             break;
         }
         case RE_FRUIT_SKILL_SET: setSlot(op, dis, true); break;
@@ -103,7 +103,7 @@ void FruitMessages::upgradeFruit(ReadMessenge&, const std::shared_ptr<Message>& 
         case RE_FRUIT_SKILL_REMOVE:
         case RE_FRUIT_ITEM_REMOVE: emptySlots(); break;
         case RE_FRUIT_SKILL_ERROR:
-        case RE_FRUIT_ITEM_ERROR: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
+        case RE_FRUIT_ITEM_ERROR: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
         case RE_FRUIT_SKILL_OK_KHAM: {
             const int8_t result = dis.readByte();
             const std::string text = dis.readUTF();
@@ -119,7 +119,7 @@ void FruitMessages::upgradeFruit(ReadMessenge&, const std::shared_ptr<Message>& 
         case RE_FRUIT_ITEM_OPEN: {
             auto screen = std::make_shared<SplitScreen>(SplitScreen::RE_FRUIT_CHEST, -1);
             SplitScreen::instance = screen;
-            screen->Show(GameCanvas::gameScr);
+            screen->Show(GameScreenState::gameScreen());
             break;
         }
         case RE_FRUIT_ITEM_OK_KHAM: {
@@ -194,7 +194,7 @@ void FruitMessages::openGhepnhieu(myReader& dis) {
     screen->setInfo_money(rate, price1, price2, price3);
     screen->setInfo(slots);
     screen->nameScreen = title;
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(GameScreenState::gameScreen());
 }
 
 void FruitMessages::registerRoutes(GlobalMessageHandler& d) {

@@ -8,8 +8,9 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -38,7 +39,7 @@ HanhTrinhScreen::HanhTrinhScreen() : vecCmd("HanhTrinhScreen.vecCmd") {
     x = MotherCanvas::hw - w / 2;
     y = MotherCanvas::hh - 107;
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
     } else {
         right = cmdClose;
@@ -62,8 +63,8 @@ void HanhTrinhScreen::commandPointer(int index, int subIndex) {
     if (lastScreen) {
         const auto back = lastScreen;
         back->Show(nullptr);
-    } else if (GameCanvas::gameScr) {
-        GameCanvas::gameScr->Show();
+    } else if (CanvasScreens::gameScr) {
+        GameScreenState::gameScreen()->Show();
     }
 }
 
@@ -83,7 +84,7 @@ void HanhTrinhScreen::updatePointer() {
 void HanhTrinhScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     WorkshopPictures::gI().need();
     if (!fraNen) fraNen = std::make_shared<FrameImage>(mImage::createImage("/interface/kham_hanh_trinh.png"), kStopFrames);
     paintBG_AChi(g, x, y, w, h, TYPE_ARCHI);

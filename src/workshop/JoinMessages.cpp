@@ -6,8 +6,8 @@
 #include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasScreens.h"
 #include "workshop/ScreenJoinItem.h"
 
 namespace {
@@ -57,7 +57,7 @@ void JoinMessages::Join_Item(ReadMessenge&, const std::shared_ptr<Message>& msg)
             auto& s = screen();
             s.setInfoJoin(text, entries);
             // A screen that never had a recipe has no buttons, not even close: it stays hidden.
-            if (s.hasRecipe()) s.Show(GameCanvas::gameScr);
+            if (s.hasRecipe()) s.Show(GameScreenState::gameScreen());
             return;
         }
         case JOIN_ACTION_DONE: {
@@ -66,13 +66,13 @@ void JoinMessages::Join_Item(ReadMessenge&, const std::shared_ptr<Message>& msg)
             const int8_t category = dis.readByte();
             const int16_t count = dis.readShort();
             // The waiting dialog of the join request.
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             const auto tem = templateOf(id, category);
             auto& s = screen();
             if (tem) s.setItemJoin(copyOf(*tem, count), id == ScreenJoinItem::ID_COUNTED_RESULT && category == kMaterial);
             return;
         }
-        case JOIN_ACTION_ERROR: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); return;
+        case JOIN_ACTION_ERROR: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); return;
         default: return;
     }
 }

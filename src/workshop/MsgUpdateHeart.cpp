@@ -11,9 +11,10 @@
 #include "engine/mImage.h"
 #include "engine/mSound.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -53,21 +54,21 @@ MsgUpdateHeart::MsgUpdateHeart() {
     normalRun(mplayFrameUpgrade);
 
     w = 150;
-    h = GameCanvas::hCommand + 190;
+    h = CanvasDisplay::hCommand + 190;
     x = MotherCanvas::hw - 75;
     ylech = 10;
     y = MotherCanvas::hh - h / 2 - 5;
-    if (!GameCanvas::isTouch) {
-        h = GameCanvas::hCommand + 160;
+    if (!CanvasDisplay::isTouch) {
+        h = CanvasDisplay::hCommand + 160;
         ylech = 22;
     }
     cmdClose = std::make_shared<iCommand>(T::close, CMD_HEART_CLOSE, this);
     cmdUpgrade = std::make_shared<iCommand>(T::mo, CMD_HEART_UPGRADE, this);
     vecCmd.addElement(cmdClose);
     vecCmd.addElement(cmdUpgrade);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 20, MainTab::fraCloseTab3, "");
-        cmdUpgrade->setPos(x + w / 2, y + h - GameCanvas::hCommand + 5, nullptr, T::mo);
+        cmdUpgrade->setPos(x + w / 2, y + h - CanvasDisplay::hCommand + 5, nullptr, T::mo);
         backCMD = cmdClose;
         okCMD = cmdUpgrade;
     } else {
@@ -85,7 +86,7 @@ std::shared_ptr<MainItem> MsgUpdateHeart::wornHeart() {
 
 void MsgUpdateHeart::open() {
     if (!instance) instance = std::make_shared<MsgUpdateHeart>();
-    instance->Show(GameCanvas::gameScr);
+    instance->Show(GameScreenState::gameScreen());
 }
 
 void MsgUpdateHeart::updateStepUpgrade(int type, const std::string& t) {
@@ -148,7 +149,7 @@ void MsgUpdateHeart::update() {
     if (playHeart >= FRAMES_UPGRADE) {
         play2 = stepUpgrade = playHeart = play1_0 = play1_1 = 0;
         itemHeart = wornHeart();
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
         return;
     }
     if (playHeart >= 128 && playHeart <= FRAME_RESULT && playHeart % 5 == 0) {
@@ -164,14 +165,14 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     if (imgEff_Cardinal.empty()) load_Img_Cardinal();
-    GameCanvas::resetTrans(g);
-    Interface_Game::paintInfoPlayer_Short(g, MotherCanvas::hw - 160, GameScreen::h12plus + 3, 0, mFont::tahoma_7_black);
+    CanvasDisplay::resetTrans(g);
+    Interface_Game::paintInfoPlayer_Short(g, MotherCanvas::hw - 160, GameScreenState::h12plus + 3, 0, mFont::tahoma_7_black);
     paintPaper(g, MotherCanvas::hw - w / 2, y, w, h, w, PAPER_CARDINAL);
     if (itemHeart && mFont::tahoma_7b_white) {
         mFont::tahoma_7b_white->drawString(g, T::cuonghoa + ": +" + std::to_string(itemHeart->LvUpgrade), x + 10,
                                            y + 33, mFont::LEFT);
         mFont::tahoma_7b_white->drawString(g, T::chetac + std::to_string(itemHeart->valueCheTac), x + 10,
-                                           y + 33 + GameCanvas::hText, mFont::LEFT);
+                                           y + 33 + CanvasDisplay::hText, mFont::LEFT);
     }
     const int cx = x + w / 2, cy = y + h / 2 + ylech;
     const int centred = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -179,7 +180,7 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     if (const auto l0 = cardinal(0)) g.drawImage(l0, cx, cy, centred);
     int f = 0;
     if (stepUpgrade == STEP_UPGRADE) {
-        const bool blink = playHeart >= 115 && GameCanvas::gameTick % 3 == 0;
+        const bool blink = playHeart >= 115 && MotherCanvas::gameTick % 3 == 0;
         if (!blink) {
             const auto l1 = cardinal(1), l2 = cardinal(2), l3 = cardinal(3), l4 = cardinal(4);
             const int a = play1_0, b = play1_1, c = play1_2, d = play1_3;
@@ -204,12 +205,12 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     if (const auto l6 = cardinal(6))
         g.drawRegion(l6, 0, f * 50, 48, 50, mGraphics::TRANS_NONE, static_cast<float>(cx), static_cast<float>(cy), centred);
     if (const auto l5 = cardinal(5)) g.drawImage(l5, cx, cy, centred);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& v : vecEff) {
         const auto e = std::dynamic_pointer_cast<MainEffect>(v);
         if (e && e->levelPaint != -1) e->paint(g);
     }
-    if (stepUpgrade == STEP_NORMAL && !GameCanvas::isDialogOrMenuShow()) {
+    if (stepUpgrade == STEP_NORMAL && !CanvasScreens::isDialogOrMenuShow()) {
         for (const auto& c : vecCmd) {
             if (c) c->paint(g, c->xCmd, c->yCmd);
         }

@@ -10,16 +10,16 @@
 #include "engine/mGraphics.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
 #include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "workshop/WorkshopPictures.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
-#include "workshop/WorkshopPictures.h"
 #include "world/WorldRequests.h"
 
 namespace {
@@ -89,7 +89,7 @@ void ScreenMaxLevel::paint(mGraphics& g) {
         centred(g, fraBanhLai, 1, x + w / 2 + b + 12, a);
         centred(g, fraThongThao, MotherCanvas::language == kEnglish ? 1 : 0, x + w / 2, a);
     }
-    const int level = GameScreen::player ? GameScreen::player->LvThongThao : 0;
+    const int level = GameScreenState::player ? GameScreenState::player->LvThongThao : 0;
     text(g, mFont::tahoma_7_yellow, std::to_string(level), x + w / 2 - b - 11, a - 5, mFont::CENTER);
     text(g, mFont::tahoma_7_white, std::to_string(Player::pointMaxLevelAttri), x + w / 2 + b + 13, a - 5,
          mFont::CENTER);
@@ -164,7 +164,7 @@ void ScreenMaxLevel::updatePointer() {
 
 void ScreenMaxLevel::commandPointer(int index, int subIndex) {
     (void)subIndex;
-    if (index == CMD_CLOSE && GameCanvas::gameScr) GameCanvas::gameScr->Show();
+    if (index == CMD_CLOSE && GameCanvas::gameScr) GameScreenState::gameScreen()->Show();
 }
 
 // Static state: every field back to its start value.

@@ -8,8 +8,9 @@
 #include "engine/MotherCanvas.h"
 #include "items/ItemMenu.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -58,9 +59,9 @@ ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
     lech = 10;
     w = 290;
     h = 185;
-    wItem = GameCanvas::isTouch ? 28 : 24;
+    wItem = CanvasDisplay::isTouch ? 28 : 24;
     w = std::min(w, MotherCanvas::w);
-    h = std::min(h, MotherCanvas::h - 2 * GameCanvas::hCommand);
+    h = std::min(h, MotherCanvas::h - 2 * CanvasDisplay::hCommand);
     x = MotherCanvas::hw - w / 2;
     y = MotherCanvas::hh - h / 2 + 5;
     maxNumItemW = std::max(1, (w / 2) / wItem);
@@ -74,14 +75,14 @@ ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     cmdShop = std::make_shared<iCommand>(T::shopDa, CMD_SHOP, this);
     cmdMenu = std::make_shared<iCommand>(T::menu, CMD_MENU, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 3, MainTab::fraCloseTab, "");
         vecCmd.addElement(cmdClose);
         if (kind != KIND_DIAL && kind != KIND_SKIN) {
             setPosCMD(cmdShop, POS_RIGHT);
             if (kind != KIND_TRADE && kind != KIND_JOURNEY) vecCmd.addElement(cmdShop);
         }
-        if (GameCanvas::isTouchAndKey()) backCMD = cmdClose;
+        if (CanvasDisplay::isTouchAndKey()) backCMD = cmdClose;
     } else {
         cmdClose->caption = T::close + " " + T::Upgrade;
         right = cmdMenu;
@@ -108,8 +109,8 @@ void ScreenUpgrade::closeScreen() {
     if (lastScreen) {
         const auto back = lastScreen;
         back->Show(nullptr);
-    } else if (GameCanvas::gameScr) {
-        GameCanvas::gameScr->Show();
+    } else if (CanvasScreens::gameScr) {
+        GameScreenState::gameScreen()->Show();
     }
 }
 

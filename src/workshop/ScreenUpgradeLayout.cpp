@@ -6,7 +6,7 @@
 #include "base/CRes.h"
 #include "engine/MotherCanvas.h"
 #include "items/MainItem.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -59,7 +59,7 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
         }
         cmdBovao = std::make_shared<iCommand>(T::bovao, put, 1, this);
         cmdUpgrade = std::make_shared<iCommand>(T::Upgrade, start, this);
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             if (kind != KIND_DIAL && kind != KIND_SKIN) {
                 cmdUpgrade->setPos(posUp[0][0] + wItem / 2, y + h - iCommand::hButtonCmdNor / 2 - 10, nullptr,
                                    cmdUpgrade->caption);
@@ -103,8 +103,8 @@ int ScreenUpgrade::slotCentreY(int i) const {
 }
 
 void ScreenUpgrade::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
@@ -112,7 +112,7 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
     center.reset();
     vecCmd.removeAllElements();
     if (vec && vec->size() > 0) {
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             for (const auto& c : *vec) vecCmd.addElement(c);
             menuCMD = setPosCMD(vec->elementAt(0), POS_LEFT);
             if (vec->size() > 1) backCMD = setPosCMD(vec->elementAt(1), POS_RIGHT);
@@ -121,7 +121,7 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
             if (vec->size() > 1) left = vec->elementAt(1);
         }
     }
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (cmdClose) vecCmd.addElement(cmdClose);
         if (typeRebuild == KIND_MULTI_MERGE) {
             left = cmdUpgrade;
@@ -131,7 +131,7 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
             if (cmdUpgrade) vecCmd.addElement(cmdUpgrade);
             if (const auto more = getCmdShopMore()) vecCmd.addElement(more);
         }
-        if (GameCanvas::isTouchAndKey()) {
+        if (CanvasDisplay::isTouchAndKey()) {
             backCMD = cmdClose;
             okCMD = cmdUpgrade;
         }
@@ -165,6 +165,6 @@ void ScreenUpgrade::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, i
     if (xInfo + wInfo > MotherCanvas::w - 8) xInfo = MotherCanvas::w - 8 - wInfo;
     xInfo = std::max(xInfo, 8);
     yInfo = ybe;
-    if (yInfo + hInfo > MotherCanvas::h - GameCanvas::hCommand - 8) yInfo = MotherCanvas::h - GameCanvas::hCommand - 8 - hInfo;
+    if (yInfo + hInfo > MotherCanvas::h - CanvasDisplay::hCommand - 8) yInfo = MotherCanvas::h - CanvasDisplay::hCommand - 8 - hInfo;
     yInfo = std::max(yInfo, 8);
 }

@@ -8,10 +8,11 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadImageStatic.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -51,7 +52,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     loadImg();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBackGr(g);
     if (Step == 0) {
         paintInven(g);
@@ -59,13 +60,13 @@ void ScreenUpgrade::paint(mGraphics& g) {
         fraEffUpgrade->drawFrame(frameEff % fraEffUpgrade->nFrame, xInven + wInven / 2 + 10, yInven + hInven / 2, 0,
                                  mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintMessButton(g);
     paintEff(g, -1);
     paintTrade(g);
     paintPosItem(g);
     paintTiLe(g);
-    if (!GameCanvas::isDialogOrMenuShow()) {
+    if (!CanvasScreens::isDialogOrMenuShow()) {
         for (const auto& c : vecCmd) {
             if (c) c->paint(g, c->xCmd, c->yCmd);
         }
@@ -83,7 +84,7 @@ void ScreenUpgrade::paintMessButton(mGraphics& g) {
 }
 
 void ScreenUpgrade::paintMoneyStrip(mGraphics& g) {
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreen::h12plus, false, 0);
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus, false, 0);
 }
 
 void ScreenUpgrade::paintBackGr(mGraphics& g) {
@@ -187,7 +188,7 @@ void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<Ma
         if (i == selected && indexAreaSellect == 0) {
             g.setColor(0xFFFFFF);
             g.drawRect(col * wItem + 1, row * wItem + 1, wItem - 2, wItem - 2);
-            if (!GameCanvas::isSmallScreen) g.drawRect(col * wItem + 2, row * wItem + 2, wItem - 4, wItem - 4);
+            if (!CanvasDisplay::isSmallScreen) g.drawRect(col * wItem + 2, row * wItem + 2, wItem - 4, wItem - 4);
         }
     }
     const int capacity = std::max(Player::maxInventory, 0);
@@ -200,7 +201,7 @@ void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<Ma
     g.setColor(kGridLine);
     for (int col = 1; col < c; ++col) g.drawLine(col * wItem, 0, col * wItem, rows * wItem);
     for (int r = 0; r <= rows; ++r) g.drawLine(0, r * wItem, wInven, r * wItem);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }
 
 void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>& item, int px, int py) {

@@ -8,7 +8,6 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "items/Skill_Info.h"
-#include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"

@@ -6,7 +6,8 @@
 
 #include "items/MainItem.h"
 #include "net/ReadMessenge.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
@@ -23,7 +24,7 @@ constexpr int8_t kColorShort = 6;
 constexpr double kAutoDelay = 800.0;
 
 int resendDelay() {
-    return static_cast<int>(kAutoDelay / (static_cast<double>(GameCanvas::percent) / 100.0 + 1.0));
+    return static_cast<int>(kAutoDelay / (static_cast<double>(CanvasDisplay::percent) / 100.0 + 1.0));
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void ScreenUpgrade::startUpgradeSuperItemAuto() {
     const auto check = checkExistArrMaterialByIdAndNum();
     if (std::find(check.begin(), check.end(), 1) != check.end()) {
         stopUpgradeSuperItemAuto();
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(getNameMaterialLost(check) + T::notEnoughItemUpgrade);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(getNameMaterialLost(check) + T::notEnoughItemUpgrade);
         isContinueUpgradeSuperItem = false;
         return;
     }

@@ -10,8 +10,8 @@
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ReaderListener.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -134,10 +134,10 @@ void result(myReader& dis) {
 void ask(myReader& dis) {
     const std::string question = dis.readUTF();
     ReadMessenge::idItemUpgrade = dis.readShort();
-    auto cmds = std::make_shared<GameCanvas::CommandList>("costume question");
+    auto cmds = std::make_shared<CanvasScreens::CommandList>("costume question");
     cmds->addElement(std::make_shared<iCommand>(T::chapnhan, SK::CMD_SKIN_ACCEPT, SK::instance.get()));
     cmds->addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
-    GameCanvas::Start_Normal_DiaLog(question, *cmds, false);
+    CanvasScreens::Start_Normal_DiaLog(question, *cmds, false);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void SkinMessages::Upgrade_Skin(ReadMessenge&, const std::shared_ptr<Message>& m
         // The old screen goes only once the new one is current.
         auto screen = std::make_shared<SK>(SplitScreen::RE_CUONG_HOA_SKIN, -1, skins, stones);
         SK::instance = screen;
-        screen->Show(GameCanvas::gameScr);
+        screen->Show(GameScreenState::gameScreen());
         return;
     }
     if (op != ACTION_SET_ITEM && op != ACTION_SUCC && op != ACTION_HOI_NANG_CAP && op != ACTION_HE_SO_AN) return;

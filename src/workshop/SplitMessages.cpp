@@ -8,9 +8,9 @@
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ReaderListener.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -93,7 +93,7 @@ SS* journeyWorkshop() {
 SplitScreen& SplitMessages::open(int8_t kind) {
     auto screen = std::make_shared<SplitScreen>(kind, -1);
     SS::instance = screen;
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(GameScreenState::gameScreen());
     return *screen;
 }
 
@@ -134,7 +134,7 @@ void SplitMessages::RebuildItem(ReadMessenge&, const std::shared_ptr<Message>& m
             }
             break;
         }
-        case RE_ITEM_ERROR: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
+        case RE_ITEM_ERROR: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
         case RE_ITEM_OK_KHAM:
         case RE_ITEM_OK_TACH_DA:
         case RE_ITEM_OK_DUC_LO:
@@ -226,7 +226,7 @@ void SplitMessages::Split_Item(ReadMessenge&, const std::shared_ptr<Message>& ms
             }
             break;
         }
-        case SPLIT_ACTION_LOI: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
+        case SPLIT_ACTION_LOI: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
         default: break;
     }
 }
@@ -256,12 +256,12 @@ void SplitMessages::ChuyenHoa(ReadMessenge&, const std::shared_ptr<Message>& msg
             const int16_t price = dis.readShort();
             screen.PriceChuyenHoa = price;
             const std::string amount = std::to_string(price);
-            GameCanvas::CommandList cmds("transfer confirm");
+            CanvasScreens::CommandList cmds("transfer confirm");
             auto pay = std::make_shared<iCommand>(amount, ReadMessenge::CMD_CHUYEN_HOA, &ReaderListener::gI());
             pay->setFraCaption(AvMain::fraMoney, 1, 1, 0);
             cmds.addElement(pay);
             cmds.addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
-            GameCanvas::Start_Normal_DiaLog(T::textchuyenhoa + amount + " " + T::ruby + "?", cmds, false);
+            CanvasScreens::Start_Normal_DiaLog(T::textchuyenhoa + amount + " " + T::ruby + "?", cmds, false);
             break;
         }
         case CHUYENHOA_END:
@@ -290,7 +290,7 @@ void SplitMessages::Hanh_Trinh(ReadMessenge&, const std::shared_ptr<Message>& ms
             screen->nameMinimap = name;
             screen->idMinimap = image;
             SS::instance = screen;
-            screen->Show(GameCanvas::gameScr);
+            screen->Show(GameScreenState::gameScreen());
             break;
         }
         case ACTION_SEND_INFO_EQUI: {
@@ -338,7 +338,7 @@ void SplitMessages::Hanh_Trinh(ReadMessenge&, const std::shared_ptr<Message>& ms
                 map->mIcon.push_back(dis.readShort());
             }
             HanhTrinhScreen::instance = map;
-            map->Show(GameCanvas::gameScr);
+            map->Show(GameScreenState::gameScreen());
             break;
         }
         default: break;

@@ -16,8 +16,8 @@
 #include "items/ItemMenu.h"
 #include "items/MainItem.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InputDialog.h"
 #include "ui/ListNew.h"
 #include "ui/Menu.h"
@@ -172,7 +172,7 @@ void SplitScreen::setStart(int8_t kind, int size) {
     right.reset();
     center.reset();
     setPosCMD(cmdMenu, POS_RIGHT);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (cmdClose) vecCmd.addElement(cmdClose);
         if (menuShown) vecCmd.addElement(cmdMenu);
         cmdUpgrade->setPos(x + wInven + free / 2 + 3 * wItem / 4, y + h - iCommand::hButtonCmdNor / 2 - 10, nullptr,
@@ -184,7 +184,7 @@ void SplitScreen::setStart(int8_t kind, int size) {
         if (menuShown) right = cmdMenu;
         left = cmdUpgrade;
     }
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         backCMD = cmdClose;
         okCMD = cmdUpgrade;
     }
@@ -294,7 +294,7 @@ std::shared_ptr<ScreenUpgrade::CommandList> SplitScreen::getMenu() {
     auto entry = [&](const std::string& caption, int sub) {
         items->addElement(std::make_shared<iCommand>(caption, CMD_MENU_ENTRY, sub, this));
     };
-    if (!GameCanvas::isTouch && cmdClose) items->addElement(cmdClose);
+    if (!CanvasDisplay::isTouch && cmdClose) items->addElement(cmdClose);
     if (typeRebuild != RE_KHAM) entry(T::tabkhamda, 9);
     if (typeRebuild != RE_NANGCAPDA) entry(T::tabupgradeDa, 12);
     if (typeRebuild != RE_DUT) entry(T::tabdutlo, 10);
@@ -308,7 +308,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
     const auto main = slot(0);
     const auto second = slot(1);
     const int8_t kind = typeRebuild;
-    auto refuse = [](const std::string& text) { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text); };
+    auto refuse = [](const std::string& text) { CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text); };
     switch (index) {
         case CMD_CLOSE: closeScreen(); return;
         case CMD_BOVAO: {
@@ -326,10 +326,10 @@ void SplitScreen::commandPointer(int index, int subIndex) {
                     return;
                 case RE_NANGCAPDA: {
                     if (!cmdBoVaoAll) cmdBoVaoAll = std::make_shared<iCommand>(T::allMaterial, CMD_BOVAO_ALL, this);
-                    GameCanvas::CommandList cmds("SplitScreen.count");
+                    CanvasScreens::CommandList cmds("SplitScreen.count");
                     cmds.addElement(cmdBoVaoAll);
                     cmds.addElement(std::make_shared<iCommand>(T::soluong, CMD_SO_LUONG, this));
-                    GameCanvas::Start_Normal_DiaLog(T::nhapsoluong, cmds, true);
+                    CanvasScreens::Start_Normal_DiaLog(T::nhapsoluong, cmds, true);
                     return;
                 }
                 case RE_CHUYEN_HOA: WR::ChuyenHoa(1, id, 0); return;
@@ -338,7 +338,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
                     auto cmds = std::make_shared<Menu::CommandList>("SplitScreen.superStone");
                     cmds->addElement(std::make_shared<iCommand>(T::daSieuCap, CMD_SIEU_CAP_BOVAO, 28, this));
                     cmds->addElement(std::make_shared<iCommand>(T::daNguyenLieu, CMD_SIEU_CAP_BOVAO, 29, this));
-                    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(cmds, 2, T::taDaSieuCap);
+                    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(cmds, 2, T::taDaSieuCap);
                     return;
                 }
                 case RE_SIEU_NANGCAPITEM:
@@ -403,7 +403,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
         case CMD_NHAP_SO: {
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
             sendUpgradeDa(countOfSplitText(text));
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         }
         case CMD_CHUYEN:
@@ -411,17 +411,17 @@ void SplitScreen::commandPointer(int index, int subIndex) {
             return;
         case CMD_BOVAO_ALL:
             if (item) sendUpgradeDa(item->numPotion);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         case CMD_SO_LUONG: {
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             auto confirm = std::make_shared<iCommand>(T::strconfirm, CMD_NHAP_SO, this);
-            input = GameCanvas::Start_Input_Dialog(T::nhapsoluong, confirm, true, T::tabupgradeDa);
-            GameCanvas::subDialog = input;
+            input = CanvasScreens::Start_Input_Dialog(T::nhapsoluong, confirm, true, T::tabupgradeDa);
+            CanvasScreens::subDialog = input;
             return;
         }
         case CMD_MENU_RE:
-            if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(getMenu(), 2, T::menu);
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(getMenu(), 2, T::menu);
             return;
         case CMD_MENU_ENTRY: WR::Upgrade_Item(subIndex, 0, 0); return;
         case CMD_FRUIT_UP:
@@ -569,7 +569,7 @@ void SplitScreen::setStep() {
                 Step = 0;
                 tickStep = 0;
                 tickStop = 0;
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
             }
             break;
     }
@@ -586,7 +586,7 @@ void SplitScreen::updateSplit() {
         Step = 0;
         tickStep = 0;
         tickStop = 0;
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
         return;
     }
     if (Step != 1) return;
@@ -688,7 +688,7 @@ void SplitScreen::updateLAY() {
     Step = 0;
     tickStep = 0;
     tickStop = 0;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
 }
 
 void SplitScreen::updateCONG_CHE_TAC() {
@@ -701,7 +701,7 @@ void SplitScreen::updateCONG_CHE_TAC() {
         if (++tickStep < kClosingPause) return;
         Step = 0;
         tickStep = 0;
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
         return;
     }
     if (Step != 1) return;
@@ -714,7 +714,7 @@ void SplitScreen::updateCONG_CHE_TAC() {
     if (tickStep < kForgeFrames) return;
     Step = 0;
     tickStep = 0;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
 }
 
 void SplitScreen::resetStatics() {

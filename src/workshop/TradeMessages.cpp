@@ -7,9 +7,9 @@
 #include "items/ItemRecords.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/text/T.h"
 #include "workshop/TradeScreen.h"
 #include "world/MainObject.h"
@@ -44,7 +44,7 @@ void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         // Always a fresh window: both offers start empty.
         TradeScreen::window() = std::make_shared<TradeScreen>(TradeScreen::KIND_TRADE, 1);
         TradeScreen::window()->setNameObjTrade(partner);
-        TradeScreen::window()->Show(GameCanvas::gameScr);
+        TradeScreen::window()->Show(GameScreenState::gameScreen());
         return;
     }
     auto& screen = TradeScreen::gI();
@@ -74,8 +74,8 @@ void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         case TRADE_OK: screen.setState(side, TradeScreen::CONFIRMED); return;
         case TRADE_CANCEL: {
             const std::string text = dis.readUTF();
-            if (auto game = GameCanvas::gameScr) game->Show();
-            GameCanvas::Start_Normal_DiaLog(text, GameCanvas::CommandList(), true);
+            if (auto game = GameScreenState::gameScreen()) game->Show();
+            CanvasScreens::Start_Normal_DiaLog(text, CanvasScreens::CommandList(), true);
             return;
         }
         case TRADE_INVITE: {

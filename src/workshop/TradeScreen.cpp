@@ -13,7 +13,7 @@
 #include "engine/mImage.h"
 #include "items/MainItem.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
 #include "ui/MainTab.h"
@@ -77,7 +77,7 @@ TradeScreen::TradeScreen(int8_t kind, int size) : ScreenUpgrade(kind, OwnSlots{}
     IdSelect = -1;
     objMain = std::make_shared<MainObject>();
     objTrade = std::make_shared<MainObject>();
-    objMain->name = shownName(GameScreen::player ? GameScreen::player->name : std::string());
+    objMain->name = shownName(GameScreenState::player ? GameScreenState::player->name : std::string());
     nameScreen = T::trade;
     cmdBovao = std::make_shared<iCommand>(T::bovao, CMD_BOVAO, this);
     cmdLock = std::make_shared<iCommand>(T::strlock, CMD_LOCK, this);
@@ -352,7 +352,7 @@ void TradeScreen::leave(bool screenFirst) {
     auto back = [this] {
         if (auto last = lastScreen) {
             last->Show(last->lastScreen);
-        } else if (auto game = GameCanvas::gameScr) {
+        } else if (auto game = GameScreenState::gameScreen()) {
             game->Show();
         }
     };
@@ -652,7 +652,7 @@ void TradeScreen::paint(mGraphics& g) {
     if (isShowInfo && itemCur) {
         const int bw = itemCur->wInfo > 0 ? itemCur->wInfo : 100;
         const int bh = itemCur->hInfo > 0 ? itemCur->hInfo : 50;
-        MainTab::paintInfoEveryWhere(g, itemCur, nullptr, 0, xInfo, yInfo, bw, bh, false, GameScreen::player, 0);
+        MainTab::paintInfoEveryWhere(g, itemCur, nullptr, 0, xInfo, yInfo, bw, bh, false, GameScreenState::player, 0);
     }
     AvMain::paint(g);
 }

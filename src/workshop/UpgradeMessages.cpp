@@ -6,9 +6,9 @@
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
 #include "net/Cmd_Message.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ReaderListener.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -72,7 +72,7 @@ void askPrice(myReader& dis, int index) {
     const int gold = dis.readInt();
     const int ruby = dis.readShort();
     ReadMessenge::idItemUpgrade = dis.readShort();
-    auto cmds = std::make_shared<GameCanvas::CommandList>("price dialog");
+    auto cmds = std::make_shared<CanvasScreens::CommandList>("price dialog");
     if (gold > 0) {
         auto c = std::make_shared<iCommand>(std::to_string(gold), index, 1, &ReaderListener::gI());
         c->setFraCaption(AvMain::fraMoney, 1, 0, 0);
@@ -84,7 +84,7 @@ void askPrice(myReader& dis, int index) {
         cmds->addElement(c);
     }
     cmds->addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
-    GameCanvas::Start_Normal_DiaLog(question, *cmds, false);
+    CanvasScreens::Start_Normal_DiaLog(question, *cmds, false);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ ScreenUpgrade& UpgradeMessages::workshop(int8_t kind) {
 void UpgradeMessages::open(int8_t kind) {
     auto screen = std::make_shared<ScreenUpgrade>(kind, -1);
     SU::setInstance(screen);
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(GameScreenState::gameScreen());
 }
 
 void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -112,7 +112,7 @@ void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>
         case UPGRADE_STEP_LOI: {
             const std::string text = dis.readUTF();
             if (SU::isClickUpgradeItemToSucess) SU::stopUpgradeItemAuto();
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             break;
         }
         case UPGRADE_STEP_HOI: askPrice(dis, ReadMessenge::CMD_UPGRADE_PAY); break;
@@ -170,7 +170,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
     switch (step) {
         case UPGRADE_STEP_LOI: {
             const std::string text = dis.readUTF();
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             if (SU::isClickUpgradeSuperItemToSucess) SU::stopUpgradeSuperItemAuto();
             break;
         }
@@ -242,15 +242,15 @@ void UpgradeMessages::Upgrade_Dial(ReadMessenge&, const std::shared_ptr<Message>
     }
     auto& screen = workshop(SU::KIND_DIAL);
     switch (step) {
-        case UPGRADE_STEP_LOI: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
+        case UPGRADE_STEP_LOI: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
         case UPGRADE_STEP_HOI: {
             const std::string question = dis.readUTF();
             ReadMessenge::idItemUpgrade = dis.readShort();
-            auto cmds = std::make_shared<GameCanvas::CommandList>("dial price dialog");
+            auto cmds = std::make_shared<CanvasScreens::CommandList>("dial price dialog");
             cmds->addElement(
                 std::make_shared<iCommand>(T::chapnhan, ReadMessenge::CMD_UPGRADE_DIAL, 0, &ReaderListener::gI()));
             cmds->addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
-            GameCanvas::Start_Normal_DiaLog(question, *cmds, false);
+            CanvasScreens::Start_Normal_DiaLog(question, *cmds, false);
             break;
         }
         case UPGRADE_STEP_THANH_CONG:

@@ -13,7 +13,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/infoShow.h"
@@ -103,7 +103,7 @@ void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         case PET_USE: {
             const int16_t id = dis.readShort();
             // The pet store marks the pet the server says is out.
-            if (const auto& store = GameCanvas::tabInvenClan; store && store->typeInventory == MainTabShop::INVENTORY_PET) {
+            if (const auto& store = CanvasScreens::tabInvenClan; store && store->typeInventory == MainTabShop::INVENTORY_PET) {
                 store->Use(id);
             }
             break;
@@ -139,14 +139,14 @@ void ActorMessages::showPetBag(myReader& dis) {
     }
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
     screen->isShopClan = false;
-    GameCanvas::tabShopScr = screen;
+    CanvasScreens::tabShopScr = screen;
     auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab, MainTabShop::INVENTORY_PET);
     bag->initCmd();
-    GameCanvas::tabInvenClan = bag;
+    CanvasScreens::tabInvenClan = bag;
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(bag);
     screen->addVecTab(tabs);
-    screen->Show(GameCanvas::gameScr);
+    screen->Show(CanvasScreens::gameScr);
     screen->idSelect = 0;
     screen->typeCurrent = TabScreen::INFO;
     screen->setTabSelect();

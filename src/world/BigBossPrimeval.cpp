@@ -16,7 +16,6 @@
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void BigBossPrimeval::update() {
         e->update();
     }
     const int bobEvery = action == ACTION_BIG_BOSS_DIE ? 10 : 5;
-    if (GameCanvas::gameTick % bobEvery == 0) {
+    if (MotherCanvas::gameTick % bobEvery == 0) {
         yEff += vyEff;
         if (vyEff > 0) {
             if (yEff > 3) vyEff = 0;
@@ -74,7 +73,7 @@ void BigBossPrimeval::update() {
     }
     switch (action) {
         case ACTION_BIG_BOSS_STAND:
-            if (GameCanvas::gameTick % 100 == 0) x = homeColumn();
+            if (MotherCanvas::gameTick % 100 == 0) x = homeColumn();
             break;
         case ACTION_BIG_BOSS_FIRE:
             if (f < 5) {
@@ -171,7 +170,7 @@ void BigBossPrimeval::paintINFO(mGraphics& g) {
     AvMain::paintnenFocusSmall(g, b - 2, a - 1, wNameFocus, 26);
     const int w = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(name) : 0;
     if (AvMain::fraPk) {
-        const int frame = (type == 1 ? 15 : 12) + (GameCanvas::gameTick / 3) % 3;
+        const int frame = (type == 1 ? 15 : 12) + (MotherCanvas::gameTick / 3) % 3;
         AvMain::fraPk->drawFrame(frame, b + wNameFocus / 2 - w / 2 - 6, a + 6, 0, 3, g);
     }
     AvMain::Font3dWhite(g, name, b + wNameFocus / 2 + 4, a, 2);

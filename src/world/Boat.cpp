@@ -12,7 +12,7 @@
 #include "items/ItemBoat.h"
 #include "items/Potion.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadMap.h"
 #include "scene/MapBackGround.h"
 #include "scene/MapGotoSky.h"
@@ -146,7 +146,7 @@ void Boat::paintLast(mGraphics& g, int day_night) {
     std::shared_ptr<mImage> foam = day_night == GameCanvas::NIGHT ? imgEffSea2 : imgEffSea;
     if (day_night != GameCanvas::NIGHT && MapGotoSky::isBeginEffBoat) {
         // The climb's own foam, none once the boat is thrown off the column.
-        const auto own = std::dynamic_pointer_cast<Player>(GameScreen::player);
+        const auto own = std::dynamic_pointer_cast<Player>(GameScreenState::player);
         foam = own && own->typeMoveGotoSky == Player::GOTO_DIE ? nullptr : imgEffSea3;
     }
     if (foam) {

@@ -17,6 +17,7 @@
 #include "effects/ImpactIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "items/MainInfoItem.h"
@@ -24,9 +25,6 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
-#include "social/RoomWantedScreen.h"
-#include "workshop/ScreenUpgradeSkillFruit.h"
-#include "workshop/ScreenMaxLevel.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
@@ -36,12 +34,15 @@
 #include "scene/LoadMap.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendList.h"
-#include "ui/GameCanvas.h"
+#include "social/RoomWantedScreen.h"
+#include "ui/CanvasScreens.h"
 #include "ui/InfoShowNotify.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "workshop/ScreenMaxLevel.h"
+#include "workshop/ScreenUpgradeSkillFruit.h"
 #include "world/DataHairServer.h"
 #include "world/Hotkey.h"
 #include "world/ILoginFields.h"
@@ -323,7 +324,7 @@ void CharMessages::resetPlayer() {
     if (GameScreen::player) GameScreen::vecPlayers.addElement(GameScreen::player);
     Player::vecParty.removeAllElements();
     Player::mSatnhan.clear();
-    if (const auto panel = GameCanvas::tabAllScr; panel && panel->vecTabs.size() > 0) {
+    if (const auto panel = CanvasScreens::tabAllScr; panel && panel->vecTabs.size() > 0) {
         panel->idSelect = 0;
         panel->setTabSelect();
         if (panel->tabCurrent) panel->tabCurrent->beginFocus();
@@ -349,7 +350,7 @@ void CharMessages::resetPlayer() {
     LoadMap::specMap = 0;
     GameScreen::vecHelp = nullptr;
     GameScreen::indexHelp = -1;
-    if (GameCanvas::chatTabScr) GameCanvas::chatTabScr->beginCharacter();
+    if (CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->beginCharacter();
     GameScreen::numMess = 0;
     Player::isMPHP = true;
     Player::isGetItem = true;
@@ -361,7 +362,7 @@ void CharMessages::resetPlayer() {
     RoomWantedScreen::instance = nullptr;
     ScreenUpgradeSkillFruit::instance = nullptr;
     if (GameScreen::player) GameScreen::player->clan = nullptr;
-    GameCanvas::ClanScr = nullptr;
+    CanvasScreens::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;
     Player::setStart_EndAutoFire(false);
     for (int id : kSettingsOnEntry) askSetting(id);
@@ -443,7 +444,7 @@ void CharMessages::Learn_Skill(ReadMessenge&, const std::shared_ptr<Message>& ms
             auto skill = readSkillInfo(dis);
             auto dialog = std::make_shared<MsgDialog>();
             dialog->setinfoSkillInfo(skill);
-            GameCanvas::currentDialog = dialog;
+            CanvasScreens::currentDialog = dialog;
             readyUpdate(*skill);
             break;
         }
@@ -579,7 +580,7 @@ void CharMessages::Auto_Revice(ReadMessenge&, const std::shared_ptr<Message>& ms
     if (!obj) return;
     if (obj == GameScreen::player && Player::AutoFireCur == 0) Player::AutoFireCur = 1;
     obj->timeSafe = seconds;
-    obj->timeBeginSafe = GameCanvas::timeNow;
+    obj->timeBeginSafe = MotherCanvas::timeNow;
 }
 
 void CharMessages::UpdateInfoMaincharInfo(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -629,7 +630,7 @@ void CharMessages::Max_Level(ReadMessenge&, const std::shared_ptr<Message>& msg)
             Player::pointMaxLevelAttri = points;
             auto& screen = ScreenMaxLevel::gI();
             screen.setData();
-            screen.Show(GameCanvas::gameScr);
+            screen.Show(CanvasScreens::gameScr);
             break;
         }
         default:

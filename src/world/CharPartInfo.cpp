@@ -7,9 +7,9 @@
 #include "account/AccountRequests.h"
 #include "base/DataInputStream.h"
 #include "base/StaticState.h"
+#include "engine/MotherCanvas.h"
 #include "engine/SmallImage.h"
 #include "net/GlobalService.h"
-#include "ui/GameCanvas.h"
 #include "world/SaveRms.h"
 #include "world/mPart.h"
 
@@ -23,11 +23,11 @@ std::shared_ptr<mPart> CharPartInfo::getPart(int index) {
         part = std::make_shared<mPart>();
         hashMyPart.put(key, part);
         AccountRequests::getDataPart(index);
-        part->count = GameCanvas::timeNow / 1000;
+        part->count = MotherCanvas::timeNow / 1000;
         // The request just sent starts the count of lookups in vain.
         return part;
     }
-    part->count = GameCanvas::timeNow / 1000;
+    part->count = MotherCanvas::timeNow / 1000;
     if (part->pi) return part;
     if (++part->timeNull >= RE_REQUEST_LOOKUPS) {
         AccountRequests::getDataPart(index);
@@ -37,7 +37,7 @@ std::shared_ptr<mPart> CharPartInfo::getPart(int index) {
 }
 
 void CharPartInfo::checkDelHashCharPart(MyHashTable<std::shared_ptr<mPart>>& table, int time) {
-    const int64_t now = GameCanvas::timeNow / 1000;
+    const int64_t now = MotherCanvas::timeNow / 1000;
     std::vector<std::string> old;
     for (const auto& [key, part] : table.GetEnumerator()) {
         if (part && part->count != -1 && now - part->count > time) old.push_back(key);

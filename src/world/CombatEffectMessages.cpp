@@ -9,17 +9,17 @@
 #include "effects/ImpactIds.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
-#include "ui/infoShow.h"
-#include "world/Player.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "skills/Object_Effect_Skill.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/TabScreen.h"
+#include "ui/infoShow.h"
 #include "world/CombatMessages.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -64,12 +64,12 @@ void atObject(int type, const std::shared_ptr<MainObject>& o, bool withFacing, i
 }
 
 void backToGame() {
-    const auto cur = GameCanvas::currentScreen;
-    if (!cur || !GameCanvas::gameScr) return;
+    const auto cur = CanvasScreens::currentScreen;
+    if (!cur || !CanvasScreens::gameScr) return;
     const MainScreen* at = cur.get();
-    if ((GameCanvas::tabAllScr && at == GameCanvas::tabAllScr.get()) ||
-        (GameCanvas::tabShopScr && at == GameCanvas::tabShopScr.get())) {
-        GameCanvas::gameScr->Show();
+    if ((CanvasScreens::tabAllScr && at == CanvasScreens::tabAllScr.get()) ||
+        (CanvasScreens::tabShopScr && at == CanvasScreens::tabShopScr.get())) {
+        CanvasScreens::gameScr->Show();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "effects/EffectNum.h"
 #include "effects/Effect_Spec.h"
 #include "effects/ImpactIds.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
 #include "items/Item_Skill_Eff.h"
@@ -22,8 +23,8 @@
 #include "skills/DelaySkill.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
+#include "ui/CanvasScreens.h"
 #include "ui/ChatLines.h"
-#include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -205,7 +206,7 @@ namespace {
 
 void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
     const bool own = o == GameScreen::player;
-    if (!GameCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+    if (!MotherCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
     if (own && GameScreen::isShowTextTab) {
         ChatLines::addLine(T::tabTestAdmin, chatPrefix + std::to_string(xp), ChatLines::Kind::Notice);
     }
@@ -263,7 +264,7 @@ void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& ms
     o->typePirate = pirate;
     o->isDonotShowHat = hideHat;
     if (o == GameScreen::player) {
-        if (const auto game = GameCanvas::gameScr; game && game->cmdSetDosat)
+        if (const auto game = CanvasScreens::gameScr; game && game->cmdSetDosat)
             game->cmdSetDosat->caption = typePK == MainObject::PK_DOSAT ? T::tatDosat : T::Dosat;
         if (LoadMap::specMap == LoadMap::MAP_THACH_DAU) WorldRequests::Set_PK(typePK, 1);
         if (oldPK == MainObject::PK_DOSAT) {
@@ -491,7 +492,7 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
         if (GameScreen::indexHelp == 9) MainHelp::setNextHelp(false);
         MainHelp::checkRemoveIndexHelp(8);
     }
-    if (!GameCanvas::lowGraphic || own) {
+    if (!MotherCanvas::lowGraphic || own) {
         const int px = picker->x;
         const int py = picker->y - picker->hOne / 2;
         if (cat == MainObject::CAT_POTION && drop->colorName == 5) {
@@ -535,7 +536,7 @@ void CombatMessages::TimeItemDrop(ReadMessenge&, const std::shared_ptr<Message>&
     drop->timeItemDropEvent = seconds;
     if (seconds != -1) drop->timeRemove = seconds;
     drop->namePlayer = owner;
-    drop->timeBeginItemDropEvent = GameCanvas::timeNow;
+    drop->timeBeginItemDropEvent = MotherCanvas::timeNow;
 }
 
 // ---------------------------------------------------------------- routes

@@ -8,15 +8,15 @@
 
 #include "account/AccountRequests.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/RecordQuota.h"
 #include "base/myReader.h"
 #include "effects/MainEffectAuto.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "base/ClientDiagnostics.h"
 #include "platform/EngineLog.h"
 #include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 
 std::optional<std::array<int, 8>> EffectAuto::parseDescription(const std::string& value) {
@@ -68,7 +68,7 @@ EffectAuto::EffectAuto(const std::string& /*key*/, const std::string& value) {
 void EffectAuto::setDataEff() {
     eff = loadTemEff(IDImage);
     isPaint = true;
-    timeBegin = GameCanvas::timeNow;
+    timeBegin = MotherCanvas::timeNow;
 }
 
 RecordQuota EffectAuto::store{"SUB_dataeffauto", EffectAuto::MAX_STORED_BYTES};
@@ -174,8 +174,8 @@ void EffectAuto::update() {
         case REPLAY_LOOP: f = 0; break;
         case REPLAY_AFTER_SECONDS:
             isPaint = false;
-            if (GameCanvas::gameTick % 5 == 0 && (GameCanvas::timeNow - timeBegin) / 1000 > valueEffect) {
-                timeBegin = GameCanvas::timeNow;
+            if (MotherCanvas::gameTick % 5 == 0 && (MotherCanvas::timeNow - timeBegin) / 1000 > valueEffect) {
+                timeBegin = MotherCanvas::timeNow;
                 isPaint = true;
                 f = 0;
             }

@@ -3,11 +3,11 @@
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
 
 std::shared_ptr<mImage> ItemMap::imgGate;
 
@@ -51,7 +51,7 @@ void ItemMap::paintFrist(mGraphics& g) {
         imgEff = std::make_shared<FrameImage>(LIGHT_IMAGE, LIGHT_W, LIGHT_H);
         return;
     }
-    if (lightShows(GameCanvas::gameTick)) imgEff->drawFrame(0, x + dx + 11, y + dy + 14, 0, 3, g);
+    if (lightShows(MotherCanvas::gameTick)) imgEff->drawFrame(0, x + dx + 11, y + dy + 14, 0, 3, g);
 }
 
 void ItemMap::paint(mGraphics& g) {

@@ -8,6 +8,7 @@
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -18,7 +19,7 @@
 #include "scene/LoadMap.h"
 #include "scene/MainHelp.h"
 #include "ui/AvMain.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MainScreen.h"
 #include "ui/Point_Focus.h"
 #include "ui/text/T.h"
@@ -58,7 +59,7 @@ void Item_Drop::setDrop(int id, int8_t category, const std::string& nameNew, int
     wOne = hOne = -1;
     timeRemove = 60;
     isSend = false;
-    timeAp = GameCanvas::timeNow;
+    timeAp = MotherCanvas::timeNow;
     isInfo = true;
 }
 
@@ -167,9 +168,9 @@ void Item_Drop::update() {
         isSend = false;
         timeGet = 0;
     }
-    if ((GameCanvas::timeNow - timeAp) / 1000 >= timeRemove) isRemove = true;
+    if ((MotherCanvas::timeNow - timeAp) / 1000 >= timeRemove) isRemove = true;
     if (LoadMap::specMap == LoadMap::MAP_SEA) updateDySea();
-    if (timeItemDropEvent > 0 && GameCanvas::timeNow - timeBeginItemDropEvent > 1000) {
+    if (timeItemDropEvent > 0 && MotherCanvas::timeNow - timeBeginItemDropEvent > 1000) {
         --timeItemDropEvent;
         timeBeginItemDropEvent += 1000;
     }
@@ -213,7 +214,7 @@ void Item_Drop::setFraImageVip(const std::shared_ptr<MainImage>& image) {
 void Item_Drop::paintIcon(mGraphics& g, const std::shared_ptr<MainImage>& icon, int px, int py, bool clipSea) {
     if (fraImgVip) {
         const int n = std::max(1, fraImgVip->nFrame);
-        int fr = (GameCanvas::gameTick / 3) % n;
+        int fr = (MotherCanvas::gameTick / 3) % n;
         if (fr >= n) fr = 0;
         fraImgVip->drawFrame(fr, px, py, 0, 3, g);
         return;
@@ -297,6 +298,6 @@ void Item_Drop::setOpenBox() {
     }
     auto dialog = std::make_shared<MsgShowGift>();
     dialog->setinfoShow_Gift(MsgShowGift::OPEN_BOX, name, T::phanthuong, rewards, -1);
-    GameCanvas::currentDialog = dialog;
+    CanvasScreens::currentDialog = dialog;
     isRemove = true;
 }

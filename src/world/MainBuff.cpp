@@ -6,10 +6,11 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainInfoItem.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -43,7 +44,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
     switch (IdBuff) {
         case BUFF_1: {
             fraBuff = std::make_shared<FrameImage>(110, 5, 5);
-            const int count = GameCanvas::isLowGraOrWP_PvP() ? 6 : 12;
+            const int count = CanvasDisplay::isLowGraOrWP_PvP() ? 6 : 12;
             for (int i = 0; i < count; ++i) {
                 auto p = std::make_shared<Point>(CRes::random_Am_0(22), 8 - CRes::random(18));
                 p->frame = CRes::random(framesOf(fraBuff));
@@ -186,7 +187,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
     }
 }
 
-int MainBuff::particleCount() const { return GameCanvas::isLowGraOrWP_PvP() ? 8 : 16; }
+int MainBuff::particleCount() const { return CanvasDisplay::isLowGraOrWP_PvP() ? 8 : 16; }
 
 void MainBuff::seedRising(Point& p) const {
     p.x = CRes::random_Am_0(15);
@@ -200,7 +201,7 @@ void MainBuff::seedRising(Point& p) const {
 
 void MainBuff::setTimeBuff(int timebuff) {
     timeBuff = timebuff;
-    timeBegin = GameCanvas::timeNow;
+    timeBegin = MotherCanvas::timeNow;
 }
 
 void MainBuff::setFruitBuff(int16_t headNew, int16_t bodyNew, int16_t legNew) {
@@ -290,7 +291,7 @@ void MainBuff::updateRing(bool sameHeight) {
 
 void MainBuff::updateTeleport() {
     ++f;
-    if (GameCanvas::gameTick % 5 == 0) {
+    if (MotherCanvas::gameTick % 5 == 0) {
         for (int i = 0; i < 10; ++i) addSpark();
     }
     if (f == 6) {
@@ -315,8 +316,8 @@ void MainBuff::updateTeleport() {
 
 void MainBuff::update() {
     // Every target of one message steps the same record; only the first step of a tick counts.
-    if (stepTick == GameCanvas::gameTick) return;
-    stepTick = GameCanvas::gameTick;
+    if (stepTick == MotherCanvas::gameTick) return;
+    stepTick = MotherCanvas::gameTick;
     switch (IdBuff) {
         case BUFF_1:
         case BUFF_PELLET:
@@ -332,7 +333,7 @@ void MainBuff::update() {
         case BUFF_COMBO_SKILL_STAGE_4:
         case BUFF_COMBO_SKILL_STAGE_5: updateRising(-69); break;
         case BUFF_THUNDER_FALL:
-            if (GameCanvas::gameTick % 3 == 0 && fraBuff) {
+            if (MotherCanvas::gameTick % 3 == 0 && fraBuff) {
                 ++numFrame;
                 if (numFrame > fraBuff->maxNumFrame) numFrame = 0;
             }
@@ -340,20 +341,20 @@ void MainBuff::update() {
         case BUFF_BISON:
             if (fraBuff) {
                 const int frames = framesOf(fraBuff);
-                if ((GameCanvas::gameTick / 2) % (frames + 1) == frames) levelPaint = levelPaint == -1 ? 0 : -1;
+                if ((MotherCanvas::gameTick / 2) % (frames + 1) == frames) levelPaint = levelPaint == -1 ? 0 : -1;
             }
             break;
         case BUFF_LAVA:
         case BUFF_ICE: updateRing(false); break;
         case BUFF_FASHION_INCREASE_DAMAGE: updateRing(true); break;
         case BUFF_DECREASE_DAMAGE:
-            if (GameCanvas::gameTick % 5 == 0) numFrame2 = (numFrame2 + 1) % 3;
+            if (MotherCanvas::gameTick % 5 == 0) numFrame2 = (numFrame2 + 1) % 3;
             updateRing(true);
             break;
         case BUFF_FASHION_HAC_AM: updateTeleport(); break;
         default: break;
     }
-    if (GameCanvas::timeNow - timeBegin > timeBuff) isRemove = true;
+    if (MotherCanvas::timeNow - timeBegin > timeBuff) isRemove = true;
 }
 
 void MainBuff::paintParticles(mGraphics& g, int x, int y) {
@@ -395,7 +396,7 @@ void MainBuff::paintHeadStrip(mGraphics& g, const MainObject* owner) {
 }
 
 void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     switch (IdBuff) {
         case BUFF_1:
         case BUFF_PELLET:
@@ -488,7 +489,7 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
 }
 
 void MainBuff::paintLastSpec(mGraphics& g, int x, int y, const MainObject* owner) {
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     switch (IdBuff) {
         case BUFF_LAVA: paintRingRows(g, x, y, 10, 9, 3); break;
         case BUFF_ICE: paintRingRows(g, x, y, 8, 7, 3); break;

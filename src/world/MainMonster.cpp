@@ -5,8 +5,8 @@
 #include "account/AccountRequests.h"
 #include "base/OnDemand.h"
 #include "base/StaticState.h"
+#include "engine/MotherCanvas.h"
 #include "net/GlobalService.h"
-#include "ui/GameCanvas.h"
 #include "world/CatalogyMonster.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
@@ -26,7 +26,7 @@ std::shared_ptr<CatalogyMonster> MainMonster::getCatalogyMonster(int id) {
         hashMonsterTemplate, key,
         [id] {
             auto placeholder = std::make_shared<CatalogyMonster>(id);
-            placeholder->timeRequest = GameCanvas::timeNow;
+            placeholder->timeRequest = MotherCanvas::timeNow;
             return placeholder;
         },
         [id, &asked] {
@@ -35,8 +35,8 @@ std::shared_ptr<CatalogyMonster> MainMonster::getCatalogyMonster(int id) {
         });
     if (asked) return entry;
     // Lookups come every frame; the clock of the last request keeps them to one per 21 s.
-    if (!entry->isTemplate && GameCanvas::timeNow - entry->timeRequest >= TEMPLATE_RETRY_MS) {
-        entry->timeRequest = GameCanvas::timeNow;
+    if (!entry->isTemplate && MotherCanvas::timeNow - entry->timeRequest >= TEMPLATE_RETRY_MS) {
+        entry->timeRequest = MotherCanvas::timeNow;
         AccountRequests::GetTemplate(MainObject::CAT_MONSTER, id);
     }
     return entry;

@@ -8,6 +8,7 @@
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
@@ -15,7 +16,6 @@
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
 #include "skills/Start_Skill.h"
-#include "ui/GameCanvas.h"
 #include "world/CatalogyMonster.h"
 #include "world/MainMonster.h"
 #include "world/Player.h"
@@ -43,7 +43,7 @@ void MainMonster::update() {
     if (timeBeginUpdateMove >= 0) --timeBeginUpdateMove;
     if (isDie && Action != AC_DIE) {
         Action = AC_DIE;
-        timedie = GameCanvas::timeNow;
+        timedie = MotherCanvas::timeNow;
     }
     if (!skillCurrent) setNextSkill();
     // A monster the server left at no HP without a death message starts dying by itself.
@@ -52,7 +52,7 @@ void MainMonster::update() {
         if (timezombie > 20) {
             Action = AC_DIE;
             timezombie = 0;
-            timedie = GameCanvas::timeNow;
+            timedie = MotherCanvas::timeNow;
         }
     }
     x += vx;
@@ -65,9 +65,9 @@ void MainMonster::update() {
 }
 
 void MainMonster::getInfo() {
-    if (GameCanvas::gameTick % 20 != 0) return;
-    if (!isInfo && GameCanvas::timeNow - timeLoadInfo > 5999) {
-        timeLoadInfo = GameCanvas::timeNow;
+    if (MotherCanvas::gameTick % 20 != 0) return;
+    if (!isInfo && MotherCanvas::timeNow - timeLoadInfo > 5999) {
+        timeLoadInfo = MotherCanvas::timeNow;
         WorldRequests::monster_info(ID);
     }
     if (!isLoadTemplate) {
@@ -216,7 +216,7 @@ void MainMonster::setNextSkill() {
     skillCurrent = use;
     objMainFocus = use->objBefire.lock();
     resetBeginFire();
-    timeBeginMoveAttack = GameCanvas::timeNow;
+    timeBeginMoveAttack = MotherCanvas::timeNow;
     if (!isRunAttack) {
         use->skill = Skilldefault;
         setDataBeginSkill(use->skill, use->vecObjBeFire);
@@ -231,7 +231,7 @@ void MainMonster::setDataBeginSkill(const std::shared_ptr<MainSkill>& /*skill*/,
 void MainMonster::Move_to_Focus() {
     if (!skillCurrent) return;
     const auto use = skillCurrent;
-    if (GameCanvas::timeNow - timeBeginMoveAttack > timeMaxMoveAttack) {
+    if (MotherCanvas::timeNow - timeBeginMoveAttack > timeMaxMoveAttack) {
         use->skill = Skilldefault;
         setDataBeginSkill(use->skill, use->vecObjBeFire);
         return;
@@ -295,7 +295,7 @@ void MainMonster::beginDie(const std::shared_ptr<MainObject>& objFire) {
     Hp = 0;
     timeBienmat = 10;
     Action = AC_DIE;
-    timedie = GameCanvas::timeNow;
+    timedie = MotherCanvas::timeNow;
     resetXY();
     // The attacks the server already reported still show, with the default skill.
     flushCurrentWithDefault();
@@ -335,7 +335,7 @@ void MainMonster::beginDie(const std::shared_ptr<MainObject>& objFire) {
     vxDie = fx;
     vyDie = fy;
     timeBienmat = 10;
-    timedie = GameCanvas::timeNow;
+    timedie = MotherCanvas::timeNow;
     isDie = false;
 }
 
@@ -359,10 +359,10 @@ void MainMonster::updateDieMonsterNormal() {
 void MainMonster::setRevice() {
     if (Action != AC_DIE) return;
     strChatPopup.clear();
-    if (GameCanvas::gameTick % 10 != 0 || timeRevice == -2) return;
+    if (MotherCanvas::gameTick % 10 != 0 || timeRevice == -2) return;
     if (timeRevice <= 0) {
         isRemove = true;
-    } else if (isDie && timeRevice < (GameCanvas::timeNow - timedie) / 1000) {
+    } else if (isDie && timeRevice < (MotherCanvas::timeNow - timedie) / 1000) {
         Reveive();
     }
 }
@@ -418,23 +418,23 @@ void MainMonster::setNoneFocus() {
 // ---------------------------------------------------------------- marks
 
 void MainMonster::paintEffBoss(mGraphics& g, int dyPaint) {
-    if (isTanHinh || GameCanvas::lowGraphic) return;
+    if (isTanHinh || MotherCanvas::lowGraphic) return;
     if (typeBossMonster != MONSTER_SPEC_MINI_BOSS && typeBossMonster != MONSTER_SPEC_BOSS) return;
     if (!AvMain::fraEffBoss) return;
-    const int idx = (typeBossMonster - 1) * 3 + (GameCanvas::gameTick / 3) % 3;
+    const int idx = (typeBossMonster - 1) * 3 + (MotherCanvas::gameTick / 3) % 3;
     const int a = isHumanMonster ? (type_left_right == 2 ? -2 : 2) : 0;
     AvMain::fraEffBoss->drawFrame(idx, x + a, y + dyPaint, 0, 3, g);
 }
 
 void MainMonster::updateEffElite() {
-    if (typeSpecMonSter != 1 || GameCanvas::gameTick % 300 != 0) return;
+    if (typeSpecMonSter != 1 || MotherCanvas::gameTick % 300 != 0) return;
     GameScreen::addEffectEnd_ObjTo(Effect_End::END_SUPER_BOSS, 0, x, y, ID, typeObject, Dir, self());
 }
 
 void MainMonster::updateEffMapSea() {
     for (auto& m : vecEffMapSea) ++m.f;
     std::erase_if(vecEffMapSea, [](const SeaMark& m) { return m.f > 5; });
-    if (LoadMap::specMap == LoadMap::MAP_SEA && !GameCanvas::lowGraphic && Action == AC_MOVE && f % 3 == 0) {
+    if (LoadMap::specMap == LoadMap::MAP_SEA && !MotherCanvas::lowGraphic && Action == AC_MOVE && f % 3 == 0) {
         vecEffMapSea.push_back({x + vx, y + vy, 0, Dir == DIR_RIGHT ? 2 : 0});
     }
 }

@@ -7,11 +7,12 @@
 
 #include "base/CRes.h"
 #include "base/StaticState.h"
-#include "engine/mFont.h"
 #include "base/TextUtil.h"
+#include "engine/MotherCanvas.h"
+#include "engine/mFont.h"
 #include "platform/EngineLog.h"
-#include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "scene/GameScreenState.h"
+#include "ui/MainScreen.h"
 #include "world/Camera.h"
 
 std::vector<std::string> MainObject::strHelp;
@@ -82,7 +83,7 @@ void MainObject::logOnce(const std::string& what) {
 // ---------------------------------------------------------------- lookup and culling
 
 std::shared_ptr<MainObject> MainObject::get_Object(int ID, int8_t tem) {
-    const auto& objects = GameScreen::vecPlayers;
+    const auto& objects = GameScreenState::vecPlayers;
     for (int i = objects.size() - 1; i >= 0; --i) {
         auto obj = objects.elementAt(i);
         if (!obj || obj->typeObject != tem) continue;
@@ -95,7 +96,7 @@ std::shared_ptr<MainObject> MainObject::get_Object(int ID, int8_t tem) {
 }
 
 std::shared_ptr<MainObject> MainObject::getPet(int16_t IDMain) {
-    for (const auto& obj : GameScreen::vecPlayers) {
+    for (const auto& obj : GameScreenState::vecPlayers) {
         if (obj && obj->typeObject == CAT_PET && obj->IDMainShiper == IDMain) return obj;
     }
     return nullptr;

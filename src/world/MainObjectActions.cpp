@@ -8,10 +8,12 @@
 
 #include "account/LoginScreen.h"
 #include "base/CRes.h"
+#include "engine/MotherCanvas.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Plash.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "world/Boat.h"
 #include "world/ObjMove.h"
 #include "world/Player.h"
@@ -19,7 +21,7 @@
 
 bool MainObject::checkBoatSea() const {
     if (LoadMap::specMap == LoadMap::MAP_SEA || typeActionBoat != 0) return true;
-    if (GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::loginScr) return true;
+    if (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::loginScr) return true;
     if (LoadMap::isOnlineMap) return false;
     return LoadMap::specMap == 5 || LoadMap::specMap == 8 || LoadMap::specMap == 12;
 }
@@ -35,7 +37,7 @@ void MainObject::updateActionPerson() {
             timeFullSet = 0;
             const bool sailing = checkBoatSea() && boatSea;
             const std::vector<int>& seq = sailing ? feStand : feRun;
-            if (!sailing && GameCanvas::gameTick % 3 == 0) {
+            if (!sailing && MotherCanvas::gameTick % 3 == 0) {
                 if (LoadMap::getTile(x, y) == LoadMap::T_MAP_NORMAL && isInfo) {
                     GameScreen::CreateEffOnMap(0, x, y, type_left_right, stepLeg);
                     ++stepLeg;
@@ -196,8 +198,8 @@ void MainObject::updatevXEffAva() {
 }
 
 void MainObject::setSpeed(int vM, int vySeaM) {
-    vMax = vM * (GameCanvas::percent + 100) / 100;
-    vMaxYSea = vySeaM * (GameCanvas::percent + 100) / 100;
+    vMax = vM * (CanvasDisplay::percent + 100) / 100;
+    vMaxYSea = vySeaM * (CanvasDisplay::percent + 100) / 100;
 }
 
 void MainObject::moveX() {
@@ -278,7 +280,7 @@ void MainObject::move_to_XY() {
             Dir = DIR_UP;
         } else {
             const bool onWater = LoadMap::specMap == LoadMap::MAP_SEA || typeActionBoat != 0 ||
-                                 (GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::loginScr);
+                                 (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::loginScr);
             vy = onWater ? vMaxYSea : vMax;
             Dir = DIR_DOWN;
         }

@@ -8,11 +8,12 @@
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
 #include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadImageStatic.h"
 #include "social/InfoMemList.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "world/Boat.h"
 #include "world/MainBuff.h"
 #include "world/Player.h"
@@ -22,7 +23,7 @@ void MainObject::paintshadowFocus(mGraphics& g, int ylech) {
     if (GameScreen::typeViewPlayer != 0) return;
     const auto& ring = AvMain::fraShadowFocus;
     if (!ring || ring->nFrame <= 0) return;
-    ring->drawFrame(GameCanvas::gameTickChia4 % ring->nFrame, type_left_right == 2 ? x - 2 : x + 2, y + ylech, 0, 3,
+    ring->drawFrame(CanvasDisplay::gameTickChia4 % ring->nFrame, type_left_right == 2 ? x - 2 : x + 2, y + ylech, 0, 3,
                     g);
 }
 
@@ -174,7 +175,7 @@ void paintGlow(mGraphics& g, std::shared_ptr<FrameImage>& slot, int imageId, int
 
 void MainObject::paintEffFullSet(mGraphics& g, int xp, int yp, int /*typeLeftRight*/) {
     if (indexFullSet < 1 || indexFullSet > 10 || mfraImgFullSet.size() < 10) return;
-    const int f = (GameCanvas::gameTick / 5) % 3;
+    const int f = (MotherCanvas::gameTick / 5) % 3;
     const bool shifted = lechYHead != 0;
     if (indexFullSet == 5) {
         for (const int lv : {5, 4, 3}) {
@@ -190,7 +191,7 @@ void MainObject::paintEffFullSet(mGraphics& g, int xp, int yp, int /*typeLeftRig
 
 void MainObject::paintEffFullSet_Last(mGraphics& g, int xp, int yp, int /*typeLeftRight*/) {
     if (indexFullSet < 1 || indexFullSet > 5 || mfraImgFullSet.size() < 10) return;
-    const int f = GameCanvas::gameTickChia4 % 3;
+    const int f = CanvasDisplay::gameTickChia4 % 3;
     paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet + 4)], 375 + indexFullSet, f, xp, yp,
               type_left_right, lechYHead != 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "account/ListChar_Screen.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -19,7 +20,7 @@
 #include "scene/LoadMap.h"
 #include "social/InfoMemList.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
 
@@ -94,7 +95,7 @@ void MainObject::paintName(mGraphics& g, int color, int isFocus) {
         AvMain::FontBorderColor(g, text, tx, ty, mFont::CENTER, color, 7);
     } else if (typeColor7 == 1) {
         AvMain::FontSevenColor(g, text, tx, ty, mFont::CENTER, -1);
-    } else if (GameCanvas::lowGraphic) {
+    } else if (MotherCanvas::lowGraphic) {
         if (auto font = AvMain::setTextColorName(color)) font->drawString(g, text, tx, ty, mFont::CENTER);
     } else {
         AvMain::Font3dColor(g, text, tx, ty, mFont::CENTER, color);
@@ -111,7 +112,7 @@ void MainObject::paintIconClan(mGraphics& g, int xp, int yp) {
     const auto& border = AvMain::fraBorderClan2;
     if (clan->borderIconClan > 0 && border && border->maxNumFrame > 0) {
         const int m = border->maxNumFrame;
-        border->drawFrame((GameCanvas::gameTick / 3) % m + m * (clan->borderIconClan - 1), xp, yp, 0, 3, g);
+        border->drawFrame((MotherCanvas::gameTick / 3) % m + m * (clan->borderIconClan - 1), xp, yp, 0, 3, g);
     }
     // The crew's leaders get a glow: the first rank in tier 4's colours, the second in tier 0's.
     if (clan->chucvu == 0 || clan->chucvu == 1) {
@@ -128,9 +129,9 @@ void MainObject::paintIconClan(mGraphics& g, int xp, int yp) {
     }
     if (framepaint >= frames) framepaint = 0;
     const int wait = framepaint == frames - 1 ? 15 : 3;
-    if (GameCanvas::gameTick - lastTick > wait) {
+    if (MotherCanvas::gameTick - lastTick > wait) {
         framepaint = (framepaint + 1) % frames;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
     g.drawRegion(icon->img, 0, icon->w * framepaint, icon->w, icon->w, 0, static_cast<float>(xp),
                  static_cast<float>(yp + 1), 3);
@@ -142,7 +143,7 @@ void MainObject::paintLV(mGraphics& g, int color) {
 
 void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
     const int W = MotherCanvas::w;
-    const int s = GameCanvas::isTaiTho ? -5 : 0;
+    const int s = CanvasDisplay::isTaiTho ? -5 : 0;
     const int wf = wNameFocus;
     const bool worldWar = typePK >= 11 && typePK <= 13;
     AvMain::paintnenFocus(g, s + W - wf - 4, yp - 1, wf, worldWar ? 45 : 36);
@@ -158,7 +159,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
     // on small screens.
     int numbers = 2;
     const int area = isNPC_Area();
-    if (GameCanvas::isSmallScreen && typeObject != CAT_NPC) {
+    if (CanvasDisplay::isSmallScreen && typeObject != CAT_NPC) {
         AvMain::Font3dColor(g, name + " (" + std::to_string(Lv) + ")", xp + 48, yp, mFont::RIGHT, 0);
         yp += 13;
         numbers = 3;
@@ -167,7 +168,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
         const int tx = s + W - wf / 2 - 3;
         if (typeObject == CAT_NPC) {
             AvMain::Font3dColor(g, title, tx, yp + 1, mFont::CENTER, 2);
-            yp += GameCanvas::hText;
+            yp += CanvasDisplay::hText;
             shift = -14;
             numbers = 3;
         } else {
@@ -177,7 +178,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
                 c = diff <= 0 ? 0 : diff <= 2 ? 5 : diff <= 4 ? 3 : 6;
             }
             AvMain::Font3dColor(g, title, tx, yp + 1, mFont::CENTER, c);
-            yp += GameCanvas::hText;
+            yp += CanvasDisplay::hText;
             if (Lv >= 100) {
                 if (Interface_Game::imgIconMPHP2) {
                     g.drawRegion(Interface_Game::imgIconMPHP2, 0, 22, 10, 11, 0, static_cast<float>(xp - 14),
@@ -199,13 +200,13 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
         const auto& lines = LoadMap::mStrNameMapNPC;
         const int k = lines.size() > 1 ? 3 : 0;
         for (size_t i = 0; i < lines.size(); ++i) {
-            AvMain::Font3dSmall(g, lines[i], xp + 17, yp - k + static_cast<int>(i) * (GameCanvas::hText - k),
+            AvMain::Font3dSmall(g, lines[i], xp + 17, yp - k + static_cast<int>(i) * (CanvasDisplay::hText - k),
                                 mFont::CENTER, 0);
         }
     } else {
         g.setColor(0xCBB79E);
         g.fillRect(xp + shift + 7, yp - 2, 46, 8);
-        Interface_Game::PaintHPMP(g, GameCanvas::lowGraphic ? 104 : barKind, Hp, maxHp, xp + shift + 8, yp - 1, 10, 6,
+        Interface_Game::PaintHPMP(g, MotherCanvas::lowGraphic ? 104 : barKind, Hp, maxHp, xp + shift + 8, yp - 1, 10, 6,
                                   44, numbers, false, HpEff, false, lvHeart);
     }
 }
@@ -231,14 +232,14 @@ void MainObject::paintIconPk_ThanhTich(mGraphics& g) {
         b = 14;
     }
     if (typePK >= 0 && typePK <= 10) {
-        if (AvMain::fraPk) AvMain::fraPk->drawFrame(3 * typePK + (GameCanvas::gameTick / 4) % 3, x + u, y2 + 1, 0, 3, g);
+        if (AvMain::fraPk) AvMain::fraPk->drawFrame(3 * typePK + (MotherCanvas::gameTick / 4) % 3, x + u, y2 + 1, 0, 3, g);
         u += 16;
         b = 14;
     } else if (typePK >= 11) {
         if (!AvMain::fraPk2) {
             AvMain::fraPk2 = LoadImageStatic::loadFraImage("/interface/iconpk2.png", 16, 16);
         } else {
-            AvMain::fraPk2->drawFrame(3 * (typePK - 11) + (GameCanvas::gameTick / 6) % 3, x + u, y2 - 1, 0, 3, g);
+            AvMain::fraPk2->drawFrame(3 * (typePK - 11) + (MotherCanvas::gameTick / 6) % 3, x + u, y2 - 1, 0, 3, g);
         }
         u += 18;
         b = 14;
@@ -257,7 +258,7 @@ void MainObject::paintIconPk_ThanhTich(mGraphics& g) {
 void MainObject::paintThanhTich(mGraphics& g, int yBegin, int xBegin) {
     const auto& ribbons = AvMain::mImgThanhTich;
     int lift = 0;
-    auto rowOf = [](int v) { return v == 0 ? (GameCanvas::gameTickChia4 % 3) * 15 : 15 * v + 30; };
+    auto rowOf = [](int v) { return v == 0 ? (CanvasDisplay::gameTickChia4 % 3) * 15 : 15 * v + 30; };
     if (thanhtichPvP >= 0 && thanhtichPvP <= 3) {
         if (!ribbons.empty() && ribbons[0]) {
             g.drawRegion(ribbons[0], 0, rowOf(thanhtichPvP), 63, 15, 0, static_cast<float>(xBegin),
@@ -273,7 +274,7 @@ void MainObject::paintThanhTich(mGraphics& g, int yBegin, int xBegin) {
 
 void MainObject::paintIconWanted(mGraphics& g, int xp, int yp) {
     if (!AvMain::fraIconWanted) return;
-    const int t = (GameCanvas::gameTick / 6) % 10;
+    const int t = (MotherCanvas::gameTick / 6) % 10;
     int f = 9;
     if (rankWanted == 2) f = 7;
     else if (rankWanted == 1) f = t < 3 ? t + 4 : 4;
@@ -287,8 +288,8 @@ void MainObject::paintIconPerfect(mGraphics& g, int xp, int yp) {
     if (!stars || stars->nFrame < 2) return;
     const int half = stars->nFrame / 2;
     for (int i = 0; i < levelPerfect; ++i) {
-        const int shine = (GameCanvas::gameTick % 40) / 4 == i ? 1 : 0;
-        stars->drawFrame(2 * ((GameCanvas::gameTick / 20) % half) + shine, xp + 6 * i - 3 * levelPerfect + 3, yp, 0, 3,
+        const int shine = (MotherCanvas::gameTick % 40) / 4 == i ? 1 : 0;
+        stars->drawFrame(2 * ((MotherCanvas::gameTick / 20) % half) + shine, xp + 6 * i - 3 * levelPerfect + 3, yp, 0, 3,
                          g);
     }
 }

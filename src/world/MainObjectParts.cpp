@@ -9,12 +9,14 @@
 #include "base/CRes.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/SmallImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "world/CharPartInfo.h"
 #include "world/DataHairServer.h"
 #include "world/Player.h"
@@ -162,8 +164,8 @@ std::shared_ptr<mPart> MainObject::getpaint(int s) {
 }
 
 std::shared_ptr<mPart> MainObject::partLow(int s) {
-    const bool low = this != GameScreen::player.get() && GameCanvas::isLowGraOrWP_PvP() &&
-                     GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr;
+    const bool low = this != GameScreen::player.get() && CanvasDisplay::isLowGraOrWP_PvP() &&
+                     CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
     if (!low || (typeObject == 1 && typeBossMonster != 0)) return getpaint(s);
     if (typeObject == 1) {
         switch (s) {
@@ -226,7 +228,7 @@ namespace {
 
 // One step of a strip sequence: a new random row whenever the row is used up.
 void stepStripSequence(const std::vector<std::vector<int>>& rows, int& row, int& pos) {
-    if (GameCanvas::gameTick % 4 != 0) return;
+    if (MotherCanvas::gameTick % 4 != 0) return;
     ++pos;
     const auto r = static_cast<size_t>(row);
     if (r >= rows.size() || pos >= static_cast<int>(rows[r].size())) {
@@ -261,7 +263,7 @@ int MainObject::checkEffBody() {
     xEffBody = 3;
     yEffBody = -47;
     typeActionEffBody = EBODY_RANDOM_NORMAL;
-    if (GameCanvas::gameTick % 5 == 0 && CRes::random(6) != 0) framePlayEB = (framePlayEB + 1) % frameEffBody;
+    if (MotherCanvas::gameTick % 5 == 0 && CRes::random(6) != 0) framePlayEB = (framePlayEB + 1) % frameEffBody;
     return kBodyEffectImage;
 }
 
@@ -356,7 +358,7 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
             const int id = checkEffHair();
             if (id >= 0 && !isProfileFrame(fr)) {
                 drawn = drawStrip(g, imgEffHair, id, pim.id, nFrameEffHair, wEffHair, hEffHair,
-                                  StripKind::HairOrHead, [](int n) { return GameCanvas::gameTickChia4 % (n + 1); },
+                                  StripKind::HairOrHead, [](int n) { return CanvasDisplay::gameTickChia4 % (n + 1); },
                                   px, py, trans, anchor);
             }
         } else if (s == 2) {
@@ -389,7 +391,7 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
             }
         }
         if (!drawn) SmallImage::drawSmallImage(g, pim.id, px, py, trans, anchor, 0);
-        if (isEye && !GameCanvas::lowGraphic && !isProfileFrame(fr) && c == 0 && indexEye >= 0 && eye <= 1) {
+        if (isEye && !MotherCanvas::lowGraphic && !isProfileFrame(fr) && c == 0 && indexEye >= 0 && eye <= 1) {
             const float eyeY = static_cast<float>(py + 6 + dyEye);
             g.drawRegion(AvMain::imgEye, 5 * indexEye, 5 * eye, 5, 5, eyeTrans, static_cast<float>(px + ex), eyeY, 0);
             int extra = 0;
@@ -422,7 +424,7 @@ void MainObject::paintCharShow(mGraphics& g, int x, int y, int /*Dirr*/, bool is
     paintDataEff(g, x, y, 1);
     paintEffFullSet(g, x + 1, y, 0);
     updateEye();
-    const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(GameCanvas::gameTick) % feStand.size()]
+    const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(MotherCanvas::gameTick) % feStand.size()]
                                               : feStand.empty() ? 0 : feStand[0];
     paintBody(g, x, y, fr, 0, isNhip);
     paintEffFullSet_Last(g, x + 1, y + 1, 0);

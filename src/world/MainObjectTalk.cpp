@@ -1,12 +1,13 @@
 #include <memory>
 
 #include "base/mVector.h"
+#include "engine/FrameImage.h"
+#include "engine/MotherCanvas.h"
 #include "items/ItemRequests.h"
 #include "items/MainQuest.h"
-#include "engine/FrameImage.h"
 #include "net/ReadMessenge.h"
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -46,8 +47,8 @@ public:
 };
 
 std::shared_ptr<Menu> spareMenu() {
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    return GameCanvas::menu;
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    return CanvasScreens::menu;
 }
 
 }  // namespace
@@ -67,14 +68,14 @@ void MainObject::GiaotiepOtherPlayer() {
         if (obj.get() == this) GameScreen::objGiaotiep = obj;
     }
     GameScreen::objFocus = GameScreen::objGiaotiep;
-    AvMain* screen = GameCanvas::gameScr.get();
+    AvMain* screen = CanvasScreens::gameScr.get();
     auto cmds = std::make_shared<CommandList>();
     const auto add = [&](const std::string& caption, int index) {
         cmds->addElement(std::make_shared<iCommand>(caption, index, screen));
     };
     if (ReadMessenge::ID_GiaoTiep_Server >= 0) add(ReadMessenge::Str_GiaoTiep_Server, kCmdGiaotiepServer);
     add(T::info, kCmdInfoPlayer);
-    if (GameCanvas::language == 0) add(T::tangRuby, kCmdTangRuby);
+    if (MotherCanvas::language == 0) add(T::tangRuby, kCmdTangRuby);
     add(T::cmdloimoiParty, kCmdInviteParty);
     add(T::TroChuyen, kCmdChatPlayer);
     add(T::addFriend, kCmdAddFriend);
@@ -117,9 +118,9 @@ void MainObject::setTypeQuest() {
 namespace {
 
 void closeTalk() {
-    if (!GameCanvas::menuCur) return;
-    GameCanvas::menuCur->runText.reset();
-    GameCanvas::menuCur->isShowMenu = false;
+    if (!CanvasScreens::menuCur) return;
+    CanvasScreens::menuCur->runText.reset();
+    CanvasScreens::menuCur->isShowMenu = false;
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ void MainObject::commandPointer(int index, int subIndex) {
         case 2:
         case 3:
             ItemRequests::shop_NPC(ID);
-            if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
             break;
         case 4:
         case 5: ItemRequests::EventMoon(ID, 2); break;

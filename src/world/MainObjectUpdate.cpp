@@ -11,6 +11,7 @@
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -18,7 +19,6 @@
 #include "scene/LoadMap.h"
 #include "skills/Plash.h"
 #include "social/SocialRequests.h"
-#include "ui/GameCanvas.h"
 #include "ui/PopupChat.h"
 #include "world/Boat.h"
 
@@ -81,11 +81,11 @@ void MainObject::update() {
             }
         }
     }
-    if (GameCanvas::gameTick % 10 == 0) updateTimeSafe();
+    if (MotherCanvas::gameTick % 10 == 0) updateTimeSafe();
     updateEffFashion();
     updateDataEff();
     // One second per frame: a clock that jumped catches up over the next frames.
-    if (timeLeft >= 0 && GameCanvas::timeNow - timeBegin >= 1000) {
+    if (timeLeft >= 0 && MotherCanvas::timeNow - timeBegin >= 1000) {
         timeBegin += 1000;
         --timeLeft;
     }
@@ -178,7 +178,7 @@ void MainObject::updateEffFashion() {
     if (typeEfffashion != EFASHION_LINNET) return;
     int kind = -1;
     if (Action == AC_MOVE) {
-        if (GameCanvas::gameTick % 2 == 0) kind = 160;
+        if (MotherCanvas::gameTick % 2 == 0) kind = 160;
     } else if (Action == AC_STAND) {
         if (--tickEffFashion < 0) {
             tickEffFashion = CRes::random(10, 35);
@@ -225,7 +225,7 @@ void MainObject::paintHPFocus(mGraphics& g) {
 }
 
 void MainObject::updateTimeSafe() {
-    if (timeSafe > 0 && (GameCanvas::timeNow - timeBeginSafe) / 1000 > timeSafe) timeSafe = 0;
+    if (timeSafe > 0 && (MotherCanvas::timeNow - timeBeginSafe) / 1000 > timeSafe) timeSafe = 0;
 }
 
 void MainObject::updateDySea() {
@@ -240,9 +240,9 @@ void MainObject::updateDySea() {
     }
     dySea += vySea;
     if (Action == AC_MOVE) {
-        if (GameCanvas::gameTick % 8 == 0) boatSea->addEffSea(x, y, -1, type_left_right, 0);
+        if (MotherCanvas::gameTick % 8 == 0) boatSea->addEffSea(x, y, -1, type_left_right, 0);
         if (CRes::random(8) == 0) boatSea->addEffSea(x, y, 0, away, 0);
-        if (GameCanvas::gameTick % 6 == 0) boatSea->addEffSea(x, y, 2, type_left_right, 0);
+        if (MotherCanvas::gameTick % 6 == 0) boatSea->addEffSea(x, y, 2, type_left_right, 0);
     } else if (CRes::random(20) == 0) {
         boatSea->addEffSea(x, y, 1, away, 0);
     }

@@ -1,6 +1,7 @@
 #include "world/MainPlayer.h"
 
 #include "base/CRes.h"
+#include "engine/MotherCanvas.h"
 #include "items/MainInfoItem.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -8,7 +9,6 @@
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
 #include "skills/Start_Skill.h"
-#include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/Player.h"
 
@@ -46,7 +46,7 @@ void MainPlayer::resetAction() {
 
 void MainPlayer::updateMapTrain() {
     const auto& spots = mPosMapTrain;
-    if ((tickMapTrain + GameCanvas::gameTick) % kTrainWalkEvery == 0 && CRes::random(3) == 0 && Action != AC_FIRE &&
+    if ((tickMapTrain + MotherCanvas::gameTick) % kTrainWalkEvery == 0 && CRes::random(3) == 0 && Action != AC_FIRE &&
         skillCurrent && !spots.empty()) {
         const auto& spot = spots[static_cast<size_t>(CRes::random(static_cast<int>(spots.size())))];
         if (spot.size() >= 2) {

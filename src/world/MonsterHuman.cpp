@@ -10,7 +10,6 @@
 #include "scene/LoadMap.h"
 #include "skills/Plash.h"
 #include "skills/Start_Skill.h"
-#include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/text/T.h"
 #include "world/Camera.h"
@@ -20,7 +19,7 @@ MonsterHuman::MonsterHuman(int16_t id, int px, int py, const std::shared_ptr<Cat
     : MainMonster(id, px, py) {
     typeObject = CAT_MONSTER;
     clazz = CLASS_MONSTER;
-    timeLoadInfo = GameCanvas::timeNow;
+    timeLoadInfo = MotherCanvas::timeNow;
     xAnchor = x = toX = toXNew = px;
     yAnchor = y = toY = toYNew = py;
     downSpeedWater = 1;

@@ -10,6 +10,7 @@
 #include "effects/Effect_End.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -18,7 +19,6 @@
 #include "scene/LoadMap.h"
 #include "skills/Start_Skill.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/CatalogyMonster.h"
 #include "world/Pet.h"
@@ -81,7 +81,7 @@ MonsterWalk::MonsterWalk(int16_t id, int px, int py, const std::shared_ptr<Catal
     : MainMonster(id, px, py) {
     typeObject = CAT_MONSTER;
     clazz = CLASS_MONSTER;
-    timeLoadInfo = GameCanvas::timeNow;
+    timeLoadInfo = MotherCanvas::timeNow;
     downSpeedWater = 1;
     xAnchor = x = px;
     yAnchor = y = py;
@@ -292,7 +292,7 @@ void MonsterWalk::addEff() {
         const bool post = Action == AC_MOVE ? CRes::random(2) == 0 : (CRes::random(4) == 0 && CRes::random(2) == 0);
         if (post) GameScreen::addEffectEnd(Effect_End::END_EFF_ICE_SNOW, 0, x + CRes::random_Am_0(10), y, Dir, self());
     } else if (isAddEff == 1) {
-        const int phase = (timeAutoAction + GameCanvas::gameTick) % 30;
+        const int phase = (timeAutoAction + MotherCanvas::gameTick) % 30;
         if (phase == 0) GameScreen::addEffectEnd(Effect_End::END_EFF_ICE_GOLEM, 0, x, y - hOne / 2, Dir, self());
         if (phase == 15) GameScreen::addEffectEnd(Effect_End::END_EFF_ICE_GOLEM, 1, x, y - hOne / 2, Dir, self());
     }
@@ -329,7 +329,7 @@ void MonsterWalk::paint(mGraphics& g) {
     }
     if (isDie) return;
     paintEffBoss(g, -4);
-    if (LoadMap::specMap == LoadMap::MAP_SEA && !GameCanvas::lowGraphic && Boat::fraEffSea3) {
+    if (LoadMap::specMap == LoadMap::MAP_SEA && !MotherCanvas::lowGraphic && Boat::fraEffSea3) {
         for (const auto& m : vecEffMapSea) Boat::fraEffSea3->drawFrame(m.f / 2, m.x, m.y, m.dis, 3, g);
     }
     if (isFly) dy = 30;
@@ -354,9 +354,9 @@ void MonsterWalk::paintIconClanDao(mGraphics& g) {
     // The last frame holds longer.
     const int hold = framepaint == frames - 1 ? 15 : 3;
     // The tick wraps: a stamp ahead of it is an old one.
-    if (GameCanvas::gameTick - lastTick > hold || GameCanvas::gameTick < lastTick) {
+    if (MotherCanvas::gameTick - lastTick > hold || MotherCanvas::gameTick < lastTick) {
         framepaint = (framepaint + 1) % frames;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
 }
 

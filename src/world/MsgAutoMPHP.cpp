@@ -9,7 +9,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
@@ -118,7 +118,7 @@ void MsgAutoMPHP::commandPointer(int index, int subIndex) {
     Player::isMPHP = true;
     isClose = true;
     // The priority may have changed: the next automatic use chooses its potions again.
-    if (auto own = std::dynamic_pointer_cast<Player>(GameScreen::player)) {
+    if (auto own = std::dynamic_pointer_cast<Player>(GameScreenState::player)) {
         own->hpPoi.reset();
         own->mpPoi.reset();
     }

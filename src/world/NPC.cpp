@@ -6,6 +6,7 @@
 #include "base/CRes.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
@@ -15,7 +16,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "ui/MsgDialog.h"
 #include "world/Player.h"
 #include "world/WorldRequests.h"
@@ -92,7 +93,7 @@ void NPC::setPosEvent() {
 
 int NPC::stripFrame() const {
     if (nFrame <= 0 || numnextframe <= 0) return 0;
-    const int step = fMyRandom + GameCanvas::gameTick / numnextframe;
+    const int step = fMyRandom + MotherCanvas::gameTick / numnextframe;
     return step % nFrame;
 }
 
@@ -132,7 +133,7 @@ void NPC::paintIconClanDao(mGraphics& g) {
     const auto icon = Potion::getIconClanBig(GameScreen::ClanDao->idIcon);
     if (!icon || !icon->img || icon->w <= 0) return;
     // The emblem bobs with the strip's steps.
-    const int step = numnextframe > 0 ? fMyRandom + GameCanvas::gameTick / numnextframe : 0;
+    const int step = numnextframe > 0 ? fMyRandom + MotherCanvas::gameTick / numnextframe : 0;
     const int xi = x + 2 + (step % 2 != 0 ? -2 : 0);
     const int yi = y - 52;
     const int frames = icon->h / icon->w;
@@ -142,9 +143,9 @@ void NPC::paintIconClanDao(mGraphics& g) {
     }
     if (framepaint >= frames) framepaint = 0;
     // The last frame holds a while before the emblem starts over.
-    if (GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
     g.drawRegion(icon->img, 0, icon->w * framepaint, icon->w, icon->w, 0, static_cast<float>(xi),
                  static_cast<float>(yi), mGraphics::VCENTER | mGraphics::HCENTER);
@@ -194,7 +195,7 @@ void NPC::paintName(mGraphics& g, int colour, int focusFlag) {
         paintIconNPC(g, typeQuest > 0 ? xi - 10 : xi);
         xi += 20;
     }
-    if (typeQuest > 0 && GameCanvas::gameTick % 14 <= 11) paintIconQuest(g, xi - (typeIconNPC >= 0 ? 10 : 0));
+    if (typeQuest > 0 && MotherCanvas::gameTick % 14 <= 11) paintIconQuest(g, xi - (typeIconNPC >= 0 ? 10 : 0));
     if (focusFlag == 1) {
         FontBorderColor(g, name, x, a - 18, mFont::CENTER, colour, COLOR_BLACK);
     } else {
@@ -207,9 +208,9 @@ void NPC::paintNpcEvent(mGraphics& g) {
     if (!fraEventMoon) return;
     if (indexEventMoon < 0 || indexEventMoon >= static_cast<int>(hardCodeEventMoon.size())) indexEventMoon = 0;
     const auto& r = hardCodeEventMoon[static_cast<size_t>(indexEventMoon)];
-    const int bob = r[4] * ((fMyRandom + GameCanvas::gameTick / 7) % 2);
+    const int bob = r[4] * ((fMyRandom + MotherCanvas::gameTick / 7) % 2);
     int frameMark = 3 * r[3];
-    if (typeNpcEvent == 2) frameMark += 1 + (GameCanvas::gameTick / 4) % 2;
+    if (typeNpcEvent == 2) frameMark += 1 + (MotherCanvas::gameTick / 4) % 2;
     else if (typeNpcEvent != 1) return;
     fraEventMoon->drawFrame(frameMark, x + r[1], y + r[2] + bob - 3, 0, mGraphics::TOP | mGraphics::RIGHT, g);
 }
@@ -236,7 +237,7 @@ void NPC::update() {
     updateActionPerson();
     updateChatPopup(dhCharPopup);
     if (LoadMap::specMap == LoadMap::MAP_SEA) updateDySea();
-    if (isNPC_Area() == NPC_AREA && GameCanvas::gameTick % 100 == 0 && GameScreen::objFocus.get() == this) {
+    if (isNPC_Area() == NPC_AREA && MotherCanvas::gameTick % 100 == 0 && GameScreen::objFocus.get() == this) {
         WorldRequests::Update_Num_Player_Map();
     }
 }
@@ -263,7 +264,7 @@ void NPC::Giaotiep() {
         if (!me || !me->clan || me->clan->ID != owner->ID) {
             auto dialog = std::make_shared<MsgDialog>();
             dialog->setinfoClan(owner);
-            GameCanvas::currentDialog = dialog;
+            CanvasScreens::currentDialog = dialog;
             return;
         }
     }

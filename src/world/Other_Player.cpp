@@ -7,7 +7,6 @@
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Start_Skill.h"
 #include "social/InfoMemList.h"

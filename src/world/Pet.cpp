@@ -5,12 +5,12 @@
 
 #include "base/CRes.h"
 #include "engine/MainImage.h"
+#include "engine/MotherCanvas.h"
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/MonsterWalk.h"
 
@@ -139,7 +139,7 @@ void Pet::setInfoObjMain() {
     x = toX = objMainFocus->x;
     y = toY = objMainFocus->y - dyMovePet;
     objMainFocus->isPet = true;
-    if (objMainFocus == GameScreen::player) colorName = 0;
+    if (objMainFocus == GameScreenState::player) colorName = 0;
 }
 
 void Pet::setPetActionFire() {
@@ -153,7 +153,7 @@ void Pet::update() {
     // An owner that left the map is looked for again like one never seen.
     if (objMainFocus && objMainFocus->isRemove) objMainFocus = nullptr;
     if (!objMainFocus) {
-        if (GameCanvas::gameTick % 100 == 0) {
+        if (MotherCanvas::gameTick % 100 == 0) {
             objMainFocus = get_Object(IDMainShiper, CAT_PLAYER);
             if (objMainFocus) setInfoObjMain();
         }

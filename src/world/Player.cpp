@@ -6,22 +6,22 @@
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
 #include "engine/FrameImage.h"
-#include "events/EventRequests.h"
-#include "items/Item.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "ui/AvMain.h"
+#include "events/EventRequests.h"
+#include "items/Item.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "skills/DelaySkill.h"
 #include "skills/Start_Skill.h"
-#include "ui/GameCanvas.h"
+#include "ui/AvMain.h"
+#include "ui/CanvasDisplay.h"
+#include "ui/CanvasScreens.h"
 #include "world/Boat.h"
 #include "world/WorldRequests.h"
-#include "ui/GameCanvas.h"
 
 #include "items/MainItem.h"
 #include "items/MainQuest.h"
@@ -366,7 +366,7 @@ void Player::updatePlayer() {
         mSatnhan = std::move(*msattam);
         msattam.reset();
     }
-    if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && GameCanvas::gameTick % 20 == 0) {
+    if (LoadMap::specMap == LoadMap::MAP_SEA && boatSea && boatSea->ID == ID && MotherCanvas::gameTick % 20 == 0) {
         setMoveBoatOther();
     }
 }
@@ -397,7 +397,7 @@ void Player::setFocusOwn(bool allFocus) {
     if (focus && ((focus->typeObject == CAT_MONSTER && (focus->Action == AC_DIE || focus->isDie)) ||
                   getDistance(focus->x, focus->y) > wFocus + 60)) {
         focus = nullptr;
-        if (GameCanvas::gameScr) GameCanvas::gameScr->center = nullptr;
+        if (CanvasScreens::gameScr) CanvasScreens::gameScr->center = nullptr;
         GameScreen::isPaintInfoFocus = false;
     }
     if (Action == AC_FIRE || Action == AC_DIE || focus) return;
@@ -424,12 +424,12 @@ void Player::setFocusOwn(bool allFocus) {
     }
     if (best) {
         focus = best;
-        if (!GameCanvas::isTouch && GameCanvas::gameScr) GameCanvas::gameScr->center = best->getCenterCmd();
+        if (!CanvasDisplay::isTouch && CanvasScreens::gameScr) CanvasScreens::gameScr->center = best->getCenterCmd();
     }
 }
 
 void Player::setCmdGame() {
-    const auto gs = GameCanvas::gameScr;
+    const auto gs = CanvasScreens::gameScr;
     if (!gs) return;
     if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) {
         gs->left = gs->cmdSettingView;
@@ -437,20 +437,20 @@ void Player::setCmdGame() {
         gs->center = nullptr;
         return;
     }
-    if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL || GameCanvas::currentScreen != gs) return;
+    if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL || CanvasScreens::currentScreen != gs) return;
     // One case holds at a time: the training map keeps its two keys even while the player
     // is alive, or the keys would swap back and forth every frame.
     if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
         setCmdMapTrain();
     } else if (Action != AC_DIE) {
-        if (!GameCanvas::isTouch) {
+        if (!CanvasDisplay::isTouch) {
             if (gs->left != gs->cmdInfoMe) gs->left = gs->cmdInfoMe;
             if (gs->right != gs->cmdNextFocus) gs->right = gs->cmdNextFocus;
         } else if (gs->center && (gs->center == gs->cmdHoiSinh || gs->center == gs->cmdVeLang)) {
             gs->center = nullptr;
         }
     } else if (checkShowHoiSinh()) {
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             if (gs->center != gs->cmdHoiSinh) {
                 gs->center = gs->cmdHoiSinh;
                 AvMain::setPosCMD(gs->center, AvMain::POS_CENTER);
@@ -462,7 +462,7 @@ void Player::setCmdGame() {
 }
 
 void Player::setCmdMapTrain() {
-    const auto gs = GameCanvas::gameScr;
+    const auto gs = CanvasScreens::gameScr;
     if (!gs || (gs->left == gs->cmdGetXpMapTrain && gs->right == gs->cmdThoatFormMapTrain)) return;
     gs->left = gs->cmdGetXpMapTrain;
     gs->right = gs->cmdThoatFormMapTrain;
@@ -471,8 +471,8 @@ void Player::setCmdMapTrain() {
 void Player::updateDelay() {
     for (const auto& [key, d] : delaySkill.GetEnumerator()) {
         if (!d || d->value < -149) continue;
-        d->value -= static_cast<int>(GameCanvas::timeNow - d->timebegin);
-        d->timebegin = GameCanvas::timeNow;
+        d->value -= static_cast<int>(MotherCanvas::timeNow - d->timebegin);
+        d->timebegin = MotherCanvas::timeNow;
     }
 }
 

@@ -1,17 +1,17 @@
 // The own player's boats, walks to a point, protection timer and the bag-to-chest moves.
 #include "world/Player.h"
 
+#include "engine/MotherCanvas.h"
 #include "items/ItemRequests.h"
 #include "items/Item_Skill_Eff.h"
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
+#include "scene/GameScreenState.h"
+#include "scene/Interface_Game.h"
+#include "scene/LoadMap.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Start_Skill.h"
 #include "world/MainBuff.h"
-#include "scene/GameScreen.h"
-#include "scene/Interface_Game.h"
-#include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void Player::setNextSea() {
 
 void Player::updateTimeSafe() {
     if (timeSafe <= 0) return;
-    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(GameCanvas::timeNow) -
+    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(MotherCanvas::timeNow) -
                                               static_cast<uint32_t>(timeBeginSafe));
     if (elapsed > 1000) {
         timeBeginSafe += 1000;
@@ -99,7 +99,7 @@ void Player::AddBuff(const std::shared_ptr<MainBuff>& buff) {
     MainObject::AddBuff(buff);
     // The HUD's icon strip shows the buff while this sweep runs; a newer icon of the same
     // buff takes the place of the old one.
-    if (const auto& hud = GameScreen::interfaceGame)
+    if (const auto& hud = GameScreenState::interfaceGame)
         hud->addEffCurrent(std::make_shared<Item_Skill_Eff>(buff->idIcon, buff->IdBuff, HARDCODE_INDEXPASSIVE));
     setDelaySkill(HARDCODE_INDEXPASSIVE + buff->IdBuff, buff->timeBuff, true, 0);
 }

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
-#include "ui/GameCanvas.h"
 #include "world/Player.h"
 #include "world/WorldRequests.h"
 
@@ -16,9 +16,9 @@ constexpr int kMaxPath = 200;
 
 void Player::updateMapTrain() {
     setCmdMapTrain();
-    if (GameCanvas::gameTick % 125 == 0) WorldRequests::Get_Xp_Map_Train(0);
+    if (MotherCanvas::gameTick % 125 == 0) WorldRequests::Get_Xp_Map_Train(0);
     const auto& spots = mPosMapTrain;
-    if ((GameCanvas::gameTick % 75 == 0 || !isBeginTrain) && CRes::random(3) == 0 && Action != AC_FIRE &&
+    if ((MotherCanvas::gameTick % 75 == 0 || !isBeginTrain) && CRes::random(3) == 0 && Action != AC_FIRE &&
         !spots.empty()) {
         toX = x;
         toY = y;

@@ -4,7 +4,7 @@
 #include "base/Point.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
 #include "social/InfoMemList.h"
@@ -64,8 +64,8 @@ void stepLeaderBoat(Player& me) {
     auto& boat = Player::boatKeyParty;
     if ((!boat || !boat->loadDataOk) && Player::vecParty.size() > 0 && Player::vecParty.elementAt(0)) {
         const int leader = Player::vecParty.elementAt(0)->id;
-        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
-            const auto o = GameScreen::vecPlayers.elementAt(i);
+        for (int i = GameScreenState::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreenState::vecPlayers.elementAt(i);
             if (!o || o->ID != leader) continue;
             const bool made = !boat;
             if (made) boat = std::make_shared<Boat>(o->ID, o->x, o->y, 0, o->Dir);
@@ -211,9 +211,9 @@ void Player::paintGotoSky(mGraphics& g) {
         paintBuffFirst(g, x - dx, body);
         paintEffSpecFirst(g);
         // Everyone else of the journey stands in the boat, 7 px apart, facing the player's way.
-        int k = GameScreen::vecPlayers.size();
-        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
-            const auto o = GameScreen::vecPlayers.elementAt(i);
+        int k = GameScreenState::vecPlayers.size();
+        for (int i = GameScreenState::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreenState::vecPlayers.elementAt(i);
             if (!o || o.get() == this) continue;
             o->Dir = Dir;
             o->type_left_right = type_left_right;

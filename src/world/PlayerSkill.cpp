@@ -11,6 +11,7 @@
 #include "base/ClientDiagnostics.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
+#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "items/MainQuest.h"
 #include "items/MainSkill.h"
@@ -24,7 +25,6 @@
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Start_Skill.h"
 #include "social/MainClan.h"
-#include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
 
@@ -273,7 +273,7 @@ void Player::setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSki
     d->value = v;
     d->limit = v;
     d->typeSkill = isSkill;
-    d->timebegin = GameCanvas::timeNow;
+    d->timebegin = MotherCanvas::timeNow;
 }
 
 bool Player::isClazz(int8_t type) const { return type == 0 || type == clazz; }

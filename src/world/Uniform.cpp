@@ -1,6 +1,6 @@
 #include "world/Uniform.h"
 
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/mFont.h"
 #include "items/ItemRequests.h"
 #include "items/MainItem.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -36,8 +36,8 @@ void remark(MainItem& item, bool isRemove) {
 
 // What the own character wears in slot i; null for an empty slot or no character.
 std::shared_ptr<MainItem> worn(int slot) {
-    if (!GameScreen::player) return nullptr;
-    return GameScreen::player->hashEquip.get(std::to_string(slot));
+    if (!GameScreenState::player) return nullptr;
+    return GameScreenState::player->hashEquip.get(std::to_string(slot));
 }
 
 void notice(const std::string& text) { Interface_Game::addInfoPlayerNormal(text, mFont::tahoma_7_yellow); }
@@ -96,7 +96,7 @@ void Uniform::checkIndexItem(bool isRemove) {
 void Uniform::changeUniform() {
     const int n = Player::vecUniform.size();
     if (n == 0) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noneUniform);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::noneUniform);
         return;
     }
     if (n == 1) {

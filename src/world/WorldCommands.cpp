@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "scene/GameScreen.h"
-#include "ui/GameCanvas.h"
+#include "ui/CanvasScreens.h"
 #include "world/MsgAutoFire.h"
 #include "world/MsgAutoGetItem.h"
 #include "world/MsgAutoMPHP.h"
@@ -15,7 +15,7 @@ namespace {
 void openAutoFire() {
     auto d = std::make_shared<MsgAutoFire>();
     d->setinfoAuto_Fire();
-    GameCanvas::currentDialog = d;
+    CanvasScreens::currentDialog = d;
 }
 
 // Turning a switch off is done here; turning it on goes through its settings dialog.
@@ -23,11 +23,11 @@ void autoHpMp(int) {
     if (!Player::isMPHP) {
         auto d = std::make_shared<MsgAutoMPHP>();
         d->setinfoAuto_MP_HP();
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         return;
     }
     Player::isMPHP = false;
-    if (auto rms = GameCanvas::saveRms) rms->SaveAutoMp_Hp();
+    if (auto rms = CanvasScreens::saveRms) rms->SaveAutoMp_Hp();
     GameScreen::setCaptionCmdAutoGetItem();
 }
 
@@ -35,11 +35,11 @@ void autoPickUp(int) {
     if (!Player::isGetItem) {
         auto d = std::make_shared<MsgAutoGetItem>();
         d->setinfoAuto_Get_Item();
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         return;
     }
     Player::isGetItem = false;
-    if (auto rms = GameCanvas::saveRms) rms->SaveAutoGetItem();
+    if (auto rms = CanvasScreens::saveRms) rms->SaveAutoGetItem();
     GameScreen::setCaptionCmdAutoGetItem();
 }
 

@@ -6,7 +6,7 @@
 
 #include "items/MainQuest.h"
 #include "net/ReadMessenge.h"
-#include "scene/GameScreen.h"
+#include "scene/GameScreenState.h"
 #include "social/MainClan.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainTab.h"
@@ -20,13 +20,13 @@
 namespace {
 
 void resetOwnAction() {
-    if (auto player = GameScreen::player) player->resetAction();
+    if (auto player = GameScreenState::player) player->resetAction();
 }
 
 class OwnBubbleOfWorld final : public ChatTextField::OwnBubble {
 public:
     int show(const std::string& text) override {
-        auto player = GameScreen::player;
+        auto player = GameScreenState::player;
         if (!player) return -1;
         player->strChatPopup = text;
         return static_cast<int>(player->hair);
@@ -48,7 +48,7 @@ public:
     MainTab::Purse purse() override {
         MainTab::Purse purse;
         purse.coins = Player::coinTest;
-        if (const auto& player = GameScreen::player) {
+        if (const auto& player = GameScreenState::player) {
             purse.hasPlayer = true;
             purse.gem = player->gem;
             purse.vnd = player->vnd;

@@ -5,23 +5,24 @@
 #include "ui/TabScreen.h"
 
 #include "base/mVector.h"
-#include "ui/GameCanvas.h"
+#include "effects/Effect_End.h"
+#include "engine/MotherCanvas.h"
+#include "items/MainSkill.h"
+#include "scene/GameScreen.h"
+#include "scene/LoadMap.h"
+#include "scene/LoadMapScreen.h"
+#include "ui/CanvasScreens.h"
 #include "ui/Menu.h"
 #include "ui/ReaderListener.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
-#include "world/MainObject.h"
-#include "world/Player.h"
-#include "scene/GameScreen.h"
-#include "scene/LoadMap.h"
-#include "scene/LoadMapScreen.h"
-#include "world/ObjMove.h"
 #include "world/Boat.h"
 #include "world/MainMonster.h"
+#include "world/MainObject.h"
+#include "world/ObjMove.h"
+#include "world/Player.h"
 #include "world/Uniform.h"
 #include "world/WorldRequests.h"
-#include "items/MainSkill.h"
-#include "effects/Effect_End.h"
 
 #include <stdexcept>
 
@@ -37,8 +38,8 @@ void showHelpPage(size_t page, bool withNext, int idNpc) {
             std::make_shared<iCommand>(T::next, ReadMessenge::CMD_HELP_NEXT, idNpc, &ReaderListener::gI()));
     }
     // The spare menu of the canvas, made when nothing made it yet.
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt_NPC(cmds, MainObject::strHelp[page], idNpc, 2, true, 0, false);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt_NPC(cmds, MainObject::strHelp[page], idNpc, 2, true, 0, false);
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& m
     auto obj = MainObject::get_Object(id, MainObject::CAT_PLAYER);
     if (!obj || obj == GameScreen::player || obj->isRemove) return;
     obj->isRemove = true;
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         GameScreen::checkObjRemoveInVecMove(id, MainObject::CAT_PLAYER);
         return;
     }
