@@ -227,6 +227,8 @@ public:
     void updatePointerSuper() { MainScreen::updatePointer(); }
     bool updatePointerCheckBoxUpgradeItem();
     bool updatePointerCheckBoxUpgradeSuperItem();
+    // A tap on the automatic-attempt box turns it over; turning it off stops the attempts.
+    bool updatePointerCheckBox(bool& on, void (*stop)());
     void setRotCap();
     static void stopUpgradeItemAuto();
     static void stopUpgradeSuperItemAuto();
@@ -241,6 +243,9 @@ public:
     // true on the frame they do.
     void holdResult();
     bool restAfterHold();
+    // One tick of a sequence's flight (steps 1 and 2): its sound every 15 ticks and the
+    // effects; true every fifth tick, when the flight moves on.
+    bool flightTick();
     // The socket sequence.
     void updateKHAM();
     void setInfo_money(int valueTile, int valueMonney_1, int valueMonney_2, int valueMonney_3);

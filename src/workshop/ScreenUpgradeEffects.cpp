@@ -77,6 +77,13 @@ void ScreenUpgrade::holdResult() {
     tickStop = 20;
 }
 
+bool ScreenUpgrade::flightTick() {
+    if (tickStep % 15 == 0) mSound::playSound(27, mSound::volumeSound);
+    tickStep++;
+    updateEff();
+    return tickStep % 5 == 0;
+}
+
 bool ScreenUpgrade::restAfterHold() {
     if (++tickStep < tickStop) return false;
     Step = 0;
@@ -128,10 +135,7 @@ void ScreenUpgrade::updateEff() {
 void ScreenUpgrade::setStep() {
     const int n = static_cast<int>(mItemUpgrade.size());
     if (Step == 1 || Step == 2) {
-        if (tickStep % 15 == 0) mSound::playSound(27, mSound::volumeSound);
-        tickStep++;
-        updateEff();
-        if (tickStep % 5 != 0) return;
+        if (!flightTick()) return;
         const bool merge = typeRebuild == KIND_MULTI_MERGE;
         const int target = merge ? n - 1 : 0;
         if (indexStep < n) {

@@ -225,24 +225,22 @@ void ScreenUpgrade::updatekey() {
     updatekeyPC();
 }
 
-bool ScreenUpgrade::updatePointerCheckBoxUpgradeItem() {
+bool ScreenUpgrade::updatePointerCheckBox(bool& on, void (*stop)()) {
     if (!GameCanvas::isPointSelect(xCheckBoxItem - 10, yCheckBoxItem - 12, wCheckBoxItem, hCheckBoxItem + 10))
         return false;
-    const bool wasOn = isClickUpgradeItemToSucess;
-    isClickUpgradeItemToSucess = !wasOn;
-    if (wasOn) stopUpgradeItemAuto();
+    const bool wasOn = on;
+    on = !wasOn;
+    if (wasOn) stop();
     GameCanvas::isPointerSelect = false;
     return true;
 }
 
+bool ScreenUpgrade::updatePointerCheckBoxUpgradeItem() {
+    return updatePointerCheckBox(isClickUpgradeItemToSucess, stopUpgradeItemAuto);
+}
+
 bool ScreenUpgrade::updatePointerCheckBoxUpgradeSuperItem() {
-    if (!GameCanvas::isPointSelect(xCheckBoxItem - 10, yCheckBoxItem - 12, wCheckBoxItem, hCheckBoxItem + 10))
-        return false;
-    const bool wasOn = isClickUpgradeSuperItemToSucess;
-    isClickUpgradeSuperItemToSucess = !wasOn;
-    if (wasOn) stopUpgradeSuperItemAuto();
-    GameCanvas::isPointerSelect = false;
-    return true;
+    return updatePointerCheckBox(isClickUpgradeSuperItemToSucess, stopUpgradeSuperItemAuto);
 }
 
 void ScreenUpgrade::updatePointer() {

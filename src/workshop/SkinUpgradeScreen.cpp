@@ -369,10 +369,7 @@ void SkinUpgradeScreen::update() {
 void SkinUpgradeScreen::setStep() {
     const int n = static_cast<int>(mItemUpgrade.size());
     if (Step == 1 || Step == 2) {
-        if (tickStep % 15 == 0) mSound::playSound(27, mSound::volumeSound);
-        tickStep++;
-        updateEff();
-        if (tickStep % 5 != 0) return;
+        if (!flightTick()) return;
         if (indexStep < n) {
             if (tickStep > 50) {
                 indexStep = n;
