@@ -241,23 +241,10 @@ namespace {
 
 constexpr int8_t FRIEND_LIST = 2, FRIEND_ADD = 3;
 
-const Bot* botAnywhere(const WorldState& w, int16_t id) {
-    for (const MapDef& m : w.content.maps) {
-        for (const Bot& b : m.bots) {
-            if (b.id == id) return &b;
-        }
-    }
-    return nullptr;
-}
-
 // A friend's row: the scripted players are always in the game, on the map they walk.
 void friendRow(BodyWriter& row, const WorldState& w, const Bot& b, int connection) {
-    std::string where = say(connection, kAtSea);
-    for (const MapDef& m : w.content.maps) {
-        for (const Bot& other : m.bots) {
-            if (other.id == b.id) where = say(connection, m.name);
-        }
-    }
+    const MapDef* walks = w.mapOfBot(b.id);
+    const std::string where = say(connection, walks ? walks->name : kAtSea);
     row.intv(b.id).utf(b.name).shortv(b.level).shortv(b.head).shortv(b.hair).shortv(-1).byte(1);
     row.utf(where).shortv(0);
 }
@@ -286,7 +273,7 @@ Bytes friendList(WorldState& w, int connection) {
     std::vector<const Bot*> rows;
     if (const Character* c = w.playing(w.session(connection))) {
         for (int16_t id : w.friends[c->id]) {
-            if (const Bot* b = botAnywhere(w, id)) rows.push_back(b);
+            if (const Bot* b = w.botById(id)) rows.push_back(b);
         }
     }
     BodyWriter list;
@@ -297,7 +284,7 @@ Bytes friendList(WorldState& w, int connection) {
 
 bool World::befriend(int16_t id, int16_t botId) {
     std::lock_guard<std::mutex> g(m_);
-    if (!w_.characterById(id) || !botAnywhere(w_, botId)) return false;
+    if (!w_.characterById(id) || !w_.botById(botId)) return false;
     auto& friends = w_.friends[id];
     if (std::find(friends.begin(), friends.end(), botId) == friends.end()) friends.push_back(botId);
     return true;

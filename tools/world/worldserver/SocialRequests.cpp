@@ -346,15 +346,6 @@ constexpr int8_t DUEL_CHALLENGE = 0, DUEL_ACCEPT = 1;
 constexpr int16_t kForest = 2;
 constexpr int kDuelAfterSteps = 40;
 
-const Bot* botNamed(const WorldState& w, int16_t id) {
-    for (const MapDef& m : w.content.maps) {
-        for (const Bot& b : m.bots) {
-            if (b.id == id) return &b;
-        }
-    }
-    return nullptr;
-}
-
 void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t type = r.byte();
@@ -363,7 +354,7 @@ void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string what = "duel of " + who(*c) + " with " + std::to_string(id);
-    const Bot* b = botNamed(w, id);
+    const Bot* b = w.botById(id);
     if (!b || (type != DUEL_CHALLENGE && type != DUEL_ACCEPT) || (kind != 0 && kind != 1)) {
         w.note(what + " refused: type=" + std::to_string(type) + " kind=" + std::to_string(kind));
         return;

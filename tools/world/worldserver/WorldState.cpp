@@ -37,6 +37,24 @@ Character* WorldState::playing(const Session& s) { return s.inGame ? characterBy
 
 MapDef* WorldState::mapOf(const Character* c) { return c ? mapById(c->mapId) : nullptr; }
 
+const MapDef* WorldState::mapOfBot(int16_t id) const {
+    for (const auto& m : content.maps) {
+        for (const Bot& b : m.bots) {
+            if (b.id == id) return &m;
+        }
+    }
+    return nullptr;
+}
+
+const Bot* WorldState::botById(int16_t id) const {
+    const MapDef* m = mapOfBot(id);
+    if (!m) return nullptr;
+    for (const Bot& b : m->bots) {
+        if (b.id == id) return &b;
+    }
+    return nullptr;
+}
+
 MapDef* WorldState::mapById(int16_t id) {
     for (auto& m : content.maps) {
         if (m.id == id) return &m;

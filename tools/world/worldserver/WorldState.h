@@ -61,6 +61,9 @@ public:
     Character* characterById(int16_t id);
     const Character* characterById(int16_t id) const;
     MapDef* mapById(int16_t id);
+    // The map a scripted player walks, and the scripted player; null when no map has it.
+    const MapDef* mapOfBot(int16_t id) const;
+    const Bot* botById(int16_t id) const;
     // The character a session plays in the game, and the map it stands on; null when none.
     Character* playing(const Session& s);
     MapDef* mapOf(const Character* c);
