@@ -13,9 +13,9 @@ namespace {
 
 using namespace runkit;
 
-// The host stands at the harbour's west end, in row 8 of column 2; the camera is against the
+// The host stands at the harbour's west end, in row 8 of column 8; the camera is against the
 // map's left end.
-constexpr int kHostX = 2 * kCell * kZoom;
+constexpr int kHostX = 8 * kCell * kZoom;
 // A game's steps take their first 600 ticks of its slot.
 constexpr int kSlot = 650;
 
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(FestivalRunTest, EveryGameOfTheFestivalHostOpensAndShows) {
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 4 * kCell, kBesideRow * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 10 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
     const std::string dir = client.dir().path();
     auto live = start("festival.txt", festivalScript(dir));

@@ -29,7 +29,7 @@ constexpr int kPaper = 0xF8E8C0;
 std::string wheelScript(const std::string& shot) {
     std::string s = "# one spin of the keeper's wheel\n";
     for (int t = 300; t + kRound < kFrames; t += kRound) {
-        s += scriptline::tap(t, kKeeperX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
+        s += scriptline::tap(t, kKeeperX, kKeeperFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
         s += scriptline::tap(t + 120, kSpinX, kSpinY) + scriptline::screenshot(t + kRound - 20, shot);
     }
     return s;

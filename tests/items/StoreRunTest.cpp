@@ -26,9 +26,6 @@ using scriptline::tap;
 // first button at kTalkX, kTalkY.
 constexpr int kStoreX = 16 * kCell, kStoreY = 7 * kCell;
 constexpr int kKeeperAtX = 512, kKeeperAtY = 230;
-// Her menu is a row of buttons 152 px apart; the first is off the window, the second at 132.
-constexpr int kEntryY = 470;
-constexpr int entryX(int entry) { return 284 + (entry - 2) * 152; }
 // The bottom bar's middle button (buy, update, sell), its left one, a purchase question's
 // confirm, the chest question's take-all, and the first cell of a shop's or the chest's grid.
 constexpr int kMiddleX = 511, kMiddleY = 517, kLeftX = 73;
@@ -68,7 +65,9 @@ std::string script(const std::string& shots) {
     for (int t = 300; t + 5000 < kFrames; ++cycle) {
         for (int k = 0; k < kStoreCount; ++k) {
             s += tap(t, kKeeperAtX, kKeeperAtY) + tap(t + 60, kTalkX, kTalkY);
-            s += k == 0 ? keyStroke(t + 200, "Return") : tap(t + 200, entryX(k), kEntryY);
+            // Her menu is a list that starts on its first entry: the arrow keys walk down to the store.
+            for (int d = 0; d < k; ++d) s += keyStroke(t + 130 + 8 * d, "Down");
+            s += keyStroke(t + 200, "Return");
             int end = t + 400;
             if (k == 0) {
                 // Buy the first piece.

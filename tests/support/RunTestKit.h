@@ -136,12 +136,14 @@ constexpr int kAcceptX = 431, kAcceptY = 321;
 
 // The talk dialog's first button on the default window.
 constexpr int kTalkX = 435, kTalkY = 473;
-// The harbour's smith and wheel keeper and the cape's joiner stand in row 8 of their 40-cell
-// maps (columns 34, 5 and 34); the runs put the sailor in row kBesideRow, two cells to their
-// side. Their feet on the default window then: at the map's right end the camera is against
-// it, (34 * 24 - (40 * 24 - 512)) * 2 = 736; at its left end 5 * 24 * 2 = 240.
+// The harbour's smith and the cape's joiner stand in row 8 of their 40-cell maps (column 34);
+// the runs put the sailor in row kBesideRow, two cells to their side. Their feet on the default
+// window then: at the map's right end the camera is against it, (34 * 24 - (40 * 24 - 512)) *
+// 2 = 736. The wheel keeper stands in row 5 of column 9, at the map's left end: with the sailor
+// in row kBesideRow her feet are at 9 * 24 * 2 = 432 across and 165 down.
 constexpr int kBesideRow = 9;
-constexpr int kSmithX = 736, kJoinerX = 736, kKeeperX = kCell * 5 * kZoom, kPeopleFeetY = 300;
+constexpr int kSmithX = 736, kJoinerX = 736, kPeopleFeetY = 300;
+constexpr int kKeeperX = kCell * 9 * kZoom, kKeeperFeetY = 155;
 
 // A harbour for pictures: nobody walks through them, and the crabs stay by the landing (they
 // neither wander on the world nor on the client: a crab of move kind 9 keeps to its spot).
@@ -214,6 +216,22 @@ protected:
     WorldServer world;
 };
 
+// The image pack in place at every zoom level, for a run at another window size than the
+// default one (the stored account is kept for every size).
+inline void seedPackEveryZoom(const ClientRun& client) {
+    for (int z = 1; z <= 4; ++z) {
+        testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
+                               std::string("\x00\x05", 2) + GameCanvas::VERSION);
+    }
+}
+
+// The arguments of a fast scripted run against the world at that window size ("1280x720").
+inline std::vector<std::string> sizedRunArgs(const ClientRun& client, const WorldServer& world, const std::string& size,
+                                             const std::string& script) {
+    return {"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
+            "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--size", size, "--script", script};
+}
+
 // A test of runs in the still harbour of the generated pictures, at noon (the login scene is
 // the day one whatever the hour of the run), with the image pack of every zoom level in place.
 template <class Base = ::testing::Test>
@@ -224,10 +242,7 @@ protected:
         ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
         world = std::make_unique<WorldServer>(pictureOptions(4));
         ASSERT_TRUE(stillHarbour(*world));
-        for (int z = 1; z <= 4; ++z) {
-            testsupport::writeFile(client.dataDir() + "/x" + std::to_string(z) + GameCanvas::RMS_IMAGE_PACK,
-                                   std::string("\x00\x05", 2) + GameCanvas::VERSION);
-        }
+        seedPackEveryZoom(client);
     }
     ClientRun client;
     std::unique_ptr<WorldServer> world;

@@ -21,9 +21,10 @@ constexpr int kCliff = 31;
 constexpr int16_t kCape = 3;
 constexpr int16_t kFerryman = 30;
 const Said kFerrymanName{"Lão Chèo Đò", "Old Ferryman"};
-// By the cape's gate from the forest, where a newcomer arrives, and clear of the master
-// craftswoman a few cells further in, so that a tap on one never picks the other.
-constexpr int16_t kFerrymanX = 4 * kCell, kFerrymanY = 8 * kCell;
+// Between the master craftswoman and the herald, three cells from each so that a tap on one
+// never picks another, and two rows down so that the three names never run into each other;
+// clear of the HUD's left column wherever the camera stands.
+constexpr int16_t kFerrymanX = 11 * kCell, kFerrymanY = 10 * kCell;
 constexpr int16_t kBackX = 11 * kCell, kBackY = 12 * kCell;
 
 uint32_t noise(int x, int y, int seed) {

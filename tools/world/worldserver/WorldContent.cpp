@@ -157,9 +157,12 @@ WorldContent makeContent() {
          static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
-    harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(5 * kCell), static_cast<int16_t>(8 * kCell)));
-    // The festival host keeps to the harbour's west end beside the wheel keeper.
-    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(2 * kCell), static_cast<int16_t>(8 * kCell)));
+    // The wheel keeper and the festival host keep to the harbour's west end, clear of the
+    // HUD's left column (the hit points, the chat buttons, the quick menu and the pad reach
+    // 155 logical pixels in from the edge on the widest window), so that a tap reaches them
+    // wherever the camera stands; the keeper a few rows up, her name clear of the host's.
+    harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(9 * kCell), static_cast<int16_t>(5 * kCell)));
+    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
     // The storekeeper stands above the landing, out of its view.
     harbour.npcs.push_back(storekeeper(static_cast<int16_t>(16 * kCell), static_cast<int16_t>(5 * kCell)));
     harbour.bots.push_back(botOn(

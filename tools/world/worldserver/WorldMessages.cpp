@@ -214,7 +214,12 @@ Bytes listNpc(const std::vector<NpcDef>& npcs, Language language) {
 
 Bytes npcMenu(const NpcDef& npc, int8_t menuId, Language language) {
     BodyWriter w;
-    w.byte(npc.listMenu ? 0 : 2).shortv(npc.id).byte(menuId).utf(npc.name.in(language)).byte(static_cast<int>(npc.menu.size()));
+    // A talk box shows its entries in one row of buttons, the close button after them, and
+    // never moves them: on the narrowest window (512 logical pixels, buttons 76 apart) the
+    // row holds this many. A longer menu goes out as a list, which scrolls.
+    constexpr size_t kTalkRowEntries = 5;
+    const bool list = npc.listMenu || npc.menu.size() > kTalkRowEntries;
+    w.byte(list ? 0 : 2).shortv(npc.id).byte(menuId).utf(npc.name.in(language)).byte(static_cast<int>(npc.menu.size()));
     for (const auto& entry : npc.menu) w.utf(entry.in(language));
     return w.take();
 }

@@ -129,7 +129,8 @@ struct NpcDef {
     std::vector<Said> replies;
     // Talking opens the workshop instead of the menu.
     bool workshop = false;
-    // The menu opens as a list, for more entries than a row of buttons holds.
+    // The menu opens as a list even when a row of buttons would hold it (a longer menu always
+    // does).
     bool listMenu = false;
 };
 

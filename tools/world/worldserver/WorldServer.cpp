@@ -78,6 +78,14 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         size_t chars = 0;
         for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
         if (r.ok()) return " type=0 chars=" + std::to_string(chars);
+    } else if (command == cmd::SHOP_NPC) {
+        const int npc = r.shortv();
+        if (r.ok()) return " npc=" + std::to_string(npc);
+    } else if (command == cmd::DYNAMIC_MENU) {
+        const int npc = r.shortv();
+        const int menu = r.byte();
+        const int row = r.byte();
+        if (r.ok()) return " npc=" + std::to_string(npc) + " menu=" + std::to_string(menu) + " row=" + std::to_string(row);
     } else if (command == cmd::FRIEND) {
         const int op = r.byte();
         const int id = r.intv();
