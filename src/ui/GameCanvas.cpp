@@ -433,6 +433,10 @@ void GameCanvas::markKeySlots(int keyCode) {
         isSendChatpopup = false;
         return;
     }
+    // A character typed into a focused field is text, not a move or a shortcut: the desktop
+    // table puts w, a, s, d and the digits on the directions, so a chat line with an "a" in it
+    // would switch the tab under the field and its keys would be lost.
+    if (keyCode >= 32 && keyCode <= 126 && TField::takesTyping()) return;
     // The desktop keys' slots (31 to 51) are marked by the canvas base.
     if (keyPressPc(keyCode)) return;
     if (TField::isQwerty && !ChatTextField::isShow) {

@@ -179,6 +179,10 @@ bool TField::tookInputLately() const {
     return inputTick_ >= 0 && (inputTick_ == now || nextTick(inputTick_) == now);
 }
 
+bool TField::takesTyping() {
+    return isQwerty && currentTField && currentTField->isFocus && currentTField->tookInputLately();
+}
+
 void TField::takeInput() {
     // Text typed while no field was taking it (keys pressed in the game, say) would land in
     // this field all at once; a field that keeps its focus keeps what is being typed.

@@ -44,6 +44,9 @@ public:
     static TField* currentTField;
     // Key codes are typed as characters (false: keypad multi-tap); record "Main_isQty".
     static bool isQwerty;
+    // A field has the focus, is being updated and takes typed characters: a character key is
+    // text for it, not a move or a shortcut.
+    static bool takesTyping();
     // The key of the pending multi-tap character, shared by all fields.
     static int lastKey;
     // Horizontal margin of the chat line's layout.
