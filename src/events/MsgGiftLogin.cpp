@@ -67,6 +67,8 @@ void MsgGiftLogin::setinfoShow_GiftLogin(int8_t kind, const std::string& name, c
     auto main = std::make_shared<iCommand>(nameCmd, CMD_DAILY_LOGIN, action, this);
     auto close = std::make_shared<iCommand>(T::close, kind == TYPE_BOX_CHOICE ? CMD_CLOSE : CMD_CLOSE_GIFT, this);
     cmdClose = close;
+    // The back key closes it, as it closes every dialog.
+    backCMD = close;
     cmdList.addElement(main);
     cmdList.addElement(close);
     if (GameCanvas::isTouchNoOrPC()) {
@@ -75,7 +77,7 @@ void MsgGiftLogin::setinfoShow_GiftLogin(int8_t kind, const std::string& name, c
     } else {
         close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
     }
-    main->setPosXY(xDia + wDia / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4);
+    setPosCMD(main, POS_CENTER);
     idSelect = -1;
     wShowPaper = wDia;
 }
@@ -160,6 +162,7 @@ void MsgGiftLogin::updatekey() {
         }
     }
     updatekeyCMD();
+    updatekeyPC();
 }
 
 void MsgGiftLogin::updatePointer() {

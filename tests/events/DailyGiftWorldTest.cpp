@@ -11,7 +11,8 @@
 #include "worldserver/World.h"
 
 // The local world's daily login gift without a client: the calendar on the first entry of a
-// day, one claim a day.
+// day, one claim a day and a notice of what it gave; with the harbour standing up first, the
+// calendar waits until the player walks.
 namespace {
 
 using namespace worldserver;
@@ -38,7 +39,8 @@ std::vector<int> statesOf(const Bytes& body) {
 
 class DailyGiftWorldTest : public ::testing::Test {
 protected:
-    DailyGiftWorldTest() : world(makeContent(), 7, pictures) {}
+    // The harbour standing, another window of the arrival, is off unless a test asks.
+    DailyGiftWorldTest() : world(makeContent(), 7, pictures) { world.setBoardsAboard(false); }
 
     // The known account in the game with its map loaded; the calendar if it came within a
     // few world steps.
@@ -52,11 +54,21 @@ protected:
         return std::nullopt;
     }
     std::optional<Bytes> claim(int connection, const Bytes& body) {
+        notice.reset();
+        std::optional<Bytes> calendar;
         for (const auto& o : world.handle(connection, cmd::DAILY_LOGIN, body)) {
-            if (o.connection == connection && o.command == cmd::DAILY_LOGIN) return o.body;
+            if (o.connection != connection) continue;
+            if (o.command == cmd::DAILY_LOGIN) calendar = o.body;
+            if (o.command == cmd::NOTIFY_SERVER) {
+                BodyReader r(o.body);
+                r.byte();
+                notice = r.utf();
+            }
         }
-        return std::nullopt;
+        return calendar;
     }
+    // The notice that came with the last claim.
+    std::optional<std::string> notice;
     bool noted(const std::string& part) {
         for (const auto& line : world.takeNotes()) {
             if (line.find(part) != std::string::npos) return true;
@@ -77,6 +89,9 @@ TEST_F(DailyGiftWorldTest, TheFirstEntryOfADayBringsTheCalendarAndOneClaim) {
     const auto answer = claim(0, BodyWriter().byte(0).take());
     ASSERT_TRUE(answer);
     EXPECT_EQ(statesOf(*answer), (std::vector<int>{2, 2, 2, 2, 0, 0, 0}));
+    // Cell 3 holds four of its piece: the notice names them.
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, "Đã nhận quà hôm nay: La bàn x4.");
     EXPECT_TRUE(noted("daily gift of 1 claimed day=10"));
     EXPECT_FALSE(claim(0, BodyWriter().byte(0).take()));
     EXPECT_TRUE(noted("claimed already"));
@@ -90,6 +105,26 @@ TEST_F(DailyGiftWorldTest, TheFirstEntryOfADayBringsTheCalendarAndOneClaim) {
     ASSERT_TRUE(nextDay);
     EXPECT_EQ(statesOf(*nextDay), (std::vector<int>{2, 2, 2, 2, 1, 0, 0}));
     EXPECT_TRUE(claim(2, BodyWriter().byte(0).take()));
+}
+
+TEST_F(DailyGiftWorldTest, WithTheStandingUpTheCalendarWaitsUntilThePlayerWalks) {
+    world.setBoardsAboard(true);
+    world.setDailyGifts(true, 10);
+    EXPECT_FALSE(enter(0)) << "the standing first";
+    // Reported where it stood when the standing came: still behind the window.
+    Character sailor;
+    ASSERT_TRUE(world.character(1, sailor));
+    world.handle(0, cmd::OBJ_MOVE, BodyWriter().shortv(sailor.x).shortv(sailor.y).take());
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& o : world.tick()) EXPECT_NE(o.command, cmd::DAILY_LOGIN);
+    }
+    // A step elsewhere: the standing was closed, and the calendar comes.
+    world.handle(0, cmd::OBJ_MOVE, BodyWriter().shortv(static_cast<int16_t>(sailor.x - 24)).shortv(sailor.y).take());
+    bool offered = false;
+    for (int i = 0; i < 5 && !offered; ++i) {
+        for (const auto& o : world.tick()) offered = offered || o.command == cmd::DAILY_LOGIN;
+    }
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(DailyGiftWorldTest, OddClaimsAndAWorldWithoutGiftsGetNothing) {

@@ -12,7 +12,8 @@
 #include "worldserver/WorldServer.h"
 
 // What a newcomer meets in the world as it starts: the crew, the harbour standing, the login
-// calendar and the scripted company's invitations, unless the world is plain.
+// calendar and the scripted company's invitations, unless the world is plain; each of the
+// world's windows after the newcomer has walked away from the one before.
 namespace {
 
 using namespace worldserver;
@@ -20,11 +21,13 @@ using namespace worldserver;
 constexpr int8_t PARTY = -25;
 constexpr int8_t TRADE = -49;
 
-// The commands the first fifty ticks on the harbour send the newcomer.
+// The commands the first hundred ticks on the harbour send the newcomer, who takes a step to the
+// left every tick.
 std::set<int8_t> metBy(World& world) {
     worldbodies::enterHarbour(world);
     std::set<int8_t> met;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
+        world.handle(0, cmd::OBJ_MOVE, BodyWriter().shortv(static_cast<int16_t>(480 - i)).shortv(288).take());
         for (const auto& o : world.tick()) {
             if (o.connection == 0) met.insert(o.command);
         }

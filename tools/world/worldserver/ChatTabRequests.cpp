@@ -113,8 +113,9 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
             s.serverNoticed = true;
             add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
         }
-        if (s.chatGreeted || !w.chatGreetings || m.bots.empty()) continue;
+        if (s.chatGreeted || !w.chatGreetings || m.bots.empty() || !WorldState::screenFree(s)) continue;
         s.chatGreeted = true;
+        WorldState::openedWindow(s, *c);
         const Bot& b = m.bots.front();
         add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
         add(out, conn, cmd::OPEN_MESSENGER, {});

@@ -225,7 +225,8 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         Character* c = w.playing(s);
-        if (!c || s.companyCalled || ++s.stepsInGame < kAfterSteps) continue;
+        // The calls wait for the world's windows of the arrival to be closed.
+        if (!c || s.companyCalled || !WorldState::screenFree(s) || ++s.stepsInGame < kAfterSteps) continue;
         s.companyCalled = true;
         add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
         add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());

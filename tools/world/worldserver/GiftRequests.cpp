@@ -5,6 +5,7 @@
 
 #include "worldserver/Commands.h"
 #include "worldserver/World.h"
+#include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -19,9 +20,10 @@ constexpr int8_t DAY_NORMAL = 0;
 constexpr int8_t DAY_TODAY = 1;
 constexpr int8_t DAY_CLAIMED = 2;
 
-const Said kCellNames[kCalendarDays] = {{"Bánh Quy Biển", "Biscuit"}, {"Đèn Lồng", "Lantern"},   {"Sợi Gai", "Twine"},
-                                        {"La Bàn", "Compass"},          {"Thuốc Bổ", "Tonic"},     {"Ống Nhòm", "Spyglass"},
-                                        {"Đồng Vàng", "Doubloon"}};
+// A cell's name stands on a band 38 logical pixels wide: short names keep clear of the next
+// cell.
+const Said kCellNames[kCalendarDays] = {{"Bánh", "Bread"},  {"Đèn", "Lamp"},    {"Sợi gai", "Twine"}, {"La bàn", "Chart"},
+                                        {"Thuốc", "Tonic"}, {"Ống dòm", "Glass"}, {"Vàng", "Coin"}};
 
 int64_t today(const WorldState& w) {
     if (w.giftDay >= 0) return w.giftDay;
@@ -45,16 +47,19 @@ Bytes calendar(int64_t day, bool claimed, int connection) {
     return b.take();
 }
 
-// A character that has come into its map the first time today is shown the calendar.
+// A character that has come into its map the first time today is shown the calendar, once no
+// other window of the world's is up.
 void offerDailyGift(WorldState& w, MapDef& m, Replies& out) {
     if (!w.dailyGifts) return;
     const int64_t day = today(w);
     for (int conn : w.watchers(m.id)) {
-        const Character* c = w.characterById(w.session(conn).character);
-        if (!c) continue;
+        Session& s = w.session(conn);
+        const Character* c = w.characterById(s.character);
+        if (!c || !WorldState::screenFree(s)) continue;
         auto offered = w.giftOfferedDay.find(c->id);
         if (offered != w.giftOfferedDay.end() && offered->second == day) continue;
         w.giftOfferedDay[c->id] = day;
+        WorldState::openedWindow(s, *c);
         add(out, conn, cmd::DAILY_LOGIN, calendar(day, false, conn));
         w.note("daily gift offered to " + std::to_string(c->id) + " day=" + std::to_string(day));
     }
@@ -80,6 +85,14 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
     w.giftClaimedDay[c->id] = day;
     w.note(who + " claimed day=" + std::to_string(day));
     add(out, connection, cmd::DAILY_LOGIN, calendar(day, true, connection));
+    // What the claim gave, on the HUD: today's cell and its count.
+    const int cell = static_cast<int>(day % kCalendarDays);
+    const std::string count = std::to_string(cell + 1);
+    const Said& name = kCellNames[cell];
+    add(out, connection, cmd::NOTIFY_SERVER,
+        msg::notify(0, say(connection, Said{"Đã nhận quà hôm nay: " + name.vi + " x" + count + ".",
+                                            "Today's gift collected: " + name.in(Language::English) + " x" + count + "."}),
+                    0));
 }
 
 }  // namespace

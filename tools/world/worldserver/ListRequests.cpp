@@ -87,14 +87,18 @@ void onArena(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-// A player who stands on the map for the first time since the login is shown the standing.
+// A player who stands on the map for the first time since the login is shown the standing,
+// once no other window of the world's is up.
 void showBoard(WorldState& w, MapDef& m, Replies& out) {
     if (!w.boardsAboard) return;
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
-        if (s.boardShown || !s.mapLoaded || !w.characterById(s.character)) continue;
+        const Character* c = w.characterById(s.character);
+        if (s.boardShown || !s.mapLoaded || !c || !WorldState::screenFree(s)) continue;
         s.boardShown = true;
+        WorldState::openedWindow(s, *c);
         add(out, conn, cmd::LIST_FROM_SERVER, ranking(0, conn));
+        w.note("harbour standing shown to " + std::to_string(c->id));
     }
 }
 

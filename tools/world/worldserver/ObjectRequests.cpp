@@ -61,6 +61,7 @@ void onMove(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(s);
     MapDef* m = w.mapOf(c);
     if (!r.ok() || !m || !s.mapLoaded) return;
+    WorldState::reportedAt(s, x, y);
     c->x = clampTo(x, 0, m->width * kCell);
     c->y = clampTo(y, 0, m->height * kCell);
     for (const auto& gate : m->gates) {

@@ -100,6 +100,16 @@ void WorldState::toMap(int16_t mapId, int8_t command, const std::function<Bytes(
     }
 }
 
+void WorldState::openedWindow(Session& s, const Character& c) {
+    s.windowUp = true;
+    s.windowX = c.x;
+    s.windowY = c.y;
+}
+
+void WorldState::reportedAt(Session& s, int16_t x, int16_t y) {
+    if (s.windowUp && (x != s.windowX || y != s.windowY)) s.windowUp = false;
+}
+
 void WorldState::refuse(int connection, const std::string& text, Replies& out) {
     add(out, connection, cmd::DIALOG_SERVER, msg::dialogClose(dialogId++, text));
 }

@@ -46,6 +46,13 @@ struct Session {
     // Steps in the game so far, and whether the scripted company has called on the player.
     int stepsInGame = 0;
     bool companyCalled = false;
+    // A window the world opened of its own accord on the player's screen (the harbour standing,
+    // the day's calendar, the chat greeting), and where the character stood then. A client moves
+    // nobody while a window has the keys, so the window counts as open until the character is
+    // reported somewhere else; the world's other windows and calls wait for it.
+    bool windowUp = false;
+    int16_t windowX = 0;
+    int16_t windowY = 0;
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
@@ -79,6 +86,11 @@ public:
                int except = -1) const;
     // A server dialog with the text and a close button.
     void refuse(int connection, const std::string& text, Replies& out);
+    // Whether nothing the world opened of its own accord is still up on the player's screen
+    // (Session::windowUp); a position report elsewhere closes it.
+    static bool screenFree(const Session& s) { return !s.windowUp; }
+    static void openedWindow(Session& s, const Character& c);
+    static void reportedAt(Session& s, int16_t x, int16_t y);
     int roll(int lo, int hi);
     // A line for the world's log about the request being handled (what it could not answer
     // as asked); World hands the lines out with takeNotes.
