@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "effects/ImpactIds.h"
 #include "items/MainSkill.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -98,6 +100,34 @@ TEST_F(EffectSkillFrameTest, AnEffectEndsWhenItsAttackerDiesAndShowsWhatItKnows)
     e->update();
     EXPECT_TRUE(e->isStop);
     EXPECT_EQ(numbers(), (std::vector<Shown>{{-9, Effect_Skill::COLOR_BIG_NUMBER_SMALL_R}}));
+}
+
+// Every effect the game screen holds, queued or live, of one kind.
+template <class T>
+std::vector<std::shared_ptr<T>> heldOf() {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto* list : {&GameScreen::vecEffect, &GameScreen::vecEffTam}) {
+        for (const auto& e : *list) {
+            if (auto t = std::dynamic_pointer_cast<T>(e)) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+TEST_F(EffectSkillFrameTest, AnAttackerLeftWithoutHpDiesAtItsEffectsEndAsItsOwnKiller) {
+    Records recs;
+    recs.addElement(hit(*crab, 12, 70));
+    GameScreen::addEffectSkill(std::make_shared<MainSkill>(int16_t{5}, kBareId), rival, recs);
+    rival->Hp = 0;  // struck down by someone else while its own use plays
+    rival->Dir = MainObject::DIR_RIGHT;
+    for (int n = 0; n < 5 && rival->Action != MainObject::AC_DIE; ++n) frame();
+    EXPECT_EQ(rival->Action, MainObject::AC_DIE);
+    EXPECT_LT(rival->vxDie, 0) << "its own death flies it away from itself, to the left";
+    std::vector<std::tuple<int, int, int>> flights;
+    for (const auto& end : heldOf<Effect_End>()) {
+        if (end->typeEffect == effectids::END_DIE_FLY) flights.emplace_back(end->x, end->y, end->dir);
+    }
+    EXPECT_EQ(flights, (std::vector<std::tuple<int, int, int>>{{rival->x - 10, rival->y, MainObject::DIR_LEFT}}));
 }
 
 TEST_F(EffectSkillFrameTest, SetUpRefusesAUseWhoseAttackerOrFirstTargetIsGone) {
