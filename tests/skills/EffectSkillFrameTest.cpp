@@ -329,20 +329,30 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
         EXPECT_EQ(me->y, c.toY);
     }
 
-    // One frame: 200 px would be ten way points, but five went out already.
+    // A dash as long as a wide screen reports every way point.
+    ++GameCanvas::gameTick;
+    {
+        requests::RequestCapture wide;
+        me->x = me->y = 0;
+        e->sendMove(0, 1280, 0, 0);
+        EXPECT_EQ(movesSent(wide).size(), 1280u / Effect_Skill::MOVE_STEP + 1);
+    }
+
+    // One frame: a dash far beyond any screen after five way points went out already.
     ++GameCanvas::gameTick;
     requests::RequestCapture cap;
+    const int far = 100 + 2 * Effect_Skill::MOVE_STEP * Effect_Skill::MAX_WAY_POINTS_PER_FRAME;
     me->x = me->y = 0;
     e->sendMove(0, 100, 0, 40);
-    e->sendMove(100, 300, 40, 40);
+    e->sendMove(100, far, 40, 40);
     auto sent = movesSent(cap);
     EXPECT_EQ(sent.size(), 6u + (Effect_Skill::MAX_WAY_POINTS_PER_FRAME - 5) + 1);
-    EXPECT_EQ(sent.back(), (std::pair<int, int>{300, 40})) << "the destination always goes out";
-    EXPECT_EQ(me->x, 300);
-    e->sendMove(300, 340, 40, 40);
+    EXPECT_EQ(sent.back(), (std::pair<int, int>{far, 40})) << "the destination always goes out";
+    EXPECT_EQ(me->x, far);
+    e->sendMove(far, far + 40, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
     ++GameCanvas::gameTick;
-    e->sendMove(340, 380, 40, 40);
+    e->sendMove(far + 40, far + 80, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 4) << "a new frame, a new budget";
 
     // Another attacker is only placed.
