@@ -57,7 +57,10 @@ void addFriend(int) {
 // The list that came already is shown; else it is fetched and its arrival shows it.
 void friendList(int) { FriendList::open(); }
 
-void partyScreen(int) { PartyScreen::open(); }
+// Only a player in a party has a screen to open.
+void partyScreen(int) {
+    if (Player::vecParty.size() > 0) PartyScreen::open();
+}
 
 void blackList(int) { SocialRequests::ListFromServer(2, 2, 0); }
 
