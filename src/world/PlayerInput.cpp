@@ -5,6 +5,7 @@
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
+#include "items/TabInventory.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -232,8 +233,10 @@ void Player::actionHotKeyBuff(int index) {
 
 void Player::actionPC(int8_t type) {
     WorldRequests::Update_Pk_Point();
+    // The bag serves the panel again, whatever shop or chest it stood beside.
+    if (const auto& bag = GC::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
     const auto panel = GC::tabAllScr;
-    if (panel) panel->Show(GC::currentScreen);
+    if (panel) panel->Show(GC::gameScr);
     resetAction();
     GC::clearAll();
     if (!panel || GC::currentScreen != panel) return;
