@@ -22,6 +22,7 @@
 #include "world/MainObject.h"
 #include "world/NPC.h"
 #include "world/Pet.h"
+#include "world/WorldMessages.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void ActorMessages::update_Part_Boat(ReadMessenge&, const std::shared_ptr<Messag
     for (int i = 0; i < n; ++i) parts.push_back(dis.readShort());
     obj->myBoat = parts;
     if (obj->boatSea && obj->boatSea->ID == obj->ID) obj->boatSea->setPartImage(parts, obj->typePirate);
+    WorldMessages::refreshShopWear();
 }
 
 void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
