@@ -125,17 +125,17 @@ void ActorMessages::showPetBag(myReader& dis) {
         const int8_t category = dis.readByte();
         const int8_t equipped = dis.readByte();
         const int k = dis.readByte();
-        auto item = std::make_shared<MainItem>(category, icon, id);
-        item->name = name;
+        auto item = std::make_shared<MainItem>(category, id, icon, name, 0);
         item->info = info;
         if (equipped == 1) {
-            item->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, T::daTrangBi, 1, -1));
+            item->addInfo(T::daTrangBi, 1);
             item->colorName = 1;
         }
+        // The lines size the pet's information box as they come.
         for (int a = 0; a < k; ++a) {
             const int8_t attribute = dis.readByte();
             const int16_t value = dis.readShort();
-            item->vecInfo.addElement(std::make_shared<infoShow>(attribute, value, 0, infoShow::HARDCODE_INFO_CO_BAN));
+            item->addInfo(attribute, value, infoShow::HARDCODE_INFO_CO_BAN, 1);
         }
         items->addElement(item);
     }
