@@ -169,9 +169,9 @@ void giftRuby(int) {
     if (partner()) SocialRequests::Giaotiep_FormServer(2, partner()->ID, partner()->typeObject);
 }
 
-// The inbox opens over whatever screen is current.
+// The inbox opens over the game screen, which its back key returns to.
 void inbox(int) {
-    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::currentScreen);
+    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::gameScr);
 }
 
 void spamFilter(int) {
