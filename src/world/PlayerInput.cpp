@@ -5,12 +5,12 @@
 #include "items/MainItem.h"
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
-#include "items/TabInventory.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
+#include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/Hotkey.h"
@@ -233,8 +233,7 @@ void Player::actionHotKeyBuff(int index) {
 
 void Player::actionPC(int8_t type) {
     WorldRequests::Update_Pk_Point();
-    // The bag serves the panel again, whatever shop or chest it stood beside.
-    if (const auto& bag = GC::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
+    if (auto* pages = MainTab::itemPages.get()) pages->bagForTheSheet();
     const auto panel = GC::tabAllScr;
     if (panel) panel->Show(GC::gameScr);
     resetAction();
