@@ -315,7 +315,7 @@ TEST_F(PassageTest, SkyFailThrowsTheBoat) {
     EXPECT_LT(me->x, 50);
 }
 
-TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
+TEST_F(PassageTest, ShrinePassageWeavesAndTheLastAxeStopsTheStrip) {
     requests::RequestCapture capture;
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
@@ -342,7 +342,7 @@ TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(got[i] == want[i]) << i;
 }
 
-TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
+TEST_F(PassageTest, ShrinePassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
     MapGotoShrine::imgTile = nullptr;
@@ -514,7 +514,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
         int toX, toY;  // its target once the game screen has taken over
         bool forgetsLeaderBoat;
     };
-    // Sky: the first climbing waypoint (180, 700 - 90 - 30); god and rampart: where it stands.
+    // Sky: the first climbing waypoint (180, 700 - 90 - 30); shrine and rampart: where it stands.
     const std::vector<Case> cases = {
         {LoadMap::MAP_GOTO_SKY, 50, 670, 180, 580, true},
         {LoadMap::MAP_GOTO_SHRINE, 120, 104, 120, 104, true},
@@ -646,7 +646,7 @@ TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThro
     }
 }
 
-TEST_F(PassageTest, TheGodPassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
+TEST_F(PassageTest, TheShrinePassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
     GameCanvas::lowGraphic = false;
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
@@ -945,7 +945,7 @@ TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLe
     EXPECT_EQ(firstBands(), bands);
 }
 
-TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
+TEST_F(PassageTest, ShrineFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
     frames(1, MapGotoShrine::update);
