@@ -341,6 +341,7 @@ void CharMessages::resetPlayer() {
     FriendList::isGetListFriend = false;
     FriendList::vecFriend.removeAllElements();
     Player::vecChest.removeAllElements();
+    Player::vecInvenClan.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
     Player::mComboSkill.clear();
     Player::isAutoMaterial = 0;
