@@ -10,7 +10,6 @@
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "items/ItemRequests.h"
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -268,7 +267,7 @@ void NPC::Giaotiep() {
             return;
         }
     }
-    ItemRequests::shop_NPC(ID);
+    askShopNPC();
 }
 
 std::shared_ptr<iCommand> NPC::getCenterCmd() { return GameScreen::cmdGiaoTiep; }

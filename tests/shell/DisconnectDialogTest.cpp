@@ -105,17 +105,15 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
         EXPECT_EQ(joined(d->strinfo), T::reconnecting);
         EXPECT_NE(T::reconnecting, T::disconnect);
         EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"})) << "the player may still choose";
-        // An attempt whose connection is refused: the loop goes on, and the notice says so.
-        GlobalMessageHandler::gI().onConnectionFail();
-        ASSERT_TRUE(ReconnectController::active);
-        ASSERT_TRUE(current());
-        EXPECT_EQ(joined(current()->strinfo), T::reconnecting);
-        ReconnectController::Stop("test");
-        // Once the loop has ended, a refused connection is the plain failure again.
-        GameCanvas::end_Dialog();
-        GlobalMessageHandler::gI().onConnectionFail();
-        ASSERT_TRUE(current());
-        EXPECT_EQ(joined(current()->strinfo), T::connectfail);
+        // An attempt whose connection is refused says so, whether or not the loop goes on.
+        for (const bool looping : {true, false}) {
+            if (!looping) ReconnectController::Stop("test");
+            GameCanvas::end_Dialog();
+            GlobalMessageHandler::gI().onConnectionFail();
+            EXPECT_EQ(ReconnectController::active, looping);
+            ASSERT_TRUE(current());
+            EXPECT_EQ(joined(current()->strinfo), T::connectfail);
+        }
     }
 }
 
