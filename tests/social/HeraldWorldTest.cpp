@@ -195,20 +195,35 @@ TEST_F(HeraldWorldTest, EachBoardAnswersItsRequests) {
     EXPECT_TRUE(WantedPoster::instance);
     EXPECT_TRUE(refused(world.handle(0, WANTED, BodyWriter().byte(1).shortv(99).byte(0).take())));
     EXPECT_EQ(of(world.handle(0, WANTED, BodyWriter().byte(0).shortv(-1).take()), WANTED).size(), 1u) << "the list again";
-    // The bounty room searches.
+    // The bounty room searches, and after three seconds finds no one: the room goes back to
+    // its find button with the time to the next search, and a dialog says so.
     const auto search = of(world.handle(0, ROOM, ws::Bytes{1}), ROOM);
-    ASSERT_EQ(search.size(), 2u);
+    ASSERT_EQ(search.size(), 1u);
     EXPECT_EQ(search[0].body, (ws::Bytes{1}));
-    EXPECT_EQ(search[1].body[0], 4);
+    std::vector<ws::Outgoing> end;
+    for (int i = 0; i < 40 && of(end, ROOM).empty(); ++i) {
+        for (const auto& o : world.tick()) end.push_back(o);
+    }
+    ASSERT_EQ(of(end, ROOM).size(), 2u);
+    EXPECT_EQ(of(end, ROOM)[0].body, (ws::Bytes{3}));
+    EXPECT_EQ(of(end, ROOM)[1].body, (ws::Bytes{5, 0, 0, 0, 30}));
+    EXPECT_EQ(of(end, ws::cmd::DIALOG_SERVER).size(), 1u);
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{1}), ROOM).size(), 1u) << "a second search";
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{3}), ROOM).size(), 1u) << "the search stopped";
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(of(world.tick(), ROOM).empty()) << "a stopped search says nothing";
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "leaving moves the player on";
-    // The lobby marks the player ready, and a cancel breaks it up.
+    // The lobby's start (the player leads) marks the group ready and takes it into the cave; a
+    // cancel breaks a lobby up.
     toClient(choose(3));
-    const auto ready = of(world.handle(0, LOBBY, BodyWriter().byte(1).shortv(7).take()), LOBBY);
-    ASSERT_EQ(ready.size(), 1u);
+    const auto started = world.handle(0, LOBBY, BodyWriter().byte(1).shortv(7).take());
+    const auto ready = of(started, LOBBY);
+    ASSERT_EQ(ready.size(), 3u);
     EXPECT_EQ(ready[0].body, (ws::Bytes{1, 0, 7, 0, 1}));
     toClient(ready);
-    EXPECT_EQ(ListDungeon::vecDungeon->elementAt(0)->typeOnline, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ListDungeon::vecDungeon->elementAt(i)->typeOnline, 1) << i;
+    const auto into = of(started, ws::cmd::CHANGE_MAP);
+    ASSERT_EQ(into.size(), 1u);
+    EXPECT_EQ((into[0].body[0] << 8) | into[0].body[1], ws::kCave);
     EXPECT_TRUE(world.handle(0, LOBBY, BodyWriter().byte(1).shortv(8).take()).empty()) << "another lobby";
     EXPECT_EQ(of(world.handle(0, LOBBY, BodyWriter().byte(2).shortv(7).take()), LOBBY).size(), 1u);
     // A crew-war challenge is answered.

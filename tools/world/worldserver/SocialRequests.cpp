@@ -156,9 +156,11 @@ void onWanted(WorldState& w, int connection, const Bytes& body, Replies& out) {
     w.refuse(connection, say(connection, Said{"Lệnh truy nã này không còn.", "That warrant is no longer out."}), out);
 }
 
-// The bounty room: the world opens it, and a search finds no one at once.
-constexpr int8_t ROOM_OPEN = 0, ROOM_WAIT = 1, ROOM_FIND = 1, ROOM_CANCEL = 3, ROOM_NEXT_SEARCH = 4, ROOM_LEAVE = -1;
+// The bounty room: the world opens it; a search looks for a few seconds and finds no one (no
+// warrant's target is in the game), says so and sets the time to the next search.
+constexpr int8_t ROOM_OPEN = 0, ROOM_WAIT = 1, ROOM_FIND = 1, ROOM_CANCEL = 3, ROOM_NEXT_SEARCH = 5, ROOM_LEAVE = -1;
 constexpr int32_t kSearchEverySeconds = 30;
+constexpr int kSearchSteps = 30;
 
 void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -168,12 +170,11 @@ void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string what = "bounty room action=" + std::to_string(action) + " of " + who(*c);
     if (action == ROOM_FIND) {
         add(out, connection, so::ROOM_WANTED, {ROOM_WAIT});
-        BodyWriter b;
-        b.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
-        add(out, connection, so::ROOM_WANTED, b.take());
+        w.session(connection).bountySearch = kSearchSteps;
         w.note(what + " searching");
     } else if (action == ROOM_CANCEL) {
         add(out, connection, so::ROOM_WANTED, {ROOM_CANCEL});
+        w.session(connection).bountySearch = -1;
         w.note(what + " search stopped");
     } else if (action == ROOM_LEAVE) {
         // The room closes when the player is moved on: back onto the same spot of its map.
@@ -202,6 +203,24 @@ Bytes lobby(const WorldState& w, const Character& c, int connection) {
     return b.take();
 }
 
+// A search that has run its time ends: nobody found.
+void endSearches(WorldState& w, MapDef& m, Replies& out) {
+    for (int conn : w.watchers(m.id)) {
+        Session& s = w.session(conn);
+        const Character* c = w.characterById(s.character);
+        if (!c || s.bountySearch < 0 || --s.bountySearch > 0) continue;
+        s.bountySearch = -1;
+        add(out, conn, so::ROOM_WANTED, {ROOM_CANCEL});
+        BodyWriter next;
+        next.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
+        add(out, conn, so::ROOM_WANTED, next.take());
+        w.refuse(conn, say(conn, Said{"Không tìm thấy ai đang bị truy nã quanh đây. Hãy thử lại sau.",
+                                      "No one with a bounty is about. Try again later."}),
+                 out);
+        w.note("bounty room search of " + who(*c) + " found no one");
+    }
+}
+
 void onLobby(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t type = r.byte();
@@ -214,10 +233,27 @@ void onLobby(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return;
     }
     if (type == LOBBY_READY) {
-        BodyWriter b;
-        b.byte(LOBBY_READY).shortv(kLobbyDialog).shortv(c->id);
-        add(out, connection, so::CHECK_LIST_PHO_BANG, b.take());
+        // The player leads: the company follows its start, and the group goes in.
+        const Bytes list = lobby(w, *c, connection);
+        BodyReader members(list);
+        members.byte();
+        members.shortv();
+        members.utf();
+        const int n = members.byte();
+        for (int i = 0; i < n && members.ok(); ++i) {
+            const int16_t id = members.shortv();
+            members.utf();
+            members.shortv();
+            BodyWriter b;
+            b.byte(LOBBY_READY).shortv(kLobbyDialog).shortv(id);
+            add(out, connection, so::CHECK_LIST_PHO_BANG, b.take());
+        }
         w.note(what + " ready");
+        const MapDef* cave = w.mapById(kCave);
+        if (cave) {
+            changeMap(w, connection, *c, kCave, cave->startX, cave->startY, out);
+            w.note("dungeon opened for " + who(*c) + " map=" + std::to_string(kCave));
+        }
     } else {
         BodyWriter b;
         b.byte(LOBBY_CANCEL).shortv(kLobbyDialog).utf(say(connection, Said{"Nhóm đã giải tán.", "The party broke up."}));
@@ -459,6 +495,7 @@ void registerSocialRequests(RequestTable& t) {
     t.route(so::WORLD_CHANEL, "worldChannel", onWorldChannel);
     t.route(so::FIGHT, "duel", onDuel);
     t.step("duelChallenge", challengeNewcomers);
+    t.step("bountySearch", endSearches);
 }
 
 void World::holdChallenges(bool on) {

@@ -208,7 +208,17 @@ WorldContent makeContent() {
     cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 
-    c.maps = {harbour, forest, cape};
+    // The dungeon the herald's lobby opens: stone turtles in a grey cave, a gate back to the
+    // cape. No gate leads in; the lobby's start does.
+    const Said caveName{"Hang Rùa Đá", "The Stone Turtle Cave"};
+    MapDef cave = mapOf(kCave, caveName, 5);
+    cave.tileset = cape.tileset;
+    cave.idBack = cape.idBack;
+    cave.gates = {{capeName, kLeftGateX, kGateY, 3, kArriveLeftX, kArriveY}};
+    // Clear of the spot where the group comes in (the landing, column 20).
+    for (int i = 0; i < 4; ++i) cave.monsters.push_back(monsterAt(static_cast<int16_t>(401 + i), 3, i < 2 ? 9 + i * 5 : 26 + (i - 2) * 6, 13));
+
+    c.maps = {harbour, forest, cape, cave};
 
     // The account every developer knows; quick play makes its own.
     Account mira_account;

@@ -232,5 +232,7 @@ struct WorldContent {
     int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
 WorldContent makeContent();
+// The dungeon behind the herald's lobby.
+constexpr int16_t kCave = 4;
 
 }  // namespace worldserver

@@ -51,6 +51,8 @@ struct Session {
     // nobody while a window has the keys, so the window counts as open until the character is
     // reported somewhere else; the world's other windows and calls wait for it.
     bool windowUp = false;
+    // Steps left of the bounty room's search; -1 none.
+    int bountySearch = -1;
     int16_t windowX = 0;
     int16_t windowY = 0;
     void setZoom(int z) {
