@@ -370,7 +370,7 @@ TEST_F(FestivalWorldTest, ADecorationIsFinishedOrnamentByOrnamentThenExchanged) 
     EXPECT_EQ(slots.shortv(), 8);
     Bytes counts;
     for (int i = 0; i < 4; ++i) counts = one(world.handle(0, HEARTH, BodyWriter().byte(4).byte(0).take()), HEARTH);
-    EXPECT_EQ(counts, (Bytes{4, 2, 6, 0, 51, 1, 0, 52, 1, 0, 53, 2, 0, 54, 0, 0, 55, 0, 0, 56, 0}));
+    EXPECT_EQ(counts, (Bytes{4, 2, 6, 0, 71, 1, 0, 72, 1, 0, 73, 2, 0, 74, 0, 0, 75, 0, 0, 76, 0}));
     EXPECT_TRUE(world.handle(0, HEARTH, BodyWriter().byte(0).byte(0).take()).empty()) << "another kind";
     EXPECT_TRUE(refused(world.handle(0, HEARTH, BodyWriter().byte(4).byte(1).take())));
 }

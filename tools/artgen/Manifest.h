@@ -61,7 +61,8 @@ enum class Look {
     Pad,           // the touch direction pad: index 0 the pad, index 1 its four lit arrows
     SkyStrip,      // a sky gradient strip (tone: the colour at its foot; index 1 stormy, 2 dark)
     Scenery,       // a seamless scenery band (index: 0 hills, 1 far ridge, 2 shore, 3 palms, 4 ice, 5 dunes, 6 night shore, 7 login shore)
-    Decor,         // one scenery object (index: 0 palm, 1 rock, 2 hut, 3 cactus, 4 moon, 5 whale, 6 island, 7 windmill)
+    Decor,         // one scenery object (index: 0 palm, 1 rock, 2 hut, 3 cactus, 4 moon, 5 whale, 6 island, 7 windmill, 8 hearth)
+    Ornament,      // a decoration's ornament: frame 0 its empty hook (a faint ring), frame 1 the ornament in place
     Cloud,         // a puffy cloud (tone: its colour)
     Particle,      // weather bits over the frames (index: 0 leaf, 1 snowflake, 2 petal, 3 splash, 4 star)
     Figures,       // little people: columns are kinds, frames their poses

@@ -1517,6 +1517,13 @@ void decor(Canvas& c, const Picture& p, int f) {
             case 6:  // an island with a peak
                 k.polygon({{0, h - 1}, {w * 0.4, h * 0.15}, {w * 0.6, h * 0.3}, {w - 1, h - 1}}, body);
                 break;
+            case 8:  // a hearth: a brick chimney breast, a mantel and a fire in its arch
+                k.fill(w * 0.15, h * 0.1, w * 0.7, h * 0.9 - 1, body);
+                k.fill(w * 0.05, h * 0.38, w * 0.9, h * 0.07, tone(Wood));
+                k.roundRect(w * 0.3, h * 0.55, w * 0.4, h * 0.45 - 1, w * 0.18, tone(Black));
+                k.polygon({{w * 0.36, h - 2}, {w * 0.5, h * 0.62}, {w * 0.64, h - 2}}, tone(Orange));
+                k.polygon({{w * 0.43, h - 2}, {w * 0.5, h * 0.74}, {w * 0.57, h - 2}}, tone(Gold));
+                break;
             default: {  // a windmill, its sails turning over the frames
                 const double a = f * kPi / 8;
                 for (int i = 0; i < 4; ++i) {
@@ -1659,6 +1666,20 @@ void digit(Canvas& c, const Picture& p, int f) {
 void paintFrame(Canvas& c, const Picture& p, int f) {
     switch (p.look) {
         case Look::Icon: icon(c, p, f); break;
+        case Look::Ornament:
+            if (f == 0) {
+                // Not in place yet: only the faint ring of its hook, so that a placed one stands out.
+                const double cx = p.fw / 2.0, cy = p.fh / 2.0, r = std::min(p.fw, p.fh) / 2.0 - 1;
+                c.shape(0, 0, p.fw, p.fh, [&](double x, double y) {
+                    const double d = std::hypot(x - cx, y - cy);
+                    return d <= r && d >= r - 1.2;
+                }, withAlpha(kInk, 120));
+            } else {
+                Picture q = p;
+                q.frames = 1;
+                icon(c, q, 0);
+            }
+            break;
         case Look::Glyph: {
             const double s = std::min(p.fw, p.fh) * 0.86;
             paintGlyph(c, p.glyphs.empty() ? Glyph::Star : p.glyphs[0], p.fw / 2.0, p.fh / 2.0 + (f == 1 ? 1 : 0), s,

@@ -41,11 +41,20 @@ std::vector<Picture> eventServerPictures() {
     out.push_back(served(9050, 60, 80, Look::Decor, Grass, 1, 0));
     const int tones[] = {Red, Gold, Blue, Violet, Orange, Teal, Pink, Red, Gold, Blue, Violet, Orange};
     for (int i = 0; i < 12; ++i) {
-        Picture ornament = served(9051 + i, 12, 12, Look::Icon, tones[i], 2);
+        Picture ornament = served(9051 + i, 12, 12, Look::Ornament, tones[i], 2);
         ornament.glyphs = {Glyph::Star};
         out.push_back(ornament);
     }
     out.push_back(served(9063, 60, 80, Look::Sparkle, Gold, 3));
+    // The bare hearth, its six ornaments (off, then in place) and the finished hearth's glow.
+    out.push_back(served(9070, 70, 80, Look::Decor, Red, 1, 8));
+    const int hearthTones[] = {Gold, Teal, Red, Blue, Orange, Violet};
+    for (int i = 0; i < 6; ++i) {
+        Picture ornament = served(9071 + i, 12, 12, Look::Ornament, hearthTones[i], 2);
+        ornament.glyphs = {Glyph::Star};
+        out.push_back(ornament);
+    }
+    out.push_back(served(9077, 70, 80, Look::Sparkle, Orange, 3));
     return out;
 }
 ARTGEN_FAMILY(Served, eventServerPictures);

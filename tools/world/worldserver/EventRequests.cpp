@@ -490,10 +490,11 @@ constexpr int8_t HEARTH = 4;
 struct Slot {
     int16_t image, frames, dx, dy, anchor, needs, labelDx, labelDy;
 };
+// The hearth's own pictures (other items 70 to 77), not the tree's.
 const Slot kHearth[] = {
-    {50, 1, 0, 40, 33, 0, 0, 0},    {51, 2, -40, -30, 3, 1, 0, 0}, {52, 2, 40, -30, 3, 1, 0, 0},
-    {53, 2, 0, -50, 3, 3, 0, -12},  {54, 2, -50, 10, 3, 1, 0, 0},  {55, 2, 50, 10, 3, 1, 0, 0},
-    {56, 2, 0, -10, 3, 1, 0, 0},    {63, 3, 0, 40, 33, -1, 0, 0},
+    {70, 1, 0, 40, 33, 0, 0, 0},    {71, 2, -40, -30, 3, 1, 0, 0}, {72, 2, 40, -30, 3, 1, 0, 0},
+    {73, 2, 0, -50, 3, 3, 0, -12},  {74, 2, -50, 10, 3, 1, 0, 0},  {75, 2, 50, 10, 3, 1, 0, 0},
+    {76, 2, 0, -10, 3, 1, 0, 0},    {77, 3, 0, 40, 33, -1, 0, 0},
 };
 constexpr int kHearthSlots = static_cast<int>(sizeof kHearth / sizeof kHearth[0]);
 // Ornaments the hearth takes in all: every slot's need, the bare one and the finished one aside.
