@@ -228,4 +228,49 @@ TEST_F(SkillEffectRunsTest, AUseAgainstRecordsStartsItsClockWhenItIsMade) {
     ASSERT_TRUE(made);
 }
 
+// The chef's sea kicks flash on her feet at the ticks of their table: the puff turned her
+// way, the streak untransformed, both from the bottom centre.
+TEST_F(SkillEffectRunsTest, TheSeaKicksFlashOnTheChefsFeetAtTheirTicks) {
+    picture(8, 40, 47, 1);
+    picture(183, 20, 54, 1);
+    struct Case {
+        int id;
+        std::vector<int> puff, streak;
+    };
+    const Case cases[] = {{136, {4, 10, 14}, {1, 3, 11, 13}},
+                          {137, {2, 14, 18}, {3, 12, 19}},
+                          {138, {2, 14, 18}, {3, 12, 19}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GameScreen::vecEffect.removeAllElements();
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(me);
+        const auto chef = fighter(40, 60, 96);
+        const auto target = fighter(41, 120, 96);
+        sendFire(*chef, c.id, {target});
+        const auto e = runUntilLive(c.id);
+        ASSERT_TRUE(e);
+        std::vector<int> puff, streak;
+        const auto look = [&] {
+            for (const auto& call : g.calls) {
+                if (call.image != "e8" && call.image != "e183") continue;
+                const bool isPuff = call.image == "e8";
+                (isPuff ? puff : streak).push_back(e->f);
+                EXPECT_EQ(call.x, chef->x) << "tick " << e->f;
+                EXPECT_EQ(call.y, chef->y) << "tick " << e->f;
+                EXPECT_EQ(call.sy, 0);
+                EXPECT_EQ(call.anchor, mGraphics::HCENTER | mGraphics::BOTTOM);
+                EXPECT_EQ(call.transform, isPuff ? e->Dir : mGraphics::TRANS_NONE);
+            }
+        };
+        look();
+        while (!e->isStop) {
+            step();
+            if (!e->isStop) look();
+        }
+        EXPECT_EQ(puff, c.puff);
+        EXPECT_EQ(streak, c.streak);
+    }
+}
+
 }  // namespace
