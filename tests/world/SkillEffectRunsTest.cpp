@@ -49,8 +49,10 @@ protected:
     }
     // Effect picture `id` (w x h, `frames` frames one above the other) in the image cache,
     // named "e<id>" in the recording context.
-    void picture(int id, int w, int h, int frames) {
-        auto img = drawtest::makeImage(pixels.renderer(), w, h * frames, [](int, int) { return 0xFFC08040u; });
+    void picture(int id, int w, int h, int frames) { sheet(id, w, h * frames); }
+    // Effect picture `id` of w x h pixels, however its frames are laid out.
+    void sheet(int id, int w, int h) {
+        auto img = drawtest::makeImage(pixels.renderer(), w, h, [](int, int) { return 0xFFC08040u; });
         ObjectData::HashImageEffClient.put(std::to_string(id), std::make_shared<MainImage>(img));
         g.name(img, "e" + std::to_string(id));
     }
@@ -271,6 +273,31 @@ TEST_F(SkillEffectRunsTest, TheSeaKicksFlashOnTheChefsFeetAtTheirTicks) {
         EXPECT_EQ(puff, c.puff);
         EXPECT_EQ(streak, c.streak);
     }
+}
+
+// The navigator's storm counts its glitter on the staff's sheet: where the glitter strip is
+// shorter, the frames past its end show no glitter over the staff; the bolts keep theirs.
+TEST_F(SkillEffectRunsTest, TheStormsGlitterOverTheStaffSkipsTheFramesPastItsStrip) {
+    sheet(81, 24, 24 * 2);
+    sheet(299, 26 * 4, 26 * 2);
+    sheet(27, 24, 24 * 3);
+    const auto navigator = fighter(40, 60, 96);
+    const auto target = fighter(41, 140, 96);
+    sendFire(*navigator, 55, {target});
+    const auto e = runUntilLive(55);
+    ASSERT_TRUE(e);
+    int withGlitter = 0, without = 0;
+    while (!e->isStop) {
+        step();
+        if (e->isStop) break;
+        const int bolts = e->VecEff.size();
+        const int drawn = static_cast<int>(g.callsOf("e27").size());
+        const bool overStaff = e->f < e->fRemove && e->f % 8 < 3;
+        EXPECT_EQ(drawn, bolts + (overStaff ? 1 : 0)) << "tick " << e->f;
+        (overStaff ? withGlitter : without) += 1;
+    }
+    EXPECT_GT(withGlitter, 0);
+    EXPECT_GT(without, 0);
 }
 
 }  // namespace
