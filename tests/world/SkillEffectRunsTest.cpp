@@ -8,6 +8,7 @@
 
 #include "../engine/DrawingTestSupport.h"
 #include "PlayerTestSupport.h"
+#include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
 #include "net/Cmd_Message.h"
@@ -298,6 +299,34 @@ TEST_F(SkillEffectRunsTest, TheStormsGlitterOverTheStaffSkipsTheFramesPastItsStr
     }
     EXPECT_GT(withGlitter, 0);
     EXPECT_GT(without, 0);
+}
+
+// The maelstrom's focus bullets are seen as their trails alone, mark by mark.
+TEST_F(SkillEffectRunsTest, TheFocusBulletsAreDrawnAsTheirTrailsAlone) {
+    const auto caster = fighter(40, 10, 60);
+    sendFire(*caster, Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, {me});
+    int checked = 0;
+    for (int i = 0; i < 120; ++i) {
+        step();
+        std::vector<std::pair<int, int>> marks;
+        for (const auto& q : GameScreen::vecEffect) {
+            auto b = std::dynamic_pointer_cast<Effect_Skill>(q);
+            if (!b || b->isStop || b->typeEffect != Effect_Skill::EFF_DAN_FOCUS) continue;
+            ASSERT_TRUE(b->fraImgSubEff && b->fraImgSubEff->imgFrame);
+            g.name(b->fraImgSubEff->imgFrame, "bullet");
+            if (b->fraImgEff && b->fraImgEff->imgFrame) g.name(b->fraImgEff->imgFrame, "bullet");
+            for (const auto& m : b->VecEff) {
+                if (m) marks.emplace_back(m->x, m->y);
+            }
+        }
+        g.clear();
+        for (const int layer : {-1, 0, 1}) GameScreen::paintEffects(g, layer);
+        std::vector<std::pair<int, int>> drawn;
+        for (const auto& c : g.callsOf("bullet")) drawn.emplace_back(c.x, c.y);
+        EXPECT_EQ(drawn, marks) << "frame " << i;
+        checked += marks.empty() ? 0 : 1;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
