@@ -11,9 +11,11 @@
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "items/MainSkill.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
 #include "skills/Effect_Skill.h"
+#include "skills/Object_Effect_Skill.h"
 #include "support/HeadlessFrame.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
@@ -327,6 +329,39 @@ TEST_F(SkillEffectRunsTest, TheFocusBulletsAreDrawnAsTheirTrailsAlone) {
         checked += marks.empty() ? 0 : 1;
     }
     EXPECT_GT(checked, 10);
+}
+
+// The rift and the pellet barrage place the own player where they take it; neither sends a
+// position of its own, so the server hears only the player's standing reports, from where
+// it stood or where it was placed, and no way between.
+TEST_F(SkillEffectRunsTest, TheRiftAndTheBarragePlaceTheOwnPlayerWithoutReportingIt) {
+    struct Case {
+        int id;
+        int placedX;
+    };
+    // The crab stands at 140; the rift steps out 40 px beyond it, the barrage 48 px short of it.
+    for (const Case c : {Case{268, 180}, Case{164, 92}}) {
+        SCOPED_TRACE(c.id);
+        GameScreen::vecEffect.removeAllElements();
+        me->x = me->toX = 36;
+        me->y = me->toY = 36;
+        me->Dir = MainObject::DIR_RIGHT;
+        const auto crab = monster(50 + c.id % 7, 140, 36);
+        requests::RequestCapture capture;
+        mVector<std::shared_ptr<Object_Effect_Skill>> recs;
+        recs.addElement(std::make_shared<Object_Effect_Skill>(crab->ID, crab->typeObject));
+        GameScreen::addEffectSkill(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(c.id)), me, recs);
+        const auto e = runUntilLive(c.id);
+        ASSERT_TRUE(e);
+        while (!e->isStop) step();
+        EXPECT_EQ(me->x, c.placedX);
+        for (const auto& m : capture.sent()) {
+            if (m.command != Cmd_Message::OBJ_MOVE || m.body.size() != 4) continue;
+            const int x = static_cast<int16_t>(m.body[0] << 8 | m.body[1]);
+            EXPECT_TRUE(x == 36 || x == c.placedX) << "reported " << x;
+        }
+        GameScreen::vecPlayers.removeElement(crab);
+    }
 }
 
 }  // namespace
