@@ -227,13 +227,14 @@ void barrageShot(Effect_Skill& e, const MainObject& a) {
     }
     const int maxdis = top || is(e, {EFF_CHEF_S3_L5, EFF_CHEF_S3_L6}) ? 5 : 0;
     const int frame = e.indexObjBefire % (top ? 4 : 2);
-    const int r = top ? 0 : CRes::random_Am_0(15);
+    const int r = CRes::random_Am_0(15);
     auto first = kickShot(e, {e.x, e.y + r}, dx, dy);
     first->dis = hits;
     first->maxframe = maxdis;
     first->frame = frame;
     first->dir = e.Dir == 2 ? 2 : 0;
     if (!top) return;
+    // Its mirror image leaves from the effect's own point.
     auto mirrored = kickShot(e, {e.x, e.y}, -dx, dy);
     mirrored->dis = hits;
     mirrored->maxframe = maxdis;

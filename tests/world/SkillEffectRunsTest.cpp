@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "../engine/DrawingTestSupport.h"
 #include "PlayerTestSupport.h"
+#include "base/Point.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
@@ -362,6 +364,38 @@ TEST_F(SkillEffectRunsTest, TheRiftAndTheBarragePlaceTheOwnPlayerWithoutReportin
         }
         GameScreen::vecPlayers.removeElement(crab);
     }
+}
+
+// The chef's top barrage shoots in pairs: the first shot leaves a few pixels above or below
+// the effect's point, its mirror image from the point itself, on the same vertical travel.
+TEST_F(SkillEffectRunsTest, TheTopBarragesFirstShotOfEachPairLeavesOffsetAndItsMirrorFromThePoint) {
+    const auto chef = fighter(40, 60, 96);
+    const auto target = fighter(41, 140, 96);
+    sendFire(*chef, 493, {target, me});
+    const auto e = runUntilLive(493);
+    ASSERT_TRUE(e);
+    int pairs = 0;
+    while (!e->isStop) {
+        // The shots made this tick have taken their first step.
+        std::vector<std::shared_ptr<Point>> fresh;
+        for (const auto& p : e->VecEff) {
+            if (p && p->f == 1) fresh.push_back(p);
+        }
+        ASSERT_EQ(fresh.size() % 2, 0u) << "tick " << e->f;
+        for (size_t i = 0; i + 1 < fresh.size(); i += 2) {
+            const auto& first = fresh[i];
+            const auto& mirror = fresh[i + 1];
+            const int r = first->y - mirror->y;
+            EXPECT_NE(r, 0) << "tick " << e->f;
+            EXPECT_LE(std::abs(r), 14);
+            EXPECT_EQ(first->vy, mirror->vy);
+            EXPECT_EQ(first->vx, -mirror->vx);
+            EXPECT_EQ(mirror->y - mirror->vy, e->y) << "the mirror leaves from the point";
+            ++pairs;
+        }
+        step();
+    }
+    EXPECT_GE(pairs, 4);
 }
 
 }  // namespace
