@@ -144,8 +144,21 @@ public:
 private:
     // The login decorations from index `from` up to `to` (exclusive), loading them first.
     void paintLoginObjects(mGraphics& g, size_t from, size_t to);
-    // The type's row of scenery; false for a type without one.
+    // The one layer of plain mode, or none on the snowy tile sets.
+    void setPlainScenery(int type, int h);
+    // The type's row of scenery and its extras; false for a type without one.
     bool setType(int type);
+    // The scenery of a type without a row: one login1 layer, no sky strip.
+    void setDefaultScenery();
+    void addExtras(int type);
+    static void loadWindmills();
+    static void loadCanalportWater();
+    void setTidePeriods();
+    void addSpectators();
+    void addCacti();
+    void addBeachPeople();
+    // Each layer's top from the base line and the height steps.
+    void setLayerTops();
     void buildClouds();
     void paintLayer(mGraphics& g, int i, int y, int imgIndex);
     void paintLayerAt(mGraphics& g, int i, int y) { paintLayer(g, i, y, i); }
