@@ -475,113 +475,71 @@ void MapBackGround::paintLayersFarToNear(mGraphics& g) {
 }
 
 void MapBackGround::paint(mGraphics& g) {
-    const int xCam = camX(), yCam = camY();
-    const int W = sw();
-    if (yCam < 0) fillView(g, color);
+    if (camY() < 0) fillView(g, color);
     if (isPlain() && !isFullDetail(typeMap)) {
-        if (yCam + yeff <= hBack) fillView(g, color);
-        if (LoadMap::idTile == 11 || LoadMap::idTile == 14 || mHBegin.empty()) return;
-        paintLayer(g, 0, mHBegin[0] + yeff, 0);
-        fill(g, colorMini, xCam, mHBegin[0] + yeff + 96, W, 40);
+        paintPlain(g);
         return;
     }
     if (mHBegin.empty()) return;
+    paintSkyFill(g);
+    // The ice scene paints its own sky.
+    if (typeMap != 20) paintSky(g);
+    paintScenery(g);
+}
+
+void MapBackGround::paintPlain(mGraphics& g) {
+    if (camY() + yeff <= hBack) fillView(g, color);
+    if (LoadMap::idTile == 11 || LoadMap::idTile == 14 || mHBegin.empty()) return;
+    paintLayer(g, 0, mHBegin[0] + yeff, 0);
+    fill(g, colorMini, camX(), mHBegin[0] + yeff + 96, sw(), 40);
+}
+
+void MapBackGround::paintSkyFill(mGraphics& g) {
+    const int xCam = camX(), yCam = camY(), W = sw();
     const int last = mHBegin.back();
-    const auto layerY = [&](int i) { return mHBegin[static_cast<size_t>(i)] + yeff; };
     const int t = typeMap;
+    if (yCam - yeff >= last || t == 20) return;
     if (t == 8 || t == 40) {
-        if (yCam - yeff < last) fill(g, color, xCam, yCam - hEff, W, last + yeff - (yCam - hEff));
-    } else if (t != 20) {
-        if (yCam - yeff < last) {
-            const int x0 = xCam - GameScreen::dx, y0 = yCam - GameScreen::dy;
-            fill(g, color, x0, y0, xCam + W - x0, last + yeff + 10 - y0);
-        }
+        fill(g, color, xCam, yCam - hEff, W, last + yeff - (yCam - hEff));
+    } else {
+        // Reaches past the shaken view so that a shake shows no gap.
+        const int x0 = xCam - GameScreen::dx, y0 = yCam - GameScreen::dy;
+        fill(g, color, x0, y0, xCam + W - x0, last + yeff + 10 - y0);
     }
-    if (t != 20) paintSky(g);
-    const int nLayers = static_cast<int>(mWImg.size());
+}
+
+// What each type draws after the sky, back to front.
+void MapBackGround::paintScenery(mGraphics& g) {
+    const int t = typeMap;
     switch (t) {
         case 0:
-            for (int i = nLayers - 1; i >= 0; --i) {
-                const int w = mWImg[static_cast<size_t>(i)];
-                const int s = mSpeedImg[static_cast<size_t>(i)];
-                const int offset = (xCam / s) % w;
-                for (int c = offset; c < w + W; c += w) {
-                    const int tx = xCam + W - c;
-                    if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
-                    if (i == 1 && fraChongNho)
-                        fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243,
-                                               layerY(1) + 4, 0, 3, g);
-                    if (i == 0 && fraChong)
-                        fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7,
-                                            0, 3, g);
-                }
-            }
+            paintWindmillHills(g);
             paintCloud(g);
             break;
-        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55:
+        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55: case 63:
             paintLayersFarToNear(g);
-            paintCloud(g);
+            if (t != 63) paintCloud(g);
             break;
-        case 2: case 4: case 45:
-            paintCloud(g);
-            paintLayer(g, 1, layerY(1), 1);
-            if (t != 45 && img(2)) g.drawImage(img(2), xCam - xCam / 16 + 120, hBack + yeff - 112, 0);
-            paintLayer(g, 0, layerY(0), 0);
-            break;
+        case 2: case 4: case 45: paintCoast(g); break;
         case 7: case 26: case 47:
             paintCloud(g);
             paintLayer(g, 0, layerY(0) - 18, 0);
+            // Type 26's night overlay.
             if (t == 26) paintLayer(g, 0, layerY(0) - 18, 1);
             break;
-        case 8:
+        case 8: case 40:
             paintLayer(g, 0, layerY(0) - hEff, 0);
             paintCloud(g);
+            if (t == 40) paintBeachPeople(g, false);
             break;
-        case 9:
-            paintCloud(g);
-            paintLayer(g, 2, layerY(2), 2);
-            if (nLayers > 1 && img(1)) {
-                const int w = mWImg[1], s = mSpeedImg[1];
-                const int offset = (xCam / s) % w;
-                for (int c = offset; c < w + W; c += w)
-                    g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0,
-                                 static_cast<float>(xCam + W - c), static_cast<float>(layerY(1)), 0);
-            }
-            paintLayer(g, 0, layerY(0), 0);
-            break;
+        case 9: paintSeaBay(g); break;
         case 11: case 27:
             paintLayer(g, 0, layerY(0), 0);
             if (t == 27) paintLayer(g, 0, layerY(0), 1);
             paintCloud(g);
             break;
-        case 12: case 13: case 14: case 24: case 25:
-            paintLayersFarToNear(g);
-            paintCloud(g);
-            for (const auto& r : PosObj) {
-                if (r.size() < 3 || !img(r[0])) continue;
-                g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
-            }
-            if (t == 13 && LoadMap::idMap == 191 && fraCanalport)
-                fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
-                                        yeff + 45, 0, 3, g);
-            break;
-        case 15: case 60: case 41: case 61: {
-            if (t == 15 || t == 60) paintLayer(g, 1, layerY(1), 1);
-            const int rest = LoadMap::maxWMap % 125;
-            if (img(0)) {
-                const int offset = (xCam / mSpeedImg[0]) % mWImg[0];
-                for (int c = offset; c < 125 + W + rest; c += 125) g.drawImage(img(0), xCam + W + rest - c, layerY(0), 0);
-            }
-            if (t == 15 || t == 41) {
-                if (img(2))
-                    for (const auto& p : mVecKhangia)
-                        if (p->x > xCam - 25 && p->x < xCam + W + 25)
-                            g.drawRegion(img(2), 0, (p->frame + p->dis) * 15, 25, 15, 0, static_cast<float>(p->x),
-                                         static_cast<float>(p->y), 33);
-            }
-            paintCloud(g);
-            break;
-        }
+        case 12: case 13: case 14: case 24: case 25: paintHillsWithDecor(g); break;
+        case 15: case 60: case 41: case 61: paintArena(g); break;
         case 16:
             fillView(g, color);
             paintCloud(g);
@@ -595,150 +553,222 @@ void MapBackGround::paint(mGraphics& g) {
             paintCactus(g);
             paintCloudNight(g);
             break;
-        case 19: case 23: {
-            const bool plain = isPlain();
-            if (!plain) paintCloud(g);
-            paintLayer(g, 1, layerY(1), 1);
-            if (!plain) {
-                const int X = xCam - xCam / 12;
-                if (img(3)) g.drawImage(img(3), X + 180, hBack + yeff - 70, 0);
-                if (img(2)) g.drawImage(img(2), X + 60, hBack + yeff - 90, 0);
-            }
-            paintLayer(g, 0, layerY(0), 0);
-            break;
-        }
-        case 20: case 22: {
-            const bool plain = isPlain();
-            fillView(g, color);
-            paintSky(g);
-            fill(g, colorMini, xCam, mHBegin[0] + 30, W, 100);
-            if (!plain) {
-                for (const auto& r : PosObj)
-                    if (r.size() >= 3 && img(r[0])) g.drawImage(img(r[0]), xCam - xCam / 24 + r[1] + 80, hBack + yeff - r[2] - 100, 0);
-                paintLayer(g, 0, layerY(0), 0);
-                for (const auto& r : PosObj2)
-                    if (r.size() >= 3 && img(4)) g.drawImage(img(4), xCam - xCam / 12 + r[1], hBack + yeff - r[2] - 45, 0);
-            }
-            if (imgSpec) {
-                const int m = xCam % 124;
-                for (int k = 0; m + 124 * k < W + 124; ++k) g.drawImage(imgSpec, xCam + W - m - 124 * k, mHBegin[0] + 80, 0);
-            }
-            if (!plain) paintCloud(g);
-            break;
-        }
-        case 21:
-            fillView(g, color);
-            paintSky(g);
-            if (nLayers > 1) fill(g, colorMini, xCam, mHBegin[1] + yeff + 4, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            if (img(0)) g.drawImage(img(0), xCam - xCam / 8 + 200, hBack + yeff - 35, 33);
-            paintLayer(g, 0, layerY(0), 1);
-            paintCloud(g);
-            break;
+        case 19: case 23: paintFarIslands(g); break;
+        case 20: case 22: paintIce(g); break;
+        case 21: paintSnowField(g); break;
         case 28:
             paintLayer(g, 0, layerY(0), 0);
             paintCloud(g);
             break;
-        case 29:
-            fill(g, colorMini, xCam, mHBegin[0] + 20, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            paintLayer(g, 0, layerY(0), 0);
-            paintCloud(g);
-            break;
-        case 30: case 32: {
-            fill(g, colorMini, xCam, mHBegin[0] + 10, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            if (t == 30) paintLayer(g, 0, layerY(0), 0);
-            const int X = t == 30 ? xCam - xCam / 4 : xCam - xCam / 8;
-            const int y = hBack + yeff - (t == 30 ? 75 : 85);
-            if (img(2)) {
-                g.drawImage(img(2), X + 160, y, 0);
-                g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y), 0);
-            }
-            if (t == 32) paintLayer(g, 0, layerY(0), 0);
-            paintCloud(g);
-            break;
-        }
-        case 31: case 42:
-            fill(g, colorMini, xCam, mHBegin[0] + 10, W, 100);
+        case 29: case 31: case 42:
+            fill(g, colorMini, camX(), mHBegin[0] + (t == 29 ? 20 : 10), sw(), 100);
             paintLayersFarToNear(g);
             paintCloud(g);
             break;
+        case 30: case 32: paintTwinRocks(g); break;
         case 33:
+            // Nothing more in the dark halls of maps 167 to 176.
             if (LoadMap::idMap >= 167 && LoadMap::idMap <= 176) break;
-            paintLayer(g, 1, layerY(1), 1);
-            paintLayer(g, 0, layerY(0), 0);
-            break;
-        case 37: case 38: {
-            fillView(g, color);
-            const Rows& rows = t == 37 ? PosObj17 : PosObj18;
-            for (const auto& r : rows)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(xCam + r[2] - xCam / 8 + 120),
-                                 static_cast<float>(yeff + hBack + r[3]), 3);
-            if (t == 37) paintLayer(g, 0, layerY(0), 6);
-            paintCloud(g);
-            break;
-        }
-        case 39: {
-            fillView(g, color);
-            const int X = xCam - xCam / 8 + 180;
-            paintTower(g, X, 9, 6, 7);
-            for (const auto& r : PosObj19)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(X + r[2]),
-                                 static_cast<float>(yeff + hBack + r[3] + 30), 3);
-            paintLayer(g, 0, layerY(0), 8);
-            paintCloud(g);
-            break;
-        }
-        case 40:
-            paintLayer(g, 0, layerY(0) - hEff, 0);
-            paintCloud(g);
-            paintBeachPeople(g, false);
-            break;
-        case 43: {
-            fillView(g, color);
-            const auto decor = [&](const Rows& rows, int parallax, int layer, bool world) {
-                if (layer >= static_cast<int>(mHBegin.size())) return;
-                for (const auto& r : rows) {
-                    if (r.size() < 3 || !img(r[2])) continue;
-                    const int x = world ? r[0] : xCam + r[0] - (parallax ? xCam / parallax : 0);
-                    if (x < xCam - 120 || x > xCam + W + 120) continue;
-                    g.drawImage(img(r[2]), x, yeff + mHBegin[static_cast<size_t>(layer)] + r[1] + 40, 33);
-                }
-            };
-            paintLayer(g, 2, layerY(2), 2);
-            decor(PosObj24, 12, 2, false);
-            paintLayer(g, 1, layerY(1), 1);
-            decor(PosObj23, 3, 1, false);
-            paintLayer(g, 0, layerY(0), 0);
-            decor(PosObj22, 0, 0, true);
-            paintCloud(g);
-            break;
-        }
-        case 44:
-            paintTower(g, xCam - xCam / 12 + 180, 5, 3, 4);
             paintLayersFarToNear(g);
-            paintCloud(g);
             break;
-        case 46:
-            fillView(g, color);
-            for (const auto& r : PosObj25)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(xCam + r[2] - xCam / 4 + 180),
-                                 static_cast<float>(yeff + hBack + r[3] + 30), 3);
+        case 37: case 38: case 39: case 46: paintSnowSlopes(g); break;
+        case 43: paintThreeLayerDecor(g); break;
+        case 44:
+            paintTower(g, camX() - camX() / 12 + 180, 5, 3, 4);
+            paintLayersFarToNear(g);
             paintCloud(g);
             break;
         case 62:
             paintShrinePassage(g);
             paintCloud(g);
             break;
-        case 63:
-            paintLayersFarToNear(g);
-            break;
         default: break;
     }
+}
+
+void MapBackGround::paintWindmillHills(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    for (int i = static_cast<int>(mWImg.size()) - 1; i >= 0; --i) {
+        const int w = mWImg[static_cast<size_t>(i)];
+        const int s = mSpeedImg[static_cast<size_t>(i)];
+        const int offset = (xCam / s) % w;
+        for (int c = offset; c < w + W; c += w) {
+            const int tx = xCam + W - c;
+            if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
+            if (i == 1 && fraChongNho)
+                fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243, layerY(1) + 4, 0,
+                                       3, g);
+            if (i == 0 && fraChong)
+                fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7, 0, 3,
+                                    g);
+        }
+    }
+}
+
+void MapBackGround::paintCoast(mGraphics& g) {
+    const int xCam = camX();
+    paintCloud(g);
+    paintLayer(g, 1, layerY(1), 1);
+    if (typeMap != 45 && img(2)) g.drawImage(img(2), xCam - xCam / 16 + 120, hBack + yeff - 112, 0);
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintSeaBay(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    paintCloud(g);
+    paintLayer(g, 2, layerY(2), 2);
+    // Layer 1 is open sea in two frames, toggling every 8 ticks.
+    if (mWImg.size() > 1 && img(1)) {
+        const int w = mWImg[1], s = mSpeedImg[1];
+        const int offset = (xCam / s) % w;
+        for (int c = offset; c < w + W; c += w)
+            g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0, static_cast<float>(xCam + W - c),
+                         static_cast<float>(layerY(1)), 0);
+    }
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintHillsWithDecor(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    paintLayersFarToNear(g);
+    paintCloud(g);
+    for (const auto& r : PosObj) {
+        if (r.size() < 3 || !img(r[0])) continue;
+        g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
+    }
+    if (typeMap == 13 && LoadMap::idMap == 191 && fraCanalport)
+        fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
+                                yeff + 45, 0, 3, g);
+}
+
+void MapBackGround::paintArena(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    const int t = typeMap;
+    if (t == 15 || t == 60) paintLayer(g, 1, layerY(1), 1);
+    // The stands are tiled from the map's right end.
+    const int rest = LoadMap::maxWMap % 125;
+    if (img(0)) {
+        const int offset = (xCam / mSpeedImg[0]) % mWImg[0];
+        for (int c = offset; c < 125 + W + rest; c += 125) g.drawImage(img(0), xCam + W + rest - c, layerY(0), 0);
+    }
+    if (t == 15 || t == 41) {
+        if (img(2))
+            for (const auto& p : mVecKhangia)
+                if (p->x > xCam - 25 && p->x < xCam + W + 25)
+                    g.drawRegion(img(2), 0, (p->frame + p->dis) * 15, 25, 15, 0, static_cast<float>(p->x),
+                                 static_cast<float>(p->y), 33);
+    }
+    paintCloud(g);
+}
+
+void MapBackGround::paintFarIslands(mGraphics& g) {
+    const int xCam = camX();
+    const bool plain = isPlain();
+    if (!plain) paintCloud(g);
+    paintLayer(g, 1, layerY(1), 1);
+    if (!plain) {
+        const int X = xCam - xCam / 12;
+        if (img(3)) g.drawImage(img(3), X + 180, hBack + yeff - 70, 0);
+        if (img(2)) g.drawImage(img(2), X + 60, hBack + yeff - 90, 0);
+    }
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintIce(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    const bool plain = isPlain();
+    fillView(g, color);
+    paintSky(g);
+    fill(g, colorMini, xCam, mHBegin[0] + 30, W, 100);
+    if (!plain) {
+        for (const auto& r : PosObj)
+            if (r.size() >= 3 && img(r[0]))
+                g.drawImage(img(r[0]), xCam - xCam / 24 + r[1] + 80, hBack + yeff - r[2] - 100, 0);
+        paintLayer(g, 0, layerY(0), 0);
+        for (const auto& r : PosObj2)
+            if (r.size() >= 3 && img(4)) g.drawImage(img(4), xCam - xCam / 12 + r[1], hBack + yeff - r[2] - 45, 0);
+    }
+    // The ice strip is fixed to the world.
+    if (imgSpec) {
+        const int m = xCam % 124;
+        for (int k = 0; m + 124 * k < W + 124; ++k) g.drawImage(imgSpec, xCam + W - m - 124 * k, mHBegin[0] + 80, 0);
+    }
+    if (!plain) paintCloud(g);
+}
+
+void MapBackGround::paintSnowField(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    fillView(g, color);
+    paintSky(g);
+    if (mWImg.size() > 1) fill(g, colorMini, xCam, mHBegin[1] + yeff + 4, W, 100);
+    paintLayer(g, 1, layerY(1), 1);
+    if (img(0)) g.drawImage(img(0), xCam - xCam / 8 + 200, hBack + yeff - 35, 33);
+    paintLayer(g, 0, layerY(0), 1);
+    paintCloud(g);
+}
+
+void MapBackGround::paintTwinRocks(mGraphics& g) {
+    const int xCam = camX();
+    const bool near = typeMap == 30;
+    fill(g, colorMini, xCam, mHBegin[0] + 10, sw(), 100);
+    paintLayer(g, 1, layerY(1), 1);
+    if (near) paintLayer(g, 0, layerY(0), 0);
+    const int X = near ? xCam - xCam / 4 : xCam - xCam / 8;
+    const int y = hBack + yeff - (near ? 75 : 85);
+    // The rock and its mirrored half.
+    if (img(2)) {
+        g.drawImage(img(2), X + 160, y, 0);
+        g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y), 0);
+    }
+    if (!near) paintLayer(g, 0, layerY(0), 0);
+    paintCloud(g);
+}
+
+void MapBackGround::paintSnowSlopes(mGraphics& g) {
+    const int xCam = camX();
+    const int t = typeMap;
+    fillView(g, color);
+    if (t == 39) {
+        const int X = xCam - xCam / 8 + 180;
+        paintTower(g, X, 9, 6, 7);
+        paintDecorRows(g, PosObj19, X, yeff + hBack + 30);
+        paintLayer(g, 0, layerY(0), 8);
+    } else if (t == 46) {
+        paintDecorRows(g, PosObj25, xCam - xCam / 4 + 180, yeff + hBack + 30);
+    } else {
+        paintDecorRows(g, t == 37 ? PosObj17 : PosObj18, xCam - xCam / 8 + 120, yeff + hBack);
+        if (t == 37) paintLayer(g, 0, layerY(0), 6);
+    }
+    paintCloud(g);
+}
+
+void MapBackGround::paintDecorRows(mGraphics& g, const Rows& rows, int X, int Y) {
+    for (const auto& r : rows)
+        if (r.size() >= 4 && img(r[0]))
+            g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(X + r[2]),
+                         static_cast<float>(Y + r[3]), 3);
+}
+
+void MapBackGround::paintThreeLayerDecor(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    fillView(g, color);
+    // Rows (x, y, picture) on a layer, at that parallax or fixed to the world; only near the view.
+    const auto decor = [&](const Rows& rows, int parallax, int layer, bool world) {
+        if (layer >= static_cast<int>(mHBegin.size())) return;
+        for (const auto& r : rows) {
+            if (r.size() < 3 || !img(r[2])) continue;
+            const int x = world ? r[0] : xCam + r[0] - (parallax ? xCam / parallax : 0);
+            if (x < xCam - 120 || x > xCam + W + 120) continue;
+            g.drawImage(img(r[2]), x, yeff + mHBegin[static_cast<size_t>(layer)] + r[1] + 40, 33);
+        }
+    };
+    paintLayer(g, 2, layerY(2), 2);
+    decor(PosObj24, 12, 2, false);
+    paintLayer(g, 1, layerY(1), 1);
+    decor(PosObj23, 3, 1, false);
+    paintLayer(g, 0, layerY(0), 0);
+    decor(PosObj22, 0, 0, true);
+    paintCloud(g);
 }
 
 void MapBackGround::paintSky(mGraphics& g) {

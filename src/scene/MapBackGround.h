@@ -160,6 +160,26 @@ private:
     // Each layer's top from the base line and the height steps.
     void setLayerTops();
     void buildClouds();
+    // The drawing by steps: plain mode's one layer, the sky fill behind everything, and each
+    // type's scenery after the sky.
+    void paintPlain(mGraphics& g);
+    void paintSkyFill(mGraphics& g);
+    void paintScenery(mGraphics& g);
+    void paintWindmillHills(mGraphics& g);
+    void paintCoast(mGraphics& g);
+    void paintSeaBay(mGraphics& g);
+    void paintHillsWithDecor(mGraphics& g);
+    void paintArena(mGraphics& g);
+    void paintFarIslands(mGraphics& g);
+    void paintIce(mGraphics& g);
+    void paintSnowField(mGraphics& g);
+    void paintTwinRocks(mGraphics& g);
+    void paintSnowSlopes(mGraphics& g);
+    void paintThreeLayerDecor(mGraphics& g);
+    // Rows (picture, transform, x, y) drawn whole and centred at (X + x, Y + y).
+    void paintDecorRows(mGraphics& g, const Rows& rows, int X, int Y);
+    // The y of layer i with the vertical parallax.
+    int layerY(int i) const { return mHBegin[static_cast<size_t>(i)] + yeff; }
     void paintLayer(mGraphics& g, int i, int y, int imgIndex);
     void paintLayerAt(mGraphics& g, int i, int y) { paintLayer(g, i, y, i); }
     void paintLayersFarToNear(mGraphics& g);
