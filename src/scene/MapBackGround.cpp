@@ -110,6 +110,7 @@ struct SceneryRow {
 // The backdrop types' scenery. Rows vary by map or by mode only where sceneryForThisMap says.
 const std::vector<SceneryRow>& sceneryRows() {
     static const std::vector<SceneryRow> rows = {
+        // types, hLimit, sky, hSky, color, colorMini, layers (height, width, speed), pictures, lift
         {{0}, 100, "sky0", 75, 0x9DD2FF, 0x00A9E0, {{70, 264, 4}, {-14, 264, 6}, {55, 96, 20}}, {"b00", "b01", "login1"}, 0},
         {{1, 16}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
         {{35}, 74, "sky4", 105, 0x467078, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
