@@ -111,6 +111,40 @@ TEST_F(CompanyWorldTest, AFriendStaysOnTheListUntilRemoved) {
     EXPECT_TRUE(world.handle(0, cmd::FRIEND, BodyWriter().byte(2).take()).empty()) << "a short request";
 }
 
+// A scripted player asks a stranger for friendship when written to, and the company's call
+// offers it on every arrival; once they are friends, neither asks again.
+TEST_F(CompanyWorldTest, AFriendIsNotAskedForFriendshipAgain) {
+    constexpr int16_t kBaoNgu = 902;
+    const auto line = [&] { return world.handle(0, cmd::CHAT_TAB, BodyWriter().utf("Bảo Ngư").utf("chào").take()); };
+    const auto asked = [](const std::vector<Outgoing>& out, int connection) {
+        int n = 0;
+        for (const auto& o : out) n += o.connection == connection && o.command == cmd::FRIEND && !o.body.empty() && o.body[0] == 0;
+        return n;
+    };
+    auto first = line();
+    EXPECT_EQ(worldbodies::of(first, cmd::CHAT_TAB).size(), 1u);
+    EXPECT_EQ(asked(first, 0), 1) << "a stranger asks";
+    ASSERT_EQ(framesOf(world.handle(0, cmd::FRIEND, BodyWriter().byte(3).intv(kBaoNgu).take()), cmd::FRIEND).size(), 1u);
+    auto again = line();
+    EXPECT_EQ(worldbodies::of(again, cmd::CHAT_TAB).size(), 1u) << "she still answers";
+    EXPECT_EQ(asked(again, 0), 0) << "a friend does not ask again";
+
+    // The next arrival (a new session, walking a step a tick): the company calls again, with its
+    // party and trade but no friendship.
+    world.setCompanyCalls(true);
+    worldbodies::enterHarbour(world, 1);
+    std::vector<Outgoing> calls;
+    for (int i = 0; i < 200 && worldbodies::of(calls, kParty).empty(); ++i) {
+        world.handle(1, cmd::OBJ_MOVE, BodyWriter().shortv(static_cast<int16_t>(480 - i)).shortv(288).take());
+        for (auto& o : world.tick()) {
+            if (o.connection == 1) calls.push_back(std::move(o));
+        }
+    }
+    ASSERT_FALSE(worldbodies::of(calls, kParty).empty()) << "the company called";
+    EXPECT_FALSE(worldbodies::of(calls, kTrade).empty());
+    EXPECT_EQ(asked(calls, 1), 0);
+}
+
 TEST_F(CompanyWorldTest, ATradeMovesTheOfferedGoodsOutOfTheBag) {
     // Nothing is open yet: offers, locks and confirmations go unanswered.
     EXPECT_TRUE(trade(BodyWriter().byte(3)).empty());

@@ -55,7 +55,8 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
         if (b.name != to) continue;
         add(out, connection, cmd::CHAT_TAB, chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
                                                                                    "Well met, " + c->name + ". Shall we sail together?"})));
-        add(out, connection, cmd::FRIEND, friendRequest(b.id, b.name));
+        // A friend already is asked no more.
+        if (!areFriends(w, c->id, b.id)) add(out, connection, cmd::FRIEND, friendRequest(b.id, b.name));
         return;
     }
     // Another player in the game: the line reaches their tab of the sender.

@@ -13,6 +13,9 @@ class WorldState;
 // scripted player on the player's map.
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out);
 
+// Whether the character and the scripted player are friends already (then it asks no more).
+bool areFriends(WorldState& w, int16_t characterId, int16_t botId);
+
 // The player's whole friend list, as the friend message sends it.
 Bytes friendList(WorldState& w, int connection);
 

@@ -229,7 +229,7 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
         if (!c || s.companyCalled || !WorldState::screenFree(s) || ++s.stepsInGame < kAfterSteps) continue;
         s.companyCalled = true;
         add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
-        add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
+        if (!areFriends(w, c->id, friendly.id)) add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
         add(out, conn, TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
         const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
                         "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
@@ -252,16 +252,20 @@ void friendRow(BodyWriter& row, const WorldState& w, const Bot& b, int connectio
 
 }  // namespace
 
+bool areFriends(WorldState& w, int16_t characterId, int16_t botId) {
+    const auto it = w.friends.find(characterId);
+    return it != w.friends.end() && std::find(it->second.begin(), it->second.end(), botId) != it->second.end();
+}
+
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out) {
     const Bot* b = botOnMap(w, connection, botId);
     Character* c = w.playing(w.session(connection));
     if (!b || !c) return false;
-    auto& friends = w.friends[c->id];
-    if (std::find(friends.begin(), friends.end(), b->id) != friends.end()) {
+    if (areFriends(w, c->id, b->id)) {
         w.note("friend: " + b->name + " is a friend already");
         return true;
     }
-    friends.push_back(b->id);
+    w.friends[c->id].push_back(b->id);
     BodyWriter row;
     row.byte(FRIEND_ADD);
     friendRow(row, w, *b, connection);
