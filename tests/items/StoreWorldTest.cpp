@@ -125,7 +125,9 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
     EXPECT_EQ(wornIcons(worn[0].body), std::vector<int>{3});
     EXPECT_EQ(worn[1].body, BodyWriter().byte(2).shortv(3).take()) << "the badge selected";
     EXPECT_EQ(wornIcons(badge(2, 0, 0)[0].body), std::vector<int>{3}) << "taking off one not worn";
-    EXPECT_EQ(wornIcons(badge(2, 0, 3)[0].body), std::vector<int>{});
+    const auto off = badge(2, 0, 3);
+    ASSERT_EQ(commands(off), (std::vector<int8_t>{BADGES})) << "no selection, which would mark the badge taken off worn again";
+    EXPECT_EQ(wornIcons(off[0].body), std::vector<int>{});
     const auto crew = ask(BADGES, BodyWriter().byte(1).take());
     ASSERT_EQ(crew.size(), 1u) << "the crew's badge command opens the store";
     EXPECT_EQ(wornIcons(crew[0].body), std::vector<int>{});

@@ -491,7 +491,9 @@ bool answerBadgeWear(WorldState& w, int connection, const Character& c, bool wea
     if (wear) w.badgeWorn[c.id] = icon;
     else if (now == icon) w.badgeWorn[c.id] = -1;
     openBadgeStore(w, connection, out);
-    add(out, connection, BADGES, BodyWriter().byte(BADGE_SELECT).shortv(icon).take());
+    // A selection marks its badge worn, so only a badge put on is selected; the store sent
+    // after a take-off already shows none worn.
+    if (wear) add(out, connection, BADGES, BodyWriter().byte(BADGE_SELECT).shortv(icon).take());
     return true;
 }
 
