@@ -59,7 +59,7 @@ std::shared_ptr<Plashdata> Plash::getPlashData(int16_t number) {
     const auto it = asked.find(number);
     if (it == asked.end() || MotherCanvas::timeNow - it->second >= ASK_AGAIN_MS || MotherCanvas::timeNow < it->second) {
         asked[number] = MotherCanvas::timeNow;
-        AccountRequests::GetTemplate(CAT_DATA_PLASH, number);
+        AccountRequests::GetTemplate(MainObject::CAT_DATA_PLASH, number);
     }
     return std::make_shared<Plashdata>();
 }
