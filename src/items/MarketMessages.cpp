@@ -25,7 +25,6 @@
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
-#include "world/MainObject.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ Items readRows(myReader& dis, bool anyKind) {
 }  // namespace
 
 void MarketMessages::registerRoutes(GlobalMessageHandler& d) {
-    CORVESSA_ROUTE(d, MARKET, MarketMessages, Market);
+    d.route(Cmd_Message::MARKET, "Market", &MarketMessages::Market);
 }
 
 std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, int8_t kind) {
@@ -72,9 +71,15 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
     const int16_t count = dis.readShort();
     std::shared_ptr<MainItem> row;
     if (kind == MainObject::CAT_POTION) {
+        // A plain row of the potion's kind: its icon and name come from the template, its count
+        // is written beside it, not on the icon.
         const auto tem = Potion::getTemplatePotion(id);
-        auto stack = std::make_shared<Potion>(MainObject::CAT_POTION, id, tem ? tem->idIcon : int16_t{-1}, tem ? tem->name : "", int8_t{0});
-        if (tem) stack->namepaint = tem->namepaint;
+        auto stack = std::make_shared<MainItem>(MainObject::CAT_POTION, tem ? tem->idIcon : int16_t{-1}, id);
+        stack->numPotion = count;
+        if (tem) {
+            stack->name = tem->name;
+            stack->namepaint = tem->namepaint;
+        }
         if (tem && !tem->isUpdateTem) {
             stack->setInfoPotion(tem->info);
         } else if (tem && !stack->getInfoPotion(tem->indexInfoPotion)) {
@@ -85,6 +90,7 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
         const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
         if (!tem) throw std::runtime_error("market material without template: " + std::to_string(id));
         auto stack = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem->idIcon, id);
+        stack->numPotion = count;
         stack->name = tem->name;
         stack->namepaint = tem->namepaint;
         stack->setInfoPotion(tem->info);
