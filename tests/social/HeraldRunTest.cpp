@@ -52,8 +52,9 @@ constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kListsY = 40, kSudoY = 
 const std::vector<Screen> kScreens = {
     {"wanted", 0, 0, 0, {}, 0, 0, {560, 110, 300, 310}, 0xE8D5A7, 0.3},
     {"matchTable", 2, 0, 0, {}, 150, 100, {335, 100, 360, 380}, kPaper, 0.3},
-    // Ready (the world marks the player), then the lobby's cancel breaks it up with a dialog.
-    {"dungeonLobby", 3, 0, 0, {{400, 430, 401}, {540, 589, 401}}, 0, 0, {345, 95, 340, 345}, kPaper, 0.3},
+    // The lobby's cancel breaks it up with a dialog (its start takes the group into a cave,
+    // away from the herald: HeraldEndsRunTest).
+    {"dungeonLobby", 3, 0, 0, {{540, 589, 401}}, 0, 0, {345, 95, 340, 345}, kPaper, 0.3},
     // A challenge to the first rival, answered with a dialog.
     {"crewWar", 4, 0, 0, {{400, 512, 219}}, 0, 0, {335, 140, 360, 255}, kPaper, 0.3},
     // A search; closing the room moves the player on, onto the same spot.
@@ -124,7 +125,7 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
     ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
-    for (const char* step : {"dungeon lobby type=1 of 1 ready", "dungeon lobby type=2 of 1 cancelled",
+    for (const char* step : {"dungeon lobby type=2 of 1 cancelled",
                              "crew war action=5 of 1 answered: at sea", "bounty room action=1 of 1 searching",
                              "bounty room action=-1 of 1 left"}) {
         EXPECT_GE(count(log, step), 1) << step << "\n" << joined(log);
