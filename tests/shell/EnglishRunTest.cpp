@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/RunTestKit.h"
+#include "ui/AvMain.h"
 
 // The real client in English against the local world: it reaches the world through its English
 // group (the fallback entry, the world's English port), and the world serves that connection in
@@ -21,9 +22,9 @@ constexpr int kKeeperAtX = 512, kKeeperAtY = 230;
 // button of the game screen's bottom bar under it.
 constexpr Box kCalendar{330, 195, 365, 180};
 constexpr int kCloseX = 949, kCloseY = 517;
-// Her menu's row of buttons.
-constexpr Box kMenu{0, 425, 1024, 95};
-constexpr uint32_t kButton = 0x716250;
+// Her menu is a list that opens on its first store, highlighted: a row at least 100 logical
+// pixels wide and 20 high.
+constexpr int kRowPixels = kZoom * kZoom * 100 * 20;
 
 std::string script(const std::string& shots) {
     std::string s = "# the calendar, collected, then the storekeeper's menu\n";
@@ -71,9 +72,9 @@ TEST(EnglishRunTest, AnEnglishClientIsServedInEnglishThroughItsOwnPort) {
                 const auto c = testsupport::readPng(shots + "calendar" + n + ".png");
                 const auto m = testsupport::readPng(shots + "menu" + n + ".png");
                 if (!c.empty()) calendar = std::max(calendar, countNear(c, kCalendar, 0xF2EDDB, 8));
-                if (!m.empty()) menu = std::max(menu, countNear(m, kMenu, kButton, 12));
+                if (!m.empty()) menu = std::max(menu, countNear(m, {0, 0, m.width, m.height}, AvMain::LOR_FOCUS, 4));
             }
-            return calendar > 7 * 100 && menu > 3 * 1000;
+            return calendar > 7 * 100 && menu >= kRowPixels;
         },
         100000);
     auto r = live.stop();

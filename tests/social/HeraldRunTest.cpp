@@ -116,6 +116,8 @@ protected:
 TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndShow) {
     ASSERT_TRUE(world.world().placeCharacter(kSailor, kCape, 10 * kCell, kBesideRow * kCell));
     world.world().setMonstersWander(false);
+    // The room is closed at the round's pace; the search's own end is HeraldEndsRunTest's.
+    world.world().setBountySearchEnds(false);
     ASSERT_TRUE(world.world().befriend(kSailor, kTomas));
     const std::string dir = client.dir().path();
     auto live = start("herald.txt", heraldScript(dir));

@@ -212,6 +212,13 @@ TEST_F(HeraldWorldTest, EachBoardAnswersItsRequests) {
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{3}), ROOM).size(), 1u) << "the search stopped";
     for (int i = 0; i < 40; ++i) EXPECT_TRUE(of(world.tick(), ROOM).empty()) << "a stopped search says nothing";
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "leaving moves the player on";
+    // Leaving in the middle of a search ends it: no dialog follows the player out of the room.
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{1}), ROOM).size(), 1u) << "a search";
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "left while searching";
+    for (int i = 0; i < 40; ++i) {
+        const auto after = world.tick();
+        EXPECT_TRUE(of(after, ROOM).empty() && of(after, ws::cmd::DIALOG_SERVER).empty()) << "a left room says nothing";
+    }
     // The lobby's start (the player leads) marks the group ready and takes it into the cave; a
     // cancel breaks a lobby up.
     toClient(choose(3));

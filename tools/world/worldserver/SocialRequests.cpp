@@ -164,6 +164,8 @@ void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.session(connection).bountySearch = -1;
         w.note(what + " search stopped");
     } else if (action == ROOM_LEAVE) {
+        // Leaving the room ends its search.
+        w.session(connection).bountySearch = -1;
         // The room closes when the player is moved on: back onto the same spot of its map.
         changeMap(w, connection, *c, c->mapId, c->x, c->y, out);
         w.note(what + " left");
@@ -195,7 +197,7 @@ void endSearches(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
-        if (!c || s.bountySearch < 0 || --s.bountySearch > 0) continue;
+        if (!c || !w.bountySearchEnds || s.bountySearch < 0 || --s.bountySearch > 0) continue;
         s.bountySearch = -1;
         add(out, conn, cmd::ROOM_WANTED, {ROOM_CANCEL});
         BodyWriter next;
@@ -491,6 +493,11 @@ void World::holdChallenges(bool on) {
     if (!on) {
         for (auto& [character, steps] : w_.forestSteps) steps = kDuelAfterSteps;
     }
+}
+
+void World::setBountySearchEnds(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.bountySearchEnds = on;
 }
 
 WORLD_SUBSYSTEM(290, registerSocialRequests);

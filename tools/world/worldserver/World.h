@@ -77,6 +77,9 @@ public:
     bool finishQuest(int16_t id);
     // The scripted company's invitations to each newcomer (on unless switched off).
     void setCompanyCalls(bool on);
+    // Whether a bounty room's search ends on its own after its few seconds (on unless switched
+    // off; a run that closes the room at its own pace keeps the search's end out of its way).
+    void setBountySearchEnds(bool on);
     // A scripted player on the character's friend list, as if it had said yes; false for an
     // unknown character or scripted player.
     bool befriend(int16_t id, int16_t botId);

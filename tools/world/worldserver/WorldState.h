@@ -128,6 +128,7 @@ public:
     // The scripted company invites each newcomer to a party, a friendship and a trade and sends
     // a line (on unless switched off).
     bool companyCalls = true;
+    bool bountySearchEnds = true;
     // Characters the wheel keeper has handed their first tickets.
     std::set<int16_t> wheelWelcomed;
     // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
