@@ -398,14 +398,15 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
     }
 }
 
-TEST_F(EnhancementTest, TheCountDialogTakesTextAndSendsOneTo127) {
+TEST_F(EnhancementTest, TheCountDialogReadsAWholeNumberAndSendsItUpTo127) {
     struct Case {
         const char* text;
         int8_t count;
     };
     for (const Case& c : std::vector<Case>{
-             {"", 1}, {"abc", 1}, {"0", 1}, {"-5", 1}, {"5", 5}, {"127", 127}, {"128", 127}, {"300", 127},
-             {"99999999999", 127}, {"1e3", 1}, {" 7", 1}}) {
+             {"", 1}, {"abc", 1}, {"0", 0}, {"-5", 1}, {"-0", 0}, {"5", 5}, {"0005", 5}, {" 7", 7}, {"+5", 5},
+             {"8 ", 8}, {"+", 1}, {"5 5", 1}, {"127", 127}, {"128", 127}, {"300", 127}, {"99999999999", 127},
+             {"1e3", 1}}) {
         EXPECT_EQ(SU::countOfText(c.text), c.count) << '"' << c.text << '"';
     }
 
@@ -420,7 +421,8 @@ TEST_F(EnhancementTest, TheCountDialogTakesTextAndSendsOneTo127) {
         const char* text;
         const char* body;
     };
-    for (const Typed t : {Typed{"300", "06 00 1F 01 7F"}, Typed{"four", "06 00 1F 01 01"}, Typed{"4", "06 00 1F 01 04"}}) {
+    for (const Typed t : {Typed{"300", "06 00 1F 01 7F"}, Typed{"four", "06 00 1F 01 01"}, Typed{"4", "06 00 1F 01 04"},
+                          Typed{"0", "06 00 1F 01 00"}}) {
         SCOPED_TRACE(t.text);
         if (s.IdSelect != 2) tapBag(2);
         ASSERT_EQ(s.itemCur, shell);

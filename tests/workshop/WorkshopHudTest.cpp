@@ -151,6 +151,33 @@ TEST_F(WorkshopHudTest, EveryWorkshopShowsTheMessageButtonAndTheCurrencyStrip) {
     }
 }
 
+// Every workshop's title stands on its plate in the outlined bold font: red inside a yellow
+// outline, one copy on each of the eight neighbours.
+TEST_F(WorkshopHudTest, EveryWorkshopTitleIsRedOutlinedInYellow) {
+    testsupport::RecordingGraphics probe;
+    mFont::tahoma_7b_red->drawString(probe, "a", 0, 0, mFont::LEFT);
+    mFont::tahoma_7b_yellow->drawString(probe, "a", 0, 0, mFont::LEFT);
+    ASSERT_EQ(probe.texts.size(), 2u);
+    const int red = probe.texts[0].rgb, yellow = probe.texts[1].rgb;
+    ASSERT_NE(red, yellow);
+    for (const auto& w : workshops()) {
+        SCOPED_TRACE(w.name);
+        const auto s = w.make();
+        if (s->nameScreen.empty()) s->nameScreen = "Merge";
+        paintShown(s);
+        // The title is the first text with its words on the panel (a button may say them too).
+        std::vector<int> colours;
+        for (const auto& t : g.texts) {
+            if (t.text == s->nameScreen && colours.size() < 9) colours.push_back(t.rgb);
+        }
+        ASSERT_EQ(colours.size(), 9u);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), yellow), 8);
+        EXPECT_EQ(colours.back(), red);
+        SU::resetStatics();
+        SS::instance = nullptr;
+    }
+}
+
 // The price panel of the dial and the multi-merge workshops is the currency strip's width less
 // 50, and its texts stand past the money icons by the HUD's margin.
 TEST_F(WorkshopHudTest, ThePricePanelFollowsTheStripAndTheMargin) {
