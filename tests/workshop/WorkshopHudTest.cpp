@@ -20,6 +20,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SkinUpgradeScreen.h"
 #include "workshop/SplitScreen.h"
+#include "workshop/TradeScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -107,6 +108,7 @@ const std::vector<Workshop>& workshops() {
         {"crafting", [] { return std::make_shared<SS>(SS::RE_CONG_CHE_TAC, -1); }},
         {"super stone", [] { return std::make_shared<SS>(SS::RE_DA_SIEU_CAP, -1); }},
         {"journey", [] { return std::make_shared<SS>(SS::RE_HANH_TRINH, -1); }},
+        {"trade", [] { return std::make_shared<TradeScreen>(SU::KIND_TRADE, 1); }},
         {"costume", [] {
              return std::make_shared<SkinUpgradeScreen>(SU::KIND_SKIN, -1, SkinUpgradeScreen::ItemList(),
                                                         SkinUpgradeScreen::ItemList());
