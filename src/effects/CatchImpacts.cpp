@@ -24,10 +24,10 @@ using namespace strikeparts;
 // The thrower's throwing frame.
 constexpr int kThrowFrame = 33;
 
-// The ball strip: eight balls, each closed (2k) and open (2k + 1).
+// The net cage strip: eight net cages, each closed (2k) and open (2k + 1).
 Sheet ballStrip() { return rows(302, 16); }
 int ballKind(const Effect_End& e) { return e.typeSub % 10; }
-// Ball kinds 4 to 6 hold a monster that only cries out.
+// Net cage kinds 4 to 6 hold a monster that only cries out.
 bool cries(int kind) { return kind >= 4 && kind <= 6; }
 
 std::shared_ptr<MainObject> thrower(const Effect_End& e) { return e.objEff.lock(); }
@@ -119,7 +119,7 @@ void paintThrow(Effect_End& e, mGraphics& g) {
     draw(e.fraImgEff, closed ? 2 * k : 2 * k + (e.f / 3) % 2, e.x, e.y - lift, 0, CENTRE, g);
 }
 
-// ---- the catch: the ball rises, opens, takes the monster's light and shuts ----
+// ---- the catch: the net cage rises, opens, takes the monster's light and shuts ----
 
 enum CatchStage { RISING = 0, OPEN = 1, TAKING = 2, SHUT = 3 };
 constexpr int kOpenTicks = 8;
@@ -135,7 +135,7 @@ void setUpCatch(Effect_End& e) {
     e.vy = -CRes::random(600, 700);
     e.vMax = 50;
     e.frame = ballKind(e);
-    // The thrown ball stays the one drawn: frame turns into the wait counter once it stops.
+    // The thrown net cage stays the one drawn: frame turns into the wait counter once it stops.
     e.indexImg = ballKind(e);
     e.step = RISING;
 }
@@ -191,7 +191,7 @@ void paintCatch(Effect_End& e, mGraphics& g) {
     }
 }
 
-// ---- the escape: the ball jumps off and bursts ----
+// ---- the escape: the net cage jumps off and bursts ----
 
 void setUpEscape(Effect_End& e) {
     e.fraImgEff = ballStrip();

@@ -618,7 +618,7 @@ void registerParticleImpactRows(EffectRegistry& registry) {
         {END_EFFECT_SKILL_1, "END_EFFECT_SKILL_1", &setUpHitSpark, &stepHitSpark, &paintFixedParts},
         {END_SANDLORD_1, "END_SANDLORD_1", &setUpSand, &stepSand, &paintSand},
         {END_SANDLORD_2, "END_SANDLORD_2", &setUpSand, &stepSand, &paintSand},
-        {END_AGENT4_1, "END_AGENT4_1", &setUpRocks, &stepDebris, &paintRocks},
+        {END_AGENT_SHALE_1, "END_AGENT_SHALE_1", &setUpRocks, &stepDebris, &paintRocks},
         {END_PARTICAL_VL, "END_PARTICAL_VL", &setUpColouredSparks, &stepColouredSparks, &paintColouredSparks},
         {END_ROCK_NEW, "END_ROCK_NEW", &setUpRocks, &stepRockNew, &paintRockNew},
         {END_EFF_BI_BE, "END_EFF_BI_BE", &setUpRocks, &stepRockNew, &paintRockNew},

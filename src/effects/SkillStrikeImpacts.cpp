@@ -8,7 +8,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
-#include "effects/LeopardDash.h"
+#include "effects/ProwlerDash.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
@@ -79,21 +79,21 @@ void paintFistCopies(Effect_End& e, mGraphics& g) {
     }
 }
 
-// ---- Leopard's dash: sub-kind 1 runs long, and faster when it faces left ----
+// ---- Prowler's dash: sub-kind 1 runs long, and faster when it faces left ----
 
-void setUpLeopardDash(Effect_End& e) {
+void setUpProwlerDash(Effect_End& e) {
     e.fraImgEff = grid(309, 78, 70, 4);
     e.numNextFrame = 1;
     const int speed = e.typeSub == 0 ? 6 : 16;
     e.fRemove = e.typeSub == 0 ? 4 : 16;
     e.vx = e.Dir == 2 ? speed : -speed;
 }
-EffectThen stepLeopardDash(Effect_End& e) {
+EffectThen stepProwlerDash(Effect_End& e) {
     e.x += e.vx;
     if (e.vx <= 20 && e.typeSub == 1 && e.Dir != 2) e.vx -= 2;
     return EffectThen::Frame;
 }
-void paintLeopardDash(Effect_End& e, mGraphics& g) {
+void paintProwlerDash(Effect_End& e, mGraphics& g) {
     const int frame = e.typeSub == 1 ? 4 + CRes::random(3) : 4 * e.typeSub - e.f + 3;
     drawGrid(e.fraImgEff, frame, e.x, e.y, 0, CENTRE, g);
 }
@@ -193,9 +193,9 @@ void paintSmoke(Effect_End& e, mGraphics& g) {
     }
 }
 
-// ---- Leopard's second dash: it shakes in place, then runs on and leaves copies ----
+// ---- Prowler's second dash: it shakes in place, then runs on and leaves copies ----
 
-void setUpLeopardSecond(Effect_End& e) {
+void setUpProwlerSecond(Effect_End& e) {
     e.am_duong = e.Dir == 2 ? -1 : 1;
     e.fraImgEff = grid(274, 23, 74, 3);
     e.x1000 = e.x;
@@ -207,9 +207,9 @@ void setUpLeopardSecond(Effect_End& e) {
         e.fraImgSubEff = grid(273, 24, 24, 4);
         e.frame = 1;
     }
-    e.mframe = leoparddash::columns(e.frame == 1);
+    e.mframe = prowlerdash::columns(e.frame == 1);
 }
-EffectThen stepLeopardSecond(Effect_End& e) {
+EffectThen stepProwlerSecond(Effect_End& e) {
     e.x += e.vx;
     e.y += e.vy;
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - 24 * e.am_duong;
@@ -222,7 +222,7 @@ EffectThen stepLeopardSecond(Effect_End& e) {
     if (e.f < e.fRemove) {
         const int level = Effect_End::frameAt(e.mframe, e.f);
         if (e.frame == 1 && level >= 0) {
-            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, leoparddash::strikeLife(level, j));
+            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, prowlerdash::strikeLife(level, j));
         } else if (e.frame == 0 && level == 2) {
             mark(e, e.x, e.y, 0, 4)->frame = 1;
         }
@@ -230,7 +230,7 @@ EffectThen stepLeopardSecond(Effect_End& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
 }
-void paintLeopardSecond(Effect_End& e, mGraphics& g) {
+void paintProwlerSecond(Effect_End& e, mGraphics& g) {
     for (const auto& c : e.VecEff) {
         if (e.frame == 1) drawGrid(e.fraImgSubEff, CRes::random(4), c->x, c->y, 0, CENTRE, g);
         drawGrid(e.fraImgEff, c->frame + 6, c->x, c->y, 0, CENTRE, g);
@@ -338,11 +338,11 @@ void registerSkillStrikeImpactRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Impacts::Row rows[] = {
         {END_BUSHHEAD, "END_BUSHHEAD", &setUpShadow, &stepShadow, &paintShadow},
         {END_FIGHTER_S1_S4, "END_FIGHTER_S1_S4", &setUpFistCopies, &stepFistCopies, &paintFistCopies},
-        {END_LEOPARD_1, "END_LEOPARD_1", &setUpLeopardDash, &stepLeopardDash, &paintLeopardDash},
+        {END_PROWLER_1, "END_PROWLER_1", &setUpProwlerDash, &stepProwlerDash, &paintProwlerDash},
         {END_SWORDMAN_S3_L5, "END_SWORDMAN_S3_L5", &setUpBladeCopies, &stepBladeCopies, &paintBladeCopies},
         {END_NAVIGATOR_S1_L5, "END_NAVIGATOR_S1_L5", &setUpFlashes, &stepFlashes, &paintFlashes},
         {END_GUNNER_S2_L5, "END_GUNNER_S2_L5", &setUpSmoke, &stepSmoke, &paintSmoke},
-        {END_LEOPARD_L2, "END_LEOPARD_L2", &setUpLeopardSecond, &stepLeopardSecond, &paintLeopardSecond},
+        {END_PROWLER_L2, "END_PROWLER_L2", &setUpProwlerSecond, &stepProwlerSecond, &paintProwlerSecond},
         {END_GUNNER_S2_L6, "END_GUNNER_S2_L6", &setUpSmoke, &stepSmoke, &paintSmoke},
         {END_NAVIGATOR_S3_L6, "END_NAVIGATOR_S3_L6", &setUpBigBolt, &stepBigBolt, &paintBigBolt},
         {END_NAVIGATOR_S1_L7, "END_NAVIGATOR_S1_L7", &setUpWave, &stepWave, &paintWave},

@@ -429,11 +429,11 @@ constexpr ImpactSheets kNavigator2[] = {sub(1, 1, strip(195, 40, 27)), any(strip
 
 
 constexpr ImpactSheets kGiantHit[] = {any(strip(144, 37, 55))};
-constexpr ImpactSheets kAgent3[] = {any(strip(210, 63, 75, 44, 52))};
+constexpr ImpactSheets kAgentChalk[] = {any(strip(210, 63, 75, 44, 52))};
 constexpr ImpactSheets kGlutton[] = {any(strip(101, 40, 47))};
 constexpr ImpactSheets kDust[] = {any(strip(223, 19, 15))};
 constexpr ImpactSheets kBigCrack[] = {any(grid(246, 49, 21, 4, 35, 15))};
-constexpr ImpactSheets kAgent2[] = {any(strip(259, 30, 14))};
+constexpr ImpactSheets kAgentSlate[] = {any(strip(259, 30, 14))};
 constexpr ImpactSheets kSnow[] = {any(strip(269, 24, 10))};
 constexpr ImpactSheets kJester[] = {any(grid(289, 60, 60, 3))};
 constexpr ImpactSheets kSuperAttack[] = {any(grid(290, 60, 60, 4))};
@@ -456,7 +456,7 @@ constexpr ImpactSheets kRift[] = {any(rows(71, 5))};
 constexpr ImpactSheets kWhirlwind[] = {any(rows(443, 5))};
 constexpr ImpactSheets kNavigatorS2L7[] = {any(rows(464, 6))};
 
-constexpr int kAgent3List[] = {0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0, 0};
+constexpr int kAgentChalkList[] = {0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0, 0};
 constexpr int kSplitCrackList[] = {3, 1, 0, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 1, 2, 3};
 constexpr int kShakingRingList[] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0};
 constexpr int kBeamList[] = {0, 0, -1, 1, -1, 2, 2, -1, 3};
@@ -602,8 +602,8 @@ std::vector<SpriteImpact> buildTable() {
         k.draw = Draw::None, k.paintAt = &paintGiantHitAt;
     }
     {
-        auto& k = bottom(add(row(103, "END_AGENT3_1", kAgent3, 1, 20)));
-        k.sequence = kAgent3List, k.draw = Draw::List, k.step = &stepSinkUnder;
+        auto& k = bottom(add(row(103, "END_AGENT_CHALK_1", kAgentChalk, 1, 20)));
+        k.sequence = kAgentChalkList, k.draw = Draw::List, k.step = &stepSinkUnder;
     }
     {
         auto& k = bottom(add(row(106, "END_GLUTTON", kGlutton, 2, 10)));
@@ -618,16 +618,16 @@ std::vector<SpriteImpact> buildTable() {
         k.layer = -1, k.step = &stepBigCrack, k.draw = Draw::Own, k.paint = &paintBigCrack;
     }
     {
-        auto& k = add(row(114, "END_AGENT2_1", kAgent2, 2, 4));
+        auto& k = add(row(114, "END_AGENT_SLATE_1", kAgentSlate, 2, 4));
         k.setUp = &setUpSlideAnyFacing, k.step = &stepSlide;
     }
     {
         auto& k = add(row(117, "END_EFF_ICE_SNOW", kSnow, 1, 16));
         k.life = Life::Random, k.lifeB = 30, k.layer = -1, k.draw = Draw::Own, k.paint = &paintSnow;
     }
-    add(row(118, "END_FALCON_1", kGiantHit, 3, 6));
+    add(row(118, "END_SWOOPER_1", kGiantHit, 3, 6));
     {
-        auto& k = add(row(121, "END_STORMGOD_1", {}, 1, 16));
+        auto& k = add(row(121, "END_STORMLORD_1", {}, 1, 16));
         k.draw = Draw::Own, k.paint = &paintScreenFlash;
     }
     add(row(122, "END_JESTER_1", kJester, 2, 10)).draw = Draw::Run;

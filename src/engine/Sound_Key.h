@@ -28,7 +28,7 @@ public:
     static constexpr int8_t SOUND_EFF_SWORDMAN_HET = 12;
     static constexpr int8_t SOUND_EFF_DA_NHANH = 13;
     static constexpr int8_t SOUND_EFF_DA = 14;
-    static constexpr int8_t SOUND_EFF_DA_LUA = 15;
+    static constexpr int8_t SOUND_EFF_DA_XOAY = 15;
     static constexpr int8_t SOUND_EFF_CHEF_GONG = 16;
     static constexpr int8_t SOUND_EFF_SET = 17;
     static constexpr int8_t SOUND_EFF_BUNGMERANG = 18;
@@ -51,8 +51,8 @@ public:
     static constexpr int8_t SOUND_EFF_TRAI_CHET = 35;
     static constexpr int8_t SOUND_EFF_GAI_CHET = 36;
     static constexpr int8_t SOUND_EFF_SAM = 37;
-    static constexpr int8_t SOUND_EFF_SET_STORMGOD = 38;
-    static constexpr int8_t SOUND_EFF_LEOPARD = 39;
+    static constexpr int8_t SOUND_EFF_SET_STORMLORD = 38;
+    static constexpr int8_t SOUND_EFF_PROWLER = 39;
     static constexpr int8_t SOUND_EFF_KINH_VO = 40;
     static constexpr int8_t SOUND_EFF_BOOM = 41;
     static constexpr int8_t SOUND_EFF_TELE = 42;

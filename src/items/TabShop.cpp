@@ -197,7 +197,7 @@ void TabShop::commandPointer(int index, int subIndex) {
             break;
         case 15:
             switch (ScreenUpgrade::curTypeShop) {
-                case 18: R::Upgrade_Dial(7, 0, 0, 0); break;
+                case 18: R::Upgrade_Compass(7, 0, 0, 0); break;
                 case 15: R::Upgrade_Super_Item(7, 0, 0, 0); break;
                 default: R::Upgrade_Item(7, 0, 0); break;
             }

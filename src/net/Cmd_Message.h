@@ -35,7 +35,7 @@ public:
     static constexpr int8_t TICH_LUY_CONG_DON = -97;
     static constexpr int8_t TICH_TIEU = -96;
     static constexpr int8_t HUY_HIEU_CLAN_VIP = -95;
-    static constexpr int8_t UPGRADE_DIAL = -94;
+    static constexpr int8_t UPGRADE_COMPASS = -94;
     static constexpr int8_t LOAD_IMAGE_BIG_NEW = -93;
     static constexpr int8_t LOAD_IMAGE_NEW = -92;
     static constexpr int8_t DAU_GIA = -91;
@@ -158,7 +158,7 @@ public:
     static constexpr int8_t OK_CHANGE_MAP_LINK = 30;
     static constexpr int8_t UPDATE_NAME_NPC = 31;
     static constexpr int8_t PARTY_BUFF = 32;
-    static constexpr int8_t GET_ITEM_MAP_LITTLE = 33;
+    static constexpr int8_t GET_ITEM_MAP_PRIMEVAL = 33;
     static constexpr int8_t NEXT_MAP = 34;
     static constexpr int8_t CHANGE_MAP_NON_DATA = 35;
     static constexpr int8_t PVP_TYPE = 36;

@@ -130,8 +130,8 @@ void GlobalService::Upgrade_Super_Item(int type, int idItem, int goldcoin_gem, i
         .send();
 }
 
-void GlobalService::Upgrade_Dial(int type, int idItem, int goldcoin_gem, int num) {
-    Request("Upgrade_Dial", UPGRADE_DIAL)
+void GlobalService::Upgrade_Compass(int type, int idItem, int goldcoin_gem, int num) {
+    Request("Upgrade_Compass", UPGRADE_COMPASS)
         .code(type)
         .shortv("item id", idItem)
         .code(goldcoin_gem)

@@ -162,9 +162,9 @@ public:
     static void quest(int action, int idQuest);
     // UPGRADE_ITEM -48: step, item id, currency.
     static void Upgrade_Item(int type, int idItem, int goldcoin_gem);
-    // UPGRADE_SUPER_ITEM 66 and UPGRADE_DIAL -94: step, item id, currency, count.
+    // UPGRADE_SUPER_ITEM 66 and UPGRADE_COMPASS -94: step, item id, currency, count.
     static void Upgrade_Super_Item(int type, int idItem, int goldcoin_gem, int num);
-    static void Upgrade_Dial(int type, int idItem, int goldcoin_gem, int num);
+    static void Upgrade_Compass(int type, int idItem, int goldcoin_gem, int num);
     // CHUYEN_HOA -77: type, left id, and the right id for types 2 and 3.
     static void ChuyenHoa(int type, int idLeft, int idRight);
     // The caller's command with one type byte (DAU_GIA -91, HUY_HIEU_CLAN_VIP -95).

@@ -98,8 +98,8 @@ void ReadMessenge::commandPointer(int index, int subIndex) {
             G::Upgrade_Super_Item(2, idItemUpgrade, 0, 0);
             closeDialog();
             break;
-        case CMD_UPGRADE_DIAL:
-            G::Upgrade_Dial(2, idItemUpgrade, 0, 0);
+        case CMD_UPGRADE_COMPASS:
+            G::Upgrade_Compass(2, idItemUpgrade, 0, 0);
             closeDialog();
             break;
         default: break;

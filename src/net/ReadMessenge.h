@@ -66,7 +66,7 @@ public:
     static constexpr int CMD_CLAN_FIGHT = 11;
     static constexpr int CMD_UPGRADE_SUPER_PAY = 12;
     static constexpr int CMD_UPGRADE_SUPER = 13;
-    static constexpr int CMD_UPGRADE_DIAL = 18;
+    static constexpr int CMD_UPGRADE_COMPASS = 18;
 
     // The player chose a command of a server dialog or menu.
     void commandPointer(int index, int subIndex);

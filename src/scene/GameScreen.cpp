@@ -489,7 +489,7 @@ void GameScreen::update() {
     // The scripted passage maps run themselves; their hooks are set by the passages.
     if (!LoadMap::isOnlineMap) {
         if (LoadMap::specMap == LoadMap::MAP_RAMPART || LoadMap::specMap == LoadMap::MAP_GOTO_SKY ||
-            LoadMap::specMap == LoadMap::MAP_GOTO_GOD) {
+            LoadMap::specMap == LoadMap::MAP_GOTO_SHRINE) {
             if (auto* passages = LoadMap::passages.get()) passages->update(LoadMap::specMap);
             if (LoadMap::specMap != LoadMap::MAP_RAMPART) drainMoves();
             return;

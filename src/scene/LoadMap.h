@@ -47,7 +47,7 @@ public:
     static constexpr int8_t MAP_SAN_BOSS = 9;
     static constexpr int8_t MAP_TOWER = 10;
     static constexpr int8_t MAP_CHIEM_DAO = 11;
-    static constexpr int8_t MAP_GOTO_GOD = 12;
+    static constexpr int8_t MAP_GOTO_SHRINE = 12;
     // The map came with tile data from the server (false for a passage built here).
     static bool isOnlineMap;
     // The current map's id, the one before the last change, and its size in pixels.

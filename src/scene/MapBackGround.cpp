@@ -25,7 +25,7 @@ std::shared_ptr<FrameImage> MapBackGround::fraChong;
 std::shared_ptr<FrameImage> MapBackGround::fraChongNho;
 std::shared_ptr<FrameImage> MapBackGround::fraCanalport;
 int MapBackGround::tickRanThunder = 10;
-int MapBackGround::vxGotoGod = 0;
+int MapBackGround::vxGotoShrine = 0;
 
 
 MapBackGround::MapBackGround() {
@@ -838,7 +838,7 @@ void MapBackGround::resetStatics() {
     fraChongNho = {};
     fraCanalport = {};
     tickRanThunder = 10;
-    vxGotoGod = 0;
+    vxGotoShrine = 0;
 }
 
 CORVESSA_STATIC_RESET(MapBackGround);

@@ -89,8 +89,8 @@ public:
     static std::shared_ptr<FrameImage> fraChong, fraChongNho, fraCanalport;
     // Lightning-flash counter.
     static int tickRanThunder;
-    // Scroll speed of the god passage's backdrop (type 62); the passage sets it.
-    static int vxGotoGod;
+    // Scroll speed of the shrine passage's backdrop (type 62); the passage sets it.
+    static int vxGotoShrine;
 
     // ---- set-up ----
     void setBackGround(int8_t type, int16_t h);

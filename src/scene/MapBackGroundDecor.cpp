@@ -1,4 +1,4 @@
-// The backdrop's animated decor: towers, the whale, cacti, the god passage's strip, the tide,
+// The backdrop's animated decor: towers, the whale, cacti, the shrine passage's strip, the tide,
 // the beach people, the spectators and the thunder.
 #include <algorithm>
 
@@ -74,7 +74,7 @@ void MapBackGround::paintCactus(mGraphics& g) {
 void MapBackGround::paintGodPassage(mGraphics& g) {
     const int xCam = camX(), W = sw();
     fillView(g, color);
-    xCamOffline -= vxGotoGod;
+    xCamOffline -= vxGotoShrine;
     const int V = xCamOffline + xCam;
     const Rows* decor[3] = {&PosObj22, &PosObj23, &PosObj24};
     const int div[3] = {1, 3, 12};

@@ -12,7 +12,7 @@
 #include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
-#include "scene/MapGotoGod.h"
+#include "scene/MapGotoShrine.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
 #include "ui/text/T.h"
@@ -124,7 +124,7 @@ void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg
             case 5:
                 endRun(T::gotoSkyFinish);
                 if (LoadMap::specMap == LoadMap::MAP_GOTO_SKY) MapGotoSky::setTypeMoveRampart(3);
-                else if (LoadMap::specMap == LoadMap::MAP_GOTO_GOD) MapGotoGod::setTypeMoveRampart(3);
+                else if (LoadMap::specMap == LoadMap::MAP_GOTO_SHRINE) MapGotoShrine::setTypeMoveRampart(3);
                 break;
             default:
                 break;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "scene/LoadMap.h"
-#include "scene/MapGotoGod.h"
+#include "scene/MapGotoShrine.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
 #include "world/Player.h"
@@ -24,14 +24,14 @@ void Passages::installHooks() { LoadMap::passages.fill(std::make_shared<PassageM
 bool Passages::isPassageMap() {
     const int8_t kind = LoadMap::specMap;
     return !LoadMap::isOnlineMap &&
-           (kind == LoadMap::MAP_RAMPART || kind == LoadMap::MAP_GOTO_SKY || kind == LoadMap::MAP_GOTO_GOD);
+           (kind == LoadMap::MAP_RAMPART || kind == LoadMap::MAP_GOTO_SKY || kind == LoadMap::MAP_GOTO_SHRINE);
 }
 
 void Passages::build(int8_t kind) {
     switch (kind) {
         case LoadMap::MAP_RAMPART: MapOff_Rampart::LoadRampart(0); break;
         case LoadMap::MAP_GOTO_SKY: MapGotoSky::setPos(); break;
-        case LoadMap::MAP_GOTO_GOD: MapGotoGod::setPos(); break;
+        case LoadMap::MAP_GOTO_SHRINE: MapGotoShrine::setPos(); break;
         default: break;
     }
 }
@@ -40,9 +40,9 @@ void Passages::handOver(int8_t kind) {
     if (kind == LoadMap::MAP_GOTO_SKY) {
         MapGotoSky::setTypeMoveRampart(0);
         MapGotoSky::SetPosNextMove();
-    } else if (kind == LoadMap::MAP_GOTO_GOD) {
-        MapGotoGod::setTypeMoveRampart(0);
-        MapGotoGod::SetPosNextMove();
+    } else if (kind == LoadMap::MAP_GOTO_SHRINE) {
+        MapGotoShrine::setTypeMoveRampart(0);
+        MapGotoShrine::SetPosNextMove();
     } else {
         return;
     }
@@ -53,7 +53,7 @@ void Passages::update(int8_t kind) {
     switch (kind) {
         case LoadMap::MAP_RAMPART: MapOff_Rampart::updateRampart(); break;
         case LoadMap::MAP_GOTO_SKY: MapGotoSky::update(); break;
-        case LoadMap::MAP_GOTO_GOD: MapGotoGod::update(); break;
+        case LoadMap::MAP_GOTO_SHRINE: MapGotoShrine::update(); break;
         default: break;
     }
 }
@@ -62,7 +62,7 @@ void Passages::paint(mGraphics& g) {
     switch (LoadMap::specMap) {
         case LoadMap::MAP_RAMPART: MapOff_Rampart::paintRampart(g); break;
         case LoadMap::MAP_GOTO_SKY: MapGotoSky::paint(g); break;
-        case LoadMap::MAP_GOTO_GOD: MapGotoGod::paint(g); break;
+        case LoadMap::MAP_GOTO_SHRINE: MapGotoShrine::paint(g); break;
         default: break;
     }
 }

@@ -116,7 +116,7 @@ void readTail(myReader& r) {
 // The scripted passages of kinds 5, 8 and 12 build themselves through the loader's hook.
 void buildPassage() {
     const int8_t kind = LoadMap::specMap;
-    if (kind != LoadMap::MAP_RAMPART && kind != LoadMap::MAP_GOTO_SKY && kind != LoadMap::MAP_GOTO_GOD) return;
+    if (kind != LoadMap::MAP_RAMPART && kind != LoadMap::MAP_GOTO_SKY && kind != LoadMap::MAP_GOTO_SHRINE) return;
     if (auto* passages = LoadMap::passages.get()) passages->build(kind);
 }
 

@@ -399,7 +399,7 @@ void paintGlutton4(Effect_Skill& e, mGraphics& g) {
     g.fillRect(left, e.y - 1, w, 2);
 }
 
-EffectThen setUpAgent3_1(Effect_Skill& e) {
+EffectThen setUpAgentChalk_1(Effect_Skill& e) {
     e.fraImgEff = sheet(211, 35, 22);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     e.fRemove = 20;
@@ -407,13 +407,13 @@ EffectThen setUpAgent3_1(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void paintAgent3_1(Effect_Skill& e, mGraphics& g) {
+void paintAgentChalk_1(Effect_Skill& e, mGraphics& g) {
     for (const auto& s : e.VecEff) {
         if (s) draw(e.fraImgEff, 1, s->x, s->y, s->dis, kCentre, g);
     }
 }
 
-EffectThen setUpAgent3_2(Effect_Skill& e) {
+EffectThen setUpAgentChalk_2(Effect_Skill& e) {
     e.fraImgEff = sheet(211, 35, 22);
     e.fraImgSubEff = sheet(32, 45, 45, 34, 34);
     e.fraImgSub2Eff = sheet(160, 9, 14);
@@ -422,7 +422,7 @@ EffectThen setUpAgent3_2(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void paintAgent3_2(Effect_Skill& e, mGraphics& g) {
+void paintAgentChalk_2(Effect_Skill& e, mGraphics& g) {
     for (const auto& s : e.VecEff) {
         if (!s) continue;
         if (s->frame == 1) {

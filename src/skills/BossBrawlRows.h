@@ -44,9 +44,9 @@ EffectThen setUpGlutton3(Effect_Skill& e);
 void paintGlutton3(Effect_Skill& e, mGraphics& g);
 EffectThen setUpGlutton4(Effect_Skill& e);
 void paintGlutton4(Effect_Skill& e, mGraphics& g);
-EffectThen setUpAgent3_1(Effect_Skill& e);
-void paintAgent3_1(Effect_Skill& e, mGraphics& g);
-EffectThen setUpAgent3_2(Effect_Skill& e);
-void paintAgent3_2(Effect_Skill& e, mGraphics& g);
+EffectThen setUpAgentChalk_1(Effect_Skill& e);
+void paintAgentChalk_1(Effect_Skill& e, mGraphics& g);
+EffectThen setUpAgentChalk_2(Effect_Skill& e);
+void paintAgentChalk_2(Effect_Skill& e, mGraphics& g);
 
 }  // namespace bossbrawl

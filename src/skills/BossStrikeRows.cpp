@@ -126,13 +126,13 @@ void stepFastShot(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-// ---- the agents: bolts, a volley that stays, a sable, blows, lingering shots, a wave ----
+// ---- the agents: bolts, a volley that stays, a burrowing strike, blows, lingering shots, a wave ----
 
 void stepAgentBolt(Effect_Skill& e) {
     walk(e.VecEff, [&](Point& p) {
         p.update();
         if (p.f < p.fRe) return false;
-        impact(e, END_AGENT3_1, 0, {p.x2, p.y2});
+        impact(e, END_AGENT_CHALK_1, 0, {p.x2, p.y2});
         if (valid(p.obj)) {
             knock(e, 2, p.obj);
             GameScreen::addEffectEnd(END_NAVIGATOR_3, 0, p.obj->x, p.obj->y - p.obj->hOne / 2, e.Dir, p.obj);
@@ -186,7 +186,7 @@ void stepStayingVolley(Effect_Skill& e) {
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
 }
 
-EffectThen setUpSable(Effect_Skill& e) {
+EffectThen setUpMarten(Effect_Skill& e) {
     e.fRemove = 30;
     if (const auto a = attacker(e)) {
         e.x = a->x;
@@ -198,7 +198,7 @@ EffectThen setUpSable(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void stepSable(Effect_Skill& e) {
+void stepMarten(Effect_Skill& e) {
     if (e.f >= 2 && e.f <= 29) hide(e);
     if (e.f == 30) {
         show(e);
@@ -599,11 +599,11 @@ void stepRising(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-// ---- the falcon: a swooping shot ----
+// ---- the swooper: a swooping shot ----
 
-bool carriesFalconBuff(const MainObject& a) {
+bool carriesSwooperBuff(const MainObject& a) {
     for (const auto& b : a.vecBuffCur) {
-        if (b && b->IdBuff == MainBuff::BUFF_FALCON) return true;
+        if (b && b->IdBuff == MainBuff::BUFF_SWOOPER) return true;
     }
     return false;
 }
@@ -611,7 +611,7 @@ bool carriesFalconBuff(const MainObject& a) {
 EffectThen setUpSwoop(Effect_Skill& e) {
     e.fRemove = 26;
     const auto a = attacker(e);
-    e.frame = a && carriesFalconBuff(*a) ? 1 : 0;
+    e.frame = a && carriesSwooperBuff(*a) ? 1 : 0;
     return EffectThen::Frame;
 }
 
@@ -625,7 +625,7 @@ void stepSwoop(Effect_Skill& e) {
     });
     walk(e.VecEff, [&](Point& s) {
         s.update();
-        if (e.typeEffect == EFF_FALCON_1_L2) {
+        if (e.typeEffect == EFF_SWOOPER_1_L2) {
             if (plumed) {
                 for (int k = 0; k < 2; ++k) {
                     const int px = s.x + s.vx + CRes::random_Am_0(5);
@@ -642,7 +642,7 @@ void stepSwoop(Effect_Skill& e) {
         if (s.f == 10) {
             if (const auto t = target(e); valid(t)) {
                 if (plumed) {
-                    impact(e, END_FALCON_1, 0, middleOf(*t));
+                    impact(e, END_SWOOPER_1, 0, middleOf(*t));
                     impact(e, END_FIGHTER_S1_FINAL, 0, middleOf(*t));
                 } else {
                     impact(e, END_CHEF_1, 0, middleOf(*t));
@@ -662,7 +662,7 @@ void stepSwoop(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-// ---- short arms: the wren's stroke and the fourth agent's blows ----
+// ---- short arms: the wren's stroke and the shale agent's blows ----
 
 constexpr int WREN_SPLASH = 212;
 
@@ -701,7 +701,7 @@ void smashLands(Effect_Skill& e) {
     shakeAll(e);
     impact(e, END_CHEF_3, 0, {e.toX, e.toY});
     impact(e, Effect_Skill::END_XUYEN_GIAP, 0, {e.toX, e.toY});
-    impact(e, END_AGENT4_1, 0, {e.toX, e.toY});
+    impact(e, END_AGENT_SHALE_1, 0, {e.toX, e.toY});
     knock(e, 2, target(e));
     e.removeEff();
 }
@@ -732,14 +732,14 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_GLUTTON_2, "EFF_GLUTTON_2", &bossbrawl::setUpGlutton2, &capped<stepBelch>, &bossbrawl::paintStandardFrame},
         {EFF_GLUTTON_3, "EFF_GLUTTON_3", &bossbrawl::setUpGlutton3, &capped<stepVolley>, &bossbrawl::paintGlutton3},
         {EFF_GLUTTON_4, "EFF_GLUTTON_4", &bossbrawl::setUpGlutton4, &capped<stepFastShot>, &bossbrawl::paintGlutton4},
-        {EFF_AGENT3_1, "EFF_AGENT3_1", &bossbrawl::setUpAgent3_1, &capped<stepAgentBolt>, &bossbrawl::paintAgent3_1},
-        {EFF_AGENT3_2, "EFF_AGENT3_2", &bossbrawl::setUpAgent3_2, &capped<stepStayingVolley>, &bossbrawl::paintAgent3_2},
+        {EFF_AGENT_CHALK_1, "EFF_AGENT_CHALK_1", &bossbrawl::setUpAgentChalk_1, &capped<stepAgentBolt>, &bossbrawl::paintAgentChalk_1},
+        {EFF_AGENT_CHALK_2, "EFF_AGENT_CHALK_2", &bossbrawl::setUpAgentChalk_2, &capped<stepStayingVolley>, &bossbrawl::paintAgentChalk_2},
         {EFF_AGENT_WREN_1, "EFF_AGENT_WREN_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT_WREN_2, "EFF_AGENT_WREN_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
-        {EFF_AGENT4_1, "EFF_AGENT4_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
-        {EFF_AGENT4_2, "EFF_AGENT4_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
-        {EFF_AGENT_SABLE_1, "EFF_AGENT_SABLE_1", &desertboss::dressed<setUpSable>, &capped<stepSable>, &desertboss::paintSable},
-        {EFF_AGENT1_1, "EFF_AGENT1_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
+        {EFF_AGENT_SHALE_1, "EFF_AGENT_SHALE_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
+        {EFF_AGENT_SHALE_2, "EFF_AGENT_SHALE_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
+        {EFF_AGENT_MARTEN_1, "EFF_AGENT_MARTEN_1", &desertboss::dressed<setUpMarten>, &capped<stepMarten>, &desertboss::paintMarten},
+        {EFF_AGENT_FLINT_1, "EFF_AGENT_FLINT_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
         {EFF_SET_1, "EFF_SET_1", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
         {EFF_SET_1_L2, "EFF_SET_1_L2", &desertboss::dressed<setUpSkyStrike>, &capped<stepSkyStrike>, &desertboss::paintSandPillar},
         {EFF_SET_2, "EFF_SET_2", &desertboss::dressed<setUpFallingShots>, &capped<stepFallingShots>, &desertboss::paintMeteorRain},
@@ -748,12 +748,12 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_NHAM_THACH_1_L2, "EFF_NHAM_THACH_1_L2", &desertboss::dressed<setUpLavaRing>, &capped<stepLavaRing>, &desertboss::paintLavaRing},
         {EFF_NHAM_THACH_2, "EFF_NHAM_THACH_2", &desertboss::dressed<setUpLavaBursts>, &capped<stepLavaBursts>, &desertboss::paintLavaBurst},
         {EFF_NHAM_THACH_2_L2, "EFF_NHAM_THACH_2_L2", &desertboss::dressed<setUpLavaBursts>, &capped<stepLavaBursts>, &desertboss::paintLavaBurst},
-        {EFF_AGENT1_2, "EFF_AGENT1_2", &desertboss::dressed<setUpLingering>, &capped<stepLingering>, &desertboss::paintSpinningBlades},
+        {EFF_AGENT_FLINT_2, "EFF_AGENT_FLINT_2", &desertboss::dressed<setUpLingering>, &capped<stepLingering>, &desertboss::paintSpinningBlades},
         {EFF_PUPPETEER_1, "EFF_PUPPETEER_1", &desertboss::dressed<setUpDash>, &capped<stepDash>, &desertboss::paintDash},
         {EFF_PUPPETEER_2, "EFF_PUPPETEER_2", &desertboss::dressed<setUpRising>, &capped<stepRising>, &desertboss::paintGroundSpikes},
-        {EFF_AGENT0_1, "EFF_AGENT0_1", &desertboss::dressed<setUpWave>, &capped<stepWave>, &desertboss::paintGiantHand},
-        {EFF_FALCON_1, "EFF_FALCON_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
-        {EFF_FALCON_1_L2, "EFF_FALCON_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
+        {EFF_AGENT_ONYX_1, "EFF_AGENT_ONYX_1", &desertboss::dressed<setUpWave>, &capped<stepWave>, &desertboss::paintGiantHand},
+        {EFF_SWOOPER_1, "EFF_SWOOPER_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
+        {EFF_SWOOPER_1_L2, "EFF_SWOOPER_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
     };
     static_assert(labelled(rows));
     registry.skills.add(rows);

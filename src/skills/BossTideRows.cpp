@@ -76,7 +76,7 @@ namespace bosstide {
 EffectThen setUpTonfa1(Effect_Skill& e) {
     const bool agent = e.typeEffect != EFF_TONFA_1;
     e.fraImgEff = sheet(agent ? 215 : 132, 60, 35);
-    if (e.typeEffect == EFF_AGENT4_2) {
+    if (e.typeEffect == EFF_AGENT_SHALE_2) {
         e.vMax = 16;
         e.fraImgSubEff = sheet(216, 18, 18);
     }

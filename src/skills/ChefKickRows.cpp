@@ -321,15 +321,15 @@ void paintBarrage(Effect_Skill& e, mGraphics& g) {
 // is drawn here only: the server is told nothing of it.
 
 bool firstSkillCombo(const Effect_Skill& e) {
-    return is(e, {EFF_CHEF_S1_L3, EFF_CHEF_S1_L4, EFF_CHEF_S1_L5, EFF_CHEF_S1_L3_OLD, EFF_AGENT2_2});
+    return is(e, {EFF_CHEF_S1_L3, EFF_CHEF_S1_L4, EFF_CHEF_S1_L5, EFF_CHEF_S1_L3_OLD, EFF_AGENT_SLATE_2});
 }
 
 EffectThen setUpTeleport(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = sheet(e.typeEffect == EFF_AGENT2_2 ? 265 : 183, 20, 54);
+    e.fraImgEff = sheet(e.typeEffect == EFF_AGENT_SLATE_2 ? 265 : 183, 20, 54);
     switch (e.typeEffect) {
         case EFF_CHEF_S1_L3_OLD:
-        case EFF_AGENT2_2:
+        case EFF_AGENT_SLATE_2:
             e.fRemove = 50;
             impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
             break;
@@ -415,7 +415,7 @@ void stepFirstLong(Effect_Skill& e) {
     if (comboOver(e)) return;
     const auto a = attacker(e);
     const auto t = target(e);
-    const bool agent = e.typeEffect == EFF_AGENT2_2;
+    const bool agent = e.typeEffect == EFF_AGENT_SLATE_2;
     if (e.f == 10) {
         besideTarget(e, *a, *t);
         return;
@@ -546,7 +546,7 @@ void paintTeleport(Effect_Skill& e, mGraphics& g) {
     bool flash = false;
     if (is(e, {EFF_CHEF_S1_L3, EFF_CHEF_S1_L4, EFF_CHEF_S1_L5})) {
         flash = e.f >= 0 && e.f <= 5;
-    } else if (is(e, {EFF_CHEF_S1_L3_OLD, EFF_AGENT2_2})) {
+    } else if (is(e, {EFF_CHEF_S1_L3_OLD, EFF_AGENT_SLATE_2})) {
         flash = e.f >= 20 && e.f <= 25;
     } else {
         flash = a->isTanHinh;
@@ -676,7 +676,7 @@ void registerChefKickRows(EffectRegistry& registry) {
         {EFF_CHEF_S1_L4, "EFF_CHEF_S1_L4", &setUpTeleport, &capped<stepFirstShort>, &paintTeleport},
         {EFF_CHEF_S1_L5, "EFF_CHEF_S1_L5", &setUpTeleport, &capped<stepFirstShort>, &paintTeleport},
         {EFF_CHEF_S1_L3_OLD, "EFF_CHEF_S1_L3_OLD", &setUpTeleport, &capped<stepFirstLong>, &paintTeleport},
-        {EFF_AGENT2_2, "EFF_AGENT2_2", &setUpTeleport, &capped<stepFirstLong>, &paintTeleport},
+        {EFF_AGENT_SLATE_2, "EFF_AGENT_SLATE_2", &setUpTeleport, &capped<stepFirstLong>, &paintTeleport},
         {EFF_CHEF_S2_L3, "EFF_CHEF_S2_L3", &setUpTeleport, &capped<stepSecondShort>, &paintTeleport},
         {EFF_CHEF_S2_L4, "EFF_CHEF_S2_L4", &setUpTeleport, &capped<stepSecondShort>, &paintTeleport},
         {EFF_CHEF_S2_L3_OLD, "EFF_CHEF_S2_L3_OLD", &setUpTeleport, &capped<stepSecondLong>, &paintTeleport},

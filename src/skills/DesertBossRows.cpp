@@ -25,7 +25,7 @@ constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
 
 // Drawing offsets of the hand blades by half-tick: a frame number not read here, dx, dy.
-constexpr std::array<std::array<int, 3>, 6> Agent1 = {{
+constexpr std::array<std::array<int, 3>, 6> AgentFlint = {{
     {3, -15, -35}, {4, -25, -32}, {5, -25, -27}, {0, -30, -20}, {1, -30, -20}, {2, -30, -20},
 }};
 
@@ -204,14 +204,14 @@ namespace desertboss {
 
 void dress(Effect_Skill& e) {
     switch (e.typeEffect) {
-        case EFF_AGENT_SABLE_1:
+        case EFF_AGENT_MARTEN_1:
             e.fraImgEff = strip(152, 25, 21);
             e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
             e.fraImgSub2Eff = strip(217, 39, 18);
             e.fraImgSub3Eff = gridLow(92, 64, 126, 45, 89, 1);
             e.fraImgSub4Eff = strip(218, 64, 64);
             break;
-        case EFF_AGENT1_1:
+        case EFF_AGENT_FLINT_1:
             e.fraImgEff = grid(255, 42, 50, 3);
             break;
         case EFF_SET_1:
@@ -241,7 +241,7 @@ void dress(Effect_Skill& e) {
         case EFF_NHAM_THACH_2_L2:
             e.fraImgEff = strip(254, 30, 40);
             break;
-        case EFF_AGENT1_2:
+        case EFF_AGENT_FLINT_2:
             e.fraImgEff = strip(257, 15, 51);
             e.fraImgSubEff = strip(3, 30, 50);
             break;
@@ -251,38 +251,38 @@ void dress(Effect_Skill& e) {
         case EFF_PUPPETEER_2:
             e.fraImgEff = strip(258, 35, 28);
             break;
-        case EFF_AGENT0_1:
+        case EFF_AGENT_ONYX_1:
             e.fraImgEff = gridLow(266, 80, 100, 64, 80, 2);
             e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
             break;
-        case EFF_FALCON_1:
-        case EFF_FALCON_1_L2:
-            // The set-up has marked the burning form (frame 1) from the falcon buff.
+        case EFF_SWOOPER_1:
+        case EFF_SWOOPER_1_L2:
+            // The set-up has marked the burning form (frame 1) from the swooper buff.
             if (e.frame == 1) {
                 e.fraImgEff = strip(267, 46, 53);
                 e.fraImgSubEff = strip(270, 80, 47);
                 e.fraImgSub2Eff = grid(271, 130, 80, 3);
                 e.fraImgSub3Eff = strip(272, 50, 24);
-                if (e.typeEffect == EFF_FALCON_1_L2) e.fraImgSub4Eff = strip(224, 22, 28);
+                if (e.typeEffect == EFF_SWOOPER_1_L2) e.fraImgSub4Eff = strip(224, 22, 28);
             } else {
                 e.fraImgEff = strip(10, 40, 47);
                 e.fraImgSubEff = grid(260, 54, 54, 1);
             }
-            if (e.typeEffect == EFF_FALCON_1_L2) e.step = 1;
+            if (e.typeEffect == EFF_SWOOPER_1_L2) e.step = 1;
             break;
         default:
             break;
     }
 }
 
-void paintSable(Effect_Skill& e, mGraphics& g) {
+void paintMarten(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecSubEff) {
         if (p) drawStrip(e.fraImgSub2Eff, p->frame, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
     for (const auto& p : e.VecEff) {
         if (p) drawGrid(e.fraImgSub3Eff, p->f / 3, p->x, p->y, mGraphics::TRANS_NONE, kFoot, g);
     }
-    // The hole stays where the sable went down.
+    // The hole stays where the attacker went down.
     const int x = e.x1000;
     const int y = e.y1000;
     const int f = e.f;
@@ -307,7 +307,7 @@ void paintSable(Effect_Skill& e, mGraphics& g) {
 
 void paintHandBlades(Effect_Skill& e, mGraphics& g) {
     if (e.f < 0 || e.f > 11) return;
-    const auto& row = Agent1[static_cast<size_t>(e.f / 2)];
+    const auto& row = AgentFlint[static_cast<size_t>(e.f / 2)];
     int dx = row[1];
     int trans = mGraphics::TRANS_NONE;
     if (const auto a = attacker(e); valid(a) && a->Dir == MainObject::DIR_RIGHT) {

@@ -12,7 +12,7 @@ void registerDesertBossRows(EffectRegistry& registry);
 
 namespace desertboss {
 
-// The sheets of a desert boss strike, chosen after its set-up (the falcon's form is known then).
+// The sheets of a desert boss strike, chosen after its set-up (the swooper's form is known then).
 void dress(Effect_Skill& e);
 template <EffectThen (*SetUp)(Effect_Skill&)>
 EffectThen dressed(Effect_Skill& e) {
@@ -21,7 +21,7 @@ EffectThen dressed(Effect_Skill& e) {
     return then;
 }
 
-void paintSable(Effect_Skill& e, mGraphics& g);
+void paintMarten(Effect_Skill& e, mGraphics& g);
 void paintHandBlades(Effect_Skill& e, mGraphics& g);
 void paintSandPillar(Effect_Skill& e, mGraphics& g);
 // The stones of VecSubEff of one parity (positions in tenths of a pixel), heads of

@@ -94,7 +94,7 @@ EffectThen setUpJab(Effect_Skill& e) {
 void stepJab(Effect_Skill& e) {
     const auto a = attacker(e);
     const auto t = target(e);
-    const bool agent = e.typeEffect == EFF_AGENT2_1;
+    const bool agent = e.typeEffect == EFF_AGENT_SLATE_1;
     if (t && t->hOne > 0 && e.f % 5 == 0) {
         int level = 0;
         if (e.typeEffect == EFF_FIGHTER_S1_L2) {
@@ -108,7 +108,7 @@ void stepJab(Effect_Skill& e) {
             const int reach = a->Dir != 0 ? 28 : -28;
             const int shoulder = a->y - a->dy - (a->hOne / 3) * 2;
             if (agent) {
-                impactFacing(e, END_AGENT2_1, 0, {a->x + reach - 8 * e.am_duong, shoulder + 5}, a->Dir);
+                impactFacing(e, END_AGENT_SLATE_1, 0, {a->x + reach - 8 * e.am_duong, shoulder + 5}, a->Dir);
                 impact(e, END_SWORDMAN_3, 0, chestPoint(*t));
             } else {
                 const Spot fist{a->x + reach, shoulder + 10};
@@ -224,7 +224,7 @@ void registerFighterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S1_L1, "EFF_FIGHTER_S1_L1", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_FIGHTER_S1_L2, "EFF_FIGHTER_S1_L2", &setUpJab, &capped<stepJab>, nullptr},
-        {EFF_AGENT2_1, "EFF_AGENT2_1", &setUpJab, &capped<stepJab>, nullptr},
+        {EFF_AGENT_SLATE_1, "EFF_AGENT_SLATE_1", &setUpJab, &capped<stepJab>, nullptr},
         {EFF_FIGHTER_S1_L3_OLD, "EFF_FIGHTER_S1_L3_OLD", &setUpOldCombo, &capped<stepOldCombo>, nullptr},
         {EFF_FIGHTER_S1_L3, "EFF_FIGHTER_S1_L3", &setUpShortCombo, &capped<stepShortCombo>, nullptr},
         {EFF_FIGHTER_S1_L4, "EFF_FIGHTER_S1_L4", &setUpShortCombo, &capped<stepShortCombo>, nullptr},

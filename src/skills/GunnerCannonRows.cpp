@@ -21,7 +21,7 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundBird = 23;
+constexpr int kSoundFlare = 23;
 
 constexpr int kLaunchTick = 15;
 constexpr int kRetreatSpeed = 12;
@@ -64,7 +64,7 @@ EffectThen setUpCannon(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-// The hit is timed, not by contact: the target is thrown whether or not the bird is near it.
+// The hit is timed, not by contact: the target is thrown whether or not the flare is near it.
 void hitTarget(Effect_Skill& e) {
     const auto t = target(e);
     knock(e, 2, t);
@@ -73,12 +73,12 @@ void hitTarget(Effect_Skill& e) {
     impact(e, END_PARTICAL_VL, 7, {t->x, t->y - t->hOne / 2});
 }
 
-// Where the top level's second bird flies, beside the first.
-int secondBirdX(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT ? e.x - 40 : e.x + 40; }
+// Where the top level's second flare flies, beside the first.
+int secondFlareX(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT ? e.x - 40 : e.x + 40; }
 
-// The bird leaves the gunner, turned toward where the target stands now, and flies straight.
+// The flare leaves the gunner, turned toward where the target stands now, and flies straight.
 void launch(Effect_Skill& e) {
-    sound(e, kSoundBird);
+    sound(e, kSoundFlare);
     if (const auto t = target(e); valid(t)) {
         e.toX = t->x;
         e.toY = t->y - t->hOne / 2;
@@ -90,19 +90,19 @@ void launch(Effect_Skill& e) {
     e.Dir = static_cast<int8_t>(e.x < e.toX ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT);
     if (runsBack(e)) {
         impact(e, END_GUNNER_S3_LV6, 2, {e.x, e.y});
-        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S3_LV6, 2, {secondBirdX(e), e.y - 20});
+        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S3_LV6, 2, {secondFlareX(e), e.y - 20});
     } else {
         impact(e, END_IRONCLAD_2, 0, {e.x, e.y});
     }
     addVir(e, 5, 5, 10, true);
 }
 
-// The smoke the bird leaves below it as it flies; never in low graphics.
+// The smoke the flare leaves below it as it flies; never in low graphics.
 void trail(Effect_Skill& e) {
     if (e.f <= kLaunchTick || MotherCanvas::lowGraphic) return;
     if (runsBack(e)) {
         impact(e, END_GUNNER_S2_L6, 0, {e.x, e.y + 40});
-        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S2_L6, 0, {secondBirdX(e), e.y + 20});
+        if (e.typeEffect == EFF_GUNNER_S2_L7) impact(e, END_GUNNER_S2_L6, 0, {secondFlareX(e), e.y + 20});
     } else if (e.typeEffect == EFF_GUNNER_S2_L5) {
         impact(e, END_GUNNER_S2_L5, 0, {e.x, e.y + 40});
     }
@@ -115,7 +115,7 @@ void stepCannon(Effect_Skill& e) {
         return;
     }
     if (runsBack(e)) {
-        // The gunner steps back out of sight while the bird gathers.
+        // The gunner steps back out of sight while the flare gathers.
         if (e.f >= 3 && e.f <= 14) {
             hide(e);
         } else {

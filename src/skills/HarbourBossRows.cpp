@@ -491,7 +491,7 @@ void stepTonfa2(Effect_Skill& e) {
 
 // ---- the octopus: four slaps, and ink shots (also the water monsters') ----
 
-// The kabuki player borrows the octopus's slaps (its set-up and drawing are the techniques').
+// The chanter player borrows the octopus's slaps (its set-up and drawing are the techniques').
 
 void stepOcto1(Effect_Skill& e) {
     if (e.f == 1) sound(e, 4);
@@ -948,7 +948,7 @@ void registerHarbourBossRows(EffectRegistry& registry) {
         {EFF_IRONCLAD_2, "EFF_IRONCLAD_2", &bosstide::setUpIronclad2, &capped<stepIronclad2>, &paintIronclad2},
         {EFF_IRONCLAD_3, "EFF_IRONCLAD_3", &bosstide::setUpIronclad3, &capped<stepIronclad3>, &paintIronclad3},
         {EFF_RAYFIN_2, "EFF_RAYFIN_2", &bosstide::setUpRayfin2, &capped<stepRayfin2>, &paintRayfin2},
-        {EFF_KABUKI, "EFF_KABUKI", &technique::setUpKabuki, &capped<stepOcto1>, &technique::paintKabuki},
+        {EFF_CHANTER, "EFF_CHANTER", &technique::setUpChanter, &capped<stepOcto1>, &technique::paintChanter},
     };
     static_assert(labelled(rows));
     registry.skills.add(rows);

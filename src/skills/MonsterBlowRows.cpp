@@ -38,7 +38,7 @@ struct Blows {
 constexpr Blows kBlows[] = {
     {EFF_MON_4, 6, END_CHEF_1, {0, 5}, 2},     {EFF_MON_7, 6, END_CHEF_1, {0, 5}, 2},
     {EFF_MON_8, 8, END_CHEF_1, {0, 6}, 2},     {EFF_MON_9, 14, END_CHEF_1, {2, 7, 12}, 3},
-    {EFF_MON_AGENT5_2, 14, END_CHEF_1, {2, 7, 12}, 3},
+    {EFF_MON_AGENT_BASALT_2, 14, END_CHEF_1, {2, 7, 12}, 3},
     {EFF_MON_13, 10, END_NAVIGATOR_3, {0, 8}, 2},       {EFF_MON_14, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
     {EFF_MON_15, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
 };
@@ -75,7 +75,7 @@ void hitOnTarget(const Effect_Skill& e) {
 void blow(Effect_Skill& e, const Blows& b) {
     if (b.hit == END_CHEF_1) arm(e);
     scatterAtAim(e, b.hit);
-    if (b.id == EFF_MON_AGENT5_2) hitOnTarget(e);
+    if (b.id == EFF_MON_AGENT_BASALT_2) hitOnTarget(e);
 }
 
 void stepBlows(Effect_Skill& e) {
@@ -227,7 +227,7 @@ void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
 
 void registerMonsterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_AGENT5_2, "EFF_MON_AGENT5_2", &setUpBlows, &capped<stepBlows>, nullptr},
+        {EFF_MON_AGENT_BASALT_2, "EFF_MON_AGENT_BASALT_2", &setUpBlows, &capped<stepBlows>, nullptr},
         {EFF_MON_1, "EFF_MON_1", &setUpJab, &capped<stepJab>, &paintJab},
         {EFF_MON_29, "EFF_MON_29", &setUpUnderfoot, &capped<stepTimed>, &paintUnderfoot},
         {EFF_MON_4, "EFF_MON_4", &setUpSwing, &capped<stepBlows>, &paintSwing},

@@ -2,6 +2,6 @@
 
 class EffectRegistry;
 
-// The navigator's first skill: an animation just ahead of her while a burst of impacts lands
+// The navigator's first skill: an animation just ahead of the caster while a burst of impacts lands
 // on the main target, denser and longer at the higher levels.
 void registerNavigatorBurstRows(EffectRegistry& registry);

@@ -64,7 +64,7 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int
 }
 
 
-// The animation at her side stays where she stood and turns with her.
+// The animation at the caster's side stays where the caster stood and turns with it.
 void followFacing(Effect_Skill& e) {
     const auto a = attacker(e);
     if (valid(a)) e.x = e.x1000 + (a->Dir == MainObject::DIR_LEFT ? -20 : 20);
@@ -134,7 +134,7 @@ void stepBolts(Effect_Skill& e) {
     if (e.f > e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
-// Levels 6 and 7: one bolt straight up, then a ring of them above her head, and a burst on
+// Levels 6 and 7: one bolt straight up, then a ring of them above the caster's head, and a burst on
 // every target at the end.
 void stepRing(Effect_Skill& e) {
     followFacing(e);
@@ -227,7 +227,7 @@ void waveToTarget(Effect_Skill& e) {
     if (const auto t = target(e); valid(t)) launch(e, e.x, e.y, t->x - e.x, t->y - e.y, nullptr);
 }
 
-// Her weapon is put away while she swings the wave or cloud up.
+// The caster's weapon is put away while it swings the wave or cloud up.
 void weaponAway(Effect_Skill& e) {
     if (valid(attacker(e))) e.showAttackerWeapon(!(e.f >= 2 && e.f <= 16));
 }
@@ -280,7 +280,7 @@ void stepCloud(Effect_Skill& e) {
     }
 }
 
-// The staff's swing and glitter at her side, and the splash where the wave starts.
+// The staff's swing and glitter at the caster's side, and the splash where the wave starts.
 void paintSwing(Effect_Skill& e, mGraphics& g, bool splash) {
     if (e.fraImgSub2Eff) e.fraImgSub2Eff->drawFrameNew(e.f % 6 + 6 * e.indexEff_1, e.xplus, e.yplus, e.Dir, kCentre, g);
     if (e.fraImgSub3Eff) {

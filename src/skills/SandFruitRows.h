@@ -6,7 +6,7 @@ class Effect_Skill;
 class mGraphics;
 
 // The sand power's set-ups and drawings: the sand blade (25, second level 235) and the sand
-// storm (26, 236). Their frame scripts are the sand lord's, with the champions' rows.
+// storm (26, 236). Their frame scripts are the sand lord's, with the gladiators' rows.
 namespace sandpower {
 
 EffectThen setUpBlade(Effect_Skill& e);

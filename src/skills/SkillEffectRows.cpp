@@ -7,7 +7,7 @@
 #include "skills/BossBrawlRows.h"
 #include "skills/BossStrikeRows.h"
 #include "skills/BossTideRows.h"
-#include "skills/ChampionRows.h"
+#include "skills/GladiatorRows.h"
 #include "skills/ChefComboRows.h"
 #include "skills/ChefKickRows.h"
 #include "skills/CommodoreRows.h"
@@ -47,7 +47,7 @@ void registerSkillEffectRows(EffectRegistry& registry) {
     registerBossBrawlRows(registry);
     registerBossStrikeRows(registry);
     registerBossTideRows(registry);
-    registerChampionRows(registry);
+    registerGladiatorRows(registry);
     registerChefComboRows(registry);
     registerChefKickRows(registry);
     registerCommodoreRows(registry);

@@ -9,7 +9,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
-#include "effects/LeopardDash.h"
+#include "effects/ProwlerDash.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -32,17 +32,17 @@ using namespace effectids;
 using namespace skillscript;
 
 constexpr int SOUND_EFF_SET = 17;
-constexpr int SOUND_EFF_LEOPARD = 39;
+constexpr int SOUND_EFF_PROWLER = 39;
 constexpr int SOUND_EFF_KINH_VO = 40;
 constexpr int SOUND_EFF_BOOM = 41;
-constexpr int SOUND_LEOPARD_SET = 42;
+constexpr int SOUND_PROWLER_SET = 42;
 
 // The pillar thrower whose pillars are the tall ones, thrown from higher up.
 constexpr int ICON_LATE_PILLARS = 58;
 // At least this many shots fly in a salvo; missing targets are made up with strays.
 constexpr int SALVO = 5;
-// The leopard's charge stops speeding up past this many pixels a frame.
-constexpr int LEOPARD_TOP_SPEED = 20;
+// The prowler's charge stops speeding up past this many pixels a frame.
+constexpr int PROWLER_TOP_SPEED = 20;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -107,7 +107,7 @@ void salvo(Effect_Skill& e, Spot from, int aimedFrame, int strayFrame, bool rais
 
 // ---- 195: lightning rain ----
 
-EffectThen setUpStormgod1(Effect_Skill& e) {
+EffectThen setUpStormlord1(Effect_Skill& e) {
     e.fraImgEff = sheet(238, 30, 73);
     e.fraImgSubEff = sheet(195, 40, 27);
     e.fRemove = 20;
@@ -121,7 +121,7 @@ void bolt(Effect_Skill& e, int x10, int y10, int fRe) {
     addParticle(e.VecEff, x10, y10, CRes::random_Am_0(30), CRes::random_Am_0(30), fRe);
 }
 
-void stepStormgod1(Effect_Skill& e) {
+void stepStormlord1(Effect_Skill& e) {
     stepParticles(e.VecEff);
     if (e.f > 10 && e.f < e.fRemove && e.f % 2 == 0) {
         // The first pass strikes every target; once all are used, the bolts fall around the first.
@@ -141,7 +141,7 @@ void stepStormgod1(Effect_Skill& e) {
     endWhenLanded(e);
 }
 
-void paintStormgod1(Effect_Skill& e, mGraphics& g) {
+void paintStormlord1(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
         if (!p) continue;
         for (const int n : {-73, -146, -219, -292}) {
@@ -154,7 +154,7 @@ void paintStormgod1(Effect_Skill& e, mGraphics& g) {
 
 // ---- 196: thunder rings ----
 
-EffectThen setUpStormgod2(Effect_Skill& e) {
+EffectThen setUpStormlord2(Effect_Skill& e) {
     e.fraImgEff = sheet(225, 24, 32);
     e.fraImgSubEff = sheet(286, 50, 100);
     e.fraImgSub2Eff = sheet(98, 78, 70);
@@ -170,7 +170,7 @@ void ringOf(Effect_Skill& e, int count, int step, int rx, int ry) {
     }
 }
 
-void stepStormgod2(Effect_Skill& e) {
+void stepStormlord2(Effect_Skill& e) {
     if (e.f >= e.fRemove) {
         e.removeEff();
         return;
@@ -189,13 +189,13 @@ void stepStormgod2(Effect_Skill& e) {
         case 18: addParticle(e.VecSubEff, e.x, e.y, 0, 0, 4)->frame = 1; break;
         case 22:
             knockEveryTarget(e, 2);
-            impact(e, END_STORMGOD_1, 0, {e.x, e.y});
+            impact(e, END_STORMLORD_1, 0, {e.x, e.y});
             break;
         default: break;
     }
 }
 
-void paintStormgod2(Effect_Skill& e, mGraphics& g) {
+void paintStormlord2(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
         if (p) draw(e.fraImgEff, p->f % frameCount(e.fraImgEff), p->x, p->y, e.Dir, kCentre, g);
     }
@@ -214,7 +214,7 @@ void paintStormgod2(Effect_Skill& e, mGraphics& g) {
 
 // ---- 197: thunder beam ----
 
-EffectThen setUpStormgod3(Effect_Skill& e) {
+EffectThen setUpStormlord3(Effect_Skill& e) {
     e.fraImgEff = sheet(287, 76, 27);
     e.fRemove = 8;
     e.x += 20 * e.am_duong;
@@ -222,7 +222,7 @@ EffectThen setUpStormgod3(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void stepStormgod3(Effect_Skill& e) {
+void stepStormlord3(Effect_Skill& e) {
     if (e.f == 4) {
         e.vx = 8 * e.am_duong;
         eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
@@ -234,7 +234,7 @@ void stepStormgod3(Effect_Skill& e) {
     endAtRemove(e);
 }
 
-void paintStormgod3(Effect_Skill& e, mGraphics& g) {
+void paintStormlord3(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     const auto img = e.fraImgEff->getImageFrame();
     if (!img) return;
@@ -687,7 +687,7 @@ void paintTru2(Effect_Skill& e, mGraphics& g) {
 
 // ---- 209, 242: claw rush ----
 
-EffectThen setUpLeopard(Effect_Skill& e) {
+EffectThen setUpProwler(Effect_Skill& e) {
     e.fraImgEff = grid(274, 23, 74, 3);
     e.frame = 0;
     e.vx = 12 * e.am_duong;
@@ -697,14 +697,14 @@ EffectThen setUpLeopard(Effect_Skill& e) {
     e.fRemove = 20;
     e.x = e.x1000 - 24 * e.am_duong;
     if (e.isAddSound) {
-        sound(e, SOUND_LEOPARD_SET);
+        sound(e, SOUND_PROWLER_SET);
         e.addSoundBuffShort();
     }
     // The first marking buff in the list gives the look.
     if (const auto a = attacker(e)) {
         for (const auto& b : a->vecBuffCur) {
             if (!b) continue;
-            if (b->IdBuff == MainBuff::BUFF_LEOPARD || b->IdBuff == MainBuff::BUFF_STAG) {
+            if (b->IdBuff == MainBuff::BUFF_PROWLER || b->IdBuff == MainBuff::BUFF_STAG) {
                 e.frame = 1;
                 break;
             }
@@ -715,8 +715,8 @@ EffectThen setUpLeopard(Effect_Skill& e) {
         }
     }
     if (e.frame != 0) e.fraImgSubEff = grid(273, 24, 24, 4);
-    e.mframe = leoparddash::columns(e.frame != 0);
-    if (e.typeEffect == EFF_LEOPARD_1_L2) impactTimed(e, END_LEOPARD_L2, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
+    e.mframe = prowlerdash::columns(e.frame != 0);
+    if (e.typeEffect == EFF_PROWLER_1_L2) impactTimed(e, END_PROWLER_L2, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
     return EffectThen::Frame;
 }
 
@@ -724,17 +724,17 @@ int poseAt(const Effect_Skill& e, int f) {
     return at(std::span<const int>(e.mframe.data(), e.mframe.size()), f, e.mframe.empty() ? 0 : e.mframe.back());
 }
 
-void stepLeopard(Effect_Skill& e) {
+void stepProwler(Effect_Skill& e) {
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - e.am_duong * 24;
     if (e.f == 6) {
-        sound(e, SOUND_EFF_LEOPARD);
+        sound(e, SOUND_EFF_PROWLER);
         if (e.frame == 1) sound(e, SOUND_EFF_SET);
     }
     // Speeds up by 2 a frame until past the top speed, whichever way it runs.
-    if (e.f >= 7 && std::abs(e.vx) <= LEOPARD_TOP_SPEED) e.vx += 2 * e.am_duong;
+    if (e.f >= 7 && std::abs(e.vx) <= PROWLER_TOP_SPEED) e.vx += 2 * e.am_duong;
     if (e.f == 8) {
         knock(e, 2, target(e));
-        impactTimed(e, END_LEOPARD_1, e.frame, {e.x + e.am_duong * 10, attackerMiddle(e).y - 5}, 0);
+        impactTimed(e, END_PROWLER_1, e.frame, {e.x + e.am_duong * 10, attackerMiddle(e).y - 5}, 0);
     }
     const bool plain = e.frame == 0;
     walk(e.VecEff, [plain](Point& p) {
@@ -745,7 +745,7 @@ void stepLeopard(Effect_Skill& e) {
     if (e.f < e.fRemove) {
         const int n = poseAt(e, e.f);
         if (e.frame == 1) {
-            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, leoparddash::strikeLife(n, i));
+            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, prowlerdash::strikeLife(n, i));
         } else if (n == 2) {
             addParticle(e.VecEff, e.x, e.y, 0, 0, 4)->frame = 1;
         }
@@ -753,9 +753,9 @@ void stepLeopard(Effect_Skill& e) {
     endWhenLanded(e);
 }
 
-void paintLeopard(Effect_Skill& e, mGraphics& g) {
+void paintProwler(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
-    if (e.typeEffect == EFF_LEOPARD_1_L2 && a && e.f <= 10) {
+    if (e.typeEffect == EFF_PROWLER_1_L2 && a && e.f <= 10) {
         a->paintBody(g, a->x + 120 * e.am_duong, a->y, a->frame,
                      a->type_left_right == MainObject::DIR_LEFT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE, true);
     }
@@ -906,20 +906,20 @@ void paintDongDat2(Effect_Skill& e, mGraphics& g) {
 
 // ---- 233: its set-up only; it ends at its first step with its results shown ----
 
-EffectThen setUpAgent5(Effect_Skill& e) {
+EffectThen setUpAgentBasalt(Effect_Skill& e) {
     e.fraImgEff = sheet(107, 50, 54);
     e.fRemove = 20;
     return EffectThen::Frame;
 }
-void stepAgent5(Effect_Skill& e) { e.removeEff(); }
+void stepAgentBasalt(Effect_Skill& e) { e.removeEff(); }
 
 }  // namespace
 
 void registerSkyBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_STORMGOD_1, "EFF_STORMGOD_1", &setUpStormgod1, &capped<stepStormgod1>, &paintStormgod1},
-        {EFF_STORMGOD_2, "EFF_STORMGOD_2", &setUpStormgod2, &capped<stepStormgod2>, &paintStormgod2},
-        {EFF_STORMGOD_3, "EFF_STORMGOD_3", &setUpStormgod3, &capped<stepStormgod3>, &paintStormgod3},
+        {EFF_STORMLORD_1, "EFF_STORMLORD_1", &setUpStormlord1, &capped<stepStormlord1>, &paintStormlord1},
+        {EFF_STORMLORD_2, "EFF_STORMLORD_2", &setUpStormlord2, &capped<stepStormlord2>, &paintStormlord2},
+        {EFF_STORMLORD_3, "EFF_STORMLORD_3", &setUpStormlord3, &capped<stepStormlord3>, &paintStormlord3},
         {EFF_JESTER_1, "EFF_JESTER_1", &setUpJester1, &capped<stepJester1>, &paintJester1},
         {EFF_JESTER_2, "EFF_JESTER_2", &setUpJester2, &capped<stepJester2>, &paintVanish},
         {EFF_WIRELORD_1, "EFF_WIRELORD_1", &setUpWirelord1, &capped<stepWirelord1>, &paintWirelord1},
@@ -931,11 +931,11 @@ void registerSkyBossRows(EffectRegistry& registry) {
         {EFF_LINH_TROI_1, "EFF_LINH_TROI_1", &setUpLinhTroi, &capped<stepLinhTroi>, &paintLinhTroi},
         {EFF_LINH_TROI_2, "EFF_LINH_TROI_2", &setUpLinhTroi, &capped<stepLinhTroi>, &paintLinhTroi},
         {EFF_TRU_1, "EFF_TRU_1", &setUpTru1, &capped<stepTru1>, &paintTru1},
-        {EFF_LEOPARD_1, "EFF_LEOPARD_1", &setUpLeopard, &capped<stepLeopard>, &paintLeopard},
+        {EFF_PROWLER_1, "EFF_PROWLER_1", &setUpProwler, &capped<stepProwler>, &paintProwler},
         {EFF_DONG_DAT_1, "EFF_DONG_DAT_1", &setUpDongDat1, &capped<stepDongDat1>, &paintDongDat1},
         {EFF_DONG_DAT_2, "EFF_DONG_DAT_2", &setUpDongDat2, &capped<stepDongDat2>, &paintDongDat2},
-        {EFF_AGENT5_1, "EFF_AGENT5_1", &setUpAgent5, &stepAgent5, nullptr},
-        {EFF_LEOPARD_1_L2, "EFF_LEOPARD_1_L2", &setUpLeopard, &capped<stepLeopard>, &paintLeopard},
+        {EFF_AGENT_BASALT_1, "EFF_AGENT_BASALT_1", &setUpAgentBasalt, &stepAgentBasalt, nullptr},
+        {EFF_PROWLER_1_L2, "EFF_PROWLER_1_L2", &setUpProwler, &capped<stepProwler>, &paintProwler},
         {EFF_DONG_DAT_1_L2, "EFF_DONG_DAT_1_L2", &setUpDongDat1, &capped<stepDongDat1>, &paintDongDat1},
         {EFF_DONG_DAT_2_L2, "EFF_DONG_DAT_2_L2", &setUpDongDat2, &capped<stepDongDat2>, &paintDongDat2},
         {EFF_TRU_2_LAN, "EFF_TRU_2_LAN", &setUpTru2, &capped<stepTru2>, &paintTru2},

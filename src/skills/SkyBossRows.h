@@ -2,7 +2,7 @@
 
 #include "effects/EffectRegistry.h"
 
-// The sky-island and agent bosses' skills: the storm god's lightning, the jester's balls, the
-// wire lord's, the drowsy archer's, the lancer's, the spirit bolts, the pillars, the leopard's
+// The sky-island and agent bosses' skills: the storm lord's lightning, the jester's balls, the
+// wire lord's, the drowsy archer's, the lancer's, the spirit bolts, the pillars, the prowler's
 // claw rush and the earth splitter's crack and wave.
 void registerSkyBossRows(EffectRegistry& registry);

@@ -53,7 +53,7 @@ void stepOutAt(Effect_Skill& e, int x) {
     show(e);
 }
 
-// ---- the projectile fans: the air blade, the finger shot and the eel fangs ----
+// ---- the projectile fans: the gale, the needle and the eel fangs ----
 
 struct Wave {
     int tick;
@@ -80,8 +80,8 @@ constexpr Wave kFangs[] = {{2, {-8, 8}, 2}, {4, {0, 0}, 1}};
 constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}};
 
 constexpr Fan kFans[] = {
-    {EFF_AIRBLADE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
-    {EFF_FINGERGUN, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
+    {EFF_GALE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
+    {EFF_NEEDLE, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
     {EFF_EEL, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
     {EFF_EEL_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
 };
@@ -104,10 +104,10 @@ void launch(Effect_Skill& e, int sx, int sy, int dy) {
     p->subType = e.VecEff.size() - 1;
 }
 
-// The air blade's blades leave one after another, 4 ticks apart; the finger shot waits 3 ticks.
+// The gale's blades leave one after another, 4 ticks apart; the needle waits 3 ticks.
 bool movesNow(const Effect_Skill& e, const Point& p) {
-    if (e.typeEffect == EFF_AIRBLADE) return e.f > 4 * p.subType + 3;
-    if (e.typeEffect == EFF_FINGERGUN) return e.f >= 3;
+    if (e.typeEffect == EFF_GALE) return e.f > 4 * p.subType + 3;
+    if (e.typeEffect == EFF_NEEDLE) return e.f >= 3;
     return true;
 }
 
@@ -120,9 +120,9 @@ EffectThen setUpFan(Effect_Skill& e) {
     e.vMax = k->vMax;
     e.fRemove = k->fRemove;
     e.fraImgEff = std::make_shared<FrameImage>(k->image, k->frames);
-    if (e.typeEffect == EFF_AIRBLADE) {
+    if (e.typeEffect == EFF_GALE) {
         for (const int dy : {0, -7, 7}) launch(e, e.x, e.y, dy);
-    } else if (e.typeEffect == EFF_FINGERGUN) {
+    } else if (e.typeEffect == EFF_NEEDLE) {
         launch(e, e.x, e.y, 0);
         if (const auto a = attacker(e)) {
             impactTimed(e, END_LINE_IN, 0, {e.x + 15 * e.am_duong, a->y - a->hOne / 3 * 2}, 200);
@@ -158,7 +158,7 @@ void stepFan(Effect_Skill& e) {
         }
     }
     const auto first = e.VecEff.size() > 0 ? e.VecEff.elementAt(0) : nullptr;
-    if (e.typeEffect == EFF_FINGERGUN) {
+    if (e.typeEffect == EFF_NEEDLE) {
         // The shot lands at its fourth tick however far the target stands.
         if (e.f == 4) pair(e, *k, first ? Spot{first->x2, first->y2} : Spot{e.toX, e.toY});
         if (e.f >= e.fRemove) {
@@ -182,10 +182,10 @@ void paintFan(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.VecEff) {
         if (!p) continue;
         switch (e.typeEffect) {
-            case EFF_AIRBLADE:
+            case EFF_GALE:
                 if (e.f > 4 * p->subType + 3) e.fraImgEff->drawFrame(0, p->x, p->y, mirrorWhenRight(e), kCentre, g);
                 break;
-            case EFF_FINGERGUN:
+            case EFF_NEEDLE:
                 if (e.f >= 3) e.fraImgEff->drawFrame(0, p->x, p->y - 5, mirrorWhenRight(e), kCentre, g);
                 break;
             default:
@@ -431,7 +431,7 @@ void paintGoal(Effect_Skill& e, mGraphics& g) {
 
 namespace technique {
 
-EffectThen setUpKabuki(Effect_Skill& e) {
+EffectThen setUpChanter(Effect_Skill& e) {
     e.numNextFrame = 2;
     e.fRemove = 15;
     e.x += e.Dir == MainObject::DIR_LEFT ? -20 : 20;
@@ -439,7 +439,7 @@ EffectThen setUpKabuki(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void paintKabuki(Effect_Skill& e, mGraphics& g) {
+void paintChanter(Effect_Skill& e, mGraphics& g) {
     if (!e.fraImgEff || e.f < 0) return;
     const int step = std::max<int>(1, e.numNextFrame);
     e.fraImgEff->drawFrame(e.f / step % frameCount(e.fraImgEff), e.x, e.y, e.Dir, kCentre, g);
@@ -449,8 +449,8 @@ void paintKabuki(Effect_Skill& e, mGraphics& g) {
 
 void registerTechniqueRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_AIRBLADE, "EFF_AIRBLADE", &setUpFan, &capped<stepFan>, &paintFan},
-        {EFF_FINGERGUN, "EFF_FINGERGUN", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_GALE, "EFF_GALE", &setUpFan, &capped<stepFan>, &paintFan},
+        {EFF_NEEDLE, "EFF_NEEDLE", &setUpFan, &capped<stepFan>, &paintFan},
         {EFF_RIFT, "EFF_RIFT", &setUpRift, &capped<stepRift>, &paintRift},
         {EFF_RIFT_L2, "EFF_RIFT_L2", &setUpRift, &capped<stepRiftL2>, &paintRiftL2},
         {EFF_SPRAY, "EFF_SPRAY", &setUpStorm, &capped<stepStorm>, &paintStorm},

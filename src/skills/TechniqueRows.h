@@ -5,15 +5,15 @@
 class Effect_Skill;
 class mGraphics;
 
-// The martial-art techniques: the air blade and the finger shot, the two rifts, the sand-blade
+// The martial-art techniques: the gale and the needle, the two rifts, the sand-blade
 // storms, the eel fangs, the rain of blows and the goal kick.
 void registerTechniqueRows(EffectRegistry& registry);
 
-// The kabuki's set-up and drawing; its blows are the octopus's, so its row stands with the
+// The chanter's set-up and drawing; its blows are the octopus's, so its row stands with the
 // harbour bosses'.
 namespace technique {
 
-EffectThen setUpKabuki(Effect_Skill& e);
-void paintKabuki(Effect_Skill& e, mGraphics& g);
+EffectThen setUpChanter(Effect_Skill& e);
+void paintChanter(Effect_Skill& e, mGraphics& g);
 
 }  // namespace technique

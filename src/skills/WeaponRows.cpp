@@ -266,7 +266,7 @@ void stepStakes(Effect_Skill& e) {
             const int cut = CRes::random(14, 26);
             const int landY = o->y + CRes::random(5);
             dropStake(e, o->x, landY, vy, i + 4, cut)->obj = o;
-            if (e.typeEffect == EFF_SAP_1_L2) {
+            if (e.typeEffect == EFF_SHAFT_1_L2) {
                 dropStake(e, o->x - 25, landY, CRes::random(30, 40), i + 5, cut + 10);
                 dropStake(e, o->x + 25, landY, CRes::random(30, 40), i + 6, cut + 10);
             }
@@ -329,7 +329,7 @@ EffectThen setUpDarts(Effect_Skill& e) {
 void stepDarts(Effect_Skill& e) {
     ageOut(e.VecSubEff);
     const auto t = target(e);
-    const bool second = e.typeEffect == EFF_SAP_2_L2;
+    const bool second = e.typeEffect == EFF_SHAFT_2_L2;
     walk(e.VecEff, [&](Point& p) {
         p.update();
         if (p.f >= p.fRe + 10) return true;
@@ -382,7 +382,7 @@ void paintDarts(Effect_Skill& e, mGraphics& g) {
         e.fraImgEff->drawFrame(frame % pictures, e.x - 14 * e.am_duong, e.y, e.Dir, kCentre, g);
         pipeHand();
     }
-    const bool second = e.typeEffect == EFF_SAP_2_L2;
+    const bool second = e.typeEffect == EFF_SHAFT_2_L2;
     auto spark = [&](const Point& p, int ahead) {
         if (!second || !e.fraImgSub3Eff || CRes::random(2) != 0) return;
         e.fraImgSub3Eff->drawFrame(CRes::random(5) % frameCount(e.fraImgSub3Eff),
@@ -471,14 +471,14 @@ void paintDropKick(Effect_Skill& e, mGraphics& g) {
 void registerWeaponRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAO_1, "EFF_DAO_1", &setUpRush, &capped<stepRush>, &paintRush},
-        {EFF_SAP_1, "EFF_SAP_1", &setUpStakes, &capped<stepStakes>, &paintStakes},
-        {EFF_SAP_2, "EFF_SAP_2", &setUpDarts, &capped<stepDarts>, &paintDarts},
+        {EFF_SHAFT_1, "EFF_SHAFT_1", &setUpStakes, &capped<stepStakes>, &paintStakes},
+        {EFF_SHAFT_2, "EFF_SHAFT_2", &setUpDarts, &capped<stepDarts>, &paintDarts},
         {EFF_HEAVY_1, "EFF_HEAVY_1", &setUpDropKick, &capped<stepDropKick>, &paintDropKick},
         {EFF_DAO_2, "EFF_DAO_2", &setUpStorm, &capped<stepStorm>, &paintStorm},
         {EFF_DAO_1_L2, "EFF_DAO_1_L2", &setUpRush, &capped<stepRush>, &paintRush},
         {EFF_DAO_2_L2, "EFF_DAO_2_L2", &setUpStorm, &capped<stepStorm>, &paintStorm},
-        {EFF_SAP_1_L2, "EFF_SAP_1_L2", &setUpStakes, &capped<stepStakes>, &paintStakes},
-        {EFF_SAP_2_L2, "EFF_SAP_2_L2", &setUpDarts, &capped<stepDarts>, &paintDarts},
+        {EFF_SHAFT_1_L2, "EFF_SHAFT_1_L2", &setUpStakes, &capped<stepStakes>, &paintStakes},
+        {EFF_SHAFT_2_L2, "EFF_SHAFT_2_L2", &setUpDarts, &capped<stepDarts>, &paintDarts},
         {EFF_HEAVY_1_L2, "EFF_HEAVY_1_L2", &setUpDropKick, &capped<stepDropKick>, &paintDropKick},
     };
     static_assert(labelled(rows));

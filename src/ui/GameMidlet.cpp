@@ -54,7 +54,7 @@ void GameMidlet::initGame() {
     instance = this;
     MotherCanvas::instance = std::make_shared<MotherCanvas>();
     MotherCanvas::instance->checkZoomLevel();
-    store_listGems = {"0,99$ - 20k Extol + 4 Ruby", "2,99$ - 60k Extol + 20 Ruby", "100$ - 1M Extol + 5k Ruby",
+    store_listGems = {"0,99$ - 20k Doubloon + 4 Ruby", "2,99$ - 60k Doubloon + 20 Ruby", "100$ - 1M Doubloon + 5k Ruby",
                       "650 Gems ($9.99)",           "1400 Gems ($24.99)",          "3750 Gems ($49.99)",
                       "8000 Gems ($49.99)"};
     readNoticeLinks();

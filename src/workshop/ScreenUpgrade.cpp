@@ -17,7 +17,7 @@
 #include "world/Player.h"
 
 // The workshop's shared state, its construction and its way out. Its layout, pointer and
-// keys, effects, painting and the super and dial upgrades are in the ScreenUpgrade*.cpp
+// keys, effects, painting and the super and compass upgrades are in the ScreenUpgrade*.cpp
 // files beside this one.
 
 ScreenUpgrade::Items ScreenUpgrade::mItemUpgrade;
@@ -78,7 +78,7 @@ ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 3, MainTab::fraCloseTab, "");
         vecCmd.addElement(cmdClose);
-        if (kind != KIND_DIAL && kind != KIND_SKIN) {
+        if (kind != KIND_COMPASS && kind != KIND_SKIN) {
             setPosCMD(cmdShop, POS_RIGHT);
             if (kind != KIND_TRADE && kind != KIND_JOURNEY) vecCmd.addElement(cmdShop);
         }

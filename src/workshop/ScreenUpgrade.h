@@ -36,7 +36,7 @@ public:
     static constexpr int8_t KIND_UPGRADE = 5;
     static constexpr int8_t KIND_TRADE = 6;
     static constexpr int8_t KIND_SUPER = 15;
-    static constexpr int8_t KIND_DIAL = 18;
+    static constexpr int8_t KIND_COMPASS = 18;
     static constexpr int8_t KIND_MULTI_MERGE = 20;
     static constexpr int8_t KIND_JOURNEY = 21;
     static constexpr int8_t KIND_SKIN = 22;
@@ -46,7 +46,7 @@ public:
     static constexpr int8_t SHOWITEM_ONLY_DA_KHAM_ITEM = 2;
     static constexpr int8_t SHOWITEM_ONLY_ITEM = 3;
     static constexpr int8_t SHOWITEM_ONLY_ITEM_AND_BUA = 4;
-    static constexpr int8_t SHOWITEM_ONLY_ITEM_AND_HAMMER_DIAL = 5;
+    static constexpr int8_t SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS = 5;
 
     // Command indexes of the base switch.
     static constexpr int CMD_CLOSE = -1;
@@ -57,11 +57,11 @@ public:
     static constexpr int CMD_SUPER_BOVAO = 4;
     static constexpr int CMD_SUPER_UPGRADE = 5;
     static constexpr int CMD_SUPER_COUNT = 6;
-    static constexpr int CMD_DIAL_LUCK_COUNT = 7;
-    static constexpr int CMD_DIAL_INSURANCE_COUNT = 8;
+    static constexpr int CMD_COMPASS_LUCK_COUNT = 7;
+    static constexpr int CMD_COMPASS_INSURANCE_COUNT = 8;
     static constexpr int CMD_JOIN = 10;
-    static constexpr int CMD_DIAL_BOVAO = 11;
-    static constexpr int CMD_DIAL_UPGRADE = 12;
+    static constexpr int CMD_COMPASS_BOVAO = 11;
+    static constexpr int CMD_COMPASS_UPGRADE = 12;
     static constexpr int CMD_SKIN_BOVAO = 13;
     static constexpr int CMD_SKIN_UPGRADE = 14;
 
@@ -96,7 +96,7 @@ public:
     static bool isUpgradeSuperItemSucess;
     // Divisor of the luck bonus: 20 luck star, 10 premium star, 1 none.
     static int valueLucky;
-    // Level-drop rate in percent (super, dial), merge rate, and the price panel.
+    // Level-drop rate in percent (super, compass), merge rate, and the price panel.
     static int valueRotCap;
     static int valueTile;
     static int valueMonney_1;
@@ -144,7 +144,7 @@ public:
     std::string nameItemUpgradeSkinNotEnough;
     int xCheckBoxItem = 0, yCheckBoxItem = 0, wCheckBoxItem = 0, hCheckBoxItem = 0;
     int64_t timeStartUpgradeItemAuto = 0, timeStartUpgradeSuperItemAuto = 0;
-    // Insurance and luck percentages of dial enhancement.
+    // Insurance and luck percentages of compass enhancement.
     int valueBaoHiem = 0, valueMayMan = 0;
     std::shared_ptr<mImage> imghoavan, imgtron;
     int frameEff = 0, frameEndEff = 0;
@@ -153,7 +153,7 @@ public:
     // Next slot to animate.
     int indexStep = 1;
     int tickStop = 0;
-    // Base level-drop rate of dial enhancement.
+    // Base level-drop rate of compass enhancement.
     int valueTileRotCap = 0;
 
     // Bare: the fruit-skill and heart screens lay themselves out.

@@ -117,7 +117,7 @@ void ScreenUpgrade::paintEff(mGraphics& g, int level) {
 void ScreenUpgrade::updateEff() {
     const int n = static_cast<int>(posUp.size());
     const int tick = GameCanvas::gameTick % 15;
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL || typeRebuild == KIND_SKIN) {
+    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
         if (tick == 0 || tick == 5) createEff(154, 0, slotCentreX(0), slotCentreY(0), 0);
         return;
     }
@@ -192,8 +192,8 @@ void ScreenUpgrade::setStep() {
             if (main) WR::Upgrade_Super_Item(4, main->ID, 0, 0);
             std::fill(mItemUpgrade.begin(), mItemUpgrade.end(), nullptr);
             break;
-        case KIND_DIAL:
-            if (main) WR::Upgrade_Dial(4, main->ID, 0, 0);
+        case KIND_COMPASS:
+            if (main) WR::Upgrade_Compass(4, main->ID, 0, 0);
             std::fill(mItemUpgrade.begin(), mItemUpgrade.end(), nullptr);
             break;
         case KIND_MULTI_MERGE:

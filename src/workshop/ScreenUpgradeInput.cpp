@@ -109,14 +109,14 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             }
             return;
         case CMD_SUPER_COUNT:
-        case CMD_DIAL_LUCK_COUNT:
-        case CMD_DIAL_INSURANCE_COUNT:
+        case CMD_COMPASS_LUCK_COUNT:
+        case CMD_COMPASS_INSURANCE_COUNT:
             if (item) {
                 const int8_t count = typedCount();
                 if (index == CMD_SUPER_COUNT) {
                     WR::Upgrade_Super_Item(6, id, 1, count);
                 } else {
-                    WR::Upgrade_Dial(index == CMD_DIAL_LUCK_COUNT ? 5 : 6, id, 1, count);
+                    WR::Upgrade_Compass(index == CMD_COMPASS_LUCK_COUNT ? 5 : 6, id, 1, count);
                 }
                 GameCanvas::end_Dialog();
             }
@@ -126,31 +126,31 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             if (result) WR::Fruit_Upgrade(20, result->ID, result->typeObject, 0);
             return;
         }
-        case CMD_DIAL_BOVAO:
+        case CMD_COMPASS_BOVAO:
             if (!item) return;
             if (item->typeObject == kEquip) {
-                WR::Upgrade_Dial(4, id, 0, 0);
+                WR::Upgrade_Compass(4, id, 0, 0);
             } else if (isLuckStar(*item)) {
                 if (subIndex == 1) {
-                    openCount(CMD_DIAL_LUCK_COUNT);
+                    openCount(CMD_COMPASS_LUCK_COUNT);
                 } else {
-                    WR::Upgrade_Dial(5, id, 0, 0);
+                    WR::Upgrade_Compass(5, id, 0, 0);
                 }
             } else if (isInsurance(*item)) {
                 if (subIndex == 1) {
-                    openCount(CMD_DIAL_INSURANCE_COUNT);
+                    openCount(CMD_COMPASS_INSURANCE_COUNT);
                 } else {
-                    WR::Upgrade_Dial(6, id, 0, 0);
+                    WR::Upgrade_Compass(6, id, 0, 0);
                 }
             } else if (isSecondInsurance(*item)) {
-                WR::Upgrade_Dial(14, id, in, 1);
+                WR::Upgrade_Compass(14, id, in, 1);
             }
             return;
-        case CMD_DIAL_UPGRADE:
+        case CMD_COMPASS_UPGRADE:
             if (!slot(0)) {
                 GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
             } else {
-                WR::Upgrade_Dial(1, slot(0)->ID, 0, 0);
+                WR::Upgrade_Compass(1, slot(0)->ID, 0, 0);
             }
             return;
         default: return;
@@ -191,7 +191,7 @@ std::shared_ptr<ScreenUpgrade::CommandList> ScreenUpgrade::getMenuActionItem() {
             cmdBovao->subIndex = 1;
         }
     }
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL) setRotCap();
+    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS) setRotCap();
     if (!itemCur) return nullptr;
     return itemCur->getActionUpgrade();
 }

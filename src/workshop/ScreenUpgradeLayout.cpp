@@ -26,18 +26,18 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
                 typeShowItem = SHOWITEM_ONLY_DA_KHAM;
                 IdSelect = -1;
                 break;
-            case KIND_DIAL: n = 7; nameScreen = T::cuonghoaDIAL; break;
+            case KIND_COMPASS: n = 7; nameScreen = T::cuonghoaCOMPASS; break;
             default: n = 5; nameScreen = T::cuonghoa; break;
         }
         const int r = std::max(wItem, free / 2 - 20);
         b -= 10;
-        if (kind == KIND_SUPER || kind == KIND_DIAL || kind == KIND_SKIN) b += wItem / 4;
+        if (kind == KIND_SUPER || kind == KIND_COMPASS || kind == KIND_SKIN) b += wItem / 4;
         const int c = a + free / 2 + 10;
         posUp.assign(static_cast<size_t>(n), {0, 0});
         posUp[0] = {c, b};
         int angle = kind == KIND_SKIN ? 180 : 270;
         const int stepAngle = 360 / (n - 1);
-        const bool swapped = kind == KIND_DIAL || kind == KIND_SKIN;
+        const bool swapped = kind == KIND_COMPASS || kind == KIND_SKIN;
         for (int i = 1; i < n; ++i) {
             const int s = CRes::getsin(angle);
             const int co = CRes::getcos(angle);
@@ -50,9 +50,9 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
         if (kind == KIND_SUPER) {
             put = CMD_SUPER_BOVAO;
             start = CMD_SUPER_UPGRADE;
-        } else if (kind == KIND_DIAL) {
-            put = CMD_DIAL_BOVAO;
-            start = CMD_DIAL_UPGRADE;
+        } else if (kind == KIND_COMPASS) {
+            put = CMD_COMPASS_BOVAO;
+            start = CMD_COMPASS_UPGRADE;
         } else if (kind == KIND_SKIN) {
             put = CMD_SKIN_BOVAO;
             start = CMD_SKIN_UPGRADE;
@@ -60,7 +60,7 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
         cmdBovao = std::make_shared<iCommand>(T::bovao, put, 1, this);
         cmdUpgrade = std::make_shared<iCommand>(T::Upgrade, start, this);
         if (CanvasDisplay::isTouch) {
-            if (kind != KIND_DIAL && kind != KIND_SKIN) {
+            if (kind != KIND_COMPASS && kind != KIND_SKIN) {
                 cmdUpgrade->setPos(posUp[0][0] + wItem / 2, y + h - iCommand::hButtonCmdNor / 2 - 10, nullptr,
                                    cmdUpgrade->caption);
                 vecCmd.addElement(cmdUpgrade);
@@ -125,7 +125,7 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
         if (cmdClose) vecCmd.addElement(cmdClose);
         if (typeRebuild == KIND_MULTI_MERGE) {
             left = cmdUpgrade;
-        } else if (typeRebuild == KIND_DIAL || typeRebuild == KIND_SKIN) {
+        } else if (typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
             right = cmdUpgrade;
         } else {
             if (cmdUpgrade) vecCmd.addElement(cmdUpgrade);

@@ -91,7 +91,7 @@ void ScreenUpgrade::paintBackGr(mGraphics& g) {
     paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
     paintRect(g, xInven, yInven, wInven, hInven, BOR_NO, 3);
     paintTitlePlate(g);
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_DIAL || typeRebuild == KIND_SKIN) paintCornerFlowers(g);
+    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) paintCornerFlowers(g);
 }
 
 void ScreenUpgrade::paintTitlePlate(mGraphics& g) {
@@ -223,7 +223,7 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
             break;
         case SHOWITEM_ONLY_ITEM: clear = cat == kEquip || cat == -8; break;
         case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == kEquip || (potion && (id == 323 || id == 339)); break;
-        case SHOWITEM_ONLY_ITEM_AND_HAMMER_DIAL: clear = cat == kEquip || (potion && id == 457); break;
+        case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == kEquip || (potion && id == 457); break;
         default: break;
     }
     if (!clear && imgLock)
@@ -239,7 +239,7 @@ void ScreenUpgrade::paintTiLe(mGraphics& g) {
         case KIND_SUPER:
             if (main) drawText(g, font, T::tilerot + std::to_string(valueRotCap) + "%", xTiLe, yInven, mFont::LEFT);
             break;
-        case KIND_DIAL:
+        case KIND_COMPASS:
             drawText(g, font, T::tilerot + std::to_string(valueRotCap) + "%", xTiLe, yInven, mFont::LEFT);
             panel = true;
             break;

@@ -1,4 +1,4 @@
-// The super and dial upgrades' level-drop rate, the normal workshop's cost table, and the
+// The super and compass upgrades' level-drop rate, the normal workshop's cost table, and the
 // automatic attempts of the normal and super workshops.
 #include <algorithm>
 #include <array>
@@ -35,11 +35,11 @@ void ScreenUpgrade::paymentChosen(bool superItem, int8_t payment) {
 
 void ScreenUpgrade::setRotCap() {
     const auto main = slot(0);
-    if (main && (main->LvUpgrade == 10 || (typeRebuild == KIND_DIAL && main->LvUpgrade == 0))) {
+    if (main && (main->LvUpgrade == 10 || (typeRebuild == KIND_COMPASS && main->LvUpgrade == 0))) {
         valueRotCap = 0;
         return;
     }
-    if (typeRebuild == KIND_DIAL) {
+    if (typeRebuild == KIND_COMPASS) {
         valueRotCap = valueTileRotCap - valueBaoHiem - (slot(3) ? 20 : 0);
     } else if (typeRebuild == KIND_SUPER) {
         // A count below 0 from the server counts as none.

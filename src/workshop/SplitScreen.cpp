@@ -75,7 +75,7 @@ Sequence sequenceOf(int8_t kind) {
         case SplitScreen::RE_CHUYEN_HOA:
         case SplitScreen::RE_DO_9X:
         case SplitScreen::RE_SIEU_NANGCAPITEM:
-        case SplitScreen::RE_DUC_LO_DIAL: return Sequence::Move;
+        case SplitScreen::RE_DUC_LO_COMPASS: return Sequence::Move;
         case SplitScreen::RE_CONG_CHE_TAC: return Sequence::Forge;
         default: return Sequence::None;
     }
@@ -105,8 +105,8 @@ const KindRow* rowOf(int8_t kind) {
         {S::RE_CONG_CHE_TAC, &T::dapCheTac, S::CMD_CHE_TAC, &T::tabCongCheTac, S::SHOWITEM_ONLY_ITEM},
         {S::RE_DA_SIEU_CAP, &T::dapCheTac, S::CMD_SIEU_CAP, &T::taDaSieuCap, S::SHOWITEM_ONLY_DA_KHAM},
         {S::RE_DO_9X, &T::ghepDo, S::CMD_GHEP_DO, &T::tabGhepDo, 0},
-        {S::RE_SIEU_NANGCAPITEM, &T::duclo, S::CMD_DUC_LO_BUA, &T::tabdutlo, S::SHOWITEM_ONLY_ITEM_AND_HAMMER_DIAL},
-        {S::RE_DUC_LO_DIAL, &T::duclo, S::CMD_DUC_LO, &T::tabdutlo, S::SHOWITEM_ONLY_ITEM_AND_HAMMER_DIAL},
+        {S::RE_SIEU_NANGCAPITEM, &T::duclo, S::CMD_DUC_LO_BUA, &T::tabdutlo, S::SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS},
+        {S::RE_DUC_LO_COMPASS, &T::duclo, S::CMD_DUC_LO, &T::tabdutlo, S::SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS},
         {S::RE_HANH_TRINH, &T::kham, S::CMD_HT_KHAM, &T::tabkhamda, S::SHOWITEM_ONLY_DA_KHAM},
     };
     for (const auto& r : rows) {
@@ -142,7 +142,7 @@ void SplitScreen::setStart(int8_t kind, int size) {
     } else if (kind == RE_CONG_CHE_TAC) {
         posUp = {{x + wInven + free / 2, e}};
     } else {
-        posUp = {{b, kind == RE_DUC_LO_DIAL ? e + wItem - 5 : e}, {b + d, e}};
+        posUp = {{b, kind == RE_DUC_LO_COMPASS ? e + wItem - 5 : e}, {b + d, e}};
     }
 
     maxNumItemW = std::max(1, wInven / wItem);
@@ -160,13 +160,13 @@ void SplitScreen::setStart(int8_t kind, int size) {
         typeShowItem = row->filter;
     }
     if (kind == RE_NANGCAPDA) cmdBoVaoAll = std::make_shared<iCommand>(T::allMaterial, CMD_BOVAO_ALL, this);
-    if (kind == RE_DUC_LO_DIAL) isPaintrectPlus = true;
+    if (kind == RE_DUC_LO_COMPASS) isPaintrectPlus = true;
     // The journey inlay lists the server's stones, never the bag.
     if (kind == RE_HANH_TRINH) vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>("SplitScreen.stones");
 
     // The base's shop and menu buttons carry commands 2 and 3, which are socketing and drilling
     // here: only this screen's buttons stay.
-    const bool menuShown = kind != RE_DUC_LO_DIAL && kind != RE_HANH_TRINH;
+    const bool menuShown = kind != RE_DUC_LO_COMPASS && kind != RE_HANH_TRINH;
     vecCmd.removeAllElements();
     left.reset();
     right.reset();
@@ -221,7 +221,7 @@ void SplitScreen::updateNewUpgrade() {
 }
 
 std::shared_ptr<iCommand> SplitScreen::getCmdShopMore() {
-    if (typeRebuild == RE_DUC_LO_DIAL || typeRebuild == RE_HANH_TRINH) return nullptr;
+    if (typeRebuild == RE_DUC_LO_COMPASS || typeRebuild == RE_HANH_TRINH) return nullptr;
     return cmdMenu;
 }
 
@@ -237,7 +237,7 @@ void SplitScreen::setSetItem() {
             }
             break;
         case RE_SIEU_NANGCAPITEM:
-        case RE_DUC_LO_DIAL: isPaintrectPlus = main != nullptr; break;
+        case RE_DUC_LO_COMPASS: isPaintrectPlus = main != nullptr; break;
         default: break;
     }
 }
@@ -342,14 +342,14 @@ void SplitScreen::commandPointer(int index, int subIndex) {
                     return;
                 }
                 case RE_SIEU_NANGCAPITEM:
-                    if (cat == MainObject::CAT_HAMMER_DIAL) {
+                    if (cat == MainObject::CAT_HAMMER_COMPASS) {
                         potionBua = sameItem(potionBua, item) ? nullptr : item;
                     } else if (cat == kEquip) {
                         WR::rebuild_Item(kind, 1, id, cat, 1);
                     }
                     return;
-                case RE_DUC_LO_DIAL:
-                    if (cat == kPotion && id == ID_BUA_DIAL) {
+                case RE_DUC_LO_COMPASS:
+                    if (cat == kPotion && id == ID_BUA_COMPASS) {
                         potionBua = sameItem(potionBua, item) ? nullptr : item;
                     } else if (cat == kEquip) {
                         WR::rebuild_Item(kind, 1, id, cat, 1);
@@ -384,9 +384,9 @@ void SplitScreen::commandPointer(int index, int subIndex) {
                 WR::rebuild_Item(kind, 33, main->ID, main->typeObject, 1);
             } else if (charm < 0) {
                 WR::rebuild_Item(kind, 7, main->ID, main->typeObject, 1);
-            } else if (kind == RE_DUC_LO_DIAL) {
+            } else if (kind == RE_DUC_LO_COMPASS) {
                 mSystem::outz(" potionBua id = " + std::to_string(charm));
-                WR::rebuild_Item(RE_DUC_LO_DIAL, 7, main->ID, main->typeObject, 1, charm);
+                WR::rebuild_Item(RE_DUC_LO_COMPASS, 7, main->ID, main->typeObject, 1, charm);
             }
             return;
         }
@@ -452,7 +452,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
         case CMD_DUC_LO_BUA:
             if (!main) return refuse(T::nullItem);
             setSlot(1, nullptr);
-            WR::rebuild_Item_DIAL(kind, 7, main->ID, main->typeObject, 1, potionBua ? potionBua->ID : -1);
+            WR::rebuild_Item_COMPASS(kind, 7, main->ID, main->typeObject, 1, potionBua ? potionBua->ID : -1);
             return;
         case CMD_HT_KHAM:
             if (kind != RE_HANH_TRINH) return;
@@ -499,7 +499,7 @@ void SplitScreen::paintIconUpgrade(mGraphics& g, int px, int py, const std::shar
 void SplitScreen::paintRectPlus(mGraphics& g) {
     if (posUp.empty()) return;
     int px = posUp[0][0], py;
-    if (typeRebuild == RE_DUC_LO_DIAL) {
+    if (typeRebuild == RE_DUC_LO_COMPASS) {
         py = posUp[0][1] - 2 * wItem + 5;
     } else if (isPaintrectPlus) {
         py = posUp[0][1] - wItem - 3;

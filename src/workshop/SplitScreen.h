@@ -30,8 +30,8 @@ public:
     static constexpr int8_t RE_DA_SIEU_CAP = 13;
     static constexpr int8_t RE_DO_9X = 14;
     static constexpr int8_t RE_SIEU_NANGCAPITEM = 15;
-    static constexpr int8_t RE_CUONG_HOA_DIAL = 18;
-    static constexpr int8_t RE_DUC_LO_DIAL = 19;
+    static constexpr int8_t RE_CUONG_HOA_COMPASS = 18;
+    static constexpr int8_t RE_DUC_LO_COMPASS = 19;
     static constexpr int8_t RE_GHEP_NHIEU_NGLIEU_THANH_1 = 20;
     static constexpr int8_t RE_HANH_TRINH = 21;
     static constexpr int8_t RE_CUONG_HOA_SKIN = 22;
@@ -62,7 +62,7 @@ public:
     // The charms and the hammer stone the drilling kinds take.
     static constexpr int16_t ID_BUA_THUONG = 339;
     static constexpr int16_t ID_BUA_VIP = 323;
-    static constexpr int16_t ID_BUA_DIAL = 457;
+    static constexpr int16_t ID_BUA_COMPASS = 457;
 
     // The only split workshop; dropped at every map change.
     static std::shared_ptr<SplitScreen> instance;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int8_t kEquip = 3;
 constexpr int8_t kMaterial = 7;
-// The dial's material slots are 4 to 6.
-constexpr int kFirstDialMaterial = 4;
+// The compass's material slots are 4 to 6.
+constexpr int kFirstCompassMaterial = 4;
 
 using SU = ScreenUpgrade;
 using UM = UpgradeMessages;
@@ -233,22 +233,22 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
     }
 }
 
-void UpgradeMessages::Upgrade_Dial(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t step = dis.readByte();
     if (step == UPGRADE_STEP_OPEN_UPGRADE) {
-        open(SU::KIND_DIAL);
+        open(SU::KIND_COMPASS);
         return;
     }
-    auto& screen = workshop(SU::KIND_DIAL);
+    auto& screen = workshop(SU::KIND_COMPASS);
     switch (step) {
         case UPGRADE_STEP_LOI: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); break;
         case UPGRADE_STEP_HOI: {
             const std::string question = dis.readUTF();
             ReadMessenge::idItemUpgrade = dis.readShort();
-            auto cmds = std::make_shared<CanvasScreens::CommandList>("dial price dialog");
+            auto cmds = std::make_shared<CanvasScreens::CommandList>("compass price dialog");
             cmds->addElement(
-                std::make_shared<iCommand>(T::chapnhan, ReadMessenge::CMD_UPGRADE_DIAL, 0, &ReaderListener::gI()));
+                std::make_shared<iCommand>(T::chapnhan, ReadMessenge::CMD_UPGRADE_COMPASS, 0, &ReaderListener::gI()));
             cmds->addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
             CanvasScreens::Start_Normal_DiaLog(question, *cmds, false);
             break;
@@ -260,7 +260,7 @@ void UpgradeMessages::Upgrade_Dial(ReadMessenge&, const std::shared_ptr<Message>
             break;
         case UPGRADE_STEP_ITEM: {
             const int16_t id = dis.readShort();
-            const int n = dis.checkCount(dis.readByte(), 4, "dial materials");
+            const int n = dis.checkCount(dis.readByte(), 4, "compass materials");
             // Entry i goes to the slot counted i + 1 from the end, but only into the material
             // slots 4 to 6: later entries are read and dropped, never written over the item,
             // the luck star or the insurance.
@@ -278,7 +278,7 @@ void UpgradeMessages::Upgrade_Dial(ReadMessenge&, const std::shared_ptr<Message>
             const int slots = static_cast<int>(SU::mItemUpgrade.size());
             for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
                 const int at = slots - 1 - i;
-                if (at < kFirstDialMaterial) break;
+                if (at < kFirstCompassMaterial) break;
                 setSlot(at, materials[static_cast<size_t>(i)]);
             }
             screen.valueBaoHiem = 0;
@@ -323,5 +323,5 @@ void UpgradeMessages::Upgrade_Dial(ReadMessenge&, const std::shared_ptr<Message>
 void UpgradeMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(Cmd_Message::UPGRADE_ITEM, "Upgrade_Item", &UpgradeMessages::Upgrade_Item);
     d.route(Cmd_Message::UPGRADE_SUPER_ITEM, "UpgradeSuper_Item", &UpgradeMessages::UpgradeSuper_Item);
-    d.route(Cmd_Message::UPGRADE_DIAL, "Upgrade_Dial", &UpgradeMessages::Upgrade_Dial);
+    d.route(Cmd_Message::UPGRADE_COMPASS, "Upgrade_Compass", &UpgradeMessages::Upgrade_Compass);
 }

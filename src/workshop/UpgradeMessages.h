@@ -8,7 +8,7 @@
 
 class ScreenUpgrade;
 
-// The step messages of the three enhancement workshops: normal (-48), super (66) and dial
+// The step messages of the three enhancement workshops: normal (-48), super (66) and compass
 // (-94). The first byte names the step reported, with the numbering of the requests' types.
 class UpgradeMessages {
 public:
@@ -34,7 +34,7 @@ public:
 
     static void Upgrade_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     static void UpgradeSuper_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Upgrade_Dial(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Upgrade_Compass(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 

@@ -26,8 +26,8 @@ void WorkshopRequests::rebuild_Item(int type, int action, int idItem, int typeOb
         .send();
 }
 
-void WorkshopRequests::rebuild_Item_DIAL(int type, int action, int idItem, int typeObject, int num, int idHammer) {
-    Request("rebuild_Item_DIAL", REBUILD_ITEM)
+void WorkshopRequests::rebuild_Item_COMPASS(int type, int action, int idItem, int typeObject, int num, int idHammer) {
+    Request("rebuild_Item_COMPASS", REBUILD_ITEM)
         .code(type)
         .code(action)
         .shortv("item id", idItem)

@@ -16,8 +16,8 @@ public:
     // id (-1, none, in the five-value form).
     static void rebuild_Item(int type, int action, int idItem, int typeObject, int num);
     static void rebuild_Item(int type, int action, int idItem, int typeObject, int num, int idCharm);
-    // REBUILD_ITEM -67 of the dial sockets: as above with the hammer's id (-1 none).
-    static void rebuild_Item_DIAL(int type, int action, int idItem, int typeObject, int num, int idHammer);
+    // REBUILD_ITEM -67 of the compass sockets: as above with the hammer's id (-1 none).
+    static void rebuild_Item_COMPASS(int type, int action, int idItem, int typeObject, int num, int idHammer);
     // SPLIT_ITEM -50: kind, action, item id, category, count.
     static void Split_Item(int type, int action, int idItem, int typeObject, int num);
     // HANH_TRINH 79: action, item id.

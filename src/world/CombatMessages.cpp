@@ -563,7 +563,7 @@ void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
     d.route(C::LIST_ITEM_GIFT_AREA, "listGiftArea", &M::listGiftArea);
     d.route(C::ITEM_DROP, "Item_Drop", &M::Item_Drop);
     d.route(C::GET_ITEM_MAP, "GetItemMap", &M::GetItemMap);
-    d.route(C::GET_ITEM_MAP_LITTLE, "GetItemMapLittle", &M::GetItemMapLittle);
+    d.route(C::GET_ITEM_MAP_PRIMEVAL, "GetItemMapLittle", &M::GetItemMapLittle);
     d.route(C::TIME_ITEM_DROP, "TimeItemDrop", &M::TimeItemDrop);
     d.route(C::EFF_OBJ, "Effect_Obj", &M::Effect_Obj);
     d.route(C::BUFF, "Buff", &M::Buff);

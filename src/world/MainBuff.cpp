@@ -122,7 +122,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             }
             break;
         }
-        case BUFF_BISON:
+        case BUFF_CHARGER:
             fraBuff = std::make_shared<FrameImage>(180, 32, 63);
             numNextframe = 2;
             ylech = 5;
@@ -173,7 +173,7 @@ MainBuff::MainBuff(int16_t typeBuff) : IdBuff(typeBuff) {
             fraBuff2 = std::make_shared<FrameImage>(400, 3);
             numFrame2 = 0;
             break;
-        case BUFF_XAPHONG:
+        case BUFF_SPRAY:
             fraBuff = std::make_shared<FrameImage>(425, 5);
             numNextframe = 3;
             levelPaint = -1;
@@ -338,7 +338,7 @@ void MainBuff::update() {
                 if (numFrame > fraBuff->maxNumFrame) numFrame = 0;
             }
             break;
-        case BUFF_BISON:
+        case BUFF_CHARGER:
             if (fraBuff) {
                 const int frames = framesOf(fraBuff);
                 if ((MotherCanvas::gameTick / 2) % (frames + 1) == frames) levelPaint = levelPaint == -1 ? 0 : -1;
@@ -427,7 +427,7 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
         case BUFF_THUNDER_FALL:
             if (fraBuff) fraBuff->drawFrame(numFrame, x, y, 0, ANCHOR_CENTER, g);
             break;
-        case BUFF_BISON:
+        case BUFF_CHARGER:
             if (fraBuff) {
                 // The extra step of the cycle is blank.
                 const int step = (tick / 2) % (framesOf(fraBuff) + 1);
@@ -480,7 +480,7 @@ void MainBuff::paint(mGraphics& g, int x, int y, const MainObject* owner) {
             paintHeadStrip(g, owner);
             paintRingRows(g, x, y, 0, 10, -5);
             break;
-        case BUFF_XAPHONG:
+        case BUFF_SPRAY:
         case BUFF_RIFT:
             if (fraBuff) fraBuff->drawFrame((tick / 3) % framesOf(fraBuff), x + xlech, y + ylech, 0, ANCHOR_CENTER, g);
             break;

@@ -33,15 +33,15 @@ public:
     static constexpr int16_t BUFF_THUNDER_FALL = 2004;
     static constexpr int16_t BUFF_PELLET = 2008;
     static constexpr int16_t BUFF_WALRUS = 2010;
-    static constexpr int16_t BUFF_BISON = 2017;
+    static constexpr int16_t BUFF_CHARGER = 2017;
     static constexpr int16_t BUFF_WREN_DAM = 2018;
     static constexpr int16_t BUFF_WREN_DEF = 2019;
     static constexpr int16_t BUFF_WREN_COMBO = 2020;
     static constexpr int16_t BUFF_LAVA = 2028;
     static constexpr int16_t BUFF_ICE = 2032;
     static constexpr int16_t BUFF_TOWER_KILL_BOSS = 2035;
-    static constexpr int16_t BUFF_FALCON = 2037;
-    static constexpr int16_t BUFF_LEOPARD = 2040;
+    static constexpr int16_t BUFF_SWOOPER = 2037;
+    static constexpr int16_t BUFF_PROWLER = 2040;
     static constexpr int16_t BUFF_LAVA_2 = 2042;
     static constexpr int16_t BUFF_HEAVY = 2053;
     static constexpr int16_t BUFF_FASHION_HAC_AM = 2054;
@@ -50,7 +50,7 @@ public:
     static constexpr int16_t BUFF_DECREASE_DAMAGE = 2060;
     static constexpr int16_t BUFF_EEL = 2061;
     static constexpr int16_t BUFF_STAG = 2064;
-    static constexpr int16_t BUFF_XAPHONG = 2067;
+    static constexpr int16_t BUFF_SPRAY = 2067;
     static constexpr int16_t BUFF_RIFT = 2070;
     static constexpr int16_t BUFF_PHOTON = 2072;
     static constexpr int16_t BUFF_CHARMER = 2073;

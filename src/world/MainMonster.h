@@ -29,8 +29,8 @@ public:
     static constexpr int8_t MONSTER_MOVE_FLY = 12;
     static constexpr int8_t MONSTER_MOVE_MEDIC = 13;
     static constexpr int8_t MONSTER_MOVE_BINGO = 14;
-    static constexpr int8_t MONSTER_MOVE_KUNGFU = 15;
-    static constexpr int8_t MONSTER_MOVE_BANANA = 16;
+    static constexpr int8_t MONSTER_MOVE_BRAWLER = 15;
+    static constexpr int8_t MONSTER_MOVE_LUMBER = 16;
     static constexpr int8_t MONSTER_MOVE_ICE_SNOW = 17;
     static constexpr int8_t MONSTER_MOVE_CRITTER = 18;
     static constexpr int8_t MONSTER_MOVE_TRU = 19;

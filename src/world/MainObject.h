@@ -55,7 +55,7 @@ public:
     static constexpr int AC_DIE = 4;
     static constexpr int AC_UP_BOAT = 5;
     // Kinds of objects and catalogue entries.
-    static constexpr int8_t CAT_HAMMER_DIAL = -8;
+    static constexpr int8_t CAT_HAMMER_COMPASS = -8;
     static constexpr int8_t CAT_PLAYER = 0;
     static constexpr int8_t CAT_MONSTER = 1;
     static constexpr int8_t CAT_NPC = 2;

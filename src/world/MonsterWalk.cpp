@@ -64,7 +64,7 @@ const Table MonsterWalk::mMonMove01 = {runs({{0, 6}}), runs({{0, 4}, {1, 2}}), r
 const Table MonsterWalk::mMon2343 = {runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4, 3, 3}, runs({{5, 4}, {4, 4}}),
                                      runs({{6, 10}}), runs({{6, 6}})};
 const Table MonsterWalk::mMonBingo = sameRows(runs({{0, 4}, {1, 4}, {2, 2}, {3, 2}, {2, 2}, {1, 2}}));
-const Table MonsterWalk::mMonKungfu = {runs({{0, 5}, {1, 3}}), runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}),
+const Table MonsterWalk::mMonBrawler = {runs({{0, 5}, {1, 3}}), runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}),
                                        {4, 4, 5, 5, 5, 6, 6, 7, 7, 7}, runs({{8, 9}}), runs({{8, 9}})};
 const Table MonsterWalk::mMon1232 = {runs({{0, 8}}), runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}), runs({{3, 3}, {4, 5}}),
                                      runs({{5, 8}}), runs({{5, 8}})};
@@ -178,12 +178,12 @@ void MonsterWalk::applyKind(int16_t idTemplate) {
                 isAddEff = 2;
             }
             break;
-        case MONSTER_MOVE_KUNGFU:
-            use(9, mMonKungfu);
+        case MONSTER_MOVE_BRAWLER:
+            use(9, mMonBrawler);
             typeShadow = 1;
             dyShadow = -1;
             break;
-        case MONSTER_MOVE_BANANA:
+        case MONSTER_MOVE_LUMBER:
             use(6, mMon1232);
             typeShadow = 3;
             ysai = -5;

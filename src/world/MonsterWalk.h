@@ -16,7 +16,7 @@ public:
     // Five rows (stand, move, fire, hurt, die), each the strip frame of each game frame.
     using Table = std::vector<std::vector<int>>;
     static const Table mMon012, mMon234, mMon12, mMon2345, mMon2345Long, mMon1234, mMon23, mMon123, mMon0Move,
-        mMonBuNhin, mMonMove01, mMon2343, mMonBingo, mMonKungfu, mMon1232, mMonIceSnow, mMonCritter, mMonTru,
+        mMonBuNhin, mMonMove01, mMon2343, mMonBingo, mMonBrawler, mMon1232, mMonIceSnow, mMonCritter, mMonTru,
         mMonBanhKem, mMonLoSuoi;
     // Frames and table of a kind without an entry of its own.
     static constexpr int DEFAULT_FRAMES = 5;

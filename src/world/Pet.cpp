@@ -89,7 +89,7 @@ void Pet::setDataType(int16_t idImage, int8_t type) {
             break;
         case PET_PUP:
             nFrame = 9;
-            mActionMonSter = MonsterWalk::mMonKungfu;
+            mActionMonSter = MonsterWalk::mMonBrawler;
             mActionStandMonSter = mActionMonSter[0];
             break;
         case PET_GUNDOG:

@@ -275,12 +275,12 @@ public:
     static int indexRhythm;
     static int isShowDie;
     static bool isChangeLine;
-    // The party leader's boat on the sky and god passages.
+    // The party leader's boat on the sky and shrine passages.
     static std::shared_ptr<Boat> boatKeyParty;
     void updateMapRampart();
     void updateRampartFinish();
     void updateMapGotoSky();
-    void updateMapGotoGod(int finalMove);
+    void updateMapGotoShrine(int finalMove);
     void paintGotoSky(mGraphics& g);
     // ---- automatic play: potions, pick-up, revive and the return after a re-login ----
     // The potions the automatic use last chose (null: choose again), and frames since chosen.

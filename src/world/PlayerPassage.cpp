@@ -175,7 +175,7 @@ void Player::updateMapGotoSky() {
     updateBuff();
 }
 
-void Player::updateMapGotoGod(int finalMove) {
+void Player::updateMapGotoShrine(int finalMove) {
     stepLeaderBoat(*this);
     if (typeMoveGotoSky == GOTO_DIE && finalMove == 1) {
         x += vx;

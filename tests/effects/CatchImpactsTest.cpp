@@ -56,13 +56,13 @@ TEST_F(CatchImpactsTest, EveryCatchCodeThrowsItsBallAndEndsInItsOutcome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " code " << c.code);
         critter->strChatPopup.clear();
-        const auto ball = thrown(c.type, c.code);
-        ASSERT_TRUE(ball);
-        EXPECT_EQ(ball->typeEffect, 127);
-        EXPECT_EQ(ball->typeSub, c.sub);
+        const auto cage = thrown(c.type, c.code);
+        ASSERT_TRUE(cage);
+        EXPECT_EQ(cage->typeEffect, 127);
+        EXPECT_EQ(cage->typeSub, c.sub);
         EXPECT_EQ(catcher->Dir, 2) << "the thrower turns to the monster";
         GameScreen::vecEffTam.removeAllElements();
-        runToEnd(*ball);
+        runToEnd(*cage);
         const auto after = posted();
         if (c.outcome == CRY) {
             EXPECT_TRUE(after.empty());
@@ -97,15 +97,15 @@ TEST_F(CatchImpactsTest, TheThrowFliesItsStepCountOnAnArcOfAsManyLifts) {
         SCOPED_TRACE(c.monsterX);
         critter->x = c.monsterX;
         critter->y = c.monsterY;
-        const auto ball = thrown(12, 180);
-        ASSERT_TRUE(ball);
-        EXPECT_EQ(ball->fRemove, c.life);
-        ASSERT_EQ(ball->mframe.size(), static_cast<size_t>(c.life));
-        EXPECT_EQ(ball->mframe[0], 3);
-        const auto peak = std::max_element(ball->mframe.begin(), ball->mframe.end());
-        EXPECT_EQ(peak - ball->mframe.begin(), c.life / 2) << "highest half way";
-        EXPECT_GE(*std::min_element(ball->mframe.begin(), ball->mframe.end()), 0);
-        EXPECT_EQ(runToEnd(*ball), c.life);
+        const auto cage = thrown(12, 180);
+        ASSERT_TRUE(cage);
+        EXPECT_EQ(cage->fRemove, c.life);
+        ASSERT_EQ(cage->mframe.size(), static_cast<size_t>(c.life));
+        EXPECT_EQ(cage->mframe[0], 3);
+        const auto peak = std::max_element(cage->mframe.begin(), cage->mframe.end());
+        EXPECT_EQ(peak - cage->mframe.begin(), c.life / 2) << "highest half way";
+        EXPECT_GE(*std::min_element(cage->mframe.begin(), cage->mframe.end()), 0);
+        EXPECT_EQ(runToEnd(*cage), c.life);
     }
 }
 
@@ -114,14 +114,14 @@ TEST_F(CatchImpactsTest, BallsOfTheCryingKindsBlinkOpenInFlightTheOthersStayShut
     for (const int code : {180, 233, 235, 577}) {
         SCOPED_TRACE(code);
         critter->x = 230;
-        const auto ball = thrown(12, code);
-        ASSERT_TRUE(ball);
-        const int k = ball->typeSub % 10;
+        const auto cage = thrown(12, code);
+        ASSERT_TRUE(cage);
+        const int k = cage->typeSub % 10;
         std::set<int> frames;
-        while (!ball->isStop) {
-            ball->update();
+        while (!cage->isStop) {
+            cage->update();
             g.clear();
-            ball->paint(g);
+            cage->paint(g);
             if (!g.calls.empty()) frames.insert(g.calls[0].sy / 14);
         }
         const bool blinks = k >= 4 && k <= 6;
@@ -136,23 +136,23 @@ TEST_F(CatchImpactsTest, TheCatchRisesStopsOpensTakesTheMonsterAndShuts) {
         CRes::r.r.seed(static_cast<unsigned>(seed));
         critter->isDie = false;
         GameScreen::vecEffTam.removeAllElements();
-        const auto ball = std::make_shared<Effect_End>(126, 3, 150, 40, 0, critter);
+        const auto cage = std::make_shared<Effect_End>(126, 3, 150, 40, 0, critter);
         int stoppedAt = -1, takenAt = -1, shutAt = -1;
         int ticks = 0;
-        while (!ball->isStop && ticks < 100) {
-            const int stage = ball->step;
-            ball->update();
+        while (!cage->isStop && ticks < 100) {
+            const int stage = cage->step;
+            cage->update();
             ++ticks;
-            if (stage == 0 && ball->step == 1) stoppedAt = ticks;
-            if (stage == 1 && ball->step == 2) takenAt = ticks;
-            if (stage == 2 && ball->step == 3) shutAt = ticks;
+            if (stage == 0 && cage->step == 1) stoppedAt = ticks;
+            if (stage == 1 && cage->step == 2) takenAt = ticks;
+            if (stage == 2 && cage->step == 3) shutAt = ticks;
         }
         EXPECT_EQ(ticks, 40);
         EXPECT_GE(stoppedAt, 12);
         EXPECT_LE(stoppedAt, 14);
         EXPECT_EQ(takenAt, stoppedAt + 8) << "open for eight ticks";
         EXPECT_GT(shutAt, takenAt);
-        EXPECT_TRUE(critter->isDie) << "taken into the ball";
+        EXPECT_TRUE(critter->isDie) << "taken into the net cage";
         std::vector<int> kinds;
         for (const auto& e : posted()) kinds.push_back(e->typeEffect);
         EXPECT_EQ(kinds, (std::vector<int>{85, 108, 108}));

@@ -60,7 +60,7 @@ TEST_F(SkillStrikeImpactsTest, FistCopiesFlyOnOneEveryThirdTick) {
     EXPECT_EQ(left.VecEff.elementAt(0)->vx, -6);
 }
 
-TEST_F(SkillStrikeImpactsTest, LeopardsDashSpeedsUpOnlyFacingLeft) {
+TEST_F(SkillStrikeImpactsTest, ProwlersDashSpeedsUpOnlyFacingLeft) {
     for (const auto& [dir, steps] : {std::pair{0, std::vector<int>{-16, -18, -20, -22}},
                                      std::pair{2, std::vector<int>{16, 16, 16, 16}}}) {
         Effect_End dash(132, 1, 300, 50, dir, owner);
@@ -151,7 +151,7 @@ TEST_F(SkillStrikeImpactsTest, TheLowerSmokeNeverDrawsItsUpperPuff) {
     EXPECT_EQ(g.calls[0].y, puff->y + 10);
 }
 
-TEST_F(SkillStrikeImpactsTest, LeopardsSecondDashShakesThenRunsOn) {
+TEST_F(SkillStrikeImpactsTest, ProwlersSecondDashShakesThenRunsOn) {
     struct Case {
         int dir;
         int startX;

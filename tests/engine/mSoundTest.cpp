@@ -71,7 +71,7 @@ TEST_F(mSoundTest, ClipIdsAndVolumes) {
         {Sound_Key::SOUND_EFF_CHEM_MANH, 9},   {Sound_Key::SOUND_EFF_SET, 17},
         {Sound_Key::SOUND_EFF_TRUNG_DON, 19},  {Sound_Key::SOUND_EFF_PHUONG_HOANG, 23},
         {Sound_Key::SOUND_EFF_THAT_BAI, 29},   {Sound_Key::SOUND_EFF_BUOC_CHAN, 30},
-        {Sound_Key::SOUND_EFF_CHAN_SEA, 31},   {Sound_Key::SOUND_EFF_LEOPARD, 39},
+        {Sound_Key::SOUND_EFF_CHAN_SEA, 31},   {Sound_Key::SOUND_EFF_PROWLER, 39},
         {Sound_Key::SOUND_EFF_TELE, 42},       {Sound_Key::SOUND_EFF_VONG_QUAY, 49},
         {Sound_Key::SOUND_EFF_OPEN_CHEST, 52}, {Sound_Key::SOUND_EFF_THUNDER, 53},
     };

@@ -232,7 +232,7 @@ TEST_F(ShopTabTest, EachPlainTargetSendsItsRequest) {
         {"start cargo", [](TabShop& p) { p.commandPointer(11, -1); }, C::SHIP, Wire().b(1)},
         {"exchange cargo", [](TabShop& p) { p.commandPointer(12, -1); }, C::SHIP, Wire().b(0)},
         {"wear", [](TabShop& p) { p.commandPointer(13, -1); }, C::USE_ITEM, Wire().s(kSabre).b(3)},
-        {"dial workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 18; p.commandPointer(15, -1); }, C::UPGRADE_DIAL,
+        {"compass workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 18; p.commandPointer(15, -1); }, C::UPGRADE_COMPASS,
          Wire().b(7).s(0).b(0).b(0)},
         {"super workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 15; p.commandPointer(15, -1); },
          C::UPGRADE_SUPER_ITEM, Wire().b(7).s(0).b(0).b(0)},

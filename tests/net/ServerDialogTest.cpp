@@ -381,7 +381,7 @@ TEST_F(ServerDialogTest, ChoiceRoutesBecomeRequests) {
         {ReadMessenge::CMD_UPGRADE_SUPER_PAY, 0, 0, {}},
         {ReadMessenge::CMD_UPGRADE_SUPER_PAY, 1, Cmd_Message::UPGRADE_SUPER_ITEM, {}},
         {ReadMessenge::CMD_UPGRADE_SUPER, 0, Cmd_Message::UPGRADE_SUPER_ITEM, {}},
-        {ReadMessenge::CMD_UPGRADE_DIAL, 0, Cmd_Message::UPGRADE_DIAL, {}},
+        {ReadMessenge::CMD_UPGRADE_COMPASS, 0, Cmd_Message::UPGRADE_COMPASS, {}},
         {ReadMessenge::CMD_MARKET, 5, Cmd_Message::MARKET, {}},
     };
     for (const auto& c : cases) {

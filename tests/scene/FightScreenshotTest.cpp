@@ -42,7 +42,7 @@
 #include "world/WorldFixture.h"
 
 // Headless pictures of a fight in the middle of its run, drawn with the generated art: a giant's
-// hit flashes, the fruit's maelstrom, a champion's area burst on its target and the HUD's
+// hit flashes, the fruit's maelstrom, a gladiator's area burst on its target and the HUD's
 // combo flash after a launch, each against a stored picture. CORVESSA_UPDATE_REFERENCE=1 stores
 // the new pictures instead.
 namespace {
@@ -175,20 +175,20 @@ TEST_F(FightScreenshotTest, TheFruitsMaelstromStandsOnItsTarget) {
     expectLooksLike("maelstrom", paintEffects);
 }
 
-TEST_F(FightScreenshotTest, AChampionsAreaBurstLandsOnItsTarget) {
+TEST_F(FightScreenshotTest, AGladiatorsAreaBurstLandsOnItsTarget) {
     serveEffects({172, 173});
-    auto champion = placed(3, MainObject::CAT_PLAYER, 60, 110);
-    champion->hOne = 50;
-    champion->Hp = 100;
+    auto gladiator = placed(3, MainObject::CAT_PLAYER, 60, 110);
+    gladiator->hOne = 50;
+    gladiator->Hp = 100;
     // Sent to play facing right, its first position on the target at (170, 96).
     auto skill = std::make_shared<MainSkill>(int16_t{-1}, int16_t{10001});
     skill->setTypeBuff(MainSkill::BUFF_SPEC, 10001, 3000);
     mVector<std::shared_ptr<Point>> points;
     points.addElement(std::make_shared<Point>(170, 96));
     skill->setPos(60, 110, points, 2);
-    GameScreen::addEffectSkillSpec(skill, champion);
+    GameScreen::addEffectSkillSpec(skill, gladiator);
     runEffects(20);
-    expectLooksLike("champion-burst", paintEffects);
+    expectLooksLike("gladiator-burst", paintEffects);
 }
 
 TEST_F(FightScreenshotTest, TheComboFlashesItsNewStepAfterALaunch) {

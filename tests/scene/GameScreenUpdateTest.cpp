@@ -292,7 +292,7 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
     testsupport::HookFill<LoadMap::PassageMaps> fill(LoadMap::passages, passages);
     auto& ran = passages->ran;
     for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
-                          Case{LoadMap::MAP_GOTO_GOD, true}}) {
+                          Case{LoadMap::MAP_GOTO_SHRINE, true}}) {
         LoadMap::isOnlineMap = false;
         LoadMap::specMap = c.kind;
         GameScreen::vecObjMove.removeAllElements();
@@ -301,7 +301,7 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         screen->update();
         EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
     }
-    EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD}));
+    EXPECT_EQ(ran, (std::vector<int>{LoadMap::MAP_RAMPART, LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_SHRINE}));
     LoadMap::isOnlineMap = true;
 }
 

@@ -99,17 +99,17 @@ TEST_F(MapMessagesTest, APrimevalDropFliesToTheGiantOfItsTypeOrGoes) {
     auto lost = std::make_shared<Item_Drop>(302, MainObject::CAT_POTION, "Quả dừa", 90, 60, 2, 0);
     GameScreen::vecPlayers.addElement(toRed);
     GameScreen::vecPlayers.addElement(lost);
-    deliver(Cmd_Message::GET_ITEM_MAP_LITTLE, Body().s(301).b(MainObject::CAT_POTION).b(1));
+    deliver(Cmd_Message::GET_ITEM_MAP_PRIMEVAL, Body().s(301).b(MainObject::CAT_POTION).b(1));
     EXPECT_EQ(toRed->bossLittle, red);
     EXPECT_FALSE(toRed->isRemove);
-    deliver(Cmd_Message::GET_ITEM_MAP_LITTLE, Body().s(302).b(MainObject::CAT_POTION).b(5));
+    deliver(Cmd_Message::GET_ITEM_MAP_PRIMEVAL, Body().s(302).b(MainObject::CAT_POTION).b(5));
     EXPECT_TRUE(lost->isRemove) << "no giant of type 5";
 
     // Elsewhere the message is not for this map.
     LoadMap::specMap = LoadMap::MAP_NORMAL;
     auto kept = std::make_shared<Item_Drop>(303, MainObject::CAT_POTION, "Quả dừa", 70, 60, 2, 0);
     GameScreen::vecPlayers.addElement(kept);
-    deliver(Cmd_Message::GET_ITEM_MAP_LITTLE, Body().s(303).b(MainObject::CAT_POTION).b(5));
+    deliver(Cmd_Message::GET_ITEM_MAP_PRIMEVAL, Body().s(303).b(MainObject::CAT_POTION).b(5));
     EXPECT_FALSE(kept->isRemove);
     EXPECT_FALSE(kept->bossLittle);
 }

@@ -10,7 +10,7 @@
 #include "support/ShowcaseRunKit.h"
 
 // The real client on the three passages, each taken from the cape: the rampart lane, the sea to sky
-// and the god passage. Each comes as a map change of its kind without map data; once the boat
+// and the shrine passage. Each comes as a map change of its kind without map data; once the boat
 // is under way the world shows four direction prompts, the player presses the four directions
 // over and over, and the world counts the prompted ones in order and orders the finish. The
 // pictures show the prompt row of coloured squares above the bottom of the window and the boat.
@@ -124,7 +124,7 @@ TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) 
         EXPECT_GT(answered, prompted) << p;
         EXPECT_GT(firstAt(log, "passage finish" + map), answered) << p;
     }
-    // The lane's keys go with its own type, the sky's and the god passage's with theirs.
+    // The lane's keys go with its own type, the sky's and the shrine passage's with theirs.
     EXPECT_GE(count(log, " RAMPART len=2"), 12) << joined(log);
     for (size_t i = 0; i < rounds.size(); ++i) {
         ASSERT_GE(rounds[i].size(), 6u) << "passage " << i;

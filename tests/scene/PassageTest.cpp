@@ -17,7 +17,7 @@
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
-#include "scene/MapGotoGod.h"
+#include "scene/MapGotoShrine.h"
 #include "scene/MapGotoSky.h"
 #include "scene/MapOff_Rampart.h"
 #include "scene/PassageMessages.h"
@@ -317,24 +317,24 @@ TEST_F(PassageTest, SkyFailThrowsTheBoat) {
 
 TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
     requests::RequestCapture capture;
-    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
-    MapGotoGod::setPos();
+    LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
+    MapGotoShrine::setPos();
     EXPECT_EQ(me->x, 120);
     EXPECT_EQ(me->y, 104);
-    EXPECT_EQ(MapGotoGod::mapPaint[6 * 45 + 0], 25);
-    EXPECT_EQ(MapGotoGod::mapPaint[6 * 45 + 1], 23);
-    EXPECT_EQ(MapGotoGod::mapPaint[17 * 45 + 44], 19);
-    EXPECT_EQ(MapGotoGod::mapPaint[10 * 45 + 43], MapGotoGod::mapPaint[10 * 45 + 2]);
-    frames(1, MapGotoGod::update);
+    EXPECT_EQ(MapGotoShrine::mapPaint[6 * 45 + 0], 25);
+    EXPECT_EQ(MapGotoShrine::mapPaint[6 * 45 + 1], 23);
+    EXPECT_EQ(MapGotoShrine::mapPaint[17 * 45 + 44], 19);
+    EXPECT_EQ(MapGotoShrine::mapPaint[10 * 45 + 43], MapGotoShrine::mapPaint[10 * 45 + 2]);
+    frames(1, MapGotoShrine::update);
     EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_CAPCHAR);
     hold(0);
-    frames(1, MapGotoGod::update);
-    frames(300, MapGotoGod::update);
+    frames(1, MapGotoShrine::update);
+    frames(300, MapGotoShrine::update);
     deliver(Wire().b(4));
     EXPECT_EQ(me->typeMoveGotoSky, Player::GOTO_DIE);
-    for (int i = 0; i < 200 && MapGotoGod::finalMove == 0; ++i) frames(1, MapGotoGod::update);
-    EXPECT_EQ(MapGotoGod::finalMove, 1);
-    EXPECT_EQ(MapGotoGod::vxHardCode, 0);
+    for (int i = 0; i < 200 && MapGotoShrine::finalMove == 0; ++i) frames(1, MapGotoShrine::update);
+    EXPECT_EQ(MapGotoShrine::finalMove, 1);
+    EXPECT_EQ(MapGotoShrine::vxHardCode, 0);
     // The tile sheet of set 14 is asked for at set-up, then the key goes out.
     const std::vector<Sent> want = {{Cmd_Message::LOAD_IMAGE, Bytes{0x59, 0xFA}}, key(3, 0)};
     const auto got = capture.sent();
@@ -343,9 +343,9 @@ TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
 }
 
 TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
-    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
-    MapGotoGod::setPos();
-    MapGotoGod::imgTile = nullptr;
+    LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
+    MapGotoShrine::setPos();
+    MapGotoShrine::imgTile = nullptr;
     auto images = std::make_shared<std::vector<std::shared_ptr<mImage>>>();
     images->push_back(mImage::createImage(testsupport::pngArray(8, 8, 0xFF0000FF), 0, 0));
     ReadMessenge::mImgCapRampart = images;
@@ -357,7 +357,7 @@ TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
     g.name((*images)[0], "prompt");
     MainObject::imgShadow = mImage::createImage(testsupport::pngArray(20, 8, 0xFF000000), 0, 0);
     g.name(MainObject::imgShadow, "shadow");
-    MapGotoGod::paint(g);
+    MapGotoShrine::paint(g);
     frame.grab();
     EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(5, 5), 0xEBAD54, 3));
     bool prompt = false, shadow = false;
@@ -517,7 +517,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
     // Sky: the first climbing waypoint (180, 700 - 90 - 30); god and rampart: where it stands.
     const std::vector<Case> cases = {
         {LoadMap::MAP_GOTO_SKY, 50, 670, 180, 580, true},
-        {LoadMap::MAP_GOTO_GOD, 120, 104, 120, 104, true},
+        {LoadMap::MAP_GOTO_SHRINE, 120, 104, 120, 104, true},
         {LoadMap::MAP_RAMPART, 80, 128, 80, 128, false},
     };
     for (const auto& c : cases) {
@@ -566,7 +566,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
 }
 
 TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTheBoatAndKeepsThePictures) {
-    for (int kind : {LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_GOD, LoadMap::MAP_RAMPART}) {
+    for (int kind : {LoadMap::MAP_GOTO_SKY, LoadMap::MAP_GOTO_SHRINE, LoadMap::MAP_RAMPART}) {
         SCOPED_TRACE(kind);
         LoadMap::idMap = kVillage;
         LoadMap::isOnlineMap = true;
@@ -609,7 +609,7 @@ bool drew(const RecordingGraphics& g, const std::string& name) {
     return false;
 }
 
-// The boats' wake and foam on the sky passage's climb, and the sky pictures the god passage loads.
+// The boats' wake and foam on the sky passage's climb, and the sky pictures the shrine passage loads.
 TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThrownOff) {
     Boat::fraEffSea = std::make_shared<FrameImage>(picture(24, 72), 24, 24);
     Boat::fraEffSea4 = std::make_shared<FrameImage>(picture(24, 72), 24, 24);
@@ -648,15 +648,15 @@ TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThro
 
 TEST_F(PassageTest, TheGodPassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
     GameCanvas::lowGraphic = false;
-    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
+    LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
     Boat::fraEffSea = earlier;
     LoadMapScreen::isMapSky = 0;
-    MapGotoGod::setPos();
+    MapGotoShrine::setPos();
     EXPECT_EQ(LoadMapScreen::isMapSky, 1);
     EXPECT_NE(Boat::fraEffSea, earlier);
     Boat::fraEffSea = earlier;
-    MapGotoGod::setPos();
+    MapGotoShrine::setPos();
     EXPECT_EQ(Boat::fraEffSea, earlier);
 }
 
@@ -720,9 +720,9 @@ TEST_F(LeaderBoatTest, TheLeadersBoatIsDressedFollowsTheBoatAndLeavesNoWakeOnceT
 
 TEST_F(LeaderBoatTest, ALeaderWithoutACrewGetsABoatThatIsDressedAgainEveryFrame) {
     leader->myBoat = {4, 5, 6, 7};
-    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
-    MapGotoGod::setPos();
-    frames(1, MapGotoGod::update);
+    LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
+    MapGotoShrine::setPos();
+    frames(1, MapGotoShrine::update);
     const auto boat = Player::boatKeyParty;
     ASSERT_TRUE(boat);
     EXPECT_FALSE(boat->loadDataOk);
@@ -730,7 +730,7 @@ TEST_F(LeaderBoatTest, ALeaderWithoutACrewGetsABoatThatIsDressedAgainEveryFrame)
     leader->myBoat = {8, 9, 10, 11};
     leader->clan = std::make_shared<MainClan>();
     leader->clan->idIcon = 3;
-    frames(1, MapGotoGod::update);
+    frames(1, MapGotoShrine::update);
     EXPECT_EQ(Player::boatKeyParty, boat);
     EXPECT_EQ(boat->mPartImage, (std::vector<int16_t>{8, 9, 10, 11}));
     EXPECT_EQ(boat->idIconClan, 3);
@@ -790,7 +790,7 @@ TEST_F(PassageTest, TheGameScreenPaintsNoHudOnAPassageMap) {
     const std::vector<Case> cases = {{true, LoadMap::MAP_NORMAL, true},
                                      {false, LoadMap::MAP_RAMPART, false},
                                      {false, LoadMap::MAP_GOTO_SKY, false},
-                                     {false, LoadMap::MAP_GOTO_GOD, false}};
+                                     {false, LoadMap::MAP_GOTO_SHRINE, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         LoadMap::isOnlineMap = c.online;
@@ -946,30 +946,30 @@ TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLe
 }
 
 TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
-    LoadMap::specMap = LoadMap::MAP_GOTO_GOD;
-    MapGotoGod::setPos();
-    frames(1, MapGotoGod::update);
+    LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
+    MapGotoShrine::setPos();
+    frames(1, MapGotoShrine::update);
     deliver(Wire().b(5));
     ASSERT_EQ(me->typeMoveGotoSky, Player::GOTO_FINISH);
-    frames(10, MapGotoGod::update);
+    frames(10, MapGotoShrine::update);
     EXPECT_EQ(me->vx, 4);
     const int x0 = me->x;
-    frames(1, MapGotoGod::update);
+    frames(1, MapGotoShrine::update);
     EXPECT_EQ(me->x, x0 + 4);
 
-    MapGotoGod::setPos();
-    MapGotoGod::setTypeMoveRampart(2);
-    for (int i = 0; i < 200 && MapGotoGod::finalMove == 0; ++i) frames(1, MapGotoGod::update);
-    ASSERT_EQ(MapGotoGod::finalMove, 1);
+    MapGotoShrine::setPos();
+    MapGotoShrine::setTypeMoveRampart(2);
+    for (int i = 0; i < 200 && MapGotoShrine::finalMove == 0; ++i) frames(1, MapGotoShrine::update);
+    ASSERT_EQ(MapGotoShrine::finalMove, 1);
     std::shared_ptr<Point> last;
-    for (int i = 0; i < MapGotoGod::vecAxe.size(); ++i)
-        if (MapGotoGod::vecAxe.elementAt(i)->subType == 1) last = MapGotoGod::vecAxe.elementAt(i);
+    for (int i = 0; i < MapGotoShrine::vecAxe.size(); ++i)
+        if (MapGotoShrine::vecAxe.elementAt(i)->subType == 1) last = MapGotoShrine::vecAxe.elementAt(i);
     ASSERT_TRUE(last);
     const int angle = last->dis, ly = last->y;
-    frames(300, MapGotoGod::update);
+    frames(300, MapGotoShrine::update);
     EXPECT_EQ(last->dis, angle);
     EXPECT_EQ(last->y, ly);
-    EXPECT_TRUE(MapGotoGod::vecAxe.contains(last));
+    EXPECT_TRUE(MapGotoShrine::vecAxe.contains(last));
 }
 
 }  // namespace

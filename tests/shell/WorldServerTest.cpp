@@ -606,7 +606,7 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
     }
     EXPECT_EQ(all.steps().size(), 17u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
                                           "crew announcement, the harbour standing, the daily gift's offer, the company's "
-                                          "calls, the drill yard, the chiefs and champions, the showcase transfers, the "
+                                          "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
                                           "open sea, the passages, the primeval giants, the auction's company bids and the "
                                           "forest's duel challenge step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
@@ -614,7 +614,7 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
     EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
                                                    "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
-                                                   "callOnNewcomers", "skill yard", "chiefs and champions",
+                                                   "callOnNewcomers", "skill yard", "chiefs and gladiators",
                                                    "showcase transfers", "the open sea", "passages",
                                                    "the primeval giants", "auctionCompany", "duelChallenge"}));
 

@@ -14,7 +14,7 @@ namespace {
 
 using skilltest::Records;
 
-// The arena champions' and the special monsters' skills, with the rig's fighter as the caster.
+// The arena gladiators' and the special monsters' skills, with the rig's fighter as the caster.
 class ArenaMonsterTest : public skilltest::ClassSkillRig {
 protected:
     std::shared_ptr<Effect_Skill> areaUse(int id, int lifetimeMs, std::vector<std::pair<int, int>> spots = {}) {

@@ -16,7 +16,7 @@ namespace {
 class BossBrawlTest : public skilltest::ClassSkillRig {};
 
 // The first bosses, the sea bosses and the monsters that throw the octopus's stones, then the
-// strikes of the agents, the set, the lava and the falcon, and the kabuki player.
+// strikes of the agents, the set, the lava and the swooper, and the chanter player.
 constexpr int kBossIds[] = {22,  32,  36,  39,  40,  45,  54,  76,  77,  88,  89,  90,  91,  93,  94,  95,  96,
                             97,  98,  99,  100, 101, 102, 103, 104, 65,  70,  105, 106, 107, 108, 109, 110, 111,
                             112, 113, 114, 115, 116, 117, 118, 119, 120, 150, 151, 152, 153, 59,  60,  167, 168,
@@ -234,7 +234,7 @@ TEST_F(BossBrawlTest, TheAlleyCatsLeapsLeaveItStandingWhereTheyEnd) {
     }
 }
 
-// The third agent's volley: its shots and the marks they leave on the target face the way the
+// The chalk agent's volley: its shots and the marks they leave on the target face the way the
 // agent shoots, in both directions.
 TEST_F(BossBrawlTest, TheThirdAgentsShotsAndMarksFaceTheWayItShoots) {
     effectPicture(211, 35, 22 * 3);

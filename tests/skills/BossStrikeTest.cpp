@@ -142,7 +142,7 @@ TEST_F(BossStrikeTest, TheGluttonThrowsAtEachTargetInTurnThenAheadOfItself) {
     }
 }
 
-TEST_F(BossStrikeTest, TheSableStrikesOneTargetEveryFiveFramesAndSoFiveOfSeven) {
+TEST_F(BossStrikeTest, TheBurrowingStrikeHitsOneTargetEveryFiveFramesAndSoFiveOfSeven) {
     const auto ts = crabs(7);
     const auto run = play(against(167, ts), ts);
     std::vector<int> struck, strikeFrames;
@@ -158,7 +158,7 @@ TEST_F(BossStrikeTest, TheSableStrikesOneTargetEveryFiveFramesAndSoFiveOfSeven) 
     EXPECT_EQ(fighter->dy, 0);
 }
 
-TEST_F(BossStrikeTest, TheSableKeepsItsAttackerHiddenUnderGroundUntilItsLastFrame) {
+TEST_F(BossStrikeTest, TheBurrowingStrikeKeepsItsAttackerHiddenUnderGroundUntilItsLastFrame) {
     auto e = against(167, crabs(1));
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<int> hidden;
@@ -234,7 +234,7 @@ TEST_F(BossStrikeTest, AFallingShotIntoAHoleLeavesNoScorchAndIsGoneAtOnce) {
     }
 }
 
-TEST_F(BossStrikeTest, TheFalconsBuffGivesItsSwoopAnotherCryAndBurst) {
+TEST_F(BossStrikeTest, TheSwoopersBuffGivesItsSwoopAnotherCryAndBurst) {
     struct Case {
         bool buff;
         int cry;
@@ -243,7 +243,7 @@ TEST_F(BossStrikeTest, TheFalconsBuffGivesItsSwoopAnotherCryAndBurst) {
     for (const Case c : {Case{true, 23, "118/0"}, Case{false, 13, "1/0"}}) {
         SCOPED_TRACE(c.buff);
         fighter->vecBuffCur.removeAllElements();
-        if (c.buff) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_FALCON));
+        if (c.buff) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
         const auto ts = crabs(1);
         auto e = against(179, ts);
         const auto run = play(e, ts);
@@ -259,11 +259,11 @@ TEST_F(BossStrikeTest, TheFalconsBuffGivesItsSwoopAnotherCryAndBurst) {
     fighter->vecBuffCur.removeAllElements();
 }
 
-TEST_F(BossStrikeTest, TheFalconsCryFollowsItsBuff) {
+TEST_F(BossStrikeTest, TheSwoopersCryFollowsItsBuff) {
     for (const bool buff : {true, false}) {
         SCOPED_TRACE(buff);
         fighter->vecBuffCur.removeAllElements();
-        if (buff) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_FALCON));
+        if (buff) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
         const auto trace = run(effect(179));
         EXPECT_EQ(ticksOf(trace, "sound 23").empty(), !buff);
         EXPECT_EQ(ticksOf(trace, "sound 13").empty(), buff);

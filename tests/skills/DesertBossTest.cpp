@@ -74,7 +74,7 @@ TEST_F(DesertBossTest, EveryDesertIdEndsDrawsAndGivesItsAttackerBackWithPictures
             fighter->y = CRes::random(60, 200);
             fighter->plashNow = CRes::random(2) == 0 ? std::make_shared<Plash>() : nullptr;
             fighter->vecBuffCur.removeAllElements();
-            if (CRes::random(2) == 0) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_FALCON));
+            if (CRes::random(2) == 0) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
             std::vector<std::shared_ptr<MainObject>> ts;
             const int n = 1 + CRes::random(5);
             for (int i = 0; i < n; ++i) {
@@ -244,7 +244,7 @@ TEST_F(DesertBossTest, TheBuffMarkGlowsAtItsFeetOnTheFirstFourTicksOfEveryTwelve
     EXPECT_EQ(lit, (std::vector<int>{0, 1, 2, 3, 12, 13, 14, 15, 24, 25, 26, 27, 36, 37, 38, 39}));
 }
 
-TEST_F(DesertBossTest, TheSablesHoleStaysWhereItWentDown) {
+TEST_F(DesertBossTest, TheBurrowingStrikesHoleStaysWhereItWentDown) {
     allPictures();
     auto e = effect(167);
     ASSERT_TRUE(e->CreateEffectSkill());
@@ -363,11 +363,11 @@ TEST_F(DesertBossTest, TheDiverTakesItsBurningFormOnlyFromTheBuffAtSetUp) {
                          Case{241, false, true, false}}) {
         SCOPED_TRACE(std::to_string(c.id) + (c.buffAtSetUp ? " buff at set-up" : " buff later"));
         fighter->vecBuffCur.removeAllElements();
-        if (c.buffAtSetUp) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_FALCON));
+        if (c.buffAtSetUp) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
         auto e = effect(c.id);
         ASSERT_TRUE(e->CreateEffectSkill());
         fighter->vecBuffCur.removeAllElements();
-        if (c.buffLater) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_FALCON));
+        if (c.buffLater) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
         std::set<std::string> seen;
         while (!e->isStop) {
             GameScreen::vecEffTam.removeAllElements();

@@ -9,7 +9,7 @@
 
 // The real client among monsters that fight with their own skills: on the isle of chiefs a
 // boss of each family strikes the player with its skill effects in turn; then the world sends
-// the player on to the sand arena, where the champions fight each other two by two. The world
+// the player on to the sand arena, where the gladiators fight each other two by two. The world
 // logs each use it sends; the pictures show each caster's effects and the player's hurt numbers.
 namespace {
 
@@ -26,7 +26,7 @@ const Caster kChiefs[] = {
     {501, 336, 12 * kCell, {195, 196, 197}}, {502, 480, 11 * kCell, {171, 179}}, {503, 624, 12 * kCell, {88, 89}},
     {504, 360, 16 * kCell, {404, 405}},      {505, 600, 16 * kCell, {400, 401}}, {506, 480, 19 * kCell, {76, 77}},
 };
-const Caster kChampions[] = {
+const Caster kGladiators[] = {
     {511, 352, 12 * kCell, {10001, 10002}},
     {512, 448, 12 * kCell, {10003, 10004}},
     {513, 528, 12 * kCell, {10010, 10011, 10012}},
@@ -56,34 +56,34 @@ void expectDrawn(const std::vector<PngImage>& shots, const Caster (&casters)[N])
 
 class FightShowRunTest : public ShowcaseRun {};
 
-TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheChampionsFightInTheArena) {
+TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheGladiatorsFightInTheArena) {
     world.world().setMonstersWander(false);
     ASSERT_TRUE(start(kIsle, kStandX, kStandY, "fight.txt", picturesScript(client)));
     const bool chiefs = ClientRun::waitUntil([&] { return allSent(world.log(), kChiefs); }, 100000);
     std::vector<PngImage> isle;
     if (chiefs && freshRound(client)) isle = roundOfShots(client);
-    // On to the arena; its round of pictures once the champions have all fought.
+    // On to the arena; its round of pictures once the gladiators have all fought.
     ASSERT_TRUE(world.world().sendCharacter(kSailor, kArena, kStandX, kStandY));
-    const bool champions = chiefs && ClientRun::waitUntil(
+    const bool gladiators = chiefs && ClientRun::waitUntil(
                                          [&] {
                                              const auto log = world.log();
                                              const int at = firstAt(log, "showcase transfer character=1 map=13");
-                                             return at >= 0 && allSent(std::vector<std::string>(log.begin() + at, log.end()), kChampions);
+                                             return at >= 0 && allSent(std::vector<std::string>(log.begin() + at, log.end()), kGladiators);
                                          },
                                          100000);
     std::vector<PngImage> arena;
-    if (champions && freshRound(client)) arena = roundOfShots(client);
+    if (gladiators && freshRound(client)) arena = roundOfShots(client);
     auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(chiefs) << joined(log) << r.diagnostics;
-    ASSERT_TRUE(champions) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(gladiators) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
 
-    // The world's log: the chiefs struck the player (kind 0, id 1), the champions each other.
+    // The world's log: the chiefs struck the player (kind 0, id 1), the gladiators each other.
     for (const Caster& c : kChiefs) {
         EXPECT_GT(count(log, "sent FIRE_NEW caster=" + std::to_string(c.id) + " kind=1"), 0) << c.id;
     }
-    EXPECT_EQ(count(log, "kind=1 effect=10001 target=1 "), 0) << "champions fight champions";
+    EXPECT_EQ(count(log, "kind=1 effect=10001 target=1 "), 0) << "gladiators fight gladiators";
     EXPECT_GT(count(log, "caster=511 kind=1 effect=10001 target=512"), 0) << joined(log);
     EXPECT_GE(count(log, " CHANGE_MAP len="), 2) << "the isle, then the arena: " << joined(log);
 
@@ -94,7 +94,7 @@ TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheChampionsF
     for (const auto& s : isle) red = std::max(red, countNear(s, around(kStandX, kStandY, -30, -90, 60, 60), kHurtRed, 24));
     EXPECT_GE(red, 6 * kZoom * kZoom) << "a monster's hit number over the player";
     ASSERT_GE(arena.size(), static_cast<size_t>(kShots / 2));
-    expectDrawn(arena, kChampions);
+    expectDrawn(arena, kGladiators);
 }
 
 }  // namespace

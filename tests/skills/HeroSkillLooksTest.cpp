@@ -14,7 +14,7 @@
 #include "support/ScreenCheck.h"
 
 // One frame of three class skills, drawn headless with the generated art, against a stored
-// picture of it: the chef's first skill, the swordman's third and the gunner's bird. The rig's
+// picture of it: the chef's first skill, the swordman's third and the gunner's flare. The rig's
 // fighter (60, 90) plays them on the crab (100, 90), both drawn as plain figures on a plain
 // ground; the skill's own pictures and the impacts it queued are drawn as the game screen
 // draws its effects. CORVESSA_UPDATE_REFERENCE=1 stores the new pictures instead.
@@ -136,8 +136,8 @@ TEST_F(HeroSkillLooksTest, TheSwordmansThirdSkillDashesWithItsBlade) {
     expectFrameLooksLike(217, 6, "swordman-third-skill");
 }
 
-TEST_F(HeroSkillLooksTest, TheGunnersBirdFliesWithItsShadowBelow) {
-    expectFrameLooksLike(193, 18, "gunner-bird");
+TEST_F(HeroSkillLooksTest, TheGunnersFlareFliesWithItsShadowBelow) {
+    expectFrameLooksLike(193, 18, "gunner-flare");
 }
 
 }  // namespace

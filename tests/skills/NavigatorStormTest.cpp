@@ -11,7 +11,7 @@ namespace {
 
 using skilltest::Tick;
 
-// The navigator (the rig's attacker) with the crab and two gulls as her targets.
+// The navigator (the rig's attacker) with the crab and two gulls as its targets.
 class NavigatorStormTest : public skilltest::ClassSkillRig {
 protected:
     void SetUp() override {
@@ -98,7 +98,7 @@ TEST_F(NavigatorStormTest, TheAnimationStaysWhereSheStoodAndTurnsWithHer) {
     EXPECT_EQ(e->x, 80);
     fighter->x = 20;
     e->update();
-    EXPECT_EQ(e->x, 80) << "she moved, the animation did not";
+    EXPECT_EQ(e->x, 80) << "the caster moved, the animation did not";
     fighter->Dir = MainObject::DIR_LEFT;
     e->update();
     EXPECT_EQ(e->x, 40);
@@ -272,7 +272,7 @@ TEST_F(NavigatorStormDrawTest, TheSideAnimationDrawsTheWeaponsColumnAndAStrangeW
         g.clear();
         e->paint(g);
         ASSERT_GE(g.calls.size(), 2u);
-        // Frame 1 of the column, at her side (80, 60), mirrored to face right.
+        // Frame 1 of the column, at the caster's side (80, 60), mirrored to face right.
         EXPECT_EQ(g.calls[0], (DrawCall{"e299", 26 * c.column, 26, 26, 26, 80, 60, 2, 3}));
         EXPECT_EQ(g.calls[1].image, "e27");
     }

@@ -487,7 +487,7 @@ TEST_F(SkyBossTest, TheClawRushTakesItsMarkFromTheFirstMarkingBuff) {
         {{}, 0, 23, false, 0, false},
         {{1003, 2040}, 1, 20, true, 2, true},
         {{2064}, 1, 20, true, 2, true},
-        // The first marking buff decides: the eel's before the leopard's; the eel's mark
+        // The first marking buff decides: the eel's before the prowler's; the eel's mark
         // makes no column and no sparkle.
         {{2061, 2040}, 3, 20, true, 0, false},
     };
@@ -522,15 +522,15 @@ TEST_F(SkyBossTest, TheClawRushTakesItsMarkFromTheFirstMarkingBuff) {
     }
 }
 
-TEST_F(SkyBossTest, TheLeopardsStrikePointsFollowItsLook) {
+TEST_F(SkyBossTest, TheProwlersStrikePointsFollowItsLook) {
     struct Case {
         int16_t buff;  // 0: none
         std::vector<int> perFrame;
     };
     const std::vector<int> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const std::vector<int> leopard{2, 1, 2, 1, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5};
+    const std::vector<int> prowler{2, 1, 2, 1, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5};
     const std::vector<int> eel{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const Case cases[] = {{0, none}, {MainBuff::BUFF_LEOPARD, leopard}, {MainBuff::BUFF_STAG, leopard},
+    const Case cases[] = {{0, none}, {MainBuff::BUFF_PROWLER, prowler}, {MainBuff::BUFF_STAG, prowler},
                           {MainBuff::BUFF_EEL, eel}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buff);
@@ -546,7 +546,7 @@ TEST_F(SkyBossTest, TheLeopardsStrikePointsFollowItsLook) {
     fighter->vecBuffCur.removeAllElements();
 }
 
-TEST_F(SkyBossTest, TheLeopardsChargeTopsOutWhicheverWayItRuns) {
+TEST_F(SkyBossTest, TheProwlersChargeTopsOutWhicheverWayItRuns) {
     struct Case {
         int crabX;
         int topSpeed;
@@ -677,7 +677,7 @@ TEST_F(SkyBossTest, EveryStripIsGeneratedWithItsFrames) {
         for (const int icon : {0, 58}) {
             fighter->IdIcon = static_cast<int16_t>(icon);
             fighter->vecBuffCur.removeAllElements();
-            if (icon == 58) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_LEOPARD));
+            if (icon == 58) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_PROWLER));
             auto e = effect(id);
             ASSERT_TRUE(e->CreateEffectSkill()) << id;
             for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff}) {

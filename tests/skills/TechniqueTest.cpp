@@ -98,7 +98,7 @@ TEST_F(TechniqueTest, RiftsStoppedEarlyShowTheirAttackerAgain) {
 }
 
 // The projectiles of the fans: when each first moves, and where and when the hit lands.
-TEST_F(TechniqueTest, AirBladesLeaveFourTicksApartAndTheEffectWaitsForTheLast) {
+TEST_F(TechniqueTest, GalesLeaveFourTicksApartAndTheEffectWaitsForTheLast) {
     auto e = effect(266);
     ASSERT_TRUE(e->CreateEffectSkill());
     ASSERT_EQ(e->VecEff.size(), 3);
@@ -176,14 +176,14 @@ TEST_F(TechniqueTest, FangsMarkTheHitOnceFromTheLeadingProjectile) {
     }
 }
 
-TEST_F(TechniqueTest, FingerShotLandsAtItsFourthTickHoweverFarTheTarget) {
+TEST_F(TechniqueTest, NeedleLandsAtItsFourthTickHoweverFarTheTarget) {
     for (const int crabX : {100, 180, 420}) {
         SCOPED_TRACE("crab at " + std::to_string(crabX));
         crab->x = crabX;
         GameScreen::vecEffTam.removeAllElements();
         auto e = effect(267);
         ASSERT_TRUE(e->CreateEffectSkill());
-        // The flash at the fingertip, held 200 ms.
+        // The flash at the caster's hand, held 200 ms.
         const auto flash = posted();
         ASSERT_EQ(flash.size(), 1u);
         EXPECT_EQ(flash[0]->typeEffect, 30);
@@ -197,7 +197,7 @@ TEST_F(TechniqueTest, FingerShotLandsAtItsFourthTickHoweverFarTheTarget) {
     }
 }
 
-TEST_F(TechniqueTest, FingerShotWaitsThreeTicksBeforeItMovesAndShows) {
+TEST_F(TechniqueTest, NeedleWaitsThreeTicksBeforeItMovesAndShows) {
     effectPicture(75, 14, 14);
     auto e = effect(267);
     ASSERT_TRUE(e->CreateEffectSkill());
@@ -317,7 +317,7 @@ TEST_F(TechniqueTest, RiftsAreDrawnOnTheirTicksOnly) {
     }
 }
 
-TEST_F(TechniqueTest, KabukiStandsAheadAndTurnsAFrameEveryTwoTicks) {
+TEST_F(TechniqueTest, ChanterStandsAheadAndTurnsAFrameEveryTwoTicks) {
     effectPicture(427, 60, 200);
     for (const int dir : {MainObject::DIR_RIGHT, MainObject::DIR_LEFT}) {
         auto e = effect(270);

@@ -68,7 +68,7 @@ TEST_F(FriendListScreenTest, ASilentListStaysHiddenUntilTheMenuAsksForIt) {
     // A list asked for from the menu shows the same screen, now over the new rows.
     const auto screen = FriendList::instance;
     GameCanvas::gameScr->Show();
-    deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12), row(8, "Odo Fennick", 3)}));
+    deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12), row(8, "Ivo Marrowby", 3)}));
     EXPECT_EQ(FriendList::instance, screen);
     EXPECT_EQ(GameCanvas::currentScreen, screen);
     EXPECT_EQ(screen->rowCount(), 2);
@@ -77,7 +77,7 @@ TEST_F(FriendListScreenTest, ASilentListStaysHiddenUntilTheMenuAsksForIt) {
     EXPECT_EQ(screen->rowCount(), 2);
     deliver(Cmd_Message::FRIEND, Wire().b(1).i(7));
     EXPECT_EQ(screen->rowCount(), 1);
-    EXPECT_EQ(FriendList::vecFriend.elementAt(0)->name, "Odo Fennick");
+    EXPECT_EQ(FriendList::vecFriend.elementAt(0)->name, "Ivo Marrowby");
 }
 
 TEST_F(FriendListScreenTest, MenusAndCommandsActOnTheSelectedFriend) {
@@ -109,11 +109,11 @@ TEST_F(FriendListScreenTest, RowsShowTheLevelOnlyWhenKnownAtTwoSizes) {
     for (auto size : {std::pair{320, 240}, std::pair{480, 320}}) {
         canvasfake::setScreen(size.first, size.second);
         FriendList::instance = nullptr;
-        deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12), row(8, "Odo Fennick", -1)}));
+        deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12), row(8, "Ivo Marrowby", -1)}));
         testsupport::RecordingGraphics g;
         FriendList::instance->paint(g);
         const auto texts = g.textList();
-        for (const std::string& want : {T::friendList, "Tamsin Reedholt - " + T::Lv + " 12", std::string("Odo Fennick"),
+        for (const std::string& want : {T::friendList, "Tamsin Reedholt - " + T::Lv + " 12", std::string("Ivo Marrowby"),
                                         std::string("ashore")}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }

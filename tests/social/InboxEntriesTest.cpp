@@ -53,18 +53,18 @@ TEST_F(InboxEntriesTest, TheServerConversationIsMadeOnceNeverUnreadAndNeverPopsU
 
 TEST_F(InboxEntriesTest, ABlockedInvitationOnlyLeavesASystemLineEndingInTheClock) {
     filter({0, 1, 1, 1, 0, 1});
-    InfoMemList::setTypeEvent(41, InfoMemList::ADD_TRADE, "Sable", "", 0, 0);
+    InfoMemList::setTypeEvent(41, InfoMemList::ADD_TRADE, "Quenby", "", 0, 0);
     EXPECT_EQ(entries(), 0);
     const auto lines = linesOf(T::hethong);
     ASSERT_FALSE(lines.empty());
     std::string all;
     for (const auto& l : lines) all += l;
-    EXPECT_EQ(all.rfind("Sable", 0), 0u);
+    EXPECT_EQ(all.rfind("Quenby", 0), 0u);
     EXPECT_NE(all.find(T::mInfoSpamChat[4]), std::string::npos);
     const std::string clock = GameCanvas::getTextTime();
     EXPECT_NE(all.find(clock), std::string::npos);
     // Kinds the filter has no row for pass.
-    InfoMemList::setTypeEvent(42, InfoMemList::ADD_MOI_VAO_CLAN, "Sable", "", 0, 0);
+    InfoMemList::setTypeEvent(42, InfoMemList::ADD_MOI_VAO_CLAN, "Quenby", "", 0, 0);
     EXPECT_EQ(entries(), 1);
 }
 

@@ -140,7 +140,7 @@ TEST_F(PartyTest, HostileListsLeaveTheMembersAlone) {
     deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1)}));
     Wire cut = listOf({member(42, "Wenna Tallow", 0), member(43, "Ostrel Ashgrove", 1)});
     cut.bytes.resize(cut.bytes.size() - 2);
-    Wire cutOne = one(44, "Odo Fennick", 0);
+    Wire cutOne = one(44, "Ivo Marrowby", 0);
     cutOne.bytes.resize(cutOne.bytes.size() - 1);
     for (const Wire& bad : {cut, Wire().b(5).b(-2), cutOne, Wire().b(1).s(44).s(30000)}) {
         deliver(Cmd_Message::PARTY, bad);

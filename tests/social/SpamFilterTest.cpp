@@ -48,9 +48,9 @@ TEST_F(SpamFilterTest, BlockAllStopsEveryInvitationAndStrangersButNotOpenConvers
 TEST_F(SpamFilterTest, StrangersWhileTheFriendListIsUnknownAskForItOnceAndAreLogged) {
     filter({0, 0, 1, 1, 1, 1});
     testsupport::LogCapture log;
-    privateLine("Odo", "one");
+    privateLine("Ivo", "one");
     privateLine("Wren", "two");
-    EXPECT_FALSE(tab("Odo"));
+    EXPECT_FALSE(tab("Ivo"));
     EXPECT_FALSE(tab("Wren"));
     const auto asked = sentOf(Cmd_Message::FRIEND);
     ASSERT_EQ(asked.size(), 1u);

@@ -234,7 +234,7 @@ TEST_F(GameMidletRecordsTest, ConstructionChoosesTheZoomReadsTheNoticesAndMakesT
         EXPECT_EQ(MotherCanvas::w, 512);
         EXPECT_EQ(MotherCanvas::h, 275);
         EXPECT_EQ(GameMidlet::store_listGems.size(), 7u);
-        EXPECT_EQ(GameMidlet::store_listGems.front(), "0,99$ - 20k Extol + 4 Ruby");
+        EXPECT_EQ(GameMidlet::store_listGems.front(), "0,99$ - 20k Doubloon + 4 Ruby");
         EXPECT_EQ(GameMidlet::store_listGems.back(), "8000 Gems ($49.99)");
         EXPECT_EQ(GameMidlet::strLinkServerCheckENG, "http://127.0.0.1:1/en");
         EXPECT_EQ(GameMidlet::strLinkServerCheck, "http://127.0.0.1:1/vi");

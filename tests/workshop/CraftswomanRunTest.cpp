@@ -7,7 +7,7 @@
 
 // The real client at the local world's master craftswoman and auction house: the player talks
 // to her and opens each of her benches from her menus in turn, puts a piece into the super and
-// the dial upgrades and makes a lantern at the multi-merge, then opens the auction house from
+// the compass upgrades and makes a lantern at the multi-merge, then opens the auction house from
 // the quick menu; the world logs each step and each bench's screen shows.
 namespace {
 
@@ -34,7 +34,7 @@ struct Bench {
 constexpr uint32_t kPaper = 0xF7E7BF;
 const Bench kBenches[] = {
     {"super", 0, 0, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
-    {"dial", 0, 1, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
+    {"compass", 0, 1, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
     {"multiMerge", 0, 2, 5, 632, 105, Work::Merge, {230, 80, 570, 380}, kPaper, 0.25},
     {"costume", 0, 3, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
     {"fruit", 0, 4, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
@@ -124,7 +124,7 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
     ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, "super type=4 item=301 placed"), 1) << joined(log);
-    EXPECT_GE(count(log, "dial type=4 item=301 placed"), 1) << joined(log);
+    EXPECT_GE(count(log, "compass type=4 item=301 placed"), 1) << joined(log);
     EXPECT_GE(count(log, "multiMerge of 1 made lanterns="), 1) << joined(log);
     EXPECT_GE(count(log, "auction lot 1 of 1 bid price="), 1) << joined(log);
     EXPECT_EQ(count(log, "unanswered"), 0) << joined(log);

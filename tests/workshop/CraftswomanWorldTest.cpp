@@ -34,14 +34,14 @@ using worldbodies::loginBody, worldbodies::of;
 
 constexpr int16_t kCraftswoman = 19;
 constexpr int16_t kCape = 3;
-constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, DIAL = -94, TRANSFER = -77,
+constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, COMPASS = -94, TRANSFER = -77,
                  REBUILD = -67;
 constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8;
 
 struct Bench {
     int group, entry;
 };
-constexpr Bench SUPER_BENCH{0, 0}, DIAL_BENCH{0, 1}, MERGE_BENCH{0, 2}, COSTUME_BENCH{0, 3}, FRUIT_BENCH{0, 4},
+constexpr Bench SUPER_BENCH{0, 0}, COMPASS_BENCH{0, 1}, MERGE_BENCH{0, 2}, COSTUME_BENCH{0, 3}, FRUIT_BENCH{0, 4},
     SPLIT_BENCH{1, 0}, REBUILD_BENCH{1, 1}, TRANSFER_BENCH{1, 2}, MAP_BENCH{2, 0}, STONES_BENCH{2, 1}, MASTERY_BENCH{2, 2};
 
 class CraftswomanWorldTest : public tabtest::TabFixture {
@@ -129,7 +129,7 @@ TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
     };
     const std::vector<Case> cases = {
         {SUPER_BENCH, "super", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_SUPER; }},
-        {DIAL_BENCH, "dial", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_DIAL; }},
+        {COMPASS_BENCH, "compass", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_COMPASS; }},
         {MERGE_BENCH, "multiMerge",
          [] {
              return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_MULTI_MERGE &&
@@ -163,8 +163,8 @@ TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
     EXPECT_TRUE(pick(kCraftswoman, 3).empty()) << "goodbye";
 }
 
-TEST_F(CraftswomanWorldTest, TheSuperAndDialUpgradesPlacePriceAndTryAPiece) {
-    for (const auto& [command, name] : {std::pair{SUPER, "super"}, std::pair{DIAL, "dial"}}) {
+TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
+    for (const auto& [command, name] : {std::pair{SUPER, "super"}, std::pair{COMPASS, "compass"}}) {
         SCOPED_TRACE(name);
         const auto request = [&](int type, int16_t id, int currency) {
             return send(command, BodyWriter().byte(type).shortv(id).byte(currency).byte(0));
@@ -194,10 +194,10 @@ TEST_F(CraftswomanWorldTest, TheSuperAndDialUpgradesPlacePriceAndTryAPiece) {
         EXPECT_EQ(goldOf(), goldBefore - attempts * 400 * (before + 1)) << "each attempt paid in gold";
         EXPECT_TRUE(send(command, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
     }
-    // The world's dial step of a placed piece reads whole on the client.
+    // The world's compass step of a placed piece reads whole on the client.
     GameCanvas::gameScr->Show();
-    toClient(open(DIAL_BENCH));
-    toClient(send(DIAL, BodyWriter().byte(4).shortv(kCudgel).byte(0).byte(0)));
+    toClient(open(COMPASS_BENCH));
+    toClient(send(COMPASS, BodyWriter().byte(4).shortv(kCudgel).byte(0).byte(0)));
     ASSERT_TRUE(ScreenUpgrade::instance);
     ASSERT_FALSE(ScreenUpgrade::mItemUpgrade.empty());
     ASSERT_TRUE(ScreenUpgrade::mItemUpgrade[0]);
@@ -443,7 +443,7 @@ TEST_F(CraftswomanWorldTest, JourneyStonesAreSetAndTakenOutAndMasteryPointsSpent
 TEST_F(CraftswomanWorldTest, BenchesAnswerNoOneOutOfTheGame) {
     ws::World fresh(ws::makeContent(), 7, pictures);
     for (const auto& [command, body] : std::vector<std::pair<int8_t, ws::Bytes>>{
-             {SUPER, {4, 1, 0x2D, 0, 0}}, {DIAL, {4, 1, 0x2D, 0, 0}}, {FRUIT, {20, 0, 8, 7, 0, 0}}, {REBUILD, {1, 1, 1, 0x2D, 3, 0, 1, 0xFF, 0xFF}},
+             {SUPER, {4, 1, 0x2D, 0, 0}}, {COMPASS, {4, 1, 0x2D, 0, 0}}, {FRUIT, {20, 0, 8, 7, 0, 0}}, {REBUILD, {1, 1, 1, 0x2D, 3, 0, 1, 0xFF, 0xFF}},
              {TRANSFER, {1, 1, 0x2D}}, {JOURNEY, {2, 2, 0x59}}, {MASTERY, {0, 0, 0}}}) {
         SCOPED_TRACE(int(command));
         EXPECT_TRUE(fresh.handle(0, command, body).empty());

@@ -287,17 +287,17 @@ TEST_F(EnhancementTest, StepMessagesFillTheSlotsTheyName) {
     EXPECT_FALSE(SU::slot(2));
     SU::instance = nullptr;
     GameCanvas::gameScr->Show();
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_OPEN_TACH_DA));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_TACH_DA));
     ASSERT_TRUE(SU::instance);
-    EXPECT_EQ(screen().typeRebuild, SU::KIND_DIAL);
+    EXPECT_EQ(screen().typeRebuild, SU::KIND_COMPASS);
     EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
 }
 
-TEST_F(EnhancementTest, TheDialsMaterialsGoOnlyIntoTheMaterialSlots) {
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_LUCKY).b(1).s(kStar).b(2).b(15));
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_BAOHIEM).b(1).s(kShell).b(4).b(25));
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_BAO_HIEM_2).b(1).s(kWard));
+TEST_F(EnhancementTest, TheCompassesMaterialsGoOnlyIntoTheMaterialSlots) {
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_LUCKY).b(1).s(kStar).b(2).b(15));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_BAOHIEM).b(1).s(kShell).b(4).b(25));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_BAO_HIEM_2).b(1).s(kWard));
     EXPECT_EQ(screen().valueMayMan, 15);
     EXPECT_EQ(screen().valueBaoHiem, 25);
     // Seven entries: three fill slots 6, 5 and 4; the rest are read and dropped.
@@ -305,7 +305,7 @@ TEST_F(EnhancementTest, TheDialsMaterialsGoOnlyIntoTheMaterialSlots) {
     w.b(UM::UPGRADE_STEP_ITEM).s(kSword).b(7);
     for (int i = 0; i < 7; ++i) w.s(100 + i).s(i + 1);
     w.i(1000).i(20).i(3).b(40);
-    deliver(Cmd_Message::UPGRADE_DIAL, w);
+    deliver(Cmd_Message::UPGRADE_COMPASS, w);
     ASSERT_EQ(SU::mItemUpgrade.size(), 7u);
     EXPECT_EQ(SU::slot(0)->ID, kSword);
     EXPECT_EQ(SU::slot(1)->ID, kStar);
@@ -323,7 +323,7 @@ TEST_F(EnhancementTest, TheDialsMaterialsGoOnlyIntoTheMaterialSlots) {
     EXPECT_EQ(screen().valueBaoHiem, 0);
 
     // A count the body cannot hold changes nothing.
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_ITEM).s(kSword).b(90).s(1).s(1));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_ITEM).s(kSword).b(90).s(1).s(1));
     EXPECT_EQ(SU::slot(6)->ID, 100);
 }
 
@@ -355,7 +355,7 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
         int8_t command;
         std::string body;  // "" nothing sent
     };
-    const int8_t N = Cmd_Message::UPGRADE_ITEM, S = Cmd_Message::UPGRADE_SUPER_ITEM, D = Cmd_Message::UPGRADE_DIAL;
+    const int8_t N = Cmd_Message::UPGRADE_ITEM, S = Cmd_Message::UPGRADE_SUPER_ITEM, D = Cmd_Message::UPGRADE_COMPASS;
     const std::vector<Case> cases = {
         {SU::KIND_UPGRADE, SU::CMD_BOVAO, 1, 0, false, N, "04 01 F5 00"},
         {SU::KIND_UPGRADE, SU::CMD_BOVAO, 1, 1, false, N, "05 00 1E 01"},
@@ -370,11 +370,11 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
         {SU::KIND_SUPER, SU::CMD_SUPER_BOVAO, 0, 3, false, S, "0E 00 20 00 01"},
         {SU::KIND_SUPER, SU::CMD_SUPER_BOVAO, 0, 2, false, S, "06 00 1F 00 00"},
         {SU::KIND_SUPER, SU::CMD_SUPER_UPGRADE, 0, -1, true, S, "01 01 F5 00 00"},
-        {SU::KIND_DIAL, SU::CMD_DIAL_BOVAO, 1, 0, false, D, "04 01 F5 00 00"},
-        {SU::KIND_DIAL, SU::CMD_DIAL_BOVAO, 0, 1, false, D, "05 00 1E 00 00"},
-        {SU::KIND_DIAL, SU::CMD_DIAL_BOVAO, 0, 2, false, D, "06 00 1F 00 00"},
-        {SU::KIND_DIAL, SU::CMD_DIAL_BOVAO, 1, 3, false, D, "0E 00 20 01 01"},
-        {SU::KIND_DIAL, SU::CMD_DIAL_UPGRADE, 0, -1, true, D, "01 01 F5 00 00"},
+        {SU::KIND_COMPASS, SU::CMD_COMPASS_BOVAO, 1, 0, false, D, "04 01 F5 00 00"},
+        {SU::KIND_COMPASS, SU::CMD_COMPASS_BOVAO, 0, 1, false, D, "05 00 1E 00 00"},
+        {SU::KIND_COMPASS, SU::CMD_COMPASS_BOVAO, 0, 2, false, D, "06 00 1F 00 00"},
+        {SU::KIND_COMPASS, SU::CMD_COMPASS_BOVAO, 1, 3, false, D, "0E 00 20 01 01"},
+        {SU::KIND_COMPASS, SU::CMD_COMPASS_UPGRADE, 0, -1, true, D, "01 01 F5 00 00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " command " + std::to_string(c.index) + " bag " + std::to_string(c.bagIndex));
@@ -437,15 +437,15 @@ TEST_F(EnhancementTest, TheCountDialogReadsAWholeNumberAndSendsItUpTo127) {
         EXPECT_FALSE(GameCanvas::currentDialog);
     }
 
-    deliver(Cmd_Message::UPGRADE_DIAL, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
+    deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
     screen().itemCur = star;
-    screen().commandPointer(SU::CMD_DIAL_BOVAO, 1);
+    screen().commandPointer(SU::CMD_COMPASS_BOVAO, 1);
     auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
     ASSERT_TRUE(input);
     input->tfInput->setText("12");
     clearSent();
-    screen().commandPointer(SU::CMD_DIAL_LUCK_COUNT, 0);
-    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_DIAL), std::vector<std::string>{"05 00 1E 01 0C"});
+    screen().commandPointer(SU::CMD_COMPASS_LUCK_COUNT, 0);
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_COMPASS), std::vector<std::string>{"05 00 1E 01 0C"});
 }
 
 TEST_F(EnhancementTest, RingsPutSlotOneWhereEachKindWantsIt) {
@@ -454,7 +454,7 @@ TEST_F(EnhancementTest, RingsPutSlotOneWhereEachKindWantsIt) {
         int dx, dy;  // sign of slot 1 against the centre
     };
     for (const Case& c : std::vector<Case>{{SU::KIND_UPGRADE, 0, -1}, {SU::KIND_SUPER, 0, -1}, {SU::KIND_SKIN, 0, -1},
-                                           {SU::KIND_DIAL, -1, 0}}) {
+                                           {SU::KIND_COMPASS, -1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         SU s(c.kind, -1);
         auto sign = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
@@ -481,9 +481,9 @@ TEST_F(EnhancementTest, LevelDropRates) {
         int want;
     };
     const std::vector<Case> cases = {
-        {"dial, level 0", SU::KIND_DIAL, 0, 0, true, 50, 10, 0},
-        {"dial, level 10", SU::KIND_DIAL, 10, 0, false, 50, 10, 0},
-        {"dial with a second insurance", SU::KIND_DIAL, 3, 0, true, 50, 10, 20},
+        {"compass, level 0", SU::KIND_COMPASS, 0, 0, true, 50, 10, 0},
+        {"compass, level 10", SU::KIND_COMPASS, 10, 0, false, 50, 10, 0},
+        {"compass with a second insurance", SU::KIND_COMPASS, 3, 0, true, 50, 10, 20},
         {"super, six shells", SU::KIND_SUPER, 3, 6, false, 0, 0, 0},
         {"super, two shells and a ward", SU::KIND_SUPER, 3, 2, true, 0, 0, 30},
         {"super, level 10", SU::KIND_SUPER, 10, 2, false, 0, 0, 0},
@@ -585,7 +585,7 @@ TEST_F(EnhancementTest, EveryKindLaysItsSlotsInsideThePanelOnSmallAndLargeScreen
         canvasfake::setScreen(size.w, size.h);
         for (const bool touch : {true, false}) {
             GameCanvas::isTouch = touch;
-            for (const int8_t kind : {SU::KIND_UPGRADE, SU::KIND_SUPER, SU::KIND_DIAL}) {
+            for (const int8_t kind : {SU::KIND_UPGRADE, SU::KIND_SUPER, SU::KIND_COMPASS}) {
                 SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (touch ? " touch" : " keys") +
                              " kind " + std::to_string(kind));
                 SU s(kind, -1);

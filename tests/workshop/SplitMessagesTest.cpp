@@ -385,7 +385,7 @@ TEST_F(SplitMessagesTest, EveryResultSequenceEndsInStepZero) {
         {"9x join", SS::RE_DO_9X, Wire().b(SM::RE_GHEP_DO_OK).t("Done").s(kCrown), true},
         {"9x join failed", SS::RE_DO_9X, Wire().b(SM::RE_GHEP_DO_FAIL).t("Done"), true},
         {"hammer drill", SS::RE_SIEU_NANGCAPITEM, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), true},
-        {"dial drill", SS::RE_DUC_LO_DIAL, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), true},
+        {"compass drill", SS::RE_DUC_LO_COMPASS, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), true},
         {"a kind with no sequence", 16, Wire().b(SM::RE_ITEM_OK_KHAM).t("Done"), true},
         {"a failure in the split kind", SS::RE_SPLIT, Wire().b(SM::RE_ITEM_FAIL_HOAN_MY).t("Done"), true},
     };

@@ -47,9 +47,9 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
         {"drill with 323", SS::RE_DUT, SS::CMD_DUC_LO, 0, SWORD, NONE, 323, R, rebuild(2, 34, kSword, 3, 1), ""},
         {"drill with 339", SS::RE_DUT, SS::CMD_DUC_LO, 0, SWORD, NONE, 339, R, rebuild(2, 33, kSword, 3, 1), ""},
         {"drill with another charm", SS::RE_DUT, SS::CMD_DUC_LO, 0, SWORD, NONE, 457, R, "", ""},
-        {"dial drill with its stone", SS::RE_DUC_LO_DIAL, SS::CMD_DUC_LO, 0, SWORD, NONE, 457, R,
+        {"compass drill with its stone", SS::RE_DUC_LO_COMPASS, SS::CMD_DUC_LO, 0, SWORD, NONE, 457, R,
          rebuild(19, 7, kSword, 3, 1, 457), ""},
-        {"dial drill, no item", SS::RE_DUC_LO_DIAL, SS::CMD_DUC_LO, 0, NONE, NONE, 0, R, "", T::nullItem},
+        {"compass drill, no item", SS::RE_DUC_LO_COMPASS, SS::CMD_DUC_LO, 0, NONE, NONE, 0, R, "", T::nullItem},
         {"take out", SS::RE_LAY, SS::CMD_LAY_DA, 0, SWORD, STONE, 0, R, rebuild(3, 6, kSword, 3, 1), ""},
         {"upgrade stones", SS::RE_NANGCAPDA, SS::CMD_GHEP_DA, 0, STONE, NONE, 0, R, rebuild(4, 5, kStone, 4, 12), ""},
         {"upgrade stones, empty", SS::RE_NANGCAPDA, SS::CMD_GHEP_DA, 0, NONE, NONE, 0, R, "", T::nullItem},
@@ -132,9 +132,9 @@ TEST_F(SplitScreenTest, PutInFollowsTheKind) {
         {"hammer drill, the hammer", SS::RE_SIEU_NANGCAPITEM, [this] { return hammer; }, R, "", kHammer},
         {"hammer drill, a potion", SS::RE_SIEU_NANGCAPITEM, [this] { return feather; }, R, "", 0},
         {"hammer drill, equipment", SS::RE_SIEU_NANGCAPITEM, [this] { return ring; }, R, rebuild(15, 1, kRing, 3, 1), 0},
-        {"dial drill, its stone", SS::RE_DUC_LO_DIAL, [this] { return dial; }, R, "", SS::ID_BUA_DIAL},
-        {"dial drill, charm 323", SS::RE_DUC_LO_DIAL, [this] { return vip; }, R, "", 0},
-        {"dial drill, equipment", SS::RE_DUC_LO_DIAL, [this] { return sword; }, R, rebuild(19, 1, kSword, 3, 1), 0},
+        {"compass drill, its stone", SS::RE_DUC_LO_COMPASS, [this] { return compass; }, R, "", SS::ID_BUA_COMPASS},
+        {"compass drill, charm 323", SS::RE_DUC_LO_COMPASS, [this] { return vip; }, R, "", 0},
+        {"compass drill, equipment", SS::RE_DUC_LO_COMPASS, [this] { return sword; }, R, rebuild(19, 1, kSword, 3, 1), 0},
         {"another kind", 16, [this] { return feather; }, R, rebuild(16, 1, kFeather, 4, 1), 0},
         {"no current item", SS::RE_KHAM, [] { return std::shared_ptr<MainItem>(); }, R, "", 0},
     };
@@ -285,9 +285,9 @@ TEST_F(SplitScreenTest, ButtonsAreThisScreensOwnOnTouchAndKeys) {
         bool touch;
         bool menu;
     };
-    for (const Case& c : std::vector<Case>{{SS::RE_KHAM, true, true}, {SS::RE_DUC_LO_DIAL, true, false},
+    for (const Case& c : std::vector<Case>{{SS::RE_KHAM, true, true}, {SS::RE_DUC_LO_COMPASS, true, false},
                                            {SS::RE_HANH_TRINH, true, false}, {SS::RE_KHAM, false, true},
-                                           {SS::RE_DUC_LO_DIAL, false, false}, {SS::RE_HANH_TRINH, false, false}}) {
+                                           {SS::RE_DUC_LO_COMPASS, false, false}, {SS::RE_HANH_TRINH, false, false}}) {
         SCOPED_TRACE(std::to_string(c.kind) + (c.touch ? " touch" : " keys"));
         GameCanvas::isTouch = c.touch;
         Player::vecInventory->removeAllElements();
@@ -321,7 +321,7 @@ TEST_F(SplitScreenTest, TheBagCellOffersPutInOnlyForWhatTheKindTakes) {
     const std::vector<Offer> offers = {
         {SS::RE_KHAM, [this] { return sword; }, true},   {SS::RE_KHAM, [this] { return jade; }, true},
         {SS::RE_DUT, [this] { return vip; }, true},      {SS::RE_DUT, [this] { return feather; }, false},
-        {SS::RE_DUC_LO_DIAL, [this] { return dial; }, true}, {SS::RE_DUC_LO_DIAL, [this] { return plain; }, false},
+        {SS::RE_DUC_LO_COMPASS, [this] { return compass; }, true}, {SS::RE_DUC_LO_COMPASS, [this] { return plain; }, false},
         {SS::RE_LAY, [this] { return jade; }, false},    {SS::RE_LAY, [this] { return ring; }, true},
     };
     for (const auto& o : offers) {
@@ -429,12 +429,12 @@ TEST_F(SplitScreenTest, TheTransferArrowShowsOnlyWhileIdle) {
 }
 
 TEST_F(SplitScreenTest, TheCharmCellAndTheTick) {
-    SS s(SS::RE_DUC_LO_DIAL, -1);
+    SS s(SS::RE_DUC_LO_COMPASS, -1);
     AvMain::imgcheck = tabtest::solid(6, 6, tabtest::opaque(0x00FF00));
     testsupport::RecordingGraphics g;
     g.name(AvMain::imgcheck, "tick");
-    // The dial's cell always shows, with its charm.
-    s.potionBua = copyOf(dial);
+    // The compass's cell always shows, with its charm.
+    s.potionBua = copyOf(compass);
     s.paintRectPlus(g);
     // The tick marks the bag cell of the slot's item only.
     SS::mItemUpgrade[0] = copyOf(sword);

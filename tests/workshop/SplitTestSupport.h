@@ -39,7 +39,7 @@ constexpr int16_t kRing = 502;    // equipment, four holes
 constexpr int16_t kCrown = 777;   // the 9x join's result
 constexpr int16_t kStone = 45;    // a stack of twelve stones
 constexpr int16_t kJade = 226;    // the perfecting stone
-constexpr int16_t kHammer = 600;  // the dial hammer
+constexpr int16_t kHammer = 600;  // the compass hammer
 constexpr int16_t kFeather = 90;  // a potion no workshop takes
 
 // A bag of equipment, charms, stones and a hammer; requests captured; the real dispatcher.
@@ -62,11 +62,11 @@ protected:
         crown = equipment(kCrown, "Reefking Circlet", 0, 4, 9);
         vip = potion(SS::ID_BUA_VIP, 1);
         plain = potion(SS::ID_BUA_THUONG, 1);
-        dial = potion(SS::ID_BUA_DIAL, 1);
+        compass = potion(SS::ID_BUA_COMPASS, 1);
         stone = potion(kStone, 12);
         jade = potion(kJade, 3);
         feather = potion(kFeather, 7);
-        hammer = std::make_shared<MainItem>(static_cast<int8_t>(-8), kHammer, static_cast<int16_t>(66), "Dial Maul",
+        hammer = std::make_shared<MainItem>(static_cast<int8_t>(-8), kHammer, static_cast<int16_t>(66), "Compass Maul",
                                             static_cast<int8_t>(0));
         Player::vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
         for (const auto& i : bag()) Player::vecInventory->addElement(i);
@@ -86,7 +86,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<MainItem>> bag() const {
-        return {sword, ring, crown, vip, plain, dial, stone, jade, feather, hammer};
+        return {sword, ring, crown, vip, plain, compass, stone, jade, feather, hammer};
     }
     int bagIndexOf(const std::shared_ptr<MainItem>& item) const {
         const auto all = bag();
@@ -140,7 +140,7 @@ protected:
     }
 
     std::shared_ptr<Item> sword, ring, crown;
-    std::shared_ptr<Potion> vip, plain, dial, stone, jade, feather;
+    std::shared_ptr<Potion> vip, plain, compass, stone, jade, feather;
     std::shared_ptr<MainItem> hammer;
 
 private:

@@ -95,7 +95,7 @@ const std::vector<Workshop>& workshops() {
     static const std::vector<Workshop> all = {
         {"enhancement", [] { return std::make_shared<SU>(SU::KIND_UPGRADE, -1); }},
         {"super enhancement", [] { return std::make_shared<SU>(SU::KIND_SUPER, -1); }},
-        {"dial enhancement", [] { return std::make_shared<SU>(SU::KIND_DIAL, -1); }},
+        {"compass enhancement", [] { return std::make_shared<SU>(SU::KIND_COMPASS, -1); }},
         {"multi-merge", [] { return std::make_shared<SU>(SU::KIND_MULTI_MERGE, 4); }},
         {"split", [] { return std::make_shared<SS>(SS::RE_SPLIT, -1); }},
         {"inlay", [] { return std::make_shared<SS>(SS::RE_KHAM, -1); }},
@@ -180,15 +180,15 @@ TEST_F(WorkshopHudTest, EveryWorkshopTitleIsRedOutlinedInYellow) {
     }
 }
 
-// The price panel of the dial and the multi-merge workshops is the currency strip's width less
+// The price panel of the compass and the multi-merge workshops is the currency strip's width less
 // 50, and its texts stand past the money icons by the HUD's margin.
 TEST_F(WorkshopHudTest, ThePricePanelFollowsTheStripAndTheMargin) {
-    for (const int8_t kind : {SU::KIND_DIAL, SU::KIND_MULTI_MERGE}) {
+    for (const int8_t kind : {SU::KIND_COMPASS, SU::KIND_MULTI_MERGE}) {
         SCOPED_TRACE(int(kind));
         SU::valueMonney_1 = 1200;
         SU::valueMonney_2 = 34;
         SU::valueMonney_3 = 560;
-        const auto s = std::make_shared<SU>(kind, kind == SU::KIND_DIAL ? -1 : 4);
+        const auto s = std::make_shared<SU>(kind, kind == SU::KIND_COMPASS ? -1 : 4);
         paintShown(s);
         const int px = s->xInven + s->wInven, py = s->yInven + s->hInven;
         const int w = Interface_Game::wMoneyEff - 50;

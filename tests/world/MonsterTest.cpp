@@ -132,7 +132,7 @@ TEST_F(MonsterTest, KindTableSetsFramesTablesAndShadows) {
     };
     const Case cases[] = {
         {0, 5, &MonsterWalk::mMon12, -1, false},     {2, 8, &MonsterWalk::mMon2345, -1, false},
-        {12, 6, &MonsterWalk::mMon23, 0, true},      {15, 9, &MonsterWalk::mMonKungfu, 1, false},
+        {12, 6, &MonsterWalk::mMon23, 0, true},      {15, 9, &MonsterWalk::mMonBrawler, 1, false},
         {16, 6, &MonsterWalk::mMon1232, 3, false},   {19, 2, &MonsterWalk::mMonTru, 0, false},
         {20, 1, &MonsterWalk::mMonBanhKem, 2, false}, {21, 5, &Pet::mDog, 1, false},
     };

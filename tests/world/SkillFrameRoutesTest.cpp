@@ -36,7 +36,7 @@ protected:
         testsupport::installMessageModules();
         LoadMap::maxWMap = LoadMap::maxHMap = 1000;
     }
-    std::shared_ptr<Other_Player> champion(int id, int x, int y) {
+    std::shared_ptr<Other_Player> gladiator(int id, int x, int y) {
         auto p = std::make_shared<Other_Player>(static_cast<int16_t>(id), MainObject::CAT_PLAYER, "Brannoc", x, y);
         p->isInfo = true;
         p->hOne = 40;
@@ -64,7 +64,7 @@ protected:
 };
 
 // The server sends the area use with its point, its positions and the way it plays; the
-// champion walks there, plays its pose and the effect faces and aims where it was sent.
+// gladiator walks there, plays its pose and the effect faces and aims where it was sent.
 TEST_F(SkillFrameRoutesTest, AnAreaUseFacesAndAimsWhereTheServerSentIt) {
     struct Case {
         int id;
@@ -83,7 +83,7 @@ TEST_F(SkillFrameRoutesTest, AnAreaUseFacesAndAimsWhereTheServerSentIt) {
         GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecPlayers.removeAllElements();
         GameScreen::vecPlayers.addElement(me);
-        const auto caster = champion(40, 120, 96);
+        const auto caster = gladiator(40, 120, 96);
         caster->Dir = c.dir == 2 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT;
         // Effect, 3 s, facing mode; the point (120, 96); two positions, the first at (170, 80).
         requests::deliver(Cmd_Message::BUFF_SPEC, Wire()
@@ -107,7 +107,7 @@ TEST_F(SkillFrameRoutesTest, AnAreaUseFacesAndAimsWhereTheServerSentIt) {
         EXPECT_EQ(e->toX, 170);
         EXPECT_EQ(e->toY, 80);
         if (c.attackerTurns) {
-            EXPECT_EQ(caster->Dir, c.dir) << "the champion turns with its effect";
+            EXPECT_EQ(caster->Dir, c.dir) << "the gladiator turns with its effect";
         }
     }
 }
@@ -194,7 +194,7 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
         for (int i = 0; i < c.waiting; ++i) {
             GameScreen::vecObjFire.addElement(std::make_shared<Message>(Cmd_Message::FIRE_NEW));
         }
-        const auto rival = champion(50, me->x + c.distance, me->y);
+        const auto rival = gladiator(50, me->x + c.distance, me->y);
         Records recs;
         auto r = std::make_shared<Object_Effect_Skill>(me->ID, me->typeObject);
         r->setHP(12, 88, 0);

@@ -177,7 +177,7 @@ std::vector<Picture> harbourBossPictures();  // the harbour bosses' guns and can
 std::vector<Picture> monsterAttackPictures(); // the ordinary monsters' thrown things, slashes and splashes (server set, 24000 + id)
 std::vector<Picture> skyBossPictures();    // the sky-island and agent bosses' sheets (server set, 24000 + id)
 std::vector<Picture> techniquePictures(); // the martial-art techniques' sheets (server set, 24000 + id)
-std::vector<Picture> arenaBeastPictures(); // the arena champions' and special monsters' sheets (server set, 24000 + id)
+std::vector<Picture> arenaBeastPictures(); // the arena gladiators' and special monsters' sheets (server set, 24000 + id)
 std::vector<Picture> desertBossPictures(); // the desert bosses' strikes (server set, 24000 + id)
 std::vector<Picture> weaponPictures(); // the weapon skills' sheets (server set, 24000 + id)
 std::vector<Picture> primevalPictures();   // the primeval giants' pieces (server set, 23000 + piece)

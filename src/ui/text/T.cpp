@@ -526,7 +526,7 @@ void T::loadT() {
     goithongtinnap = "Gởi thông tin nạp";
     tilerot = "Tỉ lệ rớt cấp: ";
     sieuCuonghoa = "Siêu cường hóa";
-    cuonghoaDIAL = "Cường hóa xúc xắc";
+    cuonghoaCOMPASS = "Cường hóa xúc xắc";
     fullset = "Trọn bộ +";
     ZoomIos1 = "Chọn độ phân giải";
     ZoomIos2 = "phù hợp với máy của bạn";

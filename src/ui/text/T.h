@@ -93,7 +93,7 @@
     TEXT(yeucauthachdauENG2) TEXT(taDaSieuCap) TEXT(daSieuCap) TEXT(daNguyenLieu) TEXT(thachDauClan) \
     TEXT(eventClanFight) TEXT(listMemClanFight) TEXT(sapxep) TEXT(viTri) TEXT(nullDaSieuCap) \
     TEXT(thachDauClanText) TEXT(ghepDo) TEXT(tabGhepDo) TEXT(showSkillBuff) TEXT(taitho) TEXT(danglam) \
-    TEXT(goithongtinnap) TEXT(tilerot) TEXT(sieuCuonghoa) TEXT(cuonghoaDIAL) TEXT(fullset) \
+    TEXT(goithongtinnap) TEXT(tilerot) TEXT(sieuCuonghoa) TEXT(cuonghoaCOMPASS) TEXT(fullset) \
     TEXT(ZoomIos1) TEXT(ZoomIos2) TEXT(Thap) TEXT(ratThap) TEXT(Cao) TEXT(thongtincoban) \
     TEXT(thongtinfullset) TEXT(thongtinchiso) TEXT(thongtindakham) TEXT(sellGold) TEXT(nhapsoluongGold) \
     TEXT(plus) TEXT(huongdanss) TEXT(delUniorm) TEXT(banPotion) TEXT(rate) TEXT(spamSetup) \

@@ -481,7 +481,7 @@ void T_E::loadT_E() {
     goithongtinnap = "Send top-up";
     tilerot = "Level drop chance: ";
     sieuCuonghoa = "Super upgrade";
-    cuonghoaDIAL = "Dice upgrade";
+    cuonghoaCOMPASS = "Dice upgrade";
     fullset = "Full set +";
     ZoomIos1 = "Choose a resolution";
     ZoomIos2 = "that suits your device";

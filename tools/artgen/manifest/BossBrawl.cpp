@@ -24,7 +24,7 @@ std::vector<Picture> bossBrawlPictures() {
         // The glutton's trail and its belly blow.
         serverSheet(208, 50, 57, 2, Sand, 1),
         serverSheet(209, 32, 46, 2, Orange, 0),
-        // The third agent's shot.
+        // The chalk agent's shot.
         serverSheet(211, 35, 22, 3, Blue, 2),
     };
 }

@@ -6,7 +6,7 @@ namespace artgen {
 
 std::vector<Picture> bossTidePictures() {
     return {
-        // The tonfa's swing, the fourth agent's swing and its ball.
+        // The tonfa's swing, the shale agent's swing and its ball.
         serverSheet(132, 60, 35, 2, Wood, 2),
         serverSheet(215, 60, 35, 2, Violet, 2),
         serverSheet(216, 18, 18, 3, Pink, 0),

@@ -7,7 +7,7 @@ std::vector<Picture> desertBossPictures() {
         // The barrage's small pellets, and those of its stronger form.
         serverSheet(62, 48, 34, 3, Pink, 0),
         serverSheet(334, 75, 42, 3, Pink, 1),
-        // The sable's thrown dirt, its crater opening and closing, and the lid of its hole.
+        // The burrowing strike's thrown dirt, its crater opening and closing, and the lid of its hole.
         serverSheet(152, 25, 21, 3, Sand, 0),
         serverSheet(217, 39, 18, 4, Stone, 1),
         serverSheet(218, 64, 64, 1, Sand, 1),

@@ -27,7 +27,7 @@ std::vector<Picture> markPictures() {
         serverSheet(394, 126, 41, 3, Red, 1),
         serverSheet(395, 69, 32, 1, Pink, 0),
         serverSheet(392, 101, 44, 3, Pink, 1),
-        // The catching balls (eight kinds, closed and open), the monster's light, the closing star.
+        // The catching net cages (eight kinds, closed and open), the monster's light, the closing star.
         serverSheet(302, 14, 14, 16, Red, 1),
         serverSheet(192, 25, 25, 4, Sky, 0),
         serverSheet(303, 49, 25, 1, Gold, 0),

@@ -23,7 +23,7 @@ std::vector<Picture> passagePictures() {
     add("/bg/eff_sky3.png", 24, 24, Look::Wave, 6, Sky, 1);
     add("/bg/eff_sky4.png", 24, 24, Look::Wave, 8, Sky, 0);
     for (int i = 0; i < 3; ++i) add("/bg/goto" + std::to_string(i) + ".png", 60 - 10 * i, 26 - 4 * i, Look::Cloud, 1, White);
-    // The god passage's axe.
+    // The shrine passage's axe.
     Picture axe;
     axe.path = "/bg/axe.png";
     axe.fw = 22;

@@ -6,7 +6,7 @@ namespace artgen {
 
 std::vector<Picture> seafarerSkillPictures() {
     return {
-        // The navigator's bolts, the glitter of her first sea level, her wave and its splash.
+        // The navigator's bolts, the glitter of its first sea level, its wave and its splash.
         serverSheet(83, 14, 14, 4, Sky, 0),
         serverSheet(81, 24, 24, 4, Violet, 0),
         serverSheet(13, 24, 24, 4, Sea, 0),
@@ -33,7 +33,7 @@ std::vector<Picture> seafarerSkillPictures() {
         serverSheet(418, 40, 30, 6, Red, 2),
         serverSheet(196, 15, 15, 3, Sky, 2),
         serverSheet(197, 15, 10, 3, Gold, 2),
-        // The chef's kick sheets, flames and trails, and the boss's teleport flash.
+        // The chef's kick sheets, sparks and trails, and the boss's teleport flash.
         serverSheet(31, 70, 70, 4, Orange, 2),
         serverSheet(77, 64, 75, 4, Red, 2),
         serverSheet(224, 22, 28, 5, Orange, 1),

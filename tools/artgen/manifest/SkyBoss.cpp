@@ -6,7 +6,7 @@ namespace artgen {
 
 std::vector<Picture> skyBossPictures() {
     return {
-        // The storm god's flash halves and its thunder beam.
+        // The storm lord's flash halves and its thunder beam.
         serverSheet(286, 50, 100, 2, Sky, 2),
         serverSheet(287, 76, 27, 1, Blue, 2),
         // The jester's ball (two opening frames, then the ball's two) and its vanishing puff.

@@ -1,6 +1,6 @@
 // Monsters that fight with their own skills: the isle of chiefs, where a boss of each family
 // (the sky, the desert, the harbour, the commodore, the sea-lord and a brawler) strikes the
-// visitor with its skill effects in turn, and the sand arena, where the champions fight each
+// visitor with its skill effects in turn, and the sand arena, where the gladiators fight each
 // other two by two.
 #include <algorithm>
 #include <string>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCell = 24;
 constexpr int16_t kStandX = 20 * kCell, kStandY = 16 * kCell;
-// Extra hit codes: the bosses' blows stun now and then, the champions' drain.
+// Extra hit codes: the bosses' blows stun now and then, the gladiators' drain.
 constexpr int16_t kStun = 3;
 constexpr int16_t kDrainHp = 1021;
 
@@ -34,16 +34,16 @@ struct Caster {
 
 const std::vector<showcase::StandingKind>& kinds() {
     static const std::vector<showcase::StandingKind> all = {
-        {41, {"Thần Bão Mây", "Cloud Storm Lord"}, 60, 44, 90000, 5},
+        {41, {"Chúa Bão Mây", "Cloud Storm Lord"}, 60, 44, 90000, 5},
         {42, {"Chúa Cát Đỏ", "Red Sand Chief"}, 55, 40, 80000, 6},
         {43, {"Cai Ngục Cảng", "Harbour Warden"}, 40, 40, 60000, 7},
         {44, {"Đề Đốc Sắt", "Iron Commodore"}, 70, 44, 95000, 3},
         {45, {"Chúa Biển Sâu", "Deep Sea Lord"}, 75, 46, 99000, 2},
         {46, {"Nữ Đấu Sĩ", "Brawl Maiden"}, 45, 40, 70000, 1},
-        {47, {"Quán Quân Khiên", "Shield Champion"}, 50, 40, 80000, 5},
-        {48, {"Quán Quân Đá", "Stone Champion"}, 50, 40, 80000, 6},
-        {49, {"Quán Quân Phép", "Spell Champion"}, 50, 40, 80000, 7},
-        {50, {"Quán Quân Thép", "Steel Champion"}, 50, 40, 80000, 3},
+        {47, {"Đấu Sĩ Khiên", "Shield Gladiator"}, 50, 40, 80000, 5},
+        {48, {"Đấu Sĩ Đá", "Stone Gladiator"}, 50, 40, 80000, 6},
+        {49, {"Đấu Sĩ Phép", "Spell Gladiator"}, 50, 40, 80000, 7},
+        {50, {"Đấu Sĩ Thép", "Steel Gladiator"}, 50, 40, 80000, 3},
     };
     return all;
 }
@@ -56,14 +56,14 @@ const Spot kChiefs[] = {
     {501, 41, 336, 12 * kCell}, {502, 42, 480, 11 * kCell}, {503, 43, 624, 12 * kCell},
     {504, 44, 360, 16 * kCell}, {505, 45, 600, 16 * kCell}, {506, 46, 480, 19 * kCell},
 };
-// Two pairs of champions face each other, one pair above the visitor and one beside.
-const Spot kChampions[] = {
+// Two pairs of gladiators face each other, one pair above the visitor and one beside.
+const Spot kGladiators[] = {
     {511, 47, 352, 12 * kCell}, {512, 48, 448, 12 * kCell}, {513, 49, 528, 12 * kCell}, {514, 50, 624, 12 * kCell},
 };
 
 const std::vector<Caster>& casters() {
     static const std::vector<Caster> all = {
-        // The sky's storm lord, the desert's lava and falcon, the harbour's warden, the
+        // The sky's storm lord, the desert's lava and swooper, the harbour's warden, the
         // commodore's photon, the sea-lord's maelstrom, the brawler's club.
         {showcase::kChiefIsle, 501, {195, 196, 197}, 30, 0, -1},
         {showcase::kChiefIsle, 502, {171, 179}, 30, 5, -1},
@@ -128,7 +128,7 @@ void stepCasters(WorldState& w, MapDef& m, Replies& out) {
         if (!foe) continue;
         const MonsterTemplate* t2 = w.templateOf(foe->templateId);
         foe->hp -= shown * 50;
-        // Champions never fall: a champion worn down stands up whole.
+        // Gladiators never fall: a gladiator worn down stands up whole.
         if (t2 && foe->hp < t2->maxHp / 4) foe->hp = t2->maxHp;
         w.toMap(m.id, cmd::FIRE_NEW, fireOne(me->id, me->hp, effect, foe->id, kind::MONSTER, shown * 50, foe->hp, kDrainHp), out);
         w.note("sent FIRE_NEW caster=" + std::to_string(me->id) + " kind=1 effect=" + std::to_string(effect) +
@@ -151,12 +151,12 @@ namespace showcase {
 void addFightMaps(WorldContent& c) {
     for (const showcase::StandingKind& k : kinds()) c.monsterTemplates.push_back(standingKind(k, 14, {"Huy hiệu trùm", "Chief's badge"}));
     c.maps.push_back(fightMap(kChiefIsle, {"Đảo Các Trùm", "Isle of Chiefs"}, 2, 12, kChiefs, std::size(kChiefs)));
-    c.maps.push_back(fightMap(kArena, {"Đấu Trường Cát", "Sand Arena"}, 0, 13, kChampions, std::size(kChampions)));
+    c.maps.push_back(fightMap(kArena, {"Đấu Trường Cát", "Sand Arena"}, 0, 13, kGladiators, std::size(kGladiators)));
 }
 
 }  // namespace showcase
 
-void registerFightRequests(RequestTable& t) { t.step("chiefs and champions", stepCasters); }
+void registerFightRequests(RequestTable& t) { t.step("chiefs and gladiators", stepCasters); }
 
 WORLD_SUBSYSTEM(210, registerFightRequests);
 

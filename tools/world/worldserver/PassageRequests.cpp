@@ -1,4 +1,4 @@
-// The three scripted passages: the rampart lane, the sea-to-sky waterfall and the god passage.
+// The three scripted passages: the rampart lane, the sea-to-sky waterfall and the shrine passage.
 // Each is entered by a map change that names its kind without map data (the client builds it);
 // once the boat is under way the world shows four direction prompts and judges the keys that
 // come back: the prompted keys in order finish the passage, running out of time fails it, and
@@ -19,12 +19,12 @@ namespace {
 constexpr int8_t RAMPART = -72;
 constexpr int8_t MAP_RAMPART = 5;
 constexpr int8_t MAP_GOTO_SKY = 8;
-constexpr int8_t MAP_GOTO_GOD = 12;
-// Message types: the lane's prompts, fail and finish, then the sky's and the god passage's.
+constexpr int8_t MAP_GOTO_SHRINE = 12;
+// Message types: the lane's prompts, fail and finish, then the sky's and the shrine passage's.
 constexpr int8_t LANE_PROMPTS = 0, LANE_FAIL = 1, LANE_FINISH = 2;
 constexpr int8_t SKY_PROMPTS = 3, SKY_FAIL = 4, SKY_FINISH = 5;
 // Request types: a key on the lane, the lane's fail run or finish stretch over, a key on the
-// sky or god passage; the lane's key of a time run out.
+// sky or shrine passage; the lane's key of a time run out.
 constexpr int8_t KEY_LANE = 0, LANE_FAIL_OVER = 1, LANE_FINISH_OVER = 2, KEY_SKY = 3;
 constexpr int8_t TIME_OUT = 10;
 
@@ -44,7 +44,7 @@ constexpr int16_t kCape = 3;
 constexpr int16_t kBackX = 11 * 24, kBackY = 12 * 24;
 
 bool lane(const MapDef& m) { return m.spec == MAP_RAMPART; }
-bool passage(const MapDef& m) { return m.offline && (m.spec == MAP_RAMPART || m.spec == MAP_GOTO_SKY || m.spec == MAP_GOTO_GOD); }
+bool passage(const MapDef& m) { return m.offline && (m.spec == MAP_RAMPART || m.spec == MAP_GOTO_SKY || m.spec == MAP_GOTO_SHRINE); }
 
 Bytes prompts(const MapDef& m) {
     BodyWriter b;
@@ -92,7 +92,7 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
             c->passageSince = w.ticks;
             w.note("passage prompts map=" + std::to_string(m.id) + " character=" + std::to_string(c->id) + " keys=1,2,3,0");
         } else if (c->passageStage == STAGE_PROMPTS && !lane(m) && w.ticks - c->passageSince >= kPromptTicks) {
-            // The sky and god passages report no time-out: the world keeps the time itself.
+            // The sky and shrine passages report no time-out: the world keeps the time itself.
             end(w, m, *c, conn, false, out);
         } else if (c->passageStage == STAGE_OVER && w.ticks - c->passageSince >= kBackAfter) {
             back(w, *c, conn, out);
@@ -145,7 +145,7 @@ namespace showcase {
 void addPassages(WorldContent& c) {
     c.maps.push_back(passageMap(kRampartLane, {"Lạch Thành Lũy", "Rampart Lane"}, MAP_RAMPART));
     c.maps.push_back(passageMap(kSeaToSky, {"Thác Lên Trời", "Sea to Sky"}, MAP_GOTO_SKY));
-    c.maps.push_back(passageMap(kGodPassage, {"Lối Thần", "God Passage"}, MAP_GOTO_GOD));
+    c.maps.push_back(passageMap(kGodPassage, {"Lối Đền", "Shrine Passage"}, MAP_GOTO_SHRINE));
 }
 
 }  // namespace showcase

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCell = 24;
 constexpr int8_t PRIMEVAL = -79;
-constexpr int8_t GET_ITEM_MAP_LITTLE = 33;
+constexpr int8_t GET_ITEM_MAP_PRIMEVAL = 33;
 constexpr int8_t MAP_PHO_BANG_PRIMEVAL = 7;
 // Sub-commands of the giants' message.
 constexpr int8_t CREATE = 0, HP_MP = 1, FIGHT = 2;
@@ -77,8 +77,8 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
         if (t % kGiftEvery == 10 + kGiftFlies) {
             // The gift flies up to a giant, by turns.
             const auto type = static_cast<int8_t>((t / kGiftEvery) % 2);
-            add(out, conn, GET_ITEM_MAP_LITTLE, BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
-            w.note("sent GET_ITEM_MAP_LITTLE drop=" + std::to_string(giftId) + " giant=" + std::to_string(type));
+            add(out, conn, GET_ITEM_MAP_PRIMEVAL, BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
+            w.note("sent GET_ITEM_MAP_PRIMEVAL drop=" + std::to_string(giftId) + " giant=" + std::to_string(type));
         }
     }
 }

@@ -13,7 +13,7 @@ const char* requestName(int8_t command) {
         case -97: return "TICH_LUY_CONG_DON";
         case -96: return "TICH_TIEU";
         case -95: return "HUY_HIEU_CLAN_VIP";
-        case -94: return "UPGRADE_DIAL";
+        case -94: return "UPGRADE_COMPASS";
         case -91: return "DAU_GIA";
         case -90: return "TICH_LUY_NAP_THE";
         case -89: return "LENH_TRUY_NA";

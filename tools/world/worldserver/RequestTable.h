@@ -106,10 +106,10 @@ void registerSocialRequests(RequestTable& table);    // profiles, the black list
 void registerStoreRequests(RequestTable& table);     // the storekeeper's stores, chest and market
 void registerSheetRequests(RequestTable& table);     // attribute points spent on the character screen
 void registerSkillRequests(RequestTable& table);     // the class skills' book, their uses and the drill yard
-void registerFightRequests(RequestTable& table);     // chiefs and champions that cast their skills
+void registerFightRequests(RequestTable& table);     // chiefs and gladiators that cast their skills
 void registerShowcaseRequests(RequestTable& table);  // the showcase maps' shared steps
 void registerSeaRequests(RequestTable& table);       // the open sea: boats' parts, sea skills and sea beasts
-void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the god passage
+void registerPassageRequests(RequestTable& table);   // the rampart lane, the sea to sky and the shrine passage
 void registerPrimevalRequests(RequestTable& table);  // the primeval field's two giants
 
 // Every enrolled registrar, in the order the world installs them.

@@ -54,7 +54,7 @@ const std::array<std::array<ClassSkill, 4>, 5>& classSkills() {
            {121, 122, 123, 185, 217, 283, 483}, 90, 1, 0, 31, 9, 5000},
           {{"Sóng Kiếm", "Sword Surge"}, {"Sóng kiếm lướt trên mặt biển.", "A wave of steel across the sea."},
            {42, 43, 19}, 120, 1, 0, 27, 8, 3000}}},
-        {{{{"Cước Lửa Bếp", "Hearth Kick"}, {"Cú đá nóng như lửa bếp.", "A kick as hot as the stove's fire."},
+        {{{{"Cước Chảo Gang", "Skillet Kick"}, {"Cú đá nặng như chảo gang.", "A kick as heavy as an iron skillet."},
            {14, 44, 124, 186, 218, 291, 491}, 60, 1, 0, 14, 3, 1000},
           {{"Vòng Xoáy Chảo", "Skillet Spin"}, {"Xoay tròn, đá liên hồi.", "A spin of kicks, round and round."},
            {47, 48, 125, 187, 219, 292, 492}, 60, 3, 72, 22, 6, 3000},

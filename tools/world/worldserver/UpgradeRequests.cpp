@@ -24,7 +24,7 @@ constexpr int8_t MAX_LEVEL = 49;
 constexpr int8_t UPGRADE_SUPER_ITEM = 66;
 constexpr int8_t HANH_TRINH = 79;
 constexpr int8_t UPGRADE_SKIN = 81;
-constexpr int8_t UPGRADE_DIAL = -94;
+constexpr int8_t UPGRADE_COMPASS = -94;
 constexpr int8_t CHUYEN_HOA = -77;
 constexpr int8_t REBUILD_ITEM = -67;
 }  // namespace wk
@@ -35,7 +35,7 @@ constexpr int8_t CAT_POTION = 4, CAT_EQUIPMENT = 3, CAT_MATERIAL = 7, CAT_SKILL 
 // the piece.
 constexpr int16_t kTwine = 2, kLantern = 8;
 
-enum Bench : int8_t { SUPER, DIAL, MULTI_MERGE, COSTUME, FRUIT, SPLIT, REBUILD, TRANSFER, JOURNEY_MAP, JOURNEY_STONES, MASTERY };
+enum Bench : int8_t { SUPER, COMPASS, MULTI_MERGE, COSTUME, FRUIT, SPLIT, REBUILD, TRANSFER, JOURNEY_MAP, JOURNEY_STONES, MASTERY };
 struct BenchEntry {
     Bench bench;
     const char* logName;
@@ -48,7 +48,7 @@ struct Group {
 const Group kGroups[] = {
     {{"Nâng cấp đồ", "Upgrades"},
      {{SUPER, "super", {"Rèn siêu cấp", "Super upgrade"}},
-      {DIAL, "dial", {"Rèn la bàn", "Dial upgrade"}},
+      {COMPASS, "compass", {"Rèn la bàn", "Compass upgrade"}},
       {MULTI_MERGE, "multiMerge", {"Ghép nhiều món", "Multi-merge"}},
       {COSTUME, "costume", {"Nâng trang phục", "Costume upgrade"}},
       {FRUIT, "fruit", {"Kỹ năng trái phép", "Power-fruit skills"}}}},
@@ -104,7 +104,7 @@ void sendBag(int connection, const Character& c, int8_t category, Replies& out) 
     add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, category, languageOf(connection)));
 }
 
-// The super and the dial upgrades share their steps: a piece is put in, priced and tried; a
+// The super and the compass upgrades share their steps: a piece is put in, priced and tried; a
 // success raises it a level. Luck and insurance supports the world does not stock stay empty.
 constexpr int8_t STEP_ERROR = 0, STEP_QUESTION = 1, STEP_SUCCESS = 2, STEP_FAILURE = 3, STEP_ITEM = 4, STEP_LUCK = 5,
                  STEP_INSURANCE = 6, STEP_SECOND_INSURANCE = 14;
@@ -122,7 +122,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string what = std::string(bench) + " type=" + std::to_string(type) + " item=" + std::to_string(id);
-    const bool dial = command == wk::UPGRADE_DIAL;
+    const bool compass = command == wk::UPGRADE_COMPASS;
     BagItem* piece = held(*c, CAT_EQUIPMENT, id);
     switch (type) {
         case TYPE_PUT: {
@@ -133,7 +133,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             }
             BodyWriter b;
             b.byte(STEP_ITEM).shortv(id);
-            if (dial) {
+            if (compass) {
                 b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine));
                 b.intv(goldFor(*piece)).intv(goldFor(*piece) * 2).intv(goldFor(*piece) * 3).byte(50);
             } else {
@@ -152,7 +152,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             BodyWriter b;
             b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?",
                                                            "Raise " + piece->name.in(Language::English) + " to +" + level + "?"}));
-            if (dial) b.shortv(id);
+            if (compass) b.shortv(id);
             else b.intv(goldFor(*piece)).shortv(0).shortv(id);
             add(out, connection, command, b.take());
             w.note(what + " priced gold=" + std::to_string(goldFor(*piece)));
@@ -194,7 +194,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
         case STEP_INSURANCE: {
             BodyWriter b;
             b.byte(type).byte(0).shortv(id);
-            if (!dial) b.byte(count);
+            if (!compass) b.byte(count);
             add(out, connection, command, b.take());
             w.note(what + " no such support");
             return;
@@ -206,7 +206,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
 void onSuper(WorldState& w, int connection, const Bytes& body, Replies& out) {
     onLevelUp(wk::UPGRADE_SUPER_ITEM, "super", w, connection, body, out);
 }
-void onDial(WorldState& w, int connection, const Bytes& body, Replies& out) { onLevelUp(wk::UPGRADE_DIAL, "dial", w, connection, body, out); }
+void onCompass(WorldState& w, int connection, const Bytes& body, Replies& out) { onLevelUp(wk::UPGRADE_COMPASS, "compass", w, connection, body, out); }
 
 // The power-fruit bench and the multi-merge share one command. The multi-merge's recipe: four
 // twine and two small flasks make a storm lantern.
@@ -765,7 +765,7 @@ void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies
     CraftBook& book = bookOf(w, c);
     switch (bench) {
         case SUPER: add(out, connection, wk::UPGRADE_SUPER_ITEM, {7}); return;
-        case DIAL: add(out, connection, wk::UPGRADE_DIAL, {7}); return;
+        case COMPASS: add(out, connection, wk::UPGRADE_COMPASS, {7}); return;
         case MULTI_MERGE: add(out, connection, wk::FRUIT_UPGRADE, mergeRecipe(connection)); return;
         case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(w, c, connection)); return;
         case FRUIT:
@@ -873,7 +873,7 @@ void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_
 
 void registerUpgradeRequests(RequestTable& t) {
     t.route(wk::UPGRADE_SUPER_ITEM, "superUpgrade", onSuper);
-    t.route(wk::UPGRADE_DIAL, "dialUpgrade", onDial);
+    t.route(wk::UPGRADE_COMPASS, "compassUpgrade", onCompass);
     t.route(wk::FRUIT_UPGRADE, "fruitAndMerge", onFruit);
     t.route(wk::REBUILD_ITEM, "rebuildItem", onRebuild);
     t.route(wk::CHUYEN_HOA, "transferLevel", onTransfer);

@@ -34,7 +34,7 @@ struct CraftBook {
     std::map<int8_t, std::pair<int8_t, int16_t>> costumeSlots;
 };
 
-// The cape's master craftswoman: her talk menu opens the super and dial upgrades, the
+// The cape's master craftswoman: her talk menu opens the super and compass upgrades, the
 // multi-merge, the costume and power-fruit benches, the split, rebuild and transfer benches,
 // the journey map and its stones and the mastery points.
 NpcDef masterCraftswoman(int16_t x, int16_t y);

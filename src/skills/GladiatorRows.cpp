@@ -1,4 +1,4 @@
-#include "skills/ChampionRows.h"
+#include "skills/GladiatorRows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -786,10 +786,10 @@ void stepSandSpout(Effect_Skill& e) {
 
 }  // namespace
 
-void registerChampionRows(EffectRegistry& registry) {
+void registerGladiatorRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_LINNET, "EFF_MON_LINNET", &setUpLinnet, &capped<stepLinnet>, &paintLinnet},
-        {EFF_MON_AGENT5, "EFF_MON_AGENT5", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
+        {EFF_MON_AGENT_BASALT, "EFF_MON_AGENT_BASALT", &setUpAgentShot, &capped<stepAgentShot>, &paintAgentShot},
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
         {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
         {EFF_SANDLORD_2, "EFF_SANDLORD_2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},

@@ -14,9 +14,9 @@ namespace {
 
 using skilltest::Records;
 
-// The champions' and generic monsters' skills, with the rig's fighter as the caster. Area
+// The gladiators' and generic monsters' skills, with the rig's fighter as the caster. Area
 // uses come as the server sends them: a skill with a lifetime, positions and no records.
-class ChampionTest : public skilltest::ClassSkillRig {
+class GladiatorTest : public skilltest::ClassSkillRig {
 protected:
     std::shared_ptr<Effect_Skill> areaUse(int id, int lifetimeMs, std::vector<std::pair<int, int>> spots = {}) {
         auto skill = std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id));
@@ -55,7 +55,7 @@ protected:
 const int kIds[] = {20,    23,    25,    26,    235,   236,   10001, 10002, 10003, 10004, 10005, 10006,
                     10007, 10008, 10009, 10010, 10011, 10012, 10013, 10015, 10018, 10023, 10024};
 
-TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
+TEST_F(GladiatorTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
     std::mt19937 pick(4413);
     for (int round = 0; round < 6; ++round) {
         for (const int id : kIds) {
@@ -98,7 +98,7 @@ TEST_F(ChampionTest, EveryIdSetsUpEndsAndDrawsUnderRandomUses) {
     }
 }
 
-TEST_F(ChampionTest, AUseWithoutALifetimeEndsInItsFirstFrame) {
+TEST_F(GladiatorTest, AUseWithoutALifetimeEndsInItsFirstFrame) {
     for (const int id : {10001, 10003, 10005, 10006, 10008, 10010, 10011, 10013, 10018, 10024}) {
         SCOPED_TRACE(id);
         auto e = areaUse(id, 0);
@@ -108,7 +108,7 @@ TEST_F(ChampionTest, AUseWithoutALifetimeEndsInItsFirstFrame) {
     }
 }
 
-TEST_F(ChampionTest, TheDrainFeedsOnlyOnWhoStandsNearAndTakesTurns) {
+TEST_F(GladiatorTest, TheDrainFeedsOnlyOnWhoStandsNearAndTakesTurns) {
     struct Case {
         std::vector<int> near;  // x of other objects (the caster stands at 60)
         std::vector<int> fedBy;  // the objects' ids that may feed the beams
@@ -148,7 +148,7 @@ TEST_F(ChampionTest, TheDrainFeedsOnlyOnWhoStandsNearAndTakesTurns) {
     }
 }
 
-TEST_F(ChampionTest, TheAuraEndsWithTheSkillAndNeverWrapsPastIt) {
+TEST_F(GladiatorTest, TheAuraEndsWithTheSkillAndNeverWrapsPastIt) {
     struct Case {
         int lifetime;
         int msPerFrame;
@@ -170,7 +170,7 @@ TEST_F(ChampionTest, TheAuraEndsWithTheSkillAndNeverWrapsPastIt) {
     }
 }
 
-TEST_F(ChampionTest, TheSpinHitsEveryPlayerWithinReachOnceButNoMonster) {
+TEST_F(GladiatorTest, TheSpinHitsEveryPlayerWithinReachOnceButNoMonster) {
     auto near = placed(7, MainObject::CAT_PLAYER, 100, 90);
     near->isInfo = true;
     auto far = placed(8, MainObject::CAT_PLAYER, 140, 90);
@@ -187,7 +187,7 @@ TEST_F(ChampionTest, TheSpinHitsEveryPlayerWithinReachOnceButNoMonster) {
     (void)far;
 }
 
-TEST_F(ChampionTest, TheAgentsShotWaitsFiveFramesEvenAtCloseRange) {
+TEST_F(GladiatorTest, TheAgentsShotWaitsFiveFramesEvenAtCloseRange) {
     crab->x = 70;
     auto e = useOn(23, {crab});
     ASSERT_TRUE(e->CreateEffectSkill());
@@ -198,7 +198,7 @@ TEST_F(ChampionTest, TheAgentsShotWaitsFiveFramesEvenAtCloseRange) {
     EXPECT_EQ(hitAt, std::vector<int>{5});
 }
 
-TEST_F(ChampionTest, TheSandDiveMarksOneTargetThriceAndSeveralOnceEach) {
+TEST_F(GladiatorTest, TheSandDiveMarksOneTargetThriceAndSeveralOnceEach) {
     auto second = monster(61, 160);
     struct Case {
         bool two;
@@ -229,7 +229,7 @@ TEST_F(ChampionTest, TheSandDiveMarksOneTargetThriceAndSeveralOnceEach) {
     }
 }
 
-TEST_F(ChampionTest, TheArcanistsBoltLandsOnTheAimWhateverTheArc) {
+TEST_F(GladiatorTest, TheArcanistsBoltLandsOnTheAimWhateverTheArc) {
     for (const int aimX : {100, 180, 20}) {
         SCOPED_TRACE(aimX);
         crab->x = aimX;
@@ -255,7 +255,7 @@ TEST_F(ChampionTest, TheArcanistsBoltLandsOnTheAimWhateverTheArc) {
     }
 }
 
-TEST_F(ChampionTest, ThePhalanxWallsSecondPointClimbsTwoFramesAndTheFirstStays) {
+TEST_F(GladiatorTest, ThePhalanxWallsSecondPointClimbsTwoFramesAndTheFirstStays) {
     auto e = areaUse(10001, 30000);
     ASSERT_TRUE(e->CreateEffectSkill());
     std::map<int, std::vector<int>> frames;
@@ -284,7 +284,7 @@ TEST_F(ChampionTest, ThePhalanxWallsSecondPointClimbsTwoFramesAndTheFirstStays) 
 
 // The gargoyle's stance: two frames of four ticks each up to tick 40, then the whole sheet two
 // ticks a frame, over the caster's middle, until its time is up.
-TEST_F(ChampionTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp) {
+TEST_F(GladiatorTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp) {
     effectPicture(77, 64, 75 * 4);
     constexpr int kLife = 3000, kStep = 50;
     auto e = areaUse(10003, kLife);
@@ -318,7 +318,7 @@ TEST_F(ChampionTest, TheGargoyleGlowsSlowlyThenFastOverItsCasterUntilItsTimeIsUp
     EXPECT_EQ(checked, static_cast<int>(want.size()));
 }
 
-TEST_F(ChampionTest, TheGargoylesStampCracksThreeRingsAroundItsFeet) {
+TEST_F(GladiatorTest, TheGargoylesStampCracksThreeRingsAroundItsFeet) {
     // The caster stands at (60, 90); the rings' radii are taken in thousandths of the table's
     // 1024, so each ring lies a little wider than its radii.
     struct Ring {

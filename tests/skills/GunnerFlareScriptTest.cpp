@@ -7,7 +7,7 @@
 
 #include "ScriptTrace.h"
 
-// The gunner's bird, frame by frame: the rig's fighter (the own player at (60, 90), 60 px
+// The gunner's flare, frame by frame: the rig's fighter (the own player at (60, 90), 60 px
 // tall, facing right) sends it at the crab (30 px tall) standing at (100, 90).
 namespace {
 
@@ -16,12 +16,12 @@ using skilltest::Frame;
 using skilltest::near;
 using skilltest::Trace;
 
-class GunnerBirdScriptTest : public skilltest::ScriptTraceRig {};
+class GunnerFlareScriptTest : public skilltest::ScriptTraceRig {};
 
-// The bird leaves from 30 px ahead of the middle (60, 60), 6 px up, and flies 12 across and 2
+// The flare leaves from 30 px ahead of the middle (60, 60), 6 px up, and flies 12 across and 2
 // down each frame: at frame f (from 15) it is at (90 + 12 (f - 15), 54 + 2 (f - 15)).
-int birdX(int f) { return 90 + 12 * (f - 15); }
-int birdY(int f) { return 54 + 2 * (f - 15); }
+int flareX(int f) { return 90 + 12 * (f - 15); }
+int flareY(int f) { return 54 + 2 * (f - 15); }
 
 // The burst beside the target's middle brings its own flash (kind 47, one sub-kind lower) at
 // the same point.
@@ -31,14 +31,14 @@ Frame hit() {
 // A trail's smoke puffs out up to 4 px from where it is queued.
 skilltest::Impact smoke(int kind, int x, int y) { return near(kind, 0, x, y, 4, 4); }
 
-TEST_F(GunnerBirdScriptTest, TheBirdIsLaunchedAtFifteenTrailsAsItFliesAndHitsOnTime) {
+TEST_F(GunnerFlareScriptTest, TheFlareIsLaunchedAtFifteenTrailsAsItFliesAndHitsOnTime) {
     struct Case {
         int id;
         int end;
         int launch;       // the launch impact's kind and sub-kind
         int launchSub;
         int trail;        // the trail's kind, 0 for none
-        bool second;      // a second bird beside the first
+        bool second;      // a second flare beside the first
         std::vector<int> hits;
     };
     const Case cases[] = {
@@ -55,8 +55,8 @@ TEST_F(GunnerBirdScriptTest, TheBirdIsLaunchedAtFifteenTrailsAsItFliesAndHitsOnT
         if (c.second) want[15].impacts.push_back(at(168, 2, 50, 34));
         for (int f = 16; f < c.end; ++f) {
             if (c.trail == 0) break;
-            want[f].impacts.push_back(smoke(c.trail, birdX(f), birdY(f) + 40));
-            if (c.second) want[f].impacts.push_back(smoke(167, birdX(f) - 40, birdY(f) + 20));
+            want[f].impacts.push_back(smoke(c.trail, flareX(f), flareY(f) + 40));
+            if (c.second) want[f].impacts.push_back(smoke(167, flareX(f) - 40, flareY(f) + 20));
         }
         for (const int f : c.hits) {
             const Frame h = hit();
@@ -69,7 +69,7 @@ TEST_F(GunnerBirdScriptTest, TheBirdIsLaunchedAtFifteenTrailsAsItFliesAndHitsOnT
     }
 }
 
-TEST_F(GunnerBirdScriptTest, LowGraphicsLeavesTheTrailsOut) {
+TEST_F(GunnerFlareScriptTest, LowGraphicsLeavesTheTrailsOut) {
     MotherCanvas::lowGraphic = true;
     for (const int id : {225, 302, 502}) {
         SCOPED_TRACE(id);
@@ -83,15 +83,15 @@ TEST_F(GunnerBirdScriptTest, LowGraphicsLeavesTheTrailsOut) {
     }
 }
 
-TEST_F(GunnerBirdScriptTest, TheLaunchShakesTheScreenAndTheHitDoesNot) {
+TEST_F(GunnerFlareScriptTest, TheLaunchShakesTheScreenAndTheHitDoesNot) {
     EXPECT_EQ(shakeFrames([&] { return effect(127); }, 60), (std::set<int>{15}));
 }
 
-TEST_F(GunnerBirdScriptTest, TheBirdTurnsAtItsLaunchTowardWhereTheTargetStandsThen) {
+TEST_F(GunnerFlareScriptTest, TheFlareTurnsAtItsLaunchTowardWhereTheTargetStandsThen) {
     auto e = effect(127);
     ASSERT_TRUE(e->CreateEffectSkill());
     while (e->f < 14) e->update();
-    // The crab walks round behind the gunner before the bird leaves.
+    // The crab walks round behind the gunner before the flare leaves.
     crab->x = 20;
     e->update();
     EXPECT_EQ(e->Dir, MainObject::DIR_LEFT);
@@ -102,7 +102,7 @@ TEST_F(GunnerBirdScriptTest, TheBirdTurnsAtItsLaunchTowardWhereTheTargetStandsTh
     e->removeEff();
 }
 
-TEST_F(GunnerBirdScriptTest, TheTopLevelsHideTheGunnerWhileTheBirdGathers) {
+TEST_F(GunnerFlareScriptTest, TheTopLevelsHideTheGunnerWhileTheFlareGathers) {
     for (const int id : {302, 502}) {
         SCOPED_TRACE(id);
         std::vector<int> hidden;

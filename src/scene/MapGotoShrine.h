@@ -11,10 +11,10 @@ class mGraphics;
 class mImage;
 class Point;
 
-// The god passage: the boat holds its place on a scrolling strip of water and weaves while
+// The shrine passage: the boat holds its place on a scrolling strip of water and weaves while
 // axes on ropes swing across the screen and the server runs its key prompts. All state is
 // class-wide; the class has no instance data.
-class MapGotoGod {
+class MapGotoShrine {
 public:
     static void resetStatics();
 

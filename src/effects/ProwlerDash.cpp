@@ -1,6 +1,6 @@
-#include "effects/LeopardDash.h"
+#include "effects/ProwlerDash.h"
 
-namespace leoparddash {
+namespace prowlerdash {
 
 const std::vector<int>& columns(bool look) {
     static const std::vector<int> plain = {1, 0, 1, 0, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
@@ -16,4 +16,4 @@ int strikeLife(int n, int i) {
     return i == 1 || i == 3 ? 4 : 2;
 }
 
-}  // namespace leoparddash
+}  // namespace prowlerdash

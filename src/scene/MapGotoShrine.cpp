@@ -1,4 +1,4 @@
-#include "scene/MapGotoGod.h"
+#include "scene/MapGotoShrine.h"
 
 #include <algorithm>
 
@@ -23,29 +23,29 @@
 #include "world/Camera.h"
 #include "world/Player.h"
 
-mVector<std::shared_ptr<Point>> MapGotoGod::vecAxe{"MapGotoGod.Axe"};
-std::shared_ptr<mImage> MapGotoGod::imgAxe;
-int MapGotoGod::mapW = 45;
-int MapGotoGod::mapH = 18;
-int MapGotoGod::maxX = 0;
-int MapGotoGod::maxY = 0;
-std::shared_ptr<MainImage> MapGotoGod::imgTile, MapGotoGod::imgTileWater;
-std::array<int, 810> MapGotoGod::mapPaint{};
-int MapGotoGod::fWater = 9;
-int MapGotoGod::fStand = 12;
-int MapGotoGod::yHardCode = 0;
-int MapGotoGod::xHardCode = 0;
-int MapGotoGod::vxHardCode = 6;
-int MapGotoGod::range = 0;
-int MapGotoGod::yPaintRhythm = 0;
-int MapGotoGod::xCamOffline = 0;
-int8_t MapGotoGod::right = 0;
-int8_t MapGotoGod::createAxe = 0;
-int8_t MapGotoGod::finalMove = 0;
-int8_t MapGotoGod::finalAxe = 0;
-int MapGotoGod::tickAxe = 15;
+mVector<std::shared_ptr<Point>> MapGotoShrine::vecAxe{"MapGotoShrine.Axe"};
+std::shared_ptr<mImage> MapGotoShrine::imgAxe;
+int MapGotoShrine::mapW = 45;
+int MapGotoShrine::mapH = 18;
+int MapGotoShrine::maxX = 0;
+int MapGotoShrine::maxY = 0;
+std::shared_ptr<MainImage> MapGotoShrine::imgTile, MapGotoShrine::imgTileWater;
+std::array<int, 810> MapGotoShrine::mapPaint{};
+int MapGotoShrine::fWater = 9;
+int MapGotoShrine::fStand = 12;
+int MapGotoShrine::yHardCode = 0;
+int MapGotoShrine::xHardCode = 0;
+int MapGotoShrine::vxHardCode = 6;
+int MapGotoShrine::range = 0;
+int MapGotoShrine::yPaintRhythm = 0;
+int MapGotoShrine::xCamOffline = 0;
+int8_t MapGotoShrine::right = 0;
+int8_t MapGotoShrine::createAxe = 0;
+int8_t MapGotoShrine::finalMove = 0;
+int8_t MapGotoShrine::finalAxe = 0;
+int MapGotoShrine::tickAxe = 15;
 
-void MapGotoGod::resetStatics() {
+void MapGotoShrine::resetStatics() {
     vecAxe.removeAllElements();
     imgAxe = nullptr;
     mapW = 45;
@@ -65,13 +65,13 @@ void MapGotoGod::resetStatics() {
     right = createAxe = finalMove = finalAxe = 0;
     tickAxe = 15;
 }
-CORVESSA_STATIC_RESET(MapGotoGod);
+CORVESSA_STATIC_RESET(MapGotoShrine);
 
 namespace {
 std::shared_ptr<Player> ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 }  // namespace
 
-void MapGotoGod::buildStrip() {
+void MapGotoShrine::buildStrip() {
     for (int r = 0; r < 18; ++r) {
         for (int c = 0; c < 45; ++c) {
             // The last two columns repeat columns 2 and 3 so the wrap lines up.
@@ -86,12 +86,12 @@ void MapGotoGod::buildStrip() {
     }
 }
 
-std::shared_ptr<Point> MapGotoGod::getPointOnCircle(int width, int height, int degrees, int radius) {
+std::shared_ptr<Point> MapGotoShrine::getPointOnCircle(int width, int height, int degrees, int radius) {
     return std::make_shared<Point>(width / 2 + radius * CRes::getcos(degrees - 90) / 1000,
                                    height / 2 + radius * CRes::getsin(degrees - 90) / 1000);
 }
 
-void MapGotoGod::setPos() {
+void MapGotoShrine::setPos() {
     const int w = MotherCanvas::w, h = MotherCanvas::h;
     yHardCode = h / 6 * 4;
     xHardCode = w / 2;
@@ -136,11 +136,11 @@ void MapGotoGod::setPos() {
     buildStrip();
 }
 
-void MapGotoGod::setTypeMoveRampart(int type) {
+void MapGotoShrine::setTypeMoveRampart(int type) {
     if (const auto player = ownPlayer()) player->typeMoveGotoSky = type;
 }
 
-void MapGotoGod::update() {
+void MapGotoShrine::update() {
     if (CanvasScreens::mapBack) CanvasScreens::mapBack->update();
     xCamOffline -= vxHardCode;
     updateActionPlayer();
@@ -148,11 +148,11 @@ void MapGotoGod::update() {
     updateAxe();
     const auto player = ownPlayer();
     if (player && player->typeMoveGotoSky == Player::GOTO_CAPCHAR) MapOff_Rampart::updateKeyRhythm(3);
-    if (player) player->updateMapGotoGod(finalMove);
+    if (player) player->updateMapGotoShrine(finalMove);
     if (Interface_Game::timePointer > 0) --Interface_Game::timePointer;
 }
 
-void MapGotoGod::updateActionPlayer() {
+void MapGotoShrine::updateActionPlayer() {
     const auto player = ownPlayer();
     if (!player) return;
     switch (player->typeMoveGotoSky) {
@@ -185,7 +185,7 @@ void MapGotoGod::updateActionPlayer() {
     }
 }
 
-void MapGotoGod::addAxe() {
+void MapGotoShrine::addAxe() {
     if (createAxe != 1) return;
     if (tickAxe > 0) {
         --tickAxe;
@@ -206,7 +206,7 @@ void MapGotoGod::addAxe() {
     vecAxe.addElement(axe);
 }
 
-void MapGotoGod::updateAxe() {
+void MapGotoShrine::updateAxe() {
     const int w = MotherCanvas::w, h = MotherCanvas::h;
     const int axeH = imgAxe ? imgAxe->h : 0;
     for (int i = vecAxe.size() - 1; i >= 0; --i) {
@@ -233,7 +233,7 @@ void MapGotoGod::updateAxe() {
     }
 }
 
-void MapGotoGod::paintAxe(mGraphics& g, const Point& p) {
+void MapGotoShrine::paintAxe(mGraphics& g, const Point& p) {
     const int w = MotherCanvas::w, h = MotherCanvas::h;
     const int axeH = imgAxe ? imgAxe->h : 0;
     const int a = p.x + p.x2;
@@ -242,7 +242,7 @@ void MapGotoGod::paintAxe(mGraphics& g, const Point& p) {
     if (imgAxe) g.drawImage(imgAxe, a, b, mGraphics::BOTTOM | mGraphics::HCENTER);
 }
 
-void MapGotoGod::paint(mGraphics& g) {
+void MapGotoShrine::paint(mGraphics& g) {
     if (!imgAxe) {
         imgAxe = mImage::createImage("/bg/axe.png");
         if (imgAxe) imgAxe->setWH();
