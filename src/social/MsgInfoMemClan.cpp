@@ -238,7 +238,7 @@ void MsgInfoMemClan::updatekey() {
 void MsgInfoMemClan::paint(mGraphics& g) {
     if (!mem) return;
     CanvasDisplay::resetTrans(g);
-    paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10, PAPER_NORMAL);
+    paintPaper_UpDown(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10);
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
     FontBorderColor(g, T::info, xDia + wDia / 2, yDia - 18, mFont::CENTER, 6, 5);

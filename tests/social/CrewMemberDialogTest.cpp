@@ -356,6 +356,23 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaintedWithItsTitleBandAtASmallAndALargeSi
     }
 }
 
+// The card is paper with rolled edges: the roll runs along its top edge.
+TEST_F(CrewMemberDialogTest, TheCardIsPaperWithRolledEdges) {
+    AvMain::imgPaperDoc.clear();
+    for (int i = 0; i < 8; ++i) AvMain::imgPaperDoc.push_back(tabtest::solid(10, 10, tabtest::opaque(0x402000 + i)));
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgPaperDoc[1], "roll");
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    GameCanvas::currentScreen = GameCanvas::ClanScr;
+    tick();
+    paintInto(g);
+    const auto rolls = g.callsOf("roll");
+    AvMain::imgPaperDoc.clear();
+    ASSERT_FALSE(rolls.empty()) << "rolled edges";
+    EXPECT_EQ(rolls.front().y, dialog->yDia - 32 + 9);
+}
+
 TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFocusedOne) {
     GameCanvas::isTouch = false;
     Player::ChucInCLan = InfoMemList::CAPTION_MEM;
