@@ -93,10 +93,10 @@ std::vector<MsgShowGift::Reward> MsgShowGift::readRewards(myReader& dis) {
     return rewards;
 }
 
-std::string MsgShowGift::label(const Reward& reward) {
+std::string MsgShowGift::label(const Reward& reward, bool inRow) {
     if (!reward.item) return "";
     if (reward.item->typeObject == CAT_ITEM) return reward.item->name;
-    if (reward.item->typeObject == CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
+    if (inRow && reward.item->typeObject == CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
     return std::to_string(reward.num) + " " + reward.item->name;
 }
 
@@ -233,9 +233,9 @@ void MsgShowGift::paintOnHead(mGraphics& g) {
         paintIcon(g, reward, obj->x, obj->y - y - 52);
         if (reward.item->typeObject == CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
-            if (font) font->drawString(g, label(reward), obj->x + 14, obj->y - y - 56, mFont::LEFT);
+            if (font) font->drawString(g, label(reward, true), obj->x + 14, obj->y - y - 56, mFont::LEFT);
         } else {
-            Font3dColor(g, label(reward), obj->x + 15, obj->y - y - 56, mFont::LEFT, reward.item->colorName);
+            Font3dColor(g, label(reward, true), obj->x + 15, obj->y - y - 56, mFont::LEFT, reward.item->colorName);
         }
     }
 }
@@ -536,9 +536,9 @@ void MsgShowGift::paintRewards(mGraphics& g, int y0) {
         }
         if (reward.item->typeObject == CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
-            if (font) font->drawString(g, label(reward), xDia + 42, y, mFont::LEFT);
+            if (font) font->drawString(g, label(reward, true), xDia + 42, y, mFont::LEFT);
         } else {
-            Font3dColor(g, label(reward), xDia + 43, y, mFont::LEFT, reward.item->colorName);
+            Font3dColor(g, label(reward, true), xDia + 43, y, mFont::LEFT, reward.item->colorName);
         }
         y += wItem;
     }

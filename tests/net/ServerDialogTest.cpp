@@ -301,7 +301,7 @@ TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheS
     EXPECT_EQ(gift->strphanthuong, T::nhanduoc);
     ASSERT_EQ(gift->mItemgift.size(), 3u);
     std::vector<std::string> labels;
-    for (const auto& r : gift->mItemgift) labels.push_back(MsgShowGift::label(r));
+    for (const auto& r : gift->mItemgift) labels.push_back(MsgShowGift::label(r, true));
     EXPECT_EQ(labels, (std::vector<std::string>{"5 Bình máu", "Kiếm gỗ", " 250 kinh nghiệm"}));
     const auto& first = *gift->mItemgift[1].item;
     EXPECT_EQ(first.ID, 1);
