@@ -518,7 +518,7 @@ void TradeScreen::paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& 
     if (!shown) return;
     const MainItem& item = *shown;
     if (item.isTrade == 0) return;
-    if (imgLock) g.drawImage(imgLock, cx, cy, kCentre);
+    if (imgDelay) g.drawRegion(imgDelay, 0, 0, wItem, wItem, 0, static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }
 
 void TradeScreen::paintPosItem(mGraphics& g) {

@@ -407,6 +407,24 @@ TEST_F(TradeTest, FromAnOfferCellTheBagsFirstTapOnlySelects) {
     EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(304).b(3).i(1)}));
 }
 
+// A bag piece that may not be traded lies under the grey overlay, the others stay clear.
+TEST_F(TradeTest, AnUntradablePieceIsGreyed) {
+    GameCanvas::isTouch = true;
+    AvMain::imgDelay = tabtest::solid(40, 40, tabtest::opaque(0x505050));
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgDelay, "grey");
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    tick();
+    paintInto(g);
+    const auto& s = screen();
+    const auto greys = g.callsOf("grey");
+    ASSERT_EQ(greys.size(), 1u) << "only the bound hook";
+    EXPECT_EQ(greys[0].x, 2 * s.wItem + s.wItem / 2);
+    EXPECT_EQ(greys[0].y, s.wItem / 2);
+    EXPECT_EQ(greys[0].w, s.wItem);
+    AvMain::imgDelay = nullptr;
+}
+
 // The window is a workshop: the base paints its frame, bag and buttons, so the HUD's message
 // button and the currency strip show, and its buttons step aside for an open dialog.
 TEST_F(TradeTest, TheWindowPaintsAsAWorkshopUnderDialogs) {
