@@ -68,7 +68,7 @@ MsgUpdateHeart::MsgUpdateHeart() {
     vecCmd.addElement(cmdUpgrade);
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 20, MainTab::fraCloseTab3, "");
-        cmdUpgrade->setPos(x + w / 2, y + h - CanvasDisplay::hCommand + 5, nullptr, T::mo);
+        cmdUpgrade->setPos(x + w / 2, y + h - CanvasDisplay::hCommand + 5, MainTab::fraCmdMo, T::mo);
         backCMD = cmdClose;
         okCMD = cmdUpgrade;
     } else {
@@ -208,9 +208,12 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     CanvasDisplay::resetTrans(g);
     for (const auto& v : vecEff) {
         const auto e = std::dynamic_pointer_cast<MainEffect>(v);
-        if (e && e->levelPaint != -1) e->paint(g);
+        if (e && e->levelPaint != -1) {
+            e->paint(g);
+            e->paint(g, 0, 0);
+        }
     }
-    if (stepUpgrade == STEP_NORMAL && !CanvasScreens::isDialogOrMenuShow()) {
+    if (stepUpgrade == STEP_NORMAL) {
         for (const auto& c : vecCmd) {
             if (c) c->paint(g, c->xCmd, c->yCmd);
         }
