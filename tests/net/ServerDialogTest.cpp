@@ -417,9 +417,9 @@ TEST_F(ServerDialogTest, PaidUpgradeChoicesKeepThePaymentOnlyForAnUpgradeToSucce
     };
     const std::vector<Case> cases = {
         {"item, to success", ReadMessenge::CMD_UPGRADE_PAY, true, false, 2},
-        {"item, plain", ReadMessenge::CMD_UPGRADE_PAY, false, true, 0},
+        {"item, plain", ReadMessenge::CMD_UPGRADE_PAY, false, true, -1},
         {"super item, to success", ReadMessenge::CMD_UPGRADE_SUPER_PAY, false, true, 2},
-        {"super item, plain", ReadMessenge::CMD_UPGRADE_SUPER_PAY, true, false, 0},
+        {"super item, plain", ReadMessenge::CMD_UPGRADE_SUPER_PAY, true, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -204,7 +204,7 @@ TEST_F(EnhancementTest, TheAutomaticLoopRepaysAfterTheDelayUntilTheResultCodeSay
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_THANH_CONG).t("At last"));
     while (screen().Step != 0) tick();
     EXPECT_FALSE(SU::isClickUpgradeItemToSucess);
-    EXPECT_EQ(SU::goldOrRuby, 0);
+    EXPECT_EQ(SU::goldOrRuby, -1);
     EXPECT_EQ(dialogText(), "At last");
 }
 
@@ -528,7 +528,7 @@ TEST_F(EnhancementTest, TheAutoBoxFlipsOnATapEvenDuringAStep) {
     SU::goldOrRuby = 2;
     tap(bx, by - 4);
     EXPECT_FALSE(SU::isClickUpgradeItemToSucess);
-    EXPECT_EQ(SU::goldOrRuby, 0);
+    EXPECT_EQ(SU::goldOrRuby, -1);
 }
 
 TEST_F(EnhancementTest, BagTapsSelectThenPutIn) {
