@@ -40,6 +40,8 @@ constexpr int kClosingPause = 20;
 // Frames of the forge sequence.
 constexpr int kForgeFrames = 30;
 constexpr int kMaxCount = 32767;
+// Width the journey stone's text is split to under its slot.
+constexpr int kStoneTextWidth = 120;
 
 using WR = WorkshopRequests;
 
@@ -481,13 +483,15 @@ void SplitScreen::paintBackGr(mGraphics& g) {
     const auto& font = vecDaKhamHanhTrinh.size() == 0 ? mFont::tahoma_7b_black : mFont::tahoma_7b_red;
     drawText(g, font, nameMinimap, sx + wItem / 2, yInven, mFont::CENTER);
     if (const auto stone = slot(0)) {
-        const int lineH = mFont::tahoma_7_black ? mFont::tahoma_7_black->getHeight() : 10;
-        int ty = sy + wItem + 2;
-        const auto lines = mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(stone->info, w - wInven - 3 * lech)
-                                                 : std::vector<std::string>{stone->info};
-        for (const auto& line : lines) {
-            drawText(g, mFont::tahoma_7_black, line, sx + wItem / 2, ty, mFont::CENTER);
-            ty += lineH;
+        // The stone's text, split to 120 pixels: one line under the slot, or its first two.
+        const auto& font = mFont::tahoma_7_black;
+        const auto lines = font ? font->splitFontArray(stone->info, kStoneTextWidth) : std::vector<std::string>{};
+        const int cx = sx + wItem / 2, cy = sy + wItem * 5 / 4;
+        if (lines.size() == 1) {
+            drawText(g, font, lines[0], cx, cy, mFont::CENTER);
+        } else if (lines.size() >= 2) {
+            drawText(g, font, lines[0], cx, cy - 5, mFont::CENTER);
+            drawText(g, font, lines[1], cx, cy + 5, mFont::CENTER);
         }
     }
 }
