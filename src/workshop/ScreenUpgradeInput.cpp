@@ -13,6 +13,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
+#include "workshop/SkinUpgradeScreen.h"
 
 using namespace upgradeparts;
 
@@ -55,9 +56,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
     const auto in = static_cast<int8_t>(subIndex);
     switch (index) {
         case CMD_CLOSE:
-            isClickUpgradeSkinToSucess = false;
-            isContinueUpgradeSkin = false;
-            isNextStepUpgradeSkin = false;
+            if (isClickUpgradeSkinToSucess) SkinUpgradeScreen::stopUpgradeSkin();
             closeScreen();
             return;
         case CMD_BOVAO:
