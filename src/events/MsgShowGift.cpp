@@ -399,7 +399,7 @@ void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
 
 void MsgShowGift::paintStopMark(mGraphics& g) {
     // While the bag opens chests in a row, a mark that stops it.
-    if (TabInventory::numPotionTemp <= 0 || !MainTab::fraCloseTab) return;
+    if (!TabInventory::quickOpenRunning() || !MainTab::fraCloseTab) return;
     GameCanvas::resetTrans(g);
     MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
 }
@@ -489,11 +489,11 @@ void MsgShowGift::paintBanner(mGraphics& g) {
 }
 
 bool MsgShowGift::tapStopsBulkOpen() {
-    if (type == GIFT_ON_HEAD || TabInventory::numPotionTemp <= 0 || !GameCanvas::isPointerSelect) return false;
+    if (type == GIFT_ON_HEAD || !TabInventory::quickOpenRunning() || !GameCanvas::isPointerSelect) return false;
     const int dx = GameCanvas::px - (kStopX - 10);
     const int dy = GameCanvas::py - (kStopY - 10);
     if (dx < 0 || dx > 25 || dy < 0 || dy > 25) return false;
-    TabInventory::numPotionTemp = 0;
+    TabInventory::endQuickOpen();
     GameCanvas::isPointerSelect = false;
     return true;
 }

@@ -667,7 +667,7 @@ void MapBackGround::paint(mGraphics& g) {
             paintCloud(g);
             break;
         case 62:
-            paintGodPassage(g);
+            paintShrinePassage(g);
             paintCloud(g);
             break;
         case 63:

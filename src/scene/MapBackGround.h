@@ -155,7 +155,7 @@ private:
     void paintTower(mGraphics& g, int X, int frames, int base, int segment);
     void paintWhale(mGraphics& g);
     void paintCactus(mGraphics& g);
-    void paintGodPassage(mGraphics& g);
+    void paintShrinePassage(mGraphics& g);
     void paintCloudsWith(mGraphics& g, const std::vector<std::shared_ptr<mImage>>& imgs, int a);
     void paintTideStrip(mGraphics& g);
     const std::shared_ptr<mImage>& img(int i) const;

@@ -278,6 +278,7 @@ void Effect_Skill::postNumber(const Object_Effect_Skill& r, const MainObject& ta
 }
 
 void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records) {
+    if (records.size() == 0) return;
     const auto attacker = objMain.lock();
     for (const auto& r : records) {
         if (!r) continue;
@@ -294,7 +295,8 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
         }
     }
     if (attacker && attacker != GameScreen::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
-        attacker->beginDie(nullptr);
+        // Its own killer: it flies off as one struck from where it stands.
+        attacker->beginDie(attacker);
     }
 }
 

@@ -97,12 +97,13 @@ public:
     // dropped from the list; dying targets are left alone.
     // Places the attacker at (toX, toY). The own player reports the way there: within 30 px
     // the destination alone, else a position every 20 px of the longer axis and then the
-    // destination. The way points of one frame are capped, across all effects, so a burst of
-    // dashes cannot flood the connection; the destination is always reported.
+    // destination. The way points of one frame are capped, across all effects, well beyond any
+    // dash across the screen, so that far-off positions from the server cannot flood the
+    // connection; the destination is always reported.
     void sendMove(int fromX, int toXNew, int fromY, int toYNew);
     static constexpr int MOVE_STEP = 20;
     static constexpr int SHORT_DASH = 30;
-    static constexpr int MAX_WAY_POINTS_PER_FRAME = 8;
+    static constexpr int MAX_WAY_POINTS_PER_FRAME = 96;
     static void resetStatics();
 
     // Plays the sound only when this effect plays its sounds.

@@ -16,6 +16,8 @@
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "items/TabInventory.h"
+#include "items/MainTabShop.h"
 
 namespace {
 
@@ -406,6 +408,24 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
     ASSERT_EQ(cap.sent().size(), 1u);
     EXPECT_EQ(cap.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
     EXPECT_TRUE(cap.sent()[0].body.empty());
+}
+
+TEST_F(PlayerLaunchTest, TheBagKeyOpensThePanelOverTheGameScreenWithTheBagInItsOwnMode) {
+    auto panel = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    GameCanvas::tabAllScr = panel;
+    // The bag last stood beside a chest.
+    GameCanvas::tabInven = std::make_shared<TabInventory>("Bag", Player::vecInventory, 0, MainTab::xTab);
+    GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
+    GameCanvas::isTouch = false;
+    GameCanvas::currentScreen = screen;
+    GameCanvas::keyMyPressed[46] = true;  // the bag key
+    screen->updatekey();
+    EXPECT_EQ(GameCanvas::tabInven->typeInventory, MainTabShop::INVENTORY);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(panel));
+    EXPECT_EQ(panel->lastScreen, std::static_pointer_cast<MainScreen>(screen));
+    GameCanvas::tabInven = nullptr;
+    GameCanvas::tabAllScr = nullptr;
+    GameCanvas::currentScreen = screen;
 }
 
 // A page that notes when it takes the focus.
