@@ -592,7 +592,6 @@ void T_E::loadT_E() {
     confirmChangeGraphicsPC = "Settings saved. Please restart the game";
     quickPlayUnreadable = "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
     napTheThieu = "Please enter both the card serial and the card code.";
-    worldPaidAsk = "A world channel message carries a fee. Send it anyway?";
     reconnecting = "Connection to the server lost. Reconnecting, please wait.";
 
     mTypePk = {
