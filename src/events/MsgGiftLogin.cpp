@@ -72,10 +72,9 @@ void MsgGiftLogin::setinfoShow_GiftLogin(int8_t kind, const std::string& name, c
     if (GameCanvas::isTouchNoOrPC()) {
         center = main;
         right = setPosCMD(close, POS_RIGHT);
-    } else {
-        close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
     }
-    main->setPosXY(xDia + wDia / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4);
+    if (GameCanvas::isTouch) close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
+    setPosCMD(main, POS_CENTER);
     idSelect = -1;
     wShowPaper = wDia;
 }
