@@ -16,10 +16,8 @@
 #include "net/ISession.h"
 #include "net/Message.h"
 #include "net/SessionKey.h"
+#include "platform/TcpSocket.h"
 
-namespace platform {
-class TcpSocket;
-}
 
 // The one connection to the game server: framed messages over TCP, the key exchange after
 // every connect, the byte transform once keyed, a connect, a sender and a collector thread
@@ -39,10 +37,10 @@ public:
     // than the client can take loses its connection rather than growing the queue for ever.
     static constexpr size_t MAX_QUEUED_MESSAGES = 20000;
     static constexpr size_t MAX_QUEUED_BYTES = 256u * 1024 * 1024;
-    // A connection that delivers nothing for this long while a frame is half read, or in game
-    // for IN_GAME_SILENCE_MS at all, is treated as lost (real milliseconds).
+    // A connection that delivers nothing for this long while a frame is half read is treated
+    // as lost (real milliseconds). A server with nothing to say is not: a dead peer is found
+    // by the socket's keep-alive instead.
     static constexpr int64_t HALF_FRAME_SILENCE_MS = 20000;
-    static constexpr int64_t IN_GAME_SILENCE_MS = 90000;
     static constexpr int CONNECTION_NONE = 0;
     static constexpr int CONNECTION_OK = 1;
     static constexpr int CONNECTION_FAILED = 2;
@@ -64,9 +62,6 @@ public:
     // pending event, and forgets the handler.
     void close() override;
 
-    // The game is under way on this connection: from now on a server that sends nothing for
-    // IN_GAME_SILENCE_MS loses it. Each connect starts without it.
-    void watchInGameSilence();
     // A frame has begun arriving and is not complete.
     bool readingFrame();
     // Real milliseconds for the silence watch; tests put their own clock here (null: the
@@ -89,6 +84,8 @@ public:
     static std::atomic<int> connectionGeneration;
     // How long a connect may take before it fails.
     static std::atomic<int> connectTimeoutMs;
+    // Keep-alive of the game socket: a peer gone without a word is seen within a minute.
+    static platform::TcpSocket::KeepAlive keepAlive;
 
     // Endpoint of the last accepted connect request.
     std::string host;
@@ -153,8 +150,8 @@ private:
 
     static bool isCurrent(int generation) { return connectionGeneration.load() == generation; }
     static int64_t silenceNow();
-    // Main thread, from the pump: a connection silent past its bound is torn down, with a log
-    // line, and reported lost (CONNECTION_DISCONNECTED).
+    // Main thread, from the pump: a connection silent past its bound with a frame half read is
+    // torn down, with a log line, and reported lost (CONNECTION_DISCONNECTED).
     void checkSilence();
 
     void NetworkInit(const std::string& host, int port, int generation);
@@ -180,7 +177,6 @@ private:
     std::shared_ptr<Link> link_;
     std::mutex threadsLock_;
     std::vector<std::shared_ptr<Worker>> workers_;
-    std::atomic<bool> inGame_{false};
 
 public:
     // Puts every static field but the connection generation back to its start value; the
