@@ -507,7 +507,7 @@ void T::loadT() {
     truCheTac = "Trừ chế tác: ";
     giaohuu = "Giao hữu";
     thachdau = "Siêu hạng";
-    yeucauthachdauENG2 = "{0} mời bạn đấu giao hữu 1vs1. Người thua mất {1} ruby.";
+    yeucauthachdauENG2 = "{0} mời bạn đấu siêu hạng 1vs1. Người thua mất {1} ruby.";
     taDaSieuCap = "Tách đá siêu cấp";
     daSieuCap = "Đá siêu cấp";
     daNguyenLieu = "Đá nguyên liệu";

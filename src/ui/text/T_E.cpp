@@ -462,7 +462,7 @@ void T_E::loadT_E() {
     truCheTac = "Crafting loss: ";
     giaohuu = "Friendly";
     thachdau = "Ranked";
-    yeucauthachdauENG2 = "{0} invites you to a friendly 1vs1 match. The loser pays {1} ruby.";
+    yeucauthachdauENG2 = "{0} invites you to a ranked 1vs1 match. The loser pays {1} ruby.";
     taDaSieuCap = "Split super stone";
     daSieuCap = "Super stone";
     daNguyenLieu = "Material stone";
