@@ -15,6 +15,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
 #include "workshop/SkinUpgradeScreen.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -62,7 +63,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             return;
         case CMD_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Item(4, id, 0);
             } else if (isLuckStar(*item)) {
                 WR::Upgrade_Item(5, id, in);
@@ -87,7 +88,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
         }
         case CMD_SUPER_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Super_Item(4, id, 0, 0);
             } else if (isLuckStar(*item)) {
                 WR::Upgrade_Super_Item(5, id, in, 1);
@@ -128,7 +129,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
         }
         case CMD_COMPASS_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Compass(4, id, 0, 0);
             } else if (isLuckStar(*item)) {
                 if (subIndex == 1) {
@@ -268,7 +269,7 @@ void ScreenUpgrade::updatePointer() {
             GameCanvas::isPointerSelect = false;
             if (cell == IdSelect && itemCur) {
                 const auto& it = *itemCur;
-                if ((it.typeObject == kEquip || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
+                if ((it.typeObject == MainObject::CAT_ITEM || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
                      isSplitPotion(it)) &&
                     cmdBovao) {
                     cmdBovao->perform();
