@@ -32,7 +32,7 @@ set(CORVESSA_MODEL_FILES items/DataQuest items/Effect_UpLv_Item items/Item items
 # The reward ladders' tier, held by the player row.
 list(APPEND CORVESSA_MODEL_FILES events/QuaNapThe)
 set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/ItemRecords items/MainQuest
-  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList)
+  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList social/ChatChannels)
 set(CORVESSA_CORE_FOLDERS world scene skills effects)
 
 # The tier (0 models, 1 core, 2 features) of a path relative to src/, into out_var; "" when the

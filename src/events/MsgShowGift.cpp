@@ -24,8 +24,7 @@
 #include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
-#include "social/ChatDetail.h"
-#include "social/ChatTabScreen.h"
+#include "ui/ChatLines.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
@@ -202,10 +201,8 @@ void MsgShowGift::setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, 
     speed = mitem.size() > 4 ? 4 : 3;
     timeClose = 0;
     countClose = 0;
-    if (const auto& chat = GameCanvas::chatTabScr) {
-        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", ChatDetail::TYPE_SERVER, false, 0);
-        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), ChatDetail::TYPE_SERVER, false, 5);
-    }
+    ChatLines::addLine(T::tabSieuBoss, "-- " + info + " --", ChatLines::Kind::Notice, 0);
+    for (const auto& r : mitem) ChatLines::addLine(T::tabSieuBoss, label(r), ChatLines::Kind::Notice, 5);
     // Each reward starts a row lower, so they rise one after another.
     yRise.clear();
     for (size_t i = 0; i < mitem.size(); ++i) yRise.push_back(-24 * static_cast<int>(i));
