@@ -10,7 +10,6 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/mSound.h"
 #include "scene/GameScreen.h"
-#include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/SkillScript.h"
@@ -32,10 +31,6 @@ int dataLength(int id) {
     return static_cast<int>(probe.sequence.size());
 }
 
-void shake(int a, int b) { LoadMap::timeVibrateScreen = CRes::random(a, b); }
-void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const std::shared_ptr<MainObject>& owner) {
-    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
-}
 void mapData(int id, int x, int y) { GameScreen::addHightDataeff(static_cast<int16_t>(id), x, y); }
 void onOwner(const Effect_Skill& e, int id, int ms = 0) {
     if (e.objMainEff) e.objMainEff->addDataEff(id, ms);
@@ -55,7 +50,7 @@ void endAtFirstStep(Effect_Skill& e) { e.removeEff(); }
 EffectThen setUpFirstStrike(Effect_Skill& e) {
     eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) {
         mapData(2, o->x, o->y);
-        shake(6, 20);
+        shake(e, 1, 6, 20);
         impact(e, END_BIG_NO_DAT, 0, {o->x, o->y});
         addParticle(e.VecSubEff, o->x, o->y, 0, 0, 0);
     });
@@ -71,7 +66,7 @@ EffectThen setUpSecondStrike(Effect_Skill& e) {
     mapData(e.typeEffect == EFF_MAELSTROM_2 ? 4 : 8, e.x, e.y);
     impact(e, END_NO_DAT, 0, {e.x, e.y});
     impact(e, END_ROCK_NEW, 0, {e.x, e.y});
-    shake(1, 5);
+    shake(e, 1, 1, 5);
     return EffectThen::Frame;
 }
 
@@ -84,7 +79,7 @@ EffectThen setUpFlash(Effect_Skill& e) {
     onOwner(e, 15, 2000);
     onOwner(e, 16);
     onOwner(e, 13);
-    shake(6, 20);
+    shake(e, 1, 6, 20);
     if (e.objMainEff) impact(e, END_BIG_NO_DAT, 0, {e.objMainEff->x, e.objMainEff->y});
     return EffectThen::Frame;
 }
@@ -100,7 +95,7 @@ void stepFlash(Effect_Skill& e) {
     }
     if (t && f > m + 6) {
         impactOwned(e, END_PARTICAL_VL, 5, {t->x + CRes::random_Am_0(60), t->y - CRes::random(30)}, t);
-        shake(6, 20);
+        shake(e, 1, 6, 20);
         impactOwned(e, END_BIG_NO_DAT, 0, {t->x, t->y}, t);
     }
     sound(e, kSoundLight);
@@ -143,10 +138,10 @@ void stepRain(Effect_Skill& e) {
             if (i == 1) {
                 impactOwned(e, END_ROCK_NEW, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
-                shake(1, 5);
+                shake(e, 1, 1, 5);
             }
             if (i == 3) {
-                shake(6, 20);
+                shake(e, 1, 6, 20);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
             }
         }
@@ -186,7 +181,7 @@ EffectThen setUpBeams(Effect_Skill& e) {
     onOwner(e, 25);
     onOwner(e, 26);
     onOwner(e, 27);
-    shake(6, 20);
+    shake(e, 1, 6, 20);
     impact(e, END_BIG_NO_DAT, 0, {owner->x, owner->y});
     return EffectThen::Frame;
 }

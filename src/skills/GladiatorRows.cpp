@@ -35,21 +35,6 @@ constexpr int LINNET_GATHER_MS = 600;
 constexpr int DRAIN_REACH = 220;
 constexpr int SPIN_REACH = 60;
 
-int pm(int n) { return CRes::random_Am_0(n + 1); }
-Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
-void shake(const Effect_Skill& e, int r, int a, int b) { addVir(e, r, a, b, false); }
-void place(const Obj& a, int x, int y) {
-    if (!a) return;
-    a->x = x;
-    a->y = y;
-}
-void raise(Effect_Skill& e, int dy) {
-    if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
-}
-void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const Obj& owner) {
-    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
-}
-
 // ---- area skills: lifetime and positions come with the skill ----
 
 // What is left of the skill's life, less the 200 ms its aura ends early; never below 0, so a
@@ -190,17 +175,17 @@ void stepPhalanx2(Effect_Skill& e) {
         return;
     }
     if (e.f <= 5) {
-        raise(e, 40 * e.f);
+        liftAttacker(e, 40 * e.f);
     } else if (e.f <= 12) {
-        raise(e, 480);
+        liftAttacker(e, 480);
         hide(e);
     } else if (e.f == 13) {
         show(e);
         place(a, e.toX, e.toY);
     } else if (e.f <= 17) {
-        raise(e, 120 * (17 - e.f));
+        liftAttacker(e, 120 * (17 - e.f));
     } else {
-        raise(e, 0);
+        liftAttacker(e, 0);
         if (e.f == 18) {
             shake(e, 2, 6, 10);
             impact(e, END_PHALANX_1, 0, {a->x, a->y + 22});

@@ -28,22 +28,9 @@ using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-// ±n: a non-zero offset of 1..n either way.
-int pm(int n) { return CRes::random_Am_0(n + 1); }
-Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 // Near a body's middle: each axis jittered by up to `j`.
 Spot near(int x, int y, int j) { return {x + pm(j), y + pm(j)}; }
-void shake(const Effect_Skill& e, int r, int a, int b) { addVir(e, r, a, b, false); }
 
-void place(const Obj& a, int x, int y) {
-    if (!a) return;
-    a->x = x;
-    a->y = y;
-}
-// The attacker's height above the ground, given back at the end however the effect ends.
-void raise(Effect_Skill& e, int dy) {
-    if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
-}
 void releasePose(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a && a->plashNow) a->plashNow->isNextf = Plash::NEXT_NORMAL;
@@ -203,17 +190,17 @@ void stepTumbler2(Effect_Skill& e) {
     }
     if (e.f == 1) sound(e, 3);
     if (e.f <= 4) {
-        raise(e, 70 * e.f);
+        liftAttacker(e, 70 * e.f);
     } else if (e.f <= 10) {
-        raise(e, 330);
+        liftAttacker(e, 330);
     } else if (e.f <= 13) {
-        raise(e, 110 * (13 - e.f));
+        liftAttacker(e, 110 * (13 - e.f));
     }
     if (e.f == 10) place(a, e.toX, e.toY);
     if (e.f == 13) {
         sound(e, 15);
         shake(e, 3, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         const auto t = target(e);
         if (valid(t)) impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
         impact(e, END_SWORDMAN_2, 0, {e.toX, e.toY});
@@ -230,7 +217,7 @@ void stepAlleycat2(Effect_Skill& e) {
     if (e.f > 12 || !valid(a)) {
         if (valid(a)) {
             show(e);
-            raise(e, 0);
+            liftAttacker(e, 0);
             a->toX = e.x;
         }
         knock(e, 0, t);
@@ -239,19 +226,19 @@ void stepAlleycat2(Effect_Skill& e) {
     }
     if (e.f == 1) sound(e, 3);
     if (e.f <= 4) {
-        raise(e, 40 * e.f);
+        liftAttacker(e, 40 * e.f);
         a->vx = e.vx;
     }
     if (e.f >= 5 && e.f <= 7) hide(e);
     if (e.f == 5) {
         a->vx = 0;
-        raise(e, 100);
+        liftAttacker(e, 100);
         a->x = e.toX;
     }
     if (e.f == 6) {
         sound(e, 14);
         shake(e, 2, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         knock(e, 1, t);
         if (t) {
             impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
@@ -264,7 +251,7 @@ void stepAlleycat3(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f > 27 || !valid(a)) {
         if (valid(a)) {
-            raise(e, 0);
+            liftAttacker(e, 0);
             a->vx = 0;
             a->toX = e.x;
         }
@@ -272,13 +259,13 @@ void stepAlleycat3(Effect_Skill& e) {
         return;
     }
     if (e.f <= 2) {
-        raise(e, 10 * e.f);
+        liftAttacker(e, 10 * e.f);
         a->vx = e.vx;
     } else if (e.f <= 5) {
-        raise(e, 10 * (6 - e.f));
+        liftAttacker(e, 10 * (6 - e.f));
         a->vx = e.vx;
     } else if (e.f == 6) {
-        raise(e, 0);
+        liftAttacker(e, 0);
         a->vx = 0;
         return;
     }
@@ -294,10 +281,10 @@ void stepAlleycat3(Effect_Skill& e) {
         knock(e, 0, t);
     }
     if (e.f >= 18 && e.f <= 21) {
-        raise(e, 5 * e.f - 85);
+        liftAttacker(e, 5 * e.f - 85);
         a->vx = e.vx;
     } else if (e.f >= 22 && e.f <= 25) {
-        raise(e, 5 * (25 - e.f));
+        liftAttacker(e, 5 * (25 - e.f));
         a->vx = e.vx;
     }
 }
@@ -338,14 +325,14 @@ void stepCatclaw1(Effect_Skill& e) {
         for (const int k : {0, 7, 14}) addParticle(e.VecEff, e.x + s * k, e.y, 0, -10, 5)->frame = 2;
     }
     if (e.f >= 6 && e.f <= 10) {
-        raise(e, 10 * e.f - 60);
+        liftAttacker(e, 10 * e.f - 60);
         if (t) t->dy = 12 * e.f - 72;
         if (e.f == 8) {
             sound(e, 7);
             knock(e, 0, t);
         }
     } else if (e.f >= 11 && e.f <= 14) {
-        raise(e, 50);
+        liftAttacker(e, 50);
         if (t) t->dy = 60;
         if (a) a->vx = -s * 5;
     }
@@ -358,7 +345,7 @@ void stepCatclaw1(Effect_Skill& e) {
     }
     if (e.f >= 18 && e.VecEff.size() == 0) {
         shake(e, 3, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         if (a) a->vx = 0;
         e.removeEff();
     }
@@ -886,7 +873,7 @@ void stepRayfin2(Effect_Skill& e) {
         return;
     }
     if (e.f >= 10 && e.f <= 15) {
-        raise(e, e.f <= 12 ? 10 * e.f - 100 : 10 * (16 - e.f));
+        liftAttacker(e, e.f <= 12 ? 10 * e.f - 100 : 10 * (16 - e.f));
         a->vx = e.vx;
     }
     const auto t = target(e);
@@ -896,7 +883,7 @@ void stepRayfin2(Effect_Skill& e) {
             if (e.f == 26) shake(e, 2, 5, 10);
             impact(e, END_FIGHTER_6, 0, topHit(*t, e.f == 16 ? 10 : 5));
         }
-        raise(e, 0);
+        liftAttacker(e, 0);
         a->vx = 0;
         knock(e, 1, t);
     }
