@@ -1,5 +1,3 @@
-#include "skills/ArenaMonsterRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -168,8 +167,8 @@ void paintBomb(Effect_Skill& e, mGraphics& g) {
 // Ids that carry only hits: they end on their first step, which shows the results.
 void endNow(Effect_Skill& e) { e.removeEff(); }
 
-}  // namespace
-
+// The special monsters' own skills: the blood and mana drains, the armoured charge, the spiked
+// guard, the thrown bomb and the idle guards, and the two dreadnought ids that only carry hits.
 void registerArenaMonsterRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DREADNOUGHT_2, "EFF_DREADNOUGHT_2", nullptr, &endNow, nullptr},
@@ -186,3 +185,7 @@ void registerArenaMonsterRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerArenaMonsterRows);

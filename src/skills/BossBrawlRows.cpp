@@ -11,6 +11,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -444,6 +445,10 @@ void paintAgentChalk_2(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace bossbrawl
 
+namespace {
+
+// The first bosses' attacks that play on their own: the club, the cadet's jab and the alley
+// cat's claws.
 void registerBossBrawlRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CLUBMAIDEN_1, "EFF_CLUBMAIDEN_1", &setUpClubmaiden1, &capped<stepClubmaiden1>, &standardFrame},
@@ -455,3 +460,7 @@ void registerBossBrawlRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossBrawlRows);

@@ -1,5 +1,3 @@
-#include "skills/BossStrikeRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -18,6 +16,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "ui/text/T.h"
@@ -724,8 +723,8 @@ void stepThrownSmash(Effect_Skill& e) {
     e.removeEff();
 }
 
-}  // namespace
-
+// The bosses' charges, volleys, falling strikes and lava: scripts over the hit records, one
+// record at a time where the boss strikes its targets in turn.
 void registerBossStrikeRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLUTTON_1, "EFF_GLUTTON_1", &bossbrawl::setUpGlutton1, &capped<stepCharge>, &bossbrawl::paintGlutton1},
@@ -758,3 +757,7 @@ void registerBossStrikeRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossStrikeRows);

@@ -10,6 +10,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -342,6 +343,9 @@ void paintSawfish3(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace bosstide
 
+namespace {
+
+// The sea bosses' swings that play on their own: the shieldbearer's bash and the tonfa's.
 void registerBossTideRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SHIELDBEARER_1, "EFF_SHIELDBEARER_1", &setUpShieldbearer1, &capped<stepStrike>, nullptr},
@@ -350,3 +354,7 @@ void registerBossTideRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossTideRows);

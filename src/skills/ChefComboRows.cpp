@@ -1,5 +1,3 @@
-#include "skills/ChefComboRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -206,8 +205,8 @@ void paintSecondSkill(Effect_Skill& e, mGraphics& g) {
     drawKick(e, e.x, e.y + 5, g);
 }
 
-}  // namespace
-
+// The chef's combo kicks of the higher levels of the first and second skill: the attacker
+// vanishes, a kick plays beside the first target and four blows land.
 void registerChefComboRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S2_L5, "EFF_CHEF_S2_L5", &setUpCombo, &capped<stepLevelFive>, &paintSecondSkill},
@@ -219,3 +218,7 @@ void registerChefComboRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerChefComboRows);

@@ -1,5 +1,3 @@
-#include "skills/ChefKickRows.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -657,8 +656,8 @@ void paintSeaKick(Effect_Skill& e, mGraphics& g) {
     if (out && e.fraImgSubEff) e.fraImgSubEff->drawFrame(0, a->x, a->y, e.Dir, kBottom, g);
 }
 
-}  // namespace
-
+// The chef's kicks: the close and dash kicks, the kick barrages of her third skill, the
+// teleport kicks (also a boss's) and her sea kicks.
 void registerChefKickRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S1_L1, "EFF_CHEF_S1_L1", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
@@ -687,3 +686,7 @@ void registerChefKickRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerChefKickRows);

@@ -1,5 +1,3 @@
-#include "skills/CommodoreRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
@@ -12,6 +10,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -233,8 +232,9 @@ void stepGaze(Effect_Skill& e) {
     }
 }
 
-}  // namespace
-
+// The commodore's light flash and light rain, the sea lord's lure beams and binding gaze,
+// and the maelstrom's first and second strikes: data effects placed on objects and on the
+// map, with impacts and shakes. Their timings come from the lengths of those data effects.
 void registerCommodoreRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         // The strikes do all their work at set-up and end at their first step.
@@ -249,3 +249,7 @@ void registerCommodoreRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerCommodoreRows);

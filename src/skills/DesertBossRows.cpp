@@ -13,6 +13,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -472,6 +473,10 @@ void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace desertboss
 
+namespace {
+
+// The desert bosses' pellet barrage and the two buff marks, with the sheets and drawings of
+// the desert bosses' strikes whose scripts live with the boss strikes' rows.
 void registerDesertBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_PELLET_1, "EFF_PELLET_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
@@ -482,3 +487,7 @@ void registerDesertBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerDesertBossRows);

@@ -1,5 +1,3 @@
-#include "skills/FighterBlowRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
@@ -11,6 +9,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -218,8 +217,8 @@ void stepGongCombo(Effect_Skill& e) {
     dustStep(e);
 }
 
-}  // namespace
-
+// The fighter's first skill at every level: the blow on the main target, and the agent's
+// copy of it.
 void registerFighterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S1_L1, "EFF_FIGHTER_S1_L1", &setUpJab, &capped<stepJab>, nullptr},
@@ -235,3 +234,7 @@ void registerFighterBlowRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterBlowRows);

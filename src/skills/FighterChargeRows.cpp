@@ -1,5 +1,3 @@
-#include "skills/FighterChargeRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -12,6 +10,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -306,8 +305,8 @@ void paintShortLeap(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fighter's second skill at every level: the charge at the main target, and from the
+// third level the vanishing leap past it and the dash back.
 void registerFighterChargeRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S2_L1, "EFF_FIGHTER_S2_L1", &setUpCharge, &capped<stepChargeL1>, &paintChargeL1},
@@ -322,3 +321,7 @@ void registerFighterChargeRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterChargeRows);

@@ -1,5 +1,3 @@
-#include "skills/FighterFlurryRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -14,6 +12,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -257,8 +256,8 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
     if (bursts) e.fraImgEff->drawFrame(fr, e.x, e.y, e.Dir, kCentre, g);
 }
 
-}  // namespace
-
+// The fighter's third skill: one punch flies at each target in turn, from the third level
+// also from copies of the fighter placed around it, then at random until the end.
 void registerFighterFlurryRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S3_L1, "EFF_FIGHTER_S3_L1", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
@@ -272,3 +271,7 @@ void registerFighterFlurryRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterFlurryRows);

@@ -1,5 +1,3 @@
-#include "skills/FighterSeaRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +9,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -129,8 +128,8 @@ void paintSeaL2(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fighter's sea skills: bullets fired at the main target, at the higher levels with a
+// big one from the air.
 void registerFighterSeaRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_SEA_L1, "EFF_FIGHTER_SEA_L1", &setUpSea, &capped<stepSeaL1>, &paintSeaL1},
@@ -140,3 +139,7 @@ void registerFighterSeaRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterSeaRows);

@@ -1,5 +1,3 @@
-#include "skills/FireFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -12,6 +10,7 @@
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -251,8 +250,8 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fire power's skills: the fire rain falling on the target from above, and the fire
+// burst around the attacker, with their upgraded forms.
 void registerFireFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
@@ -269,3 +268,7 @@ void registerFireFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFireFruitRows);

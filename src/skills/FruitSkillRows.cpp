@@ -1,5 +1,3 @@
-#include "skills/FruitSkillRows.h"
-
 #include <memory>
 
 #include "effects/EffectRegistry.h"
@@ -7,6 +5,7 @@
 #include "scene/GameScreen.h"
 #include "skills/DesertBossRows.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -41,8 +40,7 @@ void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
     desertboss::paintStones(e, 0, g);
 }
 
-}  // namespace
-
+// The power-fruit skill effects.
 void registerFruitSkillRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, "EFF_TRAI_SUC_MANH_XOAY_NUOC", &setUpMaelstrom, &stepMaelstrom,
@@ -51,3 +49,7 @@ void registerFruitSkillRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFruitSkillRows);

@@ -1,5 +1,3 @@
-#include "skills/GladiatorRows.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/SandFruitRows.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -769,8 +768,8 @@ void stepSandSpout(Effect_Skill& e) {
     if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, 5);
 }
 
-}  // namespace
-
+// The gladiators' skills (the phalanx, the gargoyle, the arcanist, the dreadnought), the
+// generic monster attacks and energy bursts, the sand lord, and the linnet and agent strikes.
 void registerGladiatorRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_LINNET, "EFF_MON_LINNET", &setUpLinnet, &capped<stepLinnet>, &paintLinnet},
@@ -801,3 +800,7 @@ void registerGladiatorRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGladiatorRows);

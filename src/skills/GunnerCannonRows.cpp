@@ -1,5 +1,3 @@
-#include "skills/GunnerCannonRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -12,6 +10,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -157,8 +156,8 @@ void paintCannon(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's second skill from the third level on: a wind-up at his side, then a large
+// projectile launched at the main target; the top levels first run back while hidden.
 void registerGunnerCannonRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S2_L3, "EFF_GUNNER_S2_L3", &setUpCannon, &capped<stepCannon>, &paintCannon},
@@ -170,3 +169,7 @@ void registerGunnerCannonRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerCannonRows);

@@ -1,5 +1,3 @@
-#include "skills/GunnerMissileRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -323,8 +322,9 @@ void paintPellets(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's third skill (a missile lobbed over the main target that bursts in the air,
+// at the top levels with a walk of paired explosions and two side rockets) and his sea skill
+// (bullets from his side, or fans of pellets).
 void registerGunnerMissileRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S3_L1, "EFF_GUNNER_S3_L1", &setUpMissile, &capped<stepMissile>, &paintMissile},
@@ -341,3 +341,7 @@ void registerGunnerMissileRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerMissileRows);

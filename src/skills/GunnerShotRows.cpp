@@ -1,5 +1,3 @@
-#include "skills/GunnerShotRows.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -298,8 +297,8 @@ void paintDecoys(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's first skill (a gunshot; from the third level a dodge between shots, from the
+// fifth a row of decoys that fire in turn) and the bullet of his second skill's first levels.
 void registerGunnerShotRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S1_L1, "EFF_GUNNER_S1_L1", &setUpBullet, &capped<stepBullet>, &paintBullet},
@@ -316,3 +315,7 @@ void registerGunnerShotRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerShotRows);

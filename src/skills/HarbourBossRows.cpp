@@ -1,5 +1,3 @@
-#include "skills/HarbourBossRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "skills/TechniqueRows.h"
 #include "ui/Point_Focus.h"
@@ -899,8 +898,10 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The harbour bosses' skills (the warden to the sawfish) and the monsters that borrow three of
+// their scripts: lunges, leaps, thrown and spat shots, claws and pounces. The set-ups and most
+// drawings are the boss groups' (BossBrawlRows, BossTideRows); the juggler's cannon, the
+// ironclad's guns and the rayfin's dive draw here.
 void registerHarbourBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
@@ -940,3 +941,7 @@ void registerHarbourBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerHarbourBossRows);

@@ -1,5 +1,3 @@
-#include "skills/HomingSkillRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -108,8 +107,7 @@ void paintDanFocus(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f < e.fRemove) e.paint_Bullet(g, e.fraImgEff, e.frame, e.x, e.y);
 }
 
-}  // namespace
-
+// The plain homing shot and the focus bullet.
 void registerHomingSkillRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAN_FOCUS, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
@@ -118,3 +116,7 @@ void registerHomingSkillRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerHomingSkillRows);

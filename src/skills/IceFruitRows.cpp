@@ -1,5 +1,3 @@
-#include "skills/IceFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -16,6 +14,7 @@
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -236,8 +235,8 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
     else if (e.f >= 18 && e.f <= 26) draw(e.fraImgSubEff, (e.f - 18) / 3, 2);
 }
 
-}  // namespace
-
+// The ice power's skills: shards falling from the sky on the targets, and the ice shot, with
+// their upgraded forms.
 void registerIceFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, &paintField},
@@ -248,3 +247,7 @@ void registerIceFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerIceFruitRows);

@@ -1,5 +1,3 @@
-#include "skills/MaelstromRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -14,6 +12,7 @@
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -121,8 +120,8 @@ void stepSpreadingHole(Effect_Skill& e) {
     if (e.f >= kLastFrame) e.removeEff();
 }
 
-}  // namespace
-
+// Two maelstroms: the one that bursts in rings of sparks on each of its targets, and the
+// one that spreads two rings of dark marks around its first target.
 void registerMaelstromRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
@@ -133,3 +132,7 @@ void registerMaelstromRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMaelstromRows);

@@ -1,5 +1,3 @@
-#include "skills/MapEventRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -264,8 +263,8 @@ void stepAura(Effect_Skill& e) {
     if (e.f > e.fRemove) e.removeEff();
 }
 
-}  // namespace
-
+// The effects of map events and the custom skills: the two thunder falls, the fire
+// explosion around the own player, the two leap-and-slam effects and the timed aura.
 void registerMapEventRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_LEAP_SLAM, "EFF_LEAP_SLAM", &setUpLeap, &capped<stepLeap>, &paintLeap},
@@ -278,3 +277,7 @@ void registerMapEventRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMapEventRows);

@@ -1,5 +1,3 @@
-#include "skills/MonsterBlowRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -12,6 +10,7 @@
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/MonsterMoves.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -223,8 +222,8 @@ void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The ordinary monsters' close blows, lunges and standing strikes: the effect stays by the
+// attacker and the hits land round the target point on fixed ticks.
 void registerMonsterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_AGENT_BASALT_2, "EFF_MON_AGENT_BASALT_2", &setUpBlows, &capped<stepBlows>, nullptr},
@@ -247,3 +246,7 @@ void registerMonsterBlowRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMonsterBlowRows);

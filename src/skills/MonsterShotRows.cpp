@@ -1,5 +1,3 @@
-#include "skills/MonsterShotRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
@@ -11,6 +9,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/MonsterMoves.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -170,8 +169,8 @@ void paintBushhead(Effect_Skill& e, mGraphics& g) {
     if (e.fraImgEff) e.fraImgEff->drawFrame(wrapped(*e.fraImgEff, e.f / 2), e.x, e.y, mGraphics::TRANS_NONE, CENTRE, g);
 }
 
-}  // namespace
-
+// The ordinary monsters' thrown and shot attacks: the effect itself flies to the target
+// point and strikes where it lands.
 void registerMonsterShotRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_ARCHER, "EFF_MON_ARCHER", &setUpArcher, &capped<stepArcher>, &paintArcher},
@@ -189,3 +188,7 @@ void registerMonsterShotRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMonsterShotRows);

@@ -1,5 +1,3 @@
-#include "skills/NavigatorBoltRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -210,8 +209,8 @@ void paintDouble(Effect_Skill& e, mGraphics& g) {
     paintBolts(e, g);
 }
 
-}  // namespace
-
+// The navigator's second skill: after a cast flash at the caster's side, one or two bolts fly to the
+// aim taken at set-up and burst there.
 void registerNavigatorBoltRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S2_L1, "EFF_NAVIGATOR_S2_L1", &setUpSingle, &capped<stepSingle>, &paintSingle},
@@ -226,3 +225,7 @@ void registerNavigatorBoltRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorBoltRows);

@@ -1,5 +1,3 @@
-#include "skills/NavigatorBurstRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -183,8 +182,8 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The navigator's first skill: an animation just ahead of the caster while a burst of impacts lands
+// on the main target, denser and longer at the higher levels.
 void registerNavigatorBurstRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S1_L1, "EFF_NAVIGATOR_S1_L1", &setUpBurst, &capped<stepBurst>, &paintBurst},
@@ -198,3 +197,7 @@ void registerNavigatorBurstRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorBurstRows);

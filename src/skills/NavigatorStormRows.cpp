@@ -1,5 +1,3 @@
-#include "skills/NavigatorStormRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -324,8 +323,8 @@ void paintCloud(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 20 && e.f <= 38 && e.fraImgEff) e.fraImgEff->drawFrame(cloudFrame(e.f), t->x, t->y - 60, 0, kBottom, g);
 }
 
-}  // namespace
-
+// The navigator's third skill (bolts out of an animation at the caster's side, at the top levels a
+// ring of them above its head) and the navigator's sea skill (a wave along the ground, or a rain cloud).
 void registerNavigatorStormRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S3_L1, "EFF_NAVIGATOR_S3_L1", &setUpBolts, &capped<stepBolts>, &paintBolts},
@@ -342,3 +341,7 @@ void registerNavigatorStormRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorStormRows);

@@ -1,5 +1,3 @@
-#include "skills/SkyBossRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/MainScreen.h"
 #include "ui/Point_Focus.h"
@@ -913,8 +912,9 @@ EffectThen setUpAgentBasalt(Effect_Skill& e) {
 }
 void stepAgentBasalt(Effect_Skill& e) { e.removeEff(); }
 
-}  // namespace
-
+// The sky-island and agent bosses' skills: the storm lord's lightning, the jester's balls, the
+// wire lord's, the drowsy archer's, the lancer's, the spirit bolts, the pillars, the prowler's
+// claw rush and the earth splitter's crack and wave.
 void registerSkyBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_STORMLORD_1, "EFF_STORMLORD_1", &setUpStormlord1, &capped<stepStormlord1>, &paintStormlord1},
@@ -943,3 +943,7 @@ void registerSkyBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSkyBossRows);

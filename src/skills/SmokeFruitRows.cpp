@@ -1,5 +1,3 @@
-#include "skills/SmokeFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -355,8 +354,8 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The smoke power's skills (the smoke fist and the smoke bolts from the sky, with their
+// upgraded forms) and a monster's smoke rain and smoke shot.
 void registerSmokeFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, &paintFist},
@@ -370,3 +369,7 @@ void registerSmokeFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSmokeFruitRows);

@@ -1,5 +1,3 @@
-#include "skills/SwordmanCutRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreenState.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -433,8 +432,8 @@ void paintVanish(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The swordman's first skill: the cuts, the launch into the air with its tornado, and the
+// sword dashes.
 void registerSwordmanCutRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S1_L2, "EFF_SWORDMAN_S1_L2", &setUpCuts, &capped<stepCuts>, nullptr},
@@ -451,3 +450,7 @@ void registerSwordmanCutRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanCutRows);

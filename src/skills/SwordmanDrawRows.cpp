@@ -1,5 +1,3 @@
-#include "skills/SwordmanDrawRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +11,7 @@
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -480,8 +479,8 @@ void paintSeaLeap(Effect_Skill& e, mGraphics& g) {
     e.fraImgEff->drawFrame(e.f / 2 % frames(e.fraImgEff), a->x, a->y, 0, kBottom, g);
 }
 
-}  // namespace
-
+// The swordman's third skill, the drawn-sword strike on every target (from level 3 with a
+// lunge and a return), and its three sea skills, blade waves thrown at the main target.
 void registerSwordmanDrawRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_SEA_L3, "EFF_SWORDMAN_SEA_L3", &setUpLeap, &capped<stepSeaLeap>, &paintSeaLeap},
@@ -498,3 +497,7 @@ void registerSwordmanDrawRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanDrawRows);

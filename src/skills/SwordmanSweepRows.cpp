@@ -1,5 +1,3 @@
-#include "skills/SwordmanSweepRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/mGraphics.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -505,8 +504,8 @@ void paintSeventh(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The swordman's second skill, the sword rush: two sweeps at level 1, a short dash at level 2,
+// from level 3 three strikes from alternating sides with the target lifted, then a run back.
 void registerSwordmanSweepRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S2_L2, "EFF_SWORDMAN_S2_L2", &setUpDash, &capped<stepDash>, &paintDash},
@@ -522,3 +521,7 @@ void registerSwordmanSweepRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanSweepRows);

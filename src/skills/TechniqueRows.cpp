@@ -14,6 +14,7 @@
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/Point_Focus.h"
@@ -447,6 +448,10 @@ void paintChanter(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace technique
 
+namespace {
+
+// The martial-art techniques: the gale and the needle, the two rifts, the sand-blade
+// storms, the eel fangs, the rain of blows and the goal kick.
 void registerTechniqueRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GALE, "EFF_GALE", &setUpFan, &capped<stepFan>, &paintFan},
@@ -464,3 +469,7 @@ void registerTechniqueRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerTechniqueRows);

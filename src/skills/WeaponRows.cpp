@@ -1,5 +1,3 @@
-#include "skills/WeaponRows.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "engine/mSound.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -466,8 +465,8 @@ void paintDropKick(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The weapon skills: the blade rush and the blade storm, the falling stakes, the darts and
+// the drop kick, each with its second level.
 void registerWeaponRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAO_1, "EFF_DAO_1", &setUpRush, &capped<stepRush>, &paintRush},
@@ -484,3 +483,7 @@ void registerWeaponRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerWeaponRows);
