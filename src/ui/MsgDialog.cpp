@@ -836,7 +836,7 @@ void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
         return;
     }
     const int hold = framepaint >= frames - 1 ? 15 : 3;
-    if (std::abs(GameCanvas::gameTick - lastTick) > hold) {
+    if (GameCanvas::ticksSince(lastTick) > hold) {
         framepaint = framepaint + 1 >= frames ? 0 : framepaint + 1;
         lastTick = GameCanvas::gameTick;
     }

@@ -117,6 +117,31 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
     }
 }
 
+TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreenInBothLanguages) {
+    struct Typed : ReconnectController::Credentials {
+        bool held() override { return true; }
+    };
+    testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
+                                                                 std::make_shared<Typed>());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language == 1) T_E::loadT_E();
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScr->Show();
+        ReconnectController::Begin("unexpected-disconnect");
+        ASSERT_TRUE(ReconnectController::active);
+        // A cool-down longer than the loop may run ends it at once.
+        ReconnectController::ExtendNextAttempt(600);
+        ASSERT_FALSE(ReconnectController::active);
+        auto d = current();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(joined(d->strinfo), T::disconnect);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
+    }
+}
+
 TEST_F(DisconnectDialogTest, ANoticeOfMoreThanTenCharactersReplacesTheStandardText) {
     struct Case {
         const char* name;
