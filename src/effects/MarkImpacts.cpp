@@ -10,6 +10,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
@@ -359,7 +360,7 @@ EffectThen stepHeart(Effect_End& e) {
     const auto t = target(e);
     const int b = e.f - 1, c = e.f;
     if (t && (b == 99 || b == 104 || b == 109)) {
-        mSound::playSound(7, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CHEM, mSound::volumeSound);
         GameScreen::addEffectEnd(END_SWORDMAN_3, 0, t->x, bodyMiddle(*t), e.Dir, t);
     }
     if (b == 19) e.vy = 0;

@@ -9,6 +9,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -41,7 +42,7 @@ EffectThen setUpClubmaiden1(Effect_Skill& e) {
     e.y -= 15;
     e.fraImgEff = sheet(116, 38, 53);
     e.fRemove = 2;
-    sound(e, 2);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     return EffectThen::Frame;
 }
 
@@ -63,7 +64,7 @@ EffectThen setUpClubmaiden2(Effect_Skill& e) {
 
 void stepClubmaiden2(Effect_Skill& e) {
     if (e.f == 7) {
-        sound(e, 14);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         impact(e, END_CLUBMAIDEN_1, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
     }
     if (e.f >= 7) e.vy = 6;
@@ -89,7 +90,7 @@ EffectThen setUpCadet(Effect_Skill& e) {
 
 void stepCadet(Effect_Skill& e) {
     if (e.f <= e.fRemove) return;
-    sound(e, 2);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     impact(e, END_GUNNER_1, 0, targetPoint(e));
     e.removeEff();
 }
@@ -102,7 +103,7 @@ EffectThen setUpAlleycat1(Effect_Skill& e) {
 }
 
 void stepAlleycat1(Effect_Skill& e) {
-    if (e.f == 2) sound(e, 10);
+    if (e.f == 2) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f == 2 || e.f == 8) impact(e, END_GUNNER_1, 0, targetPoint(e));
     if (e.f <= e.fRemove) return;
     knock(e, 0, target(e));
@@ -127,14 +128,14 @@ void paintStandardFrame(Effect_Skill& e, mGraphics& g) { standardFrame(e, g); }
 EffectThen setUpWarden1(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y - 30}, 300);
     e.fRemove = 8;
-    sound(e, 3);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     return EffectThen::Frame;
 }
 
 EffectThen setUpWarden2(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
     e.fRemove = 8;
-    sound(e, 7);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     return EffectThen::Frame;
 }
 

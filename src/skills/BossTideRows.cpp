@@ -8,6 +8,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -61,7 +62,7 @@ EffectThen setUpShieldbearer1(Effect_Skill& e) {
 
 void stepStrike(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    sound(e, 14);
+    sound(e, Sound_Key::SOUND_EFF_DA);
     shakeAll(e);
     impact(e, END_CHEF_3, 0, {e.x, e.y});
     knock(e, 1, target(e));
@@ -209,7 +210,7 @@ EffectThen setUpOcto2(Effect_Skill& e) {
         e.vMax = 16;
     }
     e.x += e.Dir == MainObject::DIR_RIGHT ? -10 : 10;
-    sound(e, 32);
+    sound(e, Sound_Key::SOUND_EFF_BAN_RA);
     return EffectThen::Frame;
 }
 

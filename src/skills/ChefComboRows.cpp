@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -18,7 +19,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundKick = 14;
 // Nearer than this, a turn pulls the attacker onto the target's spot.
 constexpr int kPullReach = 160;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -72,7 +72,7 @@ void turnAround(Effect_Skill& e, MainObject& a, MainObject& t, bool pull) {
 
 void blow(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
     const bool strong = e.f == 6 || e.f == 15;
-    if (strong) sound(e, kSoundKick);
+    if (strong) sound(e, Sound_Key::SOUND_EFF_DA);
     const bool seventh = e.typeEffect == EFF_CHEF_S1_L7;
     impact(e, END_PARTICAL_VL, 7, hitSpot(e, *t));
     addVir(e, seventh ? 3 : 5, 5, 10, true);

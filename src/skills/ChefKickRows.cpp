@@ -10,6 +10,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -23,13 +24,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-constexpr int kSoundKick = 13;
-constexpr int kSoundBarrage = 15;
-constexpr int kSoundDash = 16;
-constexpr int kSoundFist = 2;
-constexpr int kSoundTurnKick = 14;
-constexpr int kSoundStomp = 15;
 
 // How high the long first skill's chef kicks from.
 constexpr int kHighKick = 105;
@@ -65,7 +59,7 @@ EffectThen setUpCloseKick(Effect_Skill& e) {
 void stepCloseKick(Effect_Skill& e) {
     const auto t = target(e);
     if (valid(t) && t->hOne > 0) {
-        if (e.f == 1) sound(e, kSoundKick);
+        if (e.f == 1) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
         if (e.f % 4 == 0) {
             const bool second = e.typeEffect == EFF_CHEF_S1_L2;
             if (!second) knock(e, 0, t);
@@ -97,7 +91,7 @@ void stepDashKick(Effect_Skill& e) {
     const auto a = attacker(e);
     const int h = a ? a->hOne / 2 : 0;
     if (e.f == 1) {
-        sound(e, kSoundDash);
+        sound(e, Sound_Key::SOUND_EFF_CHEF_GONG);
         impactTimed(e, END_LINE_IN, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
     }
     const auto t = target(e);
@@ -162,7 +156,7 @@ EffectThen setUpBarrage(Effect_Skill& e) {
     e.x1000 = e.x;
     e.y1000 = a ? a->y : e.y;
     e.x += e.Dir != 0 ? 16 : -16;
-    sound(e, kSoundDash);
+    sound(e, Sound_Key::SOUND_EFF_CHEF_GONG);
     if (a) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
     return EffectThen::Frame;
 }
@@ -185,7 +179,7 @@ std::shared_ptr<Point> kickShot(Effect_Skill& e, Spot from, int dx, int dy) {
 void stepBarrageShort(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f > 3) {
-        sound(e, kSoundKick);
+        sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
         if (a) shiver(e, *a);
         bool taken = false;
         if (e.f % 2 == 0 && a) {
@@ -246,7 +240,7 @@ void stepBarrageLong(Effect_Skill& e) {
     if (e.f > 5 && e.f <= e.fRemove && a) {
         if (alive(a)) shiver(e, *a);
         if (e.f % 3 == 0) {
-            sound(e, kSoundBarrage);
+            sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
             barrageShot(e, *a);
         }
     }
@@ -399,7 +393,7 @@ void stepFirstShort(Effect_Skill& e) {
     if (e.f != 7 && e.f != 10 && e.f != 13) return;
     const bool fourth = e.typeEffect == EFF_CHEF_S1_L4;
     const bool fifth = e.typeEffect == EFF_CHEF_S1_L5;
-    sound(e, kSoundFist);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     knock(e, 0, t);
     impact(e, END_CHEF_4, fifth && e.f != 10 ? 1 : 0, footOf(e, *a));
     impact(e, END_FIGHTER_6, fourth ? 4 : 0, landingOn(e, *t));
@@ -420,7 +414,7 @@ void stepFirstLong(Effect_Skill& e) {
         return;
     }
     if (e.f == 12 || e.f == 17) {
-        sound(e, kSoundFist);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
         if (agent) {
             impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
             impact(e, END_PARTICAL_VL, 1, footOf(e, *a));
@@ -452,7 +446,7 @@ void stepFirstLong(Effect_Skill& e) {
         knock(e, -1, t);
     }
     if (e.f == 40) {
-        sound(e, kSoundStomp);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 5, 5, 10, true);
         if (agent) {
             impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
@@ -504,7 +498,7 @@ void stepSecondLong(Effect_Skill& e) {
         return;
     }
     if (e.f >= 10 && e.f < 40 && (e.f % 10 == 2 || e.f % 10 == 7)) {
-        if (e.f % 10 == 2) sound(e, kSoundTurnKick);
+        if (e.f % 10 == 2) sound(e, Sound_Key::SOUND_EFF_DA);
         addVir(e, 5, 5, 10, true);
         impact(e, END_CHEF_4, 0, footOf(e, *a));
         impact(e, END_FIGHTER_6, 0, landingOn(e, *t));
@@ -526,7 +520,7 @@ void stepSecondShort(Effect_Skill& e) {
     }
     if (e.f <= 22 && e.f % 5 == 2) {
         const bool loud = e.f % 10 == 2;
-        if (loud) sound(e, kSoundTurnKick);
+        if (loud) sound(e, Sound_Key::SOUND_EFF_DA);
         if (loud || fourth) impact(e, END_PARTICAL_VL, 7, landingOn(e, *t));
         addVir(e, 5, 5, 10, true);
         impact(e, END_CHEF_4, 0, footOf(e, *a));
@@ -588,7 +582,7 @@ void stepSeaOne(Effect_Skill& e) {
     if (e.f == 2 && valid(a) && valid(t)) placeAt(*a, t->x - e.am_duong * 20, t->y);
     if (e.f == 12 && valid(a)) placeAt(*a, e.x, e.y);
     if ((e.f == 6 || e.f == 9) && t && t->hOne > 0) {
-        if (e.f == 6) sound(e, kSoundFist);
+        if (e.f == 6) sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
         if (valid(t)) {
             impact(e, END_CHEF_1, 0, randomPoint(*t));
             impact(e, END_EFFECT_SKILL_1, 2, randomPoint(*t));
@@ -631,7 +625,7 @@ void stepSeaTwo(Effect_Skill& e) {
     }
     const bool kick = e.f == 4 || e.f == 6 || e.f == 14 || e.f == 16;
     if (!kick || !t || t->hOne <= 0) return;
-    if (e.f == 4 || e.f == 14) sound(e, kSoundFist);
+    if (e.f == 4 || e.f == 14) sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     if (!both) return;
     if (a->hOne > 0) {
         impact(e, END_CHEF_4, 0,

@@ -6,6 +6,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -18,10 +19,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-
-constexpr int kSoundLight = 38;
-constexpr int kSoundRain = 17;
 
 // The length of data effect `id`'s frame sequence. A package not here yet is asked for by
 // the probe itself and counts 0 until it arrives.
@@ -97,7 +94,7 @@ void stepFlash(Effect_Skill& e) {
         shake(e, 1, 6, 20);
         impactOwned(e, END_BIG_NO_DAT, 0, {t->x, t->y}, t);
     }
-    sound(e, kSoundLight);
+    sound(e, Sound_Key::SOUND_EFF_SET_STORMLORD);
 }
 
 // ---- the light rain ----
@@ -147,7 +144,7 @@ void stepRain(Effect_Skill& e) {
         if (p.f > m1 && p.f % 3 == 0) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(10), o->y - CRes::random(240)}, o);
             // The rain is heard even where the effect's own sounds are not.
-            mSound::playSound(kSoundRain, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_SET, mSound::volumeSound);
         }
         if (p.f > m3 + 4) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(60), o->y - CRes::random(30)}, o);
@@ -204,7 +201,7 @@ void stepBeams(Effect_Skill& e) {
             return false;
         });
     }
-    sound(e, kSoundLight);
+    sound(e, Sound_Key::SOUND_EFF_SET_STORMLORD);
 }
 
 // ---- the binding gaze ----

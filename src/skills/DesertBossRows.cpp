@@ -10,6 +10,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
@@ -103,7 +104,7 @@ void stepBarrage(Effect_Skill& e) {
     if (e.f >= 0 && e.f % 3 == 0 && e.f <= e.fRemove - 5) {
         addPellet(e);
         if (CRes::random(2) == 0) {
-            sound(e, 4);
+            sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
             if (valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
         }
     }

@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -22,7 +23,6 @@ using namespace skillscript;
 
 // Impact kinds.
 
-constexpr int kSoundCharge = 3;
 // An after-image lives while its age is at most 5, a trail point while at most 4.
 constexpr int kAfterImageLife = 6;
 constexpr int kTrailLife = 5;
@@ -128,7 +128,7 @@ void stepChargeL1(Effect_Skill& e) {
     const auto t = target(e);
     knock(e, 1, t);
     if (t) impact(e, END_CHEF_1, 0, randomOn(*t));
-    sound(e, kSoundCharge);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     if (t) impact(e, END_EFFECT_SKILL_1, 0, randomOn(*t));
     atFist(e, END_FIGHTER_2, 0);
 }
@@ -147,7 +147,7 @@ void stepChargeL2(Effect_Skill& e) {
     }
     stepParticles(e.VecEff);
     if (e.f != 6) return;
-    sound(e, kSoundCharge);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     const auto t = target(e);
     knock(e, 2, t);
     if (t) impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - a->hOne / 2});
@@ -192,7 +192,7 @@ void stepOldLeap(Effect_Skill& e) {
     if (e.f == 12) {
         lift(e, target(e), -10);
         atFist(e, END_FIGHTER_2, 0);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 16) jump(e, 220);
     if (e.f == 29) {
@@ -201,7 +201,7 @@ void stepOldLeap(Effect_Skill& e) {
         knock(e, 2, t);
         if (valid(t)) impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - t->hOne / 2});
         atFist(e, END_FIGHTER_2, 0);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f <= 20) return;
     if (e.f <= 26) {
@@ -254,7 +254,7 @@ void stepShortLeap(Effect_Skill& e) {
     if (e.f == 3) {
         lift(e, target(e), -10);
         atFist(e, END_FIGHTER_2, fistSub);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 7) jump(e, seventh ? 120 : 320);
     if (e.f == 20) {
@@ -269,7 +269,7 @@ void stepShortLeap(Effect_Skill& e) {
         atFist(e, END_FIGHTER_2, fistSub);
         const int blowSub = id == EFF_FIGHTER_S2_L4 ? 0 : id == EFF_FIGHTER_S2_L5 ? 3 : 4;
         if (id != EFF_FIGHTER_S2_L3) impact(e, END_FIGHTER_S1_S4, blowSub, blowPoint(*a, facing(e)));
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 22 && (id == EFF_FIGHTER_S2_L6 || seventh)) {
         impact(e, END_RONG_TAP, seventh ? 1 : 0, blowPoint(*a, facing(e)));

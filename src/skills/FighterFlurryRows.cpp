@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -21,8 +22,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-// The punch that flies from the fist to its target.
-constexpr int kSoundFlurry = 4;
 // A sparkle lives while its age is at most 2.
 constexpr int kSparkleLife = 3;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -42,7 +41,7 @@ EffectThen setUpFlurry(Effect_Skill& e) {
     e.fraImgEff = std::make_shared<FrameImage>(1, 80, 40);
     if (e.typeEffect == EFF_FIGHTER_S3_L2) e.fraImgSubEff = std::make_shared<FrameImage>(27, 24, 32);
     e.x += 20 * facing(e);
-    sound(e, kSoundFlurry);
+    sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     return EffectThen::Frame;
 }
 
@@ -223,7 +222,7 @@ void stepCopies(Effect_Skill& e) {
     }
     if (flies(e.typeEffect)) leap(e, *a);
     placeClones(e, *a);
-    if (e.f == 22 || e.f == 25) sound(e, kSoundFlurry);
+    if (e.f == 22 || e.f == 25) sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     if (e.f > 17) {
         if (e.f % 3 == 0) punchRound(e, *a);
         addVir(e, 15, 5, 10, true);

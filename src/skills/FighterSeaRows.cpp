@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -19,8 +20,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundShot = 11;
-constexpr int kSoundBigShot = 6;
 constexpr int kBulletSpeed = 18;
 // A trail mark lives while its age is at most 3.
 constexpr int kTrailLife = 4;
@@ -67,7 +66,7 @@ EffectThen setUpSea(Effect_Skill& e) {
 void stepSeaL1(Effect_Skill& e) {
     flyBullets(e, {END_EFFECT_SKILL_1, 0}, {END_NAVIGATOR_3, 0});
     if (e.f == 3 || e.f == 11) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_HET);
         fire(e, e.x, e.y, false);
         fire(e, e.x, e.y, false);
     }
@@ -85,13 +84,13 @@ void stepSeaL2(Effect_Skill& e) {
     }
     const auto a = attacker(e);
     if (e.f == 3 || e.f == 6) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_HET);
         // Level 3 fires its small shots as big ones.
         fire(e, e.x, e.y, trail);
         fire(e, e.x, e.y, trail);
     }
     if (a && e.f >= 10 && e.f <= 20) e.offsetAttacker(a->dx, at(kRise, e.f - 10));
-    if (e.f == 12) sound(e, kSoundBigShot);
+    if (e.f == 12) sound(e, Sound_Key::SOUND_EFF_FIGHTER_GONG);
     // The big shot may start on any of its sheet's four frames.
     if (a && e.f == 15) fire(e, a->x, a->y - a->dy - a->hOne / 2, true, 4);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();

@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -19,8 +20,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundDrop = 5;
-constexpr int kSoundFlame = 15;
 // Fire balls keep their place in thousandths of a pixel.
 constexpr int kMilli = 1000;
 
@@ -59,7 +58,7 @@ EffectThen setUpRain(Effect_Skill& e) {
 }
 
 void landDrop(Effect_Skill& e, const Point& d, bool upgraded) {
-    if (CRes::random(2) == 0) sound(e, kSoundDrop);
+    if (CRes::random(2) == 0) sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
     if (!upgraded) {
         impact(e, END_BLAZE_1, 0, {d.x, d.y});
     } else if (CRes::random(2) == 0) {
@@ -100,7 +99,7 @@ void stepRain(Effect_Skill& e) {
         e.y1000 = a->y;
     }
     if (e.f >= 14 && e.f <= 26) hide(e);
-    if (e.f == 20 || e.f == 25) sound(e, kSoundFlame);
+    if (e.f == 20 || e.f == 25) sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     if (e.f >= 17 && e.f <= 25 && e.f % 2 == 1) {
         const int drops = CRes::random(2, 4);
         for (int n = 0; n < drops; ++n) {
@@ -194,7 +193,7 @@ void stepBurst(Effect_Skill& e) {
             ember->f = age;
         }
         if (fl.f < fl.fRe) return false;
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         return true;
     });
     if (e.f >= 0 && e.f <= 10 && CRes::random(2) == 0) {
@@ -203,18 +202,18 @@ void stepBurst(Effect_Skill& e) {
         addParticle(e.VecSubEff, px, py, CRes::random_Am_0(3), -CRes::random(3, 7), 0)->frame = 0;
     }
     if (e.f == 15) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         const int count = plain ? 12 : 16;
         flames(e, count, 0, 360 / count, 7, 0);
     }
     if (e.f == 20) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         const int count = plain ? 16 : 20;
         flames(e, count, 15, 360 / count, 12, 1);
     }
     if (e.f == 23 && !plain) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         flames(e, 24, 30, 15, 16, 1);
     }

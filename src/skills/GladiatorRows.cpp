@@ -9,6 +9,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -716,7 +717,7 @@ void stepSandDive(Effect_Skill& e) {
     }
     if (e.f == 12 && valid(a)) show(e);
     if (e.f == 15 && valid(t)) {
-        sound(e, 5);
+        sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         addVir(e, 10, 5, 10, true);
         if (e.vecObjBeFire.size() > 1) {
             eachTarget(e, [&](const Obj& o) {
@@ -765,7 +766,7 @@ void stepSandSpout(Effect_Skill& e) {
             knock(e, 1, o);
         });
     }
-    if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, 5);
+    if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
 }
 
 // The gladiators' skills (the phalanx, the gargoyle, the arcanist, the dreadnought), the

@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-constexpr int kSoundFlare = 23;
 
 constexpr int kLaunchTick = 15;
 constexpr int kRetreatSpeed = 12;
@@ -77,7 +76,7 @@ int secondFlareX(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT 
 
 // The flare leaves the gunner, turned toward where the target stands now, and flies straight.
 void launch(Effect_Skill& e) {
-    sound(e, kSoundFlare);
+    sound(e, Sound_Key::SOUND_EFF_PHUONG_HOANG);
     if (const auto t = target(e); valid(t)) {
         e.toX = t->x;
         e.toY = t->y - t->hOne / 2;

@@ -7,6 +7,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -21,10 +22,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundLaunch = 24;
-constexpr int kSoundSea = 25;
-constexpr int kSoundBlast = 15;
-constexpr int kSoundKnock = 14;
 constexpr int kLaunchTick = 10;
 constexpr int kBursts = 4;
 // Pellets fly in tenths of a pixel for this many steps.
@@ -59,7 +56,7 @@ EffectThen setUpMissile(Effect_Skill& e) {
         e.fraImgEff = std::make_shared<FrameImage>(111, 40, 30, 40, 30);
     }
     impactTimed(e, END_LINE_IN, 0, side, 300);
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_PHAO_BAY);
     return EffectThen::Frame;
 }
 
@@ -100,7 +97,7 @@ void stepMissile(Effect_Skill& e) {
     impact(e, END_GUNNER_9, sub, {x, y});
     eachTarget(e, [&](const std::shared_ptr<MainObject>& o, int i) {
         if (third) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
             // The first target takes the blow, the others a piece thrown at them.
             if (i == 0) {
                 knock(e, 2, o);
@@ -108,12 +105,12 @@ void stepMissile(Effect_Skill& e) {
                 GameScreen::addEffectEnd_ObjTo(END_GUNNER_10, 0, x, y, o->ID, o->typeObject, e.Dir, e.objMainEff);
             }
         } else if (e.typeEffect == EFF_GUNNER_S3_L2) {
-            sound(e, kSoundKnock);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             knock(e, 1, o);
             impact(e, END_CHEF_1, 0, middlePoint(*o));
             impact(e, END_CHEF_1, 0, middlePoint(*o));
         } else if (e.typeEffect == EFF_GUNNER_S3_L1) {
-            sound(e, kSoundKnock);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             knock(e, 0, o);
             impact(e, END_CHEF_1, 0, {o->x, o->y - o->hOne / 2});
         }
@@ -244,13 +241,12 @@ void bullet(Effect_Skill& e) {
     b->frame = angleIndex(dx, dy);
 }
 
-
 void endWhenEmpty(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
 void stepSeaL1(Effect_Skill& e) {
-    if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
+    if (e.f == 8 || e.f == 12) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
     fly(e.VecEff, [&e](const Point& b) { impact(e, END_CHEF_1, 0, {b.x2, b.y2}); });
     if (e.f == 10 || e.f == 13 || e.f == 15) {
         if (const auto t = target(e); valid(t)) {
@@ -265,7 +261,7 @@ void stepSeaL1(Effect_Skill& e) {
 }
 
 void stepSeaL2(Effect_Skill& e) {
-    if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
+    if (e.f == 8 || e.f == 12) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
     fly(e.VecEff, [&e](const Point& b) {
         impact(e, END_GUNNER_SEA_2, 0, {b.x2, b.y2});
         impact(e, END_CHEF_1, 0, {b.x2, b.y2});
@@ -287,8 +283,8 @@ void stepSeaL2(Effect_Skill& e) {
 }
 
 void stepSeaL3(Effect_Skill& e) {
-    if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, kSoundSea);
-    if (e.f == 8 || e.f == 16) sound(e, kSoundBlast);
+    if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
+    if (e.f == 8 || e.f == 16) sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     if (const auto t = target(e); e.f == 10 && valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
     walk(e.VecEff, [&](Point& p) {
         p.update();

@@ -7,6 +7,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/SkillEffectRows.h"
@@ -19,10 +20,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundShot = 21;
-constexpr int kSoundHeavy = 20;
-constexpr int kSoundKnock = 14;
-constexpr int kSoundLand = 19;
 constexpr int kShotSpeed = 24;
 constexpr int kMuzzleReach = 30;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -61,7 +58,6 @@ void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
     s->frame = kind;
 }
 
-
 // ---- the bullet (first level of both skills) ----
 
 EffectThen setUpBullet(Effect_Skill& e) {
@@ -85,7 +81,7 @@ void bulletLands(Effect_Skill& e) {
 
 void stepBullet(Effect_Skill& e) {
     if (e.f == 3) impact(e, END_GUNNER_1, 0, {e.x, e.y});
-    if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
+    if (e.f == 0 || e.f == 3) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     if (e.f == e.fRemove - 2) bulletLands(e);
     if (e.f >= e.fRemove) {
         bulletLands(e);
@@ -94,17 +90,17 @@ void stepBullet(Effect_Skill& e) {
 }
 
 void stepHeavyBullet(Effect_Skill& e) {
-    if (e.f == 3) sound(e, kSoundHeavy);
+    if (e.f == 3) sound(e, Sound_Key::SOUND_EFF_DAN_MANH);
     if (e.f == 1) impact(e, END_GUNNER_3, 0, {e.x, e.y});
     if (e.f < e.fRemove) return;
     const Spot aim = aimOf(e);
     impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
     if (e.typeEffect == EFF_GUNNER_S2_L2) {
-        sound(e, kSoundKnock);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         knock(e, 1, target(e));
         impact(e, END_GUNNER_2, 2, nearBy(aim.x, aim.y, 12));
     } else {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         impact(e, END_GUNNER_4, 1, nearBy(aim.x, aim.y, 12));
     }
     impact(e, END_EFFECT_SKILL_1, 2, nearBy(aim.x, aim.y, 12));
@@ -132,9 +128,9 @@ void stepPair(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
+    if (e.f == 0 || e.f == 3) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& s) {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         impact(e, END_CHEF_1, 0, nearBy(s.x2, s.y2, 20));
         impact(e, END_CHEF_3, 0, {s.x2, s.y2});
     });
@@ -181,7 +177,7 @@ void stepDodge(Effect_Skill& e) {
     const bool old = e.typeEffect == EFF_GUNNER_S1_L3_OLD;
     const DodgeTicks& at = old ? kLongDodge : kShortDodge;
     const int s = facing(e);
-    if (on(at.sound, e.f)) sound(e, kSoundShot);
+    if (on(at.sound, e.f)) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         if (e.typeEffect == EFF_GUNNER_S1_L4) {
@@ -256,7 +252,7 @@ void stepDecoys(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, kSoundShot);
+    if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         impact(e, END_FIGHTER_6, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));

@@ -10,6 +10,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
@@ -24,7 +25,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundShard = 15;
 // Nearer than this, the upgraded ice shot bursts on both sides of its target.
 constexpr int kNearBurst = 60;
 
@@ -111,7 +111,7 @@ void stepField(Effect_Skill& e) {
     const auto a = attacker(e);
     if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);
     if (e.f == 20) {
-        sound(e, kSoundShard);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             const int vy = CRes::random(30, 40);
             const int dis = CRes::random(25, 35);

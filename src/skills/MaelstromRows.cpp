@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -21,7 +22,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundFlame = 15;
 constexpr int kMilli = 1000;
 constexpr int16_t kHoleDataEffect = 2;
 
@@ -59,13 +59,13 @@ void sparks(Effect_Skill& e, int perCentre, int angle, int step, int fRe, int ki
 }
 
 void stepBurstingHole(Effect_Skill& e) {
-    fly(e.VecEff, [&e](const Point&) { sound(e, kSoundFlame); });
+    fly(e.VecEff, [&e](const Point&) { sound(e, Sound_Key::SOUND_EFF_DA_XOAY); });
     if (e.f == 7) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         sparks(e, 16, 0, 22, 7, 0);
     }
     if (e.f == 12) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         sparks(e, 20, 15, 18, 12, 1);
     }

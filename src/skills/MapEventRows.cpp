@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
@@ -68,7 +69,7 @@ EffectThen setUpThunder(Effect_Skill& e) {
     }
     for (int i = 0; i < 4; ++i) e.VecEff.addElement(std::make_shared<Point>(kBoltX[i], kBoltY[i]));
     e.fRemove = THUNDER_LIFETIME;
-    sound(e, 17);
+    sound(e, Sound_Key::SOUND_EFF_SET);
     return EffectThen::Frame;
 }
 
@@ -134,7 +135,7 @@ void paintThunder(Effect_Skill& e, mGraphics& g) {
 // ---- fire explosion ----
 
 EffectThen setUpFireExplore(Effect_Skill& e) {
-    sound(e, 43);
+    sound(e, Sound_Key::SOUND_EFF_BOOM_2);
     e.indexImg = 0;
     e.fImg = 0;
     e.fraImgEff = packedRows("/test_eff/skill2/eff.png", 18);
@@ -196,7 +197,7 @@ void stepLeap(Effect_Skill& e) {
         const int f = e.f;
         if (f >= 0 && f <= 8) {
             liftAttacker(e, a->dy + 60);
-            if (f == 4) sound(e, 51);
+            if (f == 4) sound(e, Sound_Key::SOUND_EFF_ITEM_BIEN_MAT);
             if (e.step == 0 && !second && f == 5) {
                 GameScreen::addHightDataeff(51, at.x, at.y);
                 e.step = 1;
@@ -218,7 +219,7 @@ void stepLeap(Effect_Skill& e) {
             }
         } else if (f == 21) {
             liftAttacker(e, 0);
-            sound(e, 5);
+            sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
             knock(e, 1, target(e));
             impact(e, END_HEAVY_L1, 0, at);
             impact(e, END_MON_LINNET, 0, {at.x, at.y + 25});
@@ -258,7 +259,7 @@ EffectThen setUpAura(Effect_Skill& e) {
 void stepAura(Effect_Skill& e) {
     if (e.f == 0) {
         if (const auto a = attacker(e)) a->addDataEff(AURA_DATA_EFF, AURA_MS);
-        sound(e, 30);
+        sound(e, Sound_Key::SOUND_EFF_BUOC_CHAN);
     }
     if (e.f > e.fRemove) e.removeEff();
 }

@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -29,10 +30,6 @@ constexpr int kFinisher = effectids::END_FIGHTER_S1_FINAL;
 constexpr int kSplash = effectids::END_NAVIGATOR_S2_L5;
 constexpr int kPillar = effectids::END_NAVIGATOR_S2_L7;
 
-constexpr int kSoundDouble = 22;
-constexpr int kSoundShot = 18;
-constexpr int kSoundArrive = 19;
-constexpr int kSoundHit = 17;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kWeaponColumns = 5;
 constexpr int kFinisherMark = 1;
@@ -75,17 +72,17 @@ EffectThen setUpSingle(Effect_Skill& e) {
     weaponOf(e);
     e.y += 5;
     addBolt(e, 0);
-    sound(e, kSoundShot);
+    sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     return EffectThen::Frame;
 }
 
 void arriveSingle(Effect_Skill& e) {
-    sound(e, kSoundArrive);
+    sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
     knock(e, 1, target(e));
     int s = 1;
     switch (e.typeEffect) {
         case EFF_NAVIGATOR_S2_L3_OLD:
-            sound(e, kSoundHit);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             impact(e, kFlare, 0, aim(e));
             break;
@@ -131,7 +128,7 @@ EffectThen setUpDouble(Effect_Skill& e) {
     e.fRemove = 24;
     e.vMax = 12;
     weaponOf(e);
-    sound(e, kSoundDouble);
+    sound(e, Sound_Key::SOUND_EFF_NAVIGATOR_GONG);
     if (const auto a = attacker(e)) {
         GameScreen::addEffectEnd(END_LINE_IN, 0, e.x - 15 * facing(e), a->y - a->hOne / 2, 500, e.Dir, a);
     }
@@ -146,9 +143,9 @@ int spraySub(int id) {
 
 void arriveDouble(Effect_Skill& e, const Point& bolt) {
     const int id = e.typeEffect;
-    sound(e, kSoundArrive);
+    sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
     knock(e, 1, target(e));
-    sound(e, kSoundHit);
+    sound(e, Sound_Key::SOUND_EFF_SET);
     hitShake(e);
     if (bolt.frame == kFinisherMark) {
         if (id == EFF_NAVIGATOR_S2_L3) {
@@ -177,7 +174,7 @@ void stepDouble(Effect_Skill& e) {
     if (e.f == 12 || e.f == 22) {
         e.y += 5;
         addBolt(e, e.f == 22 ? kFinisherMark : 0);
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     }
     if (trails(id)) {
         const int rows = trailRows(e);

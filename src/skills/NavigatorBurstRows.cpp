@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -24,8 +25,6 @@ constexpr int kBlow = effectids::END_NAVIGATOR_4;
 constexpr int kHeavyBlow = effectids::END_NAVIGATOR_S1_L5;
 constexpr int kGroundFlare = effectids::END_LOI_NGUC;
 
-constexpr int kSoundCast = 10;
-constexpr int kSoundHit = 17;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The weapon variants the grids have a column for.
@@ -58,12 +57,12 @@ EffectThen setUpBurst(Effect_Skill& e) {
     weaponOf(e);
     e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
     if (e.typeEffect == EFF_NAVIGATOR_S1_L2) e.fraImgEff = std::make_shared<FrameImage>(299, 26, 26, 2);
-    sound(e, kSoundCast);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
 void stepBurst(Effect_Skill& e) {
-    if (e.f == 8) sound(e, kSoundCast);
+    if (e.f == 8) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f >= e.fRemove) {
         e.removeEff();
         return;
@@ -104,7 +103,7 @@ EffectThen setUpFlurry(Effect_Skill& e) {
         e.fraImgSub3Eff = std::make_shared<FrameImage>(411, 3);
     }
     weaponOf(e);
-    sound(e, kSoundCast);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
@@ -130,8 +129,8 @@ void stepFlurry(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 8) sound(e, kSoundCast);
-    if (e.f == 5 || e.f == 15) sound(e, kSoundHit);
+    if (e.f == 8) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
+    if (e.f == 5 || e.f == 15) sound(e, Sound_Key::SOUND_EFF_SET);
     // The impacts land at the target's last place whatever its state.
     const auto t = target(e);
     if (t && id == EFF_NAVIGATOR_S1_L6 && e.f == 5) {

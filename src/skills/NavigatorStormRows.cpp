@@ -7,6 +7,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -21,10 +22,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundCast = 10;
-constexpr int kSoundBlast = 17;
-constexpr int kSoundWave = 18;
-constexpr int kSoundLand = 19;
 constexpr int kBoltSpeed = 10;
 constexpr int kWaveSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -62,7 +59,6 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int
     return b;
 }
 
-
 // The animation at the caster's side stays where the caster stood and turns with it.
 void followFacing(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -90,7 +86,7 @@ EffectThen setUpBolts(Effect_Skill& e) {
         impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
         e.fRemove = 26;
     }
-    sound(e, kSoundCast);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
@@ -112,13 +108,13 @@ void stepBolts(Effect_Skill& e) {
         }
     }
     fly(e.VecEff, [&e, aboveHead](const Point& b) {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
             impact(e, END_NAVIGATOR_4, 0, {b.x, b.y});
         } else if (e.typeEffect == EFF_NAVIGATOR_S3_L2) {
             impact(e, END_NAVIGATOR_7, 0, {b.x, b.y});
         } else if (aboveHead) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             const int sub = e.typeEffect == EFF_NAVIGATOR_S3_L3 ? 0 : e.typeEffect == EFF_NAVIGATOR_S3_L4 ? 1 : 2;
             if (valid(b.obj)) {
@@ -154,8 +150,8 @@ void stepRing(Effect_Skill& e) {
         }
     }
     fly(e.VecEff, [&e](const Point& b) {
-        sound(e, kSoundLand);
-        sound(e, kSoundBlast);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
+        sound(e, Sound_Key::SOUND_EFF_SET);
         hitShake(e);
         const int kind = e.typeEffect == EFF_NAVIGATOR_S3_L7 && b.frame == 1 ? 185 : 39;
         impact(e, kind, b.obj ? 2 : 3, {b.x, b.y});
@@ -208,7 +204,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     e.fraImgSub3Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 13 : 27, 24, 24);
     const Spot side = {e.x, a->y - a->hOne / 2};
     if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         impactTimed(e, END_LINE_IN, 0, side, 500);
         e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
         e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
@@ -218,7 +214,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
     e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
     impactTimed(e, END_LINE_IN, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
-    sound(e, kSoundWave);
+    sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     return EffectThen::Frame;
 }
 
@@ -233,13 +229,13 @@ void weaponAway(Effect_Skill& e) {
 
 void stepSea(Effect_Skill& e) {
     const bool first = e.typeEffect == EFF_NAVIGATOR_SEA_L1;
-    if (e.f == (first ? 4 : 8)) sound(e, kSoundWave);
+    if (e.f == (first ? 4 : 8)) sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     if (!first) weaponAway(e);
     if (e.f == (first ? 10 : 14)) waveToTarget(e);
     fly(e.VecEff, [](const Point&) {});
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (const auto t = target(e); valid(t)) {
-            sound(e, kSoundLand);
+            sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
             if (first) {
                 impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
                 impact(e, END_EFFECT_SKILL_1, 1, middleOf(*t));
@@ -253,7 +249,7 @@ void stepSea(Effect_Skill& e) {
 }
 
 void stepCloud(Effect_Skill& e) {
-    if (e.f == 2) sound(e, kSoundWave);
+    if (e.f == 2) sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     weaponAway(e);
     const auto t = target(e);
     if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
@@ -271,7 +267,7 @@ void stepCloud(Effect_Skill& e) {
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (valid(t)) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             for (const Hit& h : kCloudBurst) impact(e, h.kind, h.sub, middleOf(*t));
         }

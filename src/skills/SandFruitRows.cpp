@@ -9,6 +9,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -20,7 +21,6 @@ namespace sandpower {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundSand = 42;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The second-level blade's streak keeps its marks in tenths of a pixel.
 constexpr int kTenths = 10;
@@ -32,7 +32,7 @@ EffectThen setUpBlade(Effect_Skill& e) {
     if (const auto a = attacker(e)) e.y = a->y;
     e.fraImgEff = std::make_shared<FrameImage>(200, 54, 70, 40, 52);
     hide(e);
-    sound(e, kSoundSand);
+    sound(e, Sound_Key::SOUND_EFF_TELE);
     if (e.typeEffect == EFF_SANDLORD_1_L2) {
         e.vMax = 120;
         e.fraImgSubEff = std::make_shared<FrameImage>(118, 62, 64);

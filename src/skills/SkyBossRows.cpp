@@ -11,6 +11,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -29,12 +30,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-constexpr int SOUND_EFF_SET = 17;
-constexpr int SOUND_EFF_PROWLER = 39;
-constexpr int SOUND_EFF_KINH_VO = 40;
-constexpr int SOUND_EFF_BOOM = 41;
-constexpr int SOUND_PROWLER_SET = 42;
 
 // The pillar thrower whose pillars are the tall ones, thrown from higher up.
 constexpr int ICON_LATE_PILLARS = 58;
@@ -696,7 +691,7 @@ EffectThen setUpProwler(Effect_Skill& e) {
     e.fRemove = 20;
     e.x = e.x1000 - 24 * e.am_duong;
     if (e.isAddSound) {
-        sound(e, SOUND_PROWLER_SET);
+        sound(e, Sound_Key::SOUND_EFF_TELE);
         e.addSoundBuffShort();
     }
     // The first marking buff in the list gives the look.
@@ -726,8 +721,8 @@ int poseAt(const Effect_Skill& e, int f) {
 void stepProwler(Effect_Skill& e) {
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - e.am_duong * 24;
     if (e.f == 6) {
-        sound(e, SOUND_EFF_PROWLER);
-        if (e.frame == 1) sound(e, SOUND_EFF_SET);
+        sound(e, Sound_Key::SOUND_EFF_PROWLER);
+        if (e.frame == 1) sound(e, Sound_Key::SOUND_EFF_SET);
     }
     // Speeds up by 2 a frame until past the top speed, whichever way it runs.
     if (e.f >= 7 && std::abs(e.vx) <= PROWLER_TOP_SPEED) e.vx += 2 * e.am_duong;
@@ -792,8 +787,8 @@ void stepDongDat1(Effect_Skill& e) {
     const bool second = e.typeEffect == EFF_DONG_DAT_1_L2;
     if (e.f >= 2 && e.f <= 22) addVir(e, 2, 5, 12, true);
     if (e.f == 15) {
-        sound(e, SOUND_EFF_KINH_VO);
-        sound(e, SOUND_EFF_BOOM);
+        sound(e, Sound_Key::SOUND_EFF_KINH_VO);
+        sound(e, Sound_Key::SOUND_EFF_BOOM);
         // Screen positions: the cracks stay where the quake broke the view.
         const auto& me = GameScreen::player ? GameScreen::player : a;
         e.x = a->x - me->x + MotherCanvas::hw + 30 + CRes::random_Am_0(10);
@@ -890,7 +885,7 @@ void stepDongDat2(Effect_Skill& e) {
             if (i % 2 == 0) impact(e, END_ROCK_NEW, 0, {px, py});
             impact(e, END_NO_DAT, 0, {px, py + 5});
         }
-        if (left) sound(e, SOUND_EFF_BOOM);
+        if (left) sound(e, Sound_Key::SOUND_EFF_BOOM);
     }
     if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
 }

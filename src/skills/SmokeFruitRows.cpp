@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/LoadMap.h"
@@ -22,13 +23,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-constexpr int kSoundDrop = 5;
-constexpr int kSoundHowl = 3;
-constexpr int kSoundKick = 14;
-constexpr int kSoundFlame = 15;
-constexpr int kSoundShot = 19;
-constexpr int kSoundFist = 32;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
@@ -131,7 +125,7 @@ void stepFist(Effect_Skill& e) {
         if (flying) s.frame = std::min(s.frame, 2 * (n - 1));
         if (flying || s.frame < n) return false;
         knock(e, 2, target(e));
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         impact(e, END_SMOKE_1, 0, {s.x, s.y});
         impact(e, END_PARTICAL_VL, 4, {s.x, s.y});
         impact(e, END_FIGHTER_S1_FINAL, 3, {e.toX, e.toY});
@@ -148,7 +142,7 @@ void stepFist(Effect_Skill& e) {
         puff(e, px, py, vx, vy, CRes::random(8, 14));
     }
     if (e.f == 24) {
-        sound(e, kSoundFist);
+        sound(e, Sound_Key::SOUND_EFF_BAN_RA);
         if (const auto t = target(e); valid(t)) {
             e.toX = t->x;
             e.toY = t->y - t->hOne / 2;
@@ -181,7 +175,7 @@ EffectThen setUpSkyBolts(Effect_Skill& e) {
 }
 
 void skyWave(Effect_Skill& e) {
-    sound(e, kSoundFlame);
+    sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     const int d = CRes::random_Am_0(30);
     const int h = CRes::random_Am_0(20);
     eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
@@ -253,14 +247,14 @@ void stepRain(Effect_Skill& e) {
     flyBolts(
         e, [&](const Point& b) { boltPuff(e, b); },
         [&](const Point& b) {
-            sound(e, kSoundDrop);
+            sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
             addVir(e, 5, 5, 10, false);
             impact(e, END_SMOKE_1, 0, {b.x, b.y});
         });
     if (e.f >= 0 && e.f <= 7 && CRes::random(4) == 0) cloudPuff(e);
     if (e.f == 9) hideLegs(e);
     if (e.f == 11) {
-        sound(e, kSoundHowl);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
         hide(e);
     }
     if (e.f == 15) {
@@ -333,11 +327,11 @@ void stepShot(Effect_Skill& e) {
             if (e.f % 2 == 0) addParticle(e.VecSubEff, b.x, b.y, 0, 0, 0);
         },
         [&](const Point& b) {
-            sound(e, kSoundKick);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             impact(e, END_SMOKE_1, 0, {b.x, b.y});
         });
     if (e.f == 8) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
     }
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();

@@ -7,6 +7,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreenState.h"
 #include "skills/Effect_Skill.h"
@@ -22,8 +23,6 @@ using namespace skillscript;
 
 constexpr int kWaveSpeed = 18;
 
-constexpr int kSoundCut = 7;
-constexpr int kSoundLaunch = 8;
 constexpr int kTornadoSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
@@ -46,7 +45,7 @@ void atChest(const Effect_Skill& e, int kind) {
 }
 
 void slash(Effect_Skill& e, int level, int kind) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     const auto t = target(e);
     knock(e, level, t);
     if (valid(t)) {
@@ -177,7 +176,7 @@ void stepShortLaunch(Effect_Skill& e) {
     launch(e, 1);
     if (e.f >= 7) airHold(e);
     if (e.f == 8 || e.f == 12) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         knock(e, 1, target(e));
         atChest(e, END_SWORDMAN_3);
@@ -198,27 +197,27 @@ void stepOldLaunch(Effect_Skill& e) {
     if (e.f >= 27) airHold(e);
     const auto a = attacker(e);
     if (e.f == 5 || e.f == 37) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         if (e.f == 5) knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_3);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
     }
     if (e.f == 10 || e.f == 42) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         if (e.f == 10) knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_3);
         atBlade(e, END_SWORDMAN_5, 2, 30, 5);
     }
     if (e.f == 47) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         atChest(e, END_SWORDMAN_7);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
     }
     if (e.f == 12 && a) impactTimed(e, END_LINE_IN, 0, {a->x, a->y - a->hOne / 2}, 300);
     if (e.f == 22) {
-        sound(e, kSoundLaunch);
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_7);
@@ -296,7 +295,7 @@ void stepWaves(Effect_Skill& e) {
             airHold(e);
         }
         if (e.f == 8 || e.f == 12) {
-            sound(e, kSoundCut);
+            sound(e, Sound_Key::SOUND_EFF_CHEM);
             hitShake(e);
             knock(e, 1, target(e));
             atChest(e, END_SWORDMAN_3);

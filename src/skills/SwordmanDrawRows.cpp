@@ -8,6 +8,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
@@ -26,10 +27,6 @@ constexpr int kTargetMark = effectids::END_FOCUS_TOUCH;
 constexpr int kFinalBlow = effectids::END_SWORDMAN_14;
 constexpr int kGroundSlash = effectids::END_SWORDMAN_S3_L5;
 
-constexpr int kSoundLaunch = 8;
-constexpr int kSoundFinish = 9;
-constexpr int kSoundBlade = 10;
-constexpr int kSoundWave = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kLunge = 8;
@@ -137,14 +134,14 @@ void putMark(Effect_Skill& e) {
 EffectThen setUpBlade(Effect_Skill& e) {
     e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
     e.fRemove = 30;
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
     bladeAhead(e);
     return EffectThen::Frame;
 }
 
 void bladeSoundsAndMarks(Effect_Skill& e) {
-    if (e.f == 13 || e.f == 20) sound(e, kSoundBlade);
+    if (e.f == 13 || e.f == 20) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f == 15) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { markTarget(e, t); });
 }
 
@@ -172,7 +169,7 @@ EffectThen setUpBladeCuts(Effect_Skill& e) {
     e.fraImgSub2Eff = std::make_shared<FrameImage>(166, 50, 60);
     e.fRemove = 36;
     e.vMax = 12;
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 500);
     e.x1000 = e.Dir == MainObject::DIR_RIGHT ? e.x - 63 : e.x + 15;
     if (const auto a = attacker(e)) e.y1000 = a->y - 22;
@@ -260,7 +257,7 @@ int finalSub(int id) {
 
 // The last blow on every marked or cut target; the attacker back where it stood.
 void endLunge(Effect_Skill& e) {
-    sound(e, kSoundFinish);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
     addVir(e, 10, 5, 10, true);
     // A cut lies where its target stood; its blow falls at that target's middle.
     const bool cuts = throwsCuts(e.typeEffect);
@@ -421,7 +418,7 @@ void stepSeaOne(Effect_Skill& e) {
         if (const auto a = attacker(e)) opening(e, a->hOne / 2, 300);
     }
     if (e.f == 11) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, false);
     }
     if (e.f == 12) wave(e, 0);
@@ -433,7 +430,7 @@ void stepSeaTwo(Effect_Skill& e) {
         if (const auto a = attacker(e)) opening(e, a->hOne, 250);
     }
     if (e.f == 4 || e.f == 16) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, false);
     }
     if (e.f == 5 || e.f == 17) wave(e, 1);
@@ -462,7 +459,7 @@ void stepSeaLeap(Effect_Skill& e) {
     }
     if (valid(a) && e.f >= 1 && e.f <= 17) e.offsetAttacker(a->dx, leapHeight(e.f));
     if (e.f == 5 || e.f == 11) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, true);
     }
     if (e.f == 6 || e.f == 12) {

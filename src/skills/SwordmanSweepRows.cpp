@@ -8,6 +8,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
@@ -21,9 +22,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-constexpr int kSoundCut = 7;
-constexpr int kSoundLaunch = 8;
-constexpr int kSoundFinish = 9;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
@@ -37,7 +35,7 @@ constexpr int kWaveFrame = 7;
 // ---- level 1: two cuts and two sweeps at the target's feet ----
 
 void cut(const Effect_Skill& e, int sub, int reach) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     if (const auto a = attacker(e); valid(a)) {
         impact(e, END_SWORDMAN_5, sub, {a->x + reach * facing(e), a->y - a->dy - a->hOne / 2});
     }
@@ -144,7 +142,7 @@ void release(Effect_Skill& e) {
 
 // The strike's end: the last blow on the target, the feet mark, the attacker given back.
 void finish(Effect_Skill& e, int feetSub) {
-    sound(e, kSoundFinish);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
     const auto t = target(e);
     if (valid(t)) {
         knock(e, 2, t);
@@ -221,7 +219,7 @@ void stepDash(Effect_Skill& e) {
         a->vy = 0;
         e.hideAttacker(false);
         // The end gives the held pose back.
-        sound(e, kSoundFinish);
+        sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
         const auto t = target(e);
         knock(e, 2, t);
         if (t) impact(e, END_SWORDMAN_8, 0, feetOf(*t));
@@ -252,7 +250,7 @@ EffectThen setUpRush(Effect_Skill& e) {
     e.fRemove = 44;
     e.vMax = 12;
     e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
 }
@@ -285,7 +283,7 @@ void stepRush(Effect_Skill& e) {
         heights(e, 20, 15);
     }
     if (e.f == 20) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         placeBeside(e, 2);
         atChest(e, END_SWORDMAN_3);
@@ -294,7 +292,7 @@ void stepRush(Effect_Skill& e) {
     }
     if (e.f >= 26 && e.f <= 31) heights(e, 30, 25);
     if (e.f == 26) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         flip(e);
         placeBeside(e, 30);
@@ -302,7 +300,7 @@ void stepRush(Effect_Skill& e) {
         atBlade(e, END_SWORDMAN_5, old ? 2 : -2, old ? 30 : 15, 5);
     }
     if (e.f == 32) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         flip(e);
         placeBeside(e, 20);
         heights(e, 40, 35);
@@ -344,7 +342,7 @@ void stepShortRush(Effect_Skill& e) {
         heights(e, 20, 15);
     }
     if (e.f == 10) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         placeBeside(e, 20);
         atChest(e, END_SWORDMAN_3);
@@ -352,7 +350,7 @@ void stepShortRush(Effect_Skill& e) {
     }
     if (e.f >= 16 && e.f <= 21) heights(e, 30, 25);
     if (e.f == 16) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         flip(e);
         placeBeside(e, 30);
@@ -360,13 +358,13 @@ void stepShortRush(Effect_Skill& e) {
         atBlade(e, END_SWORDMAN_5, 2, 30, 5);
     }
     if (e.f == 22) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         flip(e);
         placeBeside(e, 20);
         heights(e, 40, 35);
         atChest(e, END_SWORDMAN_7);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
-        sound(e, kSoundFinish);
+        sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
         const auto t = target(e);
         if (valid(t)) {
             knock(e, 2, t);
@@ -409,21 +407,21 @@ EffectThen setUpSlashes(Effect_Skill& e) {
             addParticle(e.VecSubEff, e.x, wy, way->vx, way->vy, way->fRe);
         }
     }
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     if (!seventh) e.fraImgSubEff = std::make_shared<FrameImage>(kSlashSixth, 3);
     return EffectThen::Frame;
 }
 
 void strikeNear(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     hitShake(e);
     placeBeside(e, 20);
     atChest(e, END_SWORDMAN_3);
     slashes(e, 1);
 }
 void strikeFar(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     hitShake(e);
     flip(e);
     placeBeside(e, 30);
@@ -431,7 +429,7 @@ void strikeFar(Effect_Skill& e) {
     slashes(e, 0);
 }
 void strikeLast(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     flip(e);
     placeBeside(e, 20);
     atChest(e, END_SWORDMAN_7);

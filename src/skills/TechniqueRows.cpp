@@ -11,6 +11,7 @@
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
@@ -25,8 +26,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-
-constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 int mirrorWhenRight(const Effect_Skill& e) {
@@ -143,7 +142,7 @@ void stepFan(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (k->soundFrom >= 0 && e.f >= k->soundFrom) sound(e, kSoundBlow);
+    if (k->soundFrom >= 0 && e.f >= k->soundFrom) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
     bool firstMoved = false;
     for (int i = 0; i < e.VecEff.size(); ++i) {
         const auto& p = e.VecEff.elementAt(i);
@@ -352,7 +351,7 @@ EffectThen setUpRain(Effect_Skill& e) {
 }
 
 void stepRain(Effect_Skill& e) {
-    if (e.f >= 4) sound(e, kSoundBlow);
+    if (e.f >= 4) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
     if (e.f == 5) {
         const auto t = target(e);
         impact(e, END_SWORDMAN_7, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});

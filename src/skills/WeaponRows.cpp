@@ -9,6 +9,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
@@ -23,14 +24,6 @@ namespace {
 
 using namespace effectids;
 using namespace skillscript;
-
-
-constexpr int kSoundBlade = 7;
-constexpr int kSoundSwish = 9;
-constexpr int kSoundStakes = 14;
-constexpr int kSoundDart = 18;
-constexpr int kSoundSlam = 5;
-constexpr int kSoundLeap = 51;
 
 // The farthest a weapon skill carries its attacker to the target.
 constexpr int kReach = 259;
@@ -125,7 +118,7 @@ void stepRush(Effect_Skill& e) {
         t->dy = lift;
     }
     if (valid(t) && strikeTick(e.f)) {
-        sound(e, kSoundBlade);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         impact(e, END_SWORDMAN_3, 0, {t->x, t->y - t->dy - t->hOne / 2});
         if (e.f == 9 || e.f == 15) knock(e, 1, t);
     }
@@ -186,9 +179,9 @@ void stepStorm(Effect_Skill& e) {
         }
     }
     if (valid(t) && strikeTick(e.f)) {
-        sound(e, kSoundBlade);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         // The swish plays even where the effect's own sounds do not.
-        if (CRes::random(2) == 0) mSound::playSound(kSoundSwish, mSound::volumeSound);
+        if (CRes::random(2) == 0) mSound::playSound(Sound_Key::SOUND_EFF_CHEM_MANH, mSound::volumeSound);
     }
     if (e.f == 20) show(e);
     endWhenDone(e);
@@ -256,7 +249,7 @@ void stepStakes(Effect_Skill& e) {
         return false;
     });
     if (e.f == 12) {
-        sound(e, kSoundStakes);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         const int records = e.vecObjBeFire.size();
         for (int i = 0; i < records; ++i) {
             const auto o = targetAt(e, i);
@@ -346,7 +339,7 @@ void stepDarts(Effect_Skill& e) {
         return false;
     });
     if (e.f == 10 || e.f == 15) {
-        sound(e, kSoundDart);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         if (valid(t)) {
             const int sx = e.x * kTenth, sy = e.y * kTenth;
             const int tx = t->x * kTenth, ty = (t->y - t->hOne / 2) * kTenth;
@@ -426,7 +419,7 @@ void stepDropKick(Effect_Skill& e) {
     if (e.f == 6 || e.f == 11) hide(e);
     if (e.f == 7) show(e);
     if (e.f == 12) {
-        sound(e, kSoundLeap);
+        sound(e, Sound_Key::SOUND_EFF_ITEM_BIEN_MAT);
         if (t && a->getDistance(t->x, t->y) <= kReach) {
             e.sendMove(a->x, t->x, a->y, t->y + 5);
             liftAttacker(e, kDropHeight);
@@ -444,7 +437,7 @@ void stepDropKick(Effect_Skill& e) {
         if (a->dy >= 0) liftAttacker(e, a->dy - 80);
     }
     if (e.f == 19) {
-        sound(e, kSoundSlam);
+        sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         liftAttacker(e, 0);
         knock(e, 1, t);
         impact(e, END_HEAVY_L1, 0, {a->x, a->y});
