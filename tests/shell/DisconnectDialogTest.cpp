@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/GlobalMessageHandler.h"
 #include "net/ReconnectController.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
@@ -32,6 +34,15 @@ class DisconnectDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        // The servers' clock stands at noon, away from their daily maintenance hour, whatever
+        // the hour of the run; it still moves on.
+        platform::Clock::setSourceForTests([] {
+            const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+            const int64_t day = ms / 86400000 * 86400000;
+            return (day + 5 * 3600000 + ms % 3600000) * 10000;
+        });
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
         GameCanvas::gameScr = std::make_shared<GameScreen>();
@@ -43,6 +54,7 @@ protected:
     }
     void TearDown() override {
         ReconnectController::active = false;
+        platform::Clock::setSourceForTests(nullptr);
         DialogTest::TearDown();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
