@@ -4,6 +4,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // How far a charging monster runs each tick.
@@ -61,7 +63,7 @@ EffectThen setUpBloodDrain(Effect_Skill& e) {
         e.y = a->y - a->hOne / 4;
     }
     e.numNextFrame = 3;
-    e.fraImgEff = std::make_shared<FrameImage>(180, 32, 63);
+    e.fraImgEff = strip(SHEET_BLOOD_DRAIN);
     return EffectThen::Frame;
 }
 
@@ -77,12 +79,12 @@ EffectThen setUpGuard(Effect_Skill& e, std::shared_ptr<FrameImage> sheet, int nu
     drainFromPositions(e);
     return EffectThen::Frame;
 }
-EffectThen setUpSpikes(Effect_Skill& e) { return setUpGuard(e, std::make_shared<FrameImage>(189, 37, 62), 3); }
+EffectThen setUpSpikes(Effect_Skill& e) { return setUpGuard(e, strip(SHEET_SPIKED_GUARD), 3); }
 EffectThen setUpManaDrain(Effect_Skill& e) {
-    return setUpGuard(e, std::make_shared<FrameImage>(181, 47, 63, 38, 51), 3);
+    return setUpGuard(e, strip(SHEET_MANA_DRAIN, 38, 51), 3);
 }
 EffectThen setUpIdleGuard(Effect_Skill& e) {
-    return setUpGuard(e, std::make_shared<FrameImage>(182, 56, 80, 40, 57), 2);
+    return setUpGuard(e, strip(SHEET_IDLE_GUARD, 40, 57), 2);
 }
 
 void stepByTime(Effect_Skill& e) {
@@ -139,7 +141,7 @@ EffectThen setUpBomb(Effect_Skill& e) {
     e.setAngle();
     const auto a = attacker(e);
     if (a) a->Dir = e.Dir;
-    e.fraImgEff = std::make_shared<FrameImage>(188, 9, 16);
+    e.fraImgEff = strip(SHEET_STICKY_BOMB);
     e.vMax = 12;
     e.x += e.Dir != 0 ? 15 : -15;
     if (a) {

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // A screen shake timer at or above 100 is the long rumble of a heavy boss.
@@ -664,10 +666,8 @@ void stepSwoop(Effect_Skill& e) {
 
 // ---- short arms: the wren's stroke and the shale agent's blows ----
 
-constexpr int WREN_SPLASH = 212;
-
 EffectThen setUpStroke(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(WREN_SPLASH, 33, 24);
+    e.fraImgEff = strip(SHEET_WREN_SPLASH);
     e.fRemove = 24;
     return EffectThen::Frame;
 }

@@ -5,6 +5,7 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Nearer than this, a turn pulls the attacker onto the target's spot.
@@ -90,8 +92,8 @@ bool blowTick(int f) { return f == 6 || f == 11 || f == 15 || f == 20; }
 bool jumpTick(int f) { return f == 0 || f == 8 || f == 15 || f == 25; }
 
 EffectThen setUpCombo(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(323, 92, 64);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_COMBO_KICK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     impactTimed(e, END_LINE_IN, 0, {e.x + e.am_duong * 15, e.y}, 200);
     if (const auto a = attacker(e)) {
         e.x1000 = a->x;
@@ -104,7 +106,7 @@ EffectThen setUpCombo(Effect_Skill& e) {
             break;
         case EFF_CHEF_S1_L7:
             e.fRemove = 29;
-            e.fraImgSub2Eff = std::make_shared<FrameImage>(460, 13);
+            e.fraImgSub2Eff = rows(SHEET_COMBO_WHIRL, 13);
             e.mframe = kFirstSkillFrames;
             break;
         case EFF_CHEF_S2_L5:

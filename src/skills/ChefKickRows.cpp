@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // How high the long first skill's chef kicks from.
@@ -108,31 +110,36 @@ void stepDashKick(Effect_Skill& e) {
 
 // ---- kick barrage (skill 3) ----
 
+// A sheet and, for the ones the low-graphics set has, its low-graphics size.
 struct Sheet {
-    int id, w, h, lowW, lowH;
+    SheetId sheet{};
+    int lowW = 0, lowH = 0;
 };
 struct BarrageSheets {
     int id;
     Sheet kick, dash, shot, trail, trail2;
 };
-constexpr Sheet kNone = {0, 0, 0, 0, 0};
+constexpr Sheet kNone = {};
 constexpr BarrageSheets kBarrageSheets[] = {
-    {EFF_CHEF_S3_L1, {31, 70, 70, 0, 0}, {78, 22, 28, 0, 0}, {102, 35, 19, 0, 0}, kNone, kNone},
-    {EFF_CHEF_S3_L2, {31, 70, 70, 0, 0}, {78, 22, 28, 0, 0}, {103, 35, 19, 35, 19}, kNone, kNone},
-    {EFF_CHEF_S3_L3, {31, 70, 70, 0, 0}, {77, 64, 75, 43, 50}, {224, 22, 28, 0, 0}, {78, 22, 28, 0, 0}, kNone},
-    {EFF_CHEF_S3_L4, {284, 70, 70, 0, 0}, {282, 64, 75, 0, 0}, {224, 22, 28, 0, 0}, {283, 22, 28, 0, 0}, kNone},
-    {EFF_CHEF_S3_L5, {284, 70, 70, 0, 0}, {282, 64, 75, 0, 0}, {325, 32, 31, 0, 0}, {283, 22, 28, 0, 0},
-     {224, 22, 28, 0, 0}},
-    {EFF_CHEF_S3_L6, {284, 70, 70, 0, 0}, {412, 64, 75, 0, 0}, {406, 42, 34, 0, 0}, {283, 22, 28, 0, 0},
-     {283, 22, 28, 0, 0}},
-    {EFF_CHEF_S3_L7, {284, 70, 70, 0, 0}, kNone, {406, 42, 34, 0, 0}, {283, 22, 28, 0, 0}, {283, 22, 28, 0, 0}},
+    {EFF_CHEF_S3_L1, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT}, kNone, kNone},
+    {EFF_CHEF_S3_L2, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT_SKY, 35, 19}, kNone, kNone},
+    {EFF_CHEF_S3_L3, {SHEET_CHEF_KICK}, {SHEET_CHEF_DASH, 43, 50}, {SHEET_SPARK_TRAIL_ORANGE}, {SHEET_SPARK_TRAIL},
+     kNone},
+    {EFF_CHEF_S3_L4, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_SPARK_TRAIL_ORANGE},
+     {SHEET_SPARK_TRAIL_PINK}, kNone},
+    {EFF_CHEF_S3_L5, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_CHEF_SPARK_PINK}, {SHEET_SPARK_TRAIL_PINK},
+     {SHEET_SPARK_TRAIL_ORANGE}},
+    {EFF_CHEF_S3_L6, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_VIOLET}, {SHEET_CHEF_SPARK_VIOLET},
+     {SHEET_SPARK_TRAIL_PINK}, {SHEET_SPARK_TRAIL_PINK}},
+    {EFF_CHEF_S3_L7, {SHEET_CHEF_KICK_GOLD}, kNone, {SHEET_CHEF_SPARK_VIOLET}, {SHEET_SPARK_TRAIL_PINK},
+     {SHEET_SPARK_TRAIL_PINK}},
 };
 
 std::shared_ptr<FrameImage> sheetOf(const Sheet& s) {
-    if (s.id == 0) return nullptr;
+    if (s.sheet.w == 0) return nullptr;
     // Only the sheets with a low-graphics size come from the low-graphics set.
-    if (s.lowW > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lowW, s.lowH);
-    return std::make_shared<FrameImage>(s.id, s.w, s.h);
+    if (s.lowW > 0) return strip(s.sheet, s.lowW, s.lowH);
+    return strip(s.sheet);
 }
 
 bool longBarrage(const Effect_Skill& e) { return e.typeEffect != EFF_CHEF_S3_L1 && e.typeEffect != EFF_CHEF_S3_L2; }
@@ -151,7 +158,7 @@ EffectThen setUpBarrage(Effect_Skill& e) {
         e.fraImgSub4Eff = sheetOf(row.trail2);
     }
     // The top level dashes in a sheet of twelve rows.
-    if (e.typeEffect == EFF_CHEF_S3_L7) e.fraImgSubEff = std::make_shared<FrameImage>(470, 12);
+    if (e.typeEffect == EFF_CHEF_S3_L7) e.fraImgSubEff = rows(SHEET_CHEF_BARRAGE, 12);
     faceAsAttacker(e);
     e.x1000 = e.x;
     e.y1000 = a ? a->y : e.y;
@@ -319,7 +326,7 @@ bool firstSkillCombo(const Effect_Skill& e) {
 
 EffectThen setUpTeleport(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = sheet(e.typeEffect == EFF_AGENT_SLATE_2 ? 265 : 183, 20, 54);
+    e.fraImgEff = strip(e.typeEffect == EFF_AGENT_SLATE_2 ? SHEET_CHEF_TELEPORT_FLASH : SHEET_AFTER_IMAGE);
     switch (e.typeEffect) {
         case EFF_CHEF_S1_L3_OLD:
         case EFF_AGENT_SLATE_2:
@@ -551,8 +558,8 @@ void paintTeleport(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSeaKick(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = sheet(183, 20, 54);
-    e.fraImgSubEff = sheet(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_AFTER_IMAGE);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     e.fRemove = e.typeEffect == EFF_CHEF_SEA_L1 ? 15 : 20;
     if (a) e.y = a->y;
     return EffectThen::Frame;

@@ -4,6 +4,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -17,14 +18,10 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Impact kinds.
-
-// The dust sheet: 24 x 30 frames stacked down.
-constexpr int kDustImage = 61;
-constexpr int kDustW = 24;
-constexpr int kDustH = 30;
 
 // The gong ring behind the attacker (x - 15 s, y).
 Spot behind(const Effect_Skill& e) { return {e.x - 15 * facing(e), e.y}; }
@@ -78,7 +75,7 @@ void paintDust(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-void loadDust(Effect_Skill& e) { e.fraImgEff = std::make_shared<FrameImage>(kDustImage, kDustW, kDustH); }
+void loadDust(Effect_Skill& e) { e.fraImgEff = strip(SHEET_FIGHTER_DUST); }
 
 // ---- levels 1 and 2, and the agent's copy ----
 

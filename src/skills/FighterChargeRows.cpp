@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Impact kinds.
@@ -70,10 +72,10 @@ void reportAgain(const Effect_Skill& e) {
 }
 
 void loadSheets(Effect_Skill& e, bool leap, bool trail) {
-    e.fraImgEff = std::make_shared<FrameImage>(4, 20, 20);
-    e.fraImgSubEff = std::make_shared<FrameImage>(8, 40, 47, 40, 47);
-    if (leap) e.fraImgSub2Eff = std::make_shared<FrameImage>(11, 40, 50);
-    if (trail) e.fraImgSub3Eff = std::make_shared<FrameImage>(316, 44, 47);
+    e.fraImgEff = strip(SHEET_CHARGE_FIST);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
+    if (leap) e.fraImgSub2Eff = strip(SHEET_TELEPORT_GROUND);
+    if (trail) e.fraImgSub3Eff = strip(SHEET_CHARGE_TRAIL);
 }
 // Puts the attacker `gap` px before the target on its own side.
 void besideTarget(const Effect_Skill& e, int gap) {

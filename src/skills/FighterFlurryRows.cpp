@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // A sparkle lives while its age is at most 2.
@@ -38,8 +40,8 @@ std::shared_ptr<MainObject> nextTarget(Effect_Skill& e) {
 
 EffectThen setUpFlurry(Effect_Skill& e) {
     e.fRemove = std::max(3 * e.vecObjBeFire.size() + 6, 12);
-    e.fraImgEff = std::make_shared<FrameImage>(1, 80, 40);
-    if (e.typeEffect == EFF_FIGHTER_S3_L2) e.fraImgSubEff = std::make_shared<FrameImage>(27, 24, 32);
+    e.fraImgEff = strip(SHEET_FLURRY_BURST);
+    if (e.typeEffect == EFF_FIGHTER_S3_L2) e.fraImgSubEff = strip(SHEET_SPLINTER);
     e.x += 20 * facing(e);
     sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     return EffectThen::Frame;
@@ -100,12 +102,12 @@ EffectThen setUpCopies(Effect_Skill& e) {
     e.levelPaint = flies(id) ? 0 : -1;
     e.fRemove = kCloneTicks;
     if (id == EFF_FIGHTER_S3_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(1, 80, 40);
+        e.fraImgEff = strip(SHEET_FLURRY_BURST);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(id == EFF_FIGHTER_S3_L4 ? 276 : 317, 90, 50);
+        e.fraImgEff = strip(id == EFF_FIGHTER_S3_L4 ? SHEET_FLURRY_BURST_ORANGE : SHEET_FLURRY_BURST_GOLD);
     }
-    e.fraImgSubEff = std::make_shared<FrameImage>(27, 24, 32);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(8, 40, 47, 40, 47);
+    e.fraImgSubEff = strip(SHEET_SPLINTER);
+    e.fraImgSub2Eff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     faceAsAttacker(e);
     return EffectThen::Frame;
 }

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kBulletSpeed = 18;
@@ -53,11 +55,11 @@ void flyBullets(Effect_Skill& e, Landing first, Landing second) {
 }
 
 EffectThen setUpSea(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(193, 25, 15);
+    e.fraImgEff = strip(SHEET_SEA_SHOT_SMALL);
     // The muzzle sheet: loaded with the others, its frames are never asked for.
-    e.fraImgSubEff = std::make_shared<FrameImage>(68, 28, 44);
-    if (e.typeEffect != EFF_FIGHTER_SEA_L1) e.fraImgSub2Eff = std::make_shared<FrameImage>(194, 48, 34, 1);
-    if (e.typeEffect == EFF_FIGHTER_SEA_L3) e.fraImgSub3Eff = std::make_shared<FrameImage>(30, 38, 38);
+    e.fraImgSubEff = strip(SHEET_FIST_LANDING);
+    if (e.typeEffect != EFF_FIGHTER_SEA_L1) e.fraImgSub2Eff = grid(SHEET_SEA_SHOT_BIG, 1);
+    if (e.typeEffect == EFF_FIGHTER_SEA_L3) e.fraImgSub3Eff = strip(SHEET_NAVIGATOR_HIT);
     e.fRemove = e.typeEffect == EFF_FIGHTER_SEA_L1 ? 15 : 20;
     e.vMax = kBulletSpeed;
     return EffectThen::Frame;

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Fire balls keep their place in thousandths of a pixel.
@@ -43,10 +45,10 @@ EffectThen setUpRain(Effect_Skill& e) {
     e.addSoundBuff();
     const bool super = e.typeEffect >= EFF_BLAZE_1_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_1_L2_SUPER_3;
     e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 258 : 0);
-    e.fraImgEff = std::make_shared<FrameImage>(7, 34, 64, int8_t{2}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_RAIN_DROP, 2, e.frameSuper);
     if (e.typeEffect != EFF_BLAZE_1) {
-        e.fraImgSubEff = std::make_shared<FrameImage>(336, 74, 30, int8_t{3}, e.frameSuper);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
+        e.fraImgSubEff = gridFrom(SHEET_FIRE_SMOKE_RING, 3, e.frameSuper);
+        e.fraImgSub2Eff = gridFrom(SHEET_SPARK_TRAIL, 5, e.frameSuper);
     }
     e.fRemove = 30;
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 250);
@@ -154,10 +156,10 @@ EffectThen setUpBurst(Effect_Skill& e) {
     e.addSoundBuff();
     const bool super = e.typeEffect >= EFF_BLAZE_2_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_2_L2_SUPER_3;
     e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 261 : 0);
-    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
-    e.fraImgSubEff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(224, 22, 28, int8_t{5}, e.frameSuper);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(38, 50, 80, int8_t{3}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_BURST, 5, e.frameSuper);
+    e.fraImgSubEff = gridFrom(SHEET_SPARK_TRAIL, 5, e.frameSuper);
+    e.fraImgSub2Eff = gridFrom(SHEET_SPARK_TRAIL_ORANGE, 5, e.frameSuper);
+    e.fraImgSub3Eff = gridFrom(SHEET_FIRE_COLUMN, 3, e.frameSuper);
     e.fRemove = 30;
     e.vMax = 12;
     if (const auto a = attacker(e)) {

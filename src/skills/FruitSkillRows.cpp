@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "scene/GameScreen.h"
 #include "skills/DesertBossRows.h"
@@ -10,6 +12,8 @@
 
 namespace {
 
+using namespace sheetids;
+
 constexpr int kMaelstromTicks = 33;
 constexpr int kMaelstromBeam = 240;
 constexpr int kOpeningBullets = 3;
@@ -17,9 +21,9 @@ constexpr int kOpeningBullets = 3;
 // The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
     // The ground glow, and the stones that fly in (as the sand pillar's).
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);
-    e.fraImgEff = std::make_shared<FrameImage>(240, 30, 73, 1);
-    e.fraImgSubEff = std::make_shared<FrameImage>(241, 40, 27, 2);
+    e.fraImgSub3Eff = sheets::grid(SHEET_SAND_PILLAR_BASE, 2);
+    e.fraImgEff = sheets::grid(SHEET_SAND_STONE_TAIL, 1);
+    e.fraImgSubEff = sheets::grid(SHEET_SAND_STONE_HEAD, 2);
     e.fRemove = kMaelstromTicks;
     if (const auto first = e.objBeFireMain.lock()) {
         e.x = first->x;

@@ -6,6 +6,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -25,11 +26,11 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-// The linnet's stamp and how long the air gathers before it (ms).
-constexpr int LINNET_STAMP = 171;
+// How long the air gathers before the linnet's stamp (ms).
 constexpr int LINNET_GATHER_MS = 600;
 // Within this many px of the drain caster another object feeds it.
 constexpr int DRAIN_REACH = 220;
@@ -113,8 +114,8 @@ EffectThen setUpPhalanx1(Effect_Skill& e) {
     takeArea(e);
     atMiddle(e);
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
-    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
+    e.fraImgEff = strip(SHEET_PHALANX_GUARD, 50, 30);
+    e.fraImgSubEff = strip(SHEET_PHALANX_SHIELD_WALL);
     return EffectThen::Frame;
 }
 
@@ -152,8 +153,8 @@ void paintPhalanx1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpPhalanx2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 22;
-    e.fraImgEff = std::make_shared<FrameImage>(76, 32, 70);
-    e.fraImgSubEff = std::make_shared<FrameImage>(129, 40, 80);
+    e.fraImgEff = strip(SHEET_LEAP_CROUCH);
+    e.fraImgSubEff = strip(SHEET_LEAP_LANDING);
     return EffectThen::Frame;
 }
 
@@ -202,7 +203,7 @@ EffectThen setUpGargoyle1(Effect_Skill& e) {
         e.x = a->x;
         e.y = a->y - a->hOne / 4;
     }
-    e.fraImgEff = std::make_shared<FrameImage>(77, 64, 75, 43, 50);
+    e.fraImgEff = strip(SHEET_CHEF_DASH, 43, 50);
     return EffectThen::Frame;
 }
 
@@ -226,8 +227,8 @@ void paintGargoyle1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpGargoyle2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 30;
-    e.fraImgEff = std::make_shared<FrameImage>(174, 40, 40);
-    e.fraImgSubEff = std::make_shared<FrameImage>(26, 40, 40);
+    e.fraImgEff = strip(SHEET_LAVA_BLOBS);
+    e.fraImgSubEff = strip(cutAt(SHEET_CLASS_COLUMN_FOOT, 40, 40));
     return EffectThen::Frame;
 }
 
@@ -303,12 +304,12 @@ void stepDrain(Effect_Skill& e) {
 EffectThen setUpAreaBurst(Effect_Skill& e) {
     takeArea(e);
     e.levelPaint = -1;
-    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
+    e.fraImgSubEff = strip(SHEET_PHALANX_SHIELD_WALL);
     if (e.typeEffect == EFF_MONSTER_NEM_BOOM_1) {
         faceTheEffectsWay(e);
         atMiddle(e);
         e.numNextFrame = 3;
-        e.fraImgEff = std::make_shared<FrameImage>(181, 47, 63, 38, 51);
+        e.fraImgEff = strip(SHEET_MANA_DRAIN, 38, 51);
     }
     return EffectThen::Frame;
 }
@@ -334,8 +335,8 @@ void stepAreaBurst(Effect_Skill& e) {
 
 EffectThen setUpQuake(Effect_Skill& e) {
     takeArea(e);
-    e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
-    e.fraImgSubEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
+    e.fraImgEff = strip(SHEET_SLAM_BURST, 47, 48);
+    e.fraImgSubEff = strip(SHEET_PHALANX_GUARD, 50, 30);
     return EffectThen::Frame;
 }
 
@@ -376,7 +377,7 @@ EffectThen setUpWaveAhead(Effect_Skill& e) {
     faceTheEffectsWay(e);
     atMiddle(e);
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(175, 13, 11);
+    e.fraImgEff = strip(SHEET_WAVE_PUFF);
     return EffectThen::Frame;
 }
 
@@ -454,7 +455,7 @@ EffectThen setUpGlow(Effect_Skill& e) {
     takeArea(e);
     atMiddle(e);
     e.numNextFrame = 2;
-    e.fraImgEff = std::make_shared<FrameImage>(178, 70, 65);
+    e.fraImgEff = strip(SHEET_ARCANE_GLOW);
     return EffectThen::Frame;
 }
 
@@ -486,11 +487,11 @@ EffectThen setUpArc(Effect_Skill& e) {
     e.xplus = 4;
     e.yplus = 6;
     e.vy1000 = -e.xplus * e.yplus;
-    e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT_SMALL);
     e.fRemove = arcFrames(e.y1000, e.toY);
     e.vx1000 = (e.toX - a->x) * 1000 / e.fRemove;
-    e.fraImgSubEff = std::make_shared<FrameImage>(51, 9, 9);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(52, 5, 5);
+    e.fraImgSubEff = strip(SHEET_DRAIN_ORB_MANA);
+    e.fraImgSub2Eff = strip(SHEET_SPARK_GOLD);
     return EffectThen::Frame;
 }
 
@@ -527,7 +528,7 @@ void stepArc(Effect_Skill& e) {
 
 EffectThen setUpMines(Effect_Skill& e) {
     e.fRemove = 40;
-    e.fraImgEff = std::make_shared<FrameImage>(179, 54, 25);
+    e.fraImgEff = strip(SHEET_HOLDING_RINGS);
     for (int i = 0; i < 5; ++i) {
         auto p = addParticle(e.VecEff, e.x, -CRes::random(30), 0, CRes::random_Am(3, 8), 0);
         p->frame = CRes::random(3);
@@ -561,7 +562,7 @@ EffectThen setUpCharge(Effect_Skill& e) {
     takeArea(e);
     faceTheEffectsWay(e);
     atFeet(e);
-    e.fraImgEff = std::make_shared<FrameImage>(8, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT);
     return EffectThen::Frame;
 }
 
@@ -623,7 +624,7 @@ void stepSpin(Effect_Skill& e) {
 EffectThen setUpLinnet(Effect_Skill& e) {
     e.fRemove = 24;
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(LINNET_STAMP, 153, 84, 100, 54);
+    e.fraImgEff = strip(SHEET_STAMP_CRACK, 100, 54);
     if (const auto a = attacker(e)) {
         impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, LINNET_GATHER_MS);
         e.y = a->y + 20;
@@ -651,11 +652,10 @@ void paintLinnet(Effect_Skill& e, mGraphics& g) {
 }
 
 constexpr int AGENT_SHOT_SPEED = 18;
-constexpr int AGENT_SHOT_SHEET = 20;
 
 EffectThen setUpAgentShot(Effect_Skill& e) {
     e.fRemove = 3;
-    e.fraImgEff = std::make_shared<FrameImage>(AGENT_SHOT_SHEET, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.vMax = AGENT_SHOT_SPEED;
     e.x += e.Dir != 0 ? 10 : -10;
     e.y -= 5;

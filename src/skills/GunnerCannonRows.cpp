@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kLaunchTick = 15;
@@ -34,24 +36,24 @@ EffectThen setUpCannon(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
     switch (e.typeEffect) {
         case EFF_GUNNER_S2_L3:
-            e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(184, 111, 70, 79, 50);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT, 79, 50);
             break;
         case EFF_GUNNER_S2_L4:
-            e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(285, 111, 90);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT_GOLD);
             break;
         case EFF_GUNNER_S2_L5:
-            e.fraImgEff = std::make_shared<FrameImage>(333, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(332, 111, 90);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP_RED);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT_RED);
             break;
         default:
-            e.fraImgEff = std::make_shared<FrameImage>(419, 2);
-            e.fraImgSubEff = std::make_shared<FrameImage>(404, 3);
-            e.fraImgSub3Eff = std::make_shared<FrameImage>(405, 3);
+            e.fraImgEff = rows(SHEET_CANNON_WIND_UP_TOP, 2);
+            e.fraImgSubEff = rows(SHEET_CANNON_SHOT_TOP, 3);
+            e.fraImgSub3Eff = rows(SHEET_CANNON_RETREAT, 3);
             break;
     }
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(251, 52, 21);
+    e.fraImgSub2Eff = strip(SHEET_CANNON_SHADOW);
     e.mframe = e.typeEffect == EFF_GUNNER_S2_L3 ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2, 1};
     if (runsBack(e)) {
         const int back = -50 * e.am_duong;

@@ -4,6 +4,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kLaunchTick = 10;
@@ -50,10 +52,10 @@ EffectThen setUpMissile(Effect_Skill& e) {
     e.x += 30 * e.am_duong;
     const Spot side = {e.x, a ? a->y - a->hOne / 2 - 3 : e.y};
     if (topLevel(e)) {
-        e.fraImgEff = std::make_shared<FrameImage>(418, 6);
+        e.fraImgEff = rows(SHEET_MISSILE_RED, 6);
         impactTimed(e, END_OPEN_BOX, 0, side, 300);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(111, 40, 30, 40, 30);
+        e.fraImgEff = strip(SHEET_MISSILE, 40, 30);
     }
     impactTimed(e, END_LINE_IN, 0, side, 300);
     sound(e, Sound_Key::SOUND_EFF_PHAO_BAY);
@@ -203,7 +205,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     const auto a = attacker(e);
     const Spot side = {0, a ? a->y - a->hOne / 2 : e.y};
     if (e.typeEffect == EFF_GUNNER_SEA_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(197, 15, 10);
+        e.fraImgEff = strip(SHEET_SEA_PELLET);
         faceAsAttacker(e);
         e.vMax = 12;
         e.fRemove = 20;
@@ -213,7 +215,7 @@ EffectThen setUpSea(Effect_Skill& e) {
         return EffectThen::Frame;
     }
     const bool first = e.typeEffect == EFF_GUNNER_SEA_L1;
-    e.fraImgEff = std::make_shared<FrameImage>(first ? 12 : 196, 15, 15);
+    e.fraImgEff = strip(first ? SHEET_SHOW_BULLET : SHEET_SEA_BULLET);
     e.vMax = 24;
     e.y -= 6;
     e.fRemove = first ? 15 : 20;

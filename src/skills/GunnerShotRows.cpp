@@ -5,6 +5,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kShotSpeed = 24;
@@ -61,7 +63,7 @@ void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
 // ---- the bullet (first level of both skills) ----
 
 EffectThen setUpBullet(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(20, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.vMax = kShotSpeed;
     toMuzzle(e);
     // The effect itself flies as the bullet.
@@ -114,7 +116,7 @@ void paintBullet(Effect_Skill& e, mGraphics& g) {
 // ---- two shots (level 2) ----
 
 EffectThen setUpPair(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(53, 9, 9);
+    e.fraImgEff = strip(SHEET_DRAIN_ORB_HP);
     e.vMax = kShotSpeed;
     e.fRemove = 5;
     toMuzzle(e);
@@ -154,8 +156,8 @@ const DodgeTicks kLongDodge = {{0, 3, 10, 13, 20, 23}, {5, 15}, {7}, {3, 10, 13,
 bool on(std::initializer_list<int> ticks, int f) { return std::find(ticks.begin(), ticks.end(), f) != ticks.end(); }
 
 EffectThen setUpDodge(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(53, 9, 9);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_DRAIN_ORB_HP);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.vMax = kShotSpeed;
     e.fRemove = e.typeEffect == EFF_GUNNER_S1_L3_OLD ? 25 : 16;
     toMuzzle(e);
@@ -228,13 +230,13 @@ void paintDodge(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpDecoys(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = std::make_shared<FrameImage>(183, 20, 54);
-    e.fraImgSubEff = std::make_shared<FrameImage>(330, 46, 49);
+    e.fraImgEff = strip(SHEET_AFTER_IMAGE);
+    e.fraImgSubEff = strip(SHEET_DECOY);
     if (a) e.y = a->y;
     e.fRemove = 18;
     e.vMax = kShotSpeed;
     if (a && is(e, {EFF_GUNNER_S1_L6, EFF_GUNNER_S1_L7})) {
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_GUNNER_S1_L6 ? 416 : 453, 4);
+        e.fraImgSub2Eff = rows(e.typeEffect == EFF_GUNNER_S1_L6 ? SHEET_DECOY_LIGHT : SHEET_DECOY_LIGHT_RED, 4);
         for (const int from : {a->y - a->hOne / 4 * 3, a->y - a->hOne / 2}) {
             // A zero rise counts as one: the lights sink a pixel a step.
             const auto way = e.create_Speed(30 * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, from,

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
@@ -18,12 +19,11 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
-// The homing shot: sheet 0 of 14 x 14, top speed in 1/1024 px per tick, ticks per frame.
-constexpr int kShotSheet = 0;
-constexpr int kShotSide = 14;
+// The homing shot: top speed in 1/1024 px per tick, ticks per frame.
 constexpr int kShotSpeed = 8000;
 constexpr int kShotFrameTicks = 2;
 constexpr int kFlightTicks = 60;
@@ -42,7 +42,7 @@ int frameOf(const FrameImage& sheet, int tick) { return tick % std::max(1, sheet
 EffectThen setUpNormal(Effect_Skill& e) {
     e.fRemove = kFlightTicks;
     // Other sub-kinds fly and strike unseen.
-    if (e.subType == 0) e.fraImgEff = std::make_shared<FrameImage>(kShotSheet, kShotSide, kShotSide);
+    if (e.subType == 0) e.fraImgEff = sheets::strip(SHEET_REFLECT_ORB);
     e.vMax = kShotSpeed;
     e.numNextFrame = kShotFrameTicks;
     e.setInfoNormal(e.objMain.lock());

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Nearer than this, the upgraded ice shot bursts on both sides of its target.
@@ -61,9 +63,9 @@ void startFromFeet(Effect_Skill& e) {
 // ---- the ice field ----
 
 EffectThen setUpField(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(37, 31, 74);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(40, 63, 20);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
+    e.fraImgEff = strip(SHEET_ICE_SHARD);
+    e.fraImgSub2Eff = strip(SHEET_ICE_FROST);
+    e.fraImgSub3Eff = strip(SHEET_ICE_MIST);
     e.mframe = kFieldFrames;
     startFromFeet(e);
     return EffectThen::Frame;
@@ -156,9 +158,9 @@ void paintField(Effect_Skill& e, mGraphics& g) {
 // ---- the ice shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(5, 80, 50);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
-    e.fraImgSubEff = std::make_shared<FrameImage>(43, 84, 110);
+    e.fraImgEff = strip(SHEET_ICE_LANCE);
+    e.fraImgSub3Eff = strip(SHEET_ICE_MIST);
+    e.fraImgSubEff = strip(SHEET_ICE_SHATTER);
     startFromFeet(e);
     e.vMax = 10;
     const int head = [&e] {

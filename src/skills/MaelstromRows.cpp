@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kMilli = 1000;
@@ -36,7 +38,7 @@ EffectThen setUpBurstingHole(Effect_Skill& e) {
         addParticle(e.VecSubEff, t->x, t->y, 0, 0, 0);
     });
     e.frameSuper = 4;
-    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_BURST, 5, e.frameSuper);
     e.fRemove = 30;
     e.vMax = 12;
     if (const auto a = attacker(e)) e.y = a->y;

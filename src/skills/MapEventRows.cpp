@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -173,8 +175,8 @@ Spot slamSpot(Effect_Skill& e) {
 }
 
 EffectThen setUpLeap(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(356, 40, 80);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_LEAP_STREAK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = LEAP_LIFETIME;
     e.step = 0;
     slamSpot(e);

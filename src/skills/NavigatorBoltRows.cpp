@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kSmallBurst = effectids::END_GUNNER_1;
@@ -65,9 +67,9 @@ void paintBolts(Effect_Skill& e, mGraphics& g) {
 // ---- the single bolt ----
 
 EffectThen setUpSingle(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(22, 70, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    if (e.typeEffect != EFF_NAVIGATOR_S2_L1) e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_CAST_FLASH);
+    e.fraImgSubEff = grid(SHEET_SHARDS, 6);
+    if (e.typeEffect != EFF_NAVIGATOR_S2_L1) e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     e.vMax = 12;
     weaponOf(e);
     e.y += 5;
@@ -120,11 +122,11 @@ void paintSingle(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpDouble(Effect_Skill& e) {
     const int id = e.typeEffect;
     const bool early = id == EFF_NAVIGATOR_S2_L3 || id == EFF_NAVIGATOR_S2_L4;
-    e.fraImgEff = std::make_shared<FrameImage>(early ? 22 : 324, 70, 50);
-    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? std::make_shared<FrameImage>(298, 24, 24, 6)
-                                                : std::make_shared<FrameImage>(299, 26, 26, 2);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
-    if (trails(id)) e.fraImgSub3Eff = std::make_shared<FrameImage>(326, 26, 26, 3);
+    e.fraImgEff = strip(early ? SHEET_NAVIGATOR_CAST_FLASH : SHEET_NAVIGATOR_CAST_FLASH_PINK);
+    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? grid(SHEET_SHARDS, 6)
+                                                : grid(SHEET_SHARDS_BIG, 2);
+    e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
+    if (trails(id)) e.fraImgSub3Eff = grid(SHEET_SHARD_TRAIL, 3);
     e.fRemove = 24;
     e.vMax = 12;
     weaponOf(e);

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kBlow = effectids::END_NAVIGATOR_4;
@@ -55,8 +57,8 @@ EffectThen setUpBurst(Effect_Skill& e) {
     e.fRemove = 16;
     frontPoint(e);
     weaponOf(e);
-    e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    if (e.typeEffect == EFF_NAVIGATOR_S1_L2) e.fraImgEff = std::make_shared<FrameImage>(299, 26, 26, 2);
+    e.fraImgSubEff = grid(SHEET_SHARDS, 6);
+    if (e.typeEffect == EFF_NAVIGATOR_S1_L2) e.fraImgEff = grid(SHEET_SHARDS_BIG, 2);
     sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
@@ -96,11 +98,11 @@ EffectThen setUpFlurry(Effect_Skill& e) {
     for (int i = 0; i < 2; ++i) addSpark(e, e.x + CRes::random_Am_0(20), e.y + CRes::random_Am_0(h), 0);
     e.fRemove = e.typeEffect == EFF_NAVIGATOR_S1_L7 ? 25 : 16;
     frontPoint(e);
-    e.fraImgEff = std::make_shared<FrameImage>(273, 24, 24, 4);
-    e.fraImgSubEff = std::make_shared<FrameImage>(299, 26, 26, 2);
+    e.fraImgEff = grid(SHEET_STONE_SHARDS, 4);
+    e.fraImgSubEff = grid(SHEET_SHARDS_BIG, 2);
     if (e.typeEffect == EFF_NAVIGATOR_S1_L7) {
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(446, 10);
-        e.fraImgSub3Eff = std::make_shared<FrameImage>(411, 3);
+        e.fraImgSub2Eff = rows(SHEET_WAVE, 10);
+        e.fraImgSub3Eff = rows(SHEET_CAGE, 3);
     }
     weaponOf(e);
     sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);

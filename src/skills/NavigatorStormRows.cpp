@@ -4,6 +4,7 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kBoltSpeed = 10;
@@ -75,12 +77,12 @@ EffectThen setUpBolts(Effect_Skill& e) {
     e.x = e.x1000 + (a && a->Dir == MainObject::DIR_LEFT ? -20 : 20);
     e.indexEff_1 = a ? weaponOf(*a) : 0;
     if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
-        e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
-        e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT_SMALL);
+        e.fraImgSubEff = grid(SHEET_SHARDS, 6);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(81, 24, 24);
-        e.fraImgSubEff = std::make_shared<FrameImage>(299, 26, 26, 2);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT);
+        e.fraImgSubEff = grid(SHEET_SHARDS_BIG, 2);
+        e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     }
     if (a && !is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2})) {
         impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
@@ -200,19 +202,19 @@ EffectThen setUpSea(Effect_Skill& e) {
     const int s = facing(e);
     e.xplus = e.x + 20 * s;
     e.x += 30 * s;
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 13 : 27, 24, 24);
+    e.fraImgSub2Eff = grid(SHEET_SHARDS, 6);
+    e.fraImgSub3Eff = strip(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? SHEET_SEA_GLITTER : cutAt(SHEET_SPLINTER, 24, 24));
     const Spot side = {e.x, a->y - a->hOne / 2};
     if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
         sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         impactTimed(e, END_LINE_IN, 0, side, 500);
-        e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
-        e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
-        e.fraImgSub4Eff = std::make_shared<FrameImage>(81, 24, 24);
+        e.fraImgEff = strip(SHEET_THUNDER_CLOUD, 60, 30);
+        e.fraImgSubEff = strip(cutAt(SHEET_CLASS_COLUMN, 15, 60));
+        e.fraImgSub4Eff = strip(SHEET_NAVIGATOR_BOLT);
         return EffectThen::Frame;
     }
-    e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_SEA_WAVE, 46, 50);
+    e.fraImgSubEff = strip(SHEET_NAVIGATOR_SEA_SPLASH, 28, 30);
     impactTimed(e, END_LINE_IN, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
     sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     return EffectThen::Frame;

@@ -132,10 +132,6 @@ void playBeats(Effect_Skill& e, std::span<const Beat> beats) {
     }
 }
 
-std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
-}
 
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 

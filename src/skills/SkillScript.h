@@ -8,6 +8,7 @@
 
 #include "base/Point.h"
 #include "base/mVector.h"
+#include "effects/Sheets.h"
 
 class Effect_Skill;
 class FrameImage;
@@ -145,9 +146,11 @@ struct Beat {
 // Plays the beats of the effect's current frame, in table order.
 void playBeats(Effect_Skill& e, std::span<const Beat> beats);
 
-// Sheets of the effect pictures: a strip of w x h frames, with the low-graphics size beside.
-std::shared_ptr<FrameImage> sheet(int id, int w, int h);
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH);
+// Sheets of the effect pictures, named in effects/SheetIds.h and cut by effects/Sheets.h.
+using sheets::grid;
+using sheets::gridFrom;
+using sheets::rows;
+using sheets::strip;
 // A sheet's frame count, 1 until its picture has come, so a modulo is always defined.
 int frameCount(const std::shared_ptr<FrameImage>& sheet);
 // A frame of the sheet when it is there; nothing before its picture comes.

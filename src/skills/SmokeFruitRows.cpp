@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -92,10 +94,10 @@ void flyBolts(Effect_Skill& e, Fly fly, Land land) {
 
 EffectThen setUpFist(Effect_Skill& e) {
     e.addSoundBuff();
-    e.fraImgEff = std::make_shared<FrameImage>(58, 40, 27);
-    e.fraImgSubEff = std::make_shared<FrameImage>(57, 42, 50, 32, 38);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(61, 24, 30);
-    if (e.typeEffect == EFF_VAPOR_1_L2) e.fraImgSub3Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_FIST);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_FIST_CLOUD, 32, 38);
+    e.fraImgSub2Eff = sheets::strip(SHEET_FIGHTER_DUST);
+    if (e.typeEffect == EFF_VAPOR_1_L2) e.fraImgSub3Eff = sheets::strip(SHEET_SMOKE_RING, 28, 28);
     e.fRemove = 30;
     e.vMax = 12;
     return EffectThen::Frame;
@@ -164,11 +166,11 @@ void paintFist(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSkyBolts(Effect_Skill& e) {
     e.addSoundBuff();
-    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
-    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 50, 40);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(65, 59, 65);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
-    if (e.typeEffect == EFF_VAPOR_2_L2) e.fraImgSub4Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_BOLT_CLOUD);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_BOLT, 50, 40);
+    e.fraImgSub2Eff = sheets::strip(SHEET_SMOKE_PILLAR);
+    e.fraImgSub3Eff = sheets::strip(SHEET_FIGHTER_DUST);
+    if (e.typeEffect == EFF_VAPOR_2_L2) e.fraImgSub4Eff = sheets::strip(SHEET_SMOKE_RING, 28, 28);
     e.fRemove = 30;
     e.vMax = 26;
     return EffectThen::Frame;
@@ -232,10 +234,10 @@ void paintSkyBolts(Effect_Skill& e, mGraphics& g) {
 // ---- the monster's smoke rain ----
 
 EffectThen setUpRain(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
-    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 51, 43);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(86, 32, 79);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_BOLT_CLOUD);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_BOLT, 51, 43);
+    e.fraImgSub2Eff = sheets::strip(SHEET_SMOKE_COLUMN);
+    e.fraImgSub3Eff = sheets::strip(SHEET_FIGHTER_DUST);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
     e.fRemove = 20;
     e.vMax = 26;
@@ -306,8 +308,8 @@ void paintRain(Effect_Skill& e, mGraphics& g) {
 // ---- the monster's smoke shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(86, 32, 79);
-    e.fraImgSubEff = std::make_shared<FrameImage>(87, 35, 35, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_COLUMN);
+    e.fraImgSubEff = sheets::strip(SHEET_SPLASH_RING, 28, 28);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
     e.fRemove = 20;
     e.frame = e.Dir == MainObject::DIR_RIGHT ? 6 : 5;

@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kWaveSpeed = 18;
@@ -164,7 +166,7 @@ EffectThen setUpLaunch(Effect_Skill& e) {
     const int id = e.typeEffect;
     e.fRemove = id == EFF_SWORDMAN_S1_L3_OLD ? 50 : id == EFF_SWORDMAN_S1_L3 ? 16 : 18;
     e.vMax = kTornadoSpeed;
-    e.fraImgEff = std::make_shared<FrameImage>(id == EFF_SWORDMAN_S1_L5 ? 319 : 88, 32, 70);
+    e.fraImgEff = strip(id == EFF_SWORDMAN_S1_L5 ? SHEET_TORNADO_SKY : SHEET_TORNADO);
     if (const auto a = attacker(e)) e.y = a->y;
     return EffectThen::Frame;
 }
@@ -255,12 +257,12 @@ EffectThen setUpWaves(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a) e.y = a->y;
     if (seventh) {
-        e.fraImgEff = std::make_shared<FrameImage>(467, 3);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(441, 7);
+        e.fraImgEff = rows(SHEET_TORNADO_VIOLET, 3);
+        e.fraImgSub2Eff = rows(SHEET_SWORD_WAVE_GOLD, 7);
         e.numNextFrame = 3;
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(422, 32, 70);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(417, 3);
+        e.fraImgEff = strip(SHEET_TORNADO_SEA);
+        e.fraImgSub2Eff = rows(SHEET_SWORD_WAVE, 3);
     }
     const int top = a ? a->hOne : 0;
     for (const int rise : {20, 15}) {
@@ -347,7 +349,7 @@ void aimAtTarget(Effect_Skill& e) {
 }
 
 EffectThen setUpDash(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(10, 40, 47);
+    e.fraImgEff = strip(SHEET_DASH);
     aimAtTarget(e);
     const auto a = attacker(e);
     const auto t = target(e);
@@ -393,8 +395,8 @@ void paintDash(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpVanish(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(10, 40, 47);
-    e.fraImgSubEff = std::make_shared<FrameImage>(11, 40, 50);
+    e.fraImgEff = strip(SHEET_DASH);
+    e.fraImgSubEff = strip(SHEET_TELEPORT_GROUND);
     e.fRemove = 7;
     aimAtTarget(e);
     if (attacker(e)) {

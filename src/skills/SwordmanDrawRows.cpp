@@ -5,6 +5,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kHitBurst = effectids::END_SWORDMAN_4;
@@ -29,7 +31,6 @@ constexpr int kGroundSlash = effectids::END_SWORDMAN_S3_L5;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
-constexpr int kLunge = 8;
 // Pixels a frame the attacker dashes.
 constexpr int kDashSpeed = 8;
 
@@ -132,7 +133,7 @@ void putMark(Effect_Skill& e) {
 // ---- level 1 ----
 
 EffectThen setUpBlade(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
+    e.fraImgEff = strip(SHEET_DRAWN_BLADE);
     e.fRemove = 30;
     sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
@@ -164,9 +165,9 @@ void paintBlade(Effect_Skill& e, mGraphics& g) {
 // ---- level 2: cuts thrown at the targets one by one ----
 
 EffectThen setUpBladeCuts(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(167, 78, 22);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(166, 50, 60);
+    e.fraImgEff = strip(SHEET_DRAWN_BLADE);
+    e.fraImgSubEff = strip(SHEET_BLADE_CUT);
+    e.fraImgSub2Eff = strip(SHEET_BLADE_CUT_HIGH);
     e.fRemove = 36;
     e.vMax = 12;
     sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
@@ -207,7 +208,7 @@ void lungeSetUp(Effect_Skill& e) {
     faceAsAttacker(e);
     e.fRemove = 30;
     e.vMax = 12;
-    e.fraImgSub4Eff = std::make_shared<FrameImage>(kLunge, 40, 47, 40, 47);
+    e.fraImgSub4Eff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     const auto a = attacker(e);
     if (a) {
         e.xArchor = a->x;
@@ -223,24 +224,24 @@ EffectThen setUpLunge(Effect_Skill& e) {
     const int id = e.typeEffect;
     const bool sixth = id == EFF_SWORDMAN_S3_L6;
     if (sixth) {
-        e.fraImgEff = std::make_shared<FrameImage>(421, 50, 74, 2);
+        e.fraImgEff = grid(SHEET_BLADE_BAND_VIOLET, 2);
     } else if (id == EFF_SWORDMAN_S3_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
+        e.fraImgEff = strip(SHEET_DRAWN_BLADE);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(280, 50, 74, 2);
+        e.fraImgEff = grid(SHEET_BLADE_BAND, 2);
     }
-    e.fraImgSubEff = std::make_shared<FrameImage>(167, 78, 22);
-    e.fraImgSub2Eff = sixth ? std::make_shared<FrameImage>(409, 4) : std::make_shared<FrameImage>(16, 55, 55);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(17, 55, 55);
+    e.fraImgSubEff = strip(SHEET_BLADE_CUT);
+    e.fraImgSub2Eff = sixth ? rows(SHEET_BLADE_CUT_TEAL, 4) : strip(SHEET_SWORDMAN_CUT_GOLD);
+    e.fraImgSub3Eff = strip(SHEET_SWORDMAN_CUT_RED);
     lungeSetUp(e);
     return EffectThen::Frame;
 }
 
 EffectThen setUpSeventhLunge(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(440, 12);
-    e.fraImgSubEff = std::make_shared<FrameImage>(442, 14);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(445, 9);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(17, 55, 55);
+    e.fraImgEff = rows(SHEET_RUSH_SLASH_TOP, 12);
+    e.fraImgSubEff = rows(SHEET_BLADE_CUT_GOLD, 14);
+    e.fraImgSub2Eff = rows(SHEET_BLADE_CUT_ORANGE, 9);
+    e.fraImgSub3Eff = strip(SHEET_SWORDMAN_CUT_RED);
     e.numNextFrame = 2;
     lungeSetUp(e);
     return EffectThen::Frame;
@@ -438,7 +439,7 @@ void stepSeaTwo(Effect_Skill& e) {
 }
 
 EffectThen setUpLeap(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(88, 32, 70);
+    e.fraImgEff = strip(SHEET_TORNADO);
     e.fRemove = 20;
     e.vMax = 12;
     return EffectThen::Frame;

@@ -6,6 +6,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -20,16 +21,12 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
-// The rush's pictures: the dash pose, the strike pose and the slash sheets of the top levels.
-constexpr int kDashPose = 8;
-constexpr int kStrikePose = 413;
-constexpr int kSlashSixth = 415;
-constexpr int kSlashSeventh = 440;
 constexpr int kWaveFrame = 7;
 
 // ---- level 1: two cuts and two sweeps at the target's feet ----
@@ -185,7 +182,7 @@ void paintPosePairs(Effect_Skill& e, mGraphics& g, std::initializer_list<int> fi
 EffectThen setUpDash(Effect_Skill& e) {
     const auto a = attacker(e);
     const auto t = target(e);
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     if (!a || !t) return EffectThen::Frame;
     e.hideAttacker(true);
     e.holdPose();
@@ -249,7 +246,7 @@ int feetSubOf(int id) {
 EffectThen setUpRush(Effect_Skill& e) {
     e.fRemove = 44;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
@@ -318,7 +315,7 @@ void paintRush(Effect_Skill& e, mGraphics& g) { paintPosePairs(e, g, {13, 23, 29
 EffectThen setUpShortRush(Effect_Skill& e) {
     e.fRemove = 24;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     return EffectThen::Frame;
 }
 
@@ -394,10 +391,10 @@ EffectThen setUpSlashes(Effect_Skill& e) {
     const bool seventh = e.typeEffect == EFF_SWORDMAN_S2_L7;
     e.fRemove = seventh ? 42 : 34;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kStrikePose, 91, 73);
+    e.fraImgEff = strip(SHEET_RUSH_POSE);
     if (seventh) {
         e.mframe = strikeFrames();
-        e.fraImgSubEff = std::make_shared<FrameImage>(kSlashSeventh, 12);
+        e.fraImgSubEff = rows(SHEET_RUSH_SLASH_TOP, 12);
         e.mframeSub = {0, 0, 1, 1};
         const auto a = attacker(e);
         const int wy = e.y - (a ? a->hOne / 3 : 0);
@@ -409,7 +406,7 @@ EffectThen setUpSlashes(Effect_Skill& e) {
     }
     sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
-    if (!seventh) e.fraImgSubEff = std::make_shared<FrameImage>(kSlashSixth, 3);
+    if (!seventh) e.fraImgSubEff = rows(SHEET_RUSH_SLASH, 3);
     return EffectThen::Frame;
 }
 

@@ -7,6 +7,7 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/Sound_Key.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // The farthest a weapon skill carries its attacker to the target.
@@ -85,8 +87,8 @@ constexpr std::array<BladeRow, 12> kBladeB = {{{0, 0, 0},
 bool strikeTick(int f) { return f == 9 || f == 12 || f == 15 || f == 18; }
 
 EffectThen setUpRush(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(357, 100, 100, 2);
-    e.fraImgSubEff = std::make_shared<FrameImage>(358, 51, 22);
+    e.fraImgEff = grid(SHEET_BLADE_SWEEPS, 2);
+    e.fraImgSubEff = strip(SHEET_BLADE_AFTERIMAGE);
     e.fRemove = 22;
     e.x += 30 * e.am_duong;
     return EffectThen::Frame;
@@ -139,9 +141,9 @@ void paintRush(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpStorm(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(357, 100, 100, 2);
-    e.fraImgSubEff = std::make_shared<FrameImage>(359, 64, 64);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = grid(SHEET_BLADE_SWEEPS, 2);
+    e.fraImgSubEff = strip(SHEET_BLADE_SLASH);
+    e.fraImgSub2Eff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = 22;
     e.x += 30 * e.am_duong;
     e.addSoundBuffShort();
@@ -211,8 +213,8 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
 enum Stake { FALLING = 0, STANDING = 1, SINKING = 2, SUNK = 3 };
 
 EffectThen setUpStakes(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(351, 35, 62);
-    e.fraImgSubEff = std::make_shared<FrameImage>(354, 40, 47);
+    e.fraImgEff = strip(SHEET_STAKE);
+    e.fraImgSubEff = strip(SHEET_STAKE_DUST);
     e.fRemove = 26;
     if (e.isAddSound) e.addSoundBuffShort();
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
@@ -303,10 +305,10 @@ void paintStakes(Effect_Skill& e, mGraphics& g) {
 constexpr int kTenth = 10;
 
 EffectThen setUpDarts(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(352, 52, 15);
-    e.fraImgSubEff = std::make_shared<FrameImage>(353, 9, 7);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(355, 9, 10);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(224, 22, 28);
+    e.fraImgEff = strip(SHEET_BLOWPIPE);
+    e.fraImgSubEff = strip(SHEET_DART);
+    e.fraImgSub2Eff = strip(SHEET_PIPE_HAND);
+    e.fraImgSub3Eff = strip(SHEET_SPARK_TRAIL_ORANGE);
     e.fRemove = 24;
     const auto a = attacker(e);
     if (a) e.y = a->y - a->hOne + 8;
@@ -399,8 +401,8 @@ void paintDarts(Effect_Skill& e, mGraphics& g) {
 constexpr int kDropHeight = 400;
 
 EffectThen setUpDropKick(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(356, 40, 80);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_LEAP_STREAK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = 22;
     if (const auto t = target(e)) e.toY = t->y;
     return EffectThen::Frame;
