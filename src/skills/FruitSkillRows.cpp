@@ -20,10 +20,8 @@ constexpr int kOpeningBullets = 3;
 
 // The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
-    // The ground glow, and the stones that fly in (as the sand pillar's).
+    // The ground glow; the stones that fly in are not seen.
     e.fraImgSub3Eff = sheets::grid(SHEET_SAND_PILLAR_BASE, 2);
-    e.fraImgEff = sheets::grid(SHEET_SAND_STONE_TAIL, 1);
-    e.fraImgSubEff = sheets::grid(SHEET_SAND_STONE_HEAD, 2);
     e.fRemove = kMaelstromTicks;
     if (const auto first = e.objBeFireMain.lock()) {
         e.x = first->x;
@@ -37,11 +35,9 @@ EffectThen setUpMaelstrom(Effect_Skill& e) {
 
 void stepMaelstrom(Effect_Skill& e) { e.updateHoDen(); }
 
-// Stones behind the dark pillar, the pillar, stones in front.
+// The glow under the dark pillar, and the pillar.
 void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
-    desertboss::paintStones(e, 1, g);
     desertboss::paintRisingPillar(e, {0x17181C, 0x1D1E20, 0x6B6F70, 0x26282B, 0x919495, 0xFBFEFE}, g);
-    desertboss::paintStones(e, 0, g);
 }
 
 // The power-fruit skill effects.

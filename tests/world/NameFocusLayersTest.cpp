@@ -359,6 +359,18 @@ TEST_F(NameFocusLayersTest, LayersAroundTheBodyInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"fashion behind", "spec behind", "spec behind back", "spec front back",
                                                "data behind", "data front", "fashion front", "spec front"}));
     EXPECT_EQ(g.calls[4], (DrawCall{"data behind", 0, 0, 0, 52, 100, 200, 0, 0}));
+    // Behind the body the marks go one by one: a front mark made first lays its back half
+    // under a behind mark made after it.
+    p->vecEffspec.removeAllElements();
+    p->vecEffspec.addElement(std::make_shared<LoggedSpec>(g, "spec front", 0));
+    p->vecEffspec.addElement(std::make_shared<LoggedSpec>(g, "spec behind", -1));
+    g.clear();
+    p->paintCharAllPart(g, 0);
+    order.clear();
+    for (const auto& c : g.calls) {
+        if (c.image.rfind("spec", 0) == 0) order.push_back(c.image);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"spec front back", "spec behind", "spec behind back", "spec front"}));
     // A data effect of move kind 2 hides the body, not the layers.
     p->vecDataEff.addElement(std::make_shared<LoggedData>(g, 41, 2));
     EXPECT_TRUE(p->checPaintByDataEff());
