@@ -12,6 +12,9 @@ set(CORVESSA_USES_net ${CORVESSA_USES_ui_text} net)
 set(CORVESSA_USES_ui ${CORVESSA_USES_net} ui)
 set(CORVESSA_USES_features ${CORVESSA_USES_ui} ${CORVESSA_FEATURES})
 set(CORVESSA_USES_shell ${CORVESSA_USES_features} shell)
+# Folders whose files enrol themselves from statics that nothing else names (the skill rows):
+# their libraries are linked whole, or the linker would leave those files out.
+set(CORVESSA_ENROLLING_FOLDERS skills)
 
 # Tiers inside the feature layer, lowest first; a feature file includes feature files of its
 # own tier and below, never above:
