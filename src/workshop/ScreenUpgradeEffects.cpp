@@ -4,6 +4,7 @@
 
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "items/MainItem.h"
 #include "ui/EffectView.h"
@@ -79,7 +80,7 @@ void ScreenUpgrade::holdResult() {
 }
 
 bool ScreenUpgrade::flightTick() {
-    if (tickStep % 15 == 0) mSound::playSound(27, mSound::volumeSound);
+    if (tickStep % 15 == 0) mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
     tickStep++;
     updateEff();
     return tickStep % 5 == 0;
@@ -96,12 +97,12 @@ bool ScreenUpgrade::restAfterHold() {
 
 void ScreenUpgrade::markResult(bool success, int x, int y, int sparkX, int sparkY) {
     if (success) {
-        mSound::playSound(28, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THANH_CONG, mSound::volumeSound);
         createEff(79, english() ? 2 : 0, x, y, 0);
         createEff(76, 0, x, y, 0);
         createEff(53, 0, sparkX, sparkY, 0);
     } else {
-        mSound::playSound(29, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THAT_BAI, mSound::volumeSound);
         createEff(79, english() ? 3 : 1, x, y, 0);
         createEff(77, 0, x, y, 0);
     }
@@ -118,11 +119,11 @@ void ScreenUpgrade::paintEff(mGraphics& g, int level) {
 void ScreenUpgrade::updateEff() {
     const int n = static_cast<int>(posUp.size());
     const int tick = GameCanvas::gameTick % 15;
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
+    if (bench().grandRing) {
         if (tick == 0 || tick == 5) createEff(154, 0, slotCentreX(0), slotCentreY(0), 0);
         return;
     }
-    if (typeRebuild == KIND_MULTI_MERGE) return;
+    if (bench().mergesIntoLast) return;
     if (tick != 0 && tick != 5) return;
     const int kind = tick == 0 ? 73 : 74;
     for (int i = 1; i < n; ++i) {
@@ -137,7 +138,7 @@ void ScreenUpgrade::setStep() {
     const int n = static_cast<int>(mItemUpgrade.size());
     if (Step == 1 || Step == 2) {
         if (!flightTick()) return;
-        const bool merge = typeRebuild == KIND_MULTI_MERGE;
+        const bool merge = bench().mergesIntoLast;
         const int target = merge ? n - 1 : 0;
         if (indexStep < n) {
             if (tickStep > 50) {
@@ -168,7 +169,7 @@ void ScreenUpgrade::setStep() {
     }
     if (Step != 3 || !restAfterHold()) return;
     bool goesOn = false;
-    if (typeRebuild == KIND_UPGRADE && isClickUpgradeItemToSucess) {
+    if (bench().autoBox == BenchTraits::AutoBox::ITEM && isClickUpgradeItemToSucess) {
         if (isUpgradeItemSucess) {
             stopUpgradeItemAuto();
         } else {
@@ -176,7 +177,7 @@ void ScreenUpgrade::setStep() {
             timeStartUpgradeItemAuto = clock();
             goesOn = true;
         }
-    } else if (typeRebuild == KIND_SUPER && isClickUpgradeSuperItemToSucess) {
+    } else if (bench().autoBox == BenchTraits::AutoBox::SUPER_ITEM && isClickUpgradeSuperItemToSucess) {
         if (isUpgradeSuperItemSucess) {
             stopUpgradeSuperItemAuto();
         } else {
@@ -246,8 +247,8 @@ void ScreenUpgrade::updateKHAM() {
     if (Step == 1 || Step == 3) {
         if (tickStop == 0) {
             tickStep++;
-            mSound::playSound(26, mSound::volumeSound);
-            mSound::playSound(27, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
             createEff(30, 0, slotCentreX(0), slotCentreY(0), 1000);
             createEff(75, 0, slotCentreX(1), slotCentreY(1), slotCentreX(0), slotCentreY(0));
             if (mItemUpgrade.size() > 1) mItemUpgrade[1] = nullptr;
@@ -259,7 +260,7 @@ void ScreenUpgrade::updateKHAM() {
         if (typeRebuild == 8 || typeRebuild == 9 || typeRebuild == 13) {
             markResult(Step == 1, cx, cy);
         } else {
-            mSound::playSound(26, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
             createEff(53, 0, cx, cy, 0);
         }
         Step = 2;
