@@ -86,10 +86,9 @@ void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& m
 
 namespace {
 
-// The server closes a decoration picture: only that dialog goes, whatever else is open.
-void closeDecoration(const std::shared_ptr<MsgDialog>& dialog) {
-    if (dialog) dialog->closeDialog();
-}
+// The server closes a decoration picture as its own close command does: the current dialog
+// and the sub-dialog both end, whatever they are.
+void closeDecoration() { CanvasScreens::end_Dialog(); }
 
 constexpr int8_t kOpClose = 1;
 constexpr int8_t kOpValues = 2;
@@ -102,7 +101,7 @@ void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg)
     const int8_t op = dis.readByte();
     auto& dialog = CanvasScreens::EventDialog;
     if (op == kOpClose) {
-        closeDecoration(dialog);
+        closeDecoration();
     } else if (op == kOpValues) {
         const int n = dis.checkCount(dis.readByte(), 1, "decoration values");
         std::vector<int8_t> values;
@@ -125,7 +124,7 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
     const int8_t op = dis.readByte();
     auto& dialog = CanvasScreens::TrangTriDialog;
     if (op == kOpClose) {
-        closeDecoration(dialog);
+        closeDecoration();
     } else if (op == kOpValues) {
         const int n = dis.checkCount(dis.readByte(), 3, "decoration counts");
         std::vector<int16_t> ids;

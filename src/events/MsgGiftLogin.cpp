@@ -75,9 +75,8 @@ void MsgGiftLogin::setinfoShow_GiftLogin(int8_t kind, const std::string& name, c
     if (GameCanvas::isTouchNoOrPC()) {
         center = main;
         right = setPosCMD(close, POS_RIGHT);
-    } else {
-        close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
     }
+    if (GameCanvas::isTouch) close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
     setPosCMD(main, POS_CENTER);
     idSelect = -1;
     wShowPaper = wDia;

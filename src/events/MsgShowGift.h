@@ -80,8 +80,9 @@ public:
     // Reads a byte count and that many reward entries {category, name, icon, count, colour};
     // entry i gets id i. Throws on a body that ends early or a count it cannot hold.
     static std::vector<Reward> readRewards(myReader& dis);
-    // "count name", the name alone for an item, " count" + name for experience.
-    static std::string label(const Reward& reward);
+    // "count name", the name alone for an item; in a row or over a head, experience reads
+    // " count" + name.
+    static std::string label(const Reward& reward, bool inRow = false);
 
     // Lays the dialog out for a kind; the caller then shows it.
     void setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,

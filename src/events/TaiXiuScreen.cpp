@@ -245,7 +245,7 @@ void TaiXiuScreen::sendPreset(int code) {
     EventRequests::TaiXiu(kGame, kBet, PRESET_MILLIONS[i] * 1000000, tai ? SIDE_TAI : SIDE_XIU, 1);
 }
 
-void TaiXiuScreen::commandPointer(int index, int subIndex) {
+void TaiXiuScreen::commandPointer(int index, int /*subIndex*/) {
     const auto keep = instance;
     const auto pair = [](const std::shared_ptr<iCommand>& a, const std::shared_ptr<iCommand>& b) {
         mVector<std::shared_ptr<iCommand>> v;
@@ -273,16 +273,8 @@ void TaiXiuScreen::commandPointer(int index, int subIndex) {
         menu(side, std::move(presets));
     } else if ((index >= CMD_PRESET_TAI && index < CMD_PRESET_TAI + PRESET_COUNT) ||
                (index >= CMD_PRESET_XIU && index < CMD_PRESET_XIU + PRESET_COUNT)) {
-        // A whole stack of money on one tap: the player confirms it first.
-        const bool tai = index < CMD_PRESET_XIU;
-        const int i = index - (tai ? CMD_PRESET_TAI : CMD_PRESET_XIU);
-        const std::string question = T::tatTay + " " + (tai ? T::tai : T::xiu) + " " +
-                                     AvMain::getDotNumber(static_cast<int64_t>(PRESET_MILLIONS[i]) * 1000000) + "?";
-        CanvasScreens::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::confirmYes, CMD_CONFIRM_PRESET, index, this),
-                                        true);
-    } else if (index == CMD_CONFIRM_PRESET) {
-        CanvasScreens::end_Dialog();
-        sendPreset(subIndex);
+        // A preset goes out as chosen: the server decides whether the player can pay it.
+        sendPreset(index);
     } else if (index == CMD_DAT_CUOC_TAI || index == CMD_DAT_CUOC_XIU) {
         const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
         CanvasScreens::end_Dialog();

@@ -49,7 +49,6 @@ public:
     static constexpr int CMD_TT_TAI = 21;
     static constexpr int CMD_TT_XIU = 22;
     // A preset all-in stake asks first; its confirmation carries the preset as sub-index.
-    static constexpr int CMD_CONFIRM_PRESET = 30;
     static constexpr int CMD_PRESET_TAI = 31;
     static constexpr int CMD_PRESET_XIU = 41;
     static constexpr int CMD_DAT_CUOC_TAI = 111;

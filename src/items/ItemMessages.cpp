@@ -62,11 +62,11 @@ void ItemMessages::upgradeRates(const std::shared_ptr<Message>& msg) {
     const int n = dis.checkCount(dis.readByte(), 2, "upgrade rates");
     std::vector<int16_t> rates(static_cast<size_t>(n));
     for (auto& r : rates) r = dis.readShort();
+    // Each table is replaced whole once read; a body cut in the second keeps the first.
+    ScreenUpgrade::mTileUpdate = std::move(rates);
     const int m = dis.checkCount(dis.readByte(), 2, "stone rates");
     std::vector<int16_t> stones(static_cast<size_t>(m));
     for (auto& r : stones) r = dis.readShort();
-    // Replaced whole, once both tables were read.
-    ScreenUpgrade::mTileUpdate = std::move(rates);
     ScreenUpgrade::mTileGhepDa = std::move(stones);
 }
 

@@ -47,7 +47,7 @@ void Clan_Mem::paintRow(mGraphics& g, const InfoMemList& m, int i, int y) {
     g.fillRect(xBe + wCon - 49, y + 16, 22, 9);
     if (imgLvClan) g.drawImage(imgLvClan, xBe + wCon - 26, y, 0);
     const int tx = xBe + 2 * miniItem + 16;
-    if (auto f = mFont::tahoma_7b_white) f->drawString(g, m.name, tx, y + miniItem / 2, mFont::LEFT);
+    FontBorderColor(g, m.name, tx, y + miniItem / 2, mFont::LEFT, COLOR_WHITE, COLOR_BLACK);
     if (auto f = mFont::tahoma_7b_black) {
         f->drawString(g, InfoMemList::getCaptionClan(m.chucInClan), tx + 6, y + ht - 1, mFont::LEFT);
     }

@@ -5,6 +5,7 @@
 
 #include "base/TextUtil.h"
 #include "scene/Interface_Game.h"
+#include "social/ChatChannels.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/MsgSpamSetup.h"
@@ -53,20 +54,14 @@ void append(const std::shared_ptr<InfoMemList>& e, bool popUp) {
     Player::vecEvent.addElement(e);
 }
 
-// A join request is stored under a fixed caption, so the sender's id tells repeats apart.
-std::shared_ptr<InfoMemList> joinRequestOf(int id) {
-    for (const auto& e : Player::vecEvent) {
-        if (e && e->typeEvent == InfoMemList::ADD_XIN_VAO_PARTY && e->id == id) return e;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void InfoMemList::setTypeEvent(int ID, int8_t typeEvent, const std::string& name, const std::string& info,
                                int priceFight, int8_t typeFight) {
     if (checkReturnEvent(typeEvent, name)) return;
-    auto e = typeEvent == ADD_XIN_VAO_PARTY ? joinRequestOf(ID) : getEvent(name, typeEvent);
+    // Entries are told apart by name and kind as passed; a join request is stored under a fixed
+    // caption, so each one is a new entry.
+    auto e = getEvent(name, typeEvent);
     const bool fresh = !e;
     if (fresh) e = std::make_shared<InfoMemList>(ID);
     e->typeEvent = typeEvent;
@@ -80,7 +75,7 @@ void InfoMemList::setTypeEvent(int ID, int8_t typeEvent, const std::string& name
         case ADD_CHAT:
             e->indexIconEvent = 0;
             e->isNew = false;
-            if (name != T::tabServer && !info.empty()) {
+            if (!ChatChannel::of(name).quiet && !info.empty()) {
                 e->isNew = true;
                 if (fresh) append(e, true);
                 recountUnread();

@@ -49,11 +49,6 @@ void ListDungeon::commandPointer(int index, int subIndex) {
     }
 }
 
-bool ListDungeon::keyBack() {
-    if (!MainScreen::keyBack()) cmdCancle->perform();
-    return false;
-}
-
 void ListDungeon::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int wsub) {
     (void)i;
     (void)wsub;

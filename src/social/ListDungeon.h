@@ -27,7 +27,6 @@ public:
     void commandPointer(int index, int subIndex) override;
     void paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int wsub) override;
     // Leaving the lobby by the back key is a cancel too, so the group is not left waiting.
-    bool keyBack() override;
 
     static void resetStatics();
 };

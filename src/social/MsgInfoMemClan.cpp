@@ -199,17 +199,7 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             CanvasScreens::subDialog = input;
             break;
         case CMD_WORLD_SEND: {
-            // The world message costs the player: it goes out only once confirmed.
-            const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
-            if (text.empty()) {
-                CanvasScreens::end_Dialog();
-                break;
-            }
-            CanvasScreens::Start_Normal_DiaLog(T::worldPaidAsk,
-                                            std::make_shared<iCommand>(T::chat, CMD_WORLD_CONFIRMED, this), true);
-            break;
-        }
-        case CMD_WORLD_CONFIRMED: {
+            // An empty line costs the player and says nothing: it is not sent.
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
             if (!text.empty()) SocialRequests::World_Chanel(1, text);
             CanvasScreens::end_Dialog();
@@ -238,7 +228,7 @@ void MsgInfoMemClan::updatekey() {
 void MsgInfoMemClan::paint(mGraphics& g) {
     if (!mem) return;
     CanvasDisplay::resetTrans(g);
-    paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10, PAPER_NORMAL);
+    paintPaper_UpDown(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, maxWShow + 10);
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
     FontBorderColor(g, T::info, xDia + wDia / 2, yDia - 18, mFont::CENTER, 6, 5);

@@ -29,7 +29,6 @@ public:
     static constexpr int CMD_WORLD_SEND = 16;
     static constexpr int CMD_ICON_CLAN = 17;
     // The paid world message goes out only after this confirmation.
-    static constexpr int CMD_WORLD_CONFIRMED = 18;
     // The server's command for the crew badge store.
     static constexpr int CMD_BADGE_STORE = 161;
 

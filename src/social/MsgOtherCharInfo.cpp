@@ -67,7 +67,11 @@ MsgOtherCharInfo::MsgOtherCharInfo(std::shared_ptr<MainObject> profile) : obj(st
     hDia = yLechChar < 16 ? 140 : yLechChar + 125;
     if (!GameCanvas::isTouch) hDia += 10;
     yDia = MotherCanvas::hh - hDia / 2;
-    if (GameCanvas::isTouch) cmdClose->setPos(xDia + maxWShow / 2 + 60, yDia - 12, MainTab::fraCloseTab, "");
+    if (GameCanvas::isTouch) {
+        cmdClose->setPos(xDia + maxWShow / 2 + 60, yDia - 12, MainTab::fraCloseTab, "");
+        // The accept button stands centred on the paper's lower edge, under the figure.
+        if (cmdfight) cmdfight->setPos(xDia + WIDTH / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4, nullptr, T::chapnhan);
+    }
 
     const int c = xDia + WIDTH / 6 - SLOT_SIZE / 2;
     const int r = yDia + SLOT_SIZE + 8;
@@ -280,6 +284,7 @@ void MsgOtherCharInfo::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
+    paintCmd(g);
     if (isShowInfo && itemCur) {
         const int w = itemCur->wInfo > 0 ? itemCur->wInfo : 100;
         const int h = itemCur->hInfo > 0 ? itemCur->hInfo : 40;

@@ -56,8 +56,9 @@ void MsgSpamSetup::setinfo() {
     if (GameCanvas::isTouch) {
         done->setPos(xDia + kW + 3, yDia - 5, MainTab::fraCloseTab, "");
         backCMD = done;
+    } else {
+        right = done;
     }
-    right = done;
     cmdList.addElement(done);
 }
 

@@ -89,8 +89,8 @@ bool PlayerListServer::isPaged(int kind) {
 void PlayerListServer::commandPointer(int index, int subIndex) {
     switch (index) {
         case CMD_NEXT: SocialRequests::ListFromServer(3, type, page + 1); break;
-        // There is no page before the first: page 0 asks for itself again.
-        case CMD_PRE: SocialRequests::ListFromServer(3, type, std::max(0, page - 1)); break;
+        // The server decides what lies before the first page.
+        case CMD_PRE: SocialRequests::ListFromServer(3, type, page - 1); break;
         case CMD_POS_FIGHT_CLAN: menuPosition(); break;
         case CMD_SET_POS: {
             if (idSelect < 0 || idSelect >= rowCount()) break;

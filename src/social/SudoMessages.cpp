@@ -59,10 +59,8 @@ std::string roleName(int role) {
 
 void ownInformation(myReader& dis) {
     const int8_t role = dis.readByte();
-    if (role == 0) {
-        Player::ChucInSudo = 0;
-        return;
-    }
+    Player::ChucInSudo = role;
+    if (role == 0) return;
     const int8_t groupLevel = dis.readByte();
     const int16_t level = dis.readShort();
     const int16_t percent = dis.readShort();
@@ -72,7 +70,6 @@ void ownInformation(myReader& dis) {
                                           {T::diemSudoCanhan, std::string()},
                                           {T::Lv, ": " + std::to_string(level)}};
     for (int i = 0; i < k; ++i) entries.push_back({dis.readUTF(), std::string()});
-    Player::ChucInSudo = role;
     Sudo_Info::exp = percent;
     Sudo_Info::vecInfoCanhan = std::move(entries);
     if (auto info = Sudo_Info::instance) info->setHplus();

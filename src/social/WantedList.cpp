@@ -285,9 +285,7 @@ void WantedPoster::paint(mGraphics& g) {
     if (!mem) return;
     if (const auto& figure = mem->charShow) {
         figure->paintCharShow(g, xSub + wSub / 2, ySub + hCharShow, 0, false);
-        if (mFont::tahoma_7_white_Border) {
-            mFont::tahoma_7_white_Border->drawString(g, figure->name, xSub + wSub / 2, ySub + 103, mFont::CENTER);
-        }
+        FontBorderColor(g, figure->name, xSub + wSub / 2, ySub + 103, mFont::CENTER, COLOR_WHITE, COLOR_BROWN);
         NumberDam::paintSmallWantedPoster(g, figure->wanted, xSub + wSub / 2 + 4, ySub + 128);
     }
 }

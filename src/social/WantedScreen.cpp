@@ -62,9 +62,7 @@ void WantedScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& r
                              int height) {
     (void)height;
     if (!row) return;
-    if (mFont::tahoma_7_white_Border) {
-        mFont::tahoma_7_white_Border->drawString(g, row->name, px + width / 2, py + 102, mFont::CENTER);
-    }
+    FontBorderColor(g, row->name, px + width / 2, py + 102, mFont::CENTER, COLOR_WHITE, COLOR_BROWN);
     if (auto figure = row->charShow) {
         figure->paintCharShow(g, px + width / 2, py + 80, 0, false);
         NumberDam::paintSmallWanted(g, figure->wanted, px + width / 2 + 4, py + 130);

@@ -284,9 +284,9 @@ void AuctionScreen::paintBg(mGraphics& g) {
     const std::string titles[4] = {touch ? T::tenVatPham : T::tenVP, touch ? T::dauGia : T::dGia,
                                    touch ? T::giaChot : T::gChot, touch ? T::thoiGianCon : T::tGian};
     for (int i = 0; i < 4; ++i) {
-        const int left = col[i];
-        const int rightEdge = i < 3 ? col[i + 1] : wSub - 5;
-        AvMain::FontBorderSmall(g, titles[i], xSub + (left + rightEdge) / 2, ySub + 14, mFont::CENTER, 0);
+        // Centred between the column's edges; the last one 5 pixels left of its middle.
+        const int middle = i < 3 ? (col[i] + col[i + 1]) / 2 : (col[3] + wSub) / 2 - 5;
+        AvMain::FontBorderSmall(g, titles[i], xSub + middle, ySub + 14, mFont::CENTER, 0);
     }
 }
 

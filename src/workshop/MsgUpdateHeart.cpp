@@ -6,6 +6,7 @@
 #include "base/StaticState.h"
 #include "effects/MainEffect.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -21,7 +22,6 @@
 #include "workshop/WorkshopRequests.h"
 
 namespace {
-
 
 void runOf(std::vector<int>& out, int frame, int times) { out.insert(out.end(), static_cast<size_t>(times), frame); }
 
@@ -68,7 +68,7 @@ MsgUpdateHeart::MsgUpdateHeart() {
     vecCmd.addElement(cmdUpgrade);
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 20, MainTab::fraCloseTab3, "");
-        cmdUpgrade->setPos(x + w / 2, y + h - CanvasDisplay::hCommand + 5, nullptr, T::mo);
+        cmdUpgrade->setPos(x + w / 2, y + h - CanvasDisplay::hCommand + 5, MainTab::fraCmdMo, T::mo);
         backCMD = cmdClose;
         okCMD = cmdUpgrade;
     } else {
@@ -153,7 +153,7 @@ void MsgUpdateHeart::update() {
         return;
     }
     if (playHeart >= 128 && playHeart <= FRAME_RESULT && playHeart % 5 == 0) {
-        mSound::playSound(7, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CHEM, mSound::volumeSound);
         createEff(10, 0, x + w / 2, y + h / 2 + 5, 0);
     }
     if (playHeart == FRAME_RESULT) {
@@ -208,9 +208,12 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     CanvasDisplay::resetTrans(g);
     for (const auto& v : vecEff) {
         const auto e = std::dynamic_pointer_cast<MainEffect>(v);
-        if (e && e->levelPaint != -1) e->paint(g);
+        if (e && e->levelPaint != -1) {
+            e->paint(g);
+            e->paint(g, 0, 0);
+        }
     }
-    if (stepUpgrade == STEP_NORMAL && !CanvasScreens::isDialogOrMenuShow()) {
+    if (stepUpgrade == STEP_NORMAL) {
         for (const auto& c : vecCmd) {
             if (c) c->paint(g, c->xCmd, c->yCmd);
         }

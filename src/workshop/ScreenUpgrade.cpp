@@ -32,7 +32,7 @@ bool ScreenUpgrade::isNextStepUpgradeSkin = false;
 bool ScreenUpgrade::isClickUpgradeItemToSucess = false;
 bool ScreenUpgrade::isContinueUpgradeItem = false;
 bool ScreenUpgrade::isUpgradeItemSucess = false;
-int8_t ScreenUpgrade::goldOrRuby = 0;
+int8_t ScreenUpgrade::goldOrRuby = -1;
 bool ScreenUpgrade::isClickUpgradeSuperItemToSucess = false;
 bool ScreenUpgrade::isContinueUpgradeSuperItem = false;
 bool ScreenUpgrade::isUpgradeSuperItemSucess = false;
@@ -142,7 +142,7 @@ void ScreenUpgrade::resetStatics() {
     isClickUpgradeItemToSucess = false;
     isContinueUpgradeItem = false;
     isUpgradeItemSucess = false;
-    goldOrRuby = 0;
+    goldOrRuby = -1;
     isClickUpgradeSuperItemToSucess = false;
     isContinueUpgradeSuperItem = false;
     isUpgradeSuperItemSucess = false;

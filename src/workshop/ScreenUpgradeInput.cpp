@@ -1,6 +1,7 @@
 // The workshop's pointer and keys: the commands, the count dialog, the bag selection.
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "items/MainItem.h"
@@ -13,6 +14,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
+#include "workshop/SkinUpgradeScreen.h"
 #include "world/MainObject.h"
 
 using namespace upgradeparts;
@@ -20,15 +22,22 @@ using namespace upgradeparts;
 // ---- commands ----
 
 int8_t ScreenUpgrade::countOfText(const std::string& text) {
-    if (text.empty()) return 1;
-    for (char c : text) {
+    // A whole number, blanks around it and a sign allowed; anything else counts as one.
+    size_t i = 0, end = text.size();
+    while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (end > i && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == end) return 1;
+    int64_t v = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
         if (c < '0' || c > '9') return 1;
+        // A count past the byte's range means as many as can go: it must not wrap round.
+        v = std::min<int64_t>(v * 10 + (c - '0'), 127);
     }
-    // Digits only: a long run is larger than any count, not an overflow.
-    if (text.size() > 3) return 127;
-    const int v = std::atoi(text.c_str());
-    if (v < 1) return 1;
-    return static_cast<int8_t>(std::min(v, 127));
+    if (negative && v > 0) return 1;
+    return static_cast<int8_t>(v);
 }
 
 int8_t ScreenUpgrade::typedCount() const {
@@ -49,9 +58,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
     const auto in = static_cast<int8_t>(subIndex);
     switch (index) {
         case CMD_CLOSE:
-            isClickUpgradeSkinToSucess = false;
-            isContinueUpgradeSkin = false;
-            isNextStepUpgradeSkin = false;
+            if (isClickUpgradeSkinToSucess) SkinUpgradeScreen::stopUpgradeSkin();
             closeScreen();
             return;
         case CMD_BOVAO:

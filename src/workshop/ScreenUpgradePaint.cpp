@@ -98,7 +98,7 @@ void ScreenUpgrade::paintBackGr(mGraphics& g) {
 void ScreenUpgrade::paintTitlePlate(mGraphics& g) {
     g.setColor(kTitlePlate);
     g.fillRoundRect(x + w / 2 - 60, y - 5, 120, 16, 4, 4);
-    Font3dColor(g, nameScreen, x + w / 2, y - 3, mFont::CENTER, COLOR_RED);
+    FontBorderColor(g, nameScreen, x + w / 2, y - 3, mFont::CENTER, COLOR_RED, COLOR_YELLOW);
 }
 
 void ScreenUpgrade::paintCornerFlowers(mGraphics& g) {

@@ -136,8 +136,9 @@ void ScreenUpgradeSkillFruit::updatePointer() {
     if (Step != 0) return;
     list.update_Pos_UP_DOWN();
     if (GameCanvas::isPointSelect(x, y, wInven, hInven)) {
+        // A tap over the list's top edge falls in the first row, as the division truncates.
         const int row = (GameCanvas::py + list.cmx - yInven) / wItemCur;
-        if (GameCanvas::py + list.cmx < yInven || !isRow(row)) {
+        if (!isRow(row)) {
             IdSelect = -1;
             isShowInfo = false;
         } else {

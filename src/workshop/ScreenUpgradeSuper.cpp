@@ -121,7 +121,7 @@ void ScreenUpgrade::startUpgradeSuperItemAuto() {
     }
     const auto saved = [](size_t i) { return i < mItemUpgradeSaveTemp.size() ? mItemUpgradeSaveTemp[i] : nullptr; };
     if (const auto s = saved(1)) WR::Upgrade_Super_Item(5, s->ID, 1, 1);
-    if (const auto s = saved(2)) WR::Upgrade_Super_Item(6, s->ID, 1, countOfText(std::to_string(s->numPotion)));
+    if (const auto s = saved(2)) WR::Upgrade_Super_Item(6, s->ID, 1, static_cast<int8_t>(s->numPotion));
     if (const auto s = saved(3)) WR::Upgrade_Super_Item(14, s->ID, 1, 1);
     const auto main = saved(0);
     if (main && (goldOrRuby == 1 || goldOrRuby == 2)) {
@@ -135,12 +135,12 @@ void ScreenUpgrade::startUpgradeSuperItemAuto() {
 void ScreenUpgrade::stopUpgradeItemAuto() {
     isClickUpgradeItemToSucess = false;
     isContinueUpgradeItem = false;
-    goldOrRuby = 0;
+    goldOrRuby = -1;
 }
 
 void ScreenUpgrade::stopUpgradeSuperItemAuto() {
     isContinueUpgradeSuperItem = false;
     isClickUpgradeSuperItemToSucess = false;
-    goldOrRuby = 0;
+    goldOrRuby = -1;
     mItemUpgradeSaveTemp.assign(6, nullptr);
 }

@@ -159,9 +159,10 @@ void SkinUpgradeScreen::clearSlots() { std::fill(mItemUpgrade.begin(), mItemUpgr
 // ---- commands ----
 
 void SkinUpgradeScreen::commandPointer(int index, int subIndex) {
+    // The base closes, stopping the automatic mode when its box is ticked.
     ScreenUpgrade::commandPointer(index, subIndex);
     switch (index) {
-        case CMD_CLOSE: stopUpgradeSkin(); return;
+        case CMD_CLOSE: return;
         case CMD_SKIN_BOVAO: {
             const auto item = itemCur;
             if (!item) return;

@@ -9,6 +9,7 @@
 #include "base/mSystem.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -38,9 +39,10 @@ constexpr int kClosingPause = 20;
 // Frames of the forge sequence.
 constexpr int kForgeFrames = 30;
 constexpr int kMaxCount = 32767;
+// Width the journey stone's text is split to under its slot.
+constexpr int kStoneTextWidth = 120;
 
 using WR = WorkshopRequests;
-
 
 bool sameItem(const std::shared_ptr<MainItem>& a, const std::shared_ptr<MainItem>& b) {
     return a && b && a->ID == b->ID && a->typeObject == b->typeObject;
@@ -456,7 +458,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
             if (kind != RE_HANH_TRINH) return;
             if (!main) return refuse(T::nullItem);
             WR::Hanh_Trinh(2, main->ID);
-            mSound::playSound(26, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
             createEff(53, 0, slotCentreX(0), slotCentreY(0), 0);
             return;
         case CMD_HT_LAY:
@@ -479,13 +481,15 @@ void SplitScreen::paintBackGr(mGraphics& g) {
     const auto& font = vecDaKhamHanhTrinh.size() == 0 ? mFont::tahoma_7b_black : mFont::tahoma_7b_red;
     drawText(g, font, nameMinimap, sx + wItem / 2, yInven, mFont::CENTER);
     if (const auto stone = slot(0)) {
-        const int lineH = mFont::tahoma_7_black ? mFont::tahoma_7_black->getHeight() : 10;
-        int ty = sy + wItem + 2;
-        const auto lines = mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(stone->info, w - wInven - 3 * lech)
-                                                 : std::vector<std::string>{stone->info};
-        for (const auto& line : lines) {
-            drawText(g, mFont::tahoma_7_black, line, sx + wItem / 2, ty, mFont::CENTER);
-            ty += lineH;
+        // The stone's text, split to 120 pixels: one line under the slot, or its first two.
+        const auto& font = mFont::tahoma_7_black;
+        const auto lines = font ? font->splitFontArray(stone->info, kStoneTextWidth) : std::vector<std::string>{};
+        const int cx = sx + wItem / 2, cy = sy + wItem * 5 / 4;
+        if (lines.size() == 1) {
+            drawText(g, font, lines[0], cx, cy, mFont::CENTER);
+        } else if (lines.size() >= 2) {
+            drawText(g, font, lines[0], cx, cy - 5, mFont::CENTER);
+            drawText(g, font, lines[1], cx, cy + 5, mFont::CENTER);
         }
     }
 }
@@ -592,15 +596,15 @@ void SplitScreen::updateSplit() {
     if (tickStep % 5 != 0) return;
     const int d = freeWidth() / 6 * 4;
     if (tickStop == 0) {
-        mSound::playSound(26, mSound::volumeSound);
-        mSound::playSound(27, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
         createEff(75, 0, slotCentreX(0), slotCentreY(0), slotCentreX(1), slotCentreY(1));
         if (const auto main = slot(0)) main->isRemove = true;
         tickStop = tickStep + d / 5 + 11;
         return;
     }
     if (tickStep < tickStop) return;
-    mSound::playSound(26, mSound::volumeSound);
+    mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
     createEff(53, 0, slotCentreX(1), slotCentreY(1), 0);
     Step = 0;
     tickStep = 0;
@@ -628,8 +632,8 @@ void SplitScreen::updateLAY() {
     if (Step == 1) {
         tickStep++;
         if (tickStop == 0) {
-            mSound::playSound(26, mSound::volumeSound);
-            mSound::playSound(27, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
             if (const auto main = slot(0)) {
                 if (typeRebuild == RE_CHUYEN_HOA) {
                     main->LvUpgrade = 0;
@@ -648,7 +652,7 @@ void SplitScreen::updateLAY() {
             return;
         }
         if (tickStep < tickStop) return;
-        mSound::playSound(26, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
         createEff(53, 0, slotCentreX(1) + o, slotCentreY(1) + o, 0);
         Step = 2;
         tickStep = 0;
@@ -705,7 +709,7 @@ void SplitScreen::updateCONG_CHE_TAC() {
     if (Step != 1) return;
     tickStep++;
     if (tickStep == 2) {
-        mSound::playSound(28, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THANH_CONG, mSound::volumeSound);
         createEff(76, 0, slotCentreX(0), slotCentreY(0), 0);
         createEff(53, 0, slotCentreX(0), slotCentreY(0), 0);
     }

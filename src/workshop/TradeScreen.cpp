@@ -7,7 +7,6 @@
 
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
-#include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -32,10 +31,6 @@ namespace {
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 constexpr int kWhite = 0xFFFFFF;
-// A lock that no longer covers the offer is drawn in grey.
-constexpr int kVoidLock = 0x8C8C8C;
-constexpr int kGrid = 0xD6C7B8;
-constexpr int kTitlePlate = 0xD8BA89;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kSlots = 8;
 // Request actions.
@@ -186,17 +181,13 @@ void TradeScreen::setItem(int side, int action, const std::shared_ptr<MainItem>&
     } else {
         return;
     }
-    // What a lock agreed to is no longer what is on the table.
-    if (isTrade[0] > OPEN || isTrade[1] > OPEN) changedAfterLock[side == 0 ? 0 : 1] = true;
     if (side == 0) updateNewUpgrade();
 }
 
 void TradeScreen::setMoney(int side, int64_t amount) {
     if (side != 0 && side != 1) return;
     auto& obj = side == 0 ? *objMain : *objTrade;
-    if (obj.coin == amount) return;
     obj.coin = amount;
-    if (isTrade[0] > OPEN || isTrade[1] > OPEN) changedAfterLock[static_cast<size_t>(side)] = true;
 }
 
 void TradeScreen::setState(int side, int8_t state) {
@@ -207,11 +198,6 @@ void TradeScreen::setState(int side, int8_t state) {
         if (state == LOCKED) setLock();
         if (state == CONFIRMED) setTrade();
     }
-}
-
-bool TradeScreen::isLockVoid(int side) const {
-    if (side != 0 && side != 1) return false;
-    return isTrade[static_cast<size_t>(side)] > OPEN && (changedAfterLock[0] || changedAfterLock[1]);
 }
 
 bool TradeScreen::isOffered(const MainItem& item) const {
@@ -311,16 +297,14 @@ void TradeScreen::setPosCmd(const std::shared_ptr<CommandList>& list) {
 }
 
 void TradeScreen::setPosInfo() {
-    const int bw = itemCur && itemCur->wInfo > 0 ? itemCur->wInfo : 100;
-    const int bh = itemCur && itemCur->hInfo > 0 ? itemCur->hInfo : 50;
-    if (indexAreaSellect == 1) {
-        xInfo = xInven + wInven - bw;
-        yInfo = yInven + (std::max(0, IdSelect) / OFFER_CELLS) * (wItem + 30) + 19;
+    if (indexAreaSellect != 1) {
+        ScreenUpgrade::setPosInfo();
         return;
     }
-    const int row = std::max(0, IdSelect) / maxNumItemW;
-    xInfo = std::max(8, std::min(xInven - bw / 2, MotherCanvas::w - 8 - bw));
-    yInfo = std::max(8, std::min(yInven + wItem * (row + 1) - list.cmx + 4, MotherCanvas::h - GameCanvas::hCommand - 8 - bh));
+    wInfo = itemCur && itemCur->wInfo > 0 ? itemCur->wInfo : 100;
+    hInfo = itemCur && itemCur->hInfo > 0 ? itemCur->hInfo : 50;
+    xInfo = xInven + wInven - wInfo;
+    yInfo = yInven + (std::max(0, IdSelect) / OFFER_CELLS) * (wItem + 30) + 19;
 }
 
 void TradeScreen::getItemCurNew() {
@@ -511,17 +495,7 @@ void TradeScreen::updatePointer() {
 
 void TradeScreen::update() {
     if (inBehind) return;
-    updateLastScreen();
-    const int scrolled = list.cmx;
-    list.moveCamera();
-    if (list.cmx != scrolled || (GameCanvas::isPointerDown && GameCanvas::isPoint(xInven, yInven, wInven, hInven))) {
-        isShowInfo = false;
-        timeShowInfo = 0;
-    } else if (itemCur && !isShowInfo && ++timeShowInfo >= MainTab::limitTimeShow) {
-        timeShowInfo = 0;
-        isShowInfo = true;
-        setPosInfo();
-    }
+    ScreenUpgrade::update();
     for (const auto& side : {objMain, objTrade}) {
         if (!side->strChatPopup.empty()) {
             addChat(side->strChatPopup, *side);
@@ -530,42 +504,6 @@ void TradeScreen::update() {
         if (side->chat && side->chat->setOff()) side->chat = nullptr;
     }
     if (GameCanvas::isTouch && !(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu)) cmdChat->caption.clear();
-}
-
-void TradeScreen::paintFrame(mGraphics& g) {
-    paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
-    paintRect(g, xInven, yInven, wInven, hInven, 0, 3);
-    g.setColor(kTitlePlate);
-    g.fillRoundRect(x + w / 2 - 60, y - 5, 120, 16, 4, 4);
-    FontBorderColor(g, nameScreen, x + w / 2, y - 3, mFont::CENTER, 6, 5);
-}
-
-void TradeScreen::paintInven(mGraphics& g) {
-    g.setClip(xInven, yInven, wInven, hInven);
-    const auto* b = bag();
-    const int n = b ? b->size() : 0;
-    for (int i = 0; i < n; ++i) {
-        const auto& item = b->elementAt(i);
-        if (!item) continue;
-        const int col = i % maxNumItemW;
-        const int row = i / maxNumItemW;
-        const int cx = xInven + col * wItem + wItem / 2;
-        const int cy = yInven + row * wItem + wItem / 2 - list.cmx;
-        if (item->typeObject == MainObject::CAT_ITEM) item->paintColor(g, cx, cy, wItem - 1);
-        item->paint(g, cx, cy, wItem);
-        paintIconUpgrade(g, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - list.cmx, item);
-        paintlockTrade(g, item, cx, cy);
-        if (indexAreaSellect == 0 && i == IdSelect) {
-            g.setColor(kWhite);
-            g.drawRect(cx - wItem / 2 + 1, cy - wItem / 2 + 1, wItem - 3, wItem - 3);
-            if (!GameCanvas::isSmallScreen) g.drawRect(cx - wItem / 2 + 2, cy - wItem / 2 + 2, wItem - 5, wItem - 5);
-        }
-    }
-    g.setColor(kGrid);
-    const int rows = (std::max(1, Player::maxInventory) - 1) / maxNumItemW + 1;
-    for (int c = 1; c < maxNumItemW; ++c) g.fillRect(xInven + c * wItem, yInven - list.cmx, 1, rows * wItem);
-    for (int r = 0; r <= rows; ++r) g.fillRect(xInven, yInven + r * wItem - list.cmx, wInven, 1);
-    GameCanvas::resetTrans(g);
 }
 
 void TradeScreen::paintIconUpgrade(mGraphics& g, int left, int bottom, const std::shared_ptr<MainItem>& shown) {
@@ -580,7 +518,7 @@ void TradeScreen::paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& 
     if (!shown) return;
     const MainItem& item = *shown;
     if (item.isTrade == 0) return;
-    if (imgLock) g.drawImage(imgLock, cx, cy, kCentre);
+    if (imgDelay) g.drawRegion(imgDelay, 0, 0, wItem, wItem, 0, static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }
 
 void TradeScreen::paintPosItem(mGraphics& g) {
@@ -622,10 +560,10 @@ void TradeScreen::paintTrade(mGraphics& g) {
         const int8_t state = isTrade[static_cast<size_t>(side)];
         if (state <= OPEN) continue;
         const int rowY = side == 0 ? ytest + 13 : ytest + wItem + 43;
-        g.setColor(isLockVoid(side) ? kVoidLock : kRed);
+        g.setColor(kRed);
         g.drawRect(xtest - 2, rowY, 4 * wItem + 12, wItem + 4);
         if (state == CONFIRMED) {
-            g.setColor(isLockVoid(side) ? kVoidLock : kBlue);
+            g.setColor(kBlue);
             g.drawRect(xtest - 3, rowY - 1, 4 * wItem + 14, wItem + 6);
         }
     }
@@ -635,26 +573,6 @@ void TradeScreen::paintChat(mGraphics& g) {
     for (const auto& side : {objMain, objTrade}) {
         if (side->chat) side->chat->paint(g);
     }
-}
-
-void TradeScreen::paint(mGraphics& g) {
-    if (inBehind) return;
-    paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    paintFrame(g);
-    paintInven(g);
-    paintPosItem(g);
-    paintTrade(g);
-    for (const auto& c : vecCmd) {
-        if (c) c->paint(g, c->xCmd, c->yCmd);
-    }
-    paintChat(g);
-    if (isShowInfo && itemCur) {
-        const int bw = itemCur->wInfo > 0 ? itemCur->wInfo : 100;
-        const int bh = itemCur->hInfo > 0 ? itemCur->hInfo : 50;
-        MainTab::paintInfoEveryWhere(g, itemCur, nullptr, 0, xInfo, yInfo, bw, bh, false, GameScreenState::player, 0);
-    }
-    AvMain::paint(g);
 }
 
 void TradeScreen::resetStatics() {

@@ -53,9 +53,6 @@ public:
     // (isTrade), the chat line waiting and its bubble.
     std::shared_ptr<MainObject> objMain;
     std::shared_ptr<MainObject> objTrade;
-    // Whether a side's offer changed after a lock was reported: the lock no longer covers what
-    // is now offered.
-    std::array<bool, 2> changedAfterLock{false, false};
     // Each side's state as the server reports it: 0 open, 1 locked, 2 confirmed.
     std::array<int8_t, 2> isTrade{OPEN, OPEN};
     // 0 own name, 1 own money, 2 partner name, 3 partner money.
@@ -63,8 +60,9 @@ public:
     std::shared_ptr<iCommand> cmdTradeMoney, cmdLock, cmdTrade, cmdChat, cmdCancel;
     int xtest = 0, ytest = 0;
 
-    // The frame and the bag box are the base's; its slot cells are the eight offer cells: 0 to
-    // 3 own, 4 to 7 the partner's, laid out by setStart over the base's frame.
+    // The frame, the bag, the buttons and the details box are the base's; its slot cells are
+    // the eight offer cells: 0 to 3 own, 4 to 7 the partner's, laid out by setStart over the
+    // base's frame.
 
     TradeScreen(int8_t kind, int size);
 
@@ -83,8 +81,6 @@ public:
     void setLock();
     void setTrade();
     void addChat(const std::string& text, MainObject& side);
-    // The lock a side shows is void: its offer changed after a lock.
-    bool isLockVoid(int side) const;
 
     // The own name as shown.
     static std::string shownName(const std::string& name);
@@ -95,7 +91,6 @@ public:
     int bagSize() const;
 
     void update() override;
-    void paint(mGraphics& g) override;
     void commandPointer(int index, int subIndex) override;
     void updatekey() override;
     void updatePointer() override;
@@ -123,6 +118,4 @@ private:
     void stateButtons(mVector<std::shared_ptr<iCommand>>& into) const;
     void leave(bool screenFirst);
     void openNumberInput(const std::string& prompt, const std::string& field, int subIndex);
-    void paintInven(mGraphics& g) override;
-    void paintFrame(mGraphics& g);
 };

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The compass's material slots are 4 to 6.
-constexpr int kFirstCompassMaterial = 4;
-
 using SU = ScreenUpgrade;
 using UM = UpgradeMessages;
 
@@ -259,27 +256,20 @@ void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Messa
             break;
         case UPGRADE_STEP_ITEM: {
             const int16_t id = dis.readShort();
+            if (const auto item = inBag(MainObject::CAT_ITEM, id)) setSlot(0, copyOf(*item, 1));
             const int n = dis.checkCount(dis.readByte(), 4, "compass materials");
-            // Entry i goes to the slot counted i + 1 from the end, but only into the material
-            // slots 4 to 6: later entries are read and dropped, never written over the item,
-            // the luck star or the insurance.
-            std::vector<std::shared_ptr<MainItem>> materials;
+            // Entry i goes to the slot counted i + 1 from the end; entries past the first slot
+            // have none and are read and dropped.
+            const int slots = static_cast<int>(SU::mItemUpgrade.size());
             for (int i = 0; i < n; ++i) {
                 const int16_t mid = dis.readShort();
                 const int16_t count = dis.readShort();
-                materials.push_back(materialOf(mid, count));
+                if (slots - 1 - i >= 0) setSlot(slots - 1 - i, materialOf(mid, count));
             }
             const int price1 = dis.readInt();
             const int price2 = dis.readInt();
             const int price3 = dis.readInt();
             const int8_t rate = dis.readByte();
-            if (const auto item = inBag(MainObject::CAT_ITEM, id)) setSlot(0, copyOf(*item, 1));
-            const int slots = static_cast<int>(SU::mItemUpgrade.size());
-            for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
-                const int at = slots - 1 - i;
-                if (at < kFirstCompassMaterial) break;
-                setSlot(at, materials[static_cast<size_t>(i)]);
-            }
             screen.valueBaoHiem = 0;
             screen.valueMayMan = 0;
             screen.valueTileRotCap = rate;

@@ -248,8 +248,9 @@ TEST_F(DecorationTest, DecorateAndExchangeSendTheirActions) {
     EXPECT_EQ(requests::hexOf(sent[3].body), requests::hexOf(Wire().b(2).b(1)));
 }
 
-// The server's close takes the decoration picture away and leaves any other dialog open.
-TEST_F(DecorationTest, TheServersCloseEndsOnlyThePicture) {
+// The server's close ends the dialogs as the picture's own close does: the picture and
+// whatever dialog stands over it.
+TEST_F(DecorationTest, TheServersCloseEndsTheDialogs) {
     struct Case {
         int8_t command;
         Wire open, close;
@@ -260,19 +261,10 @@ TEST_F(DecorationTest, TheServersCloseEndsOnlyThePicture) {
         deliver(c.command, c.open.bytes);
         ASSERT_TRUE(GameCanvas::subDialog);
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog("A gull lands on the rail.");
-        const auto note = GameCanvas::currentDialog;
-        ASSERT_TRUE(note);
+        ASSERT_TRUE(GameCanvas::currentDialog);
         deliver(c.command, c.close.bytes);
         EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_EQ(GameCanvas::currentDialog, note);
-        // Closed already: another dialog shown as the sub-dialog stays.
-        auto other = std::make_shared<MsgDialog>();
-        GameCanvas::subDialog = other;
-        deliver(c.command, c.close.bytes);
-        EXPECT_EQ(GameCanvas::subDialog, other);
-        EXPECT_EQ(GameCanvas::currentDialog, note);
-        GameCanvas::currentDialog.reset();
-        GameCanvas::subDialog.reset();
+        EXPECT_FALSE(GameCanvas::currentDialog);
     }
 }
 

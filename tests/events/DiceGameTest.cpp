@@ -233,7 +233,7 @@ TEST_F(DiceGameTest, ATypedStakeIsSentOnlyInItsRange) {
     }
 }
 
-TEST_F(DiceGameTest, APresetAllInAsksBeforeItIsSent) {
+TEST_F(DiceGameTest, APresetAllInIsSentAsChosen) {
     const auto game = open();
     struct Case {
         int index;
@@ -244,13 +244,8 @@ TEST_F(DiceGameTest, APresetAllInAsksBeforeItIsSent) {
         SCOPED_TRACE(c.index);
         const size_t from = requests.sent().size();
         game->commandPointer(c.index, 0);
-        EXPECT_TRUE(sentSince(from).empty());
-        const auto question = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
-        ASSERT_TRUE(question);
-        ASSERT_GE(question->cmdList.size(), 1);
-        question->cmdList.elementAt(0)->perform();
         EXPECT_EQ(sentSince(from), std::vector<std::string>{hexOf(hex(c.body))});
-        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+        EXPECT_EQ(GameCanvas::currentDialog, nullptr) << "no question first";
     }
     // The all-in menu lists the seven presets of a side.
     game->commandPointer(D::CMD_TT_XIU, 0);

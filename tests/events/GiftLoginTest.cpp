@@ -11,7 +11,9 @@
 #include "support/DialogTestSupport.h"
 #include "support/MessageModules.h"
 #include "ui/GameCanvas.h"
+#include "ui/AvMain.h"
 #include "ui/GameMidlet.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
 
@@ -123,8 +125,14 @@ TEST_F(GiftLoginTest, ClaimingTodaySendsTheActionAndKeepsTheCalendarOpen) {
     ASSERT_EQ(d->cmdList.size(), 2);
     EXPECT_EQ(d->cmdList.elementAt(0)->caption, "Collect");
     EXPECT_EQ(d->cmdList.elementAt(1)->indexMenu, MsgDialog::CMD_CLOSE_GIFT);
+    // The claim is docked at the bottom centre of the screen and taken by a tap there.
+    const auto& claim = *d->cmdList.elementAt(0);
+    const auto docked = AvMain::setPosCMD(std::make_shared<iCommand>("probe", 0), AvMain::POS_CENTER);
+    EXPECT_EQ(claim.xCmd, docked->xCmd);
+    EXPECT_EQ(claim.yCmd, docked->yCmd);
     RequestCapture cap;
-    d->cmdList.elementAt(0)->perform();
+    ticks(8);
+    tap(claim);
     const auto sent = cap.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::DAILY_LOGIN);

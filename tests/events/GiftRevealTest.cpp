@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +24,18 @@
 #include "support/DialogTestSupport.h"
 #include "support/MessageModules.h"
 #include "support/HeadlessFrame.h"
+#include "support/HookFill.h"
 #include "support/PngFile.h"
+#include "support/RecordingGraphics.h"
+#include "social/ChatDetail.h"
+#include "social/ChatTabScreen.h"
+#include "social/MainTextChat.h"
+#include "ui/text/T.h"
 #include "ui/AvMain.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+#include "ui/text/T.h"
 
 namespace {
 
@@ -201,6 +210,32 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     big.grab();
     for (const auto& k : kinds) EXPECT_TRUE(shows(k.rgb)) << "over the head, category " << int(k.category);
     EXPECT_FALSE(shows(kLoading));
+    GameCanvas::showDialog.reset();
+    GameScreen::player.reset();
+}
+
+// A gift over the head also writes what it gave to the boss tab of the chat: a framed title in
+// the first colour, then one line per reward in the sixth.
+TEST_F(GiftRevealTest, AGiftOverTheHeadWritesItsRewardsToTheBossTab) {
+    struct Lines : ChatLines::Window {
+        bool canOpen() override { return true; }
+        void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind, int colour) override {
+            if (tab == T::tabSieuBoss && kind == ChatLines::Kind::Notice) seen.push_back({text, colour});
+        }
+        std::vector<std::pair<std::string, int>> seen;
+    };
+    auto lines = std::make_shared<Lines>();
+    testsupport::HookFill<ChatLines::Window> fill(ChatLines::window, lines);
+    auto me = std::make_shared<Player>();
+    GameScreen::player = me;
+    const Wire w = Wire().b(MsgShowGift::GIFT_ON_HEAD).t("Tidewrack").t("Barnacle haul").b(2)
+                       .b(4).t("Salt twist").s(-1).i(3).b(1)
+                       .b(4).t("Kelp rope").s(-1).i(1).b(1);
+    deliver(Cmd_Message::SHOW_GIFT, w.bytes);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog));
+    const std::vector<std::pair<std::string, int>> expected{
+        {"-- Barnacle haul --", 0}, {"3 Salt twist", 5}, {"1 Kelp rope", 5}};
+    EXPECT_EQ(lines->seen, expected);
     GameCanvas::showDialog.reset();
     GameScreen::player.reset();
 }
@@ -392,6 +427,39 @@ TEST_F(GiftRevealTest, APrizeChestOpensItsRewardsWhenTapped) {
         GameCanvas::currentDialog.reset();
         GameScreen::player.reset();
     }
+}
+
+// Experience reads " count" + name only in a row and over the head; the dialog's width and the
+// chat lines take "count name", as every other reward.
+TEST_F(GiftRevealTest, ExperienceKeepsItsOwnLabelForRowsAndTheHeadOnly) {
+    const std::string name = "kinh nghiem of the long salt road";
+    const auto withXp = [](int kind, const std::string& xp) {
+        return Wire().b(kind).t("Tide spoils").t("Well sailed").b(1).b(99).t(xp).s(-1).i(250).b(5);
+    };
+    // The dialog: wide enough for "250 name", and the row shows " 250name".
+    useScreen(800, 480);
+    deliver(Cmd_Message::SHOW_GIFT, withXp(MsgShowGift::GIFT_QUEST, name));
+    auto d = gift();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->wDia, std::max(160, mFont::tahoma_7b_black->getWidth("250 " + name) + 60));
+    testsupport::RecordingGraphics g;
+    d->paint(g);
+    const auto texts = g.textList();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 250" + name), texts.end());
+
+    // Over the head: the chat line reads "250 name".
+    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
+    GameScreen::player = std::make_shared<Player>();
+    deliver(Cmd_Message::SHOW_GIFT, withXp(MsgShowGift::GIFT_ON_HEAD, "sea lore"));
+    std::vector<std::string> lines;
+    for (const auto& tab : GameCanvas::chatTabScr->vecTabChat) {
+        if (tab->name != T::tabSieuBoss) continue;
+        for (const auto& l : tab->vecDetail) lines.push_back(l->text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"-- Well sailed --", "250 sea lore"}));
+    GameCanvas::showDialog.reset();
+    GameCanvas::chatTabScr.reset();
+    GameScreen::player.reset();
 }
 
 }  // namespace

@@ -455,10 +455,13 @@ TEST(ItemDataKindsTest, SellPricesAndUpgradeRates) {
     deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(3).s(1000).s(800).s(450).b(1).s(70).bytes);
     EXPECT_EQ(ScreenUpgrade::mTileUpdate, (std::vector<int16_t>{1000, 800, 450}));
     EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
-    // A second table cut short changes neither.
+    // A body cut in the second table keeps the first table it brought; a bad first count
+    // changes neither.
     deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(2).s(5).s(6).b(4).s(1).bytes);
+    EXPECT_EQ(ScreenUpgrade::mTileUpdate, (std::vector<int16_t>{5, 6}));
+    EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
     deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(-1).bytes);
-    EXPECT_EQ(ScreenUpgrade::mTileUpdate.size(), 3u);
+    EXPECT_EQ(ScreenUpgrade::mTileUpdate, (std::vector<int16_t>{5, 6}));
     EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
 }
 

@@ -301,7 +301,7 @@ TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheS
     EXPECT_EQ(gift->strphanthuong, T::nhanduoc);
     ASSERT_EQ(gift->mItemgift.size(), 3u);
     std::vector<std::string> labels;
-    for (const auto& r : gift->mItemgift) labels.push_back(MsgShowGift::label(r));
+    for (const auto& r : gift->mItemgift) labels.push_back(MsgShowGift::label(r, true));
     EXPECT_EQ(labels, (std::vector<std::string>{"5 Bình máu", "Kiếm gỗ", " 250 kinh nghiệm"}));
     const auto& first = *gift->mItemgift[1].item;
     EXPECT_EQ(first.ID, 1);
@@ -417,9 +417,9 @@ TEST_F(ServerDialogTest, PaidUpgradeChoicesKeepThePaymentOnlyForAnUpgradeToSucce
     };
     const std::vector<Case> cases = {
         {"item, to success", ReadMessenge::CMD_UPGRADE_PAY, true, false, 2},
-        {"item, plain", ReadMessenge::CMD_UPGRADE_PAY, false, true, 0},
+        {"item, plain", ReadMessenge::CMD_UPGRADE_PAY, false, true, -1},
         {"super item, to success", ReadMessenge::CMD_UPGRADE_SUPER_PAY, false, true, 2},
-        {"super item, plain", ReadMessenge::CMD_UPGRADE_SUPER_PAY, true, false, 0},
+        {"super item, plain", ReadMessenge::CMD_UPGRADE_SUPER_PAY, true, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,10 +18,10 @@ using scriptline::tap;
 
 // One cell below the storekeeper (see StoreRunTest): her feet, and her talk dialog's button.
 constexpr int kKeeperAtX = 512, kKeeperAtY = 230;
-// The calendar's seven cells on the default window, each with a potion picture, and the close
-// button of the game screen's bottom bar under it.
+// The calendar's seven cells on the default window, each with a potion picture, and its close
+// icon at the paper's top right corner.
 constexpr Box kCalendar{330, 195, 365, 180};
-constexpr int kCloseX = 949, kCloseY = 517;
+constexpr int kCloseX = 684, kCloseY = 160;
 // Her menu is a list that opens on its first store, highlighted: a row at least 100 logical
 // pixels wide and 20 high.
 constexpr int kRowPixels = kZoom * kZoom * 100 * 20;

@@ -160,4 +160,15 @@ TEST_F(BountyRankingTest, TheCardAndItsSheetsArePaintedAtTwoSizes) {
     }
 }
 
+// The name on the card is white in a brown outline.
+TEST_F(BountyRankingTest, TheNameIsWhiteOutlinedInBrown) {
+    loadFonts();
+    deliver(Cmd_Message::LIST_FROM_SERVER, ranking({wantedRow(1, "Ash Corra", 0, 9)}));
+    ASSERT_TRUE(WantedScreen::instance);
+    tick();
+    testsupport::RecordingGraphics g;
+    paintInto(g);
+    EXPECT_EQ(g.coloursOf("Ash Corra"), testsupport::outlined(mFont::tahoma_7b_white, mFont::tahoma_7b_brown));
+}
+
 }  // namespace

@@ -210,4 +210,20 @@ TEST_F(BountyWarrantsTest, TheListAndThePosterPaintAtTwoSizes) {
     }
 }
 
+// The wanted name on a poster is white in a brown outline.
+TEST_F(BountyWarrantsTest, ThePosterNameIsWhiteOutlinedInBrown) {
+    loadFonts();
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch);
+        GameCanvas::isTouch = touch;
+        send(poster(1));
+        ASSERT_TRUE(WantedPoster::instance);
+        tick();
+        testsupport::RecordingGraphics g;
+        paintInto(g);
+        EXPECT_EQ(g.coloursOf("Corm Vask"), testsupport::outlined(mFont::tahoma_7b_white, mFont::tahoma_7b_brown));
+        thePoster().lastScreen.reset();
+    }
+}
+
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(CrewMemberDialogTest, OwnRowActionsSendTheirRequests) {
     EXPECT_EQ(sentOf(static_cast<int8_t>(M::CMD_BADGE_STORE))[0].body, requests::Bytes(Wire().b(1)));
 }
 
-TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutOnlyWhenConfirmed) {
+TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutWhenSent) {
     Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
     auto dialog = open(1);
     ASSERT_TRUE(dialog);
@@ -206,16 +206,13 @@ TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutOnlyWhenConfi
     card->cmdWorld->perform();
     EXPECT_EQ(card->input, input) << "one input dialog";
     EXPECT_EQ(input->tfInput->text, "");
-    input->tfInput->setText("Crew muster at dusk");
 
     card.reset();
-    // The card is gone from the canvas but its input still reaches it.
+    // The card is gone from the canvas but its input still reaches it: the typed line is
+    // sent as it is confirmed, and both dialogs end.
     ASSERT_TRUE(GameCanvas::ClanScr->member->memDialog);
-    GameCanvas::ClanScr->member->memDialog->commandPointer(M::CMD_WORLD_SEND, 0);
-    EXPECT_TRUE(sentOf(Cmd_Message::WORLD_CHANEL).empty()) << "the paid message waits for the answer";
-    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
-    ASSERT_TRUE(ask);
-    ask->cmdList.elementAt(0)->perform();
+    tick(8);
+    answerAmount("Crew muster at dusk");
     ASSERT_EQ(sentOf(Cmd_Message::WORLD_CHANEL).size(), 1u);
     EXPECT_EQ(sentOf(Cmd_Message::WORLD_CHANEL)[0].body, requests::Bytes(Wire().b(1).t("Crew muster at dusk")));
     EXPECT_FALSE(GameCanvas::currentDialog);
@@ -354,6 +351,23 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaintedWithItsTitleBandAtASmallAndALargeSi
         GameCanvas::ClanScr->lastScreen.reset();
         GameCanvas::subDialog = nullptr;
     }
+}
+
+// The card is paper with rolled edges: the roll runs along its top edge.
+TEST_F(CrewMemberDialogTest, TheCardIsPaperWithRolledEdges) {
+    AvMain::imgPaperDoc.clear();
+    for (int i = 0; i < 8; ++i) AvMain::imgPaperDoc.push_back(tabtest::solid(10, 10, tabtest::opaque(0x402000 + i)));
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgPaperDoc[1], "roll");
+    auto dialog = open(0);
+    ASSERT_TRUE(dialog);
+    GameCanvas::currentScreen = GameCanvas::ClanScr;
+    tick();
+    paintInto(g);
+    const auto rolls = g.callsOf("roll");
+    AvMain::imgPaperDoc.clear();
+    ASSERT_FALSE(rolls.empty()) << "rolled edges";
+    EXPECT_EQ(rolls.front().y, dialog->yDia - 32 + 9);
 }
 
 TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFocusedOne) {

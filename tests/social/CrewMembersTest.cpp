@@ -121,4 +121,17 @@ TEST_F(CrewMembersTest, RowsArePaintedOwnAndOthersApartAtASmallAndALargeSize) {
     }
 }
 
+// A member's name is white in a black outline.
+TEST_F(CrewMembersTest, NamesAreWhiteOutlinedInBlack) {
+    loadFonts();
+    members({"Orla Venn"});
+    GameCanvas::ClanScr->Show(GameCanvas::gameScr);
+    GameCanvas::ClanScr->getCurTab(1);
+    tick();
+    testsupport::RecordingGraphics g;
+    paintInto(g);
+    EXPECT_EQ(g.coloursOf("Orla Venn"), testsupport::outlined(mFont::tahoma_7b_white, mFont::tahoma_7b_black));
+    GameCanvas::ClanScr->lastScreen.reset();
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "SocialFixture.h"
 #include "scene/Interface_Game.h"
+#include "ui/MsgDialog.h"
+#include "ui/text/T_E.h"
 
 namespace {
 
@@ -29,6 +31,34 @@ TEST_F(DuelTest, AChallengeBecomesAnInboxEntryThatASecondOneRefreshes) {
     EXPECT_EQ(Player::vecEvent.size(), entries);
     EXPECT_EQ(entryOf("Corwin Slate")->priceFight, 900);
     EXPECT_EQ(entryOf("Corwin Slate")->typeFight, 1);
+}
+
+TEST_F(DuelTest, ARankedChallengeIsOfferedAsRankedInBothLanguages) {
+    struct Case {
+        void (*load)();
+        std::string ranked;
+        std::string friendly;
+    };
+    const Case cases[] = {{&T::loadT, "siêu hạng", "giao hữu"}, {&T_E::loadT_E, "ranked", "friendly"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ranked);
+        c.load();
+        Player::vecEvent.removeAllElements();
+        deliver(Cmd_Message::FIGHT, Wire().b(0).s(65).t("Corwin Slate").s(450).b(1));
+        const auto e = entryOf("Corwin Slate");
+        ASSERT_TRUE(e);
+        e->setAction();
+        const auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        ASSERT_TRUE(d);
+        std::string text;
+        for (const auto& line : d->strinfo) text += line + " ";
+        EXPECT_NE(text.find("Corwin Slate"), std::string::npos) << text;
+        EXPECT_NE(text.find("450"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.ranked), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.friendly), std::string::npos) << text;
+        GameCanvas::end_Dialog();
+    }
+    T::loadT();
 }
 
 TEST_F(DuelTest, OtherOpsCutBodiesAndTheFilterAddNothing) {

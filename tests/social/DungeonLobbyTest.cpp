@@ -66,17 +66,31 @@ TEST_F(DungeonLobbyTest, TheLeaderStartsAndOthersConfirm) {
     EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).back().body, Wire().b(1).s(81).bytes);
 }
 
-TEST_F(DungeonLobbyTest, CancelAndTheBackKeyBothSendTheCancel) {
+// The buttons are tapped where the lobby draws them: ready answers, cancel declines and
+// leaves; the back key only closes the list, so one press declines nothing for the group.
+TEST_F(DungeonLobbyTest, TheButtonsAnswerAndTheBackKeyOnlyCloses) {
+    GameCanvas::isTouch = true;
+    GameCanvas::gameScr->Show();
     open(1);
-    lobby().cmdCancle->perform();
+    tick();
+    tapCommand(lobby().cmdReady);
+    EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).back().body, Wire().b(1).s(77).bytes);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(ListDungeon::instance));
+    tapCommand(lobby().cmdCancle);
     EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).back().body, Wire().b(2).s(77).bytes);
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-    open(1);
-    lobby().keyBack();
-    const auto sent = sentOf(Cmd_Message::CHECK_LIST_PHO_BANG);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent.back().body, Wire().b(2).s(77).bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch);
+        GameCanvas::isTouch = touch;
+        open(1);
+        tick();
+        const size_t before = sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).size();
+        key(touch ? -7 : -27);  // the soft back key, or the desktop's escape
+        tick(2);
+        EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).size(), before) << "no request";
+        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    }
 }
 
 TEST_F(DungeonLobbyTest, TheEndEmptiesTheLobbyAndShowsTheText) {

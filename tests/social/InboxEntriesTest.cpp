@@ -68,14 +68,15 @@ TEST_F(InboxEntriesTest, ABlockedInvitationOnlyLeavesASystemLineEndingInTheClock
     EXPECT_EQ(entries(), 1);
 }
 
-TEST_F(InboxEntriesTest, JoinRequestsAreKeptOncePerPlayer) {
+TEST_F(InboxEntriesTest, EveryJoinRequestIsAnEntryOfItsOwn) {
     InfoMemList::setTypeEvent(50, InfoMemList::ADD_XIN_VAO_PARTY, "Quill", " asks to join", 0, 0);
     InfoMemList::setTypeEvent(50, InfoMemList::ADD_XIN_VAO_PARTY, "Quill", " asks again", 0, 0);
-    ASSERT_EQ(entries(), 1);
-    EXPECT_EQ(Player::vecEvent.elementAt(0)->infoFull, "Quill asks again");
-    EXPECT_EQ(Player::vecEvent.elementAt(0)->name, T::xinvao);
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(Player::vecEvent.elementAt(0)->infoFull, "Quill asks to join");
+    EXPECT_EQ(Player::vecEvent.elementAt(1)->infoFull, "Quill asks again");
+    EXPECT_EQ(Player::vecEvent.elementAt(1)->name, T::xinvao);
     InfoMemList::setTypeEvent(51, InfoMemList::ADD_XIN_VAO_PARTY, "Marrow", " asks to join", 0, 0);
-    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(entries(), 3);
 }
 
 TEST_F(InboxEntriesTest, ALongSenderNameIsCutByCharactersInTheJoinRequest) {

@@ -161,10 +161,11 @@ TEST_F(MasterMessagesTest, WithoutAWindowTheInformationIsOnlyStored) {
     EXPECT_EQ(Player::ChucInSudo, 1);
     EXPECT_EQ(Sudo_Info::vecInfoCanhan.size(), 4u);
     EXPECT_FALSE(GameCanvas::SudoScr);
-    // A cut information message keeps what was stored before it.
+    // A cut information message keeps what was stored before the cut: the role read first
+    // stands, the information list stays the old one.
     Sudo_Info::vecInfoCanhan = {{"kept", ""}};
     send(Wire().b(3).b(2).b(2).s(10).s(5).b(3).t("one"));
-    EXPECT_EQ(Player::ChucInSudo, 1);
+    EXPECT_EQ(Player::ChucInSudo, 2);
     ASSERT_EQ(Sudo_Info::vecInfoCanhan.size(), 1u);
     EXPECT_EQ(Sudo_Info::vecInfoCanhan[0].label, "kept");
 }

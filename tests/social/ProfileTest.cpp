@@ -139,18 +139,38 @@ TEST_F(ProfileTest, AcceptingTheInboxDuelSendsItAndClosingForgetsIt) {
     deliver(Cmd_Message::SHOW_PLAYER_INFO, profile("Marro Venn", {}));
     auto d = shown();
     ASSERT_TRUE(d && d->cmdfight);
-    d->cmdfight->perform();
+    // The accept button sits on the paper under the figure, and a tap there accepts.
+    EXPECT_GT(d->cmdfight->yCmd, d->yDia);
+    EXPECT_LT(d->cmdfight->yCmd, d->yDia + d->hDia);
+    tick(8);
+    tapCommand(d->cmdfight);
     const auto fights = sentOf(Cmd_Message::FIGHT);
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(fights[0].body, (Wire().b(1).s(33).b(0).bytes));
     EXPECT_EQ(Player::vecEvent.size(), 0);
     EXPECT_EQ(GameCanvas::currentDialog, d) << "the dialog stays open";
 
-    d->cmdClose->perform();
+    tapCommand(d->cmdClose);
     EXPECT_FALSE(MsgOtherCharInfo::infoFight);
     EXPECT_FALSE(GameCanvas::currentDialog);
     d->commandPointer(MsgOtherCharInfo::CMD_FIGHT, 0);
     EXPECT_EQ(sentOf(Cmd_Message::FIGHT).size(), 1u) << "without a pending duel accept does nothing";
+}
+
+// On a key device the close and accept commands are soft keys, drawn with the dialog.
+TEST_F(ProfileTest, KeyDevicesSeeTheSoftKeys) {
+    GameCanvas::isTouch = false;
+    auto challenge = std::make_shared<InfoMemList>(33);
+    challenge->name = "Marro Venn";
+    MsgOtherCharInfo::infoFight = challenge;
+    deliver(Cmd_Message::SHOW_PLAYER_INFO, profile("Marro Venn", {}));
+    ASSERT_TRUE(shown());
+    tick(8);
+    testsupport::RecordingGraphics g;
+    paintInto(g);
+    const auto texts = g.textList();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), T::close), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), T::chapnhan), texts.end());
 }
 
 TEST_F(ProfileTest, ATallFigureGrowsTheDialog) {

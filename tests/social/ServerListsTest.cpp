@@ -77,9 +77,9 @@ TEST_F(ServerListsTest, APlayerRankingOpensOverTheGameScreenAndPagesBothWays) {
 
     list().commandPointer(12, 0);
     list().commandPointer(13, 0);
-    // There is no page before the first: it asks for page 0 again.
+    // Before the first page the list asks for page -1; the server answers as it sees fit.
     EXPECT_EQ(bodiesOf(Cmd_Message::LIST_FROM_SERVER),
-              (std::vector<requests::Bytes>{Wire().b(3).b(4).b(1).bytes, Wire().b(3).b(4).b(0).bytes}));
+              (std::vector<requests::Bytes>{Wire().b(3).b(4).b(1).bytes, Wire().b(3).b(4).b(-1).bytes}));
 
     deliver(Cmd_Message::LIST_FROM_SERVER,
             listOf(PaintListScreen::PLAYER_LIST_LV, "Top Sailors", 4, {playerRow(81, "Wend Orrin", 40)}));

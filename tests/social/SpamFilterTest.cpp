@@ -86,6 +86,21 @@ TEST_F(SpamFilterTest, ReopeningTheDialogShowsTheChoicesMadeBefore) {
     EXPECT_EQ((*MsgSpamSetup::valueSetup)[MsgSpamSetup::CHECK_ADD_FRIEND], 0);
 }
 
+// On a touch screen Done is the close icon by the paper; the corner of the screen, where a
+// key device's right soft key lies, does not close the dialog.
+TEST_F(SpamFilterTest, OnTouchScreensDoneIsTheCloseIconAlone) {
+    GameCanvas::isTouch = true;
+    auto d = openDialog();
+    ASSERT_TRUE(d);
+    tick(20);
+    tap(MotherCanvas::w - 5, MotherCanvas::h - 5);
+    EXPECT_EQ(GameCanvas::subDialog, d);
+    ASSERT_EQ(d->cmdList.size(), 1);
+    const auto done = d->cmdList.elementAt(0);
+    tap(done->xCmd, done->yCmd);
+    EXPECT_FALSE(GameCanvas::subDialog);
+}
+
 TEST_F(SpamFilterTest, KeysMoveWithinTheSixRowsAndFireToggles) {
     GameCanvas::isTouch = false;
     auto d = openDialog();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "platform/TextStyle.h"
@@ -61,6 +62,14 @@ public:
         calls.clear();
         texts.clear();
     }
+    // The colours that text was drawn in, in drawing order (an outline's copies first).
+    std::vector<int> coloursOf(const std::string& text) const {
+        std::vector<int> out;
+        for (const auto& t : texts) {
+            if (t.text == text) out.push_back(t.rgb);
+        }
+        return out;
+    }
     // The texts alone, in drawing order.
     std::vector<std::string> textList() const {
         std::vector<std::string> out;
@@ -101,5 +110,19 @@ private:
     }
     std::map<const mImage*, std::string> names_;
 };
+
+// The colour a font draws in, as the recording context reads it.
+inline int fontRgb(const std::shared_ptr<mFont>& font) {
+    RecordingGraphics probe;
+    if (font) font->drawString(probe, "a", 0, 0, mFont::LEFT);
+    return probe.texts.empty() ? -1 : probe.texts.front().rgb;
+}
+
+// The colours of an outlined text: eight copies in the outline's colour, then the text's.
+inline std::vector<int> outlined(const std::shared_ptr<mFont>& text, const std::shared_ptr<mFont>& outline) {
+    std::vector<int> out(8, fontRgb(outline));
+    out.push_back(fontRgb(text));
+    return out;
+}
 
 }  // namespace testsupport

@@ -31,6 +31,7 @@
 #include "support/CanvasFakes.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/InputDialog.h"
@@ -258,6 +259,15 @@ protected:
         frame->clear();
         canvas->paint(*canvas->g);
         frame->grab();
+    }
+    // The frame the canvas paints now, drawn into a recording context instead.
+    void paintInto(testsupport::RecordingGraphics& rec) {
+        const auto real = canvas->g;
+        const std::shared_ptr<mGraphics> into(&rec, [](mGraphics*) {});
+        canvas->g = into;
+        rec.clear();
+        canvas->paint(rec);
+        canvas->g = real;
     }
     bool shows(int x, int y, int rgb) const { return near(frame->at(x, y), rgb); }
     Box boxOf(int rgb) const {

@@ -250,6 +250,17 @@ TEST_F(AuctionListTest, RowsPaintTheirStateAtTwoSizes) {
         EXPECT_EQ(count(T::nhanQuest), perButton) << "only the ended own lot offers its claim";
         const auto stamps = std::count_if(g.calls.begin(), g.calls.end(), [](const auto& c) { return c.image == "complete"; });
         EXPECT_EQ(stamps, 2) << "the two ended lots are stamped";
+        // The time column's title stands 5 pixels left of the middle between its edge and the
+        // box's right edge.
+        const auto& s = screen();
+        testsupport::RecordingGraphics probe;
+        mFont::tahoma_7_white->drawString(probe, T::thoiGianCon, s.xSub + (s.col[3] + s.wSub) / 2 - 5, s.ySub + 14,
+                                          mFont::CENTER);
+        int titleX = -1;
+        for (const auto& t : g.texts) {
+            if (t.text == T::thoiGianCon) titleX = t.x;
+        }
+        EXPECT_EQ(titleX, probe.texts.at(0).x);
     }
     // Without rows the list says so.
     canvasfake::setScreen(kW, kH);

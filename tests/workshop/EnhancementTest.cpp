@@ -204,7 +204,7 @@ TEST_F(EnhancementTest, TheAutomaticLoopRepaysAfterTheDelayUntilTheResultCodeSay
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_THANH_CONG).t("At last"));
     while (screen().Step != 0) tick();
     EXPECT_FALSE(SU::isClickUpgradeItemToSucess);
-    EXPECT_EQ(SU::goldOrRuby, 0);
+    EXPECT_EQ(SU::goldOrRuby, -1);
     EXPECT_EQ(dialogText(), "At last");
 }
 
@@ -293,19 +293,19 @@ TEST_F(EnhancementTest, StepMessagesFillTheSlotsTheyName) {
     EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
 }
 
-TEST_F(EnhancementTest, TheCompassesMaterialsGoOnlyIntoTheMaterialSlots) {
+TEST_F(EnhancementTest, TheCompassesMaterialsFillTheSlotsFromTheLast) {
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_LUCKY).b(1).s(kStar).b(2).b(15));
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_BAOHIEM).b(1).s(kShell).b(4).b(25));
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_BAO_HIEM_2).b(1).s(kWard));
     EXPECT_EQ(screen().valueMayMan, 15);
     EXPECT_EQ(screen().valueBaoHiem, 25);
-    // Seven entries: three fill slots 6, 5 and 4; the rest are read and dropped.
-    Wire w;
-    w.b(UM::UPGRADE_STEP_ITEM).s(kSword).b(7);
-    for (int i = 0; i < 7; ++i) w.s(100 + i).s(i + 1);
-    w.i(1000).i(20).i(3).b(40);
-    deliver(Cmd_Message::UPGRADE_COMPASS, w);
+    // Three entries fill slots 6, 5 and 4; the supports stay.
+    Wire three;
+    three.b(UM::UPGRADE_STEP_ITEM).s(kSword).b(3);
+    for (int i = 0; i < 3; ++i) three.s(100 + i).s(i + 1);
+    three.i(1000).i(20).i(3).b(40);
+    deliver(Cmd_Message::UPGRADE_COMPASS, three);
     ASSERT_EQ(SU::mItemUpgrade.size(), 7u);
     EXPECT_EQ(SU::slot(0)->ID, kSword);
     EXPECT_EQ(SU::slot(1)->ID, kStar);
@@ -314,7 +314,16 @@ TEST_F(EnhancementTest, TheCompassesMaterialsGoOnlyIntoTheMaterialSlots) {
     for (int s = 4; s <= 6; ++s) {
         ASSERT_TRUE(SU::slot(s));
         EXPECT_EQ(SU::slot(s)->ID, 100 + 6 - s);
+        EXPECT_EQ(SU::slot(s)->numPotion, 7 - s);
     }
+    // Nine entries: the seventh lands in slot 0, the last two have no slot and are read and
+    // dropped.
+    Wire w;
+    w.b(UM::UPGRADE_STEP_ITEM).s(kSword).b(9);
+    for (int i = 0; i < 9; ++i) w.s(100 + i).s(i + 1);
+    w.i(1000).i(20).i(3).b(40);
+    deliver(Cmd_Message::UPGRADE_COMPASS, w);
+    for (int s = 0; s <= 6; ++s) EXPECT_EQ(SU::slot(s)->ID, 100 + 6 - s) << s;
     // The prices after the dropped entries were read where they stand.
     EXPECT_EQ(SU::valueMonney_1, 1000);
     EXPECT_EQ(SU::valueMonney_2, 20);
@@ -322,8 +331,9 @@ TEST_F(EnhancementTest, TheCompassesMaterialsGoOnlyIntoTheMaterialSlots) {
     EXPECT_EQ(screen().valueTileRotCap, 40);
     EXPECT_EQ(screen().valueBaoHiem, 0);
 
-    // A count the body cannot hold changes nothing.
+    // A count the body cannot hold ends the message after the equipment was put back.
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_ITEM).s(kSword).b(90).s(1).s(1));
+    EXPECT_EQ(SU::slot(0)->ID, kSword);
     EXPECT_EQ(SU::slot(6)->ID, 100);
 }
 
@@ -398,14 +408,15 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
     }
 }
 
-TEST_F(EnhancementTest, TheCountDialogTakesTextAndSendsOneTo127) {
+TEST_F(EnhancementTest, TheCountDialogReadsAWholeNumberAndSendsItUpTo127) {
     struct Case {
         const char* text;
         int8_t count;
     };
     for (const Case& c : std::vector<Case>{
-             {"", 1}, {"abc", 1}, {"0", 1}, {"-5", 1}, {"5", 5}, {"127", 127}, {"128", 127}, {"300", 127},
-             {"99999999999", 127}, {"1e3", 1}, {" 7", 1}}) {
+             {"", 1}, {"abc", 1}, {"0", 0}, {"-5", 1}, {"-0", 0}, {"5", 5}, {"0005", 5}, {" 7", 7}, {"+5", 5},
+             {"8 ", 8}, {"+", 1}, {"5 5", 1}, {"127", 127}, {"128", 127}, {"300", 127}, {"99999999999", 127},
+             {"1e3", 1}}) {
         EXPECT_EQ(SU::countOfText(c.text), c.count) << '"' << c.text << '"';
     }
 
@@ -420,7 +431,8 @@ TEST_F(EnhancementTest, TheCountDialogTakesTextAndSendsOneTo127) {
         const char* text;
         const char* body;
     };
-    for (const Typed t : {Typed{"300", "06 00 1F 01 7F"}, Typed{"four", "06 00 1F 01 01"}, Typed{"4", "06 00 1F 01 04"}}) {
+    for (const Typed t : {Typed{"300", "06 00 1F 01 7F"}, Typed{"four", "06 00 1F 01 01"}, Typed{"4", "06 00 1F 01 04"},
+                          Typed{"0", "06 00 1F 01 00"}}) {
         SCOPED_TRACE(t.text);
         if (s.IdSelect != 2) tapBag(2);
         ASSERT_EQ(s.itemCur, shell);
@@ -516,7 +528,7 @@ TEST_F(EnhancementTest, TheAutoBoxFlipsOnATapEvenDuringAStep) {
     SU::goldOrRuby = 2;
     tap(bx, by - 4);
     EXPECT_FALSE(SU::isClickUpgradeItemToSucess);
-    EXPECT_EQ(SU::goldOrRuby, 0);
+    EXPECT_EQ(SU::goldOrRuby, -1);
 }
 
 TEST_F(EnhancementTest, BagTapsSelectThenPutIn) {

@@ -385,9 +385,11 @@ TEST_F(FruitWorkshopTest, TapsAndKeysPickRowsAndAreIgnoredWhileAResultPlays) {
     EXPECT_TRUE(sentOn(kFruit).empty());
     tap(tx, rowY(1));
     EXPECT_EQ(sentOn(kFruit), std::vector<std::string>{"09 00 3A 68 00 00"});
-    // Below the last row: nothing is selected.
+    // Below the last row: nothing is selected; over the list's top edge is the first row.
     tap(tx, rowY(3));
     EXPECT_EQ(s.IdSelect, -1);
+    tap(tx, s.y + 8);
+    EXPECT_EQ(s.IdSelect, 0);
 
     struct KeyCase {
         int start;

@@ -11,6 +11,8 @@
 #include "support/HookFill.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
+#include "engine/FrameImage.h"
+#include "ui/MainTab.h"
 #include "ui/MainDialog.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
@@ -120,6 +122,26 @@ TEST_F(HeartScreenTest, AResultPlaysTheBuildUpThenShowsTheTextWithTheNewLevel) {
     EXPECT_EQ(heart().stepUpgrade, MsgUpdateHeart::STEP_NORMAL);
     EXPECT_EQ(dialogText(), "The heart beats stronger");
     EXPECT_EQ(heart().itemHeart->LvUpgrade, 5);
+}
+
+// On a touch screen the upgrade button is the open-button picture; a tap where it is drawn
+// asks for the upgrade.
+TEST_F(HeartScreenTest, TheUpgradeButtonIsTheOpenPictureAndATapThereAsks) {
+    MainTab::fraCmdMo = std::make_shared<FrameImage>(tabtest::solid(71, 52, tabtest::opaque(0xB04020)), 71, 26);
+    deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_OPEN_HEART));
+    tick();
+    testsupport::RecordingGraphics g;
+    g.name(MainTab::fraCmdMo->imgFrame, "open");
+    paintInto(g);
+    const auto& h = heart();
+    const auto drawn = g.callsOf("open");
+    ASSERT_FALSE(drawn.empty()) << "the open-button picture";
+    EXPECT_EQ(drawn.front().x, h.cmdUpgrade->xCmd);
+    EXPECT_EQ(drawn.front().y, h.cmdUpgrade->yCmd);
+    EXPECT_EQ(h.cmdUpgrade->xCmd, h.x + h.w / 2);
+    tap(h.cmdUpgrade->xCmd, h.cmdUpgrade->yCmd);
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM), std::vector<std::string>{"0F FF FF 00"});
+    MainTab::fraCmdMo = nullptr;
 }
 
 TEST_F(HeartScreenTest, TheLevelLinesShowOnlyWithAWornHeart) {

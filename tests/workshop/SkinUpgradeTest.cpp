@@ -614,6 +614,13 @@ TEST_F(SkinUpgradeTest, ClosingStopsTheAutomaticModeAndReturnsToTheGame) {
     EXPECT_FALSE(SU::isClickUpgradeSkinToSucess || SU::isContinueUpgradeSkin || SU::isNextStepUpgradeSkin);
     EXPECT_FALSE(SU::mItemUpgradeSaveTemp[2]);
     EXPECT_TRUE(SK::instance) << "the workshop stays for the server's next message";
+
+    // With the box unticked closing stops nothing: the saved slots stay.
+    screen().Show(GameCanvas::gameScr);
+    SU::mItemUpgradeSaveTemp[2] = SU::slot(2);
+    ASSERT_TRUE(SU::mItemUpgradeSaveTemp[2]);
+    screen().cmdClose->perform();
+    EXPECT_TRUE(SU::mItemUpgradeSaveTemp[2]);
 }
 
 TEST_F(SkinUpgradeTest, TapsSelectInEitherGridThenPutIn) {

@@ -491,4 +491,43 @@ TEST_F(JourneyBadgeTest, TheBadgeHangsOverTheSlotAndItsNameTurnsRedOnceStonesAre
     ObjectData::HashImageOtherNew.clear();
 }
 
+// The stone in the journey slot tells about itself under the slot: its text split to 120
+// pixels, one line centred a quarter cell below, or its first two lines 5 pixels either side.
+TEST_F(JourneyBadgeTest, TheStonesTextStandsUnderTheSlotInOneOrTwoLines) {
+    loadFonts();
+    Wire opening;
+    opening.b(SM::ACTION_OPEN).s(-1).t("Fogmoor Badge").b(0);
+    deliver(Cmd_Message::HANH_TRINH, opening);
+    auto& s = screen();
+    tick();
+    const int cx = s.posUp[0][0] + s.wItem / 2, cy = s.posUp[0][1] + s.wItem * 5 / 4;
+    // Where the font puts a centred line asked for at (cx, y).
+    const auto at = [&](const std::string& line, int y) {
+        testsupport::RecordingGraphics probe;
+        mFont::tahoma_7_black->drawString(probe, line, cx, y, mFont::CENTER);
+        return std::pair{probe.texts.at(0).x, probe.texts.at(0).y};
+    };
+    const auto drawnAt = [](const testsupport::RecordingGraphics& g, const std::string& line) {
+        for (const auto& t : g.texts) {
+            if (t.text == line) return std::pair{t.x, t.y};
+        }
+        return std::pair{-1, -1};
+    };
+    auto stone = std::make_shared<MainItem>(7, 81, 9, 1, 0, 0);
+    stone->info = "Warm";
+    SS::mItemUpgrade[0] = stone;
+    testsupport::RecordingGraphics one;
+    paintInto(one);
+    EXPECT_EQ(drawnAt(one, "Warm"), at("Warm", cy));
+
+    stone->info = "A stone that keeps the warmth of the southern reefs long after the sun has gone down";
+    const auto lines = mFont::tahoma_7_black->splitFontArray(stone->info, 120);
+    ASSERT_GT(lines.size(), 2u);
+    testsupport::RecordingGraphics two;
+    paintInto(two);
+    EXPECT_EQ(drawnAt(two, lines[0]), at(lines[0], cy - 5));
+    EXPECT_EQ(drawnAt(two, lines[1]), at(lines[1], cy + 5));
+    EXPECT_EQ(drawnAt(two, lines[2]), (std::pair{-1, -1})) << "only the first two lines";
+}
+
 }  // namespace

@@ -189,17 +189,16 @@ TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
     EXPECT_EQ(s.vecCmd.size(), 4);
     EXPECT_EQ(s.vecCmd.elementAt(1), s.cmdTrade);
     EXPECT_EQ(s.vecCmd.elementAt(2), s.cmdCancel);
-    EXPECT_FALSE(s.isLockVoid(0));
-    EXPECT_FALSE(s.isLockVoid(1));
 
-    // The partner swaps his goods after both locked: both locks are marked void.
+    // The partner swaps his goods after both locked: the states are the server's, so both
+    // rows keep their red frames.
     deliver(Cmd_Message::TRADE, removal(1, MainObject::CAT_ITEM, 410));
-    EXPECT_TRUE(s.changedAfterLock[1]);
-    EXPECT_TRUE(s.isLockVoid(0));
-    EXPECT_TRUE(s.isLockVoid(1));
+    deliver(Cmd_Message::TRADE, money(0, 40));
+    EXPECT_EQ(s.isTrade[0], TradeScreen::LOCKED);
+    EXPECT_EQ(s.isTrade[1], TradeScreen::LOCKED);
     paint();
-    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + 13 + 5, 0x8C8C8C)) << "the own lock is drawn void";
-    EXPECT_FALSE(shows(s.xtest - 2, s.ytest + 13 + 5, 0xFF0000));
+    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + 13 + 5, 0xFF0000)) << "own row";
+    EXPECT_TRUE(shows(s.xtest - 2, s.ytest + s.wItem + 43 + 5, 0xFF0000)) << "partner's row";
 
     s.cmdTrade->perform();
     EXPECT_EQ(trades().back(), Wire().b(4).bytes);
@@ -379,6 +378,81 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
     const int bw = s.itemCur->wInfo > 0 ? s.itemCur->wInfo : 100;
     EXPECT_EQ(s.xInfo + bw, s.xInven + s.wInven);
     EXPECT_EQ(s.yInfo, s.yInven + s.wItem + 30 + 19);
+}
+
+// A tap on the partner's cell 4 and then on bag cell 4: the bag's first tap only selects its
+// own piece, the second puts that piece in; the partner's item is never sent back.
+TEST_F(TradeTest, FromAnOfferCellTheBagsFirstTapOnlySelects) {
+    GameCanvas::isTouch = true;
+    bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 303, 5, "Gull Hook", 0));
+    bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 304, 5, "Tar Club", 0));
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
+    auto& s = screen();
+    tap(s.posUp[4][0] + s.wItem / 2, s.posUp[4][1] + s.wItem / 2);
+    ASSERT_EQ(s.indexAreaSellect, 1);
+    ASSERT_EQ(s.IdSelect, 4);
+    ASSERT_TRUE(s.itemCur);
+    ASSERT_EQ(s.itemCur->ID, 410);
+    const int cx = s.xInven + (4 % s.maxNumItemW) * s.wItem + s.wItem / 2;
+    const int cy = s.yInven + (4 / s.maxNumItemW) * s.wItem + s.wItem / 2 - s.list.cmx;
+    tap(cx, cy);
+    EXPECT_EQ(s.indexAreaSellect, 0);
+    EXPECT_EQ(s.IdSelect, 4);
+    ASSERT_TRUE(s.itemCur);
+    EXPECT_EQ(s.itemCur->ID, 304);
+    EXPECT_TRUE(trades().empty()) << "a first tap sends nothing";
+    tap(cx, cy);
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(304).b(3).i(1)}));
+}
+
+// A bag piece that may not be traded lies under the grey overlay, the others stay clear.
+TEST_F(TradeTest, AnUntradablePieceIsGreyed) {
+    GameCanvas::isTouch = true;
+    AvMain::imgDelay = tabtest::solid(40, 40, tabtest::opaque(0x505050));
+    testsupport::RecordingGraphics g;
+    g.name(AvMain::imgDelay, "grey");
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    tick();
+    paintInto(g);
+    const auto& s = screen();
+    const auto greys = g.callsOf("grey");
+    ASSERT_EQ(greys.size(), 1u) << "only the bound hook";
+    EXPECT_EQ(greys[0].x, 2 * s.wItem + s.wItem / 2);
+    EXPECT_EQ(greys[0].y, s.wItem / 2);
+    EXPECT_EQ(greys[0].w, s.wItem);
+    AvMain::imgDelay = nullptr;
+}
+
+// The window is a workshop: the base paints its frame, bag and buttons, so the HUD's message
+// button and the currency strip show, and its buttons step aside for an open dialog.
+TEST_F(TradeTest, TheWindowPaintsAsAWorkshopUnderDialogs) {
+    GameCanvas::isTouch = true;
+    AvMain::imgMess = tabtest::solid(22, 32, tabtest::opaque(0x3060C0));
+    const auto recording = std::make_shared<testsupport::RecordingGraphics>();
+    recording->name(AvMain::imgMess, "mess");
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    tick();
+    const auto paintRecorded = [&] {
+        const auto real = canvas->g;
+        canvas->g = recording;
+        recording->clear();
+        canvas->paint(*recording);
+        canvas->g = real;
+        return recording->textList();
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::count(texts.begin(), texts.end(), t);
+    };
+    auto texts = paintRecorded();
+    EXPECT_EQ(recording->callsOf("mess").size(), 1u) << "the message button";
+    EXPECT_GT(has(texts, T::strlock), 0) << "the lock button";
+    EXPECT_GT(has(texts, T::trade), 0) << "the title";
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hold on");
+    tick();
+    texts = paintRecorded();
+    EXPECT_EQ(has(texts, T::strlock), 0) << "no button over the dialog";
+    EXPECT_GT(has(texts, T::trade), 0) << "the window is still behind";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/SkinUpgradeScreen.h"
 #include "workshop/SplitScreen.h"
+#include "workshop/TradeScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -107,6 +108,7 @@ const std::vector<Workshop>& workshops() {
         {"crafting", [] { return std::make_shared<SS>(SS::RE_CONG_CHE_TAC, -1); }},
         {"super stone", [] { return std::make_shared<SS>(SS::RE_DA_SIEU_CAP, -1); }},
         {"journey", [] { return std::make_shared<SS>(SS::RE_HANH_TRINH, -1); }},
+        {"trade", [] { return std::make_shared<TradeScreen>(SU::KIND_TRADE, 1); }},
         {"costume", [] {
              return std::make_shared<SkinUpgradeScreen>(SU::KIND_SKIN, -1, SkinUpgradeScreen::ItemList(),
                                                         SkinUpgradeScreen::ItemList());
@@ -146,6 +148,33 @@ TEST_F(WorkshopHudTest, EveryWorkshopShowsTheMessageButtonAndTheCurrencyStrip) {
         ASSERT_EQ(icons.size(), 3u);
         EXPECT_GE(icons.front().x, stripX);
         EXPECT_LE(icons.back().x, stripX + Interface_Game::wMoneyEff);
+        SU::resetStatics();
+        SS::instance = nullptr;
+    }
+}
+
+// Every workshop's title stands on its plate in the outlined bold font: red inside a yellow
+// outline, one copy on each of the eight neighbours.
+TEST_F(WorkshopHudTest, EveryWorkshopTitleIsRedOutlinedInYellow) {
+    testsupport::RecordingGraphics probe;
+    mFont::tahoma_7b_red->drawString(probe, "a", 0, 0, mFont::LEFT);
+    mFont::tahoma_7b_yellow->drawString(probe, "a", 0, 0, mFont::LEFT);
+    ASSERT_EQ(probe.texts.size(), 2u);
+    const int red = probe.texts[0].rgb, yellow = probe.texts[1].rgb;
+    ASSERT_NE(red, yellow);
+    for (const auto& w : workshops()) {
+        SCOPED_TRACE(w.name);
+        const auto s = w.make();
+        if (s->nameScreen.empty()) s->nameScreen = "Merge";
+        paintShown(s);
+        // The title is the first text with its words on the panel (a button may say them too).
+        std::vector<int> colours;
+        for (const auto& t : g.texts) {
+            if (t.text == s->nameScreen && colours.size() < 9) colours.push_back(t.rgb);
+        }
+        ASSERT_EQ(colours.size(), 9u);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), yellow), 8);
+        EXPECT_EQ(colours.back(), red);
         SU::resetStatics();
         SS::instance = nullptr;
     }

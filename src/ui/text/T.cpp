@@ -507,7 +507,7 @@ void T::loadT() {
     truCheTac = "Trừ chế tác: ";
     giaohuu = "Giao hữu";
     thachdau = "Siêu hạng";
-    yeucauthachdauENG2 = "{0} mời bạn đấu giao hữu 1vs1. Người thua mất {1} ruby.";
+    yeucauthachdauENG2 = "{0} mời bạn đấu siêu hạng 1vs1. Người thua mất {1} ruby.";
     taDaSieuCap = "Tách đá siêu cấp";
     daSieuCap = "Đá siêu cấp";
     daNguyenLieu = "Đá nguyên liệu";
@@ -636,7 +636,6 @@ void T::loadT() {
     confirmChangeGraphicsPC = "Cấu hình đã được thiết lập. Hãy khởi động lại trò chơi";
     quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
     napTheThieu = "Vui lòng nhập đủ Số Serial và Mã Thẻ.";
-    worldPaidAsk = "Tin nhắn kênh thế giới có thu phí. Vẫn gửi chứ?";
     reconnecting = "Mất kết nối với máy chủ. Đang tự động kết nối lại, vui lòng chờ.";
 
     mTypePk = {

@@ -114,7 +114,7 @@
     TEXT(superShield) TEXT(tortoiseshell) TEXT(luckyStar) TEXT(materialUpgrade) TEXT(andText) \
     TEXT(notExistItem) TEXT(xuHanhTrinh) TEXT(checkNumber) TEXT(noXuHanhTrinh) \
     TEXT(notEnoughXuHanhTrinh) TEXT(confirmChangeGraphicsPC) TEXT(quickPlayUnreadable) \
-    TEXT(napTheThieu) TEXT(worldPaidAsk) TEXT(reconnecting) \
+    TEXT(napTheThieu) TEXT(reconnecting) \
     LIST(mTypePk) LIST(mKeyQty) LIST(mAttribute) LIST(mClazz) LIST(mHead) LIST(mNameShortInfo) \
     LIST(mTypeSkill) LIST(mAutoGetItem) LIST(mTacdung) LIST(mEffSpec) LIST(mTalkChar) \
     LIST(mMaterialInfo) LIST(mNameClan) LIST(mlevelInClan) LIST(mQuickMenu) LIST(mHelp) \

@@ -462,7 +462,7 @@ void T_E::loadT_E() {
     truCheTac = "Crafting loss: ";
     giaohuu = "Friendly";
     thachdau = "Ranked";
-    yeucauthachdauENG2 = "{0} invites you to a friendly 1vs1 match. The loser pays {1} ruby.";
+    yeucauthachdauENG2 = "{0} invites you to a ranked 1vs1 match. The loser pays {1} ruby.";
     taDaSieuCap = "Split super stone";
     daSieuCap = "Super stone";
     daNguyenLieu = "Material stone";
@@ -592,7 +592,6 @@ void T_E::loadT_E() {
     confirmChangeGraphicsPC = "Settings saved. Please restart the game";
     quickPlayUnreadable = "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
     napTheThieu = "Please enter both the card serial and the card code.";
-    worldPaidAsk = "A world channel message carries a fee. Send it anyway?";
     reconnecting = "Connection to the server lost. Reconnecting, please wait.";
 
     mTypePk = {

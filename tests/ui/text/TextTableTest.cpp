@@ -119,10 +119,10 @@ TEST(TextTableFields, AreDeclaredOnceInTheirOrder) {
         lists += f.kind == Kind::List;
         listsOfLists += f.kind == Kind::Lists;
     }
-    EXPECT_EQ(texts, 590u);
+    EXPECT_EQ(texts, 589u);
     EXPECT_EQ(lists, 35u);
     EXPECT_EQ(listsOfLists, 2u);
-    ASSERT_EQ(fields.size(), 627u);
+    ASSERT_EQ(fields.size(), 626u);
 
     // Texts first, then the lists, then the lists of lists.
     EXPECT_TRUE(std::is_sorted(fields.begin(), fields.end(),
@@ -143,11 +143,11 @@ TEST(TextTableFields, AreDeclaredOnceInTheirOrder) {
     EXPECT_EQ(position("auto_"), position("xong") + 1);
     EXPECT_EQ(position("notEnoughXuHanhTrinh"), 584);
     EXPECT_EQ(position("quickPlayUnreadable"), 586);
-    EXPECT_EQ(position("reconnecting"), 589);
-    EXPECT_EQ(position("mTypePk"), 590);
-    EXPECT_EQ(position("mInfoSpamChat"), 624);
-    EXPECT_EQ(position("mHair"), 625);
-    EXPECT_EQ(position("mHelpGetItem"), 626);
+    EXPECT_EQ(position("reconnecting"), 588);
+    EXPECT_EQ(position("mTypePk"), 589);
+    EXPECT_EQ(position("mInfoSpamChat"), 623);
+    EXPECT_EQ(position("mHair"), 624);
+    EXPECT_EQ(position("mHelpGetItem"), 625);
 }
 
 class EachLanguage : public ::testing::TestWithParam<Language> {};
