@@ -21,6 +21,7 @@
 #include "scene/GameScreen.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "social/ChatDetail.h"
@@ -316,14 +317,7 @@ void MsgShowGift::updatekey() {
     const bool keys = GameCanvas::isTouchNoOrPC();
     if (n > 0 && keys) {
         const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            --idCommand;
-            GameCanvas::ClearkeyMove(0);
-        } else if (GameCanvas::keyMove(2)) {
-            ++idCommand;
-            GameCanvas::ClearkeyMove(2);
-        }
-        idCommand = resetSelect(idCommand, n - 1, false);
+        idCommand = stepWithin(idCommand, takeHorizontalStep(), n, StepEnds::Clamp);
         if (idCommand != before) {
             if (cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;

@@ -316,7 +316,7 @@ void Interface_Game::paintInfoClanDam(mGraphics& g) {
             } else {
                 if (framepaint >= frames) framepaint = 0;
                 const int wait = framepaint == frames - 1 ? 15 : 3;
-                if (MotherCanvas::gameTick - lastTick > wait) {
+                if (MotherCanvas::ticksSince(lastTick) > wait) {
                     lastTick = MotherCanvas::gameTick;
                     framepaint = (framepaint + 1) % frames;
                 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/mVector.h"
@@ -50,6 +51,9 @@ public:
     // next map loads, or without records, it is refused at set-up.
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
                  mVector<std::shared_ptr<Object_Effect_Skill>> targets);
+    // The same, started at (startX, startY) instead: its facing is taken from there.
+    Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
+                 mVector<std::shared_ptr<Object_Effect_Skill>> targets, int startX, int startY);
     // An area use at (x, y): it faces the skill's direction and aims at its first position.
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& caster, int x, int y);
 
@@ -198,6 +202,11 @@ public:
     static void dropAll(const mVector<std::shared_ptr<MainEffect>>& list);
 
 private:
+    struct StartPoint {
+        int x, y;
+    };
+    Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
+                 mVector<std::shared_ptr<Object_Effect_Skill>> targets, std::optional<StartPoint> start);
     // The damage number of one record at its target.
     static void postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
                            bool critical);

@@ -142,7 +142,7 @@ void NPC::paintIconClanDao(mGraphics& g) {
     }
     if (framepaint >= frames) framepaint = 0;
     // The last frame holds a while before the emblem starts over.
-    if (MotherCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
         lastTick = MotherCanvas::gameTick;
     }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/GlobalMessageHandler.h"
 #include "net/ReconnectController.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
@@ -32,6 +34,15 @@ class DisconnectDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        // The servers' clock stands at noon, away from their daily maintenance hour, whatever
+        // the hour of the run; it still moves on.
+        platform::Clock::setSourceForTests([] {
+            const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+            const int64_t day = ms / 86400000 * 86400000;
+            return (day + 5 * 3600000 + ms % 3600000) * 10000;
+        });
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
         GameCanvas::gameScr = std::make_shared<GameScreen>();
@@ -43,6 +54,7 @@ protected:
     }
     void TearDown() override {
         ReconnectController::active = false;
+        platform::Clock::setSourceForTests(nullptr);
         DialogTest::TearDown();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
@@ -114,6 +126,31 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
             ASSERT_TRUE(current());
             EXPECT_EQ(joined(current()->strinfo), T::connectfail);
         }
+    }
+}
+
+TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreenInBothLanguages) {
+    struct Typed : ReconnectController::Credentials {
+        bool held() override { return true; }
+    };
+    testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
+                                                                 std::make_shared<Typed>());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language == 1) T_E::loadT_E();
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScr->Show();
+        ReconnectController::Begin("unexpected-disconnect");
+        ASSERT_TRUE(ReconnectController::active);
+        // A cool-down longer than the loop may run ends it at once.
+        ReconnectController::ExtendNextAttempt(600);
+        ASSERT_FALSE(ReconnectController::active);
+        auto d = current();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(joined(d->strinfo), T::disconnect);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
     }
 }
 

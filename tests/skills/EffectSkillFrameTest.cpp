@@ -14,6 +14,7 @@
 #include "effects/ImpactIds.h"
 #include "items/MainSkill.h"
 #include "skills/Effect_Skill.h"
+#include "effects/EffectRegistry.h"
 #include "skills/Object_Effect_Skill.h"
 
 namespace {
@@ -22,7 +23,7 @@ using playertest::PlayerFixture;
 using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
 // An id no skill family has taken: the frame's own rules alone decide its life.
-constexpr int16_t kBareId = 10013;
+constexpr int16_t kBareId = 8;
 
 std::shared_ptr<Object_Effect_Skill> hit(const MainObject& o, int hpShow, int hpLast,
                                          std::vector<std::vector<int>> codes = {}) {
@@ -66,6 +67,7 @@ protected:
         GameScreen::VecNum.removeAllElements();
         rival = add(30, MainObject::CAT_PLAYER, 60, 36);
         crab = monster(40, 90, 36);
+        ASSERT_EQ(EffectRegistry::gI().skills.rowOf(kBareId), nullptr) << "the bare id has no row";
     }
     void TearDown() override {
         GameScreen::VecNum.removeAllElements();
@@ -220,7 +222,7 @@ TEST_F(EffectSkillFrameTest, ExtraHitCodesPostTheirImpactsAndColourTheNumber) {
     }
 }
 
-TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedAsTheAttackerAndTheAbsorbedPartKeepsTheSecondValue) {
+TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedTowardTheAttackerAndTheAbsorbedPartKeepsTheSecondValue) {
     using E = Effect_Skill;
     LoadMap::specMap = LoadMap::MAP_TRAIN;
     Records recs;
@@ -229,16 +231,17 @@ TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedAsTheAttackerAndTheAbsorbedPartK
     recs.addElement(r);
     auto e = effect(me, recs);
     ASSERT_TRUE(e->CreateEffectSkill());
-    // The attacker faces the crab on its right; the crab looks the other way.
+    // The attacker faces the crab on its right and the crab faces away from it: the drains
+    // leave the crab toward the attacker on its left, turned that way, whatever either faces.
     ASSERT_EQ(me->Dir, MainObject::DIR_RIGHT);
-    crab->Dir = MainObject::DIR_LEFT;
+    crab->Dir = MainObject::DIR_RIGHT;
     e->update();
     std::vector<std::pair<int, int>> drains;
     for (const auto& q : GameScreen::vecEffTam) {
         const auto end = std::dynamic_pointer_cast<Effect_End>(q);
-        if (end && end->typeEffect == E::END_HUT_MP_HP) drains.emplace_back(end->typeSub, end->dir);
+        if (end && end->typeEffect == E::END_HUT_MP_HP) drains.emplace_back(end->typeSub, end->Dir);
     }
-    EXPECT_EQ(drains, (std::vector<std::pair<int, int>>{{1, MainObject::DIR_RIGHT}, {0, MainObject::DIR_RIGHT}}));
+    EXPECT_EQ(drains, (std::vector<std::pair<int, int>>{{1, MainObject::DIR_LEFT}, {0, MainObject::DIR_LEFT}}));
     std::vector<std::pair<int, int>> shown;
     for (const auto& q : GameScreen::VecNum) {
         if (const auto n = std::dynamic_pointer_cast<EffectNum>(q)) shown.emplace_back(n->valueNum, n->valueAP);
