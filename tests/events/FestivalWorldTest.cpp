@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ protected:
 };
 
 // Reward entries of a gift dialog: category and count, in order.
-std::vector<std::pair<int, int>> giftRewards(const Bytes& body) {
+std::vector<std::pair<int, int>> giftRewards(const Bytes& body, std::map<int, std::string>* names = nullptr) {
     BodyReader r(body);
     r.shortv();
     EXPECT_EQ(r.byte(), 4) << "the gift dialog's kind";
@@ -79,7 +80,9 @@ std::vector<std::pair<int, int>> giftRewards(const Bytes& body) {
     const int n = r.byte();
     for (int i = 0; i < n; ++i) {
         const int category = r.byte();
-        EXPECT_FALSE(r.utf().empty());
+        const std::string name = r.utf();
+        EXPECT_FALSE(name.empty());
+        if (names) (*names)[category] = name;
         r.shortv();
         const int count = r.intv();
         r.byte();
@@ -142,11 +145,14 @@ TEST_F(FestivalWorldTest, HerMenusOpenEveryGameWithItsOwnMessage) {
 
 TEST_F(FestivalWorldTest, TheGiftHoldsARewardOfEveryCategory) {
     std::set<int> categories;
-    for (const auto& [category, count] : giftRewards(one(choose(GIFT), cmd::DIALOG_SERVER))) {
+    std::map<int, std::string> names;
+    for (const auto& [category, count] : giftRewards(one(choose(GIFT), cmd::DIALOG_SERVER), &names)) {
         categories.insert(category);
         EXPECT_GT(count, 0);
     }
     EXPECT_EQ(categories, (std::set<int>{3, 4, 5, 7, 99, 105, 109}));
+    // The dialog writes an experience reward's count and name with nothing between them.
+    EXPECT_EQ(names[99], " điểm kinh nghiệm");
 }
 
 TEST_F(FestivalWorldTest, AReadyAchievementIsClaimedOnceAndOthersNever) {
@@ -374,7 +380,12 @@ TEST_F(FestivalWorldTest, BadgeSpinsSpendCoinsUntilNoneAreLeft) {
 }
 
 TEST_F(FestivalWorldTest, TheDiceTableTakesOneFairStakeATurnAndNamesTheSideOfTheDice) {
-    choose(DICE_TABLE);
+    // Before any bet the table says which total is which side and what a stake may be.
+    const auto rule = notices(choose(DICE_TABLE));
+    ASSERT_EQ(rule.size(), 1u);
+    for (const char* part : {"Tài", "Xỉu", "11 đến 18", "3 đến 10", "1.000", "500.000", "chẵn nghìn"})
+        EXPECT_NE(rule[0].find(part), std::string::npos) << part;
+    EXPECT_TRUE(notices(send(DICE, {0, 0})).empty()) << "said once, not every turn";
     struct Bad {
         int32_t amount;
         int side, allIn;

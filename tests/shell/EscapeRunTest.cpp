@@ -60,12 +60,12 @@ constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kSudoY = 340;
 
 // The harbour's windows: the host's three wheels and the dice table, then the
 // master-and-disciple window. The panels' colours: the wheels' rings, the cup wheel's red
-// rim, the badge wheel's teal, the dice table's buttons, the master-and-disciple rows.
+// rim, the badge wheel's teal, the dice table's over arrow, the master-and-disciple rows.
 const std::vector<Window> kHarbourWindows = {
     {"shells", "festival shells opened for 1", {kHost, 1, 4, 0, 3, 0}, {270, 100, 370, 380}, 0xA07C5F, 6, 0.12},
     {"cup", "festival cup opened for 1", {kHost, 1, 4, 1, 3, 0}, {262, 68, 500, 24}, 0xB43C31, 6, 0.3},
     {"badges", "festival badges opened for 1", {kHost, 1, 4, 2, 3, 0}, {275, 110, 355, 355}, 0x2FB5A5, 6, 0.4},
-    {"dice", "festival dice opened for 1", {kHost, 2, 4, 0, 3, 0}, {305, 145, 95, 70}, 0xDE8F44, 12, 0.2},
+    {"dice", "festival dice opened for 1", {kHost, 2, 4, 0, 3, 0}, {305, 145, 95, 70}, 0xFFF8E6, 12, 0.1},
     {"masterAndDisciple", "master and disciple type=3 of 1 standing", {nullptr, 0, 0, 0, 0, kSudoY},
      {330, 105, 365, 285}, 0xAE9069, 6, 0.3},
 };

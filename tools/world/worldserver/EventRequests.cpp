@@ -86,7 +86,9 @@ const Reward kGift[] = {
     {CAT_POTION, {"Bình máu nhỏ", "Small health flask"}, 0, 5, 0},
     {CAT_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
     {CAT_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
-    {CAT_XP, {"điểm kinh nghiệm", "experience"}, 0, 500, 5},
+    // The dialog writes an experience reward's count and name with nothing between: the name
+    // brings its blank.
+    {CAT_XP, {" điểm kinh nghiệm", " experience"}, 0, 500, 5},
     {CAT_COSTUME, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
     {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
 };
@@ -422,6 +424,11 @@ Bytes diceTurn(const FestivalBook& book, int connection) {
     return b.take();
 }
 
+// Said once as the table opens, before any bet: which side is which and what a stake may be.
+const Said kDiceRule = {
+    "Bàn tài xỉu: tổng ba xúc xắc từ 11 đến 18 là Tài (trái), từ 3 đến 10 là Xỉu (phải). Cược từ 1.000 đến 500.000, chẵn nghìn.",
+    "Dice table: three dice totalling 11 to 18 are Over (left), 3 to 10 Under (right). Stakes from 1,000 to 500,000, in whole thousands."};
+
 bool stakeAllowed(int32_t stake, int8_t allIn) {
     if (allIn == 1) return std::find(std::begin(kAllIn), std::end(kAllIn), stake) != std::end(kAllIn);
     return allIn == 0 && stake >= kMinStake && stake <= kMaxStake && stake % 1000 == 0;
@@ -723,7 +730,10 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
         }
         case CUP: add(out, connection, ev::QUAY_WC, bytes({0})); return;
         case BADGES: add(out, connection, ev::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
-        case DICE_TABLE: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
+        case DICE_TABLE:
+            add(out, connection, ev::EVENT, diceTurn(book, connection));
+            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, kDiceRule), 0));
+            return;
         case TREE:
             add(out, connection, ev::CMD_EVENT, bytes({OP_OPEN}));
             add(out, connection, ev::CMD_EVENT, treeValues(book.ornaments));
