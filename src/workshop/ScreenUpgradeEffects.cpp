@@ -12,6 +12,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -117,11 +118,11 @@ void ScreenUpgrade::paintEff(mGraphics& g, int level) {
 void ScreenUpgrade::updateEff() {
     const int n = static_cast<int>(posUp.size());
     const int tick = GameCanvas::gameTick % 15;
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
+    if (bench().grandRing) {
         if (tick == 0 || tick == 5) createEff(154, 0, slotCentreX(0), slotCentreY(0), 0);
         return;
     }
-    if (typeRebuild == KIND_MULTI_MERGE) return;
+    if (bench().mergesIntoLast) return;
     if (tick != 0 && tick != 5) return;
     const int kind = tick == 0 ? 73 : 74;
     for (int i = 1; i < n; ++i) {
@@ -136,7 +137,7 @@ void ScreenUpgrade::setStep() {
     const int n = static_cast<int>(mItemUpgrade.size());
     if (Step == 1 || Step == 2) {
         if (!flightTick()) return;
-        const bool merge = typeRebuild == KIND_MULTI_MERGE;
+        const bool merge = bench().mergesIntoLast;
         const int target = merge ? n - 1 : 0;
         if (indexStep < n) {
             if (tickStep > 50) {
@@ -167,7 +168,7 @@ void ScreenUpgrade::setStep() {
     }
     if (Step != 3 || !restAfterHold()) return;
     bool goesOn = false;
-    if (typeRebuild == KIND_UPGRADE && isClickUpgradeItemToSucess) {
+    if (bench().autoBox == BenchTraits::AutoBox::ITEM && isClickUpgradeItemToSucess) {
         if (isUpgradeItemSucess) {
             stopUpgradeItemAuto();
         } else {
@@ -175,7 +176,7 @@ void ScreenUpgrade::setStep() {
             timeStartUpgradeItemAuto = clock();
             goesOn = true;
         }
-    } else if (typeRebuild == KIND_SUPER && isClickUpgradeSuperItemToSucess) {
+    } else if (bench().autoBox == BenchTraits::AutoBox::SUPER_ITEM && isClickUpgradeSuperItemToSucess) {
         if (isUpgradeSuperItemSucess) {
             stopUpgradeSuperItemAuto();
         } else {
@@ -221,7 +222,7 @@ void ScreenUpgrade::updateNewUpgrade() {
     for (int i = 1; i <= 2; ++i) {
         const auto it = slot(i);
         if (!it) continue;
-        if (bagHolds(kMaterial, it->ID, 1)) {
+        if (bagHolds(MainObject::CAT_POTION_MATERIAL, it->ID, 1)) {
             WR::Upgrade_Item(static_cast<int8_t>(i == 1 ? 5 : 6), it->ID, 1);
         } else {
             mItemUpgrade[static_cast<size_t>(i)] = nullptr;

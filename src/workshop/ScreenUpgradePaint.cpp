@@ -20,6 +20,7 @@
 #include "workshop/ScreenUpgradeParts.h"
 #include "workshop/WorkshopPictures.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -56,7 +57,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
     paintBackGr(g);
     if (Step == 0) {
         paintInven(g);
-    } else if (typeRebuild != KIND_SKIN && fraEffUpgrade && fraEffUpgrade->nFrame > 0) {
+    } else if (bench().upgradeGlow && fraEffUpgrade && fraEffUpgrade->nFrame > 0) {
         fraEffUpgrade->drawFrame(frameEff % fraEffUpgrade->nFrame, xInven + wInven / 2 + 10, yInven + hInven / 2, 0,
                                  mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
@@ -91,7 +92,7 @@ void ScreenUpgrade::paintBackGr(mGraphics& g) {
     paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
     paintRect(g, xInven, yInven, wInven, hInven, BOR_NO, 3);
     paintTitlePlate(g);
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) paintCornerFlowers(g);
+    if (bench().grandRing) paintCornerFlowers(g);
 }
 
 void ScreenUpgrade::paintTitlePlate(mGraphics& g) {
@@ -115,8 +116,10 @@ void ScreenUpgrade::paintCornerFlowers(mGraphics& g) {
 
 void ScreenUpgrade::paintPosItem(mGraphics& g) {
     for (const auto& p : posUp) paintRect(g, p[0], p[1], wItem, wItem, BOR_WHITE, 3);
-    const bool itemBox = typeRebuild == KIND_UPGRADE || typeRebuild == KIND_SUPER;
-    if ((itemBox || typeRebuild == KIND_SKIN) && posUp.size() > 1) {
+    using Box = BenchTraits::AutoBox;
+    const Box box = bench().autoBox;
+    const bool itemBox = box == Box::ITEM || box == Box::SUPER_ITEM;
+    if (box != Box::NONE && posUp.size() > 1) {
         const int bx = posUp[1][0] + (itemBox ? 40 : 10);
         const int by = posUp[1][1] - (itemBox ? 15 : 10);
         if (imgBorderCombo) g.drawImage(imgBorderCombo, bx, by, mGraphics::HCENTER | mGraphics::VCENTER);
@@ -129,7 +132,7 @@ void ScreenUpgrade::paintPosItem(mGraphics& g) {
             yCheckBoxItem = by;
             wCheckBoxItem = tw + 20;
             hCheckBoxItem = th;
-            ticked = typeRebuild == KIND_UPGRADE ? isClickUpgradeItemToSucess : isClickUpgradeSuperItemToSucess;
+            ticked = box == Box::ITEM ? isClickUpgradeItemToSucess : isClickUpgradeSuperItemToSucess;
         } else {
             xCheckBoxSkin = bx;
             yCheckBoxSkin = by;
@@ -145,7 +148,7 @@ void ScreenUpgrade::paintPosItem(mGraphics& g) {
         if (!it || it->isRemove) continue;
         const int cx = slotCentreX(i), cy = slotCentreY(i);
         it->paintColor(g, cx, cy, wItem - 1);
-        if (typeRebuild == KIND_MULTI_MERGE && !it->isPaint) continue;
+        if (bench().mergesIntoLast && !it->isPaint) continue;
         it->paintAllItem_Num1(g, cx, cy, wItem, 0, 0, it->numPotion);
     }
     paintRectPlus(g);
@@ -165,7 +168,7 @@ void ScreenUpgrade::paintIconUpgrade(mGraphics& g, int px, int py, const std::sh
 
 void ScreenUpgrade::paintInven(mGraphics& g) {
     static const mVector<std::shared_ptr<MainItem>> none;
-    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, kEquip, true);
+    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, MainObject::CAT_ITEM, true);
 }
 
 void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<MainItem>>& items, int top, int scroll,
@@ -208,7 +211,7 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
     if (!item) return;
     const int id = item->ID;
     const int cat = item->typeObject;
-    const bool potion = cat == kPotion;
+    const bool potion = cat == MainObject::CAT_POTION;
     bool clear = true;
     switch (typeShowItem) {
         case SHOWITEM_ONLY_DA_KHAM:
@@ -216,14 +219,14 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
                                              inRange(id, 362, 373) || inRange(id, 493, 517)));
             break;
         case SHOWITEM_ONLY_DA_KHAM_ITEM:
-            clear = cat == kEquip || cat == -8 ||
+            clear = cat == MainObject::CAT_ITEM || cat == -8 ||
                     (potion && (inRange(id, 44, 79) || inRange(id, 221, 226) || inRange(id, 241, 270) ||
                                 inRange(id, 324, 326) || inRange(id, 362, 373))) ||
                     item->Hp_Mp_Other == 12 || item->Hp_Mp_Other == 66 || item->Hp_Mp_Other == -18;
             break;
-        case SHOWITEM_ONLY_ITEM: clear = cat == kEquip || cat == -8; break;
-        case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == kEquip || (potion && (id == 323 || id == 339)); break;
-        case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == kEquip || (potion && id == 457); break;
+        case SHOWITEM_ONLY_ITEM: clear = cat == MainObject::CAT_ITEM || cat == -8; break;
+        case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == MainObject::CAT_ITEM || (potion && (id == 323 || id == 339)); break;
+        case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == MainObject::CAT_ITEM || (potion && id == 457); break;
         default: break;
     }
     if (!clear && imgLock)
