@@ -12,6 +12,9 @@ set(CORVESSA_USES_net ${CORVESSA_USES_ui_text} net)
 set(CORVESSA_USES_ui ${CORVESSA_USES_net} ui)
 set(CORVESSA_USES_features ${CORVESSA_USES_ui} ${CORVESSA_FEATURES})
 set(CORVESSA_USES_shell ${CORVESSA_USES_features} shell)
+# Folders whose files enrol themselves from statics that nothing else names (the skill rows):
+# their libraries are linked whole, or the linker would leave those files out.
+set(CORVESSA_ENROLLING_FOLDERS skills)
 
 # Tiers inside the feature layer, lowest first; a feature file includes feature files of its
 # own tier and below, never above:
@@ -32,7 +35,7 @@ set(CORVESSA_MODEL_FILES items/DataQuest items/Effect_UpLv_Item items/Item items
 # The reward ladders' tier, held by the player row.
 list(APPEND CORVESSA_MODEL_FILES events/QuaNapThe)
 set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/ItemRecords items/MainQuest
-  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList)
+  items/MainSkill items/PotionUse items/Skill_Info social/InfoMemList social/ChatChannels)
 set(CORVESSA_CORE_FOLDERS world scene skills effects)
 
 # The tier (0 models, 1 core, 2 features) of a path relative to src/, into out_var; "" when the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/mVector.h"
+#include "engine/Sound_Key.h"
 #include "ui/MainScreen.h"
 #include "ui/TField.h"
 #include "world/ILoginFields.h"
@@ -156,7 +157,7 @@ public:
     // own player, no connection, and an empty title show when coming from another screen.
     static void prepareLoginShow();
     // The music of both screens.
-    static constexpr int MUSIC_LOGIN = 3;
+    static constexpr int MUSIC_LOGIN = Sound_Key::MUSIC_LOGIN;
     // Steps the title show, dropping the objects flagged removed and the finished effects.
     static void updateCharShow();
     // The show objects by depth, then the show's effects.

@@ -8,6 +8,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MainImage.h"
 #include "items/MainItem.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -25,7 +27,7 @@ using namespace strikeparts;
 constexpr int kThrowFrame = 33;
 
 // The net cage strip: eight net cages, each closed (2k) and open (2k + 1).
-Sheet ballStrip() { return rows(302, 16); }
+Sheet ballStrip() { return rows(SHEET_NET_CAGES, 16); }
 int ballKind(const Effect_End& e) { return e.typeSub % 10; }
 // Net cage kinds 4 to 6 hold a monster that only cries out.
 bool cries(int kind) { return kind >= 4 && kind <= 6; }
@@ -126,8 +128,8 @@ constexpr int kOpenTicks = 8;
 
 void setUpCatch(Effect_End& e) {
     e.fraImgEff = ballStrip();
-    e.fraImgSubEff = strip(192, 25, 25);
-    e.fraImgSub2Eff = strip(303, 49, 25);
+    e.fraImgSubEff = strip(SHEET_CATCH_LIGHT);
+    e.fraImgSub2Eff = strip(SHEET_CATCH_STAR);
     e.fRemove = 40;
     e.x *= 100;
     e.y *= 100;

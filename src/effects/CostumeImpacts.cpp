@@ -9,19 +9,21 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
 // ---- running hearts: four hearts blown back from a walking wearer ----
 
 void setUpRunningHearts(Effect_End& e) {
-    e.fraImgEff = grid(388, 8, 7, 4);
+    e.fraImgEff = grid(SHEET_COSTUME_HEARTS, 4);
     e.fRemove = 17;
     e.levelPaint = CRes::random(5) < 4 ? -1 : 0;
     const auto t = target(e);
@@ -79,8 +81,8 @@ int lengthM(const Effect_End& e) { return static_cast<int>(e.mPlayFrame.size());
 int blinkStart(const Effect_End& e) { return 20 - e.randomf; }
 
 void setUpStandingHeart(Effect_End& e) {
-    e.fraImgEff = grid(388, 8, 7, 4);
-    e.fraImgSubEff = grid(389, 11, 11, 2);
+    e.fraImgEff = grid(SHEET_COSTUME_HEARTS, 4);
+    e.fraImgSubEff = grid(SHEET_COSTUME_HEART_BLINK, 2);
     e.frame = CRes::random(2);
     if (const auto t = target(e)) {
         e.x = t->x + CRes::random_Am_0(10);
@@ -154,7 +156,7 @@ void setUpRing(Effect_End& e) {
         placeRingPoint(e, *p);
         e.VecEff.addElement(p);
     }
-    if (e.typeEffect == END_UPGRADE_7) e.fraImgEff = grid(220, 9, 9, 4);
+    if (e.typeEffect == END_UPGRADE_7) e.fraImgEff = grid(SHEET_SPARK_LARGE, 4);
 }
 EffectThen stepRing(Effect_End& e) {
     for (const auto& p : e.VecEff) {

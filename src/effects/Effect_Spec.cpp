@@ -6,6 +6,8 @@
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "effects/SheetIds.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -22,6 +24,7 @@ const std::array<int, 4> Effect_Spec::mPlayframe = {4, 7, 5, 7};
 
 namespace {
 
+using namespace sheetids;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottomCentre = 33;
 constexpr int kLabelKind = 5;
@@ -33,14 +36,14 @@ Effect_Spec::Effect_Spec(std::shared_ptr<MainObject> obj, int type, int time)
     typeEffect = static_cast<int16_t>(type);
     timeBegin = MotherCanvas::timeNow;
     const int hOne = obj ? obj->hOne : 0;
-    auto strip = [&](int id, int w, int h) { fraImgEff = std::make_shared<FrameImage>(id, w, h); };
+    auto strip = [&](SheetId s) { fraImgEff = sheets::strip(s); };
     switch (type) {
         case CHOANG:
-            strip(158, 25, 12);
+            strip(SHEET_MARK_STUN);
             if (obj) obj->DirSpec = obj->Dir;
             break;
         case CHAY_MAU:
-            strip(162, 10, 20);
+            strip(SHEET_MARK_BLEED);
             dy = 35 - hOne;
             dx = CRes::random_Am_0(8);
             vy = 2;
@@ -48,16 +51,16 @@ Effect_Spec::Effect_Spec(std::shared_ptr<MainObject> obj, int type, int time)
             fRemove = 0;
             break;
         case GIAM_TAN_CONG:
-            strip(159, 45, 12);
+            strip(SHEET_MARK_ATTACK_DOWN);
             createGiamTanCong();
             break;
         case GIAM_PHONG_THU:
-            strip(161, 35, 13);
+            strip(SHEET_MARK_DEFENCE_DOWN);
             createGiamPhongThu();
             break;
-        case HOA_MAT: strip(157, 10, 10); break;
+        case HOA_MAT: strip(SHEET_MARK_DAZZLE); break;
         case DIEN_GIAT:
-            strip(122, 16, 12);
+            strip(SHEET_MARK_SHOCK);
             for (int i = 0; i < 3; ++i) {
                 auto p = newSpark(CRes::random_Am_0(20), CRes::random(0, hOne + 10));
                 p->dis = 0;
@@ -65,25 +68,25 @@ Effect_Spec::Effect_Spec(std::shared_ptr<MainObject> obj, int type, int time)
             }
             break;
         case LUA_CHAY: {
-            strip(160, 9, 14);
+            strip(SHEET_MARK_FLAME);
             const int n = CRes::random(2, 5);
             for (int i = 0; i < n; ++i) vecEff.addElement(newFlame(hOne));
             break;
         }
-        case TROI_CHAN: strip(170, 32, 24); break;
-        case HUT_MANA: strip(163, 28, 31); break;
-        case TRUNG_DOC: strip(164, 19, 19); break;
-        case EFF_BAT_TU: strip(350, 25, 44); break;
+        case TROI_CHAN: strip(SHEET_MARK_ROOT); break;
+        case HUT_MANA: strip(SHEET_MARK_MANA_DRAIN); break;
+        case TRUNG_DOC: strip(SHEET_MARK_POISON); break;
+        case EFF_BAT_TU: strip(SHEET_MARK_UNDYING); break;
         case EFF_CRITICAL_LT:
-            fraImgEff = std::make_shared<FrameImage>(220, 9, 9, 4);
+            fraImgEff = sheets::grid(SHEET_SPARK_LARGE, 4);
             pMain = std::make_shared<Point>(0, 0);
             pMain->vx = -4;
             pMain->vy = -15;
             break;
-        case DEC_DAMAGE: strip(398, 19, 19); break;
-        case DEC_POWER: fraImgEff = std::make_shared<FrameImage>(400, 3); break;
-        case LUA_PHAN_DAU: strip(155, 21, 28); break;
-        case LUA_TOAN_THAN: strip(156, 26, 50); break;
+        case DEC_DAMAGE: strip(SHEET_MARK_DAMAGE_DOWN); break;
+        case DEC_POWER: fraImgEff = sheets::rows(SHEET_MARK_POWER_DOWN, 3); break;
+        case LUA_PHAN_DAU: strip(SHEET_MARK_HEAD_FIRE); break;
+        case LUA_TOAN_THAN: strip(SHEET_MARK_BODY_FIRE); break;
         default: break;
     }
     if (type == TROI_CHAN || type == LUA_PHAN_DAU || type == LUA_TOAN_THAN) levelPaint = -1;

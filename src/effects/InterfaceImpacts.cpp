@@ -12,6 +12,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -52,9 +54,9 @@ void setUpReflect(Effect_End& e) {
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
     e.x1000 = e.x;
     e.y1000 = e.y;
-    e.fraImgSub2Eff = stripLow(50, 48, 48, 32, 32);
-    e.fraImgEff = strip(0, 14, 14);
-    e.fraImgSubEff = strip(52, 5, 5);
+    e.fraImgSub2Eff = strip(SHEET_FIREWORK_BURST, 32, 32);
+    e.fraImgEff = strip(SHEET_REFLECT_ORB);
+    e.fraImgSubEff = strip(SHEET_SPARK_GOLD);
     e.numNextFrame = 2;
 }
 EffectThen stepReflect(Effect_End& e) {
@@ -87,11 +89,11 @@ void followMark(Effect_End& e) {
 }
 void setUpFocusTouch(Effect_End& e) {
     if (e.typeSub == 1) {
-        e.fraImgEff = strip(56, 28, 15);
+        e.fraImgEff = strip(SHEET_TARGET_ARROW);
         e.fRemove = 8;
         e.numNextFrame = 2;
     } else {
-        e.fraImgEff = strip(55, 32, 30);
+        e.fraImgEff = strip(SHEET_TARGET_RING);
         e.fRemove = 6;
         e.numNextFrame = 1;
     }
@@ -105,7 +107,7 @@ EffectThen stepFocusTouch(Effect_End& e) {
 // ---- level-up, kind 28 ----
 
 void setUpLevelUp(Effect_End& e) {
-    e.fraImgEff = strip(9, 63, 21);
+    e.fraImgEff = strip(SHEET_LEVEL_UP_BANNER);
     e.numNextFrame = 1;
     e.fRemove = 24;
     e.vy = -3;
@@ -142,8 +144,8 @@ void setUpLineIn(Effect_End& e) {
     e.vMax = kLineSpeed;
     const int numpoint = e.typeEffect == 85 ? 10 : 0;
     if (e.typeEffect == 85) {
-        e.fraImgEff = strip(51, 9, 9);
-        e.fraImgSubEff = strip(52, 5, 5);
+        e.fraImgEff = strip(SHEET_DRAIN_ORB_MANA);
+        e.fraImgSubEff = strip(SHEET_SPARK_GOLD);
         e.timeBegin = MotherCanvas::timeNow;
     }
     create_Star_Line_In(e, kLineSpeed, kLineShort, kLineLong, numpoint, kLineSize);
@@ -228,8 +230,8 @@ void paintLineBuff(Effect_End& e, mGraphics& g) {
 // ---- teleport fade-out and beam-in, kinds 31 and 32 (dis 0 a mote, 1 the beam) ----
 
 void teleportSheets(Effect_End& e) {
-    e.fraImgEff = grid(66, 15, 55, 1);
-    e.fraImgSubEff = grid(67, 3, 25, 1);
+    e.fraImgEff = grid(SHEET_TELEPORT_BEAM, 1);
+    e.fraImgSubEff = grid(SHEET_TELEPORT_MOTES, 1);
     e.fRemove = 15;
 }
 void mote(Effect_End& e, int x, int y, int vy) {
@@ -333,9 +335,9 @@ void paintUpgradeLine(Effect_End& e, mGraphics& g) {
 constexpr int kOrbWait = 10;
 
 void setUpUpgradeOrb(Effect_End& e) {
-    e.fraImgEff = strip(192, 25, 25);
-    e.fraImgSubEff = strip(51, 9, 9);
-    e.fraImgSub2Eff = strip(52, 5, 5);
+    e.fraImgEff = strip(SHEET_CATCH_LIGHT);
+    e.fraImgSubEff = strip(SHEET_DRAIN_ORB_MANA);
+    e.fraImgSub2Eff = strip(SHEET_SPARK_GOLD);
     e.vMax = e.typeEffect == 75 ? 5 : 8;
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
 }
@@ -382,8 +384,8 @@ void paintUpgradeOrb(Effect_End& e, mGraphics& g) {
 // ---- the success burst, kind 76 ----
 
 void setUpUpgradeSuccess(Effect_End& e) {
-    e.fraImgEff = strip(51, 9, 9);
-    e.fraImgSubEff = strip(52, 5, 5);
+    e.fraImgEff = strip(SHEET_DRAIN_ORB_MANA);
+    e.fraImgSubEff = strip(SHEET_SPARK_GOLD);
     for (int i = 0, n = CRes::random(25, 40); i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(6), e.y + CRes::random_Am_0(6));
         p->fRe = CRes::random(20, 30);
@@ -422,8 +424,8 @@ void paintUpgradeText(Effect_End& e, mGraphics& g) {
 // ---- revive, kind 83: rings bouncing over the target for a second ----
 
 void setUpRevive(Effect_End& e) {
-    e.fraImgEff = strip(179, 54, 25);
-    e.fraImgSubEff = strip(121, 32, 32);
+    e.fraImgEff = strip(SHEET_HOLDING_RINGS);
+    e.fraImgSubEff = strip(SHEET_OPEN_BOX_GLOW);
     e.timeBegin = MotherCanvas::timeNow;
     e.timeEnd = 1000;
     for (int i = 0; i < 3; ++i) {
@@ -449,7 +451,7 @@ void paintRevive(Effect_End& e, mGraphics& g) {
 // ---- get-up, kind 84: four puffs, two drifting each way ----
 
 void setUpGetUp(Effect_End& e) {
-    e.fraImgEff = strip(199, 30, 16);
+    e.fraImgEff = strip(SHEET_GET_UP_PUFF);
     e.fRemove = 10;
     for (int k = 0; k < 16; k += 4) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(10), e.y + CRes::random_Am_0(5));

@@ -8,8 +8,10 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
@@ -24,6 +26,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -54,7 +57,7 @@ void addTowerSpark(Effect_End& e) {
 }
 void setUpTowerTop(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
-    e.fraImgEff = grid(307, 4, 5, 6);
+    e.fraImgEff = grid(SHEET_TOWER_SPARKS, 6);
     const int n = GameCanvas::isLowGraOrWP_PvP() ? 10 : 20;
     for (int i = 0; i < n; ++i) addTowerSpark(e);
 }
@@ -76,7 +79,7 @@ void paintTowerTop(Effect_End& e, mGraphics& g) {
 
 void setUpTowerFoot(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
-    e.fraImgEff = grid(306, 38, 22, 3);
+    e.fraImgEff = grid(SHEET_TOWER_FOOT, 3);
 }
 void paintTowerFoot(Effect_End& e, mGraphics& g) {
     if (const auto t = target(e)) drawGrid(e.fraImgEff, (e.f / 2) % 3 + 3, t->x, t->y + 4, 0, BOTTOM, g);
@@ -85,7 +88,7 @@ void paintTowerFoot(Effect_End& e, mGraphics& g) {
 // ---- the server's state marks ----
 
 void setUpStun(Effect_End& e) {
-    e.fraImgEff = grid(327, 38, 198, 1);
+    e.fraImgEff = grid(SHEET_LIGHT_BEAM, 1);
     e.fRemove = 4;
     if (const auto t = target(e)) e.y = t->y;
 }
@@ -101,7 +104,7 @@ void placeOverHead(Effect_End& e) {
 }
 void setUpExhaustion(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
-    e.fraImgEff = strip(367, 35, 14);
+    e.fraImgEff = strip(SHEET_EXHAUSTION);
     e.numNextFrame = 2;
     if (const auto t = target(e)) e.y = t->y - t->hOne;
 }
@@ -114,7 +117,7 @@ void paintExhaustion(Effect_End& e, mGraphics& g) {
 }
 
 void setUpMarkStart(Effect_End& e) {
-    e.fraImgEff = grid(87, 35, 35, 5);
+    e.fraImgEff = grid(SHEET_SPLASH_RING, 5);
     e.fRemove = 5;
     if (const auto t = target(e)) e.y = middle(*t);
 }
@@ -128,7 +131,7 @@ const std::vector<int>& immunityFrames() {
 }
 void setUpImmunity(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
-    e.fraImgEff = strip(368, 56, 92);
+    e.fraImgEff = strip(SHEET_IMMUNITY);
     e.mPlayFrame = immunityFrames();
     if (const auto t = target(e)) e.y = t->y + 4;
 }
@@ -139,7 +142,7 @@ void paintImmunity(Effect_End& e, mGraphics& g) {
 
 void setUpBanner(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
-    e.fraImgEff = strip(381, 64, 35);
+    e.fraImgEff = strip(SHEET_REFUSE_DEATH_BANNER);
     e.vy = -6;
     e.y1000 = 0;
     if (const auto t = target(e)) e.y = t->y - t->hOne;
@@ -159,8 +162,8 @@ void paintBanner(Effect_End& e, mGraphics& g) {
 // ---- the red lightning ----
 
 void setUpRedLightning(Effect_End& e) {
-    e.fraImgEff = strip(387, 24, 240);
-    e.fraImgSubEff = strip(26, 40, 20);
+    e.fraImgEff = strip(SHEET_CLASS_COLUMN_RED);
+    e.fraImgSubEff = strip(SHEET_CLASS_COLUMN_FOOT);
     e.fRemove = 8;
     GameScreen::addEffectEnd(END_ROCK, 0, e.x, e.y, e.Dir, e.objEff.lock());
 }
@@ -218,9 +221,9 @@ EffectThen endAfterSparkles(Effect_End& e) {
 }
 
 void setUpLantern(Effect_End& e) {
-    e.fraImgEff = strip(369, 37, 59);
-    e.fraImgSubEff = strip(370, 14, 16);
-    e.fraImgSub2Eff = grid(221, 5, 5, 4);
+    e.fraImgEff = strip(SHEET_LANTERN);
+    e.fraImgSubEff = strip(SHEET_LANTERN_FLAME);
+    e.fraImgSub2Eff = grid(SHEET_SPARK_COLOURED, 4);
     e.fRemove = 250;
     e.frame = 0;
     const auto t = target(e);
@@ -249,10 +252,10 @@ void paintLantern(Effect_End& e, mGraphics& g) {
 void setUpFirework(Effect_End& e) {
     const auto t = target(e);
     if (t) e.Dir = static_cast<int8_t>(t->type_left_right);
-    e.fraImgEff = strip(385, 15, 27);
-    e.fraImgSubEff = strip(386, 12, 22);
-    e.fraImgSub2Eff = grid(221, 5, 5, 4);
-    e.fraImgSub3Eff = strip(18, 20, 21);
+    e.fraImgEff = strip(SHEET_ROCKET);
+    e.fraImgSubEff = strip(SHEET_ROCKET_LAUNCHER);
+    e.fraImgSub2Eff = grid(SHEET_SPARK_COLOURED, 4);
+    e.fraImgSub3Eff = strip(SHEET_GUNNER_SPARK);
     e.fRemove = 130;
     castPose(t, 257);
     e.y -= 15;
@@ -339,10 +342,10 @@ void setUpHeart(Effect_End& e) {
     if (!t) return;
     e.heldState = std::make_shared<HeartHold>(t);
     castPose(t, 265);
-    e.fraImgEff = strip(396, 20, 20);
-    e.fraImgSubEff = strip(393, 110, 110);
-    e.fraImgSub2Eff = strip(394, 126, 41);
-    e.fraImgSub3Eff = strip(395, 69, 32);
+    e.fraImgEff = strip(SHEET_HEART_SMALL);
+    e.fraImgSubEff = strip(SHEET_HEART_BIG);
+    e.fraImgSub2Eff = strip(SHEET_HEART_GLOW);
+    e.fraImgSub3Eff = strip(SHEET_HEART_SPARKS);
     e.fRemove = 190;
     e.x1000 = e.x;
     e.y1000 = e.y + 24;
@@ -359,7 +362,7 @@ EffectThen stepHeart(Effect_End& e) {
     const auto t = target(e);
     const int b = e.f - 1, c = e.f;
     if (t && (b == 99 || b == 104 || b == 109)) {
-        mSound::playSound(7, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CHEM, mSound::volumeSound);
         GameScreen::addEffectEnd(END_SWORDMAN_3, 0, t->x, bodyMiddle(*t), e.Dir, t);
     }
     if (b == 19) e.vy = 0;
@@ -406,7 +409,7 @@ void paintHeart(Effect_End& e, mGraphics& g) {
 
 void setUpHeartGround(Effect_End& e) {
     e.levelPaint = -1;
-    e.fraImgEff = strip(392, 101, 44);
+    e.fraImgEff = strip(SHEET_HEART_GROUND_RING);
     e.fRemove = 190;
     e.x1000 = e.x;
     e.y1000 = e.y + 24;

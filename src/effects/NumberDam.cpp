@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "effects/SheetIds.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -14,11 +16,13 @@ std::shared_ptr<FrameImage> NumberDam::fraImgSmallYellow, NumberDam::fraImgSmall
 
 namespace {
 
+using namespace sheetids;
+
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kSeparator = 10;
 constexpr int kMinus = 11;
 
-std::shared_ptr<FrameImage> digits(int id, int size) { return std::make_shared<FrameImage>(id, size, size, 5); }
+std::shared_ptr<FrameImage> digits(SheetId s) { return sheets::grid(s, 5); }
 
 // A badge frame by tick; a sheet whose picture gives no frame draws nothing.
 void badge(mGraphics& g, const std::shared_ptr<FrameImage>& sheet, int tickDivisor, int x, int y) {
@@ -55,27 +59,27 @@ std::shared_ptr<FrameImage> NumberDam::getFraNum(int type) {
 
 void NumberDam::loadImg(int type) {
     switch (type) {
-        case 13: fraImgSmallYellow = digits(237, 12); break;
-        case 14: fraImgSmallRed = digits(235, 12); break;
-        case 15: fraImgSmallWhite = digits(236, 12); break;
+        case 13: fraImgSmallYellow = digits(SHEET_DIGITS_YELLOW); break;
+        case 14: fraImgSmallRed = digits(SHEET_DIGITS_RED); break;
+        case 15: fraImgSmallWhite = digits(SHEET_DIGITS_WHITE); break;
         case 16:
         case 23:
-            fraImgSuperBig = digits(390, 22);
-            fraImgBigRed = digits(231, 16);
-            fraImgCri = std::make_shared<FrameImage>(233, 32, 14);
+            fraImgSuperBig = digits(SHEET_DIGITS_SUPER_BIG);
+            fraImgBigRed = digits(SHEET_DIGITS_BIG_RED);
+            fraImgCri = sheets::strip(SHEET_CRITICAL_BADGE);
             break;
-        case 17: fraImgMiss = std::make_shared<FrameImage>(232, 47, 14); break;
+        case 17: fraImgMiss = sheets::strip(SHEET_MISS_BADGE); break;
         case 18:
             fraImgWanted = std::make_shared<FrameImage>(mImage::createImage("/interface/numwanted.png"), 7, 11, 5);
             break;
-        case 19: fraImgSmallViolet = digits(234, 12); break;
-        case 20: fraImgSmallGreen = digits(228, 12); break;
+        case 19: fraImgSmallViolet = digits(SHEET_DIGITS_VIOLET); break;
+        case 20: fraImgSmallGreen = digits(SHEET_DIGITS_GREEN); break;
         case 25:
-            fraImgSmallGreen = digits(228, 12);
-            fraImgHapThu = std::make_shared<FrameImage>(399, 61, 16);
+            fraImgSmallGreen = digits(SHEET_DIGITS_GREEN);
+            fraImgHapThu = sheets::strip(SHEET_ABSORB_BADGE);
             break;
-        case 21: fraImgSmallEffRed = digits(230, 12); break;
-        case 22: fraImgSmallEffBlue = digits(229, 12); break;
+        case 21: fraImgSmallEffRed = digits(SHEET_DIGITS_EFFECT_RED); break;
+        case 22: fraImgSmallEffBlue = digits(SHEET_DIGITS_EFFECT_BLUE); break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,14 +21,11 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
 // ---- the toolkit the particle kinds share ----
-
-Sheet gridLow(int id, int w, int h, int lowW, int lowH, int perColumn) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH, perColumn);
-}
 
 // Moves every part one step and drops those whose age reaches their fRe.
 void flyAndExpire(Parts& list, int gravity) {
@@ -62,14 +60,14 @@ void setUpShards(Effect_End& e) {
     e.vx = strong ? CRes::random_Am(200, 500) : CRes::random_Am(150, 400);
     e.vy = strong ? -CRes::random(750, 1100) : -CRes::random(700, 1000);
     if (e.typeEffect == 87) {
-        e.fraImgEff = strip(80, 30, 15);
+        e.fraImgEff = strip(SHEET_SHARD_STREAK);
         e.numNextFrame = 2;
         return;
     }
     e.indexEff_1 = ownerColumn(e);
-    e.fraImgEff = e.typeSub == 2 || e.typeSub == 3 ? grid(299, 26, 26, 2) : grid(298, 24, 24, 6);
-    if (e.typeSub >= 1 && e.typeSub <= 3) e.fraImgSub2Eff = strip(27, 24, 24);
-    if (e.typeSub == 3) e.fraImgSubEff = grid(326, 26, 26, kTrailRows);
+    e.fraImgEff = e.typeSub == 2 || e.typeSub == 3 ? grid(SHEET_SHARDS_BIG, 2) : grid(SHEET_SHARDS, 6);
+    if (e.typeSub >= 1 && e.typeSub <= 3) e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
+    if (e.typeSub == 3) e.fraImgSubEff = grid(SHEET_SHARD_TRAIL, kTrailRows);
 }
 EffectThen stepShards(Effect_End& e) {
     e.x += e.vx;
@@ -101,10 +99,10 @@ void paintShards(Effect_End& e, mGraphics& g) {
 // ---- the two-stage slash, kind 11 ----
 
 void setUpTwoStageSlash(Effect_End& e) {
-    e.typeSub = 14 + 2 * CRes::random(2);
+    e.typeSub = SHEET_SWORDMAN_CUT_WHITE.id + 2 * CRes::random(2);
     auto p = part(e.VecEff, e.x, e.y);
     p->fRe = 6;
-    p->fraImgEff = stripLow(e.typeSub, 55, 55, 40, 40);
+    p->fraImgEff = strip(sheetById(e.typeSub), 40, 40);
     e.numNextFrame = 2;
     e.fRemove = 6;
     post(e, 93, 0, e.x, e.y);
@@ -114,7 +112,7 @@ EffectThen stepTwoStageSlash(Effect_End& e) {
     if (e.f == 2) {
         auto p = part(e.VecEff, e.x, e.y);
         p->fRe = 6;
-        p->fraImgEff = stripLow(e.typeSub + 1, 55, 55, 40, 40);
+        p->fraImgEff = strip(sheetById(e.typeSub + 1), 40, 40);
     }
     if (e.f >= 6 && e.VecEff.size() == 0) e.removeEff();
     return EffectThen::Done;
@@ -133,8 +131,8 @@ void setUpSplinters(Effect_End& e) {
         return;
     }
     e.numNextFrame = 2;
-    e.fraImgEff = strip(48, 12, 11);
-    e.fraImgSubEff = strip(30, 38, 38);
+    e.fraImgEff = strip(SHEET_SPLINTER_SMALL);
+    e.fraImgSubEff = strip(SHEET_NAVIGATOR_HIT);
     e.fRemove = CRes::random(12, 16);
     const int n = CRes::random(3, 7);
     for (int i = 0; i < n; ++i) {
@@ -161,7 +159,7 @@ void paintSplinters(Effect_End& e, mGraphics& g) {
 // ---- sliding puffs, kind 47 ----
 
 void setUpPuffs(Effect_End& e) {
-    e.fraImgEff = strip(78, 22, 28);
+    e.fraImgEff = strip(SHEET_SPARK_TRAIL);
     const int a = CRes::random_Am(1, 4);
     auto add = [&e](int vx, int vy, int life) {
         auto p = part(e.VecEff, e.x, e.y);
@@ -191,12 +189,12 @@ void paintPuffs(Effect_End& e, mGraphics& g) {
 void setUpSparkBurst(Effect_End& e) {
     const bool big = e.typeEffect == 48;
     if (big) {
-        e.fraImgEff = e.typeSub == 1 ? stripLow(107, 50, 54, 38, 41) : stripLow(108, 38, 38, 32, 32);
-        e.fraImgSubEff = strip(110, 5, 5);
-        e.fraImgSub2Eff = strip(109, 9, 9);
+        e.fraImgEff = e.typeSub == 1 ? strip(SHEET_BLAST_RED, 38, 41) : strip(SHEET_SPARK_BURST, 32, 32);
+        e.fraImgSubEff = strip(SHEET_SPARK_ORANGE);
+        e.fraImgSub2Eff = strip(SHEET_SPARK_BIG_GOLD);
     } else {
-        e.fraImgEff = strip(113, 25, 25);
-        e.fraImgSubEff = strip(52, 5, 5);
+        e.fraImgEff = strip(SHEET_SPARK_BURST_TEAL);
+        e.fraImgSubEff = strip(SHEET_SPARK_GOLD);
     }
     e.fRemove = big ? 30 : 16;
     e.numNextFrame = 2;
@@ -230,20 +228,20 @@ struct Ring {
 constexpr Ring kRings[] = {{3, 12, 30, 75, 45}, {6, 24, 15, 85, 55}, {10, 32, 11, 115, 80}};
 
 void setUpSlam(Effect_End& e) {
-    e.fraImgEff = strip(27, 24, 32);
+    e.fraImgEff = strip(SHEET_SPLINTER);
     e.fRemove = 10;
     if (e.typeSub > 3 && CanvasDisplay::isLowGraOrWP_PvP()) e.typeSub = 0;
     switch (e.typeSub) {
-        case 2: e.fraImgEff = strip(225, 24, 32); break;
-        case 3: e.fraImgEff = stripLow(85, 34, 34, 28, 28); break;
-        case 4: case 5: case 6: case 7: e.fraImgEff = grid(273, 24, 24, 4), e.frame = e.typeSub - 4; break;
-        case 8: e.fraImgEff = grid(273, 24, 24, 4); break;
-        case 9: e.fraImgEff = grid(273, 24, 24, 4), e.frame = 2; break;
-        case 10: e.fraImgEff = strip(99, 32, 32); break;
-        case 13: e.fraImgEff = rows(104, 3); break;
+        case 2: e.fraImgEff = strip(SHEET_RUBBLE); break;
+        case 3: e.fraImgEff = strip(SHEET_SMOKE_RING, 28, 28); break;
+        case 4: case 5: case 6: case 7: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4), e.frame = e.typeSub - 4; break;
+        case 8: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4); break;
+        case 9: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4), e.frame = 2; break;
+        case 10: e.fraImgEff = strip(SHEET_SAND_SWIRL); break;
+        case 13: e.fraImgEff = rows(SHEET_SPLASH, 3); break;
         case 1: case 11: case 12:
-            e.fraImgEff = strip(99, 32, 32);
-            e.fraImgSubEff = stripLow(138, 62, 64, 47, 48);
+            e.fraImgEff = strip(SHEET_SAND_SWIRL);
+            e.fraImgSubEff = strip(SHEET_SLAM_BURST_STONE, 47, 48);
             e.fRemove = 14;
             break;
         default: break;
@@ -311,23 +309,23 @@ void setUpRocks(Effect_End& e) {
     e.fRemove = CRes::random(34, 60);
     switch (kind) {
         case 107:
-            e.fraImgEff = strip(162, 10, 20);
+            e.fraImgEff = strip(SHEET_MARK_BLEED);
             n = CRes::random(3, 5);
             e.fRemove = CRes::random(10, 16);
             break;
         case 110:
-            e.fraImgEff = grid(227, 10, 10, 4);
-            e.fraImgSubEff = grid(226, 13, 11, 3);
+            e.fraImgEff = grid(SHEET_ROCK_BITS, 4);
+            e.fraImgSubEff = grid(SHEET_CRACK_SMALL, 3);
             e.fRemove = CRes::random(34, 60);
             break;
         case 115:
-            e.fraImgEff = strip(262, 20, 15);
-            e.fraImgSubEff = strip(261, 61, 33);
+            e.fraImgEff = strip(SHEET_ROCK_DROPS);
+            e.fraImgSubEff = strip(SHEET_ROCK_SPRAY);
             n = CRes::random(10, 14);
             e.fRemove = CRes::random(104, 130);
             e.levelPaint = -1;
             break;
-        default: e.fraImgEff = strip(139, 10, 10); break;
+        default: e.fraImgEff = strip(SHEET_ROCK_CHIPS); break;
     }
     for (int i = 0; i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
@@ -399,8 +397,8 @@ void setUpColouredSparks(Effect_End& e) {
         return;
     }
     e.fRemove = CRes::random(12, 18);
-    e.fraImgEff = grid(221, 5, 5, 4);
-    e.fraImgSubEff = grid(220, 9, 9, 4);
+    e.fraImgEff = grid(SHEET_SPARK_COLOURED, 4);
+    e.fraImgSubEff = grid(SHEET_SPARK_LARGE, 4);
     for (int i = 0, n = CRes::random(8, 12); i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(3), e.y + CRes::random_Am_0(5));
         p->frame = CRes::random(4);
@@ -444,16 +442,16 @@ void paintRocks(Effect_End& e, mGraphics& g) { drawFixedFrames(e.VecEff, e.fraIm
 void setUpDebris(Effect_End& e) {
     e.fRemove = CRes::random(10, 14);
     int n = CRes::random(5, 9);
-    Sheet debris = strip(142, 10, 10);
+    Sheet debris = strip(SHEET_DEBRIS_WOOD);
     if (e.typeSub == 1) {
         n = CRes::random(3, 7);
         e.fRemove = CRes::random(6, 10);
-        e.fraImgSubEff = strip(79, 25, 25);
+        e.fraImgSubEff = strip(SHEET_DROPLETS);
     } else if (e.typeSub == 2) {
-        e.fraImgSubEff = stripLow(87, 35, 35, 28, 28);
-        debris = strip(214, 8, 8);
+        e.fraImgSubEff = strip(SHEET_SPLASH_RING, 28, 28);
+        debris = strip(SHEET_DEBRIS_STONE);
     } else {
-        e.fraImgSubEff = stripLow(141, 50, 54, 36, 39);
+        e.fraImgSubEff = strip(SHEET_DEBRIS_BIG, 36, 39);
     }
     e.fraImgEff = debris;
     for (int i = 0; i < n; ++i) {
@@ -479,7 +477,7 @@ void paintDebris(Effect_End& e, mGraphics& g) {
 
 void setUpCrackLine(Effect_End& e) {
     e.levelPaint = -1;
-    e.fraImgEff = strip(LoadMap::idTile == 2 ? 154 : 151, 20, 15);
+    e.fraImgEff = strip(LoadMap::idTile == 2 ? SHEET_CRACK_LINE_SAND : SHEET_CRACK_LINE_STONE);
     e.fRemove = 20 + std::abs(e.toX - e.x) / 10;
     if (e.fRemove % 2 == 0) ++e.fRemove;
     e.vx = e.toX >= e.x ? 10 : -10;
@@ -506,10 +504,10 @@ void setUpHitSpark(Effect_End& e) {
         return;
     }
     switch (e.typeSub) {
-        case 1: e.fraImgEff = strip(52, 5, 5); break;
-        case 2: e.fraImgEff = strip(110, 5, 5); break;
-        case 3: e.fraImgEff = rows(109, 4); break;
-        default: e.fraImgEff = strip(54, 5, 5); break;
+        case 1: e.fraImgEff = strip(SHEET_SPARK_GOLD); break;
+        case 2: e.fraImgEff = strip(SHEET_SPARK_ORANGE); break;
+        case 3: e.fraImgEff = rows(SHEET_SPARK_BIG_GOLD, 4); break;
+        default: e.fraImgEff = strip(SHEET_SPARK_WHITE); break;
     }
     for (int i = 0, n = CRes::random(4, 7); i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(5));
@@ -526,14 +524,14 @@ void paintFixedParts(Effect_End& e, mGraphics& g) { drawFixedFrames(e.VecEff, e.
 
 void setUpSand(Effect_End& e) {
     if (e.typeEffect == 98) {
-        e.fraImgEff = gridLow(92, 64, 126, 45, 89, 1);
+        e.fraImgEff = grid(SHEET_SAND_WAVE, 1, 45, 89);
         e.fRemove = 16;
     } else {
-        e.fraImgEff = stripLow(201, 64, 50, 45, 35);
-        e.fraImgSub2Eff = gridLow(202, 40, 92, 30, 69, 1);
+        e.fraImgEff = strip(SHEET_SAND_BURST, 45, 35);
+        e.fraImgSub2Eff = grid(SHEET_SAND_PILLAR, 1, 30, 69);
         e.fRemove = 12;
     }
-    e.fraImgSubEff = strip(99, 32, 32);
+    e.fraImgSubEff = strip(SHEET_SAND_SWIRL);
 }
 EffectThen stepSand(Effect_End& e) {
     if (e.f % 3 == 0 && e.f <= e.fRemove - 5) part(e.VecEff, e.x + CRes::random_Am_0(30), e.y + CRes::random_Am_0(10));
@@ -554,8 +552,8 @@ void paintSand(Effect_End& e, mGraphics& g) {
 
 void setUpDrainOrb(Effect_End& e) {
     const bool hp = e.typeSub == 1;
-    e.fraImgEff = strip(hp ? 53 : 51, 9, 9);
-    e.fraImgSubEff = strip(hp ? 54 : 52, 5, 5);
+    e.fraImgEff = strip(hp ? SHEET_DRAIN_ORB_HP : SHEET_DRAIN_ORB_MANA);
+    e.fraImgSubEff = strip(hp ? SHEET_SPARK_WHITE : SHEET_SPARK_GOLD);
     e.vx = CRes::random(2, 7);
     if (e.Dir == 0) e.vx = -e.vx;
     e.vy = -CRes::random(6, 10);

@@ -8,6 +8,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -49,7 +51,7 @@ void risingSpark(Effect_End& e, int x, int y) {
 }
 // The buff sparks keep offsets from their target, so that they rise with it.
 void setUpMedicBuff(Effect_End& e) {
-    e.fraImgEff = strip(204, 7, 7);
+    e.fraImgEff = strip(SHEET_BUFF_SPARK);
     e.fRemove = kRisingLife;
     for (int i = 0; i < 4; ++i) risingSpark(e, CRes::random_Am_0(20), CRes::random_Am_0(10));
 }
@@ -60,7 +62,7 @@ void placeAtBossSide(Effect_End& e) {
 }
 void setUpBossHeal(Effect_End& e) {
     placeAtBossSide(e);
-    e.fraImgEff = strip(204, 7, 7);
+    e.fraImgEff = strip(SHEET_BUFF_SPARK);
     e.fRemove = kRisingLife;
     for (int i = 0; i < 6; ++i) risingSpark(e, e.x + CRes::random_Am_0(30), e.y + CRes::random_Am_0(10));
 }
@@ -93,7 +95,7 @@ void paintBossHeal(Effect_End& e, mGraphics& g) {
 void setUpBossChips(Effect_End& e) {
     placeAtBossSide(e);
     e.fRemove = CRes::random(16, 22);
-    e.fraImgEff = strip(139, 10, 10);
+    e.fraImgEff = strip(SHEET_ROCK_CHIPS);
     for (int i = 0, n = CRes::random(5, 9); i < n; ++i) {
         auto p = part(e.VecEff, e.x + CRes::random_Am_0(5), e.y + CRes::random_Am_0(7));
         p->frame = CRes::random(countOf(e.fraImgEff));
@@ -127,9 +129,9 @@ void addStreaks(Effect_End& e) {
 }
 void setUpSuperBoss(Effect_End& e) {
     e.fRemove = 60;
-    e.fraImgEff = strip(238, 30, 73);
-    e.fraImgSubEff = grid(67, 3, 25, 1);
-    e.fraImgSub2Eff = stripLow(239, 38, 22, 38, 22);
+    e.fraImgEff = strip(SHEET_BIG_BOLT);
+    e.fraImgSubEff = grid(SHEET_TELEPORT_MOTES, 1);
+    e.fraImgSub2Eff = strip(SHEET_SUPER_BOSS_PILLAR, 38, 22);
     addStreaks(e);
 }
 EffectThen stepSuperBoss(Effect_End& e) {
@@ -157,8 +159,8 @@ void paintSuperBoss(Effect_End& e, mGraphics& g) {
 // ---- lava rings, kind 113 (blobs in thousandths of a pixel) ----
 
 void setUpLava(Effect_End& e) {
-    e.fraImgEff = stripLow(252, 62, 64, 40, 41);
-    e.fraImgSubEff = grid(174, 40, 40, 4);
+    e.fraImgEff = strip(SHEET_LAVA_SPLASH, 40, 41);
+    e.fraImgSubEff = grid(SHEET_LAVA_BLOBS, 4);
     e.vMax = e.typeSub == 2 ? 14 : 12;
     e.fRemove = 10;
 }
@@ -202,7 +204,7 @@ void paintLava(Effect_End& e, mGraphics& g) {
 
 void setUpIceFlakes(Effect_End& e) {
     if (e.typeSub == 1) e.levelPaint = -1;
-    e.fraImgEff = strip(268, 24, 32);
+    e.fraImgEff = strip(SHEET_ICE_FLAKES);
     e.fRemove = 20;
 }
 void flake(Effect_End& e, int spread, int lifeFrom, int lifeTo) {
@@ -240,11 +242,15 @@ struct FireworkLook {
     int smallPerColumn, bigPerColumn;
 };
 FireworkLook fireworkLook(int kind, int v) {
-    if (kind == 120 && v == 1) return {strip(113, 25, 25), grid(221, 5, 5, 4), grid(220, 9, 9, 4), 4, 4};
-    if (kind == 120) return {stripLow(108, 38, 38, 32, 32), strip(110, 5, 5), strip(109, 9, 9), 0, 0};
-    if (v == 1) return {rows(19, 5), strip(110, 5, 5), strip(109, 9, 9), 0, 0};
-    if (v == 2) return {rows(50, 3), strip(109, 9, 9), grid(220, 9, 9, 4), 0, 4};
-    return {strip(113, 25, 25), grid(221, 5, 5, 4), strip(51, 9, 9), 4, 0};
+    if (kind == 120 && v == 1) {
+        return {strip(SHEET_SPARK_BURST_TEAL), grid(SHEET_SPARK_COLOURED, 4), grid(SHEET_SPARK_LARGE, 4), 4, 4};
+    }
+    if (kind == 120) {
+        return {strip(SHEET_SPARK_BURST, 32, 32), strip(SHEET_SPARK_ORANGE), strip(SHEET_SPARK_BIG_GOLD), 0, 0};
+    }
+    if (v == 1) return {rows(SHEET_GUNNER_BLAST, 5), strip(SHEET_SPARK_ORANGE), strip(SHEET_SPARK_BIG_GOLD), 0, 0};
+    if (v == 2) return {rows(SHEET_FIREWORK_BURST, 3), strip(SHEET_SPARK_BIG_GOLD), grid(SHEET_SPARK_LARGE, 4), 0, 4};
+    return {strip(SHEET_SPARK_BURST_TEAL), grid(SHEET_SPARK_COLOURED, 4), strip(SHEET_DRAIN_ORB_MANA), 4, 0};
 }
 void setUpFirework(Effect_End& e) {
     const int v = fireworkVariant(e);
@@ -289,12 +295,12 @@ void paintFirework(Effect_End& e, mGraphics& g) {
 
 void setUpScattered(Effect_End& e) {
     if (e.typeSub == 0) {
-        e.fraImgEff = rows(450, 9);
+        e.fraImgEff = rows(SHEET_GUNNER_BURST, 9);
         e.fRemove = 18;
         e.numNextFrame = 2;
         return;
     }
-    e.fraImgEff = rows(456, 10);
+    e.fraImgEff = rows(SHEET_GUNNER_BURST_SMALL, 10);
     e.fRemove = 30;
     e.numNextFrame = 3;
     for (int i = 0; i < 10; ++i) {
@@ -318,7 +324,7 @@ void paintScattered(Effect_End& e, mGraphics& g) {
 // ---- smoke puffs, kind 146 (thousandths of a pixel) ----
 
 void setUpVapor(Effect_End& e) {
-    e.fraImgEff = stripLow(85, 34, 34, 28, 28);
+    e.fraImgEff = strip(SHEET_SMOKE_RING, 28, 28);
     e.fRemove = 10;
     struct Ray {
         int angle, speed;

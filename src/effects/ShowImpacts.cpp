@@ -7,6 +7,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "skills/Plash.h"
 #include "ui/Point_Focus.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -38,7 +40,7 @@ constexpr int kShotSpeed = 24;
 void setUpGunnerShow(Effect_End& e) {
     const auto o = owner(e);
     e.objFireMain = o;
-    e.fraImgEff = strip(12, 15, 15);
+    e.fraImgEff = strip(SHEET_SHOW_BULLET);
     e.vMax = kShotSpeed;
     e.fRemove = 20;
     if (!o) return;
@@ -117,8 +119,8 @@ void setUpNavigatorShow(Effect_End& e) {
     const auto o = owner(e);
     e.objFireMain = o;
     e.fRemove = 16;
-    e.fraImgEff = strip(23, 24, 24);
-    e.fraImgSubEff = strip(27, 24, 24);
+    e.fraImgEff = strip(SHEET_SHOW_ORB);
+    e.fraImgSubEff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     if (!o) return;
     e.x = forward(e, o->x, 20);
     e.y = o->y - o->hOne / 2;

@@ -9,6 +9,7 @@
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
 #include "effects/ProwlerDash.h"
+#include "effects/SheetIds.h"
 #include "effects/StrikeParts.h"
 #include "engine/MotherCanvas.h"
 #include "scene/LoadMap.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -28,8 +30,8 @@ void placeShadow(Effect_End& e) {
     }
 }
 void setUpShadow(Effect_End& e) {
-    e.fraImgEff = strip(207, 14, 14);
-    e.fraImgSubEff = strip(78, 22, 28);
+    e.fraImgEff = strip(SHEET_FOLLOW_SHADOW);
+    e.fraImgSubEff = strip(SHEET_SPARK_TRAIL);
     e.fRemove = 30;
     placeShadow(e);
 }
@@ -56,7 +58,7 @@ const std::vector<int>& fistCopyFrames(int typeSub) {
     return lists[typeSub >= 1 && typeSub <= 4 ? static_cast<size_t>(typeSub) : 0];
 }
 void setUpFistCopies(Effect_End& e) {
-    e.fraImgEff = grid(274, 22, 74, 3);
+    e.fraImgEff = grid(SHEET_FIST_COPIES, 3);
     e.numNextFrame = 1;
     e.mPlayFrame = fistCopyFrames(e.typeSub);
     const int len = static_cast<int>(e.mPlayFrame.size());
@@ -82,7 +84,7 @@ void paintFistCopies(Effect_End& e, mGraphics& g) {
 // ---- Prowler's dash: sub-kind 1 runs long, and faster when it faces left ----
 
 void setUpProwlerDash(Effect_End& e) {
-    e.fraImgEff = grid(309, 78, 70, 4);
+    e.fraImgEff = grid(SHEET_DASH_COPIES, 4);
     e.numNextFrame = 1;
     const int speed = e.typeSub == 0 ? 6 : 16;
     e.fRemove = e.typeSub == 0 ? 4 : 16;
@@ -103,9 +105,9 @@ void paintProwlerDash(Effect_End& e, mGraphics& g) {
 void setUpBladeCopies(Effect_End& e) {
     e.vx = e.Dir == 2 ? 10 : -10;
     switch (e.typeSub) {
-        case 1: e.fraImgEff = strip(423, 32, 60); break;
-        case 2: e.fraImgEff = rows(444, 9); break;
-        default: e.fraImgEff = strip(322, 32, 60); break;
+        case 1: e.fraImgEff = strip(SHEET_BLADE_COPIES); break;
+        case 2: e.fraImgEff = rows(SHEET_BLADE_COPIES_VIOLET, 9); break;
+        default: e.fraImgEff = strip(SHEET_BLADE_COPIES_GREY); break;
     }
     e.numNextFrame = 1;
     e.fRemove = 12;
@@ -135,7 +137,7 @@ void paintBladeCopies(Effect_End& e, mGraphics& g) {
 // ---- Navigator's flashes around a point ----
 
 void setUpFlashes(Effect_End& e) {
-    e.fraImgEff = grid(243, 36, 36, 4);
+    e.fraImgEff = grid(SHEET_FLASH_RING, 4);
     e.fRemove = 5;
 }
 EffectThen stepFlashes(Effect_End& e) {
@@ -154,8 +156,8 @@ void paintFlashes(Effect_End& e, mGraphics& g) {
 // ---- Gunner's flickering smoke: 140 two puffs, 167 one puff set below ----
 
 void setUpSmoke(Effect_End& e) {
-    e.fraImgEff = strip(283, 22, 28);
-    e.fraImgSubEff = e.typeEffect == END_GUNNER_S2_L6 ? grid(78, 22, 28, 5) : strip(78, 22, 28);
+    e.fraImgEff = strip(SHEET_SPARK_TRAIL_PINK);
+    e.fraImgSubEff = e.typeEffect == END_GUNNER_S2_L6 ? grid(SHEET_SPARK_TRAIL, 5) : strip(SHEET_SPARK_TRAIL);
     e.x += CRes::random_Am_0(5);
     e.y += CRes::random_Am_0(5);
     for (int kind = 0; kind < 2; ++kind) {
@@ -197,14 +199,14 @@ void paintSmoke(Effect_End& e, mGraphics& g) {
 
 void setUpProwlerSecond(Effect_End& e) {
     e.am_duong = e.Dir == 2 ? -1 : 1;
-    e.fraImgEff = grid(274, 23, 74, 3);
+    e.fraImgEff = grid(cutAt(SHEET_FIST_COPIES, 23, 74), 3);
     e.x1000 = e.x;
     e.frame = 0;
     e.fRemove = 20;
     e.x -= 24 * e.am_duong;
     e.vx = 12 * e.am_duong;
     if (e.typeSub == 1) {
-        e.fraImgSubEff = grid(273, 24, 24, 4);
+        e.fraImgSubEff = grid(SHEET_STONE_SHARDS, 4);
         e.frame = 1;
     }
     e.mframe = prowlerdash::columns(e.frame == 1);
@@ -244,9 +246,9 @@ void paintProwlerSecond(Effect_End& e, mGraphics& g) {
 void setUpGatheringCloud(Effect_End& e) {
     e.fRemove = 8;
     switch (e.typeSub) {
-        case 3: e.fraImgEff = strip(25, 80, 40); break;
-        case 2: e.fraImgEff = rows(462, 4); break;
-        default: e.fraImgEff = strip(95, 32, 27); break;
+        case 3: e.fraImgEff = strip(SHEET_THUNDER_CLOUD); break;
+        case 2: e.fraImgEff = rows(SHEET_THUNDER_LIGHT_VIOLET, 4); break;
+        default: e.fraImgEff = strip(SHEET_THUNDER_LIGHT_GREY); break;
     }
 }
 EffectThen stepGatheringCloud(Effect_End& e) {
@@ -264,10 +266,10 @@ void paintGatheringCloud(Effect_End& e, mGraphics& g) {
 
 void setUpBigBolt(Effect_End& e) {
     e.fRemove = 15;
-    e.fraImgEff = strip(25, 80, 40);
-    e.fraImgSubEff = strip(329, 56, 31);
-    e.fraImgSub2Eff = strip(238, 30, 73);
-    e.fraImgSub3Eff = rows(195, 2);
+    e.fraImgEff = strip(SHEET_THUNDER_CLOUD);
+    e.fraImgSubEff = strip(SHEET_THUNDER_BOLT);
+    e.fraImgSub2Eff = strip(SHEET_BIG_BOLT);
+    e.fraImgSub3Eff = rows(SHEET_FLARE_BURST, 2);
 }
 EffectThen stepBigBolt(Effect_End& e) {
     if (e.f == 4 && !MotherCanvas::lowGraphic) {
@@ -291,8 +293,8 @@ void paintBigBolt(Effect_End& e, mGraphics& g) {
 // ---- a wave copy and a fist copy that travel on from the hit ----
 
 void setUpWave(Effect_End& e) {
-    e.fraImgEff = rows(446, 10);
-    e.fraImgSubEff = rows(411, 3);
+    e.fraImgEff = rows(SHEET_WAVE, 10);
+    e.fraImgSubEff = rows(SHEET_CAGE, 3);
     e.numNextFrame = 2;
     e.fRemove = 20;
     mark(e, e.x, e.y - 20, 6 * facingSign(e), 20);
@@ -314,7 +316,7 @@ void paintWave(Effect_End& e, mGraphics& g) {
 
 const std::vector<int> kFistCopyFrames = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 void setUpFistCopy(Effect_End& e) {
-    e.fraImgEff = rows(447, 6);
+    e.fraImgEff = rows(SHEET_FIST_COPY, 6);
     e.numNextFrame = 2;
     e.fRemove = 12;
     e.mPlayFrame = kFistCopyFrames;

@@ -8,6 +8,8 @@
 
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
+#include "effects/SheetIds.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -20,6 +22,7 @@
 
 namespace {
 
+using namespace sheetids;
 using Cut = ImpactSheet::Cut;
 using Life = SpriteImpact::Life;
 using Draw = SpriteImpact::Draw;
@@ -27,15 +30,17 @@ using Draw = SpriteImpact::Draw;
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
 
-constexpr ImpactSheet strip(int id, int w, int h, int lowW = 0, int lowH = 0) {
-    return {static_cast<int16_t>(id), static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(lowW),
-            static_cast<int16_t>(lowH), Cut::Strip, 1, 0};
+constexpr ImpactSheet strip(SheetId s, int lowW = 0, int lowH = 0) {
+    return {static_cast<int16_t>(s.id), static_cast<int16_t>(s.w), static_cast<int16_t>(s.h),
+            static_cast<int16_t>(lowW), static_cast<int16_t>(lowH), Cut::Strip, 1, 0};
 }
-constexpr ImpactSheet grid(int id, int w, int h, int perColumn, int lowW = 0, int lowH = 0) {
-    return {static_cast<int16_t>(id), static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(lowW),
-            static_cast<int16_t>(lowH), Cut::Grid, static_cast<int8_t>(perColumn), 0};
+constexpr ImpactSheet grid(SheetId s, int perColumn, int lowW = 0, int lowH = 0) {
+    return {static_cast<int16_t>(s.id), static_cast<int16_t>(s.w), static_cast<int16_t>(s.h),
+            static_cast<int16_t>(lowW), static_cast<int16_t>(lowH), Cut::Grid, static_cast<int8_t>(perColumn), 0};
 }
-constexpr ImpactSheet rows(int id, int n) { return {static_cast<int16_t>(id), 0, 0, 0, 0, Cut::Rows, 1, static_cast<int8_t>(n)}; }
+constexpr ImpactSheet rows(SheetId s, int n) {
+    return {static_cast<int16_t>(s.id), 0, 0, 0, 0, Cut::Rows, 1, static_cast<int8_t>(n)};
+}
 constexpr ImpactSheets any(ImpactSheet main, ImpactSheet second = {}) { return {-128, 127, main, second}; }
 constexpr ImpactSheets sub(int from, int to, ImpactSheet main, ImpactSheet second = {}) {
     return {static_cast<int8_t>(from), static_cast<int8_t>(to), main, second};
@@ -43,15 +48,16 @@ constexpr ImpactSheets sub(int from, int to, ImpactSheet main, ImpactSheet secon
 
 std::shared_ptr<FrameImage> load(const ImpactSheet& s) {
     if (s.id < 0) return nullptr;
+    const SheetId sheet{s.id, s.w, s.h};
     switch (s.cut) {
-        case Cut::Rows: return std::make_shared<FrameImage>(s.id, s.rows);
+        case Cut::Rows: return sheets::rows(sheet, s.rows);
         case Cut::Grid:
-            if (s.lowW > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lowW, s.lowH, s.perColumn);
-            return std::make_shared<FrameImage>(s.id, s.w, s.h, static_cast<int>(s.perColumn));
+            if (s.lowW > 0) return sheets::grid(sheet, s.perColumn, s.lowW, s.lowH);
+            return sheets::grid(sheet, s.perColumn);
         case Cut::Strip: break;
     }
-    if (s.lowW > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lowW, s.lowH);
-    return std::make_shared<FrameImage>(s.id, s.w, s.h);
+    if (s.lowW > 0) return sheets::strip(sheet, s.lowW, s.lowH);
+    return sheets::strip(sheet);
 }
 
 const ImpactSheets* sheetsFor(const SpriteImpact& k, int subKind) {
@@ -96,7 +102,7 @@ void setUpGunner4(Effect_End& e) {
     if (e.typeSub == 1) post(e, 36, 0, e.x, e.y);
 }
 void setUpSlashRandom(Effect_End& e) {
-    e.fraImgEff = load(strip(15 + CRes::random(3), 55, 55, 40, 40));
+    e.fraImgEff = load(strip(sheetAfter(SHEET_SWORDMAN_CUT_BLUE, CRes::random(3)), 40, 40));
 }
 void setUpWeaponColumn(Effect_End& e) { e.frame = ownerColumn(e); }
 void setUpRandomTransform(Effect_End& e) { e.randomf = CRes::random(8); }
@@ -176,7 +182,7 @@ void paintColumn(Effect_End& e, mGraphics& g) {
     if (e.f >= 2 && e.f <= 7) strip(e.fraImgSubEff, (e.f - 2) / 3, e.x, e.y + 5, e.Dir, BOTTOM, g);
 }
 void setUpColumn(Effect_End& e) {
-    if (e.typeEffect == 159) e.fraImgEff = load(strip(387, 24, 240));
+    if (e.typeEffect == 159) e.fraImgEff = load(strip(SHEET_CLASS_COLUMN_RED));
 }
 // A crack that opens, stays and closes.
 void paintGroundCrack(Effect_End& e, mGraphics& g) {
@@ -295,7 +301,7 @@ void paintSpinCut(Effect_End& e, mGraphics& g) {
     for (int frame : kSpinSets[static_cast<size_t>(e.f)]) cell(e.fraImgEff, frame, e.x, e.y, 0, CENTRE, g);
 }
 void setUpFlameColumn(Effect_End& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(335, 80, 80, static_cast<int8_t>(2), static_cast<int8_t>(e.typeSub));
+    e.fraImgEff = sheets::gridFrom(SHEET_FLAME_COLUMN, 2, static_cast<int8_t>(e.typeSub));
 }
 // The column of the sub-kind burns first, then the shared column.
 void paintFlameColumn(Effect_End& e, mGraphics& g) {
@@ -320,7 +326,7 @@ void setUpTrigger(Effect_End& e) {
         e.removeEff();
         return;
     }
-    e.fraImgEff = load(rows(338 + e.typeSub, 1));
+    e.fraImgEff = load(rows(sheetAfter(SHEET_TRIGGER_NAME, e.typeSub), 1));
     e.fRemove = 30;
     e.vy = CRes::random_Am_0(3) - 9;
 }
@@ -341,7 +347,8 @@ void paintFullSetTrail(Effect_End& e, mGraphics& g) {
 }
 void setUpFirework(Effect_End& e) {
     e.frame = CRes::random(3);
-    static constexpr ImpactSheet kinds[] = {rows(108, 5), rows(50, 3), rows(113, 5)};
+    static constexpr ImpactSheet kinds[] = {rows(SHEET_SPARK_BURST, 5), rows(SHEET_FIREWORK_BURST, 3),
+                                            rows(SHEET_SPARK_BURST_TEAL, 5)};
     e.fraImgEff = load(kinds[e.frame]);
 }
 void paintFirework(Effect_End& e, mGraphics& g) {
@@ -378,83 +385,90 @@ void paintDiceMark(Effect_End& e, mGraphics& g) {
 
 // ---- the table ----
 
-constexpr ImpactSheets kFighter2[] = {sub(1, 1, rows(449, 5)), any(strip(3, 30, 50))};
-constexpr ImpactSheets kChef1[] = {any(strip(6, 38, 38))};
-constexpr ImpactSheets kBlaze1[] = {any(strip(195, 40, 27, 40, 27), strip(32, 45, 45, 34, 34))};
-constexpr ImpactSheets kGunner1[] = {any(strip(18, 20, 21))};
-constexpr ImpactSheets kGunner2[] = {sub(1, 127, strip(107, 50, 54, 38, 41)), any(strip(19, 50, 54, 35, 38))};
-constexpr ImpactSheets kGunner3[] = {any(strip(21, 20, 21))};
-constexpr ImpactSheets kNavigator3[] = {any(strip(30, 38, 38))};
-constexpr ImpactSheets kSwordman2[] = {any(strip(34, 62, 64, 45, 46))};
-constexpr ImpactSheets kGunner4[] = {sub(1, 1, strip(106, 28, 28)), any(strip(36, 28, 28))};
-constexpr ImpactSheets kGlacier1[] = {any(strip(42, 53, 48))};
-constexpr ImpactSheets kSwordman5[] = {sub(-128, -1, grid(301, 80, 32, 3)), any(grid(300, 80, 25, 3))};
-constexpr ImpactSheets kIce[] = {any(strip(39, 53, 28))};
-constexpr ImpactSheets kSmoke1[] = {any(strip(33, 62, 42, 40, 27))};
-constexpr ImpactSheets kSwordman7[] = {sub(1, 1, strip(16, 55, 55, 40, 40), strip(17, 55, 55, 40, 40)),
-                                       any(strip(14, 55, 55, 40, 40), strip(15, 55, 55, 40, 40))};
-constexpr ImpactSheets kCri[] = {any(strip(49, 70, 70, 50, 50))};
-constexpr ImpactSheets kSwordman8[] = {sub(2, 2, strip(278, 70, 70)), sub(3, 3, strip(279, 70, 70)),
-                                       sub(4, 4, strip(420, 70, 70)), sub(5, 5, rows(466, 4)),
-                                       any(strip(70, 52, 60, 36, 41))};
-constexpr ImpactSheets kThuyQuai2[] = {any(strip(104, 30, 30))};
-constexpr ImpactSheets kChef3[] = {any(strip(89, 28, 44))};
-constexpr ImpactSheets kChef4[] = {sub(1, 1, strip(283, 22, 28)), any(strip(78, 22, 28))};
-constexpr ImpactSheets kNavigator4[] = {sub(1, 1, strip(104, 30, 30)), sub(2, 2, strip(243, 36, 36)),
-                                        any(strip(82, 30, 30))};
-constexpr ImpactSheets kNavigator8[] = {any(strip(98, 78, 70, 56, 50))};
-constexpr ImpactSheets kMonLinnet[] = {any(strip(168, 112, 69, 89, 55))};
-constexpr ImpactSheets kClassNavigator[] = {any(strip(24, 15, 240), strip(26, 40, 20))};
-constexpr ImpactSheets kClubmaiden2[] = {any(strip(118, 62, 64, 47, 48))};
-constexpr ImpactSheets kOpenBox[] = {any(strip(121, 32, 32))};
-constexpr ImpactSheets kShieldbearer2[] = {any(strip(100, 15, 20))};
-constexpr ImpactSheets kIronclad2[] = {any(strip(107, 50, 54, 38, 41))};
-constexpr ImpactSheets kIronclad3[] = {any(strip(138, 62, 64, 47, 48))};
-constexpr ImpactSheets kSpitter1[] = {any(strip(143, 38, 38))};
-constexpr ImpactSheets kNoDat[] = {any(grid(245, 25, 21, 3))};
-constexpr ImpactSheets kSwordman14[] = {sub(1, 1, strip(279, 70, 70)), sub(2, 2, strip(420, 70, 70)),
-                                        sub(3, 3, rows(466, 4)), any(strip(169, 52, 60, 40, 46))};
-constexpr ImpactSheets kPhalanx1[] = {any(strip(171, 153, 84, 100, 54))};
-constexpr ImpactSheets kNoDatNho[] = {any(grid(226, 13, 11, 3))};
-constexpr ImpactSheets kArcanist1[] = {any(strip(177, 48, 56, 40, 47))};
-constexpr ImpactSheets kMonDanhManh[] = {any(strip(190, 30, 30))};
-constexpr ImpactSheets kMonChem[] = {any(strip(191, 60, 17))};
-constexpr ImpactSheets kFailRing[] = {any(strip(85, 34, 34, 28, 28))};
-constexpr ImpactSheets kTeleport[] = {any(strip(11, 40, 50))};
-constexpr ImpactSheets kGunnerSea2[] = {any(strip(106, 28, 28))};
-constexpr ImpactSheets kDieFly[] = {any(strip(198, 40, 40), strip(85, 34, 34, 28, 28))};
-constexpr ImpactSheets kSwordman1[] = {any(strip(84, 64, 40))};
-constexpr ImpactSheets kGlacier2[] = {any(grid(46, 70, 100, 1, 49, 70))};
-constexpr ImpactSheets kNavigator2[] = {sub(1, 1, strip(195, 40, 27)), any(strip(26, 40, 20))};
+constexpr ImpactSheets kFighter2[] = {sub(1, 1, rows(SHEET_FIGHTER_BURST, 5)), any(strip(SHEET_FIGHTER_HIT))};
+constexpr ImpactSheets kChef1[] = {any(strip(SHEET_CHEF_HIT))};
+constexpr ImpactSheets kBlaze1[] = {any(strip(SHEET_FLARE_BURST, 40, 27), strip(SHEET_FIRE_BURST, 34, 34))};
+constexpr ImpactSheets kGunner1[] = {any(strip(SHEET_GUNNER_SPARK))};
+constexpr ImpactSheets kGunner2[] = {sub(1, 127, strip(SHEET_BLAST_RED, 38, 41)),
+                                     any(strip(SHEET_GUNNER_BLAST, 35, 38))};
+constexpr ImpactSheets kGunner3[] = {any(strip(SHEET_GUNNER_SPARK_TEAL))};
+constexpr ImpactSheets kNavigator3[] = {any(strip(SHEET_NAVIGATOR_HIT))};
+constexpr ImpactSheets kSwordman2[] = {any(strip(SHEET_SWORDMAN_SLASH, 45, 46))};
+constexpr ImpactSheets kGunner4[] = {sub(1, 1, strip(SHEET_GUNNER_SEA_FLASH)), any(strip(SHEET_GUNNER_FLASH))};
+constexpr ImpactSheets kGlacier1[] = {any(strip(SHEET_GLACIER_HIT))};
+constexpr ImpactSheets kSwordman5[] = {sub(-128, -1, grid(SHEET_WEAPON_CUT_WIDE, 3)), any(grid(SHEET_WEAPON_CUT, 3))};
+constexpr ImpactSheets kIce[] = {any(strip(SHEET_ICE_CUT))};
+constexpr ImpactSheets kSmoke1[] = {any(strip(SHEET_SMOKE_CUT, 40, 27))};
+constexpr ImpactSheets kSwordman7[] = {
+    sub(1, 1, strip(SHEET_SWORDMAN_CUT_GOLD, 40, 40), strip(SHEET_SWORDMAN_CUT_RED, 40, 40)),
+    any(strip(SHEET_SWORDMAN_CUT_WHITE, 40, 40), strip(SHEET_SWORDMAN_CUT_BLUE, 40, 40))};
+constexpr ImpactSheets kCri[] = {any(strip(SHEET_CRITICAL_HIT, 50, 50))};
+constexpr ImpactSheets kSwordman8[] = {sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_VIOLET)),
+                                       sub(3, 3, strip(SHEET_SWORDMAN_SWEEP_TEAL)),
+                                       sub(4, 4, strip(SHEET_SWORDMAN_SWEEP_PINK)),
+                                       sub(5, 5, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)),
+                                       any(strip(SHEET_SWORDMAN_SWEEP, 36, 41))};
+constexpr ImpactSheets kThuyQuai2[] = {any(strip(SHEET_SPLASH))};
+constexpr ImpactSheets kChef3[] = {any(strip(SHEET_KICK_HIT))};
+constexpr ImpactSheets kChef4[] = {sub(1, 1, strip(SHEET_SPARK_TRAIL_PINK)), any(strip(SHEET_SPARK_TRAIL))};
+constexpr ImpactSheets kNavigator4[] = {sub(1, 1, strip(SHEET_SPLASH)), sub(2, 2, strip(SHEET_FLASH_RING)),
+                                        any(strip(SHEET_NAVIGATOR_HIT_VIOLET))};
+constexpr ImpactSheets kNavigator8[] = {any(strip(SHEET_NAVIGATOR_BLAST, 56, 50))};
+constexpr ImpactSheets kMonLinnet[] = {any(strip(SHEET_LINNET_BLAST, 89, 55))};
+constexpr ImpactSheets kClassNavigator[] = {any(strip(SHEET_CLASS_COLUMN), strip(SHEET_CLASS_COLUMN_FOOT))};
+constexpr ImpactSheets kClubmaiden2[] = {any(strip(SHEET_SLAM_BURST, 47, 48))};
+constexpr ImpactSheets kOpenBox[] = {any(strip(SHEET_OPEN_BOX_GLOW))};
+constexpr ImpactSheets kShieldbearer2[] = {any(strip(SHEET_PILLAR))};
+constexpr ImpactSheets kIronclad2[] = {any(strip(SHEET_BLAST_RED, 38, 41))};
+constexpr ImpactSheets kIronclad3[] = {any(strip(SHEET_SLAM_BURST_STONE, 47, 48))};
+constexpr ImpactSheets kSpitter1[] = {any(strip(SHEET_SPITTER_HIT))};
+constexpr ImpactSheets kNoDat[] = {any(grid(SHEET_CRACK, 3))};
+constexpr ImpactSheets kSwordman14[] = {sub(1, 1, strip(SHEET_SWORDMAN_SWEEP_TEAL)),
+                                        sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_PINK)),
+                                        sub(3, 3, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)),
+                                        any(strip(SHEET_SWORDMAN_SWEEP_WHITE, 40, 46))};
+constexpr ImpactSheets kPhalanx1[] = {any(strip(SHEET_STAMP_CRACK, 100, 54))};
+constexpr ImpactSheets kNoDatNho[] = {any(grid(SHEET_CRACK_SMALL, 3))};
+constexpr ImpactSheets kArcanist1[] = {any(strip(SHEET_ARCANIST_HIT, 40, 47))};
+constexpr ImpactSheets kMonDanhManh[] = {any(strip(SHEET_MONSTER_BLOW))};
+constexpr ImpactSheets kMonChem[] = {any(strip(SHEET_MONSTER_CUT))};
+constexpr ImpactSheets kFailRing[] = {any(strip(SHEET_SMOKE_RING, 28, 28))};
+constexpr ImpactSheets kTeleport[] = {any(strip(SHEET_TELEPORT_GROUND))};
+constexpr ImpactSheets kGunnerSea2[] = {any(strip(SHEET_GUNNER_SEA_FLASH))};
+constexpr ImpactSheets kDieFly[] = {any(strip(SHEET_KNOCKOUT_BURST), strip(SHEET_SMOKE_RING, 28, 28))};
+constexpr ImpactSheets kSwordman1[] = {any(strip(SHEET_SWORDMAN_GROUND_CUT))};
+constexpr ImpactSheets kGlacier2[] = {any(grid(SHEET_ICE_BLOCK, 1, 49, 70))};
+constexpr ImpactSheets kNavigator2[] = {sub(1, 1, strip(SHEET_FLARE_BURST)), any(strip(SHEET_CLASS_COLUMN_FOOT))};
 
 
-constexpr ImpactSheets kGiantHit[] = {any(strip(144, 37, 55))};
-constexpr ImpactSheets kAgentChalk[] = {any(strip(210, 63, 75, 44, 52))};
-constexpr ImpactSheets kGlutton[] = {any(strip(101, 40, 47))};
-constexpr ImpactSheets kDust[] = {any(strip(223, 19, 15))};
-constexpr ImpactSheets kBigCrack[] = {any(grid(246, 49, 21, 4, 35, 15))};
-constexpr ImpactSheets kAgentSlate[] = {any(strip(259, 30, 14))};
-constexpr ImpactSheets kSnow[] = {any(strip(269, 24, 10))};
-constexpr ImpactSheets kJester[] = {any(grid(289, 60, 60, 3))};
-constexpr ImpactSheets kSuperAttack[] = {any(grid(290, 60, 60, 4))};
-constexpr ImpactSheets kSplitCrack[] = {any(grid(246, 49, 21, 4))};
-constexpr ImpactSheets kShakingRing[] = {any(grid(294, 57, 57, 3))};
-constexpr ImpactSheets kQuake[] = {sub(1, 1, strip(314, 96, 39)), any(strip(312, 121, 77))};
-constexpr ImpactSheets kQuakeRocks[] = {any(strip(314, 96, 39), grid(315, 77, 54, 3))};
-constexpr ImpactSheets kDash[] = {any(strip(320, 62, 44))};
-constexpr ImpactSheets kSpinCut[] = {any(grid(321, 52, 70, 3))};
-constexpr ImpactSheets kLightBeam[] = {sub(1, 1, grid(407, 52, 199, 1)), any(grid(327, 38, 198, 1))};
-constexpr ImpactSheets kIceLance[] = {any(strip(46, 70, 100, 49, 70))};
-constexpr ImpactSheets kHeavy[] = {any(strip(312, 121, 77))};
-constexpr ImpactSheets kFullSet[] = {any(grid(382, 58, 80, 3))};
-constexpr ImpactSheets kWhirlpool[] = {any(rows(414, 8))};
-constexpr ImpactSheets kGong[] = {sub(1, 1, rows(448, 10)), any(rows(408, 4))};
-constexpr ImpactSheets kStomp[] = {sub(1, 1, rows(402, 4), rows(468, 6)), any(rows(402, 4))};
-constexpr ImpactSheets kDragonTap[] = {any(rows(403, 2))};
-constexpr ImpactSheets kCage[] = {any(rows(411, 3))};
-constexpr ImpactSheets kRift[] = {any(rows(71, 5))};
-constexpr ImpactSheets kWhirlwind[] = {any(rows(443, 5))};
-constexpr ImpactSheets kNavigatorS2L7[] = {any(rows(464, 6))};
+constexpr ImpactSheets kGiantHit[] = {any(strip(SHEET_WATER_SPOUT))};
+constexpr ImpactSheets kAgentChalk[] = {any(strip(SHEET_AGENT_CHALK_HIT, 44, 52))};
+constexpr ImpactSheets kGlutton[] = {any(strip(SHEET_GLUTTON_HIT))};
+constexpr ImpactSheets kDust[] = {any(strip(SHEET_DUST_PUFF))};
+constexpr ImpactSheets kBigCrack[] = {any(grid(SHEET_CRACK_BIG, 4, 35, 15))};
+constexpr ImpactSheets kAgentSlate[] = {any(strip(SHEET_AGENT_SLATE_HIT))};
+constexpr ImpactSheets kSnow[] = {any(strip(SHEET_SNOW))};
+constexpr ImpactSheets kJester[] = {any(grid(SHEET_JESTER_HIT, 3))};
+constexpr ImpactSheets kSuperAttack[] = {any(grid(SHEET_SUPER_ATTACK, 4))};
+constexpr ImpactSheets kSplitCrack[] = {any(grid(SHEET_CRACK_BIG, 4))};
+constexpr ImpactSheets kShakingRing[] = {any(grid(SHEET_SHAKING_RING, 3))};
+constexpr ImpactSheets kQuake[] = {sub(1, 1, strip(SHEET_QUAKE_ROCK)), any(strip(SHEET_QUAKE))};
+constexpr ImpactSheets kQuakeRocks[] = {any(strip(SHEET_QUAKE_ROCK), grid(SHEET_QUAKE_ROCKS, 3))};
+constexpr ImpactSheets kDash[] = {any(strip(SHEET_DASH_HIT))};
+constexpr ImpactSheets kSpinCut[] = {any(grid(SHEET_SPIN_CUT, 3))};
+constexpr ImpactSheets kLightBeam[] = {sub(1, 1, grid(SHEET_LIGHT_BEAM_WIDE, 1)), any(grid(SHEET_LIGHT_BEAM, 1))};
+constexpr ImpactSheets kIceLance[] = {any(strip(SHEET_ICE_BLOCK, 49, 70))};
+constexpr ImpactSheets kHeavy[] = {any(strip(SHEET_QUAKE))};
+constexpr ImpactSheets kFullSet[] = {any(grid(SHEET_FULL_SET_GLOW, 3))};
+constexpr ImpactSheets kWhirlpool[] = {any(rows(SHEET_WHIRLPOOL, 8))};
+constexpr ImpactSheets kGong[] = {sub(1, 1, rows(SHEET_GONG_BIG, 10)), any(rows(SHEET_GONG, 4))};
+constexpr ImpactSheets kStomp[] = {sub(1, 1, rows(SHEET_STOMP, 4), rows(SHEET_STOMP_WIDE, 6)),
+                                   any(rows(SHEET_STOMP, 4))};
+constexpr ImpactSheets kDragonTap[] = {any(rows(SHEET_DRAGON_TAP, 2))};
+constexpr ImpactSheets kCage[] = {any(rows(SHEET_CAGE, 3))};
+constexpr ImpactSheets kRift[] = {any(rows(SHEET_RIFT_HIT, 5))};
+constexpr ImpactSheets kWhirlwind[] = {any(rows(SHEET_WHIRLWIND, 5))};
+constexpr ImpactSheets kNavigatorS2L7[] = {any(rows(SHEET_STORM_PILLAR, 6))};
 
 constexpr int kAgentChalkList[] = {0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0, 0};
 constexpr int kSplitCrackList[] = {3, 1, 0, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 1, 2, 3};

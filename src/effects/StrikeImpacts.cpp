@@ -6,6 +6,7 @@
 #include "effects/EffectRegistry.h"
 #include "effects/Effect_End.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillStrikeImpacts.h"
 #include "effects/StrikeParts.h"
 #include "engine/FrameImage.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 using namespace strikeparts;
 
@@ -31,7 +33,7 @@ void standOverHead(Effect_End& e) {
 // ---- the thunder chain: a flash (41) calls a gathering cloud (39), which strikes (40) ----
 
 void setUpThunderFlash(Effect_End& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(93, 64, 48, 41, 31);
+    e.fraImgEff = strip(SHEET_THUNDER_FLASH, 41, 31);
     e.fRemove = 4;
 }
 EffectThen stepThunderFlash(Effect_End& e) {
@@ -50,9 +52,9 @@ void setUpCloud(Effect_End& e) {
     e.fRemove = 8;
     standOverHead(e);
     switch (e.typeSub) {
-        case 3: e.fraImgEff = strip(25, 80, 40); break;
-        case 2: e.fraImgEff = strip(328, 38, 27); break;
-        default: e.fraImgEff = strip(95, 32, 27); break;
+        case 3: e.fraImgEff = strip(SHEET_THUNDER_CLOUD); break;
+        case 2: e.fraImgEff = strip(SHEET_THUNDER_LIGHT); break;
+        default: e.fraImgEff = strip(SHEET_THUNDER_LIGHT_GREY); break;
     }
 }
 EffectThen stepCloud(Effect_End& e) {
@@ -79,11 +81,11 @@ void setUpStrike(Effect_End& e) {
     e.fRemove = 6;
     standOverHead(e);
     const bool bright = e.typeSub == 2 || e.typeSub == 4;
-    if (e.typeSub == 2) e.fraImgEff = strip(328, 38, 27);
-    else if (e.typeSub == 4) e.fraImgEff = std::make_shared<FrameImage>(462, 4);
-    else e.fraImgEff = strip(95, 32, 27);
-    e.fraImgSubEff = strip(bright ? 329 : 97, 56, 31);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(96, 28, 79, 1);
+    if (e.typeSub == 2) e.fraImgEff = strip(SHEET_THUNDER_LIGHT);
+    else if (e.typeSub == 4) e.fraImgEff = rows(SHEET_THUNDER_LIGHT_VIOLET, 4);
+    else e.fraImgEff = strip(SHEET_THUNDER_LIGHT_GREY);
+    e.fraImgSubEff = strip(bright ? SHEET_THUNDER_BOLT : SHEET_THUNDER_BOLT_GOLD);
+    e.fraImgSub2Eff = grid(SHEET_THUNDER_BOLTS, 1);
 }
 EffectThen stepStrike(Effect_End& e) {
     standOverHead(e);
@@ -129,15 +131,15 @@ void setUpFist(Effect_End& e) {
     }
     flyToDestination(e, 12);
     switch (e.typeSub) {
-        case 1: case 2: e.fraImgEff = strip(44, 25, 15), e.fraImgSubEff = strip(69, 14, 48); break;
-        case 3: e.fraImgEff = strip(275, 35, 25), e.fraImgSubEff = strip(69, 14, 48); break;
+        case 1: case 2: e.fraImgEff = strip(SHEET_FIST_FLIGHT), e.fraImgSubEff = strip(SHEET_FIST_ARM); break;
+        case 3: e.fraImgEff = strip(SHEET_FIST_FLIGHT_RED), e.fraImgSubEff = strip(SHEET_FIST_ARM); break;
         case 4: case 5:
-            e.fraImgEff = strip(318, 35, 25);
-            e.fraImgSubEff = e.typeSub == 5 ? rows(410, 3) : strip(69, 14, 48);
+            e.fraImgEff = strip(SHEET_FIST_FLIGHT_GOLD);
+            e.fraImgSubEff = e.typeSub == 5 ? rows(SHEET_FIST_ARM_GOLD, 3) : strip(SHEET_FIST_ARM);
             break;
-        default: e.fraImgEff = strip(44, 25, 15); break;
+        default: e.fraImgEff = strip(SHEET_FIST_FLIGHT); break;
     }
-    if (e.typeSub >= 2 && e.typeSub <= 5) e.fraImgSub2Eff = strip(27, 24, 32);
+    if (e.typeSub >= 2 && e.typeSub <= 5) e.fraImgSub2Eff = strip(SHEET_SPLINTER);
     e.randomf = CRes::random(countOf(e.fraImgEff));
 }
 EffectThen stepFist(Effect_End& e) {
@@ -170,11 +172,11 @@ void paintFist(Effect_End& e, mGraphics& g) {
 int fistImpactLife(const Effect_End& e) { return e.typeSub == 3 ? 4 : 6; }
 void setUpFistImpact(Effect_End& e) {
     if (e.typeSub == 4) {
-        e.fraImgEff = strip(281, 29, 50);
+        e.fraImgEff = strip(SHEET_FIST_LANDING_GOLD);
     } else {
-        e.fraImgEff = strip(68, 28, 44);
-        if (e.typeSub >= 1 && e.typeSub <= 3) e.fraImgSubEff = strip(69, 14, 48);
-        if (e.typeSub == 2 || e.typeSub == 3) e.fraImgSub2Eff = strip(27, 24, 32);
+        e.fraImgEff = strip(SHEET_FIST_LANDING);
+        if (e.typeSub >= 1 && e.typeSub <= 3) e.fraImgSubEff = strip(SHEET_FIST_ARM);
+        if (e.typeSub == 2 || e.typeSub == 3) e.fraImgSub2Eff = strip(SHEET_SPLINTER);
     }
     e.x1000 = e.Dir == 0 ? e.x + 5 : e.x - 5;
     e.numNextFrame = 2;
@@ -204,8 +206,8 @@ void setUpSlash(Effect_End& e) {
         e.toY = t->y;
     }
     flyToDestination(e, 12);
-    e.fraImgEff = strip(72, 32, 60);
-    e.fraImgSubEff = strip(27, 24, 32);
+    e.fraImgEff = strip(SHEET_SEA_SLASH);
+    e.fraImgSubEff = strip(SHEET_SPLINTER);
     e.numNextFrame = 2;
 }
 EffectThen stepSlash(Effect_End& e) {
@@ -244,12 +246,12 @@ void setUpKick(Effect_End& e) {
     e.x1000 = e.x;
     e.y1000 = e.y;
     e.fRemove = 20;
-    e.fraImgSubEff = strip(69, 14, 48);
+    e.fraImgSubEff = strip(SHEET_FIST_ARM);
     if (e.typeSub == 1) {
-        e.fraImgEff = stripLow(103, 35, 19, 35, 19);
-        e.fraImgSub2Eff = strip(18, 20, 21);
+        e.fraImgEff = strip(SHEET_KICK_FLIGHT_SKY, 35, 19);
+        e.fraImgSub2Eff = strip(SHEET_GUNNER_SPARK);
     } else {
-        e.fraImgEff = strip(102, 35, 19);
+        e.fraImgEff = strip(SHEET_KICK_FLIGHT);
     }
 }
 EffectThen stepKick(Effect_End& e) {
@@ -283,7 +285,7 @@ void paintKick(Effect_End& e, mGraphics& g) {
 // ---- the gunner bolt, the boss teleport, the holding rings ----
 
 void setUpBolt(Effect_End& e) {
-    e.fraImgEff = strip(112, 20, 14);
+    e.fraImgEff = strip(SHEET_GUNNER_BOLT);
     flyToDestination(e, 12);
     e.frame = MainEffect::setFrameAngle(CRes::angle(e.toX - e.x, e.toY - e.y));
 }
@@ -308,7 +310,7 @@ std::shared_ptr<MainObject> standingBoss(const Effect_End& e) {
     return t && t->Action != MainObject::AC_DIE ? t : nullptr;
 }
 void setUpTeleport(Effect_End& e) {
-    e.fraImgEff = stripLow(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     e.fRemove = 4;
     if (const auto t = standingBoss(e)) t->isTanHinh = true;
 }
@@ -332,7 +334,7 @@ void paintTeleport(Effect_End& e, mGraphics& g) {
 
 constexpr int kRingsHoldMs = 3000;
 void setUpRings(Effect_End& e) {
-    e.fraImgEff = strip(179, 54, 25);
+    e.fraImgEff = strip(SHEET_HOLDING_RINGS);
     addBouncingRings(e, e.typeEffect == 69 ? 2 : 5);
     e.toX = e.x;
     e.toY = e.y;
@@ -389,7 +391,7 @@ void setUpBomb(Effect_End& e) {
     }
     e.y -= 25;
     e.vMax = 16;
-    e.fraImgEff = strip(188, 9, 16);
+    e.fraImgEff = strip(SHEET_STICKY_BOMB);
     const int mx = t->x;
     const int my = middle(*t) + t->dy;
     const auto flight = e.create_Speed(mx - e.x, my - e.y, std::make_shared<Point_Focus>(), e.x, e.y, mx, my);
@@ -437,8 +439,8 @@ void setUpDash(Effect_End& e) {
         e.toY = t->y;
     }
     flyToDestination(e, 18);
-    e.fraImgEff = strip(10, 40, 47);
-    e.fraImgSubEff = strip(183, 20, 54);
+    e.fraImgEff = strip(SHEET_DASH);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
 }
 EffectThen stepDash(Effect_End& e) {
     e.x += e.vx;

@@ -6,6 +6,7 @@
 #include "base/Point.h"
 #include "base/mVector.h"
 #include "effects/Effect_End.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
@@ -25,13 +26,9 @@ constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
 constexpr int TOP = mGraphics::HCENTER | mGraphics::TOP;
 
-inline Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-inline Sheet stripLow(int id, int w, int h, int lowW, int lowH) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
-}
-inline Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
-// The picture cut into `rows` full-width rows.
-inline Sheet rows(int id, int rows) { return std::make_shared<FrameImage>(id, rows); }
+using sheets::grid;
+using sheets::rows;
+using sheets::strip;
 
 inline int countOf(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
 // n mod the sheet's frame count, never negative.

@@ -9,6 +9,7 @@
 #include "effects/MainEffect.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/Sound_Key.h"
 #include "engine/mImage.h"
 #include "events/EventPictures.h"
 #include "engine/FrameImage.h"
@@ -24,8 +25,7 @@
 #include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
-#include "social/ChatDetail.h"
-#include "social/ChatTabScreen.h"
+#include "ui/ChatLines.h"
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
@@ -59,10 +59,6 @@ namespace {
 
 // The smallest reward entry: category, an empty name, icon, count, colour.
 constexpr int kRewardBytes = 1 + 2 + 2 + 4 + 1;
-constexpr int kSoundReveal = 26;
-constexpr int kSoundShake = 27;
-constexpr int kSoundWheel = 47;
-constexpr int kSoundChestOpens = 52;
 constexpr int kEffectReveal = effectids::END_OPEN_BOX;
 constexpr int kEffectChestGlow = effectids::END_LINE_IN_BIG;
 constexpr int kChestGlowMs = 2300;
@@ -204,10 +200,8 @@ void MsgShowGift::setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, 
     speed = mitem.size() > 4 ? 4 : 3;
     timeClose = 0;
     countClose = 0;
-    if (const auto& chat = GameCanvas::chatTabScr) {
-        chat->addNewChat(T::tabSieuBoss, "", "-- " + info + " --", ChatDetail::TYPE_SERVER, false, 0);
-        for (const auto& r : mitem) chat->addNewChat(T::tabSieuBoss, "", label(r), ChatDetail::TYPE_SERVER, false, 5);
-    }
+    ChatLines::addLine(T::tabSieuBoss, "-- " + info + " --", ChatLines::Kind::Notice, 0);
+    for (const auto& r : mitem) ChatLines::addLine(T::tabSieuBoss, label(r), ChatLines::Kind::Notice, 5);
     // Each reward starts a row lower, so they rise one after another.
     yRise.clear();
     for (size_t i = 0; i < mitem.size(); ++i) yRise.push_back(-24 * static_cast<int>(i));
@@ -283,7 +277,8 @@ void MsgShowGift::updateReveal() {
             x = xDia + wDia / 2 - wItem + wItem * (i % 3);
             y = yDia + GameCanvas::hCommand + wItem / 2 + wItem * (i / 3) + 6;
         }
-        mSound::playSound(type == OPEN_BOX_QUAY_SO ? kSoundWheel : kSoundReveal, mSound::volumeSound);
+        mSound::playSound(type == OPEN_BOX_QUAY_SO ? Sound_Key::SOUND_EFF_ITEM_XUAT_HIEN : Sound_Key::SOUND_EFF_MO_QUA,
+                          mSound::volumeSound);
         vecEffUni.addElement(GameScreen::CreateEffectEnd(kEffectReveal, 0, x, y, 0, nullptr));
     }
     if (timeShowEff % pace == 0) ++indexShowItemBox;
@@ -292,12 +287,14 @@ void MsgShowGift::updateReveal() {
 void MsgShowGift::updateVip() {
     ++timeShowEff;
     if (indexShow == SHOW_RUONG) {
-        if (timeShowEff == 10 || timeShowEff == 20 || timeShowEff == 30) mSound::playSound(kSoundShake, mSound::volumeSound);
+        if (timeShowEff == 10 || timeShowEff == 20 || timeShowEff == 30) {
+            mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
+        }
         const int shakeLength = static_cast<int>(VIP_STEPS / (GameCanvas::percent / 100.0 + 1));
         if (timeShowEff >= shakeLength) {
             indexShow = SHOW_OPEN_RUONG;
             timeShowEff = 0;
-            mSound::playSound(kSoundChestOpens, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_OPEN_CHEST, mSound::volumeSound);
         }
         if (timeShowEff % kChestLookupEvery == 0 && !fraRuongVip) lookUpChest();
     } else if (indexShow == SHOW_OPEN_RUONG && timeShowEff > 2) {

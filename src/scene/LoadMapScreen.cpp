@@ -49,12 +49,12 @@
 
 int LoadMapScreen::musicOfMap(int idMap) {
     static const std::vector<std::pair<int, std::vector<int>>> table = {
-        {0, {33, 41, 49, 66, 83, 113}},
-        {1, {69}},
-        {2, {1, 9, 17, 25, 79, 107}},
-        {5, {0, 3, 4, 5, 6, 8, 14, 16, 22, 24, 30, 34, 35, 36, 37, 38, 40, 46, 48, 54, 70, 71, 72, 73, 74, 75, 76, 80,
-             81}},
-        {6, {7, 15, 23, 31, 39, 47, 63, 64, 68, 78, 84, 85, 86, 87, 88, 89, 90}},
+        {Sound_Key::MUSIC_LANG_2, {33, 41, 49, 66, 83, 113}},
+        {Sound_Key::MUSIC_1, {69}},
+        {Sound_Key::MUSIC_LANG, {1, 9, 17, 25, 79, 107}},
+        {Sound_Key::MUSIC_GIO_NHE,
+         {0, 3, 4, 5, 6, 8, 14, 16, 22, 24, 30, 34, 35, 36, 37, 38, 40, 46, 48, 54, 70, 71, 72, 73, 74, 75, 76, 80, 81}},
+        {Sound_Key::MUSIC_GIO_MANH, {7, 15, 23, 31, 39, 47, 63, 64, 68, 78, 84, 85, 86, 87, 88, 89, 90}},
     };
     for (const auto& [music, maps] : table)
         if (std::find(maps.begin(), maps.end(), idMap) != maps.end()) return music;

@@ -9,6 +9,7 @@
 #include "base/CRes.h"
 #include "base/DataInputStream.h"
 #include "base/Rms.h"
+#include "engine/SoundIds.h"
 #include "engine/mGraphics.h"
 #include "engine/mSound.h"
 #include "items/ItemsSubsystem.h"
@@ -34,7 +35,7 @@ void ClientGame::showImagePackScreen(GameCanvas&) {
 
 void ClientGame::beginGame(GameCanvas& canvas) {
     CRes::loadSinCos();
-    mSound::init(7, 54);
+    mSound::init(soundids::MUSIC_COUNT, soundids::SOUND_COUNT);
     Player::hotkeyPlayer.assign(2, {});
     for (auto& row : Player::hotkeyPlayer) {
         row.clear();

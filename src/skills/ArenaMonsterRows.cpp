@@ -1,11 +1,10 @@
-#include "skills/ArenaMonsterRows.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
@@ -13,12 +12,14 @@
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // How far a charging monster runs each tick.
@@ -55,7 +56,7 @@ EffectThen setUpBloodDrain(Effect_Skill& e) {
         e.y = a->y - a->hOne / 4;
     }
     e.numNextFrame = 3;
-    e.fraImgEff = std::make_shared<FrameImage>(180, 32, 63);
+    e.fraImgEff = strip(SHEET_BLOOD_DRAIN);
     return EffectThen::Frame;
 }
 
@@ -70,12 +71,12 @@ EffectThen setUpGuard(Effect_Skill& e, std::shared_ptr<FrameImage> sheet, int nu
     drainFromPositions(e);
     return EffectThen::Frame;
 }
-EffectThen setUpSpikes(Effect_Skill& e) { return setUpGuard(e, std::make_shared<FrameImage>(189, 37, 62), 3); }
+EffectThen setUpSpikes(Effect_Skill& e) { return setUpGuard(e, strip(SHEET_SPIKED_GUARD), 3); }
 EffectThen setUpManaDrain(Effect_Skill& e) {
-    return setUpGuard(e, std::make_shared<FrameImage>(181, 47, 63, 38, 51), 3);
+    return setUpGuard(e, strip(SHEET_MANA_DRAIN, 38, 51), 3);
 }
 EffectThen setUpIdleGuard(Effect_Skill& e) {
-    return setUpGuard(e, std::make_shared<FrameImage>(182, 56, 80, 40, 57), 2, false);
+    return setUpGuard(e, strip(SHEET_IDLE_GUARD, 40, 57), 2, false);
 }
 
 void stepByTime(Effect_Skill& e) {
@@ -132,7 +133,7 @@ EffectThen setUpBomb(Effect_Skill& e) {
     e.setAngle();
     const auto a = attacker(e);
     if (a) a->Dir = e.Dir;
-    e.fraImgEff = std::make_shared<FrameImage>(188, 9, 16);
+    e.fraImgEff = strip(SHEET_STICKY_BOMB);
     e.vMax = 12;
     e.x += e.Dir != 0 ? 15 : -15;
     if (a) {
@@ -160,8 +161,8 @@ void paintBomb(Effect_Skill& e, mGraphics& g) {
 // Ids that carry only hits: they end on their first step, which shows the results.
 void endNow(Effect_Skill& e) { e.removeEff(); }
 
-}  // namespace
-
+// The special monsters' own skills: the blood and mana drains, the armoured charge, the spiked
+// guard, the thrown bomb and the idle guards, and the two dreadnought ids that only carry hits.
 void registerArenaMonsterRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DREADNOUGHT_2, "EFF_DREADNOUGHT_2", nullptr, &endNow, nullptr},
@@ -178,3 +179,7 @@ void registerArenaMonsterRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerArenaMonsterRows);

@@ -1,10 +1,9 @@
-#include "skills/BasicSkillRows.h"
-
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -55,8 +54,7 @@ void stepBuff(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-}  // namespace
-
+// The plain skill effects: the money pick-up and the buff.
 void registerBasicSkillRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GET_MONEY, "EFF_GET_MONEY", &setUpGetMoney, &stepGetMoney, nullptr},
@@ -65,3 +63,7 @@ void registerBasicSkillRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBasicSkillRows);

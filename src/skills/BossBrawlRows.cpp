@@ -7,16 +7,20 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -38,9 +42,9 @@ void standardFrame(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpClubmaiden1(Effect_Skill& e) {
     forward(e, 26);
     e.y -= 15;
-    e.fraImgEff = sheet(116, 38, 53);
+    e.fraImgEff = strip(SHEET_CLUB);
     e.fRemove = 2;
-    sound(e, 2);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     return EffectThen::Frame;
 }
 
@@ -53,8 +57,8 @@ void stepClubmaiden1(Effect_Skill& e) {
 EffectThen setUpClubmaiden2(Effect_Skill& e) {
     forward(e, 30);
     e.y -= 15;
-    e.fraImgEff = sheet(116, 38, 53);
-    e.fraImgSubEff = sheet(117, 38, 22);
+    e.fraImgEff = strip(SHEET_CLUB);
+    e.fraImgSubEff = strip(SHEET_CLUB_DUST);
     e.fRemove = 10;
     impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_LEFT ? e.x + 45 : e.x - 45, e.y - 30}, 300);
     return EffectThen::Frame;
@@ -62,7 +66,7 @@ EffectThen setUpClubmaiden2(Effect_Skill& e) {
 
 void stepClubmaiden2(Effect_Skill& e) {
     if (e.f == 7) {
-        sound(e, 14);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         impact(e, END_CLUBMAIDEN_1, 0, {e.x + aheadIfNotLeft(e, 15), e.y + 20});
     }
     if (e.f >= 7) e.vy = 6;
@@ -88,20 +92,20 @@ EffectThen setUpCadet(Effect_Skill& e) {
 
 void stepCadet(Effect_Skill& e) {
     if (e.f <= e.fRemove) return;
-    sound(e, 2);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     impact(e, END_GUNNER_1, 0, targetPoint(e));
     e.removeEff();
 }
 
 EffectThen setUpAlleycat1(Effect_Skill& e) {
     e.fRemove = 10;
-    e.fraImgEff = sheet(120, 50, 25);
+    e.fraImgEff = strip(SHEET_LUNGE_SLASH);
     e.x += aheadIfRight(e, 14);
     return EffectThen::Frame;
 }
 
 void stepAlleycat1(Effect_Skill& e) {
-    if (e.f == 2) sound(e, 10);
+    if (e.f == 2) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f == 2 || e.f == 8) impact(e, END_GUNNER_1, 0, targetPoint(e));
     if (e.f <= e.fRemove) return;
     knock(e, 0, target(e));
@@ -126,21 +130,21 @@ void paintStandardFrame(Effect_Skill& e, mGraphics& g) { standardFrame(e, g); }
 EffectThen setUpWarden1(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y - 30}, 300);
     e.fRemove = 8;
-    sound(e, 3);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     return EffectThen::Frame;
 }
 
 EffectThen setUpWarden2(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.Dir == MainObject::DIR_RIGHT ? e.x - 20 : e.x + 20, e.y}, 300);
     e.fRemove = 8;
-    sound(e, 7);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     return EffectThen::Frame;
 }
 
 EffectThen setUpBeastkeeper1(Effect_Skill& e) {
     e.fRemove = 32;
     if (const auto t = target(e)) e.toY = t->y;
-    e.fraImgEff = sheet(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     return EffectThen::Frame;
 }
 
@@ -159,7 +163,7 @@ void paintBeastkeeper1(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpBeastkeeper2(Effect_Skill& e) {
     e.fRemove = 8;
-    e.fraImgEff = sheet(120, 50, 25);
+    e.fraImgEff = strip(SHEET_LUNGE_SLASH);
     e.x += aheadIfRight(e, 25);
     e.y += 10;
     return EffectThen::Frame;
@@ -176,7 +180,7 @@ void paintBeastkeeper2(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpJuggler1(Effect_Skill& e) {
     e.fRemove = 5;
     e.x += aheadIfRight(e, 25);
-    e.fraImgEff = sheet(124, 27, 22);
+    e.fraImgEff = strip(SHEET_JUGGLER_BLADE);
     e.vMax = 10;
     return EffectThen::Frame;
 }
@@ -189,10 +193,10 @@ void paintJuggler1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpJuggler2(Effect_Skill& e) {
-    e.fraImgEff = sheet(125, 60, 44, 60, 44);
-    e.fraImgSubEff = sheet(126, 45, 45);
-    e.fraImgSub2Eff = sheet(3, 30, 50);
-    e.fraImgSub3Eff = sheet(128, 16, 16);
+    e.fraImgEff = strip(SHEET_JUGGLER_CANNON, 60, 44);
+    e.fraImgSubEff = strip(SHEET_JUGGLER_SMOKE);
+    e.fraImgSub2Eff = strip(SHEET_FIGHTER_HIT);
+    e.fraImgSub3Eff = strip(SHEET_CANNONBALL);
     e.vMax = 24;
     e.y1000 = e.y + 14;
     e.x1000 = e.x + aheadIfRight(e, 14);
@@ -205,7 +209,7 @@ static EffectThen setUpThrow(Effect_Skill& e, std::shared_ptr<FrameImage> shot, 
     e.fRemove = 5;
     e.fraImgEff = std::move(shot);
     e.fraImgSubEff = std::move(second);
-    e.fraImgSub2Eff = sheet(120, 50, 25);
+    e.fraImgSub2Eff = strip(SHEET_LUNGE_SLASH);
     e.vMax = 14;
     e.x += aheadIfRight(e, 14);
     return EffectThen::Frame;
@@ -214,7 +218,9 @@ static void paintThrowFlash(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 0 && e.f <= 3) draw(e.fraImgSub2Eff, e.f, e.x, e.y, e.Dir, kCentre, g);
 }
 
-EffectThen setUpTumbler1(Effect_Skill& e) { return setUpThrow(e, sheet(186, 19, 22), sheet(187, 20, 20)); }
+EffectThen setUpTumbler1(Effect_Skill& e) {
+    return setUpThrow(e, strip(SHEET_TUMBLER_BLADE), strip(SHEET_TUMBLER_BLADE_2));
+}
 
 void paintTumbler1(Effect_Skill& e, mGraphics& g) {
     paintThrowFlash(e, g);
@@ -226,8 +232,8 @@ void paintTumbler1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpTumbler2(Effect_Skill& e) {
-    e.fraImgEff = sheet(129, 40, 80);
-    e.fraImgSubEff = sheet(76, 32, 70);
+    e.fraImgEff = strip(SHEET_LEAP_LANDING);
+    e.fraImgSubEff = strip(SHEET_LEAP_CROUCH);
     e.fRemove = 15;
     if (const auto t = target(e)) e.toY = t->y;
     return EffectThen::Frame;
@@ -246,7 +252,7 @@ void paintTumbler2(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpAlleycat2(Effect_Skill& e) {
-    e.fraImgEff = sheet(130, 48, 39);
+    e.fraImgEff = strip(SHEET_ALLEYCAT_POUNCE);
     e.fRemove = 12;
     e.vx = (e.toX - e.x) / 5;
     return EffectThen::Frame;
@@ -258,7 +264,7 @@ void paintAlleycat2(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpAlleycat3(Effect_Skill& e) {
-    e.fraImgEff = sheet(120, 50, 25);
+    e.fraImgEff = strip(SHEET_LUNGE_SLASH);
     e.fRemove = 27;
     e.x1000 = aheadIfRight(e, 15);
     e.vx = (e.toX - e.x1000 - e.x) / 5;
@@ -275,7 +281,9 @@ void paintAlleycat3(Effect_Skill& e, mGraphics& g) {
     draw(e.fraImgEff, t, x, y - 20, upperClaw(e), kCentre, g);
 }
 
-EffectThen setUpHypnotist(Effect_Skill& e) { return setUpThrow(e, sheet(131, 20, 10), sheet(27, 12, 12)); }
+EffectThen setUpHypnotist(Effect_Skill& e) {
+    return setUpThrow(e, strip(SHEET_IRONCLAD_FRAGMENT), strip(cutAt(SHEET_SPLINTER, 12, 12)));
+}
 
 void paintHypnotist(Effect_Skill& e, mGraphics& g) {
     paintThrowFlash(e, g);
@@ -288,8 +296,8 @@ void paintHypnotist(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpCatclaw1(Effect_Skill& e) {
-    e.fraImgEff = sheet(45, 80, 25);
-    e.fraImgSubEff = sheet(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_CAT_CLAW_MARKS);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     e.fRemove = 18;
     hide(e);
     if (const auto t = target(e)) e.toY = t->y;
@@ -306,8 +314,8 @@ void paintCatclaw1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpCatclaw2(Effect_Skill& e) {
-    e.fraImgEff = sheet(45, 80, 25);
-    e.fraImgSubEff = sheet(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_CAT_CLAW_MARKS);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     e.fRemove = 38;
     if (const auto a = attacker(e)) e.y = a->y;
     e.x1000 = e.x;
@@ -330,8 +338,8 @@ void paintCatclaw2(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpGlutton1(Effect_Skill& e) {
     e.levelPaint = -1;
-    e.fraImgEff = sheet(208, 50, 57);
-    e.fraImgSubEff = sheet(144, 37, 55);
+    e.fraImgEff = strip(SHEET_GLUTTON_TRAIL);
+    e.fraImgSubEff = strip(SHEET_WATER_SPOUT);
     e.vMax = 14;
     if (const auto a = attacker(e)) e.y = a->y;
     if (const auto t = target(e)) e.toY = t->y;
@@ -353,7 +361,7 @@ void paintGlutton1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpGlutton2(Effect_Skill& e) {
-    e.fraImgEff = sheet(209, 32, 46);
+    e.fraImgEff = strip(SHEET_GLUTTON_BELLY);
     e.numNextFrame = 2;
     e.y -= 5;
     e.vy = -3;
@@ -363,7 +371,7 @@ EffectThen setUpGlutton2(Effect_Skill& e) {
 }
 
 EffectThen setUpGlutton3(Effect_Skill& e) {
-    e.fraImgEff = sheet(20, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.y += 7;
     e.fRemove = 25;
     forward(e, 5);
@@ -378,7 +386,7 @@ void paintGlutton3(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpGlutton4(Effect_Skill& e) {
-    e.fraImgEff = sheet(20, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.y += 7;
     e.vx = e.Dir != MainObject::DIR_LEFT ? 48 : -48;
     e.fRemove = 20;
@@ -400,7 +408,7 @@ void paintGlutton4(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpAgentChalk_1(Effect_Skill& e) {
-    e.fraImgEff = sheet(211, 35, 22);
+    e.fraImgEff = strip(SHEET_CHALK_SHOT);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     e.fRemove = 20;
     e.vMax = 16;
@@ -414,9 +422,9 @@ void paintAgentChalk_1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpAgentChalk_2(Effect_Skill& e) {
-    e.fraImgEff = sheet(211, 35, 22);
-    e.fraImgSubEff = sheet(32, 45, 45, 34, 34);
-    e.fraImgSub2Eff = sheet(160, 9, 14);
+    e.fraImgEff = strip(SHEET_CHALK_SHOT);
+    e.fraImgSubEff = strip(SHEET_FIRE_BURST, 34, 34);
+    e.fraImgSub2Eff = strip(SHEET_MARK_FLAME);
     e.fRemove = 20;
     e.vMax = 16;
     return EffectThen::Frame;
@@ -444,6 +452,10 @@ void paintAgentChalk_2(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace bossbrawl
 
+namespace {
+
+// The first bosses' attacks that play on their own: the club, the cadet's jab and the alley
+// cat's claws.
 void registerBossBrawlRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CLUBMAIDEN_1, "EFF_CLUBMAIDEN_1", &setUpClubmaiden1, &capped<stepClubmaiden1>, &standardFrame},
@@ -455,3 +467,7 @@ void registerBossBrawlRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossBrawlRows);

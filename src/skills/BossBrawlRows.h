@@ -5,10 +5,6 @@
 class Effect_Skill;
 class mGraphics;
 
-// The first bosses' attacks that play on their own: the club, the cadet's jab and the alley
-// cat's claws.
-void registerBossBrawlRows(EffectRegistry& registry);
-
 // The first bosses' set-ups and drawings (the warden to the cat claw, the glutton and the third
 // agent). Their frame scripts are the harbour bosses' and the boss strikes', with those rows.
 namespace bossbrawl {

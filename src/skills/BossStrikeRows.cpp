@@ -1,5 +1,3 @@
-#include "skills/BossStrikeRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,8 +5,10 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -18,6 +18,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "ui/text/T.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // A screen shake timer at or above 100 is the long rumble of a heavy boss.
@@ -206,7 +208,7 @@ void stepMarten(Effect_Skill& e) {
         liftAttacker(e, -20);
     }
     if (e.f > 7 && e.f % 5 == 0 && e.indexObjBefire < e.vecObjBeFire.size()) {
-        sound(e, 15);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         std::shared_ptr<MainObject> o;
         nextRecord(e, o);
         if (o) {
@@ -338,7 +340,7 @@ void skyWave(Effect_Skill& e, bool lit0and2, bool lit1and3) {
     addParticle(e.VecSubEff, cx, cy + 400, v2x, v2y, 22)->frame = lit0and2 ? 1 : 0;
     const int v3x = -CRes::random(30, 50), v3y = -CRes::random(30, 50);
     addParticle(e.VecSubEff, cx + 800, cy, v3x, v3y, 22)->frame = lit1and3 ? 1 : 0;
-    sound(e, 38);
+    sound(e, Sound_Key::SOUND_EFF_SET_STORMLORD);
 }
 
 void stepSkyStrike(Effect_Skill& e) {
@@ -359,7 +361,7 @@ void stepSkyStrike(Effect_Skill& e) {
         if (p.f % 5 == 0 && marksGround(px, py)) impact(e, END_NO_DAT, 0, {px, py});
         return p.f >= p.fRe;
     });
-    if (e.f == 16) sound(e, 37);
+    if (e.f == 16) sound(e, Sound_Key::SOUND_EFF_SAM);
     if (e.f >= 17) {
         e.y1000 = std::max(0, e.y1000 - 120);
         if (e.y1000 == 0 && e.f < e.fRemove) {
@@ -403,7 +405,7 @@ void fallingShot(Effect_Skill& e, const MainObject& o, int s, int t, bool marked
 
 void stepFallingShots(Effect_Skill& e) {
     if (e.f >= 10 && e.f <= 20) {
-        if (e.f == 12 || e.f == 15 || e.f == 18) sound(e, 17);
+        if (e.f == 12 || e.f == 15 || e.f == 18) sound(e, Sound_Key::SOUND_EFF_SET);
         std::shared_ptr<MainObject> o;
         if (nextRecord(e, o)) {
             if (o) {
@@ -491,12 +493,12 @@ void stepLavaRing(Effect_Skill& e) {
         const int g = upgraded ? 10 * e.f : 0;
         int arm = 0;
         for (const int angle : {35, 145, 215, 325}) lavaPoint(e, 0, e.f % 2, arm++, angle + g, 6 - e.f);
-        if (e.f == 2 || e.f == 6) sound(e, 4);
+        if (e.f == 2 || e.f == 6) sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     }
     if (e.f == 7) {
         if (const auto t = target(e); valid(t)) {
             knock(e, 2, t);
-            sound(e, 43);
+            sound(e, Sound_Key::SOUND_EFF_BOOM_2);
         }
     }
     if (e.f >= 7 && e.f <= 19) {
@@ -550,7 +552,7 @@ void stepLavaBursts(Effect_Skill& e) {
                 impact(e, END_LAVA_1, sub, {px, py});
             }
         }
-        if (e.f % 6 == 0) sound(e, 15);
+        if (e.f % 6 == 0) sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         shakeAll(e);
     }
     if (e.f >= e.fRemove) e.removeEff();
@@ -653,7 +655,7 @@ void stepSwoop(Effect_Skill& e) {
         return s.f >= s.fRe;
     });
     if (e.f == 4) {
-        sound(e, plumed ? 23 : 13);
+        sound(e, plumed ? Sound_Key::SOUND_EFF_PHUONG_HOANG : Sound_Key::SOUND_EFF_DA_NHANH);
         Spot aim{e.toX, e.toY};
         if (const auto t = target(e); valid(t)) aim = middleOf(*t);
         auto s = addParticle(e.VecEff, aim.x - 240 * e.am_duong, aim.y - 55, 24 * e.am_duong, 9, 20);
@@ -664,10 +666,8 @@ void stepSwoop(Effect_Skill& e) {
 
 // ---- short arms: the wren's stroke and the shale agent's blows ----
 
-constexpr int WREN_SPLASH = 212;
-
 EffectThen setUpStroke(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(WREN_SPLASH, 33, 24);
+    e.fraImgEff = strip(SHEET_WREN_SPLASH);
     e.fRemove = 24;
     return EffectThen::Frame;
 }
@@ -697,7 +697,7 @@ void paintStroke(Effect_Skill& e, mGraphics& g) {
 }
 
 void smashLands(Effect_Skill& e) {
-    sound(e, 5);
+    sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
     shakeAll(e);
     impact(e, END_CHEF_3, 0, {e.toX, e.toY});
     impact(e, Effect_Skill::END_XUYEN_GIAP, 0, {e.toX, e.toY});
@@ -724,8 +724,8 @@ void stepThrownSmash(Effect_Skill& e) {
     e.removeEff();
 }
 
-}  // namespace
-
+// The bosses' charges, volleys, falling strikes and lava: scripts over the hit records, one
+// record at a time where the boss strikes its targets in turn.
 void registerBossStrikeRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLUTTON_1, "EFF_GLUTTON_1", &bossbrawl::setUpGlutton1, &capped<stepCharge>, &bossbrawl::paintGlutton1},
@@ -758,3 +758,7 @@ void registerBossStrikeRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossStrikeRows);

@@ -6,16 +6,20 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -60,7 +64,7 @@ EffectThen setUpShieldbearer1(Effect_Skill& e) {
 
 void stepStrike(Effect_Skill& e) {
     if (e.f < e.fRemove) return;
-    sound(e, 14);
+    sound(e, Sound_Key::SOUND_EFF_DA);
     shakeAll(e);
     impact(e, END_CHEF_3, 0, {e.x, e.y});
     knock(e, 1, target(e));
@@ -75,10 +79,10 @@ namespace bosstide {
 
 EffectThen setUpTonfa1(Effect_Skill& e) {
     const bool agent = e.typeEffect != EFF_TONFA_1;
-    e.fraImgEff = sheet(agent ? 215 : 132, 60, 35);
+    e.fraImgEff = strip(agent ? SHEET_SHALE_SWING : SHEET_TONFA_SWING);
     if (e.typeEffect == EFF_AGENT_SHALE_2) {
         e.vMax = 16;
-        e.fraImgSubEff = sheet(216, 18, 18);
+        e.fraImgSubEff = strip(SHEET_SHALE_BALL);
     }
     if (agent) e.levelPaint = -1;
     e.x += aheadIfNotLeft(e, agent ? 28 : 25);
@@ -102,8 +106,8 @@ void paintThrownBall(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpShieldbearer2(Effect_Skill& e) {
     e.fRemove = 34;
     e.vMax = 12;
-    e.fraImgEff = sheet(78, 22, 28);
-    e.fraImgSubEff = sheet(20, 10, 10);
+    e.fraImgEff = strip(SHEET_SPARK_TRAIL);
+    e.fraImgSubEff = strip(SHEET_GUNNER_BULLET);
     for (const int side : {-18, 18}) {
         auto flame = std::make_shared<Point>(e.x + side, e.y - 10);
         flame->frame = CRes::random(3);
@@ -128,7 +132,7 @@ void paintShieldbearer2(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpTonfa2(Effect_Skill& e) {
     e.showAttackerWeapon(false);
     e.fRemove = 30;
-    e.fraImgEff = sheet(133, 36, 44);
+    e.fraImgEff = strip(SHEET_TONFA_HAMMER);
     e.vx = aheadIfRight(e, 8);
     const int F = e.Dir == MainObject::DIR_RIGHT ? 1 : 0;
     const Spot spots[] = {{e.x - 15, e.y + 3 - 6 * F}, {e.x + 15, e.y - 3 + 6 * F}};
@@ -150,17 +154,17 @@ void paintTonfa2(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpIronclad1(Effect_Skill& e) {
-    e.fraImgEff = sheet(134, 30, 42);
-    e.fraImgSubEff = sheet(135, 20, 20);
+    e.fraImgEff = strip(SHEET_IRONCLAD_GUN);
+    e.fraImgSubEff = strip(SHEET_IRONCLAD_BULLET);
     e.vMax = 12;
     ironcladStance(e);
     return EffectThen::Frame;
 }
 
 EffectThen setUpIronclad2(Effect_Skill& e) {
-    e.fraImgEff = sheet(134, 30, 42);
-    e.fraImgSubEff = sheet(136, 16, 12);
-    e.fraImgSub2Eff = sheet(131, 20, 10);
+    e.fraImgEff = strip(SHEET_IRONCLAD_GUN);
+    e.fraImgSubEff = strip(SHEET_IRONCLAD_SHELL);
+    e.fraImgSub2Eff = strip(SHEET_IRONCLAD_FRAGMENT);
     e.vMax = 8;
     ironcladStance(e);
     e.xArchor = e.x;
@@ -170,7 +174,7 @@ EffectThen setUpIronclad2(Effect_Skill& e) {
 
 EffectThen setUpIronclad3(Effect_Skill& e) {
     e.fRemove = 30;
-    e.fraImgEff = sheet(137, 75, 65);
+    e.fraImgEff = strip(SHEET_IRONCLAD_BLAST);
     // The gun's two drawing places, over the boss and ahead of it.
     e.plusxy[0] = {0, -37};
     e.plusxy[1] = {e.Dir == MainObject::DIR_RIGHT ? 28 : -28, -28};
@@ -180,7 +184,7 @@ EffectThen setUpIronclad3(Effect_Skill& e) {
 
 EffectThen setUpOcto1(Effect_Skill& e) {
     e.numNextFrame = 2;
-    e.fraImgEff = sheet(140, 70, 70);
+    e.fraImgEff = strip(SHEET_OCTOPUS_BLOW);
     e.fRemove = 15;
     e.x += aheadIfNotLeft(e, 20);
     return EffectThen::Frame;
@@ -192,12 +196,12 @@ EffectThen setUpOcto2(Effect_Skill& e) {
     e.vMax = 14;
     const int id = e.typeEffect;
     if (id == EFF_MON_25) {
-        e.fraImgEff = sheet(83, 14, 14);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT_SMALL);
     } else if (id >= EFF_MON_26 && id <= EFF_MON_28) {
-        e.fraImgEff = sheet(80, 30, 15);
+        e.fraImgEff = strip(SHEET_SHARD_STREAK);
         e.frame = id - EFF_MON_26;
     } else {
-        e.fraImgEff = sheet(81, 24, 24);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT);
     }
     e.y -= 10;
     if (id == EFF_OCTO_2) {
@@ -208,7 +212,7 @@ EffectThen setUpOcto2(Effect_Skill& e) {
         e.vMax = 16;
     }
     e.x += e.Dir == MainObject::DIR_RIGHT ? -10 : 10;
-    sound(e, 32);
+    sound(e, Sound_Key::SOUND_EFF_BAN_RA);
     return EffectThen::Frame;
 }
 
@@ -223,7 +227,7 @@ void paintStones(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSpitter(Effect_Skill& e) {
     e.vMax = 14;
-    e.fraImgEff = sheet(20, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.y -= 5;
     e.fRemove = e.typeEffect == EFF_SPITTER_2 ? 40 : 20;
     e.x += e.Dir == MainObject::DIR_RIGHT ? -10 : 10;
@@ -239,7 +243,7 @@ void paintSpitter(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpRayfin1(Effect_Skill& e) {
     e.fRemove = 32;
-    e.fraImgEff = sheet(144, 37, 55);
+    e.fraImgEff = strip(SHEET_WATER_SPOUT);
     e.x1000 = aheadIfRight(e, 30);
     e.y -= 5;
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
@@ -254,7 +258,7 @@ void paintRayfin1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpRayfin2(Effect_Skill& e) {
-    e.fraImgEff = sheet(144, 37, 55);
+    e.fraImgEff = strip(SHEET_WATER_SPOUT);
     e.fRemove = 30;
     e.x1000 = aheadIfRight(e, 25);
     e.y1000 = -25;
@@ -264,7 +268,7 @@ EffectThen setUpRayfin2(Effect_Skill& e) {
 }
 
 EffectThen setUpSawfish1(Effect_Skill& e) {
-    e.fraImgEff = sheet(145, 80, 80, 60, 60);
+    e.fraImgEff = strip(SHEET_SAWFISH_BITE, 60, 60);
     e.fRemove = 12;
     show(e);
     if (e.vecObjBeFire.size() <= 1) {
@@ -291,9 +295,9 @@ void paintSawfish1(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpSawfish2(Effect_Skill& e) {
-    e.fraImgEff = sheet(146, 96, 24);
-    e.fraImgSubEff = sheet(147, 48, 12);
-    e.fraImgSub2Eff = sheet(256, 80, 40);
+    e.fraImgEff = strip(SHEET_SAWFISH_SHARK);
+    e.fraImgSubEff = strip(SHEET_SAWFISH_SHADOW);
+    e.fraImgSub2Eff = strip(SHEET_SAWFISH_SPRAY);
     show(e);
     e.fRemove = 40;
     e.vMax = 30;
@@ -315,9 +319,9 @@ void paintSawfish2(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpSawfish3(Effect_Skill& e) {
-    e.fraImgEff = sheet(148, 104, 85);
-    e.fraImgSubEff = sheet(149, 73, 73);
-    e.fraImgSub2Eff = sheet(150, 66, 70, 42, 45);
+    e.fraImgEff = strip(SHEET_SAWFISH_JAWS);
+    e.fraImgSubEff = strip(SHEET_SAWFISH_WAVE);
+    e.fraImgSub2Eff = strip(SHEET_SAWFISH_SWELL, 42, 45);
     show(e);
     impactTimed(e, END_LINE_IN, 0, plus(e, 2), 350);
     e.fRemove = 20;
@@ -342,6 +346,9 @@ void paintSawfish3(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace bosstide
 
+namespace {
+
+// The sea bosses' swings that play on their own: the shieldbearer's bash and the tonfa's.
 void registerBossTideRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SHIELDBEARER_1, "EFF_SHIELDBEARER_1", &setUpShieldbearer1, &capped<stepStrike>, nullptr},
@@ -350,3 +357,7 @@ void registerBossTideRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerBossTideRows);

@@ -5,9 +5,6 @@
 class Effect_Skill;
 class mGraphics;
 
-// The sea bosses' swings that play on their own: the shieldbearer's bash and the tonfa's.
-void registerBossTideRows(EffectRegistry& registry);
-
 // The sea bosses' set-ups and drawings (the shale agent, the shieldbearer to the sawfish and
 // the stone throwers). Their frame scripts are the boss strikes' and the harbour bosses', with
 // those rows.

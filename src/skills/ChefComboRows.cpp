@@ -1,5 +1,3 @@
-#include "skills/ChefComboRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -7,19 +5,22 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundKick = 14;
 // Nearer than this, a turn pulls the attacker onto the target's spot.
 constexpr int kPullReach = 160;
 constexpr int kBottom = mGraphics::HCENTER | mGraphics::BOTTOM;
@@ -73,7 +74,7 @@ void turnAround(Effect_Skill& e, MainObject& a, MainObject& t, bool pull) {
 
 void blow(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
     const bool strong = e.f == 6 || e.f == 15;
-    if (strong) sound(e, kSoundKick);
+    if (strong) sound(e, Sound_Key::SOUND_EFF_DA);
     const bool seventh = e.typeEffect == EFF_CHEF_S1_L7;
     impact(e, END_PARTICAL_VL, 7, hitSpot(e, *t));
     addVir(e, seventh ? 3 : 5, 5, 10, true);
@@ -91,8 +92,8 @@ bool blowTick(int f) { return f == 6 || f == 11 || f == 15 || f == 20; }
 bool jumpTick(int f) { return f == 0 || f == 8 || f == 15 || f == 25; }
 
 EffectThen setUpCombo(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(323, 92, 64);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_COMBO_KICK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     impactTimed(e, END_LINE_IN, 0, {e.x + e.am_duong * 15, e.y}, 200);
     if (const auto a = attacker(e)) {
         e.x1000 = a->x;
@@ -105,7 +106,7 @@ EffectThen setUpCombo(Effect_Skill& e) {
             break;
         case EFF_CHEF_S1_L7:
             e.fRemove = 29;
-            e.fraImgSub2Eff = std::make_shared<FrameImage>(460, 13);
+            e.fraImgSub2Eff = rows(SHEET_COMBO_WHIRL, 13);
             e.mframe = kFirstSkillFrames;
             break;
         case EFF_CHEF_S2_L5:
@@ -206,8 +207,8 @@ void paintSecondSkill(Effect_Skill& e, mGraphics& g) {
     drawKick(e, e.x, e.y + 5, g);
 }
 
-}  // namespace
-
+// The chef's combo kicks of the higher levels of the first and second skill: the attacker
+// vanishes, a kick plays beside the first target and four blows land.
 void registerChefComboRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S2_L5, "EFF_CHEF_S2_L5", &setUpCombo, &capped<stepLevelFive>, &paintSecondSkill},
@@ -219,3 +220,7 @@ void registerChefComboRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerChefComboRows);

@@ -1,5 +1,3 @@
-#include "skills/ChefKickRows.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -9,13 +7,16 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -23,14 +24,8 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
-
-constexpr int kSoundKick = 13;
-constexpr int kSoundBarrage = 15;
-constexpr int kSoundDash = 16;
-constexpr int kSoundFist = 2;
-constexpr int kSoundTurnKick = 14;
-constexpr int kSoundStomp = 15;
 
 // How high the long first skill's chef kicks from.
 constexpr int kHighKick = 105;
@@ -66,7 +61,7 @@ EffectThen setUpCloseKick(Effect_Skill& e) {
 void stepCloseKick(Effect_Skill& e) {
     const auto t = target(e);
     if (valid(t) && t->hOne > 0) {
-        if (e.f == 1) sound(e, kSoundKick);
+        if (e.f == 1) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
         if (e.f % 4 == 0) {
             const bool second = e.typeEffect == EFF_CHEF_S1_L2;
             if (!second) knock(e, 0, t);
@@ -98,7 +93,7 @@ void stepDashKick(Effect_Skill& e) {
     const auto a = attacker(e);
     const int h = a ? a->hOne / 2 : 0;
     if (e.f == 1) {
-        sound(e, kSoundDash);
+        sound(e, Sound_Key::SOUND_EFF_CHEF_GONG);
         impactTimed(e, END_LINE_IN, 0, {e.x + (e.Dir == 0 ? -15 : 15), e.y - h}, 300);
     }
     const auto t = target(e);
@@ -115,31 +110,36 @@ void stepDashKick(Effect_Skill& e) {
 
 // ---- kick barrage (skill 3) ----
 
+// A sheet and, for the ones the low-graphics set has, its low-graphics size.
 struct Sheet {
-    int id, w, h, lowW, lowH;
+    SheetId sheet{};
+    int lowW = 0, lowH = 0;
 };
 struct BarrageSheets {
     int id;
     Sheet kick, dash, shot, trail, trail2;
 };
-constexpr Sheet kNone = {0, 0, 0, 0, 0};
+constexpr Sheet kNone = {};
 constexpr BarrageSheets kBarrageSheets[] = {
-    {EFF_CHEF_S3_L1, {31, 70, 70, 0, 0}, {78, 22, 28, 0, 0}, {102, 35, 19, 0, 0}, kNone, kNone},
-    {EFF_CHEF_S3_L2, {31, 70, 70, 0, 0}, {78, 22, 28, 0, 0}, {103, 35, 19, 35, 19}, kNone, kNone},
-    {EFF_CHEF_S3_L3, {31, 70, 70, 0, 0}, {77, 64, 75, 43, 50}, {224, 22, 28, 0, 0}, {78, 22, 28, 0, 0}, kNone},
-    {EFF_CHEF_S3_L4, {284, 70, 70, 0, 0}, {282, 64, 75, 0, 0}, {224, 22, 28, 0, 0}, {283, 22, 28, 0, 0}, kNone},
-    {EFF_CHEF_S3_L5, {284, 70, 70, 0, 0}, {282, 64, 75, 0, 0}, {325, 32, 31, 0, 0}, {283, 22, 28, 0, 0},
-     {224, 22, 28, 0, 0}},
-    {EFF_CHEF_S3_L6, {284, 70, 70, 0, 0}, {412, 64, 75, 0, 0}, {406, 42, 34, 0, 0}, {283, 22, 28, 0, 0},
-     {283, 22, 28, 0, 0}},
-    {EFF_CHEF_S3_L7, {284, 70, 70, 0, 0}, kNone, {406, 42, 34, 0, 0}, {283, 22, 28, 0, 0}, {283, 22, 28, 0, 0}},
+    {EFF_CHEF_S3_L1, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT}, kNone, kNone},
+    {EFF_CHEF_S3_L2, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT_SKY, 35, 19}, kNone, kNone},
+    {EFF_CHEF_S3_L3, {SHEET_CHEF_KICK}, {SHEET_CHEF_DASH, 43, 50}, {SHEET_SPARK_TRAIL_ORANGE}, {SHEET_SPARK_TRAIL},
+     kNone},
+    {EFF_CHEF_S3_L4, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_SPARK_TRAIL_ORANGE},
+     {SHEET_SPARK_TRAIL_PINK}, kNone},
+    {EFF_CHEF_S3_L5, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_CHEF_SPARK_PINK}, {SHEET_SPARK_TRAIL_PINK},
+     {SHEET_SPARK_TRAIL_ORANGE}},
+    {EFF_CHEF_S3_L6, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_VIOLET}, {SHEET_CHEF_SPARK_VIOLET},
+     {SHEET_SPARK_TRAIL_PINK}, {SHEET_SPARK_TRAIL_PINK}},
+    {EFF_CHEF_S3_L7, {SHEET_CHEF_KICK_GOLD}, kNone, {SHEET_CHEF_SPARK_VIOLET}, {SHEET_SPARK_TRAIL_PINK},
+     {SHEET_SPARK_TRAIL_PINK}},
 };
 
 std::shared_ptr<FrameImage> sheetOf(const Sheet& s) {
-    if (s.id == 0) return nullptr;
+    if (s.sheet.w == 0) return nullptr;
     // Only the sheets with a low-graphics size come from the low-graphics set.
-    if (s.lowW > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lowW, s.lowH);
-    return std::make_shared<FrameImage>(s.id, s.w, s.h);
+    if (s.lowW > 0) return strip(s.sheet, s.lowW, s.lowH);
+    return strip(s.sheet);
 }
 
 bool longBarrage(const Effect_Skill& e) { return e.typeEffect != EFF_CHEF_S3_L1 && e.typeEffect != EFF_CHEF_S3_L2; }
@@ -158,12 +158,12 @@ EffectThen setUpBarrage(Effect_Skill& e) {
         e.fraImgSub4Eff = sheetOf(row.trail2);
     }
     // The top level dashes in a sheet of twelve rows.
-    if (e.typeEffect == EFF_CHEF_S3_L7) e.fraImgSubEff = std::make_shared<FrameImage>(470, 12);
+    if (e.typeEffect == EFF_CHEF_S3_L7) e.fraImgSubEff = rows(SHEET_CHEF_BARRAGE, 12);
     faceAsAttacker(e);
     e.x1000 = e.x;
     e.y1000 = a ? a->y : e.y;
     e.x += e.Dir != 0 ? 16 : -16;
-    sound(e, kSoundDash);
+    sound(e, Sound_Key::SOUND_EFF_CHEF_GONG);
     if (a) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, longBarrage(e) ? 600 : 300);
     return EffectThen::Frame;
 }
@@ -186,7 +186,7 @@ std::shared_ptr<Point> kickShot(Effect_Skill& e, Spot from, int dx, int dy) {
 void stepBarrageShort(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f > 3) {
-        sound(e, kSoundKick);
+        sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
         if (a) shiver(e, *a);
         bool taken = false;
         if (e.f % 2 == 0 && a) {
@@ -248,7 +248,7 @@ void stepBarrageLong(Effect_Skill& e) {
     if (e.f > 5 && e.f <= e.fRemove && a) {
         if (alive(a)) shiver(e, *a);
         if (e.f % 3 == 0) {
-            sound(e, kSoundBarrage);
+            sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
             barrageShot(e, *a);
         }
     }
@@ -327,7 +327,7 @@ bool firstSkillCombo(const Effect_Skill& e) {
 
 EffectThen setUpTeleport(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = sheet(e.typeEffect == EFF_AGENT_SLATE_2 ? 265 : 183, 20, 54);
+    e.fraImgEff = strip(e.typeEffect == EFF_AGENT_SLATE_2 ? SHEET_CHEF_TELEPORT_FLASH : SHEET_AFTER_IMAGE);
     switch (e.typeEffect) {
         case EFF_CHEF_S1_L3_OLD:
         case EFF_AGENT_SLATE_2:
@@ -401,7 +401,7 @@ void stepFirstShort(Effect_Skill& e) {
     if (e.f != 7 && e.f != 10 && e.f != 13) return;
     const bool fourth = e.typeEffect == EFF_CHEF_S1_L4;
     const bool fifth = e.typeEffect == EFF_CHEF_S1_L5;
-    sound(e, kSoundFist);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     knock(e, 0, t);
     impact(e, END_CHEF_4, fifth && e.f != 10 ? 1 : 0, footOf(e, *a));
     impact(e, END_FIGHTER_6, fourth ? 4 : 0, landingOn(e, *t));
@@ -422,7 +422,7 @@ void stepFirstLong(Effect_Skill& e) {
         return;
     }
     if (e.f == 12 || e.f == 17) {
-        sound(e, kSoundFist);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
         if (agent) {
             impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
             impact(e, END_PARTICAL_VL, 1, footOf(e, *a));
@@ -454,7 +454,7 @@ void stepFirstLong(Effect_Skill& e) {
         knock(e, -1, t);
     }
     if (e.f == 40) {
-        sound(e, kSoundStomp);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 5, 5, 10, true);
         if (agent) {
             impact(e, END_SWORDMAN_7, 0, footOf(e, *a));
@@ -506,7 +506,7 @@ void stepSecondLong(Effect_Skill& e) {
         return;
     }
     if (e.f >= 10 && e.f < 40 && (e.f % 10 == 2 || e.f % 10 == 7)) {
-        if (e.f % 10 == 2) sound(e, kSoundTurnKick);
+        if (e.f % 10 == 2) sound(e, Sound_Key::SOUND_EFF_DA);
         addVir(e, 5, 5, 10, true);
         impact(e, END_CHEF_4, 0, footOf(e, *a));
         impact(e, END_FIGHTER_6, 0, landingOn(e, *t));
@@ -528,7 +528,7 @@ void stepSecondShort(Effect_Skill& e) {
     }
     if (e.f <= 22 && e.f % 5 == 2) {
         const bool loud = e.f % 10 == 2;
-        if (loud) sound(e, kSoundTurnKick);
+        if (loud) sound(e, Sound_Key::SOUND_EFF_DA);
         if (loud || fourth) impact(e, END_PARTICAL_VL, 7, landingOn(e, *t));
         addVir(e, 5, 5, 10, true);
         impact(e, END_CHEF_4, 0, footOf(e, *a));
@@ -559,8 +559,8 @@ void paintTeleport(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSeaKick(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = sheet(183, 20, 54);
-    e.fraImgSubEff = sheet(8, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_AFTER_IMAGE);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     e.fRemove = e.typeEffect == EFF_CHEF_SEA_L1 ? 15 : 20;
     if (a) e.y = a->y;
     return EffectThen::Frame;
@@ -590,7 +590,7 @@ void stepSeaOne(Effect_Skill& e) {
     if (e.f == 2 && valid(a) && valid(t)) placeAt(*a, t->x - e.am_duong * 20, t->y);
     if (e.f == 12 && valid(a)) placeAt(*a, e.x, e.y);
     if ((e.f == 6 || e.f == 9) && t && t->hOne > 0) {
-        if (e.f == 6) sound(e, kSoundFist);
+        if (e.f == 6) sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
         if (valid(t)) {
             impact(e, END_CHEF_1, 0, randomPoint(*t));
             impact(e, END_EFFECT_SKILL_1, 2, randomPoint(*t));
@@ -633,7 +633,7 @@ void stepSeaTwo(Effect_Skill& e) {
     }
     const bool kick = e.f == 4 || e.f == 6 || e.f == 14 || e.f == 16;
     if (!kick || !t || t->hOne <= 0) return;
-    if (e.f == 4 || e.f == 14) sound(e, kSoundFist);
+    if (e.f == 4 || e.f == 14) sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     if (!both) return;
     if (a->hOne > 0) {
         impact(e, END_CHEF_4, 0,
@@ -663,8 +663,8 @@ void paintSeaKick(Effect_Skill& e, mGraphics& g) {
     if (streak && e.fraImgEff) e.fraImgEff->drawFrame(0, a->x, a->y, mGraphics::TRANS_NONE, kBottom, g);
 }
 
-}  // namespace
-
+// The chef's kicks: the close and dash kicks, the kick barrages of her third skill, the
+// teleport kicks (also a boss's) and her sea kicks.
 void registerChefKickRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_CHEF_S1_L1, "EFF_CHEF_S1_L1", &setUpCloseKick, &capped<stepCloseKick>, nullptr},
@@ -693,3 +693,7 @@ void registerChefKickRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerChefKickRows);

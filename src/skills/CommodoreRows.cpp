@@ -1,5 +1,3 @@
-#include "skills/CommodoreRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
@@ -8,11 +6,12 @@
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "scene/GameScreen.h"
-#include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -21,10 +20,6 @@ namespace {
 using namespace effectids;
 using namespace skillscript;
 
-
-constexpr int kSoundLight = 38;
-constexpr int kSoundRain = 17;
-
 // The length of data effect `id`'s frame sequence. A package not here yet is asked for by
 // the probe itself and counts 0 until it arrives.
 int dataLength(int id) {
@@ -32,10 +27,6 @@ int dataLength(int id) {
     return static_cast<int>(probe.sequence.size());
 }
 
-void shake(int a, int b) { LoadMap::timeVibrateScreen = CRes::random(a, b); }
-void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const std::shared_ptr<MainObject>& owner) {
-    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
-}
 void mapData(int id, int x, int y) { GameScreen::addHightDataeff(static_cast<int16_t>(id), x, y); }
 void onOwner(const Effect_Skill& e, int id, int ms = 0) {
     if (e.objMainEff) e.objMainEff->addDataEff(id, ms);
@@ -55,7 +46,7 @@ void endAtFirstStep(Effect_Skill& e) { e.removeEff(); }
 EffectThen setUpFirstStrike(Effect_Skill& e) {
     eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& o) {
         mapData(2, o->x, o->y);
-        shake(6, 20);
+        shake(e, 1, 6, 20);
         impact(e, END_BIG_NO_DAT, 0, {o->x, o->y});
         addParticle(e.VecSubEff, o->x, o->y, 0, 0, 0);
     });
@@ -71,7 +62,7 @@ EffectThen setUpSecondStrike(Effect_Skill& e) {
     mapData(e.typeEffect == EFF_MAELSTROM_2 ? 4 : 8, e.x, e.y);
     impact(e, END_NO_DAT, 0, {e.x, e.y});
     impact(e, END_ROCK_NEW, 0, {e.x, e.y});
-    shake(1, 5);
+    shake(e, 1, 1, 5);
     return EffectThen::Frame;
 }
 
@@ -84,7 +75,7 @@ EffectThen setUpFlash(Effect_Skill& e) {
     onOwner(e, 15, 2000);
     onOwner(e, 16);
     onOwner(e, 13);
-    shake(6, 20);
+    shake(e, 1, 6, 20);
     if (e.objMainEff) impact(e, END_BIG_NO_DAT, 0, {e.objMainEff->x, e.objMainEff->y});
     return EffectThen::Frame;
 }
@@ -100,10 +91,10 @@ void stepFlash(Effect_Skill& e) {
     }
     if (t && f > m + 6) {
         impactOwned(e, END_PARTICAL_VL, 5, {t->x + CRes::random_Am_0(60), t->y - CRes::random(30)}, t);
-        shake(6, 20);
+        shake(e, 1, 6, 20);
         impactOwned(e, END_BIG_NO_DAT, 0, {t->x, t->y}, t);
     }
-    sound(e, kSoundLight);
+    sound(e, Sound_Key::SOUND_EFF_SET_STORMLORD);
 }
 
 // ---- the light rain ----
@@ -143,17 +134,17 @@ void stepRain(Effect_Skill& e) {
             if (i == 1) {
                 impactOwned(e, END_ROCK_NEW, 0, {o->x + CRes::random_Am_0(15), o->y + CRes::random_Am_0(5)}, o);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
-                shake(1, 5);
+                shake(e, 1, 1, 5);
             }
             if (i == 3) {
-                shake(6, 20);
+                shake(e, 1, 6, 20);
                 impactOwned(e, END_BIG_NO_DAT, 0, {o->x, o->y}, o);
             }
         }
         if (p.f > m1 && p.f % 3 == 0) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(10), o->y - CRes::random(240)}, o);
             // The rain is heard even where the effect's own sounds are not.
-            mSound::playSound(kSoundRain, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_SET, mSound::volumeSound);
         }
         if (p.f > m3 + 4) {
             impactOwned(e, END_PARTICAL_VL, 5, {o->x + CRes::random_Am_0(60), o->y - CRes::random(30)}, o);
@@ -186,7 +177,7 @@ EffectThen setUpBeams(Effect_Skill& e) {
     onOwner(e, 25);
     onOwner(e, 26);
     onOwner(e, 27);
-    shake(6, 20);
+    shake(e, 1, 6, 20);
     impact(e, END_BIG_NO_DAT, 0, {owner->x, owner->y});
     return EffectThen::Frame;
 }
@@ -210,7 +201,7 @@ void stepBeams(Effect_Skill& e) {
             return false;
         });
     }
-    sound(e, kSoundLight);
+    sound(e, Sound_Key::SOUND_EFF_SET_STORMLORD);
 }
 
 // ---- the binding gaze ----
@@ -238,8 +229,9 @@ void stepGaze(Effect_Skill& e) {
     }
 }
 
-}  // namespace
-
+// The commodore's light flash and light rain, the sea lord's lure beams and binding gaze,
+// and the maelstrom's first and second strikes: data effects placed on objects and on the
+// map, with impacts and shakes. Their timings come from the lengths of those data effects.
 void registerCommodoreRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         // The strikes do all their work at set-up and end at their first step.
@@ -254,3 +246,7 @@ void registerCommodoreRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerCommodoreRows);

@@ -7,18 +7,22 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -30,13 +34,6 @@ constexpr std::array<std::array<int, 3>, 6> AgentFlint = {{
 }};
 
 using Sheet = std::shared_ptr<FrameImage>;
-
-Sheet strip(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-Sheet stripLow(int id, int w, int h, int lw, int lh) { return std::make_shared<FrameImage>(id, w, h, lw, lh); }
-Sheet grid(int id, int w, int h, int perColumn) { return std::make_shared<FrameImage>(id, w, h, perColumn); }
-Sheet gridLow(int id, int w, int h, int lw, int lh, int perColumn) {
-    return std::make_shared<FrameImage>(id, w, h, lw, lh, perColumn);
-}
 
 int countOf(const Sheet& s) { return s ? std::max(1, s->nFrame) : 1; }
 int perColumn(const Sheet& s) { return s ? std::max(1, s->maxNumFrame) : 1; }
@@ -69,8 +66,8 @@ void addPellet(Effect_Skill& e) {
 
 EffectThen setUpBarrage(Effect_Skill& e) {
     const bool upgraded = e.typeEffect == EFF_PELLET_1_L2;
-    e.fraImgEff = upgraded ? strip(317, 90, 50) : strip(1, 80, 40);
-    e.fraImgSubEff = upgraded ? strip(334, 75, 42) : strip(62, 48, 34);
+    e.fraImgEff = upgraded ? strip(SHEET_FLURRY_BURST_GOLD) : strip(SHEET_FLURRY_BURST);
+    e.fraImgSubEff = upgraded ? strip(SHEET_BARRAGE_PELLET_BIG) : strip(SHEET_BARRAGE_PELLET);
     e.fRemove = 26;
     const auto a = attacker(e);
     const auto t = target(e);
@@ -101,7 +98,7 @@ void stepBarrage(Effect_Skill& e) {
     if (e.f >= 0 && e.f % 3 == 0 && e.f <= e.fRemove - 5) {
         addPellet(e);
         if (CRes::random(2) == 0) {
-            sound(e, 4);
+            sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
             if (valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
         }
     }
@@ -118,7 +115,7 @@ void paintBarrage(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpBuffMark(Effect_Skill& e) {
     const bool starts = e.typeEffect == EFF_BUFF_2;
-    e.fraImgEff = strip(101, 40, 47);
+    e.fraImgEff = strip(SHEET_GLUTTON_HIT);
     e.fRemove = starts ? 40 : 20;
     e.addSoundBuff();
     if (starts) e.addSoundBuff();
@@ -204,68 +201,68 @@ namespace desertboss {
 void dress(Effect_Skill& e) {
     switch (e.typeEffect) {
         case EFF_AGENT_MARTEN_1:
-            e.fraImgEff = strip(152, 25, 21);
-            e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
-            e.fraImgSub2Eff = strip(217, 39, 18);
-            e.fraImgSub3Eff = gridLow(92, 64, 126, 45, 89, 1);
-            e.fraImgSub4Eff = strip(218, 64, 64);
+            e.fraImgEff = strip(SHEET_BURROW_DIRT);
+            e.fraImgSubEff = strip(SHEET_SAND_BURST, 45, 35);
+            e.fraImgSub2Eff = strip(SHEET_BURROW_CRATER);
+            e.fraImgSub3Eff = grid(SHEET_SAND_WAVE, 1, 45, 89);
+            e.fraImgSub4Eff = strip(SHEET_BURROW_LID);
             break;
         case EFF_AGENT_FLINT_1:
-            e.fraImgEff = grid(255, 42, 50, 3);
+            e.fraImgEff = grid(SHEET_HAND_BLADES, 3);
             break;
         case EFF_SET_1:
         case EFF_SET_1_L2:
-            e.fraImgEff = grid(240, 30, 73, 1);
-            e.fraImgSubEff = grid(241, 40, 27, 2);
-            e.fraImgSub2Eff = strip(104, 30, 30);
-            e.fraImgSub3Eff = grid(242, 49, 28, 2);
-            e.fraImgSub4Eff = strip(243, 36, 39);
+            e.fraImgEff = grid(SHEET_SAND_STONE_TAIL, 1);
+            e.fraImgSubEff = grid(SHEET_SAND_STONE_HEAD, 2);
+            e.fraImgSub2Eff = strip(SHEET_SPLASH);
+            e.fraImgSub3Eff = grid(SHEET_SAND_PILLAR_BASE, 2);
+            e.fraImgSub4Eff = strip(cutAt(SHEET_FLASH_RING, 36, 39));
             break;
         case EFF_SET_2:
         case EFF_SET_2_L2:
-            e.fraImgEff = grid(244, 20, 37, 3);
-            e.fraImgSubEff = strip(152, 25, 21);
-            e.fraImgSub2Eff = grid(240, 30, 73, 1);
-            e.fraImgSub3Eff = grid(241, 40, 27, 2);
-            e.fraImgSub4Eff = strip(243, 36, 39);
+            e.fraImgEff = grid(SHEET_METEOR, 3);
+            e.fraImgSubEff = strip(SHEET_BURROW_DIRT);
+            e.fraImgSub2Eff = grid(SHEET_SAND_STONE_TAIL, 1);
+            e.fraImgSub3Eff = grid(SHEET_SAND_STONE_HEAD, 2);
+            e.fraImgSub4Eff = strip(cutAt(SHEET_FLASH_RING, 36, 39));
             break;
         case EFF_NHAM_THACH_1:
         case EFF_NHAM_THACH_1_L2:
-            e.fraImgEff = stripLow(118, 62, 64, 47, 48);
-            e.fraImgSubEff = strip(174, 40, 40);
-            e.fraImgSub2Eff = strip(247, 49, 28);
-            e.fraImgSub3Eff = strip(254, 30, 40);
+            e.fraImgEff = strip(SHEET_SLAM_BURST, 47, 48);
+            e.fraImgSubEff = strip(SHEET_LAVA_BLOBS);
+            e.fraImgSub2Eff = strip(SHEET_LAVA_POOL);
+            e.fraImgSub3Eff = strip(SHEET_CASTER_STAMP);
             break;
         case EFF_NHAM_THACH_2:
         case EFF_NHAM_THACH_2_L2:
-            e.fraImgEff = strip(254, 30, 40);
+            e.fraImgEff = strip(SHEET_CASTER_STAMP);
             break;
         case EFF_AGENT_FLINT_2:
-            e.fraImgEff = strip(257, 15, 51);
-            e.fraImgSubEff = strip(3, 30, 50);
+            e.fraImgEff = strip(SHEET_SPINNING_BLADE);
+            e.fraImgSubEff = strip(SHEET_FIGHTER_HIT);
             break;
         case EFF_PUPPETEER_1:
-            e.fraImgEff = strip(219, 47, 7);
+            e.fraImgEff = strip(SHEET_DASH_STREAK);
             break;
         case EFF_PUPPETEER_2:
-            e.fraImgEff = strip(258, 35, 28);
+            e.fraImgEff = strip(SHEET_GROUND_SPIKES);
             break;
         case EFF_AGENT_ONYX_1:
-            e.fraImgEff = gridLow(266, 80, 100, 64, 80, 2);
-            e.fraImgSubEff = stripLow(201, 64, 50, 45, 35);
+            e.fraImgEff = grid(SHEET_GIANT_HAND, 2, 64, 80);
+            e.fraImgSubEff = strip(SHEET_SAND_BURST, 45, 35);
             break;
         case EFF_SWOOPER_1:
         case EFF_SWOOPER_1_L2:
             // The set-up has marked the burning form (frame 1) from the swooper buff.
             if (e.frame == 1) {
-                e.fraImgEff = strip(267, 46, 53);
-                e.fraImgSubEff = strip(270, 80, 47);
-                e.fraImgSub2Eff = grid(271, 130, 80, 3);
-                e.fraImgSub3Eff = strip(272, 50, 24);
-                if (e.typeEffect == EFF_SWOOPER_1_L2) e.fraImgSub4Eff = strip(224, 22, 28);
+                e.fraImgEff = strip(SHEET_DIVER_BODY);
+                e.fraImgSubEff = strip(SHEET_DIVER);
+                e.fraImgSub2Eff = grid(SHEET_DIVER_FIRE, 3);
+                e.fraImgSub3Eff = strip(SHEET_DIVER_SHADOW);
+                if (e.typeEffect == EFF_SWOOPER_1_L2) e.fraImgSub4Eff = strip(SHEET_SPARK_TRAIL_ORANGE);
             } else {
-                e.fraImgEff = strip(10, 40, 47);
-                e.fraImgSubEff = grid(260, 54, 54, 1);
+                e.fraImgEff = strip(SHEET_DASH);
+                e.fraImgSubEff = grid(SHEET_DIVER_TRAIL, 1);
             }
             if (e.typeEffect == EFF_SWOOPER_1_L2) e.step = 1;
             break;
@@ -471,6 +468,10 @@ void paintDivingStrike(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace desertboss
 
+namespace {
+
+// The desert bosses' pellet barrage and the two buff marks, with the sheets and drawings of
+// the desert bosses' strikes whose scripts live with the boss strikes' rows.
 void registerDesertBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_PELLET_1, "EFF_PELLET_1", &setUpBarrage, &capped<stepBarrage>, &paintBarrage},
@@ -481,3 +482,7 @@ void registerDesertBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerDesertBossRows);

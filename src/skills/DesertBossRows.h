@@ -6,10 +6,6 @@
 class Effect_Skill;
 class mGraphics;
 
-// The desert bosses' pellet barrage and the two buff marks, with the sheets and drawings of
-// the desert bosses' strikes whose scripts live with the boss strikes' rows.
-void registerDesertBossRows(EffectRegistry& registry);
-
 namespace desertboss {
 
 // The sheets of a desert boss strike, chosen after its set-up (the swooper's form is known then).

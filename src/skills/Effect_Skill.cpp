@@ -13,6 +13,7 @@
 #include "effects/EffectNum.h"
 #include "effects/EffectRegistry.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -269,7 +270,9 @@ void Effect_Skill::addSoundBuff() const {
     const auto attacker = objMain.lock();
     if (!attacker) return;
     // Fighter, swordman, chef, navigator, gunner.
-    static constexpr int kSounds[] = {6, 8, 16, 22, 34};
+    static constexpr int kSounds[] = {Sound_Key::SOUND_EFF_FIGHTER_GONG, Sound_Key::SOUND_EFF_SWORDMAN_GONG,
+                                      Sound_Key::SOUND_EFF_CHEF_GONG, Sound_Key::SOUND_EFF_NAVIGATOR_GONG,
+                                      Sound_Key::SOUND_EFF_GUNNER_GONG};
     if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
 }
 
@@ -277,7 +280,9 @@ void Effect_Skill::addSoundBuffShort() const {
     const auto attacker = objMain.lock();
     if (!attacker) return;
     // Fighter, swordman, chef, navigator, gunner.
-    static constexpr int kSounds[] = {44, 45, 46, 22, 34};
+    static constexpr int kSounds[] = {Sound_Key::SOUND_EFF_FIGHTER_GONG_SHORT, Sound_Key::SOUND_EFF_SWORDMAN_GONG_SHORT,
+                                      Sound_Key::SOUND_EFF_CHEF_GONG_SHORT, Sound_Key::SOUND_EFF_NAVIGATOR_GONG,
+                                      Sound_Key::SOUND_EFF_GUNNER_GONG};
     if (attacker->clazz >= 1 && attacker->clazz <= 5) addSound(kSounds[attacker->clazz - 1]);
 }
 

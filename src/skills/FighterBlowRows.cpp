@@ -1,34 +1,27 @@
-#include "skills/FighterBlowRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Impact kinds.
-
-// The dust sheet: 24 x 30 frames stacked down.
-constexpr int kDustImage = 61;
-constexpr int kDustW = 24;
-constexpr int kDustH = 30;
-
-constexpr int kSoundPunch = 2;
-constexpr int kSoundFinal = 5;
-constexpr int kSoundGong = 6;
 
 // The gong ring behind the attacker (x - 15 s, y).
 Spot behind(const Effect_Skill& e) { return {e.x - 15 * facing(e), e.y}; }
@@ -44,7 +37,7 @@ void atHand(const Effect_Skill& e, int kind, int sub) {
 
 // A blow that lifts the target and holds a monster in its hit pose.
 void liftingBlow(Effect_Skill& e) {
-    sound(e, kSoundPunch);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
     if (const auto t = target(e); valid(t)) {
         lift(e, t);
         if (t->typeObject == MainObject::CAT_MONSTER && t->Action != MainObject::AC_DIE) t->Action = MainObject::AC_AVA;
@@ -54,7 +47,7 @@ void liftingBlow(Effect_Skill& e) {
 }
 
 void finalBlow(Effect_Skill& e) {
-    sound(e, kSoundFinal);
+    sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
     hitShake(e);
     knock(e, 2, target(e));
     onTargetHit(e, END_NAVIGATOR_3, 0);
@@ -82,7 +75,7 @@ void paintDust(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-void loadDust(Effect_Skill& e) { e.fraImgEff = std::make_shared<FrameImage>(kDustImage, kDustW, kDustH); }
+void loadDust(Effect_Skill& e) { e.fraImgEff = strip(SHEET_FIGHTER_DUST); }
 
 // ---- levels 1 and 2, and the agent's copy ----
 
@@ -103,7 +96,7 @@ void stepJab(Effect_Skill& e) {
         }
         knock(e, level, t);
         if (valid(a)) {
-            sound(e, kSoundPunch);
+            sound(e, Sound_Key::SOUND_EFF_DAM_TAY);
             // The fist goes the way the attacker's body faces.
             const int reach = a->Dir != 0 ? 28 : -28;
             const int shoulder = a->y - a->dy - (a->hOne / 3) * 2;
@@ -131,11 +124,11 @@ EffectThen setUpOldCombo(Effect_Skill& e) {
 }
 
 void oldGong(Effect_Skill& e) {
-    sound(e, kSoundGong);
+    sound(e, Sound_Key::SOUND_EFF_FIGHTER_GONG);
     impactTimed(e, END_GONG_DAM, 0, behind(e), 450);
 }
 void oldFinish(Effect_Skill& e) {
-    sound(e, kSoundFinal);
+    sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
     hitShake(e);
     knock(e, 2, target(e));
     onTargetHit(e, END_NAVIGATOR_3, 0);
@@ -163,7 +156,7 @@ EffectThen setUpShortCombo(Effect_Skill& e) {
 void stepShortCombo(Effect_Skill& e) {
     if (e.f == 4) liftingBlow(e);
     if (e.f == 5) {
-        sound(e, kSoundGong);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_GONG);
         impactTimed(e, END_LINE_IN, 0, behind(e), 150);
     }
     const bool dusty = e.typeEffect == EFF_FIGHTER_S1_L5;
@@ -199,11 +192,11 @@ void stepGongCombo(Effect_Skill& e) {
     }
     const bool seventh = e.typeEffect == EFF_FIGHTER_S1_L7;
     if (e.f == (seventh ? 0 : 1)) {
-        sound(e, kSoundGong);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_GONG);
         impactTimed(e, END_GONG_DAM, seventh ? 1 : 0, behind(e), 450);
     }
     if (e.f == 10) {
-        sound(e, kSoundFinal);
+        sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         hitShake(e);
         knock(e, 2, target(e));
         onTargetHit(e, END_NAVIGATOR_3, 0);
@@ -218,8 +211,8 @@ void stepGongCombo(Effect_Skill& e) {
     dustStep(e);
 }
 
-}  // namespace
-
+// The fighter's first skill at every level: the blow on the main target, and the agent's
+// copy of it.
 void registerFighterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S1_L1, "EFF_FIGHTER_S1_L1", &setUpJab, &capped<stepJab>, nullptr},
@@ -235,3 +228,7 @@ void registerFighterBlowRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterBlowRows);

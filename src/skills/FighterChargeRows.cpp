@@ -1,5 +1,3 @@
-#include "skills/FighterChargeRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,11 +5,14 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -19,11 +20,11 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 // Impact kinds.
 
-constexpr int kSoundCharge = 3;
 // An after-image lives while its age is at most 5, a trail point while at most 4.
 constexpr int kAfterImageLife = 6;
 constexpr int kTrailLife = 5;
@@ -71,10 +72,10 @@ void reportAgain(const Effect_Skill& e) {
 }
 
 void loadSheets(Effect_Skill& e, bool leap, bool trail) {
-    e.fraImgEff = std::make_shared<FrameImage>(4, 20, 20);
-    e.fraImgSubEff = std::make_shared<FrameImage>(8, 40, 47, 40, 47);
-    if (leap) e.fraImgSub2Eff = std::make_shared<FrameImage>(11, 40, 50);
-    if (trail) e.fraImgSub3Eff = std::make_shared<FrameImage>(316, 44, 47);
+    e.fraImgEff = strip(SHEET_CHARGE_FIST);
+    e.fraImgSubEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
+    if (leap) e.fraImgSub2Eff = strip(SHEET_TELEPORT_GROUND);
+    if (trail) e.fraImgSub3Eff = strip(SHEET_CHARGE_TRAIL);
 }
 // Puts the attacker `gap` px before the target on its own side.
 void besideTarget(const Effect_Skill& e, int gap) {
@@ -129,7 +130,7 @@ void stepChargeL1(Effect_Skill& e) {
     const auto t = target(e);
     knock(e, 1, t);
     if (t) impact(e, END_CHEF_1, 0, randomOn(*t));
-    sound(e, kSoundCharge);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     if (t) impact(e, END_EFFECT_SKILL_1, 0, randomOn(*t));
     atFist(e, END_FIGHTER_2, 0);
 }
@@ -148,7 +149,7 @@ void stepChargeL2(Effect_Skill& e) {
     }
     stepParticles(e.VecEff);
     if (e.f != 6) return;
-    sound(e, kSoundCharge);
+    sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     const auto t = target(e);
     knock(e, 2, t);
     if (t) impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - a->hOne / 2});
@@ -193,7 +194,7 @@ void stepOldLeap(Effect_Skill& e) {
     if (e.f == 12) {
         lift(e, target(e), -10);
         atFist(e, END_FIGHTER_2, 0);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 16) jump(e, 220);
     if (e.f == 29) {
@@ -202,7 +203,7 @@ void stepOldLeap(Effect_Skill& e) {
         knock(e, 2, t);
         if (valid(t)) impact(e, END_NAVIGATOR_3, 0, {t->x, t->y - t->hOne / 2});
         atFist(e, END_FIGHTER_2, 0);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f <= 20) return;
     if (e.f <= 26) {
@@ -255,7 +256,7 @@ void stepShortLeap(Effect_Skill& e) {
     if (e.f == 3) {
         lift(e, target(e), -10);
         atFist(e, END_FIGHTER_2, fistSub);
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 7) jump(e, seventh ? 120 : 320);
     if (e.f == 20) {
@@ -270,7 +271,7 @@ void stepShortLeap(Effect_Skill& e) {
         atFist(e, END_FIGHTER_2, fistSub);
         const int blowSub = id == EFF_FIGHTER_S2_L4 ? 0 : id == EFF_FIGHTER_S2_L5 ? 3 : 4;
         if (id != EFF_FIGHTER_S2_L3) impact(e, END_FIGHTER_S1_S4, blowSub, blowPoint(*a, facing(e)));
-        sound(e, kSoundCharge);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     }
     if (e.f == 22 && (id == EFF_FIGHTER_S2_L6 || seventh)) {
         impact(e, END_RONG_TAP, seventh ? 1 : 0, blowPoint(*a, facing(e)));
@@ -306,8 +307,8 @@ void paintShortLeap(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fighter's second skill at every level: the charge at the main target, and from the
+// third level the vanishing leap past it and the dash back.
 void registerFighterChargeRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S2_L1, "EFF_FIGHTER_S2_L1", &setUpCharge, &capped<stepChargeL1>, &paintChargeL1},
@@ -322,3 +323,7 @@ void registerFighterChargeRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterChargeRows);

@@ -1,5 +1,3 @@
-#include "skills/FighterFlurryRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,23 +5,25 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-// The punch that flies from the fist to its target.
-constexpr int kSoundFlurry = 4;
 // A sparkle lives while its age is at most 2.
 constexpr int kSparkleLife = 3;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -40,10 +40,10 @@ std::shared_ptr<MainObject> nextTarget(Effect_Skill& e) {
 
 EffectThen setUpFlurry(Effect_Skill& e) {
     e.fRemove = std::max(3 * e.vecObjBeFire.size() + 6, 12);
-    e.fraImgEff = std::make_shared<FrameImage>(1, 80, 40);
-    if (e.typeEffect == EFF_FIGHTER_S3_L2) e.fraImgSubEff = std::make_shared<FrameImage>(27, 24, 32);
+    e.fraImgEff = strip(SHEET_FLURRY_BURST);
+    if (e.typeEffect == EFF_FIGHTER_S3_L2) e.fraImgSubEff = strip(SHEET_SPLINTER);
     e.x += 20 * facing(e);
-    sound(e, kSoundFlurry);
+    sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     return EffectThen::Frame;
 }
 
@@ -102,12 +102,12 @@ EffectThen setUpCopies(Effect_Skill& e) {
     e.levelPaint = flies(id) ? 0 : -1;
     e.fRemove = kCloneTicks;
     if (id == EFF_FIGHTER_S3_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(1, 80, 40);
+        e.fraImgEff = strip(SHEET_FLURRY_BURST);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(id == EFF_FIGHTER_S3_L4 ? 276 : 317, 90, 50);
+        e.fraImgEff = strip(id == EFF_FIGHTER_S3_L4 ? SHEET_FLURRY_BURST_ORANGE : SHEET_FLURRY_BURST_GOLD);
     }
-    e.fraImgSubEff = std::make_shared<FrameImage>(27, 24, 32);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(8, 40, 47, 40, 47);
+    e.fraImgSubEff = strip(SHEET_SPLINTER);
+    e.fraImgSub2Eff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     faceAsAttacker(e);
     return EffectThen::Frame;
 }
@@ -224,7 +224,7 @@ void stepCopies(Effect_Skill& e) {
     }
     if (flies(e.typeEffect)) leap(e, *a);
     placeClones(e, *a);
-    if (e.f == 22 || e.f == 25) sound(e, kSoundFlurry);
+    if (e.f == 22 || e.f == 25) sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     if (e.f > 17) {
         if (e.f % 3 == 0) punchRound(e, *a);
         addVir(e, 15, 5, 10, true);
@@ -257,8 +257,8 @@ void paintCopies(Effect_Skill& e, mGraphics& g) {
     if (bursts) e.fraImgEff->drawFrame(fr, e.x, e.y, e.Dir, kCentre, g);
 }
 
-}  // namespace
-
+// The fighter's third skill: one punch flies at each target in turn, from the third level
+// also from copies of the fighter placed around it, then at random until the end.
 void registerFighterFlurryRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_S3_L1, "EFF_FIGHTER_S3_L1", &setUpFlurry, &capped<stepFlurry>, &paintFlurry},
@@ -272,3 +272,7 @@ void registerFighterFlurryRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterFlurryRows);

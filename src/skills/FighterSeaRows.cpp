@@ -1,5 +1,3 @@
-#include "skills/FighterSeaRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,10 +5,13 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -18,10 +19,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundShot = 11;
-constexpr int kSoundBigShot = 6;
 constexpr int kBulletSpeed = 18;
 // A trail mark lives while its age is at most 3.
 constexpr int kTrailLife = 4;
@@ -55,11 +55,11 @@ void flyBullets(Effect_Skill& e, Landing first, Landing second) {
 }
 
 EffectThen setUpSea(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(193, 25, 15);
+    e.fraImgEff = strip(SHEET_SEA_SHOT_SMALL);
     // The muzzle sheet: loaded with the others, its frames are never asked for.
-    e.fraImgSubEff = std::make_shared<FrameImage>(68, 28, 44);
-    if (e.typeEffect != EFF_FIGHTER_SEA_L1) e.fraImgSub2Eff = std::make_shared<FrameImage>(194, 48, 34, 1);
-    if (e.typeEffect == EFF_FIGHTER_SEA_L3) e.fraImgSub3Eff = std::make_shared<FrameImage>(30, 38, 38);
+    e.fraImgSubEff = strip(SHEET_FIST_LANDING);
+    if (e.typeEffect != EFF_FIGHTER_SEA_L1) e.fraImgSub2Eff = grid(SHEET_SEA_SHOT_BIG, 1);
+    if (e.typeEffect == EFF_FIGHTER_SEA_L3) e.fraImgSub3Eff = strip(SHEET_NAVIGATOR_HIT);
     e.fRemove = e.typeEffect == EFF_FIGHTER_SEA_L1 ? 15 : 20;
     e.vMax = kBulletSpeed;
     return EffectThen::Frame;
@@ -68,7 +68,7 @@ EffectThen setUpSea(Effect_Skill& e) {
 void stepSeaL1(Effect_Skill& e) {
     flyBullets(e, {END_EFFECT_SKILL_1, 0}, {END_NAVIGATOR_3, 0});
     if (e.f == 3 || e.f == 11) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_HET);
         fire(e, e.x, e.y, false);
         fire(e, e.x, e.y, false);
     }
@@ -86,13 +86,13 @@ void stepSeaL2(Effect_Skill& e) {
     }
     const auto a = attacker(e);
     if (e.f == 3 || e.f == 6) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_FIGHTER_HET);
         // Level 3 fires its small shots as big ones.
         fire(e, e.x, e.y, trail);
         fire(e, e.x, e.y, trail);
     }
     if (a && e.f >= 10 && e.f <= 20) e.offsetAttacker(a->dx, at(kRise, e.f - 10));
-    if (e.f == 12) sound(e, kSoundBigShot);
+    if (e.f == 12) sound(e, Sound_Key::SOUND_EFF_FIGHTER_GONG);
     // The big shot may start on any of its sheet's four frames.
     if (a && e.f == 15) fire(e, a->x, a->y - a->dy - a->hOne / 2, true, 4);
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
@@ -129,8 +129,8 @@ void paintSeaL2(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fighter's sea skills: bullets fired at the main target, at the higher levels with a
+// big one from the air.
 void registerFighterSeaRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_FIGHTER_SEA_L1, "EFF_FIGHTER_SEA_L1", &setUpSea, &capped<stepSeaL1>, &paintSeaL1},
@@ -140,3 +140,7 @@ void registerFighterSeaRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFighterSeaRows);

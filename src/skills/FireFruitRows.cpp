@@ -1,5 +1,3 @@
-#include "skills/FireFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,21 +5,23 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundDrop = 5;
-constexpr int kSoundFlame = 15;
 // Fire balls keep their place in thousandths of a pixel.
 constexpr int kMilli = 1000;
 
@@ -45,10 +45,10 @@ EffectThen setUpRain(Effect_Skill& e) {
     e.addSoundBuff();
     const bool super = e.typeEffect >= EFF_BLAZE_1_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_1_L2_SUPER_3;
     e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 258 : 0);
-    e.fraImgEff = std::make_shared<FrameImage>(7, 34, 64, int8_t{2}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_RAIN_DROP, 2, e.frameSuper);
     if (e.typeEffect != EFF_BLAZE_1) {
-        e.fraImgSubEff = std::make_shared<FrameImage>(336, 74, 30, int8_t{3}, e.frameSuper);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
+        e.fraImgSubEff = gridFrom(SHEET_FIRE_SMOKE_RING, 3, e.frameSuper);
+        e.fraImgSub2Eff = gridFrom(SHEET_SPARK_TRAIL, 5, e.frameSuper);
     }
     e.fRemove = 30;
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 250);
@@ -60,7 +60,7 @@ EffectThen setUpRain(Effect_Skill& e) {
 }
 
 void landDrop(Effect_Skill& e, const Point& d, bool upgraded) {
-    if (CRes::random(2) == 0) sound(e, kSoundDrop);
+    if (CRes::random(2) == 0) sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
     if (!upgraded) {
         impact(e, END_BLAZE_1, 0, {d.x, d.y});
     } else if (CRes::random(2) == 0) {
@@ -101,7 +101,7 @@ void stepRain(Effect_Skill& e) {
         e.y1000 = a->y;
     }
     if (e.f >= 14 && e.f <= 26) hide(e);
-    if (e.f == 20 || e.f == 25) sound(e, kSoundFlame);
+    if (e.f == 20 || e.f == 25) sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     if (e.f >= 17 && e.f <= 25 && e.f % 2 == 1) {
         const int drops = CRes::random(2, 4);
         for (int n = 0; n < drops; ++n) {
@@ -156,10 +156,10 @@ EffectThen setUpBurst(Effect_Skill& e) {
     e.addSoundBuff();
     const bool super = e.typeEffect >= EFF_BLAZE_2_L2_SUPER_1 && e.typeEffect <= EFF_BLAZE_2_L2_SUPER_3;
     e.frameSuper = static_cast<int8_t>(super ? e.typeEffect - 261 : 0);
-    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
-    e.fraImgSubEff = std::make_shared<FrameImage>(78, 22, 28, int8_t{5}, e.frameSuper);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(224, 22, 28, int8_t{5}, e.frameSuper);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(38, 50, 80, int8_t{3}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_BURST, 5, e.frameSuper);
+    e.fraImgSubEff = gridFrom(SHEET_SPARK_TRAIL, 5, e.frameSuper);
+    e.fraImgSub2Eff = gridFrom(SHEET_SPARK_TRAIL_ORANGE, 5, e.frameSuper);
+    e.fraImgSub3Eff = gridFrom(SHEET_FIRE_COLUMN, 3, e.frameSuper);
     e.fRemove = 30;
     e.vMax = 12;
     if (const auto a = attacker(e)) {
@@ -195,7 +195,7 @@ void stepBurst(Effect_Skill& e) {
             ember->f = age;
         }
         if (fl.f < fl.fRe) return false;
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         return true;
     });
     if (e.f >= 0 && e.f <= 10 && CRes::random(2) == 0) {
@@ -204,18 +204,18 @@ void stepBurst(Effect_Skill& e) {
         addParticle(e.VecSubEff, px, py, CRes::random_Am_0(3), -CRes::random(3, 7), 0)->frame = 0;
     }
     if (e.f == 15) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         const int count = plain ? 12 : 16;
         flames(e, count, 0, 360 / count, 7, 0);
     }
     if (e.f == 20) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         const int count = plain ? 16 : 20;
         flames(e, count, 15, 360 / count, 12, 1);
     }
     if (e.f == 23 && !plain) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         flames(e, 24, 30, 15, 16, 1);
     }
@@ -251,8 +251,8 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The fire power's skills: the fire rain falling on the target from above, and the fire
+// burst around the attacker, with their upgraded forms.
 void registerFireFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_BLAZE_1, "EFF_BLAZE_1", &setUpRain, &capped<stepRain>, &paintRain},
@@ -269,3 +269,7 @@ void registerFireFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFireFruitRows);

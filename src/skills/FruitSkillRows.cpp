@@ -1,15 +1,18 @@
-#include "skills/FruitSkillRows.h"
-
 #include <memory>
 
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
+#include "effects/Sheets.h"
 #include "engine/FrameImage.h"
 #include "scene/GameScreen.h"
 #include "skills/DesertBossRows.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "world/MainObject.h"
 
 namespace {
+
+using namespace sheetids;
 
 constexpr int kMaelstromTicks = 33;
 constexpr int kMaelstromBeam = 240;
@@ -18,7 +21,7 @@ constexpr int kOpeningBullets = 3;
 // The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
     // The ground glow; the stones that fly in are not seen.
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);
+    e.fraImgSub3Eff = sheets::grid(SHEET_SAND_PILLAR_BASE, 2);
     e.fRemove = kMaelstromTicks;
     if (const auto first = e.objBeFireMain.lock()) {
         e.x = first->x;
@@ -37,8 +40,7 @@ void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
     desertboss::paintRisingPillar(e, {0x17181C, 0x1D1E20, 0x6B6F70, 0x26282B, 0x919495, 0xFBFEFE}, g);
 }
 
-}  // namespace
-
+// The power-fruit skill effects.
 void registerFruitSkillRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {Effect_Skill::EFF_TRAI_SUC_MANH_XOAY_NUOC, "EFF_TRAI_SUC_MANH_XOAY_NUOC", &setUpMaelstrom, &stepMaelstrom,
@@ -47,3 +49,7 @@ void registerFruitSkillRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerFruitSkillRows);

@@ -1,5 +1,3 @@
-#include "skills/GladiatorRows.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -8,9 +6,11 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -18,6 +18,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/SandFruitRows.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -25,30 +26,15 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-// The linnet's stamp and how long the air gathers before it (ms).
-constexpr int LINNET_STAMP = 171;
+// How long the air gathers before the linnet's stamp (ms).
 constexpr int LINNET_GATHER_MS = 600;
 // Within this many px of the drain caster another object feeds it.
 constexpr int DRAIN_REACH = 220;
 constexpr int SPIN_REACH = 60;
-
-int pm(int n) { return CRes::random_Am_0(n + 1); }
-Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
-void shake(const Effect_Skill& e, int r, int a, int b) { addVir(e, r, a, b, false); }
-void place(const Obj& a, int x, int y) {
-    if (!a) return;
-    a->x = x;
-    a->y = y;
-}
-void raise(Effect_Skill& e, int dy) {
-    if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
-}
-void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const Obj& owner) {
-    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
-}
 
 // ---- area skills: lifetime and positions come with the skill ----
 
@@ -125,8 +111,8 @@ void paintGlow(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpPhalanx1(Effect_Skill& e) {
     atMiddle(e);
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
-    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
+    e.fraImgEff = strip(SHEET_PHALANX_GUARD, 50, 30);
+    e.fraImgSubEff = strip(SHEET_PHALANX_SHIELD_WALL);
     return EffectThen::Frame;
 }
 
@@ -164,8 +150,8 @@ void paintPhalanx1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpPhalanx2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 22;
-    e.fraImgEff = std::make_shared<FrameImage>(76, 32, 70);
-    e.fraImgSubEff = std::make_shared<FrameImage>(129, 40, 80);
+    e.fraImgEff = strip(SHEET_LEAP_CROUCH);
+    e.fraImgSubEff = strip(SHEET_LEAP_LANDING);
     return EffectThen::Frame;
 }
 
@@ -187,17 +173,17 @@ void stepPhalanx2(Effect_Skill& e) {
         return;
     }
     if (e.f <= 5) {
-        raise(e, 40 * e.f);
+        liftAttacker(e, 40 * e.f);
     } else if (e.f <= 12) {
-        raise(e, 480);
+        liftAttacker(e, 480);
         hide(e);
     } else if (e.f == 13) {
         show(e);
         place(a, e.toX, e.toY);
     } else if (e.f <= 17) {
-        raise(e, 120 * (17 - e.f));
+        liftAttacker(e, 120 * (17 - e.f));
     } else {
-        raise(e, 0);
+        liftAttacker(e, 0);
         if (e.f == 18) {
             shake(e, 2, 6, 10);
             impact(e, END_PHALANX_1, 0, {a->x, a->y + 22});
@@ -213,7 +199,7 @@ EffectThen setUpGargoyle1(Effect_Skill& e) {
         e.x = a->x;
         e.y = a->y - a->hOne / 4;
     }
-    e.fraImgEff = std::make_shared<FrameImage>(77, 64, 75, 43, 50);
+    e.fraImgEff = strip(SHEET_CHEF_DASH, 43, 50);
     return EffectThen::Frame;
 }
 
@@ -237,8 +223,8 @@ void paintGargoyle1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpGargoyle2(Effect_Skill& e) {
     atFeet(e);
     e.fRemove = 30;
-    e.fraImgEff = std::make_shared<FrameImage>(174, 40, 40);
-    e.fraImgSubEff = std::make_shared<FrameImage>(26, 40, 40);
+    e.fraImgEff = strip(SHEET_LAVA_BLOBS);
+    e.fraImgSubEff = strip(cutAt(SHEET_CLASS_COLUMN_FOOT, 40, 40));
     return EffectThen::Frame;
 }
 
@@ -313,14 +299,14 @@ void stepDrain(Effect_Skill& e) {
 EffectThen setUpAreaBurst(Effect_Skill& e) {
     takePositions(e);
     e.levelPaint = -1;
-    e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
+    e.fraImgSubEff = strip(SHEET_PHALANX_SHIELD_WALL);
     if (e.typeEffect == EFF_MONSTER_NEM_BOOM_1) {
         // The bomber faces its aim.
         e.setAngle();
         faceTheEffectsWay(e);
         atMiddle(e);
         e.numNextFrame = 3;
-        e.fraImgEff = std::make_shared<FrameImage>(181, 47, 63, 38, 51);
+        e.fraImgEff = strip(SHEET_MANA_DRAIN, 38, 51);
     }
     return EffectThen::Frame;
 }
@@ -346,8 +332,8 @@ void stepAreaBurst(Effect_Skill& e) {
 
 EffectThen setUpQuake(Effect_Skill& e) {
     takePositions(e);
-    e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
-    e.fraImgSubEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
+    e.fraImgEff = strip(SHEET_SLAM_BURST, 47, 48);
+    e.fraImgSubEff = strip(SHEET_PHALANX_GUARD, 50, 30);
     return EffectThen::Frame;
 }
 
@@ -387,7 +373,7 @@ EffectThen setUpWaveAhead(Effect_Skill& e) {
     faceTheEffectsWay(e);
     atMiddle(e);
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(175, 13, 11);
+    e.fraImgEff = strip(SHEET_WAVE_PUFF);
     return EffectThen::Frame;
 }
 
@@ -464,7 +450,7 @@ void stepBlastsAhead(Effect_Skill& e) {
 EffectThen setUpGlow(Effect_Skill& e) {
     atMiddle(e);
     e.numNextFrame = 2;
-    e.fraImgEff = std::make_shared<FrameImage>(178, 70, 65);
+    e.fraImgEff = strip(SHEET_ARCANE_GLOW);
     return EffectThen::Frame;
 }
 
@@ -496,11 +482,11 @@ EffectThen setUpArc(Effect_Skill& e) {
     e.xplus = 4;
     e.yplus = 6;
     e.vy1000 = -e.xplus * e.yplus;
-    e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT_SMALL);
     e.fRemove = arcFrames(e.y1000, e.toY);
     e.vx1000 = (e.toX - a->x) * 1000 / e.fRemove;
-    e.fraImgSubEff = std::make_shared<FrameImage>(51, 9, 9);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(52, 5, 5);
+    e.fraImgSubEff = strip(SHEET_DRAIN_ORB_MANA);
+    e.fraImgSub2Eff = strip(SHEET_SPARK_GOLD);
     return EffectThen::Frame;
 }
 
@@ -537,7 +523,7 @@ void stepArc(Effect_Skill& e) {
 
 EffectThen setUpMines(Effect_Skill& e) {
     e.fRemove = 40;
-    e.fraImgEff = std::make_shared<FrameImage>(179, 54, 25);
+    e.fraImgEff = strip(SHEET_HOLDING_RINGS);
     for (int i = 0; i < 5; ++i) {
         auto p = addParticle(e.VecEff, e.x, -CRes::random(30), 0, CRes::random_Am(3, 8), 0);
         p->frame = CRes::random(3);
@@ -570,7 +556,7 @@ void stepMines(Effect_Skill& e) {
 EffectThen setUpCharge(Effect_Skill& e) {
     faceTheEffectsWay(e);
     atFeet(e);
-    e.fraImgEff = std::make_shared<FrameImage>(8, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT);
     return EffectThen::Frame;
 }
 
@@ -632,7 +618,7 @@ void stepSpin(Effect_Skill& e) {
 EffectThen setUpLinnet(Effect_Skill& e) {
     e.fRemove = 24;
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(LINNET_STAMP, 153, 84, 100, 54);
+    e.fraImgEff = strip(SHEET_STAMP_CRACK, 100, 54);
     if (const auto a = attacker(e)) {
         impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne / 2}, LINNET_GATHER_MS);
         e.y = a->y + 20;
@@ -660,11 +646,10 @@ void paintLinnet(Effect_Skill& e, mGraphics& g) {
 }
 
 constexpr int AGENT_SHOT_SPEED = 18;
-constexpr int AGENT_SHOT_SHEET = 20;
 
 EffectThen setUpAgentShot(Effect_Skill& e) {
     e.fRemove = 3;
-    e.fraImgEff = std::make_shared<FrameImage>(AGENT_SHOT_SHEET, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.vMax = AGENT_SHOT_SPEED;
     e.x += e.Dir != 0 ? 10 : -10;
     e.y -= 5;
@@ -726,7 +711,7 @@ void stepSandDive(Effect_Skill& e) {
     }
     if (e.f == 12 && valid(a)) show(e);
     if (e.f == 15 && valid(t)) {
-        sound(e, 5);
+        sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         addVir(e, 10, 5, 10, true);
         if (e.vecObjBeFire.size() > 1) {
             eachTarget(e, [&](const Obj& o) {
@@ -775,11 +760,11 @@ void stepSandSpout(Effect_Skill& e) {
             knock(e, 1, o);
         });
     }
-    if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, 5);
+    if (e.f == 14 || e.f == 17 || e.f == 20) sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
 }
 
-}  // namespace
-
+// The gladiators' skills (the phalanx, the gargoyle, the arcanist, the dreadnought), the
+// generic monster attacks and energy bursts, the sand lord, and the linnet and agent strikes.
 void registerGladiatorRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_LINNET, "EFF_MON_LINNET", &setUpLinnet, &capped<stepLinnet>, &paintLinnet},
@@ -810,3 +795,7 @@ void registerGladiatorRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGladiatorRows);

@@ -1,5 +1,3 @@
-#include "skills/GunnerCannonRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,11 +5,14 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -19,9 +20,8 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
-
-constexpr int kSoundFlare = 23;
 
 constexpr int kLaunchTick = 15;
 constexpr int kRetreatSpeed = 12;
@@ -36,24 +36,24 @@ EffectThen setUpCannon(Effect_Skill& e) {
     impactTimed(e, END_LINE_IN, 0, {e.x + 25 * e.am_duong, e.y - 5}, 400);
     switch (e.typeEffect) {
         case EFF_GUNNER_S2_L3:
-            e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(184, 111, 70, 79, 50);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT, 79, 50);
             break;
         case EFF_GUNNER_S2_L4:
-            e.fraImgEff = std::make_shared<FrameImage>(185, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(285, 111, 90);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT_GOLD);
             break;
         case EFF_GUNNER_S2_L5:
-            e.fraImgEff = std::make_shared<FrameImage>(333, 55, 25);
-            e.fraImgSubEff = std::make_shared<FrameImage>(332, 111, 90);
+            e.fraImgEff = strip(SHEET_CANNON_WIND_UP_RED);
+            e.fraImgSubEff = strip(SHEET_CANNON_SHOT_RED);
             break;
         default:
-            e.fraImgEff = std::make_shared<FrameImage>(419, 2);
-            e.fraImgSubEff = std::make_shared<FrameImage>(404, 3);
-            e.fraImgSub3Eff = std::make_shared<FrameImage>(405, 3);
+            e.fraImgEff = rows(SHEET_CANNON_WIND_UP_TOP, 2);
+            e.fraImgSubEff = rows(SHEET_CANNON_SHOT_TOP, 3);
+            e.fraImgSub3Eff = rows(SHEET_CANNON_RETREAT, 3);
             break;
     }
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(251, 52, 21);
+    e.fraImgSub2Eff = strip(SHEET_CANNON_SHADOW);
     e.mframe = e.typeEffect == EFF_GUNNER_S2_L3 ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2, 1};
     if (runsBack(e)) {
         const int back = -50 * e.am_duong;
@@ -78,7 +78,7 @@ int secondFlareX(const Effect_Skill& e) { return e.Dir == MainObject::DIR_RIGHT 
 
 // The flare leaves the gunner, turned toward where the target stands now, and flies straight.
 void launch(Effect_Skill& e) {
-    sound(e, kSoundFlare);
+    sound(e, Sound_Key::SOUND_EFF_PHUONG_HOANG);
     if (const auto t = target(e); valid(t)) {
         e.toX = t->x;
         e.toY = t->y - t->hOne / 2;
@@ -157,8 +157,8 @@ void paintCannon(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's second skill from the third level on: a wind-up at his side, then a large
+// projectile launched at the main target; the top levels first run back while hidden.
 void registerGunnerCannonRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S2_L3, "EFF_GUNNER_S2_L3", &setUpCannon, &capped<stepCannon>, &paintCannon},
@@ -170,3 +170,7 @@ void registerGunnerCannonRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerCannonRows);

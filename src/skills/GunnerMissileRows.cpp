@@ -1,18 +1,19 @@
-#include "skills/GunnerMissileRows.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -20,12 +21,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundLaunch = 24;
-constexpr int kSoundSea = 25;
-constexpr int kSoundBlast = 15;
-constexpr int kSoundKnock = 14;
 constexpr int kLaunchTick = 10;
 constexpr int kBursts = 4;
 // Pellets fly in tenths of a pixel for this many steps.
@@ -54,13 +52,13 @@ EffectThen setUpMissile(Effect_Skill& e) {
     e.x += 30 * e.am_duong;
     const Spot side = {e.x, a ? a->y - a->hOne / 2 - 3 : e.y};
     if (topLevel(e)) {
-        e.fraImgEff = std::make_shared<FrameImage>(418, 6);
+        e.fraImgEff = rows(SHEET_MISSILE_RED, 6);
         impactTimed(e, END_OPEN_BOX, 0, side, 300);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(111, 40, 30, 40, 30);
+        e.fraImgEff = strip(SHEET_MISSILE, 40, 30);
     }
     impactTimed(e, END_LINE_IN, 0, side, 300);
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_PHAO_BAY);
     return EffectThen::Frame;
 }
 
@@ -101,7 +99,7 @@ void stepMissile(Effect_Skill& e) {
     impact(e, END_GUNNER_9, sub, {x, y});
     eachTarget(e, [&](const std::shared_ptr<MainObject>& o, int i) {
         if (third) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
             // The first target takes the blow, the others a piece thrown at them.
             if (i == 0) {
                 knock(e, 2, o);
@@ -109,12 +107,12 @@ void stepMissile(Effect_Skill& e) {
                 GameScreen::addEffectEnd_ObjTo(END_GUNNER_10, 0, x, y, o->ID, o->typeObject, e.Dir, e.objMainEff);
             }
         } else if (e.typeEffect == EFF_GUNNER_S3_L2) {
-            sound(e, kSoundKnock);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             knock(e, 1, o);
             impact(e, END_CHEF_1, 0, middlePoint(*o));
             impact(e, END_CHEF_1, 0, middlePoint(*o));
         } else if (e.typeEffect == EFF_GUNNER_S3_L1) {
-            sound(e, kSoundKnock);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             knock(e, 0, o);
             impact(e, END_CHEF_1, 0, {o->x, o->y - o->hOne / 2});
         }
@@ -207,7 +205,7 @@ EffectThen setUpSea(Effect_Skill& e) {
     const auto a = attacker(e);
     const Spot side = {0, a ? a->y - a->hOne / 2 : e.y};
     if (e.typeEffect == EFF_GUNNER_SEA_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(197, 15, 10);
+        e.fraImgEff = strip(SHEET_SEA_PELLET);
         faceAsAttacker(e);
         e.vMax = 12;
         e.fRemove = 20;
@@ -217,7 +215,7 @@ EffectThen setUpSea(Effect_Skill& e) {
         return EffectThen::Frame;
     }
     const bool first = e.typeEffect == EFF_GUNNER_SEA_L1;
-    e.fraImgEff = std::make_shared<FrameImage>(first ? 12 : 196, 15, 15);
+    e.fraImgEff = strip(first ? SHEET_SHOW_BULLET : SHEET_SEA_BULLET);
     e.vMax = 24;
     e.y -= 6;
     e.fRemove = first ? 15 : 20;
@@ -245,13 +243,12 @@ void bullet(Effect_Skill& e) {
     b->frame = angleIndex(dx, dy);
 }
 
-
 void endWhenEmpty(Effect_Skill& e) {
     if (e.f >= e.fRemove && e.VecEff.size() == 0) e.removeEff();
 }
 
 void stepSeaL1(Effect_Skill& e) {
-    if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
+    if (e.f == 8 || e.f == 12) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
     fly(e.VecEff, [&e](const Point& b) { impact(e, END_CHEF_1, 0, {b.x2, b.y2}); });
     if (e.f == 10 || e.f == 13 || e.f == 15) {
         if (const auto t = target(e); valid(t)) {
@@ -266,7 +263,7 @@ void stepSeaL1(Effect_Skill& e) {
 }
 
 void stepSeaL2(Effect_Skill& e) {
-    if (e.f == 8 || e.f == 12) sound(e, kSoundSea);
+    if (e.f == 8 || e.f == 12) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
     fly(e.VecEff, [&e](const Point& b) {
         impact(e, END_GUNNER_SEA_2, 0, {b.x2, b.y2});
         impact(e, END_CHEF_1, 0, {b.x2, b.y2});
@@ -288,8 +285,8 @@ void stepSeaL2(Effect_Skill& e) {
 }
 
 void stepSeaL3(Effect_Skill& e) {
-    if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, kSoundSea);
-    if (e.f == 8 || e.f == 16) sound(e, kSoundBlast);
+    if (e.f == 4 || e.f == 8 || e.f == 12 || e.f == 16) sound(e, Sound_Key::SOUND_EFF_BAN_LIEN_TIEP);
+    if (e.f == 8 || e.f == 16) sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     if (const auto t = target(e); e.f == 10 && valid(t)) impact(e, END_PARTICAL_VL, 1, {t->x, t->y - t->hOne / 2});
     walk(e.VecEff, [&](Point& p) {
         p.update();
@@ -323,8 +320,9 @@ void paintPellets(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's third skill (a missile lobbed over the main target that bursts in the air,
+// at the top levels with a walk of paired explosions and two side rockets) and his sea skill
+// (bullets from his side, or fans of pellets).
 void registerGunnerMissileRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S3_L1, "EFF_GUNNER_S3_L1", &setUpMissile, &capped<stepMissile>, &paintMissile},
@@ -341,3 +339,7 @@ void registerGunnerMissileRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerMissileRows);

@@ -1,5 +1,3 @@
-#include "skills/GunnerShotRows.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -7,10 +5,13 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -18,12 +19,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundShot = 21;
-constexpr int kSoundHeavy = 20;
-constexpr int kSoundKnock = 14;
-constexpr int kSoundLand = 19;
 constexpr int kShotSpeed = 24;
 constexpr int kMuzzleReach = 30;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -62,11 +60,10 @@ void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
     s->frame = kind;
 }
 
-
 // ---- the bullet (first level of both skills) ----
 
 EffectThen setUpBullet(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(20, 10, 10);
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     e.vMax = kShotSpeed;
     toMuzzle(e);
     // The effect itself flies as the bullet.
@@ -86,7 +83,7 @@ void bulletLands(Effect_Skill& e) {
 
 void stepBullet(Effect_Skill& e) {
     if (e.f == 3) impact(e, END_GUNNER_1, 0, {e.x, e.y});
-    if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
+    if (e.f == 0 || e.f == 3) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     if (e.f == e.fRemove - 2) bulletLands(e);
     if (e.f >= e.fRemove) {
         bulletLands(e);
@@ -95,17 +92,17 @@ void stepBullet(Effect_Skill& e) {
 }
 
 void stepHeavyBullet(Effect_Skill& e) {
-    if (e.f == 3) sound(e, kSoundHeavy);
+    if (e.f == 3) sound(e, Sound_Key::SOUND_EFF_DAN_MANH);
     if (e.f == 1) impact(e, END_GUNNER_3, 0, {e.x, e.y});
     if (e.f < e.fRemove) return;
     const Spot aim = aimOf(e);
     impact(e, END_CHEF_1, 0, nearBy(aim.x, aim.y, 12));
     if (e.typeEffect == EFF_GUNNER_S2_L2) {
-        sound(e, kSoundKnock);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         knock(e, 1, target(e));
         impact(e, END_GUNNER_2, 2, nearBy(aim.x, aim.y, 12));
     } else {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         impact(e, END_GUNNER_4, 1, nearBy(aim.x, aim.y, 12));
     }
     impact(e, END_EFFECT_SKILL_1, 2, nearBy(aim.x, aim.y, 12));
@@ -119,7 +116,7 @@ void paintBullet(Effect_Skill& e, mGraphics& g) {
 // ---- two shots (level 2) ----
 
 EffectThen setUpPair(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(53, 9, 9);
+    e.fraImgEff = strip(SHEET_DRAIN_ORB_HP);
     e.vMax = kShotSpeed;
     e.fRemove = 5;
     toMuzzle(e);
@@ -133,9 +130,9 @@ void stepPair(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 0 || e.f == 3) sound(e, kSoundShot);
+    if (e.f == 0 || e.f == 3) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& s) {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         impact(e, END_CHEF_1, 0, nearBy(s.x2, s.y2, 20));
         impact(e, END_CHEF_3, 0, {s.x2, s.y2});
     });
@@ -159,8 +156,8 @@ const DodgeTicks kLongDodge = {{0, 3, 10, 13, 20, 23}, {5, 15}, {7}, {3, 10, 13,
 bool on(std::initializer_list<int> ticks, int f) { return std::find(ticks.begin(), ticks.end(), f) != ticks.end(); }
 
 EffectThen setUpDodge(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(53, 9, 9);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_DRAIN_ORB_HP);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.vMax = kShotSpeed;
     e.fRemove = e.typeEffect == EFF_GUNNER_S1_L3_OLD ? 25 : 16;
     toMuzzle(e);
@@ -182,7 +179,7 @@ void stepDodge(Effect_Skill& e) {
     const bool old = e.typeEffect == EFF_GUNNER_S1_L3_OLD;
     const DodgeTicks& at = old ? kLongDodge : kShortDodge;
     const int s = facing(e);
-    if (on(at.sound, e.f)) sound(e, kSoundShot);
+    if (on(at.sound, e.f)) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         if (e.typeEffect == EFF_GUNNER_S1_L4) {
@@ -233,13 +230,13 @@ void paintDodge(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpDecoys(Effect_Skill& e) {
     const auto a = attacker(e);
-    e.fraImgEff = std::make_shared<FrameImage>(183, 20, 54);
-    e.fraImgSubEff = std::make_shared<FrameImage>(330, 46, 49);
+    e.fraImgEff = strip(SHEET_AFTER_IMAGE);
+    e.fraImgSubEff = strip(SHEET_DECOY);
     if (a) e.y = a->y;
     e.fRemove = 18;
     e.vMax = kShotSpeed;
     if (a && is(e, {EFF_GUNNER_S1_L6, EFF_GUNNER_S1_L7})) {
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_GUNNER_S1_L6 ? 416 : 453, 4);
+        e.fraImgSub2Eff = rows(e.typeEffect == EFF_GUNNER_S1_L6 ? SHEET_DECOY_LIGHT : SHEET_DECOY_LIGHT_RED, 4);
         for (const int from : {a->y - a->hOne / 4 * 3, a->y - a->hOne / 2}) {
             // A zero rise counts as one: the lights sink a pixel a step.
             const auto way = e.create_Speed(30 * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, from,
@@ -257,7 +254,7 @@ void stepDecoys(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, kSoundShot);
+    if (e.f == 2 || e.f == 6 || e.f == 10 || e.f == 14) sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
     fly(e.VecEff, [&e](const Point& shot) {
         hitShake(e);
         impact(e, END_FIGHTER_6, shot.frame == HEAVY ? 3 : 4, nearBy(shot.x2, shot.y2, 20));
@@ -298,8 +295,8 @@ void paintDecoys(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The gunner's first skill (a gunshot; from the third level a dodge between shots, from the
+// fifth a row of decoys that fire in turn) and the bullet of his second skill's first levels.
 void registerGunnerShotRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GUNNER_S1_L1, "EFF_GUNNER_S1_L1", &setUpBullet, &capped<stepBullet>, &paintBullet},
@@ -316,3 +313,7 @@ void registerGunnerShotRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerGunnerShotRows);

@@ -1,5 +1,3 @@
-#include "skills/HarbourBossRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +8,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/BossBrawlRows.h"
@@ -17,6 +16,7 @@
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
 #include "skills/Plash.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "skills/TechniqueRows.h"
 #include "ui/Point_Focus.h"
@@ -28,22 +28,9 @@ using namespace effectids;
 using namespace skillscript;
 using Obj = std::shared_ptr<MainObject>;
 
-// ±n: a non-zero offset of 1..n either way.
-int pm(int n) { return CRes::random_Am_0(n + 1); }
-Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
 // Near a body's middle: each axis jittered by up to `j`.
 Spot near(int x, int y, int j) { return {x + pm(j), y + pm(j)}; }
-void shake(const Effect_Skill& e, int r, int a, int b) { addVir(e, r, a, b, false); }
 
-void place(const Obj& a, int x, int y) {
-    if (!a) return;
-    a->x = x;
-    a->y = y;
-}
-// The attacker's height above the ground, given back at the end however the effect ends.
-void raise(Effect_Skill& e, int dy) {
-    if (const auto a = attacker(e)) e.offsetAttacker(a->dx, dy);
-}
 void releasePose(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a && a->plashNow) a->plashNow->isNextf = Plash::NEXT_NORMAL;
@@ -137,7 +124,7 @@ void stepBeastkeeper1(Effect_Skill& e) {
         place(a, e.toX - facing(e) * 20, e.toY);
         return;
     }
-    if (e.f == 12 || e.f == 16) sound(e, 7);
+    if (e.f == 12 || e.f == 16) sound(e, Sound_Key::SOUND_EFF_CHEM);
     if (e.f == 12 || e.f == 20) impact(e, END_CHEF_1, 0, {e.toX + pm(9), e.toY + pm(9) - 5});
     if (e.f == 20) knock(e, 0, target(e));
     if (e.f == 30) place(a, e.x, e.y);
@@ -145,7 +132,7 @@ void stepBeastkeeper1(Effect_Skill& e) {
 
 void stepBeastkeeper2(Effect_Skill& e) {
     if (e.f == 2 || e.f == 6) {
-        if (e.f == 2) sound(e, 7);
+        if (e.f == 2) sound(e, Sound_Key::SOUND_EFF_CHEM);
         impact(e, END_CHEF_1, 0, near(e.toX, e.toY, 9));
         knock(e, 0, target(e));
     }
@@ -156,14 +143,14 @@ void stepBeastkeeper2(Effect_Skill& e) {
 
 void stepJuggler1(Effect_Skill& e) {
     if (e.f == 2) {
-        sound(e, 19);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         if (valid(attacker(e))) holdPose(e);
         shotTo(e, e.VecEff, {e.toX, e.toY}, nullptr, 1);
     }
     bool back = false;
     flyAll(e.VecEff, [&](Point& b) {
         if (b.frame == 1) {
-            sound(e, 7);
+            sound(e, Sound_Key::SOUND_EFF_CHEM);
             impact(e, END_CHEF_1, 0, {e.toX, e.toY});
             knock(e, 1, target(e));
             std::swap(e.x, e.toX);
@@ -188,7 +175,7 @@ void stepTumbler1(Effect_Skill& e) {
         return true;
     });
     if (e.f == 2) {
-        sound(e, 18);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         eachTarget(e, [&](const Obj& o) { shotTo(e, e.VecEff, mid(*o), o, CRes::random(2)); });
     }
     if (e.f >= 5 && e.VecEff.size() == 0) e.removeEff();
@@ -201,19 +188,19 @@ void stepTumbler2(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 1) sound(e, 3);
+    if (e.f == 1) sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     if (e.f <= 4) {
-        raise(e, 70 * e.f);
+        liftAttacker(e, 70 * e.f);
     } else if (e.f <= 10) {
-        raise(e, 330);
+        liftAttacker(e, 330);
     } else if (e.f <= 13) {
-        raise(e, 110 * (13 - e.f));
+        liftAttacker(e, 110 * (13 - e.f));
     }
     if (e.f == 10) place(a, e.toX, e.toY);
     if (e.f == 13) {
-        sound(e, 15);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         shake(e, 3, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         const auto t = target(e);
         if (valid(t)) impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
         impact(e, END_SWORDMAN_2, 0, {e.toX, e.toY});
@@ -230,28 +217,28 @@ void stepAlleycat2(Effect_Skill& e) {
     if (e.f > 12 || !valid(a)) {
         if (valid(a)) {
             show(e);
-            raise(e, 0);
+            liftAttacker(e, 0);
             a->toX = e.x;
         }
         knock(e, 0, t);
         e.removeEff();
         return;
     }
-    if (e.f == 1) sound(e, 3);
+    if (e.f == 1) sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
     if (e.f <= 4) {
-        raise(e, 40 * e.f);
+        liftAttacker(e, 40 * e.f);
         a->vx = e.vx;
     }
     if (e.f >= 5 && e.f <= 7) hide(e);
     if (e.f == 5) {
         a->vx = 0;
-        raise(e, 100);
+        liftAttacker(e, 100);
         a->x = e.toX;
     }
     if (e.f == 6) {
-        sound(e, 14);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         shake(e, 2, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         knock(e, 1, t);
         if (t) {
             impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
@@ -264,7 +251,7 @@ void stepAlleycat3(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f > 27 || !valid(a)) {
         if (valid(a)) {
-            raise(e, 0);
+            liftAttacker(e, 0);
             a->vx = 0;
             a->toX = e.x;
         }
@@ -272,19 +259,19 @@ void stepAlleycat3(Effect_Skill& e) {
         return;
     }
     if (e.f <= 2) {
-        raise(e, 10 * e.f);
+        liftAttacker(e, 10 * e.f);
         a->vx = e.vx;
     } else if (e.f <= 5) {
-        raise(e, 10 * (6 - e.f));
+        liftAttacker(e, 10 * (6 - e.f));
         a->vx = e.vx;
     } else if (e.f == 6) {
-        raise(e, 0);
+        liftAttacker(e, 0);
         a->vx = 0;
         return;
     }
     const auto t = target(e);
     if ((e.f == 8 || e.f == 13)) {
-        sound(e, 7);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         if (t) impact(e, END_CHEF_1, 0, {e.toX + pm(4), t->y + pm(4) - t->hOne / 2});
     }
     if (e.f == 17) {
@@ -294,10 +281,10 @@ void stepAlleycat3(Effect_Skill& e) {
         knock(e, 0, t);
     }
     if (e.f >= 18 && e.f <= 21) {
-        raise(e, 5 * e.f - 85);
+        liftAttacker(e, 5 * e.f - 85);
         a->vx = e.vx;
     } else if (e.f >= 22 && e.f <= 25) {
-        raise(e, 5 * (25 - e.f));
+        liftAttacker(e, 5 * (25 - e.f));
         a->vx = e.vx;
     }
 }
@@ -315,7 +302,7 @@ void stepHypnotist(Effect_Skill& e) {
         return true;
     });
     if (e.f == 2) {
-        sound(e, 18);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         eachTarget(e, [&](const Obj& o) { shotTo(e, e.VecEff, mid(*o), o); });
     }
     if (e.f >= 5 && e.VecEff.size() == 0) e.removeEff();
@@ -338,27 +325,27 @@ void stepCatclaw1(Effect_Skill& e) {
         for (const int k : {0, 7, 14}) addParticle(e.VecEff, e.x + s * k, e.y, 0, -10, 5)->frame = 2;
     }
     if (e.f >= 6 && e.f <= 10) {
-        raise(e, 10 * e.f - 60);
+        liftAttacker(e, 10 * e.f - 60);
         if (t) t->dy = 12 * e.f - 72;
         if (e.f == 8) {
-            sound(e, 7);
+            sound(e, Sound_Key::SOUND_EFF_CHEM);
             knock(e, 0, t);
         }
     } else if (e.f >= 11 && e.f <= 14) {
-        raise(e, 50);
+        liftAttacker(e, 50);
         if (t) t->dy = 60;
         if (a) a->vx = -s * 5;
     }
     stepParticles(e.VecEff);
     if (e.f == 13) {
-        sound(e, 7);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         knock(e, 1, t);
         const int dy = a ? a->dy : 0;
         for (const int k : {0, 7, 14}) addParticle(e.VecEff, e.x, e.y - dy + k, -s * 3, 0, 4)->frame = 0;
     }
     if (e.f >= 18 && e.VecEff.size() == 0) {
         shake(e, 3, 5, 10);
-        raise(e, 0);
+        liftAttacker(e, 0);
         if (a) a->vx = 0;
         e.removeEff();
     }
@@ -391,8 +378,8 @@ void stepCatclaw2(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 10 || e.f == 24) sound(e, 10);
-    if (e.f == 18 || e.f == 32) sound(e, 7);
+    if (e.f == 10 || e.f == 24) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
+    if (e.f == 18 || e.f == 32) sound(e, Sound_Key::SOUND_EFF_CHEM);
     if (e.f == 0 || e.f == 4) a->x = e.x + 3;
     if (e.f == 2 || e.f == 8) a->x = e.x - 3;
     if (e.f >= 9 && e.f <= 37 && (e.f == 10 || e.f % 4 == 0)) {
@@ -428,7 +415,7 @@ void stepCatclaw2(Effect_Skill& e) {
 
 void stepShieldbearer2(Effect_Skill& e) {
     if (e.f >= 12 && e.f <= 32 && e.f % 4 == 0) {
-        sound(e, 19);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         if (recordsLeft(e)) {
             if (const auto o = nextTarget(e)) shotTo(e, e.VecSubEff, mid(*o), o, CRes::random(3));
         } else if (const auto t = target(e); valid(t)) {
@@ -454,7 +441,7 @@ void stepTonfa2(Effect_Skill& e) {
     const auto a = attacker(e);
     const auto t = target(e);
     const int s = facing(e);
-    if (e.f == 1 || e.f == 8) sound(e, 10);
+    if (e.f == 1 || e.f == 8) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f == 4) {
         for (const auto& p : e.VecEff) {
             if (p) p->dis = 2;
@@ -494,7 +481,7 @@ void stepTonfa2(Effect_Skill& e) {
 // The chanter player borrows the octopus's slaps (its set-up and drawing are the techniques').
 
 void stepOcto1(Effect_Skill& e) {
-    if (e.f == 1) sound(e, 4);
+    if (e.f == 1) sound(e, Sound_Key::SOUND_EFF_DAM_DA_LIEN_HOAN);
     if (e.f == 0 || e.f == 3 || e.f == 6 || e.f == 9) {
         knock(e, 0, target(e));
         impact(e, END_CHEF_1, 0, near(e.toX, e.toY, 14));
@@ -525,7 +512,7 @@ void stepOcto2(Effect_Skill& e) {
 
 void stepSpitter1(Effect_Skill& e) {
     if (e.f == 10 || e.f == 14 || e.f == 18) {
-        sound(e, 21);
+        sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
         if (const auto t = target(e); valid(t)) shotTo(e, e.VecEff, mid(*t));
     }
     flyAll(e.VecEff, [&](Point& b) {
@@ -539,7 +526,7 @@ void stepSpitter1(Effect_Skill& e) {
 void stepSpitter2(Effect_Skill& e) {
     if (e.f >= 12 && e.f <= 36 && e.f % 4 == 0) {
         if (e.f % 8 == 0 && recordsLeft(e)) {
-            sound(e, 21);
+            sound(e, Sound_Key::SOUND_EFF_BAN_DAN);
             if (const auto o = nextTarget(e)) shotTo(e, e.VecEff, mid(*o), o);
             shake(e, 3, 5, 10);
         } else {
@@ -561,7 +548,7 @@ Spot topHit(const MainObject& o, int k) { return {o.x, o.y - (o.hOne / 3) * 2 + 
 
 void stepRayfin1(Effect_Skill& e) {
     if (e.f == 12 || e.f == 27) {
-        sound(e, 13);
+        sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
         if (const auto t = target(e); valid(t)) {
             shake(e, 2, 5, 10);
             impact(e, END_FIGHTER_6, 0, topHit(*t, 10));
@@ -579,7 +566,7 @@ void stepSawfish1(Effect_Skill& e) {
         if (p) ++p->f;
     }
     if (e.f == 6) {
-        sound(e, 33);
+        sound(e, Sound_Key::SOUND_EFF_CAN);
         shake(e, 3, 5, 10);
         if (e.vecObjBeFire.size() > 1) {
             eachTarget(e, [&](const Obj& o) {
@@ -602,7 +589,7 @@ void stepSawfish2(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 2 || e.f == 12 || e.f == 22) sound(e, 19);
+    if (e.f == 2 || e.f == 12 || e.f == 22) sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
     if (e.f == 2) {
         shake(e, 3, 5, 10);
         hide(e);
@@ -647,7 +634,7 @@ void stepSawfish2(Effect_Skill& e) {
 void stepSawfish3(Effect_Skill& e) {
     const int s = facing(e);
     if (e.f == 12) {
-        sound(e, 15);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         if (e.vecObjBeFire.size() > 1) {
             eachTarget(e, [&](const Obj& o) { knock(e, 1, o); });
         } else {
@@ -656,7 +643,7 @@ void stepSawfish3(Effect_Skill& e) {
         impact(e, END_NAVIGATOR_3, 0, {e.toX, e.toY});
         addParticle(e.VecEff, e.x + s * 20, e.y + 30, s * 10, 0, 12);
     }
-    if (e.f == 18 || e.f == 22) sound(e, 14);
+    if (e.f == 18 || e.f == 22) sound(e, Sound_Key::SOUND_EFF_DA);
     if (e.f == 13) {
         shake(e, 1, 6, 12);
         GameScreen::addEffectEnd_ToX_ToY(END_NUC_DAT, 0, e.x + s * 20, e.y + 30, e.x + s * 140, e.y + 30, e.Dir,
@@ -688,7 +675,7 @@ void draw(const std::shared_ptr<FrameImage>& s, int frame, int x, int y, int dir
 void stepJuggler2(Effect_Skill& e) {
     if (e.f == 18) impactTimed(e, END_LINE_IN, 0, {e.x1000, e.y1000}, 300);
     if (e.f == 28) {
-        sound(e, 15);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         shake(e, 2, 6, 10);
         shot(e, e.VecEff, {e.x, e.y1000}, facing(e) * 260, 0);
     }
@@ -698,7 +685,7 @@ void stepJuggler2(Effect_Skill& e) {
     }
     flyAll(e.VecEff);
     if (e.f >= 29) {
-        sound(e, 19);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         if (e.f % 2 == 0) {
             if (const auto o = nextTarget(e)) {
                 knock(e, 1, o);
@@ -772,7 +759,7 @@ void stepIronclad1(Effect_Skill& e) {
         e.y1000 = e.y;
     }
     if (e.f == 10) {
-        sound(e, 32);
+        sound(e, Sound_Key::SOUND_EFF_BAN_RA);
         eachTarget(e, [&](const Obj& o) {
             const Spot m = mid(*o);
             volleyShot(e, m.x, m.y, true, o);
@@ -797,7 +784,7 @@ void stepIronclad1(Effect_Skill& e) {
 void stepIronclad2(Effect_Skill& e) {
     if (e.f == 2) e.xArchor += e.x1000;
     if (e.f == 10) {
-        sound(e, 32);
+        sound(e, Sound_Key::SOUND_EFF_BAN_RA);
         if (const auto t = target(e); valid(t)) {
             shake(e, 3, 5, 10);
             shotTo(e, e.VecEff, mid(*t));
@@ -856,10 +843,10 @@ void paintIronclad2(Effect_Skill& e, mGraphics& g) {
 void stepIronclad3(Effect_Skill& e) {
     const int s = facing(e);
     if (e.f == 18) {
-        sound(e, 15);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         impact(e, END_IRONCLAD_2, 0, {e.x + s * 45, e.y + 12});
     }
-    if (e.f == 20 || e.f == 26) sound(e, 14);
+    if (e.f == 20 || e.f == 26) sound(e, Sound_Key::SOUND_EFF_DA);
     if (e.f >= 19 && e.f <= 27 && e.f % 2 == 1) {
         const int d = s * (70 + 30 * ((e.f - 18) / 2));
         impact(e, END_IRONCLAD_3, 0, {e.x + d, e.y + 30});
@@ -886,17 +873,17 @@ void stepRayfin2(Effect_Skill& e) {
         return;
     }
     if (e.f >= 10 && e.f <= 15) {
-        raise(e, e.f <= 12 ? 10 * e.f - 100 : 10 * (16 - e.f));
+        liftAttacker(e, e.f <= 12 ? 10 * e.f - 100 : 10 * (16 - e.f));
         a->vx = e.vx;
     }
     const auto t = target(e);
     if (e.f == 16 || e.f == 26) {
-        if (e.f == 26) sound(e, 5);
+        if (e.f == 26) sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         if (valid(t)) {
             if (e.f == 26) shake(e, 2, 5, 10);
             impact(e, END_FIGHTER_6, 0, topHit(*t, e.f == 16 ? 10 : 5));
         }
-        raise(e, 0);
+        liftAttacker(e, 0);
         a->vx = 0;
         knock(e, 1, t);
     }
@@ -912,8 +899,10 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The harbour bosses' skills (the warden to the sawfish) and the monsters that borrow three of
+// their scripts: lunges, leaps, thrown and spat shots, claws and pounces. The set-ups and most
+// drawings are the boss groups' (BossBrawlRows, BossTideRows); the juggler's cannon, the
+// ironclad's guns and the rayfin's dive draw here.
 void registerHarbourBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
@@ -953,3 +942,7 @@ void registerHarbourBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerHarbourBossRows);

@@ -1,5 +1,3 @@
-#include "skills/HomingSkillRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,24 +5,25 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
-// The homing shot: sheet 0 of 14 x 14, top speed in 1/1024 px per tick, ticks per frame.
-constexpr int kShotSheet = 0;
-constexpr int kShotSide = 14;
+// The homing shot: top speed in 1/1024 px per tick, ticks per frame.
 constexpr int kShotSpeed = 8000;
 constexpr int kShotFrameTicks = 2;
 constexpr int kFlightTicks = 60;
@@ -43,7 +42,7 @@ int frameOf(const FrameImage& sheet, int tick) { return tick % std::max(1, sheet
 EffectThen setUpNormal(Effect_Skill& e) {
     e.fRemove = kFlightTicks;
     // Other sub-kinds fly and strike unseen.
-    if (e.subType == 0) e.fraImgEff = std::make_shared<FrameImage>(kShotSheet, kShotSide, kShotSide);
+    if (e.subType == 0) e.fraImgEff = sheets::strip(SHEET_REFLECT_ORB);
     e.vMax = kShotSpeed;
     e.numNextFrame = kShotFrameTicks;
     e.setInfoNormal(e.objMain.lock());
@@ -107,8 +106,7 @@ void paintDanFocus(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The plain homing shot and the focus bullet.
 void registerHomingSkillRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAN_FOCUS, "EFF_DAN_FOCUS", &setUpDanFocus, &stepDanFocus, &paintDanFocus},
@@ -117,3 +115,7 @@ void registerHomingSkillRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerHomingSkillRows);

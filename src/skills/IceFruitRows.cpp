@@ -1,5 +1,3 @@
-#include "skills/IceFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -9,13 +7,16 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -23,9 +24,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundShard = 15;
 // Nearer than this, the upgraded ice shot bursts on both sides of its target.
 constexpr int kNearBurst = 60;
 
@@ -62,9 +63,9 @@ void startFromFeet(Effect_Skill& e) {
 // ---- the ice field ----
 
 EffectThen setUpField(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(37, 31, 74);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(40, 63, 20);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
+    e.fraImgEff = strip(SHEET_ICE_SHARD);
+    e.fraImgSub2Eff = strip(SHEET_ICE_FROST);
+    e.fraImgSub3Eff = strip(SHEET_ICE_MIST);
     e.mframe = kFieldFrames;
     startFromFeet(e);
     return EffectThen::Frame;
@@ -112,7 +113,7 @@ void stepField(Effect_Skill& e) {
     const auto a = attacker(e);
     if (upgraded && e.f >= 16 && e.f <= 19 && valid(a)) skyShard(e, *a, 10);
     if (e.f == 20) {
-        sound(e, kSoundShard);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
             const int vy = CRes::random(30, 40);
             const int dis = CRes::random(25, 35);
@@ -157,9 +158,9 @@ void paintField(Effect_Skill& e, mGraphics& g) {
 // ---- the ice shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(5, 80, 50);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(41, 40, 40);
-    e.fraImgSubEff = std::make_shared<FrameImage>(43, 84, 110);
+    e.fraImgEff = strip(SHEET_ICE_LANCE);
+    e.fraImgSub3Eff = strip(SHEET_ICE_MIST);
+    e.fraImgSubEff = strip(SHEET_ICE_SHATTER);
     startFromFeet(e);
     e.vMax = 10;
     const int head = [&e] {
@@ -236,8 +237,8 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
     else if (e.f >= 18 && e.f <= 26) draw(e.fraImgSubEff, (e.f - 18) / 3, 2);
 }
 
-}  // namespace
-
+// The ice power's skills: shards falling from the sky on the targets, and the ice shot, with
+// their upgraded forms.
 void registerIceFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GLACIER_1, "EFF_GLACIER_1", &setUpField, &capped<stepField>, &paintField},
@@ -248,3 +249,7 @@ void registerIceFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerIceFruitRows);

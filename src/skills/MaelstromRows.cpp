@@ -1,5 +1,3 @@
-#include "skills/MaelstromRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,22 +5,25 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundFlame = 15;
 constexpr int kMilli = 1000;
 constexpr int16_t kHoleDataEffect = 2;
 
@@ -37,7 +38,7 @@ EffectThen setUpBurstingHole(Effect_Skill& e) {
         addParticle(e.VecSubEff, t->x, t->y, 0, 0, 0);
     });
     e.frameSuper = 4;
-    e.fraImgEff = std::make_shared<FrameImage>(32, 45, 45, int8_t{5}, e.frameSuper);
+    e.fraImgEff = gridFrom(SHEET_FIRE_BURST, 5, e.frameSuper);
     e.fRemove = 30;
     e.vMax = 12;
     if (const auto a = attacker(e)) e.y = a->y;
@@ -60,13 +61,13 @@ void sparks(Effect_Skill& e, int perCentre, int angle, int step, int fRe, int ki
 }
 
 void stepBurstingHole(Effect_Skill& e) {
-    fly(e.VecEff, [&e](const Point&) { sound(e, kSoundFlame); });
+    fly(e.VecEff, [&e](const Point&) { sound(e, Sound_Key::SOUND_EFF_DA_XOAY); });
     if (e.f == 7) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         sparks(e, 16, 0, 22, 7, 0);
     }
     if (e.f == 12) {
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         addVir(e, 1, 6, 12, true);
         sparks(e, 20, 15, 18, 12, 1);
     }
@@ -121,8 +122,8 @@ void stepSpreadingHole(Effect_Skill& e) {
     if (e.f >= kLastFrame) e.removeEff();
 }
 
-}  // namespace
-
+// Two maelstroms: the one that bursts in rings of sparks on each of its targets, and the
+// one that spreads two rings of dark marks around its first target.
 void registerMaelstromRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
@@ -133,3 +134,7 @@ void registerMaelstromRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMaelstromRows);

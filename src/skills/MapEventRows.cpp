@@ -1,5 +1,3 @@
-#include "skills/MapEventRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,20 +5,24 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -69,7 +71,7 @@ EffectThen setUpThunder(Effect_Skill& e) {
     }
     for (int i = 0; i < 4; ++i) e.VecEff.addElement(std::make_shared<Point>(kBoltX[i], kBoltY[i]));
     e.fRemove = THUNDER_LIFETIME;
-    sound(e, 17);
+    sound(e, Sound_Key::SOUND_EFF_SET);
     return EffectThen::Frame;
 }
 
@@ -135,7 +137,7 @@ void paintThunder(Effect_Skill& e, mGraphics& g) {
 // ---- fire explosion ----
 
 EffectThen setUpFireExplore(Effect_Skill& e) {
-    sound(e, 43);
+    sound(e, Sound_Key::SOUND_EFF_BOOM_2);
     e.indexImg = 0;
     e.fImg = 0;
     e.fraImgEff = packedRows("/test_eff/skill2/eff.png", 18);
@@ -173,8 +175,8 @@ Spot slamSpot(Effect_Skill& e) {
 }
 
 EffectThen setUpLeap(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(356, 40, 80);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_LEAP_STREAK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = LEAP_LIFETIME;
     e.step = 0;
     slamSpot(e);
@@ -197,7 +199,7 @@ void stepLeap(Effect_Skill& e) {
         const int f = e.f;
         if (f >= 0 && f <= 8) {
             liftAttacker(e, a->dy + 60);
-            if (f == 4) sound(e, 51);
+            if (f == 4) sound(e, Sound_Key::SOUND_EFF_ITEM_BIEN_MAT);
             if (e.step == 0 && !second && f == 5) {
                 GameScreen::addHightDataeff(51, at.x, at.y);
                 e.step = 1;
@@ -219,7 +221,7 @@ void stepLeap(Effect_Skill& e) {
             }
         } else if (f == 21) {
             liftAttacker(e, 0);
-            sound(e, 5);
+            sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
             knock(e, 1, target(e));
             impact(e, END_HEAVY_L1, 0, at);
             impact(e, END_MON_LINNET, 0, {at.x, at.y + 25});
@@ -259,13 +261,13 @@ EffectThen setUpAura(Effect_Skill& e) {
 void stepAura(Effect_Skill& e) {
     if (e.f == 0) {
         if (const auto a = attacker(e)) a->addDataEff(AURA_DATA_EFF, AURA_MS);
-        sound(e, 30);
+        sound(e, Sound_Key::SOUND_EFF_BUOC_CHAN);
     }
     if (e.f > e.fRemove) e.removeEff();
 }
 
-}  // namespace
-
+// The effects of map events and the custom skills: the two thunder falls, the fire
+// explosion around the own player, the two leap-and-slam effects and the timed aura.
 void registerMapEventRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_LEAP_SLAM, "EFF_LEAP_SLAM", &setUpLeap, &capped<stepLeap>, &paintLeap},
@@ -278,3 +280,7 @@ void registerMapEventRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMapEventRows);

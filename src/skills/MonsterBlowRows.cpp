@@ -1,5 +1,3 @@
-#include "skills/MonsterBlowRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -7,17 +5,20 @@
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/MonsterMoves.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 using namespace monstermoves;
 
@@ -60,7 +61,7 @@ EffectThen setUpSwing(Effect_Skill& e) {
     e.y -= 10;
     e.fRemove = 6;
     forward(e, 14);
-    e.fraImgEff = std::make_shared<FrameImage>(e.typeEffect == EFF_MON_4 ? 115 : 35, 34, 27);
+    e.fraImgEff = strip(e.typeEffect == EFF_MON_4 ? SHEET_BLADE_SWING_ORANGE : SHEET_BLADE_SWING);
     return EffectThen::Frame;
 }
 
@@ -110,8 +111,8 @@ EffectThen setUpJab(Effect_Skill& e) {
     e.x1000 = e.x;
     forward(e, 10);
     e.y1000 = e.y - 12;
-    e.fraImgEff = std::make_shared<FrameImage>(114, 16, 13);
-    e.fraImgSubEff = std::make_shared<FrameImage>(35, 34, 27);
+    e.fraImgEff = strip(cutAt(SHEET_THROWN_CLUB, 16, 13));
+    e.fraImgSubEff = strip(SHEET_BLADE_SWING);
     e.fRemove = 6;
     e.vx = e.am_duong * 3;
     return EffectThen::Frame;
@@ -145,10 +146,10 @@ void bite(Effect_Skill& e, int kind) {
 
 EffectThen setUpLunge(Effect_Skill& e) {
     e.fRemove = 5;
-    const int sheet = e.typeEffect == EFF_MON_18 ? 2 : e.typeEffect == EFF_MON_24 ? 68 : 120;
-    const int w = e.typeEffect == EFF_MON_18 ? 53 : e.typeEffect == EFF_MON_24 ? 28 : 50;
-    const int h = e.typeEffect == EFF_MON_18 ? 29 : e.typeEffect == EFF_MON_24 ? 44 : 25;
-    e.fraImgEff = std::make_shared<FrameImage>(sheet, w, h);
+    const SheetId sheet = e.typeEffect == EFF_MON_18   ? SHEET_LUNGE_SLASH_TEAL
+                          : e.typeEffect == EFF_MON_24 ? SHEET_FIST_LANDING
+                                                       : SHEET_LUNGE_SLASH;
+    e.fraImgEff = strip(sheet);
     e.numNextFrame = 1;
     forward(e, 10);
     e.vx = e.Dir != 0 ? 8 : -8;
@@ -176,8 +177,8 @@ EffectThen setUpCharge(Effect_Skill& e) {
     e.vx1000 = e.Dir != 0 ? 12 : -12;
     forward(e, 10);
     e.vMax = 12;
-    if (e.typeEffect == EFF_MON_19) e.fraImgEff = std::make_shared<FrameImage>(2, 53, 29);
-    else e.fraImgEff = std::make_shared<FrameImage>(120, 50, 25);
+    if (e.typeEffect == EFF_MON_19) e.fraImgEff = strip(SHEET_LUNGE_SLASH_TEAL);
+    else e.fraImgEff = strip(SHEET_LUNGE_SLASH);
     flyToAim(e);
     return EffectThen::Frame;
 }
@@ -206,7 +207,7 @@ void paintCharge(Effect_Skill& e, mGraphics& g) {
 // ---- id 62: a burst rising under the target's feet ----
 
 EffectThen setUpUnderfoot(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
+    e.fraImgEff = strip(SHEET_SLAM_BURST, 47, 48);
     e.numNextFrame = 2;
     if (const auto t = target(e)) e.toY = t->y + 5;
     e.fRemove = 8;
@@ -223,8 +224,8 @@ void paintUnderfoot(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The ordinary monsters' close blows, lunges and standing strikes: the effect stays by the
+// attacker and the hits land round the target point on fixed ticks.
 void registerMonsterBlowRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_AGENT_BASALT_2, "EFF_MON_AGENT_BASALT_2", &setUpBlows, &capped<stepBlows>, nullptr},
@@ -247,3 +248,7 @@ void registerMonsterBlowRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMonsterBlowRows);

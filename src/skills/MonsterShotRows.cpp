@@ -1,50 +1,47 @@
-#include "skills/MonsterShotRows.h"
-
 #include <memory>
 
 #include "base/CRes.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/MonsterMoves.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 using namespace monstermoves;
 
 constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 
-struct Sheet {
-    int id, w, h;
-};
-std::shared_ptr<FrameImage> sheetOf(Sheet s) { return std::make_shared<FrameImage>(s.id, s.w, s.h); }
-
 // ---- the thrown weapon: it leaves the hand and comes back once it lands ----
 
 struct Throw {
     int id;
-    Sheet sheet;
+    SheetId sheet;
     int speed;
     int ticksPerFrame;
 };
 constexpr Throw kThrows[] = {
-    {EFF_MON_2, {114, 21, 14}, 12, 1},  {EFF_MON_20, {60, 15, 15}, 12, 1}, {EFF_MON_21, {59, 23, 23}, 12, 1},
-    {EFF_MON_22, {20, 10, 10}, 12, 1},  {EFF_MON_23, {73, 20, 20}, 14, 2},
+    {EFF_MON_2, SHEET_THROWN_CLUB, 12, 1},     {EFF_MON_20, SHEET_THROWN_PEBBLE, 12, 1},
+    {EFF_MON_21, SHEET_THROWN_WHEEL, 12, 1},   {EFF_MON_22, SHEET_GUNNER_BULLET, 12, 1},
+    {EFF_MON_23, SHEET_THROWN_SEED, 14, 2},
 };
 
 EffectThen setUpThrow(Effect_Skill& e) {
     disarm(e);
     for (const Throw& t : kThrows) {
         if (t.id != e.typeEffect) continue;
-        e.fraImgEff = sheetOf(t.sheet);
+        e.fraImgEff = strip(t.sheet);
         e.vMax = t.speed;
         e.numNextFrame = static_cast<int8_t>(t.ticksPerFrame);
     }
@@ -72,7 +69,7 @@ void paintSpark(Effect_Skill& e, mGraphics& g) { paintFixed(e, g, 5, e.Dir); }
 EffectThen setUpShot(Effect_Skill& e) {
     forward(e, 25);
     e.vMax = 14;
-    e.fraImgEff = sheetOf({20, 10, 10});
+    e.fraImgEff = strip(SHEET_GUNNER_BULLET);
     impact(e, END_GUNNER_1, 0, {e.x, e.y});
     flyToAim(e);
     return EffectThen::Frame;
@@ -87,8 +84,8 @@ EffectThen setUpSwingThrow(Effect_Skill& e) {
     forward(e, 14);
     e.x1000 = e.x;
     e.vMax = 14;
-    e.fraImgEff = sheetOf({47, 41, 14});
-    e.fraImgSubEff = sheetOf({35, 34, 27});
+    e.fraImgEff = strip(SHEET_THROWN_BLADE);
+    e.fraImgSubEff = strip(SHEET_BLADE_SWING);
     // The sheet's count is known once its picture has arrived; before that frame 0.
     const int frames = e.fraImgSubEff->imgFrame ? e.fraImgSubEff->nFrame : 0;
     e.frame = CRes::random(frames);
@@ -105,7 +102,7 @@ void paintSwingThrow(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpRabbit(Effect_Skill& e) {
     e.vMax = 16;
-    e.fraImgEff = sheetOf({213, 15, 15});
+    e.fraImgEff = strip(SHEET_SPAT_BALL);
     flyToAim(e);
     return EffectThen::Frame;
 }
@@ -119,8 +116,8 @@ void stepRabbit(Effect_Skill& e) {
 // ---- the archer's arrow, pointing along its flight ----
 
 EffectThen setUpArcher(Effect_Skill& e) {
-    e.fraImgEff = sheetOf({205, 20, 20});
-    e.fraImgSubEff = sheetOf({206, 20, 20});
+    e.fraImgEff = strip(SHEET_ARROW);
+    e.fraImgSubEff = strip(SHEET_ARROW_LIT);
     e.vMax = 18;
     forward(e, 10);
     e.y -= 10;
@@ -145,7 +142,7 @@ void paintArcher(Effect_Skill& e, mGraphics& g) {
 // ---- the bushhead's seed: spat a little to one side, it bursts aimed at the target ----
 
 EffectThen setUpBushhead(Effect_Skill& e) {
-    e.fraImgEff = sheetOf({207, 14, 14});
+    e.fraImgEff = strip(SHEET_FOLLOW_SHADOW);
     e.vMax = 14;
     forward(e, 5);
     e.y -= 20;
@@ -170,8 +167,8 @@ void paintBushhead(Effect_Skill& e, mGraphics& g) {
     if (e.fraImgEff) e.fraImgEff->drawFrame(wrapped(*e.fraImgEff, e.f / 2), e.x, e.y, mGraphics::TRANS_NONE, CENTRE, g);
 }
 
-}  // namespace
-
+// The ordinary monsters' thrown and shot attacks: the effect itself flies to the target
+// point and strikes where it lands.
 void registerMonsterShotRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_ARCHER, "EFF_MON_ARCHER", &setUpArcher, &capped<stepArcher>, &paintArcher},
@@ -189,3 +186,7 @@ void registerMonsterShotRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMonsterShotRows);

@@ -1,9 +1,8 @@
-#include "skills/MonsterStrikeRows.h"
-
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
 #include "effects/SkillEffectIds.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
@@ -33,8 +32,7 @@ void stepStrikes(Effect_Skill& e) {
     if (e.f >= e.fRemove) e.removeEff();
 }
 
-}  // namespace
-
+// Two monsters' three-hit strikes: blows at fixed ticks, no pictures of their own.
 void registerMonsterStrikeRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_MON_16, "EFF_MON_16", &setUpStrikes, &capped<stepStrikes>, nullptr},
@@ -43,3 +41,7 @@ void registerMonsterStrikeRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerMonsterStrikeRows);

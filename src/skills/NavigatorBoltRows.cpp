@@ -1,5 +1,3 @@
-#include "skills/NavigatorBoltRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,12 +5,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kSmallBurst = effectids::END_GUNNER_1;
@@ -30,10 +32,6 @@ constexpr int kFinisher = effectids::END_FIGHTER_S1_FINAL;
 constexpr int kSplash = effectids::END_NAVIGATOR_S2_L5;
 constexpr int kPillar = effectids::END_NAVIGATOR_S2_L7;
 
-constexpr int kSoundDouble = 22;
-constexpr int kSoundShot = 18;
-constexpr int kSoundArrive = 19;
-constexpr int kSoundHit = 17;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kWeaponColumns = 5;
 constexpr int kFinisherMark = 1;
@@ -69,24 +67,24 @@ void paintBolts(Effect_Skill& e, mGraphics& g) {
 // ---- the single bolt ----
 
 EffectThen setUpSingle(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(22, 70, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    if (e.typeEffect != EFF_NAVIGATOR_S2_L1) e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_CAST_FLASH);
+    e.fraImgSubEff = grid(SHEET_SHARDS, 6);
+    if (e.typeEffect != EFF_NAVIGATOR_S2_L1) e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     e.vMax = 12;
     weaponOf(e);
     e.y += 5;
     addBolt(e, 0);
-    sound(e, kSoundShot);
+    sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     return EffectThen::Frame;
 }
 
 void arriveSingle(Effect_Skill& e) {
-    sound(e, kSoundArrive);
+    sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
     knock(e, 1, target(e));
     int s = 1;
     switch (e.typeEffect) {
         case EFF_NAVIGATOR_S2_L3_OLD:
-            sound(e, kSoundHit);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             impact(e, kFlare, 0, aim(e));
             break;
@@ -124,15 +122,15 @@ void paintSingle(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpDouble(Effect_Skill& e) {
     const int id = e.typeEffect;
     const bool early = id == EFF_NAVIGATOR_S2_L3 || id == EFF_NAVIGATOR_S2_L4;
-    e.fraImgEff = std::make_shared<FrameImage>(early ? 22 : 324, 70, 50);
-    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? std::make_shared<FrameImage>(298, 24, 24, 6)
-                                                : std::make_shared<FrameImage>(299, 26, 26, 2);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
-    if (trails(id)) e.fraImgSub3Eff = std::make_shared<FrameImage>(326, 26, 26, 3);
+    e.fraImgEff = strip(early ? SHEET_NAVIGATOR_CAST_FLASH : SHEET_NAVIGATOR_CAST_FLASH_PINK);
+    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? grid(SHEET_SHARDS, 6)
+                                                : grid(SHEET_SHARDS_BIG, 2);
+    e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
+    if (trails(id)) e.fraImgSub3Eff = grid(SHEET_SHARD_TRAIL, 3);
     e.fRemove = 24;
     e.vMax = 12;
     weaponOf(e);
-    sound(e, kSoundDouble);
+    sound(e, Sound_Key::SOUND_EFF_NAVIGATOR_GONG);
     if (const auto a = attacker(e)) {
         GameScreen::addEffectEnd(END_LINE_IN, 0, e.x - 15 * facing(e), a->y - a->hOne / 2, 500, e.Dir, a);
     }
@@ -147,9 +145,9 @@ int spraySub(int id) {
 
 void arriveDouble(Effect_Skill& e, const Point& bolt) {
     const int id = e.typeEffect;
-    sound(e, kSoundArrive);
+    sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
     knock(e, 1, target(e));
-    sound(e, kSoundHit);
+    sound(e, Sound_Key::SOUND_EFF_SET);
     hitShake(e);
     if (bolt.frame == kFinisherMark) {
         if (id == EFF_NAVIGATOR_S2_L3) {
@@ -178,7 +176,7 @@ void stepDouble(Effect_Skill& e) {
     if (e.f == 12 || e.f == 22) {
         e.y += 5;
         addBolt(e, e.f == 22 ? kFinisherMark : 0);
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     }
     if (trails(id)) {
         const int rows = trailRows(e);
@@ -210,8 +208,8 @@ void paintDouble(Effect_Skill& e, mGraphics& g) {
     paintBolts(e, g);
 }
 
-}  // namespace
-
+// The navigator's second skill: after a cast flash at the caster's side, one or two bolts fly to the
+// aim taken at set-up and burst there.
 void registerNavigatorBoltRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S2_L1, "EFF_NAVIGATOR_S2_L1", &setUpSingle, &capped<stepSingle>, &paintSingle},
@@ -226,3 +224,7 @@ void registerNavigatorBoltRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorBoltRows);

@@ -1,5 +1,3 @@
-#include "skills/NavigatorBurstRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,26 +5,28 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "world/MainObject.h"
 
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kBlow = effectids::END_NAVIGATOR_4;
 constexpr int kHeavyBlow = effectids::END_NAVIGATOR_S1_L5;
 constexpr int kGroundFlare = effectids::END_LOI_NGUC;
 
-constexpr int kSoundCast = 10;
-constexpr int kSoundHit = 17;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The weapon variants the grids have a column for.
@@ -57,14 +57,14 @@ EffectThen setUpBurst(Effect_Skill& e) {
     e.fRemove = 16;
     frontPoint(e);
     weaponOf(e);
-    e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    if (e.typeEffect == EFF_NAVIGATOR_S1_L2) e.fraImgEff = std::make_shared<FrameImage>(299, 26, 26, 2);
-    sound(e, kSoundCast);
+    e.fraImgSubEff = grid(SHEET_SHARDS, 6);
+    if (e.typeEffect == EFF_NAVIGATOR_S1_L2) e.fraImgEff = grid(SHEET_SHARDS_BIG, 2);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
 void stepBurst(Effect_Skill& e) {
-    if (e.f == 8) sound(e, kSoundCast);
+    if (e.f == 8) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f >= e.fRemove) {
         e.removeEff();
         return;
@@ -98,14 +98,14 @@ EffectThen setUpFlurry(Effect_Skill& e) {
     for (int i = 0; i < 2; ++i) addSpark(e, e.x + CRes::random_Am_0(20), e.y + CRes::random_Am_0(h), 0);
     e.fRemove = e.typeEffect == EFF_NAVIGATOR_S1_L7 ? 25 : 16;
     frontPoint(e);
-    e.fraImgEff = std::make_shared<FrameImage>(273, 24, 24, 4);
-    e.fraImgSubEff = std::make_shared<FrameImage>(299, 26, 26, 2);
+    e.fraImgEff = grid(SHEET_STONE_SHARDS, 4);
+    e.fraImgSubEff = grid(SHEET_SHARDS_BIG, 2);
     if (e.typeEffect == EFF_NAVIGATOR_S1_L7) {
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(446, 10);
-        e.fraImgSub3Eff = std::make_shared<FrameImage>(411, 3);
+        e.fraImgSub2Eff = rows(SHEET_WAVE, 10);
+        e.fraImgSub3Eff = rows(SHEET_CAGE, 3);
     }
     weaponOf(e);
-    sound(e, kSoundCast);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
@@ -131,8 +131,8 @@ void stepFlurry(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (e.f == 8) sound(e, kSoundCast);
-    if (e.f == 5 || e.f == 15) sound(e, kSoundHit);
+    if (e.f == 8) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
+    if (e.f == 5 || e.f == 15) sound(e, Sound_Key::SOUND_EFF_SET);
     // The impacts land at the target's last place whatever its state.
     const auto t = target(e);
     if (t && id == EFF_NAVIGATOR_S1_L6 && e.f == 5) {
@@ -183,8 +183,8 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The navigator's first skill: an animation just ahead of the caster while a burst of impacts lands
+// on the main target, denser and longer at the higher levels.
 void registerNavigatorBurstRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S1_L1, "EFF_NAVIGATOR_S1_L1", &setUpBurst, &capped<stepBurst>, &paintBurst},
@@ -198,3 +198,7 @@ void registerNavigatorBurstRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorBurstRows);

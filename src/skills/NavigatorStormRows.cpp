@@ -1,18 +1,19 @@
-#include "skills/NavigatorStormRows.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -20,12 +21,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundCast = 10;
-constexpr int kSoundBlast = 17;
-constexpr int kSoundWave = 18;
-constexpr int kSoundLand = 19;
 constexpr int kBoltSpeed = 10;
 constexpr int kWaveSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -63,7 +61,6 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int fromX, int fromY, int dx, int
     return b;
 }
 
-
 // The animation at the caster's side stays where the caster stood and turns with it.
 void followFacing(Effect_Skill& e) {
     const auto a = attacker(e);
@@ -80,18 +77,18 @@ EffectThen setUpBolts(Effect_Skill& e) {
     e.x = e.x1000 + (a && a->Dir == MainObject::DIR_LEFT ? -20 : 20);
     e.indexEff_1 = a ? weaponOf(*a) : 0;
     if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
-        e.fraImgEff = std::make_shared<FrameImage>(83, 14, 14);
-        e.fraImgSubEff = std::make_shared<FrameImage>(298, 24, 24, 6);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT_SMALL);
+        e.fraImgSubEff = grid(SHEET_SHARDS, 6);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(81, 24, 24);
-        e.fraImgSubEff = std::make_shared<FrameImage>(299, 26, 26, 2);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(27, 24, 24);
+        e.fraImgEff = strip(SHEET_NAVIGATOR_BOLT);
+        e.fraImgSubEff = grid(SHEET_SHARDS_BIG, 2);
+        e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     }
     if (a && !is(e, {EFF_NAVIGATOR_S3_L1, EFF_NAVIGATOR_S3_L2})) {
         impactTimed(e, END_LINE_IN, 0, {e.x, a->y - (a->hOne / 3) * 2}, 1000);
         e.fRemove = 26;
     }
-    sound(e, kSoundCast);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     return EffectThen::Frame;
 }
 
@@ -113,13 +110,13 @@ void stepBolts(Effect_Skill& e) {
         }
     }
     fly(e.VecEff, [&e, aboveHead](const Point& b) {
-        sound(e, kSoundLand);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         if (e.typeEffect == EFF_NAVIGATOR_S3_L1) {
             impact(e, END_NAVIGATOR_4, 0, {b.x, b.y});
         } else if (e.typeEffect == EFF_NAVIGATOR_S3_L2) {
             impact(e, END_NAVIGATOR_7, 0, {b.x, b.y});
         } else if (aboveHead) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             const int sub = e.typeEffect == EFF_NAVIGATOR_S3_L3 ? 0 : e.typeEffect == EFF_NAVIGATOR_S3_L4 ? 1 : 2;
             if (valid(b.obj)) {
@@ -155,8 +152,8 @@ void stepRing(Effect_Skill& e) {
         }
     }
     fly(e.VecEff, [&e](const Point& b) {
-        sound(e, kSoundLand);
-        sound(e, kSoundBlast);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
+        sound(e, Sound_Key::SOUND_EFF_SET);
         hitShake(e);
         const int kind = e.typeEffect == EFF_NAVIGATOR_S3_L7 && b.frame == 1 ? 185 : 39;
         impact(e, kind, b.obj ? 2 : 3, {b.x, b.y});
@@ -205,21 +202,21 @@ EffectThen setUpSea(Effect_Skill& e) {
     const int s = facing(e);
     e.xplus = e.x + 20 * s;
     e.x += 30 * s;
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(298, 24, 24, 6);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 13 : 27, 24, 24);
+    e.fraImgSub2Eff = grid(SHEET_SHARDS, 6);
+    e.fraImgSub3Eff = strip(e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? SHEET_SEA_GLITTER : cutAt(SHEET_SPLINTER, 24, 24));
     const Spot side = {e.x, a->y - a->hOne / 2};
     if (e.typeEffect == EFF_NAVIGATOR_SEA_L3) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         impactTimed(e, END_LINE_IN, 0, side, 500);
-        e.fraImgEff = std::make_shared<FrameImage>(25, 80, 40, 60, 30);
-        e.fraImgSubEff = std::make_shared<FrameImage>(24, 15, 60);
-        e.fraImgSub4Eff = std::make_shared<FrameImage>(81, 24, 24);
+        e.fraImgEff = strip(SHEET_THUNDER_CLOUD, 60, 30);
+        e.fraImgSubEff = strip(cutAt(SHEET_CLASS_COLUMN, 15, 60));
+        e.fraImgSub4Eff = strip(SHEET_NAVIGATOR_BOLT);
         return EffectThen::Frame;
     }
-    e.fraImgEff = std::make_shared<FrameImage>(28, 46, 50, 46, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(29, 28, 30, 28, 30);
+    e.fraImgEff = strip(SHEET_NAVIGATOR_SEA_WAVE, 46, 50);
+    e.fraImgSubEff = strip(SHEET_NAVIGATOR_SEA_SPLASH, 28, 30);
     impactTimed(e, END_LINE_IN, 0, side, e.typeEffect == EFF_NAVIGATOR_SEA_L1 ? 300 : 500);
-    sound(e, kSoundWave);
+    sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     return EffectThen::Frame;
 }
 
@@ -234,13 +231,13 @@ void weaponAway(Effect_Skill& e) {
 
 void stepSea(Effect_Skill& e) {
     const bool first = e.typeEffect == EFF_NAVIGATOR_SEA_L1;
-    if (e.f == (first ? 4 : 8)) sound(e, kSoundWave);
+    if (e.f == (first ? 4 : 8)) sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     if (!first) weaponAway(e);
     if (e.f == (first ? 10 : 14)) waveToTarget(e);
     fly(e.VecEff, [](const Point&) {});
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (const auto t = target(e); valid(t)) {
-            sound(e, kSoundLand);
+            sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
             if (first) {
                 impact(e, END_NAVIGATOR_3, 0, middleOf(*t));
                 impact(e, END_EFFECT_SKILL_1, 1, middleOf(*t));
@@ -254,7 +251,7 @@ void stepSea(Effect_Skill& e) {
 }
 
 void stepCloud(Effect_Skill& e) {
-    if (e.f == 2) sound(e, kSoundWave);
+    if (e.f == 2) sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
     weaponAway(e);
     const auto t = target(e);
     if (e.f >= 24 && e.f <= 34 && valid(t) && CRes::random(4) != 0) {
@@ -272,7 +269,7 @@ void stepCloud(Effect_Skill& e) {
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {
         if (valid(t)) {
-            sound(e, kSoundBlast);
+            sound(e, Sound_Key::SOUND_EFF_SET);
             hitShake(e);
             for (const Hit& h : kCloudBurst) impact(e, h.kind, h.sub, middleOf(*t));
         }
@@ -324,8 +321,8 @@ void paintCloud(Effect_Skill& e, mGraphics& g) {
     if (e.f >= 20 && e.f <= 38 && e.fraImgEff) e.fraImgEff->drawFrame(cloudFrame(e.f), t->x, t->y - 60, 0, kBottom, g);
 }
 
-}  // namespace
-
+// The navigator's third skill (bolts out of an animation at the caster's side, at the top levels a
+// ring of them above its head) and the navigator's sea skill (a wave along the ground, or a rain cloud).
 void registerNavigatorStormRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_NAVIGATOR_S3_L1, "EFF_NAVIGATOR_S3_L1", &setUpBolts, &capped<stepBolts>, &paintBolts},
@@ -342,3 +339,7 @@ void registerNavigatorStormRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerNavigatorStormRows);

@@ -6,9 +6,11 @@
 #include "base/CRes.h"
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
@@ -18,9 +20,9 @@
 namespace sandpower {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundSand = 42;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 // The second-level blade's streak keeps its marks in tenths of a pixel.
 constexpr int kTenths = 10;
@@ -30,12 +32,12 @@ constexpr int kTenths = 10;
 EffectThen setUpBlade(Effect_Skill& e) {
     e.fRemove = 20;
     if (const auto a = attacker(e)) e.y = a->y;
-    e.fraImgEff = std::make_shared<FrameImage>(200, 54, 70, 40, 52);
+    e.fraImgEff = strip(SHEET_SAND_BLADE_SWIRL, 40, 52);
     hide(e);
-    sound(e, kSoundSand);
+    sound(e, Sound_Key::SOUND_EFF_TELE);
     if (e.typeEffect == EFF_SANDLORD_1_L2) {
         e.vMax = 120;
-        e.fraImgSubEff = std::make_shared<FrameImage>(118, 62, 64);
+        e.fraImgSubEff = strip(SHEET_SLAM_BURST);
     }
     return EffectThen::Frame;
 }
@@ -57,7 +59,7 @@ void paintSandlord1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpStorm(Effect_Skill& e) {
     addVir(e, 10, 5, 10, true);
     e.fRemove = 20;
-    e.fraImgEff = std::make_shared<FrameImage>(99, 32, 32);
+    e.fraImgEff = strip(SHEET_SAND_SWIRL);
     if (const auto a = attacker(e)) e.y = a->y;
     e.addSoundBuff();
     return EffectThen::Frame;

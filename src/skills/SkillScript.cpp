@@ -45,6 +45,13 @@ Spot handPoint(const MainObject& a, int s, int reach, int down) {
 }
 Spot chestPoint(const MainObject& t) { return {t.x, t.y - t.dy - t.hOne / 2}; }
 Spot hitPoint(const MainObject& t, const MainObject& a) { return {t.x, t.y - a.hOne / 2}; }
+Spot mid(const MainObject& o) { return {o.x, o.y - o.hOne / 2}; }
+int pm(int n) { return CRes::random_Am_0(n + 1); }
+void place(const std::shared_ptr<MainObject>& o, int x, int y) {
+    if (!o) return;
+    o->x = x;
+    o->y = y;
+}
 
 void impact(const Effect_Skill& e, int kind, int sub, Spot at) { impactFacing(e, kind, sub, at, e.Dir); }
 void impactFacing(const Effect_Skill& e, int kind, int sub, Spot at, int dir) {
@@ -52,6 +59,9 @@ void impactFacing(const Effect_Skill& e, int kind, int sub, Spot at, int dir) {
 }
 void impactTimed(const Effect_Skill& e, int kind, int sub, Spot at, int ms) {
     GameScreen::addEffectEnd(kind, sub, at.x, at.y, ms, e.Dir, e.objMainEff);
+}
+void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const std::shared_ptr<MainObject>& owner) {
+    GameScreen::addEffectEnd(kind, sub, at.x, at.y, e.Dir, owner);
 }
 void sound(const Effect_Skill& e, int id) { e.addSound(id); }
 
@@ -64,6 +74,7 @@ void addVir(const Effect_Skill& e, int n, int a, int b, bool ownOnly) {
     LoadMap::timeVibrateScreen = b <= a ? a : CRes::random(a, b);
 }
 void hitShake(const Effect_Skill& e) { addVir(e, 5, 5, 10, true); }
+void shake(const Effect_Skill& e, int n, int a, int b) { addVir(e, n, a, b, false); }
 void knock(Effect_Skill& e, int level, const std::shared_ptr<MainObject>& o) { e.setAva(level, o); }
 void lift(Effect_Skill& e, const std::shared_ptr<MainObject>& o, int dy) { e.setDy(dy, o); }
 
@@ -121,10 +132,6 @@ void playBeats(Effect_Skill& e, std::span<const Beat> beats) {
     }
 }
 
-std::shared_ptr<FrameImage> sheet(int id, int w, int h) { return std::make_shared<FrameImage>(id, w, h); }
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH) {
-    return std::make_shared<FrameImage>(id, w, h, lowW, lowH);
-}
 
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 

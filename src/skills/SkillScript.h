@@ -8,6 +8,7 @@
 
 #include "base/Point.h"
 #include "base/mVector.h"
+#include "effects/Sheets.h"
 
 class Effect_Skill;
 class FrameImage;
@@ -63,18 +64,28 @@ Spot handPoint(const MainObject& a, int s, int reach = 28, int down = 10);
 Spot chestPoint(const MainObject& t);
 // The target's x with half the attacker's height over the target's feet.
 Spot hitPoint(const MainObject& t, const MainObject& a);
+// The middle of a body, its hop left out.
+Spot mid(const MainObject& o);
+// ±n: a random non-zero offset of 1..n either way.
+int pm(int n);
+// An object moved to (x, y); nothing for none.
+void place(const std::shared_ptr<MainObject>& o, int x, int y);
 
 // An impact of kind/sub at a spot, facing the effect's way (or `dir`), owned by the effect's
 // owner; a timed impact lasts `ms`.
 void impact(const Effect_Skill& e, int kind, int sub, Spot at);
 void impactFacing(const Effect_Skill& e, int kind, int sub, Spot at, int dir);
 void impactTimed(const Effect_Skill& e, int kind, int sub, Spot at, int ms);
+// The same impact owned by `owner` instead: it follows that object.
+void impactOwned(const Effect_Skill& e, int kind, int sub, Spot at, const std::shared_ptr<MainObject>& owner);
 void sound(const Effect_Skill& e, int id);
 // Screen shake: with one chance in n, a..b-1 frames of shaking; with ownOnly, only for the
 // own player's effects.
 void addVir(const Effect_Skill& e, int n, int a, int b, bool ownOnly);
 // The usual shake of a hit: one in five, 5 to 9 frames, own player only.
 void hitShake(const Effect_Skill& e);
+// A boss's shake, felt whoever's effect it is: one chance in n of a..b-1 frames.
+void shake(const Effect_Skill& e, int n, int a, int b);
 void knock(Effect_Skill& e, int level, const std::shared_ptr<MainObject>& o);
 void lift(Effect_Skill& e, const std::shared_ptr<MainObject>& o, int dy = -6);
 
@@ -135,9 +146,11 @@ struct Beat {
 // Plays the beats of the effect's current frame, in table order.
 void playBeats(Effect_Skill& e, std::span<const Beat> beats);
 
-// Sheets of the effect pictures: a strip of w x h frames, with the low-graphics size beside.
-std::shared_ptr<FrameImage> sheet(int id, int w, int h);
-std::shared_ptr<FrameImage> sheet(int id, int w, int h, int lowW, int lowH);
+// Sheets of the effect pictures, named in effects/SheetIds.h and cut by effects/Sheets.h.
+using sheets::grid;
+using sheets::gridFrom;
+using sheets::rows;
+using sheets::strip;
 // A sheet's frame count, 1 until its picture has come, so a modulo is always defined.
 int frameCount(const std::shared_ptr<FrameImage>& sheet);
 // A frame of the sheet when it is there; nothing before its picture comes.

@@ -1,5 +1,3 @@
-#include "skills/SkyBossRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -10,13 +8,16 @@
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
 #include "effects/ProwlerDash.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/MainScreen.h"
 #include "ui/Point_Focus.h"
@@ -29,13 +30,8 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
-
-constexpr int SOUND_EFF_SET = 17;
-constexpr int SOUND_EFF_PROWLER = 39;
-constexpr int SOUND_EFF_KINH_VO = 40;
-constexpr int SOUND_EFF_BOOM = 41;
-constexpr int SOUND_PROWLER_SET = 42;
 
 // The pillar thrower whose pillars are the tall ones, thrown from higher up.
 constexpr int ICON_LATE_PILLARS = 58;
@@ -48,9 +44,6 @@ constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
 constexpr int kTopLeft = mGraphics::TOP | mGraphics::LEFT;
 
-std::shared_ptr<FrameImage> grid(int id, int w, int h, int perColumn) {
-    return std::make_shared<FrameImage>(id, w, h, perColumn);
-}
 void drawGrid(const std::shared_ptr<FrameImage>& img, int frame, int x, int y, int trans, int anchor, mGraphics& g) {
     if (img) img->drawFrameNew(frame, x, y, trans, anchor, g);
 }
@@ -108,8 +101,8 @@ void salvo(Effect_Skill& e, Spot from, int aimedFrame, int strayFrame, bool rais
 // ---- 195: lightning rain ----
 
 EffectThen setUpStormlord1(Effect_Skill& e) {
-    e.fraImgEff = sheet(238, 30, 73);
-    e.fraImgSubEff = sheet(195, 40, 27);
+    e.fraImgEff = strip(SHEET_BIG_BOLT);
+    e.fraImgSubEff = strip(SHEET_FLARE_BURST);
     e.fRemove = 20;
     const Spot a = attackerMiddle(e);
     impactTimed(e, END_LINE_IN, 0, {e.x - 20 * e.am_duong, a.y - 5}, 300);
@@ -155,9 +148,9 @@ void paintStormlord1(Effect_Skill& e, mGraphics& g) {
 // ---- 196: thunder rings ----
 
 EffectThen setUpStormlord2(Effect_Skill& e) {
-    e.fraImgEff = sheet(225, 24, 32);
-    e.fraImgSubEff = sheet(286, 50, 100);
-    e.fraImgSub2Eff = sheet(98, 78, 70);
+    e.fraImgEff = strip(SHEET_RUBBLE);
+    e.fraImgSubEff = strip(SHEET_STORMLORD_FLASH);
+    e.fraImgSub2Eff = strip(SHEET_NAVIGATOR_BLAST);
     e.fRemove = 25;
     impactTimed(e, END_LINE_IN, 0, {e.x, attackerMiddle(e).y}, 800);
     return EffectThen::Frame;
@@ -215,7 +208,7 @@ void paintStormlord2(Effect_Skill& e, mGraphics& g) {
 // ---- 197: thunder beam ----
 
 EffectThen setUpStormlord3(Effect_Skill& e) {
-    e.fraImgEff = sheet(287, 76, 27);
+    e.fraImgEff = strip(SHEET_STORMLORD_BEAM);
     e.fRemove = 8;
     e.x += 20 * e.am_duong;
     e.y -= 10;
@@ -247,7 +240,7 @@ void paintStormlord3(Effect_Skill& e, mGraphics& g) {
 // ---- 198: balls ----
 
 EffectThen setUpJester1(Effect_Skill& e) {
-    e.fraImgEff = sheet(288, 30, 30);
+    e.fraImgEff = strip(SHEET_JESTER_BALL);
     e.fRemove = 20;
     e.vMax = 12;
     e.x += 25 * e.am_duong;
@@ -281,7 +274,7 @@ void paintJester1(Effect_Skill& e, mGraphics& g) {
 // ---- 199, 203: vanishing strike ----
 
 EffectThen setUpJester2(Effect_Skill& e) {
-    e.fraImgEff = sheet(291, 47, 48);
+    e.fraImgEff = strip(SHEET_JESTER_PUFF);
     e.fRemove = 16;
     if (const auto a = attacker(e)) e.y = a->y;
     return EffectThen::Frame;
@@ -289,7 +282,7 @@ EffectThen setUpJester2(Effect_Skill& e) {
 
 EffectThen setUpDrowsy2(Effect_Skill& e) {
     setUpJester2(e);
-    e.fraImgEff = sheet(296, 36, 63);
+    e.fraImgEff = strip(SHEET_ARCHER_PUFF);
     return EffectThen::Frame;
 }
 
@@ -355,8 +348,8 @@ void paintVanish(Effect_Skill& e, mGraphics& g) {
 // ---- 200: balls from the hands ----
 
 EffectThen setUpWirelord1(Effect_Skill& e) {
-    e.fraImgEff = sheet(292, 78, 24);
-    e.fraImgSubEff = sheet(293, 50, 14);
+    e.fraImgEff = strip(SHEET_WIRELORD_BALL);
+    e.fraImgSubEff = strip(SHEET_WIRELORD_GLOW);
     e.fRemove = 16;
     if (const auto a = attacker(e)) {
         e.Dir = static_cast<int8_t>(a->type_left_right);
@@ -446,7 +439,7 @@ void stepWirelord2(Effect_Skill& e) {
 // ---- 202: arrows ----
 
 EffectThen setUpDrowsy1(Effect_Skill& e) {
-    e.fraImgEff = sheet(295, 34, 24);
+    e.fraImgEff = strip(SHEET_ARCHER_BOW);
     e.fRemove = 16;
     e.vMax = 12;
     if (const auto a = attacker(e)) impactTimed(e, END_LINE_IN, 0, {e.x, a->y - a->hOne - 10}, 400);
@@ -504,8 +497,8 @@ void paintDrowsy1(Effect_Skill& e, mGraphics& g) {
 // ---- 204: swooping rider ----
 
 EffectThen setUpLancer1(Effect_Skill& e) {
-    e.fraImgSubEff = sheet(297, 83, 47);
-    e.fraImgSub2Eff = sheet(272, 50, 24);
+    e.fraImgSubEff = strip(SHEET_LANCER_RIDER);
+    e.fraImgSub2Eff = strip(SHEET_DIVER_SHADOW);
     e.fRemove = 26;
     return EffectThen::Frame;
 }
@@ -544,8 +537,8 @@ void paintLancer1(Effect_Skill& e, mGraphics& g) {
 // ---- 205: spiral lance ----
 
 EffectThen setUpLancer2(Effect_Skill& e) {
-    e.fraImgEff = sheet(224, 22, 28);
-    e.fraImgSubEff = sheet(32, 45, 45);
+    e.fraImgEff = strip(SHEET_SPARK_TRAIL_ORANGE);
+    e.fraImgSubEff = strip(SHEET_FIRE_BURST);
     e.fRemove = 60;
     return EffectThen::Frame;
 }
@@ -583,8 +576,8 @@ void paintLancer2(Effect_Skill& e, mGraphics& g) {
 // A bullet from the muzzle, 30 px ahead and 6 px up, to the aim.
 EffectThen setUpLinhTroi(Effect_Skill& e) {
     const bool first = e.typeEffect == EFF_LINH_TROI_1;
-    e.fraImgEff = first ? sheet(305, 16, 12) : sheet(20, 10, 10);
-    e.fraImgSubEff = sheet(304, 10, 7);
+    e.fraImgEff = first ? strip(SHEET_SPIRIT_BOLT) : strip(SHEET_GUNNER_BULLET);
+    e.fraImgSubEff = strip(SHEET_SPIRIT_BOLT_TRAIL);
     e.vMax = 16;
     e.setAngle();
     e.x += e.Dir == MainObject::DIR_RIGHT ? 30 : -30;
@@ -625,7 +618,7 @@ void paintLinhTroi(Effect_Skill& e, mGraphics& g) {
 // ---- 208: falling pillar; 250: a pillar on every target ----
 
 EffectThen setUpTru1(Effect_Skill& e) {
-    e.fraImgEff = sheet(100, 15, 20);
+    e.fraImgEff = strip(SHEET_PILLAR);
     e.vMax = 20;
     if (const auto a = attacker(e)) e.y = a->y - 55;
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
@@ -652,7 +645,7 @@ void paintTru1(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpTru2(Effect_Skill& e) {
     const auto a = attacker(e);
     const bool late = a && a->IdIcon == ICON_LATE_PILLARS;
-    e.fraImgEff = sheet(late ? 366 : 100, 15, 20);
+    e.fraImgEff = strip(late ? SHEET_PILLAR_LATE : SHEET_PILLAR);
     if (a) e.y = a->y - (late ? 80 : 55);
     e.vMax = 20;
     eachTarget(e, [&e](const std::shared_ptr<MainObject>& t) {
@@ -688,7 +681,7 @@ void paintTru2(Effect_Skill& e, mGraphics& g) {
 // ---- 209, 242: claw rush ----
 
 EffectThen setUpProwler(Effect_Skill& e) {
-    e.fraImgEff = grid(274, 23, 74, 3);
+    e.fraImgEff = grid(cutAt(SHEET_FIST_COPIES, 23, 74), 3);
     e.frame = 0;
     e.vx = 12 * e.am_duong;
     e.x1000 = e.x;
@@ -697,7 +690,7 @@ EffectThen setUpProwler(Effect_Skill& e) {
     e.fRemove = 20;
     e.x = e.x1000 - 24 * e.am_duong;
     if (e.isAddSound) {
-        sound(e, SOUND_PROWLER_SET);
+        sound(e, Sound_Key::SOUND_EFF_TELE);
         e.addSoundBuffShort();
     }
     // The first marking buff in the list gives the look.
@@ -714,7 +707,7 @@ EffectThen setUpProwler(Effect_Skill& e) {
             }
         }
     }
-    if (e.frame != 0) e.fraImgSubEff = grid(273, 24, 24, 4);
+    if (e.frame != 0) e.fraImgSubEff = grid(SHEET_STONE_SHARDS, 4);
     e.mframe = prowlerdash::columns(e.frame != 0);
     if (e.typeEffect == EFF_PROWLER_1_L2) impactTimed(e, END_PROWLER_L2, e.frame, {e.x + 120 * e.am_duong, m.y}, 400);
     return EffectThen::Frame;
@@ -727,8 +720,8 @@ int poseAt(const Effect_Skill& e, int f) {
 void stepProwler(Effect_Skill& e) {
     if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - e.am_duong * 24;
     if (e.f == 6) {
-        sound(e, SOUND_EFF_PROWLER);
-        if (e.frame == 1) sound(e, SOUND_EFF_SET);
+        sound(e, Sound_Key::SOUND_EFF_PROWLER);
+        if (e.frame == 1) sound(e, Sound_Key::SOUND_EFF_SET);
     }
     // Speeds up by 2 a frame until past the top speed, whichever way it runs.
     if (e.f >= 7 && std::abs(e.vx) <= PROWLER_TOP_SPEED) e.vx += 2 * e.am_duong;
@@ -773,8 +766,8 @@ void paintProwler(Effect_Skill& e, mGraphics& g) {
 // ---- 210, 243: earth split ----
 
 EffectThen setUpDongDat1(Effect_Skill& e) {
-    e.fraImgEff = sheet(310, 73, 59);
-    e.fraImgSubEff = sheet(311, 149, 179);
+    e.fraImgEff = strip(SHEET_SPLITTER_CRACK);
+    e.fraImgSubEff = strip(SHEET_SPLITTER_CHASM);
     const auto a = attacker(e);
     e.fRemove = a && a == GameScreen::player ? 70 : 50;
     const Spot m = attackerMiddle(e);
@@ -793,8 +786,8 @@ void stepDongDat1(Effect_Skill& e) {
     const bool second = e.typeEffect == EFF_DONG_DAT_1_L2;
     if (e.f >= 2 && e.f <= 22) addVir(e, 2, 5, 12, true);
     if (e.f == 15) {
-        sound(e, SOUND_EFF_KINH_VO);
-        sound(e, SOUND_EFF_BOOM);
+        sound(e, Sound_Key::SOUND_EFF_KINH_VO);
+        sound(e, Sound_Key::SOUND_EFF_BOOM);
         // Screen positions: the cracks stay where the quake broke the view.
         const auto& me = GameScreen::player ? GameScreen::player : a;
         e.x = a->x - me->x + MotherCanvas::hw + 30 + CRes::random_Am_0(10);
@@ -854,8 +847,8 @@ void paintDongDat1(Effect_Skill& e, mGraphics& g) {
 // ---- 211, 244: ground wave ----
 
 EffectThen setUpDongDat2(Effect_Skill& e) {
-    e.fraImgEff = sheet(118, 62, 64);
-    if (e.typeEffect == EFF_DONG_DAT_2_L2) e.fraImgSubEff = sheet(138, 62, 64);
+    e.fraImgEff = strip(SHEET_SLAM_BURST);
+    if (e.typeEffect == EFF_DONG_DAT_2_L2) e.fraImgSubEff = strip(SHEET_SLAM_BURST_STONE);
     e.fRemove = 30;
     const Spot m = attackerMiddle(e);
     impactTimed(e, END_LINE_IN, 0, {e.x + 10, m.y}, 600);
@@ -891,7 +884,7 @@ void stepDongDat2(Effect_Skill& e) {
             if (i % 2 == 0) impact(e, END_ROCK_NEW, 0, {px, py});
             impact(e, END_NO_DAT, 0, {px, py + 5});
         }
-        if (left) sound(e, SOUND_EFF_BOOM);
+        if (left) sound(e, Sound_Key::SOUND_EFF_BOOM);
     }
     if (e.f >= e.fRemove && e.VecSubEff.size() == 0) e.removeEff();
 }
@@ -907,14 +900,15 @@ void paintDongDat2(Effect_Skill& e, mGraphics& g) {
 // ---- 233: its set-up only; it ends at its first step with its results shown ----
 
 EffectThen setUpAgentBasalt(Effect_Skill& e) {
-    e.fraImgEff = sheet(107, 50, 54);
+    e.fraImgEff = strip(SHEET_BLAST_RED);
     e.fRemove = 20;
     return EffectThen::Frame;
 }
 void stepAgentBasalt(Effect_Skill& e) { e.removeEff(); }
 
-}  // namespace
-
+// The sky-island and agent bosses' skills: the storm lord's lightning, the jester's balls, the
+// wire lord's, the drowsy archer's, the lancer's, the spirit bolts, the pillars, the prowler's
+// claw rush and the earth splitter's crack and wave.
 void registerSkyBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_STORMLORD_1, "EFF_STORMLORD_1", &setUpStormlord1, &capped<stepStormlord1>, &paintStormlord1},
@@ -943,3 +937,7 @@ void registerSkyBossRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSkyBossRows);

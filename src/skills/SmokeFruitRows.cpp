@@ -1,5 +1,3 @@
-#include "skills/SmokeFruitRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,14 +5,17 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
 #include "skills/Object_Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -22,14 +23,8 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
-
-constexpr int kSoundDrop = 5;
-constexpr int kSoundHowl = 3;
-constexpr int kSoundKick = 14;
-constexpr int kSoundFlame = 15;
-constexpr int kSoundShot = 19;
-constexpr int kSoundFist = 32;
 
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
@@ -99,10 +94,10 @@ void flyBolts(Effect_Skill& e, Fly fly, Land land) {
 
 EffectThen setUpFist(Effect_Skill& e) {
     e.addSoundBuff();
-    e.fraImgEff = std::make_shared<FrameImage>(58, 40, 27);
-    e.fraImgSubEff = std::make_shared<FrameImage>(57, 42, 50, 32, 38);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(61, 24, 30);
-    if (e.typeEffect == EFF_VAPOR_1_L2) e.fraImgSub3Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_FIST);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_FIST_CLOUD, 32, 38);
+    e.fraImgSub2Eff = sheets::strip(SHEET_FIGHTER_DUST);
+    if (e.typeEffect == EFF_VAPOR_1_L2) e.fraImgSub3Eff = sheets::strip(SHEET_SMOKE_RING, 28, 28);
     e.fRemove = 30;
     e.vMax = 12;
     return EffectThen::Frame;
@@ -132,7 +127,7 @@ void stepFist(Effect_Skill& e) {
         if (flying) s.frame = std::min(s.frame, 2 * (n - 1));
         if (flying || s.frame < n) return false;
         knock(e, 2, target(e));
-        sound(e, kSoundFlame);
+        sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
         impact(e, END_SMOKE_1, 0, {s.x, s.y});
         impact(e, END_PARTICAL_VL, 4, {s.x, s.y});
         impact(e, END_FIGHTER_S1_FINAL, 3, {e.toX, e.toY});
@@ -149,7 +144,7 @@ void stepFist(Effect_Skill& e) {
         puff(e, px, py, vx, vy, CRes::random(8, 14));
     }
     if (e.f == 24) {
-        sound(e, kSoundFist);
+        sound(e, Sound_Key::SOUND_EFF_BAN_RA);
         if (const auto t = target(e); valid(t)) {
             e.toX = t->x;
             e.toY = t->y - t->hOne / 2;
@@ -171,18 +166,18 @@ void paintFist(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpSkyBolts(Effect_Skill& e) {
     e.addSoundBuff();
-    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
-    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 50, 40);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(65, 59, 65);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
-    if (e.typeEffect == EFF_VAPOR_2_L2) e.fraImgSub4Eff = std::make_shared<FrameImage>(85, 34, 34, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_BOLT_CLOUD);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_BOLT, 50, 40);
+    e.fraImgSub2Eff = sheets::strip(SHEET_SMOKE_PILLAR);
+    e.fraImgSub3Eff = sheets::strip(SHEET_FIGHTER_DUST);
+    if (e.typeEffect == EFF_VAPOR_2_L2) e.fraImgSub4Eff = sheets::strip(SHEET_SMOKE_RING, 28, 28);
     e.fRemove = 30;
     e.vMax = 26;
     return EffectThen::Frame;
 }
 
 void skyWave(Effect_Skill& e) {
-    sound(e, kSoundFlame);
+    sound(e, Sound_Key::SOUND_EFF_DA_XOAY);
     const int d = CRes::random_Am_0(30);
     const int h = CRes::random_Am_0(20);
     eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) {
@@ -239,10 +234,10 @@ void paintSkyBolts(Effect_Skill& e, mGraphics& g) {
 // ---- the monster's smoke rain ----
 
 EffectThen setUpRain(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(64, 50, 45);
-    e.fraImgSubEff = std::make_shared<FrameImage>(63, 71, 60, 51, 43);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(86, 32, 79);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(61, 24, 30);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_BOLT_CLOUD);
+    e.fraImgSubEff = sheets::strip(SHEET_SMOKE_BOLT, 51, 43);
+    e.fraImgSub2Eff = sheets::strip(SHEET_SMOKE_COLUMN);
+    e.fraImgSub3Eff = sheets::strip(SHEET_FIGHTER_DUST);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
     e.fRemove = 20;
     e.vMax = 26;
@@ -254,14 +249,14 @@ void stepRain(Effect_Skill& e) {
     flyBolts(
         e, [&](const Point& b) { boltPuff(e, b); },
         [&](const Point& b) {
-            sound(e, kSoundDrop);
+            sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
             addVir(e, 5, 5, 10, false);
             impact(e, END_SMOKE_1, 0, {b.x, b.y});
         });
     if (e.f >= 0 && e.f <= 7 && CRes::random(4) == 0) cloudPuff(e);
     if (e.f == 9) hideLegs(e);
     if (e.f == 11) {
-        sound(e, kSoundHowl);
+        sound(e, Sound_Key::SOUND_EFF_DAM_TAY_NHANH);
         hide(e);
     }
     if (e.f == 15) {
@@ -313,8 +308,8 @@ void paintRain(Effect_Skill& e, mGraphics& g) {
 // ---- the monster's smoke shot ----
 
 EffectThen setUpShot(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(86, 32, 79);
-    e.fraImgSubEff = std::make_shared<FrameImage>(87, 35, 35, 28, 28);
+    e.fraImgEff = sheets::strip(SHEET_SMOKE_COLUMN);
+    e.fraImgSubEff = sheets::strip(SHEET_SPLASH_RING, 28, 28);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 100);
     e.fRemove = 20;
     e.frame = e.Dir == MainObject::DIR_RIGHT ? 6 : 5;
@@ -334,11 +329,11 @@ void stepShot(Effect_Skill& e) {
             if (e.f % 2 == 0) addParticle(e.VecSubEff, b.x, b.y, 0, 0, 0);
         },
         [&](const Point& b) {
-            sound(e, kSoundKick);
+            sound(e, Sound_Key::SOUND_EFF_DA);
             impact(e, END_SMOKE_1, 0, {b.x, b.y});
         });
     if (e.f == 8) {
-        sound(e, kSoundShot);
+        sound(e, Sound_Key::SOUND_EFF_TRUNG_DON);
         eachValidTarget(e, [&](const std::shared_ptr<MainObject>& t) { bolt(e, e.x, e.y, t->x, t->y - t->hOne / 2); });
     }
     if (e.f >= e.fRemove && listsEmpty(e)) e.removeEff();
@@ -355,8 +350,8 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The smoke power's skills (the smoke fist and the smoke bolts from the sky, with their
+// upgraded forms) and a monster's smoke rain and smoke shot.
 void registerSmokeFruitRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_VAPOR_1, "EFF_VAPOR_1", &setUpFist, &capped<stepFist>, &paintFist},
@@ -370,3 +365,7 @@ void registerSmokeFruitRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSmokeFruitRows);

@@ -1,5 +1,3 @@
-#include "skills/SwordmanCutRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -7,11 +5,14 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreenState.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -19,12 +20,11 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kWaveSpeed = 18;
 
-constexpr int kSoundCut = 7;
-constexpr int kSoundLaunch = 8;
 constexpr int kTornadoSpeed = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
@@ -47,7 +47,7 @@ void atChest(const Effect_Skill& e, int kind) {
 }
 
 void slash(Effect_Skill& e, int level, int kind) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     const auto t = target(e);
     knock(e, level, t);
     if (valid(t)) {
@@ -166,7 +166,7 @@ EffectThen setUpLaunch(Effect_Skill& e) {
     const int id = e.typeEffect;
     e.fRemove = id == EFF_SWORDMAN_S1_L3_OLD ? 50 : id == EFF_SWORDMAN_S1_L3 ? 16 : 18;
     e.vMax = kTornadoSpeed;
-    e.fraImgEff = std::make_shared<FrameImage>(id == EFF_SWORDMAN_S1_L5 ? 319 : 88, 32, 70);
+    e.fraImgEff = strip(id == EFF_SWORDMAN_S1_L5 ? SHEET_TORNADO_SKY : SHEET_TORNADO);
     if (const auto a = attacker(e)) e.y = a->y;
     return EffectThen::Frame;
 }
@@ -178,7 +178,7 @@ void stepShortLaunch(Effect_Skill& e) {
     launch(e, 1);
     if (e.f >= 7) airHold(e);
     if (e.f == 8 || e.f == 12) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         knock(e, 1, target(e));
         atChest(e, END_SWORDMAN_3);
@@ -199,27 +199,27 @@ void stepOldLaunch(Effect_Skill& e) {
     if (e.f >= 27) airHold(e);
     const auto a = attacker(e);
     if (e.f == 5 || e.f == 37) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         if (e.f == 5) knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_3);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
     }
     if (e.f == 10 || e.f == 42) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         if (e.f == 10) knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_3);
         atBlade(e, END_SWORDMAN_5, 2, 30, 5);
     }
     if (e.f == 47) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         atChest(e, END_SWORDMAN_7);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
     }
     if (e.f == 12 && a) impactTimed(e, END_LINE_IN, 0, {a->x, a->y - a->hOne / 2}, 300);
     if (e.f == 22) {
-        sound(e, kSoundLaunch);
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         knock(e, 0, target(e));
         atChest(e, END_SWORDMAN_7);
@@ -257,12 +257,12 @@ EffectThen setUpWaves(Effect_Skill& e) {
     const auto a = attacker(e);
     if (a) e.y = a->y;
     if (seventh) {
-        e.fraImgEff = std::make_shared<FrameImage>(467, 3);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(441, 7);
+        e.fraImgEff = rows(SHEET_TORNADO_VIOLET, 3);
+        e.fraImgSub2Eff = rows(SHEET_SWORD_WAVE_GOLD, 7);
         e.numNextFrame = 3;
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(422, 32, 70);
-        e.fraImgSub2Eff = std::make_shared<FrameImage>(417, 3);
+        e.fraImgEff = strip(SHEET_TORNADO_SEA);
+        e.fraImgSub2Eff = rows(SHEET_SWORD_WAVE, 3);
     }
     const int top = a ? a->hOne : 0;
     for (const int rise : {20, 15}) {
@@ -297,7 +297,7 @@ void stepWaves(Effect_Skill& e) {
             airHold(e);
         }
         if (e.f == 8 || e.f == 12) {
-            sound(e, kSoundCut);
+            sound(e, Sound_Key::SOUND_EFF_CHEM);
             hitShake(e);
             knock(e, 1, target(e));
             atChest(e, END_SWORDMAN_3);
@@ -349,7 +349,7 @@ void aimAtTarget(Effect_Skill& e) {
 }
 
 EffectThen setUpDash(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(10, 40, 47);
+    e.fraImgEff = strip(SHEET_DASH);
     aimAtTarget(e);
     const auto a = attacker(e);
     const auto t = target(e);
@@ -395,8 +395,8 @@ void paintDash(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpVanish(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(10, 40, 47);
-    e.fraImgSubEff = std::make_shared<FrameImage>(11, 40, 50);
+    e.fraImgEff = strip(SHEET_DASH);
+    e.fraImgSubEff = strip(SHEET_TELEPORT_GROUND);
     e.fRemove = 7;
     aimAtTarget(e);
     if (attacker(e)) {
@@ -433,8 +433,8 @@ void paintVanish(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The swordman's first skill: the cuts, the launch into the air with its tornado, and the
+// sword dashes.
 void registerSwordmanCutRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S1_L2, "EFF_SWORDMAN_S1_L2", &setUpCuts, &capped<stepCuts>, nullptr},
@@ -451,3 +451,7 @@ void registerSwordmanCutRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanCutRows);

@@ -1,5 +1,3 @@
-#include "skills/SwordmanDrawRows.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,12 +5,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreen.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
 constexpr int kHitBurst = effectids::END_SWORDMAN_4;
@@ -27,13 +29,8 @@ constexpr int kTargetMark = effectids::END_FOCUS_TOUCH;
 constexpr int kFinalBlow = effectids::END_SWORDMAN_14;
 constexpr int kGroundSlash = effectids::END_SWORDMAN_S3_L5;
 
-constexpr int kSoundLaunch = 8;
-constexpr int kSoundFinish = 9;
-constexpr int kSoundBlade = 10;
-constexpr int kSoundWave = 12;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
-constexpr int kLunge = 8;
 // Pixels a frame the attacker dashes.
 constexpr int kDashSpeed = 8;
 
@@ -136,16 +133,16 @@ void putMark(Effect_Skill& e) {
 // ---- level 1 ----
 
 EffectThen setUpBlade(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
+    e.fraImgEff = strip(SHEET_DRAWN_BLADE);
     e.fRemove = 30;
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
     bladeAhead(e);
     return EffectThen::Frame;
 }
 
 void bladeSoundsAndMarks(Effect_Skill& e) {
-    if (e.f == 13 || e.f == 20) sound(e, kSoundBlade);
+    if (e.f == 13 || e.f == 20) sound(e, Sound_Key::SOUND_EFF_CHEM_XOAY);
     if (e.f == 15) eachValidTarget(e, [&e](const std::shared_ptr<MainObject>& t) { markTarget(e, t); });
 }
 
@@ -168,12 +165,12 @@ void paintBlade(Effect_Skill& e, mGraphics& g) {
 // ---- level 2: cuts thrown at the targets one by one ----
 
 EffectThen setUpBladeCuts(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
-    e.fraImgSubEff = std::make_shared<FrameImage>(167, 78, 22);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(166, 50, 60);
+    e.fraImgEff = strip(SHEET_DRAWN_BLADE);
+    e.fraImgSubEff = strip(SHEET_BLADE_CUT);
+    e.fraImgSub2Eff = strip(SHEET_BLADE_CUT_HIGH);
     e.fRemove = 36;
     e.vMax = 12;
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 500);
     e.x1000 = e.Dir == MainObject::DIR_RIGHT ? e.x - 63 : e.x + 15;
     if (const auto a = attacker(e)) e.y1000 = a->y - 22;
@@ -211,7 +208,7 @@ void lungeSetUp(Effect_Skill& e) {
     faceAsAttacker(e);
     e.fRemove = 30;
     e.vMax = 12;
-    e.fraImgSub4Eff = std::make_shared<FrameImage>(kLunge, 40, 47, 40, 47);
+    e.fraImgSub4Eff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     const auto a = attacker(e);
     if (a) {
         e.xArchor = a->x;
@@ -227,24 +224,24 @@ EffectThen setUpLunge(Effect_Skill& e) {
     const int id = e.typeEffect;
     const bool sixth = id == EFF_SWORDMAN_S3_L6;
     if (sixth) {
-        e.fraImgEff = std::make_shared<FrameImage>(421, 50, 74, 2);
+        e.fraImgEff = grid(SHEET_BLADE_BAND_VIOLET, 2);
     } else if (id == EFF_SWORDMAN_S3_L3) {
-        e.fraImgEff = std::make_shared<FrameImage>(165, 27, 50);
+        e.fraImgEff = strip(SHEET_DRAWN_BLADE);
     } else {
-        e.fraImgEff = std::make_shared<FrameImage>(280, 50, 74, 2);
+        e.fraImgEff = grid(SHEET_BLADE_BAND, 2);
     }
-    e.fraImgSubEff = std::make_shared<FrameImage>(167, 78, 22);
-    e.fraImgSub2Eff = sixth ? std::make_shared<FrameImage>(409, 4) : std::make_shared<FrameImage>(16, 55, 55);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(17, 55, 55);
+    e.fraImgSubEff = strip(SHEET_BLADE_CUT);
+    e.fraImgSub2Eff = sixth ? rows(SHEET_BLADE_CUT_TEAL, 4) : strip(SHEET_SWORDMAN_CUT_GOLD);
+    e.fraImgSub3Eff = strip(SHEET_SWORDMAN_CUT_RED);
     lungeSetUp(e);
     return EffectThen::Frame;
 }
 
 EffectThen setUpSeventhLunge(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(440, 12);
-    e.fraImgSubEff = std::make_shared<FrameImage>(442, 14);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(445, 9);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(17, 55, 55);
+    e.fraImgEff = rows(SHEET_RUSH_SLASH_TOP, 12);
+    e.fraImgSubEff = rows(SHEET_BLADE_CUT_GOLD, 14);
+    e.fraImgSub2Eff = rows(SHEET_BLADE_CUT_ORANGE, 9);
+    e.fraImgSub3Eff = strip(SHEET_SWORDMAN_CUT_RED);
     e.numNextFrame = 2;
     lungeSetUp(e);
     return EffectThen::Frame;
@@ -261,7 +258,7 @@ int finalSub(int id) {
 
 // The last blow on every marked or cut target; the attacker back where it stood.
 void endLunge(Effect_Skill& e) {
-    sound(e, kSoundFinish);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
     addVir(e, 10, 5, 10, true);
     // A cut lies where its target stood; its blow falls at that target's middle.
     const bool cuts = throwsCuts(e.typeEffect);
@@ -422,7 +419,7 @@ void stepSeaOne(Effect_Skill& e) {
         if (const auto a = attacker(e)) opening(e, a->hOne / 2, 300);
     }
     if (e.f == 11) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, false);
     }
     if (e.f == 12) wave(e, 0);
@@ -434,7 +431,7 @@ void stepSeaTwo(Effect_Skill& e) {
         if (const auto a = attacker(e)) opening(e, a->hOne, 250);
     }
     if (e.f == 4 || e.f == 16) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, false);
     }
     if (e.f == 5 || e.f == 17) wave(e, 1);
@@ -442,7 +439,7 @@ void stepSeaTwo(Effect_Skill& e) {
 }
 
 EffectThen setUpLeap(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(88, 32, 70);
+    e.fraImgEff = strip(SHEET_TORNADO);
     e.fRemove = 20;
     e.vMax = 12;
     return EffectThen::Frame;
@@ -463,7 +460,7 @@ void stepSeaLeap(Effect_Skill& e) {
     }
     if (valid(a) && e.f >= 1 && e.f <= 17) e.offsetAttacker(a->dx, leapHeight(e.f));
     if (e.f == 5 || e.f == 11) {
-        sound(e, kSoundWave);
+        sound(e, Sound_Key::SOUND_EFF_SWORDMAN_HET);
         arc(e, true);
     }
     if (e.f == 6 || e.f == 12) {
@@ -480,8 +477,8 @@ void paintSeaLeap(Effect_Skill& e, mGraphics& g) {
     e.fraImgEff->drawFrame(e.f / 2 % frames(e.fraImgEff), a->x, a->y, 0, kBottom, g);
 }
 
-}  // namespace
-
+// The swordman's third skill, the drawn-sword strike on every target (from level 3 with a
+// lunge and a return), and its three sea skills, blade waves thrown at the main target.
 void registerSwordmanDrawRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_SEA_L3, "EFF_SWORDMAN_SEA_L3", &setUpLeap, &capped<stepSeaLeap>, &paintSeaLeap},
@@ -498,3 +495,7 @@ void registerSwordmanDrawRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanDrawRows);

@@ -1,5 +1,3 @@
-#include "skills/SwordmanSweepRows.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -8,11 +6,14 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -20,25 +21,18 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-constexpr int kSoundCut = 7;
-constexpr int kSoundLaunch = 8;
-constexpr int kSoundFinish = 9;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
-// The rush's pictures: the dash pose, the strike pose and the slash sheets of the top levels.
-constexpr int kDashPose = 8;
-constexpr int kStrikePose = 413;
-constexpr int kSlashSixth = 415;
-constexpr int kSlashSeventh = 440;
 constexpr int kWaveFrame = 7;
 
 // ---- level 1: two cuts and two sweeps at the target's feet ----
 
 void cut(const Effect_Skill& e, int sub, int reach) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     if (const auto a = attacker(e); valid(a)) {
         impact(e, END_SWORDMAN_5, sub, {a->x + reach * facing(e), a->y - a->dy - a->hOne / 2});
     }
@@ -145,7 +139,7 @@ void release(Effect_Skill& e) {
 
 // The strike's end: the last blow on the target, the feet mark, the attacker given back.
 void finish(Effect_Skill& e, int feetSub) {
-    sound(e, kSoundFinish);
+    sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
     const auto t = target(e);
     if (valid(t)) {
         knock(e, 2, t);
@@ -188,7 +182,7 @@ void paintPosePairs(Effect_Skill& e, mGraphics& g, std::initializer_list<int> fi
 EffectThen setUpDash(Effect_Skill& e) {
     const auto a = attacker(e);
     const auto t = target(e);
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     if (!a || !t) return EffectThen::Frame;
     e.hideAttacker(true);
     e.holdPose();
@@ -222,7 +216,7 @@ void stepDash(Effect_Skill& e) {
         a->vy = 0;
         e.hideAttacker(false);
         // The end gives the held pose back.
-        sound(e, kSoundFinish);
+        sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
         const auto t = target(e);
         knock(e, 2, t);
         if (t) impact(e, END_SWORDMAN_8, 0, feetOf(*t));
@@ -252,8 +246,8 @@ int feetSubOf(int id) {
 EffectThen setUpRush(Effect_Skill& e) {
     e.fRemove = 44;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
-    sound(e, kSoundLaunch);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
     return EffectThen::Frame;
 }
@@ -286,7 +280,7 @@ void stepRush(Effect_Skill& e) {
         heights(e, 20, 15);
     }
     if (e.f == 20) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         placeBeside(e, 2);
         atChest(e, END_SWORDMAN_3);
@@ -295,7 +289,7 @@ void stepRush(Effect_Skill& e) {
     }
     if (e.f >= 26 && e.f <= 31) heights(e, 30, 25);
     if (e.f == 26) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         flip(e);
         placeBeside(e, 30);
@@ -303,7 +297,7 @@ void stepRush(Effect_Skill& e) {
         atBlade(e, END_SWORDMAN_5, old ? 2 : -2, old ? 30 : 15, 5);
     }
     if (e.f == 32) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         flip(e);
         placeBeside(e, 20);
         heights(e, 40, 35);
@@ -321,7 +315,7 @@ void paintRush(Effect_Skill& e, mGraphics& g) { paintPosePairs(e, g, {13, 23, 29
 EffectThen setUpShortRush(Effect_Skill& e) {
     e.fRemove = 24;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kDashPose, 40, 47, 40, 47);
+    e.fraImgEff = strip(SHEET_BOSS_TELEPORT, 40, 47);
     return EffectThen::Frame;
 }
 
@@ -345,7 +339,7 @@ void stepShortRush(Effect_Skill& e) {
         heights(e, 20, 15);
     }
     if (e.f == 10) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         placeBeside(e, 20);
         atChest(e, END_SWORDMAN_3);
@@ -353,7 +347,7 @@ void stepShortRush(Effect_Skill& e) {
     }
     if (e.f >= 16 && e.f <= 21) heights(e, 30, 25);
     if (e.f == 16) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         hitShake(e);
         flip(e);
         placeBeside(e, 30);
@@ -361,13 +355,13 @@ void stepShortRush(Effect_Skill& e) {
         atBlade(e, END_SWORDMAN_5, 2, 30, 5);
     }
     if (e.f == 22) {
-        sound(e, kSoundCut);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         flip(e);
         placeBeside(e, 20);
         heights(e, 40, 35);
         atChest(e, END_SWORDMAN_7);
         atBlade(e, END_SWORDMAN_5, 1, 20, -5);
-        sound(e, kSoundFinish);
+        sound(e, Sound_Key::SOUND_EFF_CHEM_MANH);
         const auto t = target(e);
         if (valid(t)) {
             knock(e, 2, t);
@@ -397,10 +391,10 @@ EffectThen setUpSlashes(Effect_Skill& e) {
     const bool seventh = e.typeEffect == EFF_SWORDMAN_S2_L7;
     e.fRemove = seventh ? 42 : 34;
     e.vMax = 12;
-    e.fraImgEff = std::make_shared<FrameImage>(kStrikePose, 91, 73);
+    e.fraImgEff = strip(SHEET_RUSH_POSE);
     if (seventh) {
         e.mframe = strikeFrames();
-        e.fraImgSubEff = std::make_shared<FrameImage>(kSlashSeventh, 12);
+        e.fraImgSubEff = rows(SHEET_RUSH_SLASH_TOP, 12);
         e.mframeSub = {0, 0, 1, 1};
         const auto a = attacker(e);
         const int wy = e.y - (a ? a->hOne / 3 : 0);
@@ -410,21 +404,21 @@ EffectThen setUpSlashes(Effect_Skill& e) {
             addParticle(e.VecSubEff, e.x, wy, way->vx, way->vy, way->fRe);
         }
     }
-    sound(e, kSoundLaunch);
+    sound(e, Sound_Key::SOUND_EFF_SWORDMAN_GONG);
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 300);
-    if (!seventh) e.fraImgSubEff = std::make_shared<FrameImage>(kSlashSixth, 3);
+    if (!seventh) e.fraImgSubEff = rows(SHEET_RUSH_SLASH, 3);
     return EffectThen::Frame;
 }
 
 void strikeNear(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     hitShake(e);
     placeBeside(e, 20);
     atChest(e, END_SWORDMAN_3);
     slashes(e, 1);
 }
 void strikeFar(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     hitShake(e);
     flip(e);
     placeBeside(e, 30);
@@ -432,7 +426,7 @@ void strikeFar(Effect_Skill& e) {
     slashes(e, 0);
 }
 void strikeLast(Effect_Skill& e) {
-    sound(e, kSoundCut);
+    sound(e, Sound_Key::SOUND_EFF_CHEM);
     flip(e);
     placeBeside(e, 20);
     atChest(e, END_SWORDMAN_7);
@@ -505,8 +499,8 @@ void paintSeventh(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The swordman's second skill, the sword rush: two sweeps at level 1, a short dash at level 2,
+// from level 3 three strikes from alternating sides with the target lifted, then a run back.
 void registerSwordmanSweepRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_SWORDMAN_S2_L2, "EFF_SWORDMAN_S2_L2", &setUpDash, &capped<stepDash>, &paintDash},
@@ -522,3 +516,7 @@ void registerSwordmanSweepRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerSwordmanSweepRows);

@@ -8,12 +8,15 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/Point_Focus.h"
@@ -22,10 +25,9 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
 
-
-constexpr int kSoundBlow = 13;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 int mirrorWhenRight(const Effect_Skill& e) {
@@ -66,7 +68,7 @@ struct Fan {
     int id;
     int vMax;
     int fRemove;
-    int image;
+    SheetId image;
     int frames;
     // A projectile leaves once it has flown this many ticks past its arrival; -1: it stays.
     int flightAfter;
@@ -81,10 +83,10 @@ constexpr Wave kFangs[] = {{2, {-8, 8}, 2}, {4, {0, 0}, 1}};
 constexpr Wave kFangsL2[] = {{2, {-14, 14}, 2}, {4, {-8, 8}, 2}, {6, {0, 0}, 1}};
 
 constexpr Fan kFans[] = {
-    {EFF_GALE, 16, 22, 428, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
-    {EFF_NEEDLE, 17, 14, 75, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
-    {EFF_EEL, 12, 20, 429, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
-    {EFF_EEL_L2, 12, 20, 430, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
+    {EFF_GALE, 16, 22, SHEET_GALE, 1, 15, END_SWORDMAN_7, 0, END_PARTICAL_VL, 8, 3, {}},
+    {EFF_NEEDLE, 17, 14, SHEET_NEEDLE, 1, -1, END_CHEF_3, 0, END_PARTICAL_VL, 5, -1, {}},
+    {EFF_EEL, 12, 20, SHEET_EEL_FANG, 4, 25, END_SUPER_ATTACK, 3, END_PARTICAL_VL, 3, 2, kFangs},
+    {EFF_EEL_L2, 12, 20, SHEET_EEL_FANG_BLUE, 4, 25, END_SWORDMAN_7, 0, END_PARTICAL_VL, 7, 2, kFangsL2},
 };
 
 const Fan* fanOf(int id) {
@@ -120,7 +122,7 @@ EffectThen setUpFan(Effect_Skill& e) {
     e.x1000 = e.x + 30 * e.am_duong;
     e.vMax = k->vMax;
     e.fRemove = k->fRemove;
-    e.fraImgEff = std::make_shared<FrameImage>(k->image, k->frames);
+    e.fraImgEff = rows(k->image, k->frames);
     if (e.typeEffect == EFF_GALE) {
         for (const int dy : {0, -7, 7}) launch(e, e.x, e.y, dy);
     } else if (e.typeEffect == EFF_NEEDLE) {
@@ -143,7 +145,7 @@ void stepFan(Effect_Skill& e) {
         e.removeEff();
         return;
     }
-    if (k->soundFrom >= 0 && e.f >= k->soundFrom) sound(e, kSoundBlow);
+    if (k->soundFrom >= 0 && e.f >= k->soundFrom) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
     bool firstMoved = false;
     for (int i = 0; i < e.VecEff.size(); ++i) {
         const auto& p = e.VecEff.elementAt(i);
@@ -201,7 +203,7 @@ void paintFan(Effect_Skill& e, mGraphics& g) {
 EffectThen setUpRift(Effect_Skill& e) {
     e.fRemove = 26;
     e.levelPaint = -1;
-    e.fraImgEff = std::make_shared<FrameImage>(426, 2);
+    e.fraImgEff = rows(SHEET_RIFT, 2);
     return EffectThen::Frame;
 }
 
@@ -271,7 +273,7 @@ void paintRiftL2(Effect_Skill& e, mGraphics& g) {
 
 EffectThen setUpStorm(Effect_Skill& e) {
     e.fRemove = 15;
-    e.fraImgEff = std::make_shared<FrameImage>(431, 2);
+    e.fraImgEff = rows(SHEET_SAND_GRAINS, 2);
     return EffectThen::Frame;
 }
 
@@ -340,8 +342,8 @@ void placeDrop(const Effect_Skill& e, Point& p) {
 EffectThen setUpRain(Effect_Skill& e) {
     e.fRemove = 20;
     const int drops = CanvasDisplay::isLowGraOrWP_PvP() ? 10 : e.typeEffect == EFF_STAG_L2 ? 60 : 30;
-    e.fraImgEff = std::make_shared<FrameImage>(176, 3, 25, 1);
-    e.fraImgSubEff = std::make_shared<FrameImage>(220, 9, 9, 4);
+    e.fraImgEff = grid(SHEET_RAIN_STREAK, 1);
+    e.fraImgSubEff = grid(SHEET_SPARK_LARGE, 4);
     for (int n = 0; n < drops; ++n) {
         auto p = std::make_shared<Point>();
         placeDrop(e, *p);
@@ -352,7 +354,7 @@ EffectThen setUpRain(Effect_Skill& e) {
 }
 
 void stepRain(Effect_Skill& e) {
-    if (e.f >= 4) sound(e, kSoundBlow);
+    if (e.f >= 4) sound(e, Sound_Key::SOUND_EFF_DA_NHANH);
     if (e.f == 5) {
         const auto t = target(e);
         impact(e, END_SWORDMAN_7, 0, t ? Spot{t->x, t->y - t->hOne / 2} : Spot{e.toX, e.toY});
@@ -436,7 +438,7 @@ EffectThen setUpChanter(Effect_Skill& e) {
     e.numNextFrame = 2;
     e.fRemove = 15;
     e.x += e.Dir == MainObject::DIR_LEFT ? -20 : 20;
-    e.fraImgEff = std::make_shared<FrameImage>(427, 4);
+    e.fraImgEff = rows(SHEET_CHANTER_FAN, 4);
     return EffectThen::Frame;
 }
 
@@ -448,6 +450,10 @@ void paintChanter(Effect_Skill& e, mGraphics& g) {
 
 }  // namespace technique
 
+namespace {
+
+// The martial-art techniques: the gale and the needle, the two rifts, the sand-blade
+// storms, the eel fangs, the rain of blows and the goal kick.
 void registerTechniqueRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_GALE, "EFF_GALE", &setUpFan, &capped<stepFan>, &paintFan},
@@ -465,3 +471,7 @@ void registerTechniqueRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerTechniqueRows);

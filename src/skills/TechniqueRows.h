@@ -5,10 +5,6 @@
 class Effect_Skill;
 class mGraphics;
 
-// The martial-art techniques: the gale and the needle, the two rifts, the sand-blade
-// storms, the eel fangs, the rain of blows and the goal kick.
-void registerTechniqueRows(EffectRegistry& registry);
-
 // The chanter's set-up and drawing; its blows are the octopus's, so its row stands with the
 // harbour bosses'.
 namespace technique {

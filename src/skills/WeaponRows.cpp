@@ -1,5 +1,3 @@
-#include "skills/WeaponRows.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,13 +7,16 @@
 #include "base/Point.h"
 #include "effects/EffectRegistry.h"
 #include "effects/ImpactIds.h"
+#include "effects/SheetIds.h"
 #include "effects/SkillEffectIds.h"
 #include "engine/FrameImage.h"
+#include "engine/Sound_Key.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "engine/mSound.h"
 #include "scene/LoadMap.h"
 #include "skills/Effect_Skill.h"
+#include "skills/SkillEffectRows.h"
 #include "skills/SkillScript.h"
 #include "ui/Point_Focus.h"
 #include "world/MainObject.h"
@@ -23,15 +24,8 @@
 namespace {
 
 using namespace effectids;
+using namespace sheetids;
 using namespace skillscript;
-
-
-constexpr int kSoundBlade = 7;
-constexpr int kSoundSwish = 9;
-constexpr int kSoundStakes = 14;
-constexpr int kSoundDart = 18;
-constexpr int kSoundSlam = 5;
-constexpr int kSoundLeap = 51;
 
 // The farthest a weapon skill carries its attacker to the target.
 constexpr int kReach = 259;
@@ -93,8 +87,8 @@ constexpr std::array<BladeRow, 12> kBladeB = {{{0, 0, 0},
 bool strikeTick(int f) { return f == 9 || f == 12 || f == 15 || f == 18; }
 
 EffectThen setUpRush(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(357, 100, 100, 2);
-    e.fraImgSubEff = std::make_shared<FrameImage>(358, 51, 22);
+    e.fraImgEff = grid(SHEET_BLADE_SWEEPS, 2);
+    e.fraImgSubEff = strip(SHEET_BLADE_AFTERIMAGE);
     e.fRemove = 22;
     e.x += 30 * e.am_duong;
     return EffectThen::Frame;
@@ -126,7 +120,7 @@ void stepRush(Effect_Skill& e) {
         t->dy = lift;
     }
     if (valid(t) && strikeTick(e.f)) {
-        sound(e, kSoundBlade);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         impact(e, END_SWORDMAN_3, 0, {t->x, t->y - t->dy - t->hOne / 2});
         if (e.f == 9 || e.f == 15) knock(e, 1, t);
     }
@@ -147,9 +141,9 @@ void paintRush(Effect_Skill& e, mGraphics& g) {
 }
 
 EffectThen setUpStorm(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(357, 100, 100, 2);
-    e.fraImgSubEff = std::make_shared<FrameImage>(359, 64, 64);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = grid(SHEET_BLADE_SWEEPS, 2);
+    e.fraImgSubEff = strip(SHEET_BLADE_SLASH);
+    e.fraImgSub2Eff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = 22;
     e.x += 30 * e.am_duong;
     e.addSoundBuffShort();
@@ -187,9 +181,9 @@ void stepStorm(Effect_Skill& e) {
         }
     }
     if (valid(t) && strikeTick(e.f)) {
-        sound(e, kSoundBlade);
+        sound(e, Sound_Key::SOUND_EFF_CHEM);
         // The swish plays even where the effect's own sounds do not.
-        if (CRes::random(2) == 0) mSound::playSound(kSoundSwish, mSound::volumeSound);
+        if (CRes::random(2) == 0) mSound::playSound(Sound_Key::SOUND_EFF_CHEM_MANH, mSound::volumeSound);
     }
     if (e.f == 20) show(e);
     endWhenDone(e);
@@ -219,8 +213,8 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
 enum Stake { FALLING = 0, STANDING = 1, SINKING = 2, SUNK = 3 };
 
 EffectThen setUpStakes(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(351, 35, 62);
-    e.fraImgSubEff = std::make_shared<FrameImage>(354, 40, 47);
+    e.fraImgEff = strip(SHEET_STAKE);
+    e.fraImgSubEff = strip(SHEET_STAKE_DUST);
     e.fRemove = 26;
     if (e.isAddSound) e.addSoundBuffShort();
     impactTimed(e, END_LINE_IN, 0, {e.x, e.y}, 400);
@@ -257,7 +251,7 @@ void stepStakes(Effect_Skill& e) {
         return false;
     });
     if (e.f == 12) {
-        sound(e, kSoundStakes);
+        sound(e, Sound_Key::SOUND_EFF_DA);
         const int records = e.vecObjBeFire.size();
         for (int i = 0; i < records; ++i) {
             const auto o = targetAt(e, i);
@@ -311,10 +305,10 @@ void paintStakes(Effect_Skill& e, mGraphics& g) {
 constexpr int kTenth = 10;
 
 EffectThen setUpDarts(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(352, 52, 15);
-    e.fraImgSubEff = std::make_shared<FrameImage>(353, 9, 7);
-    e.fraImgSub2Eff = std::make_shared<FrameImage>(355, 9, 10);
-    e.fraImgSub3Eff = std::make_shared<FrameImage>(224, 22, 28);
+    e.fraImgEff = strip(SHEET_BLOWPIPE);
+    e.fraImgSubEff = strip(SHEET_DART);
+    e.fraImgSub2Eff = strip(SHEET_PIPE_HAND);
+    e.fraImgSub3Eff = strip(SHEET_SPARK_TRAIL_ORANGE);
     e.fRemove = 24;
     const auto a = attacker(e);
     if (a) e.y = a->y - a->hOne + 8;
@@ -347,7 +341,7 @@ void stepDarts(Effect_Skill& e) {
         return false;
     });
     if (e.f == 10 || e.f == 15) {
-        sound(e, kSoundDart);
+        sound(e, Sound_Key::SOUND_EFF_BUNGMERANG);
         if (valid(t)) {
             const int sx = e.x * kTenth, sy = e.y * kTenth;
             const int tx = t->x * kTenth, ty = (t->y - t->hOne / 2) * kTenth;
@@ -407,8 +401,8 @@ void paintDarts(Effect_Skill& e, mGraphics& g) {
 constexpr int kDropHeight = 400;
 
 EffectThen setUpDropKick(Effect_Skill& e) {
-    e.fraImgEff = std::make_shared<FrameImage>(356, 40, 80);
-    e.fraImgSubEff = std::make_shared<FrameImage>(183, 20, 54);
+    e.fraImgEff = strip(SHEET_LEAP_STREAK);
+    e.fraImgSubEff = strip(SHEET_AFTER_IMAGE);
     e.fRemove = 22;
     if (const auto t = target(e)) e.toY = t->y;
     return EffectThen::Frame;
@@ -427,7 +421,7 @@ void stepDropKick(Effect_Skill& e) {
     if (e.f == 6 || e.f == 11) hide(e);
     if (e.f == 7) show(e);
     if (e.f == 12) {
-        sound(e, kSoundLeap);
+        sound(e, Sound_Key::SOUND_EFF_ITEM_BIEN_MAT);
         if (t && a->getDistance(t->x, t->y) <= kReach) {
             e.sendMove(a->x, t->x, a->y, t->y + 5);
             liftAttacker(e, kDropHeight);
@@ -445,7 +439,7 @@ void stepDropKick(Effect_Skill& e) {
         if (a->dy >= 0) liftAttacker(e, a->dy - 80);
     }
     if (e.f == 19) {
-        sound(e, kSoundSlam);
+        sound(e, Sound_Key::SOUND_EFF_DAM_MANH);
         liftAttacker(e, 0);
         knock(e, 1, t);
         impact(e, END_HEAVY_L1, 0, {a->x, a->y});
@@ -466,8 +460,8 @@ void paintDropKick(Effect_Skill& e, mGraphics& g) {
     }
 }
 
-}  // namespace
-
+// The weapon skills: the blade rush and the blade storm, the falling stakes, the darts and
+// the drop kick, each with its second level.
 void registerWeaponRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
         {EFF_DAO_1, "EFF_DAO_1", &setUpRush, &capped<stepRush>, &paintRush},
@@ -484,3 +478,7 @@ void registerWeaponRows(EffectRegistry& registry) {
     static_assert(labelled(rows));
     registry.skills.add(rows);
 }
+
+}  // namespace
+
+SKILL_EFFECT_ROWS(registerWeaponRows);

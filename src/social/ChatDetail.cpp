@@ -8,6 +8,7 @@
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "scene/GameScreenState.h"
+#include "social/ChatChannels.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainTextChat.h"
 #include "social/SocialPictures.h"
@@ -57,15 +58,14 @@ ChatDetail::ChatDetail(const std::string& name_, int8_t type) : name(name_), typ
         tfchat = std::make_shared<TField>(wx, 0, ww);
         tfchat->y = wy + wh - tfchat->height - 2;
     }
-    typeColorChat = name == T::tabBangHoi || name == T::tabServer || name == T::tabBangChu ? TYPE_BANGHOI_NHOM
-                                                                                         : TYPE_TROCHUYEN;
+    lineColours = ChatChannel::of(name).alternatingColours ? LineColours::ALTERNATING : LineColours::BY_AUTHOR;
     scrChat.setInfo(ww + 10 + wx, wy, wh, 0x866C4E);
 }
 
 int8_t ChatDetail::colorServer() { return ServerList::IndexServer == 1 ? 1 : 5; }
 
 int8_t ChatDetail::setColorText(const std::string& nametext) {
-    if (typeColorChat == TYPE_BANGHOI_NHOM) {
+    if (lineColours == LineColours::ALTERNATING) {
         const int8_t c = indexColor % 2 == 0 ? 0 : colorServer();
         ++indexColor;
         return c;
@@ -98,7 +98,7 @@ void ChatDetail::addString(const std::string& str, const std::string& nametext, 
     const int8_t c = color >= 0 ? static_cast<int8_t>(color) : setColorText(nametext);
     appendPieces(pieces, c);
     const bool shownHere = windowIsCurrent() && w->tabCur.get() == this;
-    if (!shownHere && name != T::tabServer) {
+    if (!shownHere && !ChatChannel::of(name).quiet) {
         isNew = true;
         timeNew = static_cast<int8_t>(CRes::random(1, 11));
     }

@@ -26,9 +26,8 @@ public:
     static constexpr int8_t TYPE_CLAN_CHAT = 3;
     static constexpr int8_t TYPE_CLAN_MEM = 4;
     static constexpr int8_t TYPE_CLAN_INFO = 5;
-    // Colour schemes: conversations, and channels (alternating lines).
-    static constexpr int8_t TYPE_TROCHUYEN = 0;
-    static constexpr int8_t TYPE_BANGHOI_NHOM = 1;
+    // How the tab colours its lines: by who wrote them, or alternating two colours.
+    enum class LineColours : int8_t { BY_AUTHOR, ALTERNATING };
     // Bubble colours.
     static constexpr int8_t BG_BLUE_DARK = 0;
     static constexpr int8_t BG_BLUE = 1;
@@ -68,7 +67,7 @@ public:
     // Height of the text beyond the visible area.
     int limY = 0;
     int indexColor = 0;
-    int8_t typeColorChat = TYPE_TROCHUYEN;
+    LineColours lineColours = LineColours::BY_AUTHOR;
     Scroll scrChat;
 
     ChatDetail(const std::string& name, int8_t type);

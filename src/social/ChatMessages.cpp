@@ -4,6 +4,7 @@
 
 #include "base/TextUtil.h"
 #include "base/myReader.h"
+#include "social/ChatChannels.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "ui/CanvasScreens.h"
@@ -36,14 +37,15 @@ void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (TextUtil::trim(text).empty()) return;
     const auto chat = CanvasScreens::chatTabScr;
     if (!chat) return;
-    if (tab == T::tabServer) {
-        chat->addNewChat(tab, T::thongbao + ": ", text, ChatDetail::TYPE_SERVER, false);
-    } else if (tab == T::cmdEvent || tab == T::tabPhobang || tab == T::tabThongBao || tab == T::tabBangChu) {
-        chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false);
-    } else if (tab == T::tabBangHoi || tab == T::party) {
-        chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false);
-    } else if (!tab.empty()) {
-        chat->addNewChatCheckSpam(tab, tab + ": ", text, ChatDetail::TYPE_CHAT, false);
+    switch (ChatChannel::of(tab).lines) {
+        case ChatChannel::Lines::NOTICE_PREFIXED:
+            chat->addNewChat(tab, T::thongbao + ": ", text, ChatDetail::TYPE_SERVER, false);
+            break;
+        case ChatChannel::Lines::NOTICE: chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false); break;
+        case ChatChannel::Lines::CHAT: chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false); break;
+        case ChatChannel::Lines::PRIVATE:
+            if (!tab.empty()) chat->addNewChatCheckSpam(tab, tab + ": ", text, ChatDetail::TYPE_CHAT, false);
+            break;
     }
 }
 

@@ -132,6 +132,11 @@ void ChatTabScreen::addNewChatCheckSpam(const std::string& name, const std::stri
     addNewChat(name, FristContent, content, type, isFocus, -1);
 }
 
+void ChatTabScreen::openConversation(const std::string& name, std::shared_ptr<MainScreen> back) {
+    addNewChat(name, "", "", ChatDetail::TYPE_CHAT, true);
+    Show(std::move(back));
+}
+
 void ChatTabScreen::openChat(const std::string& name) {
     addNewChat(name, "", "", ChatDetail::TYPE_CHAT, true);
     if (MsgSpamSetup::isCheckSpam(MsgSpamSetup::CHECK_CHAT, name)) {

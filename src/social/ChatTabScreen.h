@@ -54,6 +54,9 @@ public:
     // An incoming private line: the strangers filter decides first.
     void addNewChatCheckSpam(const std::string& name, const std::string& FristContent, const std::string& content,
                              int8_t type, bool isFocus);
+    // Opens the tab of that conversation or channel, selected, and shows the window; back is the
+    // screen it returns to.
+    void openConversation(const std::string& name, std::shared_ptr<MainScreen> back);
     // Opens the conversation with a player over the game screen, noting when the filter blocks them.
     virtual void openChat(const std::string& name);
     // A character enters the game: the tabs start again from the server tab and its notice.

@@ -5,6 +5,7 @@
 
 #include "base/TextUtil.h"
 #include "scene/Interface_Game.h"
+#include "social/ChatChannels.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/MsgSpamSetup.h"
@@ -80,7 +81,7 @@ void InfoMemList::setTypeEvent(int ID, int8_t typeEvent, const std::string& name
         case ADD_CHAT:
             e->indexIconEvent = 0;
             e->isNew = false;
-            if (name != T::tabServer && !info.empty()) {
+            if (!ChatChannel::of(name).quiet && !info.empty()) {
                 e->isNew = true;
                 if (fresh) append(e, true);
                 recountUnread();

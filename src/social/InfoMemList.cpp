@@ -5,6 +5,7 @@
 #include "base/myReader.h"
 
 #include "scene/GameScreenState.h"
+#include "social/ChatChannels.h"
 #include "social/MainEvent.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/CanvasScreens.h"
@@ -143,7 +144,7 @@ void InfoMemList::setAction() {
         case ADD_PARTY: open(name + T::inviteParty, {inbox->cmdAddParty, inbox->cmdDelEvent}, true); break;
         case ADD_CHAT: {
             if (!ChatLines::canOpen()) return;
-            if (!CanvasDisplay::isTouch && name != T::tabServer) {
+            if (!CanvasDisplay::isTouch && !ChatChannel::of(name).quiet) {
                 open(T::TroChuyen + " " + name, {inbox->cmdTroChuyen, inbox->cmdDelEvent}, true);
                 return;
             }

@@ -25,9 +25,6 @@ std::shared_ptr<iCommand> MainEvent::cmdFight;
 
 namespace {
 
-// A conversation tab, with its input field (the chat tab's TYPE_CHAT).
-constexpr int8_t kConversationTab = 0;
-
 // The inbox is the character sheet's list; the screen only reads it.
 std::shared_ptr<PaintListScreen::Rows> borrow(mVector<std::shared_ptr<InfoMemList>>& entries) {
     return std::shared_ptr<PaintListScreen::Rows>(std::shared_ptr<PaintListScreen::Rows>(), &entries);
@@ -131,8 +128,7 @@ void MainEvent::commandPointer(int index, int subIndex) {
         case CMD_TRO_CHUYEN: {
             const auto chat = CanvasScreens::chatTabScr;
             if (!entry || !chat || std::static_pointer_cast<MainScreen>(chat) == CanvasScreens::currentScreen) return;
-            chat->addNewChat(entry->name, "", "", kConversationTab, true);
-            chat->Show(CanvasScreens::currentScreen);
+            chat->openConversation(entry->name, CanvasScreens::currentScreen);
             return;
         }
         case CMD_ACCEPT_CLAN:

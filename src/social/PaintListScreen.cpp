@@ -229,9 +229,7 @@ void PaintListScreen::commandPointer(int index, int subIndex) {
             break;
         case CMD_CHAT:
             if (memCur && GameCanvas::chatTabScr) {
-                auto chat = GameCanvas::chatTabScr;
-                chat->addNewChat(memCur->name, "", "", 0, true);
-                chat->Show(GameCanvas::gameScr);
+                GameCanvas::chatTabScr->openConversation(memCur->name, GameCanvas::gameScr);
             }
             break;
         case CMD_ADD_FRIEND:

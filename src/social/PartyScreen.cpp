@@ -87,10 +87,8 @@ void PartyScreen::commandPointer(int index, int subIndex) {
         case CMD_LEAVE: SocialRequests::Party(2, ownId()); break;
         case CMD_CANCEL_PARTY: SocialRequests::Party(3, ownId()); break;
         case CMD_CHAT_PARTY:
-            if (auto chat = CanvasScreens::chatTabScr) {
-                chat->addNewChat(T::party, "", "", 0, true);
-                chat->Show(std::static_pointer_cast<MainScreen>(shared_from_this()));
-            }
+            if (auto chat = CanvasScreens::chatTabScr)
+                chat->openConversation(T::party, std::static_pointer_cast<MainScreen>(shared_from_this()));
             break;
         case CMD_INFO_BUFF_PARTY:
             if (auto me = std::dynamic_pointer_cast<MainPlayer>(GameScreenState::player)) {

@@ -69,21 +69,26 @@ public:
         const auto chat = CanvasScreens::chatTabScr;
         return chat && std::static_pointer_cast<MainScreen>(chat) != CanvasScreens::currentScreen;
     }
-    void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind) override {
+    void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind, int colour) override {
         const auto chat = CanvasScreens::chatTabScr;
         if (!chat) return;
+        // A line of the tab's own colour takes the window's overridable form.
+        const auto post = [&](int8_t type) {
+            if (colour < 0) {
+                chat->addNewChat(tab, "", text, type, false);
+            } else {
+                chat->addNewChat(tab, "", text, type, false, colour);
+            }
+        };
         switch (kind) {
-            case ChatLines::Kind::Chat: chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, false); break;
-            case ChatLines::Kind::Notice: chat->addNewChat(tab, "", text, ChatDetail::TYPE_SERVER, false); break;
+            case ChatLines::Kind::Chat: post(ChatDetail::TYPE_CHAT); break;
+            case ChatLines::Kind::Notice: post(ChatDetail::TYPE_SERVER); break;
             case ChatLines::Kind::OwnSaid: {
                 const std::string name = GameScreenState::player ? GameScreenState::player->name : "";
                 chat->addNewChat(tab, "", name + ": " + text, ChatDetail::TYPE_SERVER, false);
                 break;
             }
-            case ChatLines::Kind::Conversation:
-                chat->addNewChat(tab, "", text, ChatDetail::TYPE_CHAT, true);
-                chat->Show(CanvasScreens::currentScreen);
-                break;
+            case ChatLines::Kind::Conversation: chat->openConversation(tab, CanvasScreens::currentScreen); break;
         }
     }
 };

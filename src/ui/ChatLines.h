@@ -26,12 +26,13 @@ public:
         virtual ~Window() = default;
         // The window is there and not already the current screen.
         virtual bool canOpen() = 0;
-        // The line at the end of the tab of that name, made when missing.
-        virtual void addLine(const std::string& tab, const std::string& text, Kind kind) = 0;
+        // The line at the end of the tab of that name, made when missing; a colour of -1 is the
+        // tab's own.
+        virtual void addLine(const std::string& tab, const std::string& text, Kind kind, int colour) = 0;
     };
     static Hook<Window> window;
 
     // Through the slot; nothing while it is empty.
-    static void addLine(const std::string& tab, const std::string& text, Kind kind);
+    static void addLine(const std::string& tab, const std::string& text, Kind kind, int colour = -1);
     static bool canOpen();
 };

@@ -6,6 +6,7 @@
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -347,7 +348,7 @@ void iCommand::updatePointerNapThe(int xBtn, int yBtn) {
 
 void iCommand::perform() {
     timeSelect = 5;
-    mSound::playSound(0, mSound::volumeSound);
+    mSound::playSound(Sound_Key::SOUND_EFF_CLICK, mSound::volumeSound);
     // Copies: the receiver may drop this command, or replace the dialog or screen, meanwhile.
     const int index = indexMenu;
     const int sub = subIndex;

@@ -6,6 +6,7 @@
 #include "base/StaticState.h"
 #include "effects/MainEffect.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -21,7 +22,6 @@
 #include "workshop/WorkshopRequests.h"
 
 namespace {
-
 
 void runOf(std::vector<int>& out, int frame, int times) { out.insert(out.end(), static_cast<size_t>(times), frame); }
 
@@ -153,7 +153,7 @@ void MsgUpdateHeart::update() {
         return;
     }
     if (playHeart >= 128 && playHeart <= FRAME_RESULT && playHeart % 5 == 0) {
-        mSound::playSound(7, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CHEM, mSound::volumeSound);
         createEff(10, 0, x + w / 2, y + h / 2 + 5, 0);
     }
     if (playHeart == FRAME_RESULT) {

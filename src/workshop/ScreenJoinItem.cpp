@@ -8,6 +8,7 @@
 #include "effects/ImpactIds.h"
 #include "effects/MainEffect.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -36,8 +37,6 @@ constexpr int8_t kActionAgain = 4;
 // The effects of the sequence: the flying token, the burst on the result.
 constexpr int kEffFly = effectids::END_UPGRADE_4;
 constexpr int kEffBurst = effectids::END_OPEN_BOX;
-constexpr int kSoundJoin = 26;
-constexpr int kSoundFly = 27;
 
 }  // namespace
 
@@ -252,8 +251,8 @@ void ScreenJoinItem::updateStep() {
         cmdList.removeAllElements();
         numJoin = 1;
         if (tickStep % 10 != 0) return;
-        mSound::playSound(kSoundJoin, mSound::volumeSound);
-        mSound::playSound(kSoundFly, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
         for (int i = 1; i < n; ++i) {
             vecEff.addElement(
                 GameScreen::createEffEnd(kEffFly, 0, cellCentreX(i), cellCentreY(i), cellCentreX(0), cellCentreY(0)));
@@ -263,7 +262,7 @@ void ScreenJoinItem::updateStep() {
         return;
     }
     if (tickStep < tickStop) return;
-    mSound::playSound(kSoundJoin, mSound::volumeSound);
+    mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
     auto burst = std::make_shared<Effect_End>(kEffBurst, 0, cellCentreX(0), cellCentreY(0), 0, nullptr);
     vecEff.addElement(burst);
     tickStop = 0;

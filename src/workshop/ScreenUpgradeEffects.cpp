@@ -4,6 +4,7 @@
 
 #include "base/CRes.h"
 #include "effects/Effect_End.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "items/MainItem.h"
 #include "ui/EffectView.h"
@@ -79,7 +80,7 @@ void ScreenUpgrade::holdResult() {
 }
 
 bool ScreenUpgrade::flightTick() {
-    if (tickStep % 15 == 0) mSound::playSound(27, mSound::volumeSound);
+    if (tickStep % 15 == 0) mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
     tickStep++;
     updateEff();
     return tickStep % 5 == 0;
@@ -96,12 +97,12 @@ bool ScreenUpgrade::restAfterHold() {
 
 void ScreenUpgrade::markResult(bool success, int x, int y, int sparkX, int sparkY) {
     if (success) {
-        mSound::playSound(28, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THANH_CONG, mSound::volumeSound);
         createEff(79, english() ? 2 : 0, x, y, 0);
         createEff(76, 0, x, y, 0);
         createEff(53, 0, sparkX, sparkY, 0);
     } else {
-        mSound::playSound(29, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THAT_BAI, mSound::volumeSound);
         createEff(79, english() ? 3 : 1, x, y, 0);
         createEff(77, 0, x, y, 0);
     }
@@ -246,8 +247,8 @@ void ScreenUpgrade::updateKHAM() {
     if (Step == 1 || Step == 3) {
         if (tickStop == 0) {
             tickStep++;
-            mSound::playSound(26, mSound::volumeSound);
-            mSound::playSound(27, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
             createEff(30, 0, slotCentreX(0), slotCentreY(0), 1000);
             createEff(75, 0, slotCentreX(1), slotCentreY(1), slotCentreX(0), slotCentreY(0));
             if (mItemUpgrade.size() > 1) mItemUpgrade[1] = nullptr;
@@ -259,7 +260,7 @@ void ScreenUpgrade::updateKHAM() {
         if (typeRebuild == 8 || typeRebuild == 9 || typeRebuild == 13) {
             markResult(Step == 1, cx, cy);
         } else {
-            mSound::playSound(26, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
             createEff(53, 0, cx, cy, 0);
         }
         Step = 2;

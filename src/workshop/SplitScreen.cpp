@@ -9,6 +9,7 @@
 #include "base/mSystem.h"
 #include "engine/MainImage.h"
 #include "engine/ObjectData.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
@@ -40,7 +41,6 @@ constexpr int kForgeFrames = 30;
 constexpr int kMaxCount = 32767;
 
 using WR = WorkshopRequests;
-
 
 bool sameItem(const std::shared_ptr<MainItem>& a, const std::shared_ptr<MainItem>& b) {
     return a && b && a->ID == b->ID && a->typeObject == b->typeObject;
@@ -456,7 +456,7 @@ void SplitScreen::commandPointer(int index, int subIndex) {
             if (kind != RE_HANH_TRINH) return;
             if (!main) return refuse(T::nullItem);
             WR::Hanh_Trinh(2, main->ID);
-            mSound::playSound(26, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
             createEff(53, 0, slotCentreX(0), slotCentreY(0), 0);
             return;
         case CMD_HT_LAY:
@@ -592,15 +592,15 @@ void SplitScreen::updateSplit() {
     if (tickStep % 5 != 0) return;
     const int d = freeWidth() / 6 * 4;
     if (tickStop == 0) {
-        mSound::playSound(26, mSound::volumeSound);
-        mSound::playSound(27, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
         createEff(75, 0, slotCentreX(0), slotCentreY(0), slotCentreX(1), slotCentreY(1));
         if (const auto main = slot(0)) main->isRemove = true;
         tickStop = tickStep + d / 5 + 11;
         return;
     }
     if (tickStep < tickStop) return;
-    mSound::playSound(26, mSound::volumeSound);
+    mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
     createEff(53, 0, slotCentreX(1), slotCentreY(1), 0);
     Step = 0;
     tickStep = 0;
@@ -628,8 +628,8 @@ void SplitScreen::updateLAY() {
     if (Step == 1) {
         tickStep++;
         if (tickStop == 0) {
-            mSound::playSound(26, mSound::volumeSound);
-            mSound::playSound(27, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
+            mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
             if (const auto main = slot(0)) {
                 if (typeRebuild == RE_CHUYEN_HOA) {
                     main->LvUpgrade = 0;
@@ -648,7 +648,7 @@ void SplitScreen::updateLAY() {
             return;
         }
         if (tickStep < tickStop) return;
-        mSound::playSound(26, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_MO_QUA, mSound::volumeSound);
         createEff(53, 0, slotCentreX(1) + o, slotCentreY(1) + o, 0);
         Step = 2;
         tickStep = 0;
@@ -705,7 +705,7 @@ void SplitScreen::updateCONG_CHE_TAC() {
     if (Step != 1) return;
     tickStep++;
     if (tickStep == 2) {
-        mSound::playSound(28, mSound::volumeSound);
+        mSound::playSound(Sound_Key::SOUND_EFF_THANH_CONG, mSound::volumeSound);
         createEff(76, 0, slotCentreX(0), slotCentreY(0), 0);
         createEff(53, 0, slotCentreX(0), slotCentreY(0), 0);
     }

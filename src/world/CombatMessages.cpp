@@ -11,6 +11,7 @@
 #include "effects/Effect_Spec.h"
 #include "effects/ImpactIds.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mFont.h"
 #include "engine/mSound.h"
 #include "items/Item_Skill_Eff.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr int kSoundDie = 35;
-constexpr int kSoundDieNavigator = 36;
 constexpr int kDefaultDropX = 456;
 constexpr int kDefaultDropY = 240;
 
@@ -85,8 +84,8 @@ void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& ms
     victim->beginDie(killer);
     const bool own = victim == GameScreen::player;
     if (own || (victimKind == MainObject::CAT_PLAYER && CRes::random(3) == 0)) {
-        mSound::playSound(victim->clazz == MainObject::CLASS_NAVIGATOR ? kSoundDieNavigator : kSoundDie,
-                          mSound::volumeSound);
+        const bool navigator = victim->clazz == MainObject::CLASS_NAVIGATOR;
+        mSound::playSound(navigator ? Sound_Key::SOUND_EFF_GAI_CHET : Sound_Key::SOUND_EFF_TRAI_CHET, mSound::volumeSound);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
 #include "engine/MotherCanvas.h"
+#include "engine/Sound_Key.h"
 #include "engine/mSound.h"
 #include "items/MainSkill.h"
 #include "scene/GameScreen.h"
@@ -23,9 +24,6 @@
 #include "world/Boat.h"
 
 namespace {
-
-constexpr int SOUND_STEP_SEA = 31;
-constexpr int SOUND_STEP_LAND = 30;
 
 }  // namespace
 
@@ -76,8 +74,8 @@ void MainObject::update() {
         if (tickSoundMove >= 20) {
             tickSoundMove = 0;
             if (GameScreen::player.get() == this || CRes::random(5) == 0) {
-                mSound::playSound(LoadMap::specMap == LoadMap::MAP_SEA ? SOUND_STEP_SEA : SOUND_STEP_LAND,
-                                  mSound::volumeSound);
+                const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
+                mSound::playSound(sea ? Sound_Key::SOUND_EFF_CHAN_SEA : Sound_Key::SOUND_EFF_BUOC_CHAN, mSound::volumeSound);
             }
         }
     }

@@ -24,10 +24,13 @@
 #include "support/DialogTestSupport.h"
 #include "support/MessageModules.h"
 #include "support/HeadlessFrame.h"
+#include "support/HookFill.h"
 #include "support/PngFile.h"
 #include "ui/AvMain.h"
+#include "ui/ChatLines.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+#include "ui/text/T.h"
 
 namespace {
 
@@ -202,6 +205,32 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     big.grab();
     for (const auto& k : kinds) EXPECT_TRUE(shows(k.rgb)) << "over the head, category " << int(k.category);
     EXPECT_FALSE(shows(kLoading));
+    GameCanvas::showDialog.reset();
+    GameScreen::player.reset();
+}
+
+// A gift over the head also writes what it gave to the boss tab of the chat: a framed title in
+// the first colour, then one line per reward in the sixth.
+TEST_F(GiftRevealTest, AGiftOverTheHeadWritesItsRewardsToTheBossTab) {
+    struct Lines : ChatLines::Window {
+        bool canOpen() override { return true; }
+        void addLine(const std::string& tab, const std::string& text, ChatLines::Kind kind, int colour) override {
+            if (tab == T::tabSieuBoss && kind == ChatLines::Kind::Notice) seen.push_back({text, colour});
+        }
+        std::vector<std::pair<std::string, int>> seen;
+    };
+    auto lines = std::make_shared<Lines>();
+    testsupport::HookFill<ChatLines::Window> fill(ChatLines::window, lines);
+    auto me = std::make_shared<Player>();
+    GameScreen::player = me;
+    const Wire w = Wire().b(MsgShowGift::GIFT_ON_HEAD).t("Tidewrack").t("Barnacle haul").b(2)
+                       .b(4).t("Salt twist").s(-1).i(3).b(1)
+                       .b(4).t("Kelp rope").s(-1).i(1).b(1);
+    deliver(Cmd_Message::SHOW_GIFT, w.bytes);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog));
+    const std::vector<std::pair<std::string, int>> expected{
+        {"-- Barnacle haul --", 0}, {"3 Salt twist", 5}, {"1 Kelp rope", 5}};
+    EXPECT_EQ(lines->seen, expected);
     GameCanvas::showDialog.reset();
     GameScreen::player.reset();
 }

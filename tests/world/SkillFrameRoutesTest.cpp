@@ -138,7 +138,7 @@ TEST_F(SkillFrameRoutesTest, AnEffectMadeWhileTheNextMapLoadsIsRefused) {
 TEST_F(SkillFrameRoutesTest, TheResultsForTheWaitingEffectAreWrittenToTheTestTab) {
     struct Lines : ChatLines::Window {
         bool canOpen() override { return true; }
-        void addLine(const std::string& tabName, const std::string& text, ChatLines::Kind kind) override {
+        void addLine(const std::string& tabName, const std::string& text, ChatLines::Kind kind, int) override {
             const bool testTab = tabName == T::tabTestAdmin && kind == ChatLines::Kind::Notice;
             lines.push_back(testTab ? text : "elsewhere: " + text);
         }

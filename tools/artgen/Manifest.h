@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/SheetIds.h"
+
 // The table of every packed picture and clip the generator makes. Plain data, so that the
 // client's tests can read it without drawing anything.
 namespace artgen {
@@ -158,9 +160,10 @@ std::vector<Picture> wheelServerPictures(); // the wheels' ticket, shell and glo
 std::vector<Picture> numberPictures();     // packed digit sheets of the floating numbers
 std::vector<Picture> skillPackedPictures(); // packed pictures the skill effects load by path
 std::vector<Picture> effectStripPictures(); // effect strips by effect id (server set, 24000 + id)
-// A sheet of the server set by effect id (global id 24000 + id): frames of w x h, `frames`
-// down each of `columns`; shape 0 a burst, 1 a ring, 2 a slash.
-Picture serverSheet(int id, int w, int h, int frames, int tone, int shape, int columns = 1);
+// A sheet of the server set by effect id (global id 24000 + id), at the frame size the
+// client's catalogue gives it (effects/SheetIds.h): `frames` down each of `columns`; shape 0 a
+// burst, 1 a ring, 2 a slash.
+Picture serverSheet(sheetids::SheetId sheet, int frames, int tone, int shape, int columns = 1);
 std::vector<Picture> impactPictures();      // impact sheets by effect id (server set, 24000 + id)
 std::vector<Picture> impactPackedPictures(); // packed pictures the impact kinds load by path
 std::vector<Picture> classSkillPictures();  // the class skills' sheets by effect image id (server set, 24000 + id)

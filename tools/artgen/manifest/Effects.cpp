@@ -2,18 +2,21 @@
 #include <utility>
 
 #include "Manifest.h"
+#include "effects/SheetIds.h"
 
 namespace artgen {
+
+using namespace sheetids;
 
 namespace {
 
 // An effect strip the client names by effect id; the server sends it as global id 24000 + id.
-Picture strip24(int id, int w, int h, Look look, int tone, int frames, int columns = 1, Glyph glyph = Glyph::None,
+Picture strip24(SheetId sheet, Look look, int tone, int frames, int columns = 1, Glyph glyph = Glyph::None,
                 int index = 0) {
     Picture p;
-    p.path = "/" + std::to_string(24000 + id) + ".png";
-    p.fw = w;
-    p.fh = h;
+    p.path = "/" + std::to_string(24000 + sheet.id) + ".png";
+    p.fw = sheet.w;
+    p.fh = sheet.h;
     p.look = look;
     p.tone = tone;
     p.frames = frames;
@@ -29,34 +32,36 @@ Picture strip24(int id, int w, int h, Look look, int tone, int frames, int colum
 std::vector<Picture> effectStripPictures() {
     std::vector<Picture> out;
     // The whale's spout over the bay backdrop.
-    out.push_back(strip24(144, 37, 55, Look::Spout, Sea, 4));
+    out.push_back(strip24(SHEET_WATER_SPOUT, Look::Spout, Sea, 4));
     // Status marks on characters.
-    out.push_back(strip24(122, 16, 12, Look::Bolt, Gold, 6));
-    out.push_back(strip24(155, 21, 28, Look::Glyph, Orange, 3, 1, Glyph::Fire));
-    out.push_back(strip24(156, 26, 50, Look::Glyph, Red, 3, 1, Glyph::Fire));
-    out.push_back(strip24(157, 10, 10, Look::Sparkle, White, 4));
-    out.push_back(strip24(158, 25, 12, Look::Effect, Gold, 4, 1, Glyph::None, 1));
-    out.push_back(strip24(159, 45, 12, Look::Glyph, Red, 6, 1, Glyph::ArrowDown));
-    out.push_back(strip24(160, 9, 14, Look::Glyph, Orange, 9, 1, Glyph::Fire));
-    out.push_back(strip24(161, 35, 13, Look::Glyph, Blue, 6, 1, Glyph::ArrowDown));
-    out.push_back(strip24(162, 10, 20, Look::Glyph, Red, 3, 1, Glyph::Drop));
-    out.push_back(strip24(163, 28, 31, Look::Effect, Blue, 4, 1, Glyph::None, 1));
-    out.push_back(strip24(164, 19, 19, Look::Sparkle, Green, 4));
-    out.push_back(strip24(170, 32, 24, Look::Effect, Grass, 4, 1, Glyph::None, 2));
+    out.push_back(strip24(SHEET_MARK_SHOCK, Look::Bolt, Gold, 6));
+    out.push_back(strip24(SHEET_MARK_HEAD_FIRE, Look::Glyph, Orange, 3, 1, Glyph::Fire));
+    out.push_back(strip24(SHEET_MARK_BODY_FIRE, Look::Glyph, Red, 3, 1, Glyph::Fire));
+    out.push_back(strip24(SHEET_MARK_DAZZLE, Look::Sparkle, White, 4));
+    out.push_back(strip24(SHEET_MARK_STUN, Look::Effect, Gold, 4, 1, Glyph::None, 1));
+    out.push_back(strip24(SHEET_MARK_ATTACK_DOWN, Look::Glyph, Red, 6, 1, Glyph::ArrowDown));
+    out.push_back(strip24(SHEET_MARK_FLAME, Look::Glyph, Orange, 9, 1, Glyph::Fire));
+    out.push_back(strip24(SHEET_MARK_DEFENCE_DOWN, Look::Glyph, Blue, 6, 1, Glyph::ArrowDown));
+    out.push_back(strip24(SHEET_MARK_BLEED, Look::Glyph, Red, 3, 1, Glyph::Drop));
+    out.push_back(strip24(SHEET_MARK_MANA_DRAIN, Look::Effect, Blue, 4, 1, Glyph::None, 1));
+    out.push_back(strip24(SHEET_MARK_POISON, Look::Sparkle, Green, 4));
+    out.push_back(strip24(SHEET_MARK_ROOT, Look::Effect, Grass, 4, 1, Glyph::None, 2));
     // Big sparks: the marks read the first columns, the coloured hit sparks one per colour.
-    out.push_back(strip24(220, 9, 9, Look::Sparkle, Gold, 4, 9));
-    out.push_back(strip24(350, 25, 44, Look::Glyph, White, 3, 1, Glyph::Person));
-    out.push_back(strip24(398, 19, 19, Look::Glyph, Grey, 4, 1, Glyph::Sword));
-    out.push_back(strip24(400, 20, 20, Look::Glyph, Violet, 3, 1, Glyph::Cross));
+    out.push_back(strip24(SHEET_SPARK_LARGE, Look::Sparkle, Gold, 4, 9));
+    out.push_back(strip24(SHEET_MARK_UNDYING, Look::Glyph, White, 3, 1, Glyph::Person));
+    out.push_back(strip24(SHEET_MARK_DAMAGE_DOWN, Look::Glyph, Grey, 4, 1, Glyph::Sword));
+    out.push_back(strip24(SHEET_MARK_POWER_DOWN, Look::Glyph, Violet, 3, 1, Glyph::Cross));
     // Damage digits, five to a column, and the badges drawn beside them.
-    const std::pair<int, int> digitSheets[] = {{228, Green}, {229, Blue}, {230, Red},   {234, Violet},
-                                               {235, Red},   {236, White}, {237, Gold}};
-    for (const auto& [id, tone] : digitSheets) out.push_back(strip24(id, 12, 12, Look::Digits, tone, 5, 3));
-    out.push_back(strip24(231, 16, 16, Look::Digits, Red, 5, 3));
-    out.push_back(strip24(390, 22, 22, Look::Digits, Orange, 5, 3));
-    out.push_back(strip24(233, 32, 14, Look::Banner, Red, 3, 1, Glyph::Star));
-    out.push_back(strip24(232, 47, 14, Look::Banner, Grey, 1, 1, Glyph::Cross));
-    out.push_back(strip24(399, 61, 16, Look::Banner, Green, 3, 1, Glyph::Shield));
+    const std::pair<SheetId, int> digitSheets[] = {
+        {SHEET_DIGITS_GREEN, Green}, {SHEET_DIGITS_EFFECT_BLUE, Blue}, {SHEET_DIGITS_EFFECT_RED, Red},
+        {SHEET_DIGITS_VIOLET, Violet}, {SHEET_DIGITS_RED, Red}, {SHEET_DIGITS_WHITE, White},
+        {SHEET_DIGITS_YELLOW, Gold}};
+    for (const auto& [sheet, tone] : digitSheets) out.push_back(strip24(sheet, Look::Digits, tone, 5, 3));
+    out.push_back(strip24(SHEET_DIGITS_BIG_RED, Look::Digits, Red, 5, 3));
+    out.push_back(strip24(SHEET_DIGITS_SUPER_BIG, Look::Digits, Orange, 5, 3));
+    out.push_back(strip24(SHEET_CRITICAL_BADGE, Look::Banner, Red, 3, 1, Glyph::Star));
+    out.push_back(strip24(SHEET_MISS_BADGE, Look::Banner, Grey, 1, 1, Glyph::Cross));
+    out.push_back(strip24(SHEET_ABSORB_BADGE, Look::Banner, Green, 3, 1, Glyph::Shield));
     return out;
 }
 ARTGEN_FAMILY(Served, effectStripPictures);

@@ -1,13 +1,16 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "effects/SheetIds.h"
 
 namespace artgen {
+
+using namespace sheetids;
 
 std::vector<Picture> mapEventPictures() {
     return {
         // The leap's falling body streak.
-        serverSheet(356, 40, 80, 4, Orange, 2),
+        serverSheet(SHEET_LEAP_STREAK, 4, Orange, 2),
     };
 }
 ARTGEN_FAMILY(Impacts, mapEventPictures);

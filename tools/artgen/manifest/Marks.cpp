@@ -1,39 +1,42 @@
 #include <string>
 
 #include "Manifest.h"
+#include "effects/SheetIds.h"
 
 namespace artgen {
+
+using namespace sheetids;
 
 std::vector<Picture> markPictures() {
     return {
         // The title show: the gunner's bullet (three headings) and the navigator's spinning orb.
-        serverSheet(12, 15, 15, 3, Gold, 2),
-        serverSheet(23, 24, 24, 8, Violet, 1),
+        serverSheet(SHEET_SHOW_BULLET, 3, Gold, 2),
+        serverSheet(SHEET_SHOW_ORB, 8, Violet, 1),
         // The arena towers: rising sparks above, a glowing foot below.
-        serverSheet(307, 4, 5, 6, Gold, 0, 2),
-        serverSheet(306, 38, 22, 3, Teal, 1, 2),
+        serverSheet(SHEET_TOWER_SPARKS, 6, Gold, 0, 2),
+        serverSheet(SHEET_TOWER_FOOT, 3, Teal, 1, 2),
         // Exhaustion, immunity and the refuse-death banner (one picture per language).
-        serverSheet(367, 35, 14, 4, Grey, 1),
-        serverSheet(368, 56, 92, 2, Sky, 1),
-        serverSheet(381, 64, 35, 2, Red, 2),
+        serverSheet(SHEET_EXHAUSTION, 4, Grey, 1),
+        serverSheet(SHEET_IMMUNITY, 2, Sky, 1),
+        serverSheet(SHEET_REFUSE_DEATH_BANNER, 2, Red, 2),
         // The lantern, its flame; the rocket and its launcher.
-        serverSheet(369, 37, 59, 3, Orange, 1),
-        serverSheet(370, 14, 16, 4, Gold, 0),
-        serverSheet(385, 15, 27, 3, Red, 2),
-        serverSheet(386, 12, 22, 1, Wood, 2),
+        serverSheet(SHEET_LANTERN, 3, Orange, 1),
+        serverSheet(SHEET_LANTERN_FLAME, 4, Gold, 0),
+        serverSheet(SHEET_ROCKET, 3, Red, 2),
+        serverSheet(SHEET_ROCKET_LAUNCHER, 1, Wood, 2),
         // The heart event: the small heart, the big heart, its glow, its sparks and its ground ring.
-        serverSheet(396, 20, 20, 4, Pink, 0),
-        serverSheet(393, 110, 110, 1, Pink, 1),
-        serverSheet(394, 126, 41, 3, Red, 1),
-        serverSheet(395, 69, 32, 1, Pink, 0),
-        serverSheet(392, 101, 44, 3, Pink, 1),
+        serverSheet(SHEET_HEART_SMALL, 4, Pink, 0),
+        serverSheet(SHEET_HEART_BIG, 1, Pink, 1),
+        serverSheet(SHEET_HEART_GLOW, 3, Red, 1),
+        serverSheet(SHEET_HEART_SPARKS, 1, Pink, 0),
+        serverSheet(SHEET_HEART_GROUND_RING, 3, Pink, 1),
         // The catching net cages (eight kinds, closed and open), the monster's light, the closing star.
-        serverSheet(302, 14, 14, 16, Red, 1),
-        serverSheet(192, 25, 25, 4, Sky, 0),
-        serverSheet(303, 49, 25, 1, Gold, 0),
+        serverSheet(SHEET_NET_CAGES, 16, Red, 1),
+        serverSheet(SHEET_CATCH_LIGHT, 4, Sky, 0),
+        serverSheet(SHEET_CATCH_STAR, 1, Gold, 0),
         // Costume hearts: small ones and the blinking one, a column per look.
-        serverSheet(388, 8, 7, 4, Pink, 0, 2),
-        serverSheet(389, 11, 11, 2, Red, 0, 2),
+        serverSheet(SHEET_COSTUME_HEARTS, 4, Pink, 0, 2),
+        serverSheet(SHEET_COSTUME_HEART_BLINK, 2, Red, 0, 2),
     };
 }
 ARTGEN_FAMILY(Impacts, markPictures);

@@ -1,31 +1,34 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "effects/SheetIds.h"
 
 namespace artgen {
+
+using namespace sheetids;
 
 std::vector<Picture> monsterAttackPictures() {
     return {
         // Thrown weapons and spat things, spinning as they fly. The club is also cut in
         // 16 x 13 frames for the jab, so its height takes both.
-        serverSheet(114, 21, 14, 13, Stone, 2),
-        serverSheet(60, 15, 15, 4, Sky, 1),
-        serverSheet(59, 23, 23, 4, Orange, 0),
-        serverSheet(73, 20, 20, 4, Violet, 0),
-        serverSheet(213, 15, 15, 4, Orange, 0),
+        serverSheet(SHEET_THROWN_CLUB, 13, Stone, 2),
+        serverSheet(SHEET_THROWN_PEBBLE, 4, Sky, 1),
+        serverSheet(SHEET_THROWN_WHEEL, 4, Orange, 0),
+        serverSheet(SHEET_THROWN_SEED, 4, Violet, 0),
+        serverSheet(SHEET_SPAT_BALL, 4, Orange, 0),
         // The thrown blade and its swing share a frame count: the blade's frame is drawn
         // below the swing's.
-        serverSheet(47, 41, 14, 4, Grey, 2),
-        serverSheet(35, 34, 27, 4, White, 2),
-        serverSheet(115, 34, 27, 2, Orange, 2),
+        serverSheet(SHEET_THROWN_BLADE, 4, Grey, 2),
+        serverSheet(SHEET_BLADE_SWING, 4, White, 2),
+        serverSheet(SHEET_BLADE_SWING_ORANGE, 2, Orange, 2),
         // The arrow in its three bullet turns, lit and plain.
-        serverSheet(205, 20, 20, 3, Wood, 2),
-        serverSheet(206, 20, 20, 3, Gold, 2),
+        serverSheet(SHEET_ARROW, 3, Wood, 2),
+        serverSheet(SHEET_ARROW_LIT, 3, Gold, 2),
         // The lunges' slashes.
-        serverSheet(120, 50, 25, 4, Red, 2),
-        serverSheet(2, 53, 29, 4, Teal, 2),
+        serverSheet(SHEET_LUNGE_SLASH, 4, Red, 2),
+        serverSheet(SHEET_LUNGE_SLASH_TEAL, 4, Teal, 2),
         // The wren's splashes: four of the first stroke, four of the second.
-        serverSheet(212, 33, 24, 8, Pink, 0),
+        serverSheet(SHEET_WREN_SPLASH, 8, Pink, 0),
     };
 }
 ARTGEN_FAMILY(Impacts, monsterAttackPictures);
