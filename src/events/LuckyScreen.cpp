@@ -143,6 +143,8 @@ void LuckyScreen::layOutTall() {
 }
 
 void LuckyScreen::placeClose() {
+    // Escape closes a wheel as it closes every other window.
+    backCMD = cmdClose;
     if (GameCanvas::isTouch) {
         cmdClose->setPos(std::min(MotherCanvas::w - 9, x + w - 13), y + 13, MainTab::fraCloseTab, "");
     } else {
@@ -444,6 +446,7 @@ void LuckyScreen::updatekey() {
         if (const auto cmd = vecCmd.elementAt(idSelect)) cmd->perform();
     }
     AvMain::updatekey();
+    updatekeyPC();
 }
 
 void LuckyScreen::updatePointer() {

@@ -168,7 +168,9 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
         // A signed byte on the wire's side: 255 and up from 128 are the plain banner.
         typeBanner = static_cast<int8_t>(((last ? last->IdIcon : 0) + 12) & 0xFF);
     } else if (kind == OPEN_BOX_QUAY_SO) {
-        hDia = iCommand::hButtonCmdNor + 44 * (n / 3 + 1);
+        // Every row the prizes fill, and one for the banner above them: a last row that is not
+        // full would otherwise sit under the close button.
+        hDia = iCommand::hButtonCmdNor + 44 * ((n + 2) / 3 + 1);
     } else {
         hDia = base + wItem * n;
     }

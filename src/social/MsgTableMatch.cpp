@@ -135,6 +135,7 @@ void MsgTableMatch::updatekey() {
         list.setToX(ROW_HEIGHT * (idSelect + 1) - (hDia - 16) / 2);
     }
     updatekeyCMD();
+    updatekeyPC();
 }
 
 void MsgTableMatch::commandPointer(int index, int subIndex) {

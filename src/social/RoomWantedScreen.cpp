@@ -198,6 +198,7 @@ void RoomWantedScreen::updatekey() {
         refreshChestKey();
     }
     MainScreen::updatekey();
+    updatekeyPC();
 }
 
 void RoomWantedScreen::updatePointer() {

@@ -44,6 +44,8 @@ HanhTrinhScreen::HanhTrinhScreen() : vecCmd("HanhTrinhScreen.vecCmd") {
     } else {
         right = cmdClose;
     }
+    // Escape closes the map as it closes every other window.
+    backCMD = cmdClose;
     vecCmd.addElement(cmdClose);
 }
 
@@ -71,6 +73,11 @@ void HanhTrinhScreen::commandPointer(int index, int subIndex) {
 void HanhTrinhScreen::update() {
     if (inBehind) return;
     updateLastScreen();
+}
+
+void HanhTrinhScreen::updatekey() {
+    AvMain::updatekey();
+    updatekeyPC();
 }
 
 void HanhTrinhScreen::updatePointer() {

@@ -41,6 +41,7 @@ public:
 
     void paint(mGraphics& g) override;
     void update() override;
+    void updatekey() override;
     void updatePointer() override;
     void commandPointer(int index, int subIndex) override;
 

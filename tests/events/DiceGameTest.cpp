@@ -317,4 +317,55 @@ TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) 
     }
 }
 
+// Groups of dark pixels (pips) inside the square of half-size r round (cx, cy).
+int darkSpots(const testsupport::HeadlessFrame& f, int cx, int cy, int r) {
+    auto dark = [&](int x, int y) {
+        const uint32_t p = f.at(x, y);
+        return f.red(p) < 110 && f.green(p) < 90 && f.blue(p) < 90;
+    };
+    std::vector<bool> seen(static_cast<size_t>((2 * r + 1) * (2 * r + 1)));
+    auto index = [&](int x, int y) { return static_cast<size_t>((y - cy + r) * (2 * r + 1) + (x - cx + r)); };
+    int spots = 0;
+    for (int y = cy - r; y <= cy + r; ++y) {
+        for (int x = cx - r; x <= cx + r; ++x) {
+            if (seen[index(x, y)] || !dark(x, y)) continue;
+            ++spots;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            seen[index(x, y)] = true;
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < cx - r || nx > cx + r || ny < cy - r || ny > cy + r) continue;
+                        if (seen[index(nx, ny)] || !dark(nx, ny)) continue;
+                        seen[index(nx, ny)] = true;
+                        todo.push_back({nx, ny});
+                    }
+                }
+            }
+        }
+    }
+    return spots;
+}
+
+TEST_F(DiceGameTest, TheDiceShowTheirPipsAndTheTwoSidesTellApart) {
+    loadFonts();
+    const auto game = open(20, -1);
+    paint();
+    const int hw = kW / 2;
+    // The last throw 6, 5, 4 at rest, each die with as many pips.
+    EXPECT_EQ(darkSpots(*frame, hw - 18, game->y + 95, 6), 6);
+    EXPECT_EQ(darkSpots(*frame, hw + 20, game->y + 105, 6), 5);
+    EXPECT_EQ(darkSpots(*frame, hw - 5, game->y + 120, 6), 4);
+    // Over (left) warm, under (right) cool, each with its arrow in light.
+    const int b = game->x + game->w / 4 - 15, d = game->x + game->w / 4 * 3 + 15;
+    const uint32_t over = frame->at(b - 18, game->y + 60), under = frame->at(d - 18, game->y + 60);
+    EXPECT_GT(frame->red(over), frame->blue(over) + 60);
+    EXPECT_GT(frame->blue(under), frame->red(under) + 60);
+    EXPECT_GT(frame->green(frame->at(b, game->y + 60)), 200) << "the over arrow";
+    EXPECT_GT(frame->green(frame->at(d, game->y + 60)), 200) << "the under arrow";
+}
+
 }  // namespace

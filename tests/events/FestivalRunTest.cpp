@@ -32,7 +32,7 @@ struct Game {
     double share;
 };
 // The panels' colours: the gift's reward frame, the achievements' rows, the ladders' tiers, the
-// wheels' rings, the cup wheel's red rim, the badge wheel's teal, the dice table's buttons and
+// wheels' rings, the cup wheel's red rim, the badge wheel's teal, the dice table's over arrow and
 // the decorations' paper.
 const Game kGames[] = {
     {"gift", 0, 0, 4, 0, 0, {380, 110, 270, 360}, 0x856C4E, 6, 0.6},
@@ -42,7 +42,7 @@ const Game kGames[] = {
     {"shells", 1, 0, 3, 766, 70, {270, 100, 370, 380}, 0xA07C5F, 6, 0.12},
     {"cup", 1, 1, 3, 746, 86, {262, 68, 500, 24}, 0xB43C31, 6, 0.3},
     {"badges", 1, 2, 3, 766, 70, {275, 110, 355, 355}, 0x2FB5A5, 6, 0.4},
-    {"dice", 2, 0, 3, 632, 96, {305, 145, 95, 70}, 0xDE8F44, 12, 0.2},
+    {"dice", 2, 0, 3, 632, 96, {305, 145, 95, 70}, 0xFFF8E6, 12, 0.1},
     {"tree", 2, 1, 3, 646, 125, {355, 100, 320, 270}, 0xF7E7BF, 6, 0.6},
     {"hearth", 2, 2, 3, 706, 96, {305, 80, 420, 370}, 0xF7E7BF, 6, 0.6},
 };

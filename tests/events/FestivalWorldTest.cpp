@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ protected:
 };
 
 // Reward entries of a gift dialog: category and count, in order.
-std::vector<std::pair<int, int>> giftRewards(const Bytes& body) {
+std::vector<std::pair<int, int>> giftRewards(const Bytes& body, std::map<int, std::string>* names = nullptr) {
     BodyReader r(body);
     r.shortv();
     EXPECT_EQ(r.byte(), 4) << "the gift dialog's kind";
@@ -78,7 +80,9 @@ std::vector<std::pair<int, int>> giftRewards(const Bytes& body) {
     const int n = r.byte();
     for (int i = 0; i < n; ++i) {
         const int category = r.byte();
-        EXPECT_FALSE(r.utf().empty());
+        const std::string name = r.utf();
+        EXPECT_FALSE(name.empty());
+        if (names) (*names)[category] = name;
         r.shortv();
         const int count = r.intv();
         r.byte();
@@ -141,11 +145,14 @@ TEST_F(FestivalWorldTest, HerMenusOpenEveryGameWithItsOwnMessage) {
 
 TEST_F(FestivalWorldTest, TheGiftHoldsARewardOfEveryCategory) {
     std::set<int> categories;
-    for (const auto& [category, count] : giftRewards(one(choose(GIFT), cmd::DIALOG_SERVER))) {
+    std::map<int, std::string> names;
+    for (const auto& [category, count] : giftRewards(one(choose(GIFT), cmd::DIALOG_SERVER), &names)) {
         categories.insert(category);
         EXPECT_GT(count, 0);
     }
     EXPECT_EQ(categories, (std::set<int>{3, 4, 5, 7, 99, 105, 109}));
+    // The dialog writes an experience reward's count and name with nothing between them.
+    EXPECT_EQ(names[99], " điểm kinh nghiệm");
 }
 
 TEST_F(FestivalWorldTest, AReadyAchievementIsClaimedOnceAndOthersNever) {
@@ -181,24 +188,59 @@ TEST_F(FestivalWorldTest, AReadyAchievementIsClaimedOnceAndOthersNever) {
     EXPECT_NE(reopened, Bytes{}) << "the list again, the first row claimed";
 }
 
-TEST_F(FestivalWorldTest, EachShellIsWonOnceThenTheWheelIsEmpty) {
-    choose(SHELLS);
+// The shell tickets the character carries (bag potion 441).
+int shellTickets(const World& world) {
+    Character c;
+    if (!world.character(1, c)) return -1;
+    for (const auto& b : c.bag) {
+        if (b.category == 4 && b.id == 441) return b.count;
+    }
+    return 0;
+}
+int rubies(const World& world) {
+    Character c;
+    return world.character(1, c) ? c.gems : -1;
+}
+
+// A turn costs a shell ticket (three come with the first opening) or three rubies; each cell
+// is won once, then the wheel is empty.
+TEST_F(FestivalWorldTest, EachShellIsWonOnceForATicketOrThreeRubiesThenTheWheelIsEmpty) {
+    const auto opening = choose(SHELLS);
+    EXPECT_FALSE(of(opening, cmd::UPDATE_INVENTORY).empty()) << "the tickets put in the bag";
+    EXPECT_EQ(shellTickets(world), 3);
+    const Bytes titleBody = one(opening, SHELL);
+    BodyReader title(titleBody);
+    title.byte();
+    EXPECT_NE(title.utf().find("1 vé ốc hoặc 3 ruby"), std::string::npos) << "the title names a turn's price";
+    EXPECT_TRUE(of(choose(SHELLS), cmd::UPDATE_INVENTORY).empty()) << "the tickets come once";
     const Bytes cellsBody = one(send(SHELL, {1}), SHELL);
     BodyReader cells(cellsBody);
     EXPECT_EQ(cells.byte(), 1);
     const int n = cells.byte();
     ASSERT_EQ(n, 12);
     std::set<int> won;
+    const int startRubies = rubies(world);
+    ASSERT_GE(startRubies, 3 * (n - 3));
     for (int i = 0; i < n; ++i) {
-        const auto out = send(SHELL, {i % 2 ? 3 : 4});
+        const bool ticket = i < 3;
+        const auto out = send(SHELL, {ticket ? 4 : 3});
         const Bytes body = one(out, SHELL);
         ASSERT_EQ(body.size(), 2u);
         EXPECT_EQ(body[0], 2);
         EXPECT_TRUE(won.insert(body[1]).second) << "a cell won twice";
         EXPECT_LT(body[1], n);
+        EXPECT_EQ(of(out, cmd::UPDATE_INVENTORY).size(), 1u) << "the bag's tickets or the money box follow";
+        EXPECT_EQ(shellTickets(world), ticket ? 2 - i : 0);
+        EXPECT_EQ(rubies(world), startRubies - 3 * (ticket ? 0 : i - 2));
+        if (i == 2) {
+            const auto none = send(SHELL, {4});
+            EXPECT_TRUE(refused(none)) << "no ticket left";
+            EXPECT_TRUE(of(none, SHELL).empty());
+        }
     }
     EXPECT_TRUE(refused(send(SHELL, {3})));
     EXPECT_TRUE(of(send(SHELL, {3}), SHELL).empty());
+    EXPECT_EQ(rubies(world), startRubies - 3 * (n - 3)) << "nothing paid for an empty wheel";
     const Bytes afterBody = one(send(SHELL, {1}), SHELL);
     BodyReader after(afterBody);
     after.byte();
@@ -213,6 +255,79 @@ TEST_F(FestivalWorldTest, EachShellIsWonOnceThenTheWheelIsEmpty) {
     EXPECT_TRUE(after.ok());
     EXPECT_TRUE(send(SHELL, {2}).empty());
     EXPECT_TRUE(send(SHELL, {}).empty());
+}
+
+// The texts of the notice-band lines among out.
+std::vector<std::string> notices(const std::vector<Outgoing>& out) {
+    std::vector<std::string> lines;
+    for (const auto& f : of(out, cmd::NOTIFY_SERVER)) {
+        BodyReader r(f.body);
+        r.byte();
+        lines.push_back(r.utf());
+    }
+    return lines;
+}
+
+// Each wheel names the prize in the notice band once its spin has shown it, a few seconds
+// after the result, and no sooner.
+TEST_F(FestivalWorldTest, EachWheelNamesItsPrizeInTheNoticeBandOnceTheSpinHasShownIt) {
+    struct Case {
+        const char* name;
+        Game game;
+        std::vector<std::pair<int8_t, Bytes>> spin;
+        const char* said;
+        int steps;
+    };
+    const Case cases[] = {
+        {"shell", SHELLS, {{SHELL, {1}}, {SHELL, {4}}}, "Vòng ốc: bạn nhận được ", 48},
+        {"cup", CUPS, {{CUP, {3}}, {CUP, {1}}}, "Vòng cúp: bạn nhận được ", 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(c.game);
+        std::vector<Outgoing> answer;
+        for (const auto& [command, body] : c.spin) answer = world.handle(0, command, body);
+        EXPECT_TRUE(notices(answer).empty()) << "not with the result";
+        std::vector<std::string> said;
+        int steps = 0;
+        while (said.empty() && steps < 100) {
+            said = notices(world.tick());
+            ++steps;
+        }
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind(c.said, 0), 0u) << said[0];
+        EXPECT_GT(said[0].size(), std::string(c.said).size() + 2) << "the prize's amount and name";
+        EXPECT_EQ(steps, c.steps);
+    }
+    // The cup's prize is one of the wheel's, by name.
+    const auto notes = world.takeNotes();
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& l) { return l.rfind("festival notice to 1: ", 0) == 0; }), 2);
+}
+
+// A badge is named; a spin that finds none says nothing (the wheel shows the miss itself).
+TEST_F(FestivalWorldTest, ABadgeWonIsNamedInTheNoticeBand) {
+    const Bytes opening = one(choose(BADGES), BADGE);
+    BodyReader r(opening);
+    r.byte();
+    r.byte();
+    const int16_t coin = r.shortv();
+    const int16_t coins = r.shortv();
+    int badges = 0;
+    for (int i = 0; i < coins; ++i) {
+        const Bytes sBody = one(world.handle(0, BADGE, BodyWriter().byte(3).byte(1).shortv(coin).take()), BADGE);
+        BodyReader s(sBody);
+        s.byte();
+        s.byte();
+        s.shortv();
+        if (s.shortv() != -1) ++badges;
+    }
+    ASSERT_GT(badges, 0) << "the seed finds a badge in six spins";
+    std::vector<std::string> said;
+    for (int i = 0; i < 60; ++i) {
+        for (const auto& line : notices(world.tick())) said.push_back(line);
+    }
+    ASSERT_EQ(static_cast<int>(said.size()), badges);
+    for (const auto& line : said) EXPECT_EQ(line, "Vòng huy hiệu: bạn nhận được Huy hiệu Hành Trình.");
 }
 
 TEST_F(FestivalWorldTest, CupSpinsSpendTicketsAndTheCountFollows) {
@@ -265,7 +380,12 @@ TEST_F(FestivalWorldTest, BadgeSpinsSpendCoinsUntilNoneAreLeft) {
 }
 
 TEST_F(FestivalWorldTest, TheDiceTableTakesOneFairStakeATurnAndNamesTheSideOfTheDice) {
-    choose(DICE_TABLE);
+    // Before any bet the table says which total is which side and what a stake may be.
+    const auto rule = notices(choose(DICE_TABLE));
+    ASSERT_EQ(rule.size(), 1u);
+    for (const char* part : {"Tài", "Xỉu", "11 đến 18", "3 đến 10", "1.000", "500.000", "chẵn nghìn"})
+        EXPECT_NE(rule[0].find(part), std::string::npos) << part;
+    EXPECT_TRUE(notices(send(DICE, {0, 0})).empty()) << "said once, not every turn";
     struct Bad {
         int32_t amount;
         int side, allIn;

@@ -240,12 +240,13 @@ TEST_F(GiftRevealTest, AGiftOverTheHeadWritesItsRewardsToTheBossTab) {
     GameScreen::player.reset();
 }
 
-// Nine wheel prizes make three grid rows in the row colours; one prize makes no row band.
+// Nine wheel prizes make three grid rows in the row colours; one prize makes no row band; the
+// close button never covers a prize.
 TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
     struct Case {
         int w, h, prizes, bands;
     };
-    for (const Case c : {Case{240, 240, 9, 3}, Case{320, 240, 9, 3}, Case{240, 240, 1, 0}}) {
+    for (const Case c : {Case{240, 240, 9, 3}, Case{320, 240, 9, 3}, Case{240, 240, 1, 0}, Case{240, 240, 2, 0}}) {
         SCOPED_TRACE(std::to_string(c.w) + " wide, " + std::to_string(c.prizes) + " prizes");
         useScreen(c.w, c.h);
         testsupport::HeadlessFrame big(c.w, c.h);
@@ -258,7 +259,12 @@ TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->wDia, 190);
         EXPECT_EQ(d->wItem, 44);
-        EXPECT_EQ(d->hDia, iCommand::hButtonCmdNor + 44 * (c.prizes / 3 + 1));
+        // The close button stands below the last row of prizes, a row that is not full too.
+        const int rows = (c.prizes + 2) / 3;
+        EXPECT_EQ(d->hDia, iCommand::hButtonCmdNor + 44 * (rows + 1));
+        const int lastCellBottom = d->yDia + GameCanvas::hCommand + 10 + 22 + 44 * (rows - 1) - 4 + 15;
+        ASSERT_TRUE(d->cmdClose);
+        EXPECT_GE(d->cmdClose->yCmd - std::min(iCommand::hButtonCmdNor, 24) / 2, lastCellBottom);
         ticks(40);
         big.clear();
         canvas.paint(*canvas.g);

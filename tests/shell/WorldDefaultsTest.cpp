@@ -65,4 +65,29 @@ TEST(WorldDefaultsTest, APlainWorldIsQuiet) {
     }
 }
 
+// The log keeps a name's letters whole and shows no control or broken sequence.
+TEST(WorldDefaultsTest, TheLogShowsNamesInTheirOwnLetters) {
+    const struct {
+        std::string in, shown;
+    } cases[] = {
+        {"Bang hội", "Bang hội"},
+        {"Tin đến", "Tin đến"},
+        {"/storage/servers.txt", "/storage/servers.txt"},
+        {"a\nb\x1b[2Jc", "a?b?[2Jc"},
+        {"x\xE1\xBBy", "x??y"},           // a sequence cut short
+        {"\xC0\xAF", "??"},               // an overlong slash
+        {"l\xE2\x80\xAEr", "l???r"},     // a direction override
+        {"\xC2\x85", "??"},               // a C1 control
+        {std::string(130, 'z'), std::string(120, 'z')},
+        {std::string(130, '\xC3') , std::string(120, '?')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(worldserver::printable(c.in), c.shown);
+    }
+    std::string vietnamese;
+    for (int i = 0; i < 130; ++i) vietnamese += "ộ";
+    EXPECT_EQ(worldserver::printable(vietnamese).size(), 120u * 3) << "120 letters, none cut";
+}
+
 }  // namespace

@@ -604,11 +604,12 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 18u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+    EXPECT_EQ(all.steps().size(), 19u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
                                           "crew announcement, the harbour standing, the daily gift's offer, the company's "
                                           "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
-                                          "open sea, the passages, the primeval giants, the auction's company bids, the "
-                                          "forest's duel challenge and the bounty room's search step on their own";
+                                          "open sea, the passages, the primeval giants, the festival's prize notices, the "
+                                          "auction's company bids, the forest's duel challenge and the bounty room's search "
+                                          "step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
     std::vector<std::string> stepOrder;
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
@@ -616,8 +617,8 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                                                    "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
                                                    "callOnNewcomers", "skill yard", "chiefs and gladiators",
                                                    "showcase transfers", "the open sea", "passages",
-                                                   "the primeval giants", "auctionCompany", "duelChallenge",
-                                                   "bountySearch"}));
+                                                   "the primeval giants", "festivalPrizeNotices", "auctionCompany",
+                                                   "duelChallenge", "bountySearch"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

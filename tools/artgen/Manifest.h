@@ -71,6 +71,8 @@ enum class Look {
     Bolt,          // a lightning bolt
     Spout,         // a water spout rising from the bottom centre, taller each frame
     Digits,        // damage digits: frames 0..9 the digits, 10 the thousands mark, 11 the minus
+    Die,           // a die: frame f shows f + 1 pips
+    DiceSide,      // the dice table's sides: over (warm, arrow up), over lit, under (cool, arrow down), under lit
 };
 
 enum class Glyph {

@@ -1661,6 +1661,41 @@ void digit(Canvas& c, const Picture& p, int f) {
     });
 }
 
+// A die face: ivory with f + 1 pips on a three-by-three grid, the single pip red.
+void die(Canvas& c, const Picture& p, int f) {
+    const double s = std::min(p.fw, p.fh);
+    c.panel(0.5, 0.5, s - 1, s - 1, s / 5, kHighlight, kInk);
+    static constexpr int kPips[6][6][2] = {
+        {{0, 0}},
+        {{-1, -1}, {1, 1}},
+        {{-1, -1}, {0, 0}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
+    };
+    const int face = std::clamp(f, 0, 5);
+    const double step = s * 0.27, r = std::max(1.0, s * 0.1);
+    for (int i = 0; i <= face; ++i) {
+        const auto& pip = kPips[face][i];
+        c.disc(s / 2 + pip[0] * step, s / 2 + pip[1] * step, r, face == 0 ? tone(Red) : kInk);
+    }
+}
+
+// The two sides of the dice table: over warm with its arrow up, under cool with its arrow down;
+// the lit frames brighter inside a gold ring.
+void diceSide(Canvas& c, const Picture& p, int f) {
+    const double w = p.fw, h = p.fh, r = std::min(w, h) / 4;
+    const bool over = f < 2, lit = f % 2 == 1;
+    Colour body = tone(over ? Red : Blue);
+    if (lit) body = shade(body, 1.35);
+    c.roundRect(0.5, 0.5, w - 1, h - 1, r, lit ? tone(Gold) : kInk);
+    c.roundGradient(2.5, 2.5, w - 5, h - 5, r - 2, shade(body, 1.2), shade(body, 0.8));
+    const double cx = w / 2, cy = h / 2, a = std::min(w, h) * 0.32;
+    const double tip = over ? cy - a : cy + a, base = over ? cy + a * 0.5 : cy - a * 0.5;
+    c.polygon({{cx - a, base}, {cx + a, base}, {cx, tip}}, kHighlight);
+    c.fill(cx - a * 0.35, over ? base : base - a * 0.6, a * 0.7, a * 0.6, kHighlight);
+}
+
 }  // namespace
 
 void paintFrame(Canvas& c, const Picture& p, int f) {
@@ -1760,6 +1795,8 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::Bolt: bolt(c, p); break;
         case Look::Digits: digit(c, p, f); break;
         case Look::Spout: spout(c, p, f); break;
+        case Look::Die: die(c, p, f); break;
+        case Look::DiceSide: diceSide(c, p, f); break;
     }
 }
 

@@ -676,7 +676,7 @@ void T::loadT() {
         "",
         "Ta là Võ sĩ, ta đánh gần bằng tay không và chịu đòn rất giỏi.",
         "Ta là Kiếm khách, ta ra đòn nhanh và chính xác bằng thanh kiếm.",
-        "Ta là Đầu bếp, ta nấu ăn giỏi và cũng biết cầm dao chiến đấu.",
+        "Ta là Đầu bếp, ta nấu ăn giỏi và cũng biết vung rìu chiến đấu.",
         "Ta là Hoa tiêu, ta đọc hướng gió và dẫn thuyền qua mọi vùng biển.",
         "Ta là Xạ thủ, ta bắn trúng mục tiêu từ rất xa.",
     };

@@ -632,7 +632,7 @@ void T_E::loadT_E() {
         "",
         "I am a Fighter. I fight up close with bare hands and take hits well.",
         "I am a Swordman. My sword strikes fast and true.",
-        "I am a Chef. I cook well and I can fight with a knife too.",
+        "I am a Chef. I cook well and I can fight with my axe too.",
         "I am a Navigator. I read the wind and steer a ship through any sea.",
         "I am a Gunner. I hit my target from far away.",
     };

@@ -25,8 +25,8 @@ std::vector<Picture> diceAndBadgePictures() {
     out.push_back(icon("/interface/huyhieu3.png", 36, 36, 12, Wood, Glyph::Box));
     // The spin button (lucky6) is the prize wheel's, made with the wheels.
     // The dice table: over, over lit, under, under lit; and the six faces.
-    out.push_back(icon("/interface/taixiu.png", 48, 36, 4, Orange, Glyph::ArrowDown));
-    out.push_back(strip("/interface/xucxac.png", 18, 18, Look::Swatch, 6, 0));
+    out.push_back(strip("/interface/taixiu.png", 48, 36, Look::DiceSide, 4, 0));
+    out.push_back(strip("/interface/xucxac.png", 18, 18, Look::Die, 6, 0));
     return out;
 }
 ARTGEN_FAMILY(Packed, diceAndBadgePictures);

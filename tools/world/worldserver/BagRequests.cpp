@@ -44,6 +44,9 @@ const PotionKind kPotions[] = {
     // Not in the starting bag: the wheel keeper hands these out.
     {232, {"Vé Vòng Quay", "Wheel Ticket"}, 0, 0,
      {"Vé của dì giữ vòng quay: một lượt quay thưởng.", "The wheel keeper's ticket: one turn of her prize wheel."}, 0},
+    // The festival host hands these out: a turn of her shell wheel.
+    {441, {"Vé Ốc Biển", "Shell Ticket"}, 0, 0,
+     {"Vé của cô chủ hội: một lượt vòng ốc biển.", "The fair-keeper's ticket: one turn of her shell wheel."}, 0},
 };
 
 std::vector<BagItem> starterBag() {

@@ -1,16 +1,20 @@
 // The harbour's festival host: her talk menu opens the day's games, and the world answers each
 // game's requests. Spins, throws and badge draws roll with the world's seeded random source;
-// every claim, spin and stake is logged. Nothing here costs the character anything: the
-// festival pays for the turns.
+// every claim, spin and stake is logged. The shell wheel's turns cost a shell ticket or a few
+// rubies; the festival pays for every other game. A wheel names its prize in the notice band
+// once the wheel has shown it.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "worldserver/Bag.h"
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/CategoryList.h"
 #include "worldserver/Festival.h"
 #include "worldserver/Speech.h"
 #include "worldserver/Store.h"
+#include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
 
 namespace worldserver {
@@ -68,7 +72,9 @@ const Reward kGift[] = {
     {CAT_POTION, {"Bình máu nhỏ", "Small health flask"}, 0, 5, 0},
     {CAT_POTION_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
     {CAT_POTION_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
-    {CAT_XP, {"điểm kinh nghiệm", "experience"}, 0, 500, 5},
+    // The dialog writes an experience reward's count and name with nothing between: the name
+    // brings its blank.
+    {CAT_XP, {" điểm kinh nghiệm", " experience"}, 0, 500, 5},
     {CAT_ITEM_FASHION, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
     {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
 };
@@ -143,18 +149,84 @@ void onAchievement(WorldState& w, int connection, const Bytes& body, Replies& ou
     w.note(what + " claimed");
 }
 
-// The shell wheel: sixteen cells round a centre, each won once.
+// A prize's notice, due once the wheel has played its spin for that many world steps.
+void noticeLater(WorldState& w, FestivalBook& book, int steps, const Said& text) {
+    book.notices.push_back({w.ticks + static_cast<uint64_t>(steps), text});
+}
+
+// "3 Vảy bạc": the amount and the name, as the gift dialog labels a reward.
+Said amountOf(int32_t count, const Said& name) {
+    const std::string n = std::to_string(count) + " ";
+    return {n + name.vi, n + name.en};
+}
+
+// The shell wheel: cells round a centre, each won once. A turn costs a shell ticket (bag potion
+// 441) or kShellRubies rubies; the first opening hands over a few tickets.
 constexpr int kShellCells = 12;
 constexpr int8_t SHELL_ASK = 1, SHELL_RUBY = 3, SHELL_TICKET = 4;
+constexpr int16_t kShellTicket = 441;
+constexpr int16_t kFirstShellTickets = 3;
+constexpr int32_t kShellRubies = 3;
+// The spin runs about four and a half seconds before the won cell shows.
+constexpr int kShellShownSteps = 48;
+const Said kShellNames[kShellCells] = {
+    {"Nước dừa tươi", "Fresh coconut water"}, {"Trà rong biển", "Seaweed tea"},     {"Vỏ sò lấp lánh", "Glittering cockle"},
+    {"Mật hoa dứa", "Pineapple nectar"},      {"Nước gạo rang", "Roasted-rice water"}, {"Cát sao biển", "Starfish sand"},
+    {"Chè đậu xanh", "Mung-bean sweet soup"}, {"Sữa hạt sen", "Lotus-seed milk"},   {"Xương cá voi", "Whalebone chip"},
+    {"Nước mía", "Cane juice"},               {"Trà sen", "Lotus tea"},             {"Đá bọt biển", "Sea pumice"},
+};
+const Said kShellTitle = {"Vòng Ốc Biển: 1 vé ốc hoặc 3 ruby một lượt", "The Shell Wheel: 1 shell ticket or 3 rubies a turn"};
+
+int8_t shellCategory(int cell) { return cell % 3 == 2 ? CAT_POTION_MATERIAL : CAT_POTION; }
+int32_t shellAmount(int cell) { return (cell + 1) * 2; }
 
 Bytes shellCells(const FestivalBook& book) {
     BodyWriter b;
     b.byte(1).byte(kShellCells);
     for (int i = 0; i < kShellCells; ++i) {
-        const int8_t category = i % 3 == 2 ? CAT_POTION_MATERIAL : CAT_POTION;
-        b.byte(i).byte(category).shortv(i % 10).intv((i + 1) * 2).byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
+        b.byte(i).byte(shellCategory(i)).shortv(i % 10).intv(shellAmount(i)).byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
     }
     return b.take();
+}
+
+BagItem* shellTicketsOf(Character& c) {
+    auto it = std::find_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; });
+    return it == c.bag.end() ? nullptr : &*it;
+}
+
+// The stack holds count tickets afterwards (none: it leaves the bag); the bag's potions go out again.
+void setShellTickets(Character& c, int16_t count, int connection, Replies& out) {
+    if (count <= 0) {
+        c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; }),
+                    c.bag.end());
+    } else if (BagItem* t = shellTicketsOf(c)) {
+        t->count = count;
+    } else {
+        c.bag.push_back({CAT_POTION, kShellTicket, count, {}, 0, 0});
+    }
+    add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, CAT_POTION, languageOf(connection)));
+}
+
+// The turn's price taken, or a refusal sent; false when it cannot be paid.
+bool payShellTurn(WorldState& w, int connection, Character& c, int8_t action, const std::string& what, Replies& out) {
+    if (action == SHELL_RUBY) {
+        if (c.gems < kShellRubies) {
+            w.note(what + " refused: rubies=" + std::to_string(c.gems));
+            w.refuse(connection, say(connection, Said{"Không đủ ruby: một lượt 3 ruby.", "Not enough rubies: a turn is 3."}), out);
+            return false;
+        }
+        c.gems -= kShellRubies;
+        add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
+        return true;
+    }
+    BagItem* t = shellTicketsOf(c);
+    if (!t || t->count <= 0) {
+        w.note(what + " refused: no shell tickets");
+        w.refuse(connection, say(connection, Said{"Bạn không còn vé ốc.", "You have no shell tickets left."}), out);
+        return false;
+    }
+    setShellTickets(c, static_cast<int16_t>(t->count - 1), connection, out);
+    return true;
 }
 
 void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -182,17 +254,22 @@ void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.refuse(connection, say(connection, Said{"Vòng ốc đã hết quà.", "Every shell has been won."}), out);
         return;
     }
+    if (!payShellTurn(w, connection, *c, action, what, out)) return;
     const int cell = open[static_cast<size_t>(w.roll(0, static_cast<int>(open.size()) - 1))];
     book.shellsTaken[static_cast<size_t>(cell)] = true;
     add(out, connection, cmd::QUAY_OC_SEN, bytes({2, cell}));
+    const Said prize = amountOf(shellAmount(cell), kShellNames[cell]);
+    noticeLater(w, book, kShellShownSteps, {"Vòng ốc: bạn nhận được " + prize.vi + ".", "Shell wheel: you won " + prize.en + "."});
     w.note(what + " paid=" + (action == SHELL_RUBY ? "ruby" : "ticket") + " cell=" + std::to_string(cell) +
-           " left=" + std::to_string(open.size() - 1));
+           " left=" + std::to_string(open.size() - 1) + " rubies=" + std::to_string(c->gems));
 }
 
 // The cup wheel: its prizes, its ticket (other images, 23000 + icon) and the spins made.
 constexpr int8_t CUP_ONCE = 1, CUP_MANY = 2, CUP_ASK = 3;
 constexpr int kCupManyTurns = 9;
 constexpr int16_t kCupTicketIcon = 3;
+// The spin runs about three and a half seconds before the prizes show.
+constexpr int kCupShownSteps = 38;
 const Reward kCupPrizes[] = {
     {CAT_POTION, {"Nước cốt dừa", "Coconut cordial"}, 2, 2, 0}, {CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 1, 1},
     {CAT_POTION_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 3, 4},        {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 2, 0},
@@ -235,11 +312,15 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyWriter b;
     b.byte(action).byte(turns);
     std::string won;
+    Said named;
     for (int i = 0; i < turns; ++i) {
         const Reward& p = kCupPrizes[w.roll(0, kCupPrizeCount - 1)];
         rewardOf(b, p, connection);
         won += std::string(i ? "," : "") + std::to_string(p.icon);
+        const Said one = amountOf(p.count, p.name);
+        named = i ? Said{named.vi + ", " + one.vi, named.en + ", " + one.en} : one;
     }
+    noticeLater(w, book, kCupShownSteps, {"Vòng cúp: bạn nhận được " + named.vi + ".", "Cup wheel: you won " + named.en + "."});
     book.cupTickets = static_cast<int16_t>(book.cupTickets - turns);
     book.cupSpins = static_cast<int16_t>(book.cupSpins + turns);
     add(out, connection, cmd::QUAY_WC, b.take());
@@ -251,6 +332,8 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
 constexpr int16_t kCoin = 450;
 constexpr int16_t kCoinIcon = 3;
 constexpr int16_t kBadgeIcon = 2;
+// The spin runs about four seconds before the chest opens on its result.
+constexpr int kBadgeShownSteps = 40;
 constexpr int8_t BADGE_WHEEL = 3, BADGE_SPIN = 1, BADGE_WEAR = 2, BADGE_STORE_OPEN = 1;
 
 Bytes badgeWheelOpening(const FestivalBook& book) {
@@ -301,6 +384,7 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     b.byte(BADGE_WHEEL).byte(1).shortv(book.journeyCoins).shortv(badge ? kBadgeIcon : -1);
     if (badge) b.byte(CAT_POTION_MATERIAL);
     add(out, connection, cmd::HUY_HIEU_CLAN_VIP, b.take());
+    if (badge) noticeLater(w, book, kBadgeShownSteps, {"Vòng huy hiệu: bạn nhận được Huy hiệu Hành Trình.", "Badge wheel: you won a Journey Badge."});
     w.note(what + (badge ? " badge" : " nothing") + " coins=" + std::to_string(book.journeyCoins));
 }
 
@@ -325,6 +409,11 @@ Bytes diceTurn(const FestivalBook& book, int connection) {
     b.byte(1).byte(4).byte(5).byte(3);
     return b.take();
 }
+
+// Said once as the table opens, before any bet: which side is which and what a stake may be.
+const Said kDiceRule = {
+    "Bàn tài xỉu: tổng ba xúc xắc từ 11 đến 18 là Tài (trái), từ 3 đến 10 là Xỉu (phải). Cược từ 1.000 đến 500.000, chẵn nghìn.",
+    "Dice table: three dice totalling 11 to 18 are Over (left), 3 to 10 Under (right). Stakes from 1,000 to 500,000, in whole thousands."};
 
 bool stakeAllowed(int32_t stake, int8_t allIn) {
     if (allIn == 1) return std::find(std::begin(kAllIn), std::end(kAllIn), stake) != std::end(kAllIn);
@@ -605,7 +694,8 @@ Bytes groupMenu(int group, int connection) {
     return b.take();
 }
 
-void openGame(WorldState& w, int connection, FestivalBook& book, Game game, Replies& out) {
+void openGame(WorldState& w, int connection, Character& c, Game game, Replies& out) {
+    FestivalBook& book = bookOf(w, c);
     switch (game) {
         case GIFT:
             add(out, connection, cmd::DIALOG_SERVER,
@@ -617,13 +707,20 @@ void openGame(WorldState& w, int connection, FestivalBook& book, Game game, Repl
         case SPENDING_TIERS: add(out, connection, cmd::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
         case SHELLS: {
             BodyWriter b;
-            b.byte(0).utf(say(connection, Said{"Vòng Ốc Biển", "The Shell Wheel"}));
+            b.byte(0).utf(say(connection, kShellTitle));
             add(out, connection, cmd::QUAY_OC_SEN, b.take());
+            if (c.bagGiven && !book.shellTicketsGiven && !shellTicketsOf(c)) {
+                book.shellTicketsGiven = true;
+                setShellTickets(c, kFirstShellTickets, connection, out);
+            }
             return;
         }
         case CUP: add(out, connection, cmd::QUAY_WC, bytes({0})); return;
         case BADGES: add(out, connection, cmd::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
-        case DICE_TABLE: add(out, connection, cmd::EVENT, diceTurn(book, connection)); return;
+        case DICE_TABLE:
+            add(out, connection, cmd::EVENT, diceTurn(book, connection));
+            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, kDiceRule), 0));
+            return;
         case TREE:
             add(out, connection, cmd::CMD_EVENT, bytes({OP_OPEN}));
             add(out, connection, cmd::CMD_EVENT, treeValues(book.ornaments));
@@ -654,12 +751,32 @@ bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcI
         return true;
     }
     const GameEntry& e = kGroups[group].games[static_cast<size_t>(choice)];
-    openGame(w, connection, bookOf(w, *c), e.game, out);
+    openGame(w, connection, *c, e.game, out);
     w.note(std::string("festival ") + e.logName + " opened for " + who(*c));
     return true;
 }
 
+// The prizes' notices whose spins have shown them, to the characters on the map.
+void sendPrizeNotices(WorldState& w, MapDef& m, Replies& out) {
+    for (int connection : w.watchers(m.id)) {
+        const Character* c = w.playing(w.session(connection));
+        auto book = c ? w.festival.find(c->id) : w.festival.end();
+        if (book == w.festival.end()) continue;
+        auto& notices = book->second.notices;
+        for (auto it = notices.begin(); it != notices.end();) {
+            if (it->due > w.ticks) {
+                ++it;
+                continue;
+            }
+            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, it->text), 0));
+            w.note("festival notice to " + who(*c) + ": " + it->text.vi);
+            it = notices.erase(it);
+        }
+    }
+}
+
 void registerEventRequests(RequestTable& t) {
+    t.step("festivalPrizeNotices", sendPrizeNotices);
     t.route(cmd::ARCHI_DAILY, "achievementClaim", onAchievement);
     t.route(cmd::QUAY_OC_SEN, "shellWheel", onShell);
     t.route(cmd::QUAY_WC, "cupWheel", onCup);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "worldserver/RequestTable.h"
@@ -27,6 +28,15 @@ struct FestivalBook {
     int diceTurn = 0;
     int32_t stake = 0;
     int8_t side = -1;
+    // The shell tickets handed over at the wheel's first opening.
+    bool shellTicketsGiven = false;
+    // A wheel's prize named in the notice band once the wheel has shown it: the world step it
+    // is due at, and its text.
+    struct Notice {
+        uint64_t due;
+        Said text;
+    };
+    std::vector<Notice> notices;
 };
 
 // The harbour's festival host: her talk menu opens the day's achievements, the gift, the

@@ -25,12 +25,6 @@ LoopbackGameServer::Bytes keyOf(uint32_t seed) {
     return k;
 }
 
-// Paths come from the network: only plain printable characters reach the log.
-std::string printable(const std::string& s) {
-    std::string out;
-    for (char ch : s.substr(0, 120)) out.push_back(ch >= 0x20 && ch < 0x7F ? ch : '?');
-    return out;
-}
 
 // Where a login request holds the character chosen in advance; none when the body is cut.
 std::optional<size_t> chosenCharacterAt(const LoopbackGameServer::Bytes& body) {
@@ -124,6 +118,34 @@ WorldContent contentFor(const WorldOptions& options) {
 }
 
 }  // namespace
+
+std::string printable(const std::string& s) {
+    std::string out;
+    size_t i = 0;
+    for (int shown = 0; i < s.size() && shown < 120; ++shown) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        uint32_t cp = n == 1 ? lead : n == 2 ? (lead & 0x1Fu) : n == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
+        bool whole = n != 0 && i + n <= s.size();
+        for (size_t k = 1; whole && k < n; ++k) {
+            const auto cont = static_cast<unsigned char>(s[i + k]);
+            whole = (cont & 0xC0) == 0x80;
+            cp = (cp << 6) | (cont & 0x3Fu);
+        }
+        static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool shownWhole = whole && cp >= kLeast[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) &&
+                                cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) && !(cp >= 0x200B && cp <= 0x200F) &&
+                                !(cp >= 0x202A && cp <= 0x202E) && !(cp >= 0x2066 && cp <= 0x2069) && cp != 0xFEFF;
+        if (shownWhole) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            out.push_back('?');
+            i += 1;
+        }
+    }
+    return out;
+}
 
 WorldServer::WorldServer(const WorldOptions& options, LogSink log)
     : options_(options),

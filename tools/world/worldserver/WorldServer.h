@@ -44,6 +44,11 @@ struct WorldOptions {
 // The world on 127.0.0.1: the server list over HTTP and the game over TCP, with a thread
 // that steps the world. Every request is logged on one line: connection, command number and
 // name, body length, never its content.
+// Names and paths come from the network: only printable characters reach the log, letters of
+// any script whole (a crew tab reads "Bang hội"), every control, direction mark or broken
+// sequence a '?'. At most 120 characters.
+std::string printable(const std::string& s);
+
 class WorldServer {
 public:
     using LogSink = std::function<void(const std::string& line)>;
