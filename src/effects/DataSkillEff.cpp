@@ -16,7 +16,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "platform/EngineLog.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 std::unordered_map<int, int64_t> DataSkillEff::askedAt;
@@ -144,7 +143,7 @@ void DataSkillEff::loadData(const sbyteArray& data, bool mirrored) {
         for (int i = 0; i < length; ++i) sequence.push_back(r.readShort() & 0xFF);
     } catch (const std::exception& e) {
         // What was read before stays: a package cut short plays what it has.
-        platform::EngineLog::warning("Effect data " + std::to_string(idEff) + " cut short (" + e.what() + ")");
+        ClientDiagnostics::LogDropped("Effect data " + std::to_string(idEff) + " cut short (" + e.what() + ")");
     }
 }
 
@@ -266,13 +265,13 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         const sbyteArray png = r.readRest();
         auto picture = mImage::createImage(png, 0, 0);
         if (!picture->image) {
-            platform::EngineLog::warning("Effect package " + std::to_string(id) + ": picture does not decode; dropped");
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": picture does not decode; dropped");
             return nullptr;
         }
         std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
         if (!entry) {
             // Only what the client asked for is kept: a server cannot fill the store with ids.
-            platform::EngineLog::warning("Effect package " + std::to_string(id) + ": not asked for; dropped");
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": not asked for; dropped");
             return nullptr;
         }
         entry->setData(frames, picture);

@@ -30,7 +30,6 @@
 #include "net/GlobalService.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceIdentity.h"
-#include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -379,7 +378,7 @@ void SaveRms::saveData(const sbyteArray& bytes, const std::string& name) {
     try {
         Rms::saveRMS(TABLE_PREFIX + name, bytes ? bytes : newSbyteArray());
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Table " + name + " not saved: " + e.what());
+        ClientDiagnostics::LogDropped("Table " + name + " not saved: " + e.what());
     }
 }
 
@@ -451,7 +450,7 @@ sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
         AccountRequests::Save_RMS_Server(1, id, blob);
         return blob;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());
+        ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + " not sent: " + e.what());
         return nullptr;
     }
 }
