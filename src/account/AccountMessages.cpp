@@ -148,13 +148,15 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
     checkTable(v[5], {"VerdataNamePotionquest", G::STRING_NAMEPOTIONQUEST, G::DATA_NAME_POTION_QUEST,
                       &MainQuest::LoadNamePotionQuest, &G::VerNamePotionQuest});
     if (v[7] != G::VerImageSave) {
-        if (G::VerImageSave != -1) GameMidlet::delRMS();
-        // Pictures of another image set would be shown for ever: drop them, they are fetched
-        // again on first use. With no held version their set is unknown, so they go too.
-        const int dropped = SaveRms::deleteStoredImages();
-        if (dropped > 0) {
-            platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " + std::to_string(dropped) +
-                                      " stored pictures");
+        if (G::VerImageSave != -1) {
+            GameMidlet::delRMS();
+            // Pictures of the set held before would be shown for ever: drop them, they are
+            // fetched again on first use. A first run has no held set and keeps what it has.
+            const int dropped = SaveRms::deleteStoredImages();
+            if (dropped > 0) {
+                platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " +
+                                          std::to_string(dropped) + " stored pictures");
+            }
         }
         G::VerImageSave = v[7];
         SaveRms::saveVer(v[7], "VerdataImageSave");

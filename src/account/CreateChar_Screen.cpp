@@ -3,7 +3,6 @@
 #include "account/AccountRequests.h"
 #include "account/LoginScreen.h"
 #include "base/CRes.h"
-#include "base/TextUtil.h"
 #include "engine/FrameImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
@@ -153,7 +152,8 @@ void CreateChar_Screen::Show(std::shared_ptr<MainScreen> last) {
 void CreateChar_Screen::commandPointer(int index, int /*subIndex*/) {
     switch (index) {
         case 0:
-            if (TextUtil::trim(tfNameChar.text).empty()) {
+            // Only an empty name is refused here; every other check of a name is the server's.
+            if (tfNameChar.text.empty()) {
                 GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkCreate);
                 return;
             }

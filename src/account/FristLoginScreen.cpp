@@ -17,6 +17,7 @@
 #include "platform/Crypto.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/KeySteps.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -225,13 +226,7 @@ void FristLoginScreen::updatekey() {
     if (GameCanvas::isTouchNoOrPC() && vecCmd.size() > 0) {
         const int last = vecCmd.size() - 1;
         int focus = std::clamp(idCommand, 0, last);
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            focus = std::max(0, focus - 1);
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            focus = std::min(last, focus + 1);
-        }
+        stepByKeys(focus, last + 1, StepEnds::Clamp);
         if (focus != idCommand) {
             idCommand = focus;
             markFocus();

@@ -16,6 +16,7 @@
 #include "scene/LoadMapScreen.h"
 #include "scene/MapBackGround.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/PopupChat.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -236,13 +237,12 @@ void ListChar_Screen::update() {
 void ListChar_Screen::updatekey() {
     if (typeSelect == SELECT_OK) return;
     const bool many = vecListChar.size() > 1;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
+    const int step = takeHorizontalStep();
+    if (step < 0) {
         if (selectChar == 0) selectChar = 1;
         else if (selectChar == 2) selectChar = 0;
         else if (selectChar == 1 && many) selectChar = 2;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
+    } else if (step > 0) {
         if (selectChar == 1) selectChar = 0;
         else if (selectChar == 0 && many) selectChar = 2;
         else if (selectChar == 2 && many) selectChar = 1;

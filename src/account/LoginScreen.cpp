@@ -41,6 +41,7 @@
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
+#include "workshop/ScreenUpgrade.h"
 #include "world/SaveRms.h"
 
 bool LoginScreen::loginInProgress = false;
@@ -257,8 +258,8 @@ void LoginScreen::setData() {
     if (!G::isGetKichAn) G::get_DATA(G::DATA_ATTRI_KICH_AN);
     if (!G::isGetMaterial) G::get_DATA(G::DATA_MATERIAL);
     if (LoadMap::mSea.empty()) G::get_DATA(G::DATA_SEA);
-    // Nothing in the client keeps the upgrade tiles yet, so they are always still missing.
-    G::get_DATA(G::DATA_TILE_CUONGHOA);
+    // The rates are asked for until a workshop has laid out its slots in this run.
+    if (ScreenUpgrade::mItemUpgrade.empty()) G::get_DATA(G::DATA_TILE_CUONGHOA);
     if (GameCanvas::clockServer == 0) G::get_DATA(G::DATA_CLOCK_SERVER);
 }
 

@@ -42,7 +42,7 @@ bool ServerListTask::poll() {
 void ServerListTask::apply(const std::optional<std::string>& text) {
     if (!text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
         const std::string why = !text ? (failure_.empty() ? std::string("no answer") : failure_) : "empty answer";
-        ClientDiagnostics::Log("Server list unavailable (" + why + "); keeping bundled fallback" + fallbackText());
+        ClientDiagnostics::Log("Server list unavailable; keeping bundled fallback" + fallbackText() + "; " + why);
         return;
     }
     std::vector<std::shared_ptr<ServerInfo>> servers;
@@ -59,8 +59,6 @@ void ServerListTask::apply(const std::optional<std::string>& text) {
         if (ServerList::TryParseServerLine(piece, name, host, port, &why)) {
             servers.push_back(std::make_shared<ServerInfo>(name, host, port));
             names.push_back(name);
-        } else if (why == "blank") {
-            // A trailing comma or an empty line between entries is no entry.
         } else if (++malformed <= MAX_MALFORMED_LINES) {
             // The entry's text stays out of the line: it is the server's, not ours to echo.
             ClientDiagnostics::Log("Ignored malformed server-list entry " + std::to_string(entry) + " (" + why +

@@ -264,26 +264,28 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         r.read(frames);
         const sbyteArray png = r.readRest();
         auto picture = mImage::createImage(png, 0, 0);
-        if (!picture->image) {
-            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": picture does not decode; dropped");
-            return nullptr;
+        if (!picture || !picture->image) {
+            // The effect still plays its frames; it has nothing to draw them with.
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": picture does not decode");
+            picture = nullptr;
         }
-        std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
-        if (!entry) {
-            // Only what the client asked for is kept: a server cannot fill the store with ids.
-            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": not asked for; dropped");
-            return nullptr;
-        }
-        entry->setData(frames, picture);
-        entry->count = nowSeconds();
-        askedAt.erase(id);
         if (isSave) {
             try {
+                // The store's bound keeps a server from filling it with ids.
                 store.save("DataSkillEff" + std::to_string(id), package);
             } catch (const std::exception&) {
                 // A package that cannot be written is asked for again next run.
             }
         }
+        std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
+        // Only what the client asked for is cached.
+        if (!entry) {
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": not asked for; not cached");
+            return nullptr;
+        }
+        entry->setData(frames, picture);
+        entry->count = nowSeconds();
+        askedAt.erase(id);
         return entry;
     } catch (const std::exception& e) {
         ClientDiagnostics::LogUnreadable("Effect package", e, "dropped");

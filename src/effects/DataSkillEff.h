@@ -116,11 +116,11 @@ public:
     // The package's picture, stamping its last use; null when it is not here.
     std::shared_ptr<mImage> getImage();
 
-    // A package {short id, short n, n bytes frame data, the rest PNG}: fills the entry that
-    // waits for it and, with isSave, keeps the package as record "DataSkillEff" + id within
-    // the store's bound. A package that does not split, whose picture does not decode or that
-    // no entry waits for (never asked) is logged and neither kept nor stored. The entry, or
-    // null when the package was refused.
+    // A package {short id, short n, n bytes frame data, the rest PNG}: with isSave, keeps the
+    // package as record "DataSkillEff" + id within the store's bound, and fills the entry that
+    // waits for it (with no picture when the PNG does not decode). A package that does not
+    // split is logged and neither kept nor stored; one that no entry waits for (never asked)
+    // is stored but not cached. The entry, or null when none waits.
     static std::shared_ptr<EffectData> readData(const sbyteArray& package, bool isSave);
 
     // Puts every static field back to its start value; the tests call it before each case.

@@ -97,6 +97,11 @@ bool MotherCanvas::keyReleasedPc(int code) {
     return true;
 }
 
+int MotherCanvas::ticksSince(int stamp) {
+    constexpr int period = TICK_MAX + 1;
+    return ((gameTick - stamp) % period + period) % period;
+}
+
 // Static state: every field back to its start value.
 #include "base/StaticState.h"
 

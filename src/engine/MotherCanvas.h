@@ -23,8 +23,12 @@ public:
 
     // Canvas clock in milliseconds, refreshed every fifth tick; 0 until the first refresh.
     static int64_t timeNow;
-    // Game tick, 0 to 12000 then 0 again.
+    // Game tick, 0 to TICK_MAX then 0 again.
     static int gameTick;
+    static constexpr int TICK_MAX = 12000;
+    // Ticks from a stamp of gameTick to now, across the wrap: a stamp ahead of the tick was
+    // taken before it wrapped.
+    static int ticksSince(int stamp);
     // Low-graphics mode (fewer effects).
     static bool lowGraphic;
     // 0 Vietnamese, 1 English; also the server group.

@@ -14,15 +14,15 @@ namespace {
 void topUp(int) { GameScreen::Open_Dialog_Nap(); }
 
 void sendCard(int) {
-    // The card goes out only with both fields; anything else is the player's slip.
     const auto& input = GameScreen::input;
-    if (input && input->mtfInput.size() >= 2 && !input->mtfInput[0]->text.empty() &&
-        !input->mtfInput[1]->text.empty()) {
-        EventRequests::Buy_Gem(input->mtfInput[0]->text, input->mtfInput[1]->text);
-        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
-    } else {
+    // Without the card dialog's two fields nothing goes out, and the notice says so rather
+    // than that the card is being sent.
+    if (!input || input->mtfInput.size() < 2 || !input->mtfInput[0] || !input->mtfInput[1]) {
         CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::napTheThieu);
+        return;
     }
+    EventRequests::Buy_Gem(input->mtfInput[0]->text, input->mtfInput[1]->text);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::dangnapthe);
 }
 
 void takeCake(int) {

@@ -86,16 +86,7 @@ void play(int8_t sound) { mSound::playSound(sound, mSound::volumeSound); }
 
 HuyHieuClanScreen::HuyHieuClanScreen() {
     StepQuaySo = STEP_WAIT_BEGIN;
-    const int hw = MotherCanvas::hw, hh = MotherCanvas::hh;
-    w = 280;
-    h = std::min(MotherCanvas::h, 230);
-    x = hw - 140;
-    y = hh - h / 2;
-    xQuay = hw - 30;
-    yQuay = hh + 6;
-    xButton = hw + 90;
-    wButton = (h - 25) / 5 + 5;
-    yButton = y + wButton + 22;
+    layOutTall();
     loadImgVongQuay();
     // Only the spin button and the close: every spin goes through the count question.
     dropLuckyButtons();

@@ -128,6 +128,19 @@ void LuckyScreen::layOutLucky() {
     wButton = 43;
 }
 
+void LuckyScreen::layOutTall() {
+    const int hw = MotherCanvas::hw, hh = MotherCanvas::hh;
+    w = 280;
+    h = std::min(MotherCanvas::h, 230);
+    x = hw - 140;
+    y = hh - h / 2;
+    xQuay = hw - 30;
+    yQuay = hh + 6;
+    xButton = hw + 90;
+    wButton = (h - 25) / 5 + 5;
+    yButton = y + wButton + 22;
+}
+
 void LuckyScreen::placeClose() {
     if (GameCanvas::isTouch) {
         cmdClose->setPos(std::min(MotherCanvas::w - 9, x + w - 13), y + 13, MainTab::fraCloseTab, "");

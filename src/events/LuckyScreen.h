@@ -108,6 +108,8 @@ public:
 protected:
     // Laid out as the lucky wheel: panel, wheel centre, ticket icon and button pitch.
     void layOutLucky();
+    // Laid out as the taller wheels: a panel up to 230 high, the button pitch following it.
+    void layOutTall();
     // The close button in the panel's corner on touch screens, the right soft key otherwise.
     void placeClose();
     // Drops the lucky wheel's own buttons (buy, spin, multi-spin, close) that the constructor

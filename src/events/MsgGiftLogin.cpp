@@ -12,6 +12,7 @@
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -150,14 +151,8 @@ void MsgGiftLogin::updatekey() {
         }
     }
     if (type == TYPE_BOX_CHOICE && !mItemgift.empty()) {
-        const int last = static_cast<int>(mItemgift.size()) - 1;
-        if (GameCanvas::keyMove(0)) {
-            idSelect = idSelect < 0 ? 0 : std::max(0, idSelect - 1);
-            GameCanvas::ClearkeyMove(0);
-        } else if (GameCanvas::keyMove(2)) {
-            idSelect = idSelect < 0 ? 0 : std::min(last, idSelect + 1);
-            GameCanvas::ClearkeyMove(2);
-        }
+        // With nothing chosen yet either key chooses the first gift.
+        stepByKeys(idSelect, static_cast<int>(mItemgift.size()), StepEnds::Clamp);
     }
     updatekeyCMD();
 }

@@ -21,6 +21,7 @@
 #include "scene/GameScreen.h"
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 #include "social/ChatDetail.h"
@@ -314,14 +315,7 @@ void MsgShowGift::updatekey() {
     const bool keys = GameCanvas::isTouchNoOrPC();
     if (n > 0 && keys) {
         const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            --idCommand;
-            GameCanvas::ClearkeyMove(0);
-        } else if (GameCanvas::keyMove(2)) {
-            ++idCommand;
-            GameCanvas::ClearkeyMove(2);
-        }
-        idCommand = resetSelect(idCommand, n - 1, false);
+        idCommand = stepWithin(idCommand, takeHorizontalStep(), n, StepEnds::Clamp);
         if (idCommand != before) {
             if (cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
@@ -399,7 +393,7 @@ void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
 
 void MsgShowGift::paintStopMark(mGraphics& g) {
     // While the bag opens chests in a row, a mark that stops it.
-    if (TabInventory::numPotionTemp <= 0 || !MainTab::fraCloseTab) return;
+    if (!TabInventory::quickOpenRunning() || !MainTab::fraCloseTab) return;
     GameCanvas::resetTrans(g);
     MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
 }
@@ -489,11 +483,11 @@ void MsgShowGift::paintBanner(mGraphics& g) {
 }
 
 bool MsgShowGift::tapStopsBulkOpen() {
-    if (type == GIFT_ON_HEAD || TabInventory::numPotionTemp <= 0 || !GameCanvas::isPointerSelect) return false;
+    if (type == GIFT_ON_HEAD || !TabInventory::quickOpenRunning() || !GameCanvas::isPointerSelect) return false;
     const int dx = GameCanvas::px - (kStopX - 10);
     const int dy = GameCanvas::py - (kStopY - 10);
     if (dx < 0 || dx > 25 || dy < 0 || dy > 25) return false;
-    TabInventory::numPotionTemp = 0;
+    TabInventory::endQuickOpen();
     GameCanvas::isPointerSelect = false;
     return true;
 }

@@ -37,16 +37,7 @@ constexpr int kPictures = 6;
 }  // namespace
 
 QuayOcSenScreen::QuayOcSenScreen() {
-    const int hw = MotherCanvas::hw, hh = MotherCanvas::hh;
-    w = 280;
-    h = std::min(MotherCanvas::h, 230);
-    x = hw - 140;
-    y = hh - h / 2;
-    xQuay = hw - 30;
-    yQuay = hh + 6;
-    xButton = hw + 90;
-    wButton = (h - 25) / 5 + 5;
-    yButton = y + wButton + 22;
+    layOutTall();
     mImgVongquay.clear();
     fraImgBuy = nullptr;
     loadImgVongQuay();

@@ -17,6 +17,7 @@
 #include "items/Potion.h"
 #include "items/PotionUse.h"
 #include "items/Skill_Info.h"
+#include "items/TabInventory.h"
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
 #include "scene/GameScreenState.h"
@@ -74,6 +75,9 @@ public:
     }
     std::string upgradeAttributeText(int16_t id, int value, int level, int currentLevel) override {
         return MainItem::getInfoAttriSS(id, value, level, currentLevel);
+    }
+    void bagForTheSheet() override {
+        if (const auto& bag = CanvasScreens::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
     }
 };
 

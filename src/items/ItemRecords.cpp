@@ -100,7 +100,9 @@ std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop
         potion->takeTemplate(*tem);
         potion->numPotion = count;
         potion->isShop = isShop;
-        if (!potion->getInfoPotion(tem->indexInfoPotion)) OnDemand::park(Potion::vecPotionDonotInfo, potion);
+        if (!potion->getInfoPotion(tem->indexInfoPotion)) {
+            OnDemand::park(Potion::vecPotionDonotInfo, std::static_pointer_cast<MainItem>(potion));
+        }
     } else {
         potion = std::make_shared<Potion>(cat, id, count, isShop);
         OnDemand::park(Potion::vecPotionDonotData, potion);

@@ -25,10 +25,9 @@
 std::string MainQuest::getMainSub() const {
     switch (typeMainSub) {
         case MAIN: return T::main;
-        case SUB: return T::sub;
         case REPEAT: return T::replay;
         case CLAN: return T::Qclan;
-        default: return "";
+        default: return T::sub;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "items/TabInventory.h"
 #include "ui/GameCanvas.h"
 #include "skills/DelaySkill.h"
+#include "ui/KeySteps.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
@@ -153,16 +154,14 @@ void MainTabShop::update() {
 void MainTabShop::updatekey() {
     const int c = columns();
     const int n = itemCount();
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
+    if (const int side = takeHorizontalStep(); side < 0) {
         if (IdSelect % c == 0) {
             MainScreen::setTypeTab(0);
         } else {
             IdSelect--;
             getItemCurNew();
         }
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
+    } else if (side > 0) {
         IdSelect++;
         getItemCurNew();
     } else if (GameCanvas::keyMove(1)) {

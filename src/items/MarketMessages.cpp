@@ -74,9 +74,15 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
     const int16_t count = dis.readShort();
     std::shared_ptr<MainItem> row;
     if (kind == kPotion) {
+        // A plain row of the potion's kind: its icon and name come from the template, its count
+        // is written beside it, not on the icon.
         const auto tem = Potion::getTemplatePotion(id);
-        auto stack = std::make_shared<Potion>(kPotion, id, tem ? tem->idIcon : int16_t{-1}, tem ? tem->name : "", int8_t{0});
-        if (tem) stack->namepaint = tem->namepaint;
+        auto stack = std::make_shared<MainItem>(kPotion, tem ? tem->idIcon : int16_t{-1}, id);
+        stack->numPotion = count;
+        if (tem) {
+            stack->name = tem->name;
+            stack->namepaint = tem->namepaint;
+        }
         if (tem && !tem->isUpdateTem) {
             stack->setInfoPotion(tem->info);
         } else if (tem && !stack->getInfoPotion(tem->indexInfoPotion)) {
@@ -87,6 +93,7 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
         const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
         if (!tem) throw std::runtime_error("market material without template: " + std::to_string(id));
         auto stack = std::make_shared<MainItem>(kMaterial, tem->idIcon, id);
+        stack->numPotion = count;
         stack->name = tem->name;
         stack->namepaint = tem->namepaint;
         stack->setInfoPotion(tem->info);

@@ -26,7 +26,7 @@ sbyteArray Potion::dataPotionClan;
 bool Potion::isAskClanTable = false;
 MyHashTable<std::string> Potion::hashInfoPotion;
 mVector<std::shared_ptr<Potion>> Potion::vecPotionDonotData("Potion.vecPotionDonotData");
-mVector<std::shared_ptr<Potion>> Potion::vecPotionDonotInfo("Potion.vecPotionDonotInfo");
+mVector<std::shared_ptr<MainItem>> Potion::vecPotionDonotInfo("Potion.vecPotionDonotInfo");
 
 namespace {
 
@@ -192,13 +192,15 @@ void Potion::CheckAddDataTemplate() {
         if (!tem || !tem->isUpdateTem) return false;
         stack->takeTemplate(*tem);
         stack->vecInfo.removeAllElements();
-        if (!stack->getInfoPotion(tem->indexInfoPotion)) OnDemand::park(vecPotionDonotInfo, stack);
+        if (!stack->getInfoPotion(tem->indexInfoPotion)) {
+            OnDemand::park(vecPotionDonotInfo, std::static_pointer_cast<MainItem>(stack));
+        }
         return true;
     });
 }
 
 void Potion::checkVecNonInfo(int16_t index, const std::string& text) {
-    OnDemand::arrive(vecPotionDonotInfo, [index, &text](const std::shared_ptr<Potion>& stack) {
+    OnDemand::arrive(vecPotionDonotInfo, [index, &text](const std::shared_ptr<MainItem>& stack) {
         if (stack->indexInfoPotion != index) return false;
         stack->info = text;
         stack->setInfoPotion(text);

@@ -115,7 +115,7 @@ public:
     static MyHashTable<std::string> hashInfoPotion;
     // Stacks waiting for their template, and for their description text.
     static mVector<std::shared_ptr<Potion>> vecPotionDonotData;
-    static mVector<std::shared_ptr<Potion>> vecPotionDonotInfo;
+    static mVector<std::shared_ptr<MainItem>> vecPotionDonotInfo;
     // Gives the arrived text to every stack waiting for that index; they stop waiting.
     static void checkVecNonInfo(int16_t index, const std::string& text);
 

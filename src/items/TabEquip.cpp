@@ -13,6 +13,7 @@
 #include "items/MsgListItem.h"
 #include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainScreen.h"
 #include "ui/Menu.h"
 #include "ui/TabScreen.h"
@@ -238,8 +239,7 @@ void TabEquip::setPosInfo() {
 void TabEquip::updatekey() {
     const int before = IdSelect;
     bool moved = true;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
+    if (const int side = takeHorizontalStep(); side < 0) {
         if (IdSelect == 8) {
             IdSelect = 6;
         } else if (IdSelect % 2 == 1) {
@@ -247,8 +247,7 @@ void TabEquip::updatekey() {
         } else {
             MainScreen::setTypeTab(TabScreen::TAB);
         }
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
+    } else if (side > 0) {
         IdSelect = IdSelect == 9 ? 7 : IdSelect + 1;
     } else if (GameCanvas::keyMove(1)) {
         GameCanvas::ClearkeyMove(1);

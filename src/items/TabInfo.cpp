@@ -13,6 +13,7 @@
 #include "items/MainItem.h"
 #include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainScreen.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
@@ -280,11 +281,9 @@ void TabInfo::updatekey() {
             GameCanvas::ClearkeyMove(3);
             listInfo.setToX(listInfo.cmtoX + step);
             lastCam = listInfo.cmtoX;
-        } else if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
+        } else if (const int side = takeHorizontalStep(); side < 0) {
             MainScreen::setTypeTab(TabScreen::TAB);
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
+        } else if (side > 0) {
             changeLevel(LEVEL_TIEMNANG);
         }
     } else {
@@ -295,11 +294,9 @@ void TabInfo::updatekey() {
             GameCanvas::ClearkeyMove(3);
             IdSelect = resetSelect(IdSelect + step, m - 1, true);
             if (GameCanvas::isTouchNoOrPC()) listAttri.setToX(hItem * (IdSelect + 1) - hCur / 2);
-        } else if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
+        } else if (takeHorizontalStep() < 0) {
+            // Right has nowhere to go from the last page: the press is only used up.
             changeLevel(LEVEL_THONGTIN);
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
         }
     }
     MainTab::updatekey();

@@ -43,6 +43,8 @@ int16_t TabInventory::numSell = 1;
 MainTab::Items TabInventory::vecsell;
 int64_t (*TabInventory::clock)() = &mSystem::currentTimeMillis;
 int64_t TabInventory::nextQuickOpenAt = 0;
+std::weak_ptr<const AvMain> TabInventory::quickOpenPage;
+int TabInventory::quickOpenTick = 0;
 
 namespace {
 
@@ -504,7 +506,8 @@ bool TabInventory::checkFullItem() {
 }
 
 // The bulk open runs on the main thread, one bare use request per step, the steps paced by the
-// clock; one run at a time, since a new start replaces the count.
+// clock; one run at a time, since a new start replaces the count. It lives only while its page
+// stays current: a page left and shown again does not spend the player's chests unasked.
 void TabInventory::startQuickOpen() {
     GameCanvas::end_Dialog();
     const auto item = itemCur;
@@ -520,19 +523,40 @@ void TabInventory::startQuickOpen() {
     numPotionTemp = numPotionInput;
     focusIDItem = held->ID;
     nextQuickOpenAt = clock();
+    quickOpenPage = shared_from_this();
+    quickOpenTick = GameCanvas::gameTick;
+}
+
+bool TabInventory::quickOpenRunning() {
+    if (numPotionTemp <= 0) return false;
+    // Every canvas tick updates the current page once, and the tick wraps after 12000.
+    const int tick = GameCanvas::gameTick;
+    const int next = quickOpenTick >= 12000 ? 0 : quickOpenTick + 1;
+    if (!quickOpenPage.expired() && tick != quickOpenTick && tick != next) endQuickOpen();
+    return numPotionTemp > 0;
+}
+
+void TabInventory::endQuickOpen() {
+    numPotionTemp = 0;
+    quickOpenPage.reset();
 }
 
 void TabInventory::updateQuickOpen() {
     if (numPotionTemp <= 0) return;
+    if (quickOpenPage.lock().get() != this || !quickOpenRunning()) {
+        endQuickOpen();
+        return;
+    }
+    quickOpenTick = GameCanvas::gameTick;
     const int64_t now = clock();
     if (now < nextQuickOpenAt) return;
     if (checkFullItem()) {
-        numPotionTemp = 0;
+        endQuickOpen();
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::fullItemQuickOpen);
         return;
     }
     if (focusIDItem == -1) {
-        numPotionTemp = 0;
+        endQuickOpen();
         return;
     }
     // The bare request: no cool-down and no checks of the potion's own use.
@@ -566,6 +590,8 @@ void TabInventory::resetStatics() {
     vecsell.removeAllElements();
     clock = &mSystem::currentTimeMillis;
     nextQuickOpenAt = 0;
+    quickOpenPage.reset();
+    quickOpenTick = 0;
 }
 
 CORVESSA_STATIC_RESET(TabInventory);

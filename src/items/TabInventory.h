@@ -72,8 +72,13 @@ public:
     void Use(int16_t id);
     // Fewer than QUICK_OPEN_FREE_CELLS free bag cells.
     static bool checkFullItem();
-    // One step of the running bulk open; runs on the main thread from the bag's update.
-    static void updateQuickOpen();
+    // One step of the running bulk open; runs on the main thread from its page's update.
+    void updateQuickOpen();
+    // A bulk open is running: its page has stayed the current page since it started. A run
+    // whose page was left (another tab, the window closed, another screen) has ended.
+    static bool quickOpenRunning();
+    // Ends a running bulk open (a new character entered the game).
+    static void endQuickOpen();
 
     // An amount typed into an amount dialog to sell, move or put on the market: 0 stays 0 (the
     // server decides), a negative number or a text that is no number counts as 1, and no more
@@ -97,6 +102,9 @@ private:
 
     // When the next bulk-open request may go.
     static int64_t nextQuickOpenAt;
+    // The page the run started on, and the canvas tick of its last update.
+    static std::weak_ptr<const AvMain> quickOpenPage;
+    static int quickOpenTick;
 
 public:
     // Puts every static field back to its start value; the tests call it before each case.

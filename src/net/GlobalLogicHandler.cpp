@@ -4,7 +4,6 @@
 
 #include "base/StaticState.h"
 #include "base/mSystem.h"
-#include "net/ReconnectController.h"
 #include "ui/text/T.h"
 
 Hook<GlobalLogicHandler::LoginFlow> GlobalLogicHandler::loginFlow{"GlobalLogicHandler::loginFlow"};
@@ -21,8 +20,6 @@ void GlobalLogicHandler::onConnectFail() {
     std::string text = T::connectfail;
     // The daily maintenance hour on the servers' clock.
     if (shown->serverHour() == 5 && shown->language() == 0) text = T::baotridinhky;
-    // A failed attempt of the reconnect loop: the loop tries again by itself.
-    if (ReconnectController::active) text = T::reconnecting;
     std::string notice = shown->takeDisconnectNotice();
     if (!notice.empty()) text = std::move(notice);
     shown->showNotice(text);

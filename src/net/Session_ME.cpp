@@ -16,6 +16,8 @@ std::atomic<bool> Session_ME::getKeyComplete{false};
 std::atomic<int> Session_ME::pendingConnectionEvent{Session_ME::CONNECTION_NONE};
 std::atomic<int> Session_ME::connectionGeneration{0};
 std::atomic<int> Session_ME::connectTimeoutMs{10000};
+// First probe after 30 s of quiet, then every 10 s; three unanswered make a minute.
+platform::TcpSocket::KeepAlive Session_ME::keepAlive{30, 10, 3};
 int64_t (*Session_ME::silenceClock)() = nullptr;
 int64_t (*Session_ME::queueClock)() = nullptr;
 int64_t (*Session_ME::pumpClock)() = nullptr;
@@ -89,7 +91,6 @@ void Session_ME::connect(const std::string& host, int port) {
         link_.reset();
     }
     getKeyComplete.store(false);
-    inGame_.store(false);
     connecting.store(true);
     {
         std::lock_guard<std::mutex> g(recieveLock);
@@ -109,6 +110,7 @@ void Session_ME::NetworkInit(const std::string& host, int port, int generation) 
     try {
         auto sc = std::make_shared<platform::TcpSocket>();
         sc->connect(host, port, connectTimeoutMs.load(), [generation] { return !isCurrent(generation); });
+        if (!sc->keepAlive(keepAlive)) ClientDiagnostics::Log("Session keep-alive refused by the system");
         auto link = std::make_shared<Link>(generation, sc);
         // Silence counts from the moment the connection is made.
         link->lastBytesMs.store(silenceNow());
@@ -336,14 +338,11 @@ void Session_ME::close() {
         sender.sendingMessage.clear();
     }
     cleanNetwork(-1);
-    inGame_.store(false);
     messageHandler = nullptr;
     reapThreads();
 }
 
 int64_t Session_ME::silenceNow() { return silenceClock ? silenceClock() : platform::Clock::realSteadyMillis(); }
-
-void Session_ME::watchInGameSilence() { inGame_.store(true); }
 
 bool Session_ME::readingFrame() {
     std::lock_guard<std::mutex> g(networkLock);
@@ -359,17 +358,10 @@ void Session_ME::checkSilence() {
     }
     if (!link) return;
     const int64_t silent = silenceNow() - link->lastBytesMs.load();
-    std::string why;
-    if (link->midFrame.load() && silent > HALF_FRAME_SILENCE_MS) {
-        why = "with a frame half read";
-    } else if (inGame_.load() && silent > IN_GAME_SILENCE_MS) {
-        why = "in game";
-    } else {
-        return;
-    }
+    if (!link->midFrame.load() || silent <= HALF_FRAME_SILENCE_MS) return;
     link->silenced.store(true);
-    ClientDiagnostics::Log("Server sent nothing for " + std::to_string(silent) + "ms " + why +
-                           "; the connection is treated as lost");
+    ClientDiagnostics::Log("Server sent nothing for " + std::to_string(silent) +
+                           "ms with a frame half read; the connection is treated as lost");
     if (cleanNetwork(link->generation)) queueConnectionEvent(CONNECTION_DISCONNECTED, link->generation);
 }
 
@@ -472,6 +464,7 @@ namespace {
 // The start values the definitions above give, kept before anything can change them.
 const int startConnectTimeoutMs = Session_ME::connectTimeoutMs.load();
 const int startPendingConnectionEvent = Session_ME::pendingConnectionEvent.load();
+const platform::TcpSocket::KeepAlive startKeepAlive = Session_ME::keepAlive;
 
 }  // namespace
 
@@ -488,6 +481,7 @@ void Session_ME::resetStatics() {
     // connectionGeneration only grows, so that a thread of an earlier connection never
     // passes for a later one.
     connectTimeoutMs.store(startConnectTimeoutMs);
+    keepAlive = startKeepAlive;
 }
 
 CORVESSA_STATIC_RESET(Session_ME);

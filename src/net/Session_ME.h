@@ -16,10 +16,8 @@
 #include "net/ISession.h"
 #include "net/Message.h"
 #include "net/SessionKey.h"
+#include "platform/TcpSocket.h"
 
-namespace platform {
-class TcpSocket;
-}
 
 // The one connection to the game server: framed messages over TCP, the key exchange after
 // every connect, the byte transform once keyed, a connect, a sender and a collector thread
@@ -45,10 +43,10 @@ public:
     // How long one pump hands messages to the handler before it leaves the rest for the next
     // one (at least one message a pump), so that a storm delays the game but not the frames.
     static constexpr int PUMP_BUDGET_MS = 8;
-    // A connection that delivers nothing for this long while a frame is half read, or in game
-    // for IN_GAME_SILENCE_MS at all, is treated as lost (real milliseconds).
+    // A connection that delivers nothing for this long while a frame is half read is treated
+    // as lost (real milliseconds). A server with nothing to say is not: a dead peer is found
+    // by the socket's keep-alive instead.
     static constexpr int64_t HALF_FRAME_SILENCE_MS = 20000;
-    static constexpr int64_t IN_GAME_SILENCE_MS = 90000;
     static constexpr int CONNECTION_NONE = 0;
     static constexpr int CONNECTION_OK = 1;
     static constexpr int CONNECTION_FAILED = 2;
@@ -70,9 +68,6 @@ public:
     // pending event, and forgets the handler.
     void close() override;
 
-    // The game is under way on this connection: from now on a server that sends nothing for
-    // IN_GAME_SILENCE_MS loses it. Each connect starts without it.
-    void watchInGameSilence();
     // A frame has begun arriving and is not complete.
     bool readingFrame();
     // Real milliseconds for the silence watch; tests put their own clock here (null: the
@@ -103,6 +98,8 @@ public:
     static std::atomic<int> connectionGeneration;
     // How long a connect may take before it fails.
     static std::atomic<int> connectTimeoutMs;
+    // Keep-alive of the game socket: a peer gone without a word is seen within a minute.
+    static platform::TcpSocket::KeepAlive keepAlive;
 
     // Endpoint of the last accepted connect request.
     std::string host;
@@ -167,8 +164,8 @@ private:
 
     static bool isCurrent(int generation) { return connectionGeneration.load() == generation; }
     static int64_t silenceNow();
-    // Main thread, from the pump: a connection silent past its bound is torn down, with a log
-    // line, and reported lost (CONNECTION_DISCONNECTED).
+    // Main thread, from the pump: a connection silent past its bound with a frame half read is
+    // torn down, with a log line, and reported lost (CONNECTION_DISCONNECTED).
     void checkSilence();
 
     void NetworkInit(const std::string& host, int port, int generation);
@@ -202,7 +199,6 @@ private:
     std::shared_ptr<Link> link_;
     std::mutex threadsLock_;
     std::vector<std::shared_ptr<Worker>> workers_;
-    std::atomic<bool> inGame_{false};
 
 public:
     // Puts every static field but the connection generation back to its start value; the

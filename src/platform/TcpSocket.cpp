@@ -123,6 +123,19 @@ void TcpSocket::write(const void* data, size_t size) {
     }
 }
 
+bool TcpSocket::keepAlive(const KeepAlive& k) {
+    const int fd = fd_.load();
+    if (fd < 0) return false;
+    const int on = 1, idle = k.idleS, interval = k.intervalS, count = k.count;
+    const unsigned total = static_cast<unsigned>(k.totalMs());
+    bool ok = ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) == 0;
+    ok = ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) == 0 && ok;
+    ok = ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) == 0 && ok;
+    ok = ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count) == 0 && ok;
+    ok = ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &total, sizeof total) == 0 && ok;
+    return ok;
+}
+
 void TcpSocket::shutdown() {
     if (shut_.exchange(true)) return;
     int fd = fd_.load();

@@ -30,6 +30,18 @@ public:
     // Ends both directions. Idempotent; safe from any thread at any time.
     void shutdown();
 
+    // Probes of an idle connection: the first after idleS seconds without traffic, then one
+    // every intervalS seconds; count unanswered probes end it. Unacknowledged writes end it
+    // after the same total, so a peer that vanished is seen whether or not the client talks.
+    struct KeepAlive {
+        int idleS = 0;
+        int intervalS = 0;
+        int count = 0;
+        int totalMs() const { return (idleS + intervalS * count) * 1000; }
+    };
+    // On the connected socket; false when the system refused one of the options.
+    bool keepAlive(const KeepAlive& k);
+
     bool isConnected() const { return connected_.load(std::memory_order_acquire); }
 
 private:

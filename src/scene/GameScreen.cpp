@@ -1,6 +1,5 @@
 #include "scene/GameScreen.h"
 
-#include "net/Session_ME.h"
 #include "world/EffectAuto.h"
 
 #include "base/CRes.h"
@@ -368,8 +367,6 @@ void GameScreen::RemoveLoadMap() {
 }
 
 void GameScreen::Show() {
-    // In game the server is never silent for long; a connection that goes quiet is lost.
-    Session_ME::gI().watchInGameSilence();
     left = right = center = nullptr;
     Interface_Game::timeShowNear = 0;
     MainScreen::Show();

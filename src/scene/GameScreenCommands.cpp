@@ -424,7 +424,8 @@ void showSkillBuff(int) {
     if (auto rms = GameCanvas::saveRms) rms->SaveShowSkillBuff();
 }
 
-void storePackage(int) { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::danglam); }
+// Buying a store package is not offered by this client: the entry does nothing.
+void storePackage(int) {}
 
 void showSkillPlayer(int) { GameScreen::isShowSkillPlayer = !GameScreen::isShowSkillPlayer; }
 

@@ -29,11 +29,8 @@ void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObjec
     if (!effectMayQueue(attacker)) return;
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     if (target) targets.addElement(target);
-    auto eff = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)), attacker,
-                                              std::move(targets));
-    eff->x = x;
-    eff->y = y;
-    vecEffTam.addElement(eff);
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)),
+                                                        attacker, std::move(targets), x, y));
 }
 
 void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {

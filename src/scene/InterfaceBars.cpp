@@ -68,7 +68,7 @@ void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, 
             const int tier = LvHeart < -9 ? 0 : std::clamp(LvHeart / 10, 0, 9);
             back = colorHPHeart[tier][1];
             fill = colorHPHeart[tier][0];
-            if (static_cast<int64_t>(cur) * 10 < max && MotherCanvas::gameTick % 5 <= 1) fill = colorHPHeart[tier][2];
+            if (cur < max / 10 && MotherCanvas::gameTick % 5 <= 1) fill = colorHPHeart[tier][2];
             break;
         }
         default: break;

@@ -292,7 +292,7 @@ void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int
     }
     if (framepaint_2 >= frames) framepaint_2 = 0;
     const int wait = framepaint_2 == frames - 1 ? 15 : 3;
-    if (GameCanvas::gameTick - lastTick_2 > wait) {
+    if (GameCanvas::ticksSince(lastTick_2) > wait) {
         lastTick_2 = GameCanvas::gameTick;
         framepaint_2 = (framepaint_2 + 1) % frames;
     }

@@ -23,6 +23,7 @@
 #include "ui/CanvasDisplay.h"
 #include "ui/CanvasScreens.h"
 #include "ui/NumberMess.h"
+#include "ui/iCommand.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -129,9 +130,16 @@ void Interface_Game::paintInGame(mGraphics& g) {
             if (!img) continue;
             const int w = mSizeImgOther[i][0], h = mSizeImgOther[i][1];
             const bool pressed = timePointer > 0 && keyPoint == 100 + i;
-            const int bounce = i == 5 && numClan ? numClan->yNum : 0;
+            // The crew button bounces with its counter, and blinks the new mark, while a crew
+            // chat tab holds something new.
+            const bool news = i == 5 && crewNews.get() && crewNews->hasNews();
+            const int bounce = news && numClan ? numClan->yNum : 0;
             g.drawRegion(img, 0, pressed ? h : 0, w, h, mGraphics::TRANS_NONE, static_cast<float>(mPosOther[i][0]),
                          static_cast<float>(mPosOther[i][1] + bounce), 0);
+            if (news && MotherCanvas::gameTick % 10 <= 4 && iCommand::newMark.get()) {
+                if (const auto mark = iCommand::newMark->picture())
+                    g.drawImage(mark, mPosOther[i][0], mPosOther[i][1] + bounce + 3, 0);
+            }
         }
     }
     if (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr) {
@@ -308,7 +316,7 @@ void Interface_Game::paintInfoClanDam(mGraphics& g) {
             } else {
                 if (framepaint >= frames) framepaint = 0;
                 const int wait = framepaint == frames - 1 ? 15 : 3;
-                if (MotherCanvas::gameTick - lastTick > wait) {
+                if (MotherCanvas::ticksSince(lastTick) > wait) {
                     lastTick = MotherCanvas::gameTick;
                     framepaint = (framepaint + 1) % frames;
                 }

@@ -31,7 +31,8 @@ int LoadMap::mapW = 0;
 int LoadMap::mapH = 0;
 int LoadMap::wTile = 24;
 int8_t LoadMap::specMap = 0;
-bool LoadMap::isOnlineMap = false;
+// Until a change of map says otherwise, the map is the server's.
+bool LoadMap::isOnlineMap = true;
 int16_t LoadMap::idMap = 0;
 int16_t LoadMap::idLastMap = 0;
 int LoadMap::maxWMap = 0;
@@ -609,7 +610,7 @@ void LoadMap::resetStatics() {
     mSea = {};
     dataNameMap = {};
     dataItemMap = {};
-    isOnlineMap = false;
+    isOnlineMap = true;
     idMap = 0;
     idLastMap = 0;
     maxWMap = 0;

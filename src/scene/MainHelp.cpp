@@ -17,6 +17,7 @@
 #include "ui/MainTab.h"
 #include "ui/Point_Focus.h"
 #include "ui/RunWord.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -44,6 +45,22 @@ std::pair<int, int> posOf(const std::vector<std::vector<int>>& list, size_t i) {
 }
 
 void queue(int type, int sub) { GameScreen::addHelp(type, sub); }
+
+// The character window, while it is the current screen.
+std::shared_ptr<TabScreen> shownCharacterWindow() {
+    const auto& window = GameCanvas::tabAllScr;
+    return window && GameCanvas::currentScreen == window ? window : nullptr;
+}
+
+// A step that explains a tab of the character window brings that tab up when the window shows,
+// so that the hand points at what is on the screen.
+void focusCharacterTab(int index) {
+    const auto window = shownCharacterWindow();
+    if (!window || index < 0 || index >= window->vecTabs.size()) return;
+    window->idSelect = index;
+    window->setTabSelect();
+    if (window->tabCurrent) window->tabCurrent->beginFocus();
+}
 
 }  // namespace
 
@@ -263,6 +280,7 @@ void MainHelp::setUp() {
             } else {
                 str = helpText(25);
                 createPoint(MainTab::xTab + 42, MainTab::yTab + MainTab::hItemTab + 36, 0);
+                focusCharacterTab(1);
             }
             break;
         case INFO: {
@@ -270,9 +288,17 @@ void MainHelp::setUp() {
             w = 140;
             const int wTab = MainTab::wTab, xTab = MainTab::xTab, yTab = MainTab::yTab;
             str = helpText(36 + std::clamp(typeSub, 0, 3));
-            if (typeSub == 0) createPoint(xTab + 42, yTab + 2 * MainTab::hItemTab + 36, 0);
+            if (typeSub == 0) {
+                createPoint(xTab + 42, yTab + 2 * MainTab::hItemTab + 36, 0);
+                focusCharacterTab(2);
+            }
             if (typeSub == 1) createPoint(xTab + wTab / 2 + (wTab - 22) / 4 - (wTab - 70) / 2 + 10, yTab + 20, 0);
-            if (typeSub == 2) createPoint(xTab + wTab / 2 + ((wTab - 22) / 4) * 3 - (wTab - 70) / 2 + 10, yTab + 20, 0);
+            if (typeSub == 2) {
+                createPoint(xTab + wTab / 2 + ((wTab - 22) / 4) * 3 - (wTab - 70) / 2 + 10, yTab + 20, 0);
+                if (const auto window = shownCharacterWindow(); window && window->tabCurrent) {
+                    window->tabCurrent->updateChangeTabInfo();
+                }
+            }
             break;
         }
         case LV_UP:
@@ -304,6 +330,7 @@ void MainHelp::setUp() {
             } else {
                 str = helpText(33);
                 createPoint(MainTab::xTab + 42, MainTab::yTab + 3 * MainTab::hItemTab + 36, 0);
+                focusCharacterTab(3);
             }
             break;
         case SETTING:
@@ -326,6 +353,7 @@ void MainHelp::setUp() {
                 str = helpText(40);
                 placeBottomCentre();
                 createPoint(MainTab::xTab + 42, MainTab::yTab + 5 * MainTab::hItemTab + 36, 0);
+                focusCharacterTab(5);
             }
             break;
         case END: isRemove = true; break;
@@ -358,7 +386,10 @@ void MainHelp::setNextHelp(int opened) {
             if (opened == 1) queue(i, 0);
             break;
         case 14:
-            if (opened == 1 && Player::vecQuest && Player::vecQuest->size() > 0) queue(QUEST, 2);
+            if (opened == 1 && Player::vecQuest && Player::vecQuest->size() > 0) {
+                queue(QUEST, 2);
+                focusCharacterTab(4);
+            }
             break;
         case 16:
             if (opened == 1 && !GameCanvas::isTouch) queue(SETTING, 0);
@@ -448,8 +479,11 @@ void MainHelp::setActionHelp() {
             done();
             break;
         case LV_UP:
-            if (typeSub == 0) storeIndex(15);
-            done();
+            // Only the first level-up page has an answer; another stays up.
+            if (typeSub == 0) {
+                storeIndex(15);
+                done();
+            }
             break;
         case QUEST:
             if (typeSub == 2) queue(QUEST, 3);
@@ -481,7 +515,8 @@ void MainHelp::updatePointer() {
 }
 
 void MainHelp::update() {
-    if (!GameCanvas::currentDialog && !GameCanvas::subDialog && !GameCanvas::menuCur) {
+    // The canvas always holds a menu; only a shown one keeps the input.
+    if (!GameCanvas::isDialogOrMenuShow()) {
         updatekey();
         updatePointer();
     }

@@ -85,6 +85,148 @@ const std::shared_ptr<mImage>& MapBackGround::img(int i) const {
 
 // ---- set-up ----
 
+namespace {
+
+// One scenery layer: its height step, tile width and parallax divisor.
+struct LayerRow {
+    int h, w, s;
+};
+
+// The scenery of one or more backdrop types: the cloud line's height, the sky strip (none
+// when empty) and how far it reaches above the nearest layer, the sky and second colours,
+// the layers from the nearest, the pictures by stem (an empty stem leaves its slot empty)
+// and the cloud line's lift.
+struct SceneryRow {
+    std::vector<int> types;
+    int hLimit;
+    std::string sky;
+    int hSky;
+    int color, colorMini;
+    std::vector<LayerRow> layers;
+    std::vector<std::string> images;
+    int lift;
+};
+
+// The backdrop types' scenery. Rows vary by map or by mode only where sceneryForThisMap says.
+const std::vector<SceneryRow>& sceneryRows() {
+    static const std::vector<SceneryRow> rows = {
+        // types, hLimit, sky, hSky, color, colorMini, layers (height, width, speed), pictures, lift
+        {{0}, 100, "sky0", 75, 0x9DD2FF, 0x00A9E0, {{70, 264, 4}, {-14, 264, 6}, {55, 96, 20}}, {"b00", "b01", "login1"}, 0},
+        {{1, 16}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
+        {{35}, 74, "sky4", 105, 0x467078, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
+        {{2, 45}, 80, "sky1", 55, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22", "b23"}, 0},
+        {{3}, 85, "sky1", 75, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-23, 32, 8}, {40, 209, 20}}, {"b10", "b11", "b21"}, 0},
+        {{4}, 80, "sky1", 75, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22"}, 0},
+        {{5}, 70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21"}, 0},
+        {{6}, 96, "sky0", 35, 0x9DD2FF, 0x8EC3FF, {{96, 96, 20}}, {"login1"}, 0},
+        {{7}, 35, "sky2", 80, 0x78DCED, 0x79D5FF, {{35, 168, 16}}, {"b40", "b40_n"}, -40},
+        {{26}, 35, "", 80, 0x284655, 0x284655, {{35, 168, 16}}, {"b40", "b40_n"}, -40},
+        {{47}, 35, "sky2", 80, 0x78DCED, 0x79D5FF, {{35, 168, 16}}, {"b40", "b40_n", "b23"}, -40},
+        {{8}, 96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "", "", "b23"}, 0},
+        {{9}, 96, "sky0", 105, 0x9DD2FF, 0x068FAA, {{24, 96, 6}, {24, 24, 12}, {48, 96, 12}}, {"b03", "sea0", "login1"}, 0},
+        {{10}, 74, "", 0, 0x8EC3FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1"}, 0},
+        {{11}, 107, "sky3", 45, 0x89C7FA, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20},
+        {{27}, 107, "", 45, 0x364A5E, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20},
+        {{12}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "nui1", "nui2"}, 0},
+        {{13}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
+         {"b03", "login1", "boatnear", "boatfar"}, 0},
+        {{14}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
+         {"b03", "login1", "nui1", "nui2", "boatnear", "boatfar"}, 0},
+        {{24}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
+         {"b03", "login1", "nui3", "nui4", "boatnear", "boatfar"}, 0},
+        {{25}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
+         {"b03", "login1", "nui5", "nui6", "boatnear", "boatfar"}, 0},
+        {{15, 60}, 80, "sky6", 80, 0x78DCED, 0x068FAA, {{57, 125, 1}, {30, 209, 12}}, {"b70", "b21", "b71"}, 0},
+        {{41, 61}, 80, "sky6", 80, 0xA2C9ED, 0x068FAA, {{57, 125, 1}, {30, 209, 12}}, {"b73", "", "b74"}, 0},
+        {{17}, 110, "sky0", 80, 0x9DD2FF, 0x8EC3FF, {{62, 48, 1}},
+         {"b80", "b81", "b82", "b83", "b84", "b85", "boateff", ""}, 0},
+        {{18}, 150, "sky4", 70, 0x467078, 0x4B7077, {{63, 247, 1}, {-12, 91, 2}},
+         {"b90", "b91", "b92", "b93", "b94", "b95"}, 0},
+        {{19}, 95, "sky5", 55, 0x84DDF9, 0x79D5FF, {{52, 168, 8}, {-12, 168, 24}}, {"b100", "b101", "b102", "b103"}, 0},
+        {{20}, 120, "sky6", 50, 0xA2C9ED, 0xD2DDE8, {{135, 143, 12}}, {"b110", "b111", "b112", "b113", "b114"}, -20},
+        {{21}, 120, "sky6", 110, 0xA2C9ED, 0xD5E5F6, {{43, 124, 1}, {40, 124, 8}}, {"b120", "b121"}, -20},
+        {{22}, 120, "sky6", 65, 0xA2C9ED, 0xD2DDE8, {{135, 143, 12}},
+         {"b110", "b111", "b112", "b113", "b114", "b115"}, -20},
+        {{23}, 95, "sky5", 55, 0x84DDF9, 0x79D5FF, {{52, 168, 8}, {-12, 168, 24}},
+         {"b100", "b101", "b102", "b103", "b23"}, 0},
+        {{28}, 70, "sky7", 40, 0x0091E0, 0x0091E0, {{66, 126, 2}}, {"b131", "b23"}, 0},
+        {{29}, 80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 2}, {20, 190, 8}}, {"b132", "b133"}, -20},
+        {{30, 32}, 80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 4}, {20, 190, 12}}, {"b132", "b133", "b135"}, -20},
+        {{31}, 70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133"}, 0},
+        {{33}, 80, "", 0, 0xBCB8D1, 0xBCB8D1, {{20, 82, 1}, {10, 45, 1}}, {"b140", "b141"}, -20},
+        {{36}, 80, "sky9", 75, 0x97DFFC, 0x97DFFC, {{70, 168, 4}, {-47, 72, 3}}, {"b151", "b150"}, -5},
+        {{37}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{70, 168, 4}},
+         {"b160", "b161", "b162", "b163", "b164", "b165", "b151"}, -5},
+        {{38}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 2}}, {"b160", "b161", "b162", "b163", "b164", "b165"}, -5},
+        {{39}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}},
+         {"b160", "b161", "b162", "b163", "b164", "b165", "b170", "b171", "b151", "b172"}, -5},
+        {{40}, 96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "b23", "b72"}, 0},
+        {{42}, 70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133", "b72"}, 0},
+        {{43, 62}, 70, "", 75, 0x555E3E, 0x555E3E, {{15, 211, 1}, {15, 211, 3}, {15, 211, 12}},
+         {"b180", "b181", "b182", "b183", "b184", "b185", "b186", "b187", "b188"}, 0},
+        {{44}, 100, "sky9", 130, 0x97DFFC, 0x97DFFC, {{24, 168, 2}, {20, 212, 5}, {40, 250, 8}},
+         {"b190", "b191", "b192", "b170", "b171", "b172"}, 0},
+        {{46}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}}, {"b163", "b164"}, 0},
+        {{51}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "b23"}, 0},
+        {{53}, 85, "sky1", 65, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-30, 32, 8}, {40, 209, 20}},
+         {"b10", "b11", "b21", "b23"}, 0},
+        {{55}, 70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21", "b23"}, 0},
+        // Colours, layers and picture by map: see sceneryForThisMap.
+        {{63}, 80, "", 0, 0x000000, 0x000000, {}, {}, -20},
+    };
+    return rows;
+}
+
+const SceneryRow* findScenery(int type) {
+    for (const SceneryRow& row : sceneryRows())
+        for (int t : row.types)
+            if (t == type) return &row;
+    return nullptr;
+}
+
+// The row as this map and this mode show it.
+SceneryRow sceneryForThisMap(const SceneryRow& row, int type) {
+    SceneryRow out = row;
+    const int id = LoadMap::idMap;
+    switch (type) {
+        case 22:
+            // Plain mode keeps type 22 (full detail) but without its sky strip.
+            if (MapBackGround::isPlain()) {
+                out.sky.clear();
+                out.color = 0xD2DDE8;
+            }
+            break;
+        case 23:
+            if (MotherCanvas::lowGraphic || CanvasDisplay::isOffBg) out.sky.clear();
+            break;
+        case 33:
+            // The dark halls of maps 167 to 176.
+            if (id >= 167 && id <= 176) out.color = out.colorMini = 0x0C131B;
+            break;
+        case 63: {
+            out.color = out.colorMini = id == 195   ? 0xBA7AAA
+                                        : id == 196 ? 0xC1AE9C
+                                        : id == 197 ? 0xE7EFBD
+                                        : id == 198 ? 0x414365
+                                                    : 0x000000;
+            // The picture is named by the map id less two, written as a whole number.
+            const std::string s = MapBackGround::stem("b", id - 2);
+            if (id == 197) {
+                out.layers = {{95, 99, 1}, {140, 99, 1}};
+                out.images = {s, s};
+            } else {
+                out.layers = {{60, id == 198 ? 124 : 25, 1}};
+                out.images = {s};
+            }
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace
+
 void MapBackGround::setBackGround(int8_t type, int16_t h) {
     mVecThunder.clear();
     mVecKhangia.clear();
@@ -97,35 +239,7 @@ void MapBackGround::setBackGround(int8_t type, int16_t h) {
     mImgCloudNight.clear();
 
     if (isPlain() && !isFullDetail(type)) {
-        if (h > 280) hBack = LoadMap::maxHMap - 280;
-        color = 0x8EC3FF;
-        colorMini = 0x42A2F7;
-        if (LoadMap::idTile == 11 || LoadMap::idTile == 14) {
-            color = colorMini = 0xF2FAFA;
-            mHImg.clear();
-            mWImg.clear();
-            mSpeedImg.clear();
-            mHBegin.clear();
-            mImg.clear();
-            return;
-        }
-        mHImg = {96};
-        mWImg = {96};
-        mSpeedImg = {8};
-        mImg = {loadBg("login1")};
-        if (type == 20 || type == 21 || type == 41) {
-            mImg = {loadBg("b121")};
-            mWImg = {124};
-            mHImg = {type == 21 ? 45 : 55};
-            mSpeedImg = {1};
-            color = colorMini = 0xD5E5F6;
-        } else if (type == 18) {
-            mImg = {loadBg("login3")};
-            isNight = true;
-            color = 0x5E7B86;
-            colorMini = 0x2570AF;
-        }
-        mHBegin = {hBack - mHImg[0]};
+        setPlainScenery(type, h);
         return;
     }
     if (type != lastMap) {
@@ -137,14 +251,50 @@ void MapBackGround::setBackGround(int8_t type, int16_t h) {
         }
     }
     valueMyRandom = hBack - hLimit + yplusCloud;
+    setLayerTops();
+    buildClouds();
+    lastMap = type;
+}
+
+void MapBackGround::setPlainScenery(int type, int h) {
+    if (h > 280) hBack = LoadMap::maxHMap - 280;
+    color = 0x8EC3FF;
+    colorMini = 0x42A2F7;
+    if (LoadMap::idTile == 11 || LoadMap::idTile == 14) {
+        color = colorMini = 0xF2FAFA;
+        mHImg.clear();
+        mWImg.clear();
+        mSpeedImg.clear();
+        mHBegin.clear();
+        mImg.clear();
+        return;
+    }
+    mHImg = {96};
+    mWImg = {96};
+    mSpeedImg = {8};
+    mImg = {loadBg("login1")};
+    if (type == 20 || type == 21 || type == 41) {
+        mImg = {loadBg("b121")};
+        mWImg = {124};
+        mHImg = {type == 21 ? 45 : 55};
+        mSpeedImg = {1};
+        color = colorMini = 0xD5E5F6;
+    } else if (type == 18) {
+        mImg = {loadBg("login3")};
+        isNight = true;
+        color = 0x5E7B86;
+        colorMini = 0x2570AF;
+    }
+    mHBegin = {hBack - mHImg[0]};
+}
+
+void MapBackGround::setLayerTops() {
     mHBegin.assign(mHImg.size(), 0);
     int sum = 0;
     for (size_t i = 0; i < mHImg.size(); ++i) {
         sum += mHImg[i];
         mHBegin[i] = hBack - sum;
     }
-    buildClouds();
-    lastMap = type;
 }
 
 void MapBackGround::buildClouds() {
@@ -165,229 +315,144 @@ void MapBackGround::buildClouds() {
 }
 
 bool MapBackGround::setType(int type) {
-    struct L {
-        int h, w, s;
-    };
-    auto row = [&](int limit, const char* sky, int skyH, int c, int cm, std::initializer_list<L> layers,
-                   std::initializer_list<const char*> images, int lift) {
-        hLimit = limit;
-        imgSky = sky ? loadBg(sky) : nullptr;
-        hSky = skyH;
-        color = c;
-        colorMini = cm;
-        mHImg.clear();
-        mWImg.clear();
-        mSpeedImg.clear();
-        for (const L& l : layers) {
-            mHImg.push_back(l.h);
-            mWImg.push_back(l.w);
-            mSpeedImg.push_back(l.s);
-        }
-        mImg.clear();
-        for (const char* s : images) mImg.push_back(s && *s ? loadBg(s) : nullptr);
-        yplusCloud = lift;
-    };
     PosObj.clear();
     PosObj2.clear();
-    const bool plain = isPlain();
+    const SceneryRow* row = findScenery(type);
+    if (!row) {
+        setDefaultScenery();
+        return false;
+    }
+    const SceneryRow scenery = sceneryForThisMap(*row, type);
+    hLimit = scenery.hLimit;
+    imgSky = scenery.sky.empty() ? nullptr : loadBg(scenery.sky);
+    hSky = scenery.hSky;
+    color = scenery.color;
+    colorMini = scenery.colorMini;
+    mHImg.clear();
+    mWImg.clear();
+    mSpeedImg.clear();
+    for (const LayerRow& l : scenery.layers) {
+        mHImg.push_back(l.h);
+        mWImg.push_back(l.w);
+        mSpeedImg.push_back(l.s);
+    }
+    mImg.clear();
+    for (const std::string& s : scenery.images) mImg.push_back(s.empty() ? nullptr : loadBg(s));
+    yplusCloud = scenery.lift;
+    addExtras(type);
+    return true;
+}
+
+void MapBackGround::setDefaultScenery() {
+    imgSky = nullptr;
+    color = 0x8EC3FF;
+    colorMini = 0x42A2F7;
+    mHImg = {96};
+    mWImg = {96};
+    mSpeedImg = {8};
+    mImg = {loadBg("login1")};
+}
+
+// The decor, animation and sheets a type brings beside its row.
+void MapBackGround::addExtras(int type) {
     switch (type) {
-        case 0:
-            row(100, "sky0", 75, 0x9DD2FF, 0x00A9E0, {{70, 264, 4}, {-14, 264, 6}, {55, 96, 20}}, {"b00", "b01", "login1"}, 0);
-            if (!fraChong || !fraChongNho) {
-                fraChong = std::make_shared<FrameImage>(loadBg("chong"), 50, 50);
-                fraChongNho = std::make_shared<FrameImage>(loadBg("chongnho"), 24, 24);
-            }
-            break;
-        case 1:
-        case 16: row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15); break;
-        case 35: row(74, "sky4", 105, 0x467078, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15); break;
-        case 2:
-        case 45: row(80, "sky1", 55, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22", "b23"}, 0); break;
-        case 3: row(85, "sky1", 75, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-23, 32, 8}, {40, 209, 20}}, {"b10", "b11", "b21"}, 0); break;
-        case 4: row(80, "sky1", 75, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22"}, 0); break;
-        case 5: row(70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21"}, 0); break;
-        case 6: row(96, "sky0", 35, 0x9DD2FF, 0x8EC3FF, {{96, 96, 20}}, {"login1"}, 0); break;
-        case 7: row(35, "sky2", 80, 0x78DCED, 0x79D5FF, {{35, 168, 16}}, {"b40", "b40_n"}, -40); break;
-        case 26: row(35, nullptr, 80, 0x284655, 0x284655, {{35, 168, 16}}, {"b40", "b40_n"}, -40); break;
-        case 47: row(35, "sky2", 80, 0x78DCED, 0x79D5FF, {{35, 168, 16}}, {"b40", "b40_n", "b23"}, -40); break;
-        case 8:
-            row(96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "", "", "b23"}, 0);
-            valueTick = CRes::random(5, 10);
-            valueEndTurn = CRes::random(12, 21) * 10;
-            break;
-        case 9: row(96, "sky0", 105, 0x9DD2FF, 0x068FAA, {{24, 96, 6}, {24, 24, 12}, {48, 96, 12}}, {"b03", "sea0", "login1"}, 0); break;
-        case 10: row(74, nullptr, 0, 0x8EC3FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1"}, 0); break;
-        case 11: row(107, "sky3", 45, 0x89C7FA, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20); break;
-        case 27: row(107, nullptr, 45, 0x364A5E, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20); break;
-        case 12:
-            row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "nui1", "nui2"}, 0);
-            PosObj = PosObj12;
-            break;
+        case 0: loadWindmills(); break;
+        case 8: setTidePeriods(); break;
+        case 12: PosObj = PosObj12; break;
         case 13:
-            row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "boatnear", "boatfar"}, 0);
             PosObj = PosObj13;
-            if (LoadMap::idMap == 191 && !fraCanalport) {
-                auto water = loadBg("canalport");
-                const int hw = water && water->image ? mImage::getImageHeight(water->image) / 3 : 1;
-                const int ww = water && water->image ? mImage::getImageWidth(water->image) : 1;
-                fraCanalport = std::make_shared<FrameImage>(water, ww, std::max(1, hw));
-            }
+            if (LoadMap::idMap == 191) loadCanalportWater();
             break;
-        case 14:
-        case 24:
-        case 25: {
-            const char* a = type == 14 ? "nui1" : type == 24 ? "nui3" : "nui5";
-            const char* b = type == 14 ? "nui2" : type == 24 ? "nui4" : "nui6";
-            row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", a, b, "boatnear", "boatfar"}, 0);
-            PosObj = PosObj14;
-            break;
-        }
-        case 15:
-        case 60: row(80, "sky6", 80, 0x78DCED, 0x068FAA, {{57, 125, 1}, {30, 209, 12}}, {"b70", "b21", "b71"}, 0); break;
-        case 41:
-        case 61: row(80, "sky6", 80, 0xA2C9ED, 0x068FAA, {{57, 125, 1}, {30, 209, 12}}, {"b73", "", "b74"}, 0); break;
+        case 14: case 24: case 25: PosObj = PosObj14; break;
+        case 15: case 41: addSpectators(); break;
         case 17:
-            row(110, "sky0", 80, 0x9DD2FF, 0x8EC3FF, {{62, 48, 1}}, {"b80", "b81", "b82", "b83", "b84", "b85", "boateff", ""}, 0);
+            bigwhale = std::make_shared<Point>(140, 0);
+            fraImgNew = std::make_shared<FrameImage>(144, 37, 55);
             break;
         case 18:
-            row(150, "sky4", 70, 0x467078, 0x4B7077, {{63, 247, 1}, {-12, 91, 2}}, {"b90", "b91", "b92", "b93", "b94", "b95"}, 0);
+            isNight = true;
+            addCacti();
             break;
-        case 19: row(95, "sky5", 55, 0x84DDF9, 0x79D5FF, {{52, 168, 8}, {-12, 168, 24}}, {"b100", "b101", "b102", "b103"}, 0); break;
-        case 20:
-            row(120, "sky6", 50, 0xA2C9ED, 0xD2DDE8, {{135, 143, 12}}, {"b110", "b111", "b112", "b113", "b114"}, -20);
-            break;
-        case 21: row(120, "sky6", 110, 0xA2C9ED, 0xD5E5F6, {{43, 124, 1}, {40, 124, 8}}, {"b120", "b121"}, -20); break;
-        case 22:
-            row(120, plain ? nullptr : "sky6", 65, plain ? 0xD2DDE8 : 0xA2C9ED, 0xD2DDE8, {{135, 143, 12}},
-                {"b110", "b111", "b112", "b113", "b114", "b115"}, -20);
-            break;
-        case 23:
-            row(95, (MotherCanvas::lowGraphic || CanvasDisplay::isOffBg) ? nullptr : "sky5", 55, 0x84DDF9, 0x79D5FF,
-                {{52, 168, 8}, {-12, 168, 24}}, {"b100", "b101", "b102", "b103", "b23"}, 0);
-            break;
-        case 28: row(70, "sky7", 40, 0x0091E0, 0x0091E0, {{66, 126, 2}}, {"b131", "b23"}, 0); break;
-        case 29: row(80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 2}, {20, 190, 8}}, {"b132", "b133"}, -20); break;
-        case 30:
-        case 32: row(80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 4}, {20, 190, 12}}, {"b132", "b133", "b135"}, -20); break;
-        case 31: row(70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133"}, 0); break;
-        case 33: {
-            const bool dark = LoadMap::idMap >= 167 && LoadMap::idMap <= 176;
-            const int c = dark ? 0x0C131B : 0xBCB8D1;
-            row(80, nullptr, 0, c, c, {{20, 82, 1}, {10, 45, 1}}, {"b140", "b141"}, -20);
-            break;
-        }
-        case 36: row(80, "sky9", 75, 0x97DFFC, 0x97DFFC, {{70, 168, 4}, {-47, 72, 3}}, {"b151", "b150"}, -5); break;
-        case 37:
-            row(80, nullptr, 75, 0xF2FAFA, 0x97DFFC, {{70, 168, 4}}, {"b160", "b161", "b162", "b163", "b164", "b165", "b151"}, -5);
-            break;
-        case 38: row(80, nullptr, 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 2}}, {"b160", "b161", "b162", "b163", "b164", "b165"}, -5); break;
-        case 39:
-            row(80, nullptr, 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}},
-                {"b160", "b161", "b162", "b163", "b164", "b165", "b170", "b171", "b151", "b172"}, -5);
+        case 20: case 22:
+            PosObj = PosObj15;
+            PosObj2 = PosObj16;
+            imgSpec = loadBg("b121");
             break;
         case 40:
-        case 42: {
-            if (type == 40) {
-                row(96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "b23", "b72"}, 0);
-                valueTick = CRes::random(5, 10);
-                valueEndTurn = CRes::random(12, 21) * 10;
-            } else {
-                row(70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133", "b72"}, 0);
-            }
-            // One record per place taken; the list grows with the map instead of a fixed 100.
-            PosObj.clear();
-            for (int c = 0; c <= LoadMap::maxWMap / 120; ++c) {
-                for (int16_t o : PosObj20) {
-                    if (CRes::random(5) == 0) continue;
-                    const int x = 120 * c + o + CRes::random_Am_0(3);
-                    PosObj.push_back({static_cast<int16_t>(x), static_cast<int16_t>(CRes::random(3)),
-                                      static_cast<int16_t>(CRes::random(6)), 0, 0,
-                                      static_cast<int16_t>(x < LoadMap::maxWMap / 2 ? 2 : 0)});
-                }
-            }
+            setTidePeriods();
+            addBeachPeople();
             break;
-        }
-        case 43:
-        case 62:
-            row(70, nullptr, 75, 0x555E3E, 0x555E3E, {{15, 211, 1}, {15, 211, 3}, {15, 211, 12}},
-                {"b180", "b181", "b182", "b183", "b184", "b185", "b186", "b187", "b188"}, 0);
-            break;
-        case 44:
-            row(100, "sky9", 130, 0x97DFFC, 0x97DFFC, {{24, 168, 2}, {20, 212, 5}, {40, 250, 8}},
-                {"b190", "b191", "b192", "b170", "b171", "b172"}, 0);
-            break;
-        case 46: row(80, nullptr, 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}}, {"b163", "b164"}, 0); break;
-        case 51: row(74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "b23"}, 0); break;
-        case 53: row(85, "sky1", 65, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-30, 32, 8}, {40, 209, 20}}, {"b10", "b11", "b21", "b23"}, 0); break;
-        case 55: row(70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21", "b23"}, 0); break;
-        case 63: {
-            const int id = LoadMap::idMap;
-            const int c = id == 195 ? 0xBA7AAA : id == 196 ? 0xC1AE9C : id == 197 ? 0xE7EFBD : id == 198 ? 0x414365 : 0x000000;
-            // The picture is named by the map id less two, written as a whole number.
-            const std::string s = stem("b", id - 2);
-            if (id == 197) {
-                row(80, nullptr, 0, c, c, {{95, 99, 1}, {140, 99, 1}}, {}, -20);
-                mImg = {loadBg(s), loadBg(s)};
-            } else {
-                row(80, nullptr, 0, c, c, {{60, id == 198 ? 124 : 25, 1}}, {}, -20);
-                mImg = {loadBg(s)};
-            }
-            break;
-        }
-        default:
-            imgSky = nullptr;
-            color = 0x8EC3FF;
-            colorMini = 0x42A2F7;
-            mHImg = {96};
-            mWImg = {96};
-            mSpeedImg = {8};
-            mImg = {loadBg("login1")};
-            return false;
+        case 42: addBeachPeople(); break;
+        default: break;
     }
-    if (type == 15 || type == 41) {
-        const int w = sw();
-        const int s = w < 320 ? 0 : w < 480 ? 24 : 34;
-        const int maxW = LoadMap::maxWMap;
-        for (int i = 0; i <= maxW / 125 + 1; ++i) {
-            const auto& layout = posKhanGia[static_cast<size_t>(CRes::random(4))];
-            for (const auto& [x0, y0] : layout) {
-                auto p = std::make_shared<Point>();
-                p->x = maxW - (maxW % 125) + (LoadMap::limitW % 125) + s + x0 - 125 * i;
-                p->y = hBack - y0;
-                p->dis = 2 * CRes::random(6);
-                mVecKhangia.push_back(p);
-            }
+}
+
+void MapBackGround::loadWindmills() {
+    if (fraChong && fraChongNho) return;
+    fraChong = std::make_shared<FrameImage>(loadBg("chong"), 50, 50);
+    fraChongNho = std::make_shared<FrameImage>(loadBg("chongnho"), 24, 24);
+}
+
+void MapBackGround::loadCanalportWater() {
+    if (fraCanalport) return;
+    auto water = loadBg("canalport");
+    const int hw = water && water->image ? mImage::getImageHeight(water->image) / 3 : 1;
+    const int ww = water && water->image ? mImage::getImageWidth(water->image) : 1;
+    fraCanalport = std::make_shared<FrameImage>(water, ww, std::max(1, hw));
+}
+
+void MapBackGround::setTidePeriods() {
+    valueTick = CRes::random(5, 10);
+    valueEndTurn = CRes::random(12, 21) * 10;
+}
+
+void MapBackGround::addSpectators() {
+    const int w = sw();
+    const int s = w < 320 ? 0 : w < 480 ? 24 : 34;
+    const int maxW = LoadMap::maxWMap;
+    for (int i = 0; i <= maxW / 125 + 1; ++i) {
+        const auto& layout = posKhanGia[static_cast<size_t>(CRes::random(4))];
+        for (const auto& [x0, y0] : layout) {
+            auto p = std::make_shared<Point>();
+            p->x = maxW - (maxW % 125) + (LoadMap::limitW % 125) + s + x0 - 125 * i;
+            p->y = hBack - y0;
+            p->dis = 2 * CRes::random(6);
+            mVecKhangia.push_back(p);
         }
     }
-    if (type == 17) {
-        bigwhale = std::make_shared<Point>(140, 0);
-        fraImgNew = std::make_shared<FrameImage>(144, 37, 55);
+}
+
+void MapBackGround::addCacti() {
+    posXuongRong.clear();
+    posXuongRong2.clear();
+    const int maxW = LoadMap::maxWMap;
+    const int n1 = maxW + 30 > 189 ? (maxW + 30) / 190 + 1 : 2;
+    for (int i = 0; i < n1; ++i) {
+        auto p = std::make_shared<Point>(-30 + 190 * i, 0);
+        p->frame = (LoadMap::idMap + i) % 2;
+        p->isSmall = (LoadMap::idMap + i) % 4 == 1;
+        posXuongRong.push_back(p);
     }
-    if (type == 18) {
-        isNight = true;
-        posXuongRong.clear();
-        posXuongRong2.clear();
-        const int maxW = LoadMap::maxWMap;
-        const int n1 = maxW + 30 > 189 ? (maxW + 30) / 190 + 1 : 2;
-        for (int i = 0; i < n1; ++i) {
-            auto p = std::make_shared<Point>(-30 + 190 * i, 0);
-            p->frame = (LoadMap::idMap + i) % 2;
-            p->isSmall = (LoadMap::idMap + i) % 4 == 1;
-            posXuongRong.push_back(p);
+    const int n2 = maxW - 90 > 189 ? (maxW - 90) / 190 + 1 : 2;
+    for (int i = 0; i < n2; ++i) {
+        auto p = std::make_shared<Point>(90 + 190 * i, 0);
+        p->isSmall = (LoadMap::idMap + i) % 4 == 3;
+        posXuongRong2.push_back(p);
+    }
+}
+
+void MapBackGround::addBeachPeople() {
+    // One record per place taken; the list grows with the map instead of a fixed 100.
+    PosObj.clear();
+    for (int c = 0; c <= LoadMap::maxWMap / 120; ++c) {
+        for (int16_t o : PosObj20) {
+            if (CRes::random(5) == 0) continue;
+            const int x = 120 * c + o + CRes::random_Am_0(3);
+            PosObj.push_back({static_cast<int16_t>(x), static_cast<int16_t>(CRes::random(3)),
+                              static_cast<int16_t>(CRes::random(6)), 0, 0,
+                              static_cast<int16_t>(x < LoadMap::maxWMap / 2 ? 2 : 0)});
         }
-        const int n2 = maxW - 90 > 189 ? (maxW - 90) / 190 + 1 : 2;
-        for (int i = 0; i < n2; ++i) {
-            auto p = std::make_shared<Point>(90 + 190 * i, 0);
-            p->isSmall = (LoadMap::idMap + i) % 4 == 3;
-            posXuongRong2.push_back(p);
-        }
     }
-    if (type == 20 || type == 22) {
-        PosObj = PosObj15;
-        PosObj2 = PosObj16;
-        imgSpec = loadBg("b121");
-    }
-    return true;
 }
 
 // ---- in-game paint ----
@@ -411,113 +476,71 @@ void MapBackGround::paintLayersFarToNear(mGraphics& g) {
 }
 
 void MapBackGround::paint(mGraphics& g) {
-    const int xCam = camX(), yCam = camY();
-    const int W = sw();
-    if (yCam < 0) fillView(g, color);
+    if (camY() < 0) fillView(g, color);
     if (isPlain() && !isFullDetail(typeMap)) {
-        if (yCam + yeff <= hBack) fillView(g, color);
-        if (LoadMap::idTile == 11 || LoadMap::idTile == 14 || mHBegin.empty()) return;
-        paintLayer(g, 0, mHBegin[0] + yeff, 0);
-        fill(g, colorMini, xCam, mHBegin[0] + yeff + 96, W, 40);
+        paintPlain(g);
         return;
     }
     if (mHBegin.empty()) return;
+    paintSkyFill(g);
+    // The ice scene paints its own sky.
+    if (typeMap != 20) paintSky(g);
+    paintScenery(g);
+}
+
+void MapBackGround::paintPlain(mGraphics& g) {
+    if (camY() + yeff <= hBack) fillView(g, color);
+    if (LoadMap::idTile == 11 || LoadMap::idTile == 14 || mHBegin.empty()) return;
+    paintLayer(g, 0, mHBegin[0] + yeff, 0);
+    fill(g, colorMini, camX(), mHBegin[0] + yeff + 96, sw(), 40);
+}
+
+void MapBackGround::paintSkyFill(mGraphics& g) {
+    const int xCam = camX(), yCam = camY(), W = sw();
     const int last = mHBegin.back();
-    const auto layerY = [&](int i) { return mHBegin[static_cast<size_t>(i)] + yeff; };
     const int t = typeMap;
+    if (yCam - yeff >= last || t == 20) return;
     if (t == 8 || t == 40) {
-        if (yCam - yeff < last) fill(g, color, xCam, yCam - hEff, W, last + yeff - (yCam - hEff));
-    } else if (t != 20) {
-        if (yCam - yeff < last) {
-            const int x0 = xCam - GameScreen::dx, y0 = yCam - GameScreen::dy;
-            fill(g, color, x0, y0, xCam + W - x0, last + yeff + 10 - y0);
-        }
+        fill(g, color, xCam, yCam - hEff, W, last + yeff - (yCam - hEff));
+    } else {
+        // Reaches past the shaken view so that a shake shows no gap.
+        const int x0 = xCam - GameScreen::dx, y0 = yCam - GameScreen::dy;
+        fill(g, color, x0, y0, xCam + W - x0, last + yeff + 10 - y0);
     }
-    if (t != 20) paintSky(g);
-    const int nLayers = static_cast<int>(mWImg.size());
+}
+
+// What each type draws after the sky, back to front.
+void MapBackGround::paintScenery(mGraphics& g) {
+    const int t = typeMap;
     switch (t) {
         case 0:
-            for (int i = nLayers - 1; i >= 0; --i) {
-                const int w = mWImg[static_cast<size_t>(i)];
-                const int s = mSpeedImg[static_cast<size_t>(i)];
-                const int offset = (xCam / s) % w;
-                for (int c = offset; c < w + W; c += w) {
-                    const int tx = xCam + W - c;
-                    if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
-                    if (i == 1 && fraChongNho)
-                        fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243,
-                                               layerY(1) + 4, 0, 3, g);
-                    if (i == 0 && fraChong)
-                        fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7,
-                                            0, 3, g);
-                }
-            }
+            paintWindmillHills(g);
             paintCloud(g);
             break;
-        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55:
+        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55: case 63:
             paintLayersFarToNear(g);
-            paintCloud(g);
+            if (t != 63) paintCloud(g);
             break;
-        case 2: case 4: case 45:
-            paintCloud(g);
-            paintLayer(g, 1, layerY(1), 1);
-            if (t != 45 && img(2)) g.drawImage(img(2), xCam - xCam / 16 + 120, hBack + yeff - 112, 0);
-            paintLayer(g, 0, layerY(0), 0);
-            break;
+        case 2: case 4: case 45: paintCoast(g); break;
         case 7: case 26: case 47:
             paintCloud(g);
             paintLayer(g, 0, layerY(0) - 18, 0);
+            // Type 26's night overlay.
             if (t == 26) paintLayer(g, 0, layerY(0) - 18, 1);
             break;
-        case 8:
+        case 8: case 40:
             paintLayer(g, 0, layerY(0) - hEff, 0);
             paintCloud(g);
+            if (t == 40) paintBeachPeople(g, false);
             break;
-        case 9:
-            paintCloud(g);
-            paintLayer(g, 2, layerY(2), 2);
-            if (nLayers > 1 && img(1)) {
-                const int w = mWImg[1], s = mSpeedImg[1];
-                const int offset = (xCam / s) % w;
-                for (int c = offset; c < w + W; c += w)
-                    g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0,
-                                 static_cast<float>(xCam + W - c), static_cast<float>(layerY(1)), 0);
-            }
-            paintLayer(g, 0, layerY(0), 0);
-            break;
+        case 9: paintSeaBay(g); break;
         case 11: case 27:
             paintLayer(g, 0, layerY(0), 0);
             if (t == 27) paintLayer(g, 0, layerY(0), 1);
             paintCloud(g);
             break;
-        case 12: case 13: case 14: case 24: case 25:
-            paintLayersFarToNear(g);
-            paintCloud(g);
-            for (const auto& r : PosObj) {
-                if (r.size() < 3 || !img(r[0])) continue;
-                g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
-            }
-            if (t == 13 && LoadMap::idMap == 191 && fraCanalport)
-                fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
-                                        yeff + 45, 0, 3, g);
-            break;
-        case 15: case 60: case 41: case 61: {
-            if (t == 15 || t == 60) paintLayer(g, 1, layerY(1), 1);
-            const int rest = LoadMap::maxWMap % 125;
-            if (img(0)) {
-                const int offset = (xCam / mSpeedImg[0]) % mWImg[0];
-                for (int c = offset; c < 125 + W + rest; c += 125) g.drawImage(img(0), xCam + W + rest - c, layerY(0), 0);
-            }
-            if (t == 15 || t == 41) {
-                if (img(2))
-                    for (const auto& p : mVecKhangia)
-                        if (p->x > xCam - 25 && p->x < xCam + W + 25)
-                            g.drawRegion(img(2), 0, (p->frame + p->dis) * 15, 25, 15, 0, static_cast<float>(p->x),
-                                         static_cast<float>(p->y), 33);
-            }
-            paintCloud(g);
-            break;
-        }
+        case 12: case 13: case 14: case 24: case 25: paintHillsWithDecor(g); break;
+        case 15: case 60: case 41: case 61: paintArena(g); break;
         case 16:
             fillView(g, color);
             paintCloud(g);
@@ -531,150 +554,222 @@ void MapBackGround::paint(mGraphics& g) {
             paintCactus(g);
             paintCloudNight(g);
             break;
-        case 19: case 23: {
-            const bool plain = isPlain();
-            if (!plain) paintCloud(g);
-            paintLayer(g, 1, layerY(1), 1);
-            if (!plain) {
-                const int X = xCam - xCam / 12;
-                if (img(3)) g.drawImage(img(3), X + 180, hBack + yeff - 70, 0);
-                if (img(2)) g.drawImage(img(2), X + 60, hBack + yeff - 90, 0);
-            }
-            paintLayer(g, 0, layerY(0), 0);
-            break;
-        }
-        case 20: case 22: {
-            const bool plain = isPlain();
-            fillView(g, color);
-            paintSky(g);
-            fill(g, colorMini, xCam, mHBegin[0] + 30, W, 100);
-            if (!plain) {
-                for (const auto& r : PosObj)
-                    if (r.size() >= 3 && img(r[0])) g.drawImage(img(r[0]), xCam - xCam / 24 + r[1] + 80, hBack + yeff - r[2] - 100, 0);
-                paintLayer(g, 0, layerY(0), 0);
-                for (const auto& r : PosObj2)
-                    if (r.size() >= 3 && img(4)) g.drawImage(img(4), xCam - xCam / 12 + r[1], hBack + yeff - r[2] - 45, 0);
-            }
-            if (imgSpec) {
-                const int m = xCam % 124;
-                for (int k = 0; m + 124 * k < W + 124; ++k) g.drawImage(imgSpec, xCam + W - m - 124 * k, mHBegin[0] + 80, 0);
-            }
-            if (!plain) paintCloud(g);
-            break;
-        }
-        case 21:
-            fillView(g, color);
-            paintSky(g);
-            if (nLayers > 1) fill(g, colorMini, xCam, mHBegin[1] + yeff + 4, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            if (img(0)) g.drawImage(img(0), xCam - xCam / 8 + 200, hBack + yeff - 35, 33);
-            paintLayer(g, 0, layerY(0), 1);
-            paintCloud(g);
-            break;
+        case 19: case 23: paintFarIslands(g); break;
+        case 20: case 22: paintIce(g); break;
+        case 21: paintSnowField(g); break;
         case 28:
             paintLayer(g, 0, layerY(0), 0);
             paintCloud(g);
             break;
-        case 29:
-            fill(g, colorMini, xCam, mHBegin[0] + 20, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            paintLayer(g, 0, layerY(0), 0);
-            paintCloud(g);
-            break;
-        case 30: case 32: {
-            fill(g, colorMini, xCam, mHBegin[0] + 10, W, 100);
-            paintLayer(g, 1, layerY(1), 1);
-            if (t == 30) paintLayer(g, 0, layerY(0), 0);
-            const int X = t == 30 ? xCam - xCam / 4 : xCam - xCam / 8;
-            const int y = hBack + yeff - (t == 30 ? 75 : 85);
-            if (img(2)) {
-                g.drawImage(img(2), X + 160, y, 0);
-                g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y), 0);
-            }
-            if (t == 32) paintLayer(g, 0, layerY(0), 0);
-            paintCloud(g);
-            break;
-        }
-        case 31: case 42:
-            fill(g, colorMini, xCam, mHBegin[0] + 10, W, 100);
+        case 29: case 31: case 42:
+            fill(g, colorMini, camX(), mHBegin[0] + (t == 29 ? 20 : 10), sw(), 100);
             paintLayersFarToNear(g);
             paintCloud(g);
             break;
+        case 30: case 32: paintTwinRocks(g); break;
         case 33:
+            // Nothing more in the dark halls of maps 167 to 176.
             if (LoadMap::idMap >= 167 && LoadMap::idMap <= 176) break;
-            paintLayer(g, 1, layerY(1), 1);
-            paintLayer(g, 0, layerY(0), 0);
-            break;
-        case 37: case 38: {
-            fillView(g, color);
-            const Rows& rows = t == 37 ? PosObj17 : PosObj18;
-            for (const auto& r : rows)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(xCam + r[2] - xCam / 8 + 120),
-                                 static_cast<float>(yeff + hBack + r[3]), 3);
-            if (t == 37) paintLayer(g, 0, layerY(0), 6);
-            paintCloud(g);
-            break;
-        }
-        case 39: {
-            fillView(g, color);
-            const int X = xCam - xCam / 8 + 180;
-            paintTower(g, X, 9, 6, 7);
-            for (const auto& r : PosObj19)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(X + r[2]),
-                                 static_cast<float>(yeff + hBack + r[3] + 30), 3);
-            paintLayer(g, 0, layerY(0), 8);
-            paintCloud(g);
-            break;
-        }
-        case 40:
-            paintLayer(g, 0, layerY(0) - hEff, 0);
-            paintCloud(g);
-            paintBeachPeople(g, false);
-            break;
-        case 43: {
-            fillView(g, color);
-            const auto decor = [&](const Rows& rows, int parallax, int layer, bool world) {
-                if (layer >= static_cast<int>(mHBegin.size())) return;
-                for (const auto& r : rows) {
-                    if (r.size() < 3 || !img(r[2])) continue;
-                    const int x = world ? r[0] : xCam + r[0] - (parallax ? xCam / parallax : 0);
-                    if (x < xCam - 120 || x > xCam + W + 120) continue;
-                    g.drawImage(img(r[2]), x, yeff + mHBegin[static_cast<size_t>(layer)] + r[1] + 40, 33);
-                }
-            };
-            paintLayer(g, 2, layerY(2), 2);
-            decor(PosObj24, 12, 2, false);
-            paintLayer(g, 1, layerY(1), 1);
-            decor(PosObj23, 3, 1, false);
-            paintLayer(g, 0, layerY(0), 0);
-            decor(PosObj22, 0, 0, true);
-            paintCloud(g);
-            break;
-        }
-        case 44:
-            paintTower(g, xCam - xCam / 12 + 180, 5, 3, 4);
             paintLayersFarToNear(g);
-            paintCloud(g);
             break;
-        case 46:
-            fillView(g, color);
-            for (const auto& r : PosObj25)
-                if (r.size() >= 4 && img(r[0]))
-                    g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(xCam + r[2] - xCam / 4 + 180),
-                                 static_cast<float>(yeff + hBack + r[3] + 30), 3);
+        case 37: case 38: case 39: case 46: paintSnowSlopes(g); break;
+        case 43: paintThreeLayerDecor(g); break;
+        case 44:
+            paintTower(g, camX() - camX() / 12 + 180, 5, 3, 4);
+            paintLayersFarToNear(g);
             paintCloud(g);
             break;
         case 62:
-            paintGodPassage(g);
+            paintShrinePassage(g);
             paintCloud(g);
-            break;
-        case 63:
-            paintLayersFarToNear(g);
             break;
         default: break;
     }
+}
+
+void MapBackGround::paintWindmillHills(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    for (int i = static_cast<int>(mWImg.size()) - 1; i >= 0; --i) {
+        const int w = mWImg[static_cast<size_t>(i)];
+        const int s = mSpeedImg[static_cast<size_t>(i)];
+        const int offset = (xCam / s) % w;
+        for (int c = offset; c < w + W; c += w) {
+            const int tx = xCam + W - c;
+            if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
+            if (i == 1 && fraChongNho)
+                fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243, layerY(1) + 4, 0,
+                                       3, g);
+            if (i == 0 && fraChong)
+                fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7, 0, 3,
+                                    g);
+        }
+    }
+}
+
+void MapBackGround::paintCoast(mGraphics& g) {
+    const int xCam = camX();
+    paintCloud(g);
+    paintLayer(g, 1, layerY(1), 1);
+    if (typeMap != 45 && img(2)) g.drawImage(img(2), xCam - xCam / 16 + 120, hBack + yeff - 112, 0);
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintSeaBay(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    paintCloud(g);
+    paintLayer(g, 2, layerY(2), 2);
+    // Layer 1 is open sea in two frames, toggling every 8 ticks.
+    if (mWImg.size() > 1 && img(1)) {
+        const int w = mWImg[1], s = mSpeedImg[1];
+        const int offset = (xCam / s) % w;
+        for (int c = offset; c < w + W; c += w)
+            g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0, static_cast<float>(xCam + W - c),
+                         static_cast<float>(layerY(1)), 0);
+    }
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintHillsWithDecor(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    paintLayersFarToNear(g);
+    paintCloud(g);
+    for (const auto& r : PosObj) {
+        if (r.size() < 3 || !img(r[0])) continue;
+        g.drawImage(img(r[0]), xCam + r[1] - xCam / mSpeedImg.back(), hBack + yeff + r[2] - 48, 33);
+    }
+    if (typeMap == 13 && LoadMap::idMap == 191 && fraCanalport)
+        fraCanalport->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraCanalport), xCam + W / 2 - xCam / 4,
+                                yeff + 45, 0, 3, g);
+}
+
+void MapBackGround::paintArena(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    const int t = typeMap;
+    if (t == 15 || t == 60) paintLayer(g, 1, layerY(1), 1);
+    // The stands are tiled from the map's right end.
+    const int rest = LoadMap::maxWMap % 125;
+    if (img(0)) {
+        const int offset = (xCam / mSpeedImg[0]) % mWImg[0];
+        for (int c = offset; c < 125 + W + rest; c += 125) g.drawImage(img(0), xCam + W + rest - c, layerY(0), 0);
+    }
+    if (t == 15 || t == 41) {
+        if (img(2))
+            for (const auto& p : mVecKhangia)
+                if (p->x > xCam - 25 && p->x < xCam + W + 25)
+                    g.drawRegion(img(2), 0, (p->frame + p->dis) * 15, 25, 15, 0, static_cast<float>(p->x),
+                                 static_cast<float>(p->y), 33);
+    }
+    paintCloud(g);
+}
+
+void MapBackGround::paintFarIslands(mGraphics& g) {
+    const int xCam = camX();
+    const bool plain = isPlain();
+    if (!plain) paintCloud(g);
+    paintLayer(g, 1, layerY(1), 1);
+    if (!plain) {
+        const int X = xCam - xCam / 12;
+        if (img(3)) g.drawImage(img(3), X + 180, hBack + yeff - 70, 0);
+        if (img(2)) g.drawImage(img(2), X + 60, hBack + yeff - 90, 0);
+    }
+    paintLayer(g, 0, layerY(0), 0);
+}
+
+void MapBackGround::paintIce(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    const bool plain = isPlain();
+    fillView(g, color);
+    paintSky(g);
+    fill(g, colorMini, xCam, mHBegin[0] + 30, W, 100);
+    if (!plain) {
+        for (const auto& r : PosObj)
+            if (r.size() >= 3 && img(r[0]))
+                g.drawImage(img(r[0]), xCam - xCam / 24 + r[1] + 80, hBack + yeff - r[2] - 100, 0);
+        paintLayer(g, 0, layerY(0), 0);
+        for (const auto& r : PosObj2)
+            if (r.size() >= 3 && img(4)) g.drawImage(img(4), xCam - xCam / 12 + r[1], hBack + yeff - r[2] - 45, 0);
+    }
+    // The ice strip is fixed to the world.
+    if (imgSpec) {
+        const int m = xCam % 124;
+        for (int k = 0; m + 124 * k < W + 124; ++k) g.drawImage(imgSpec, xCam + W - m - 124 * k, mHBegin[0] + 80, 0);
+    }
+    if (!plain) paintCloud(g);
+}
+
+void MapBackGround::paintSnowField(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    fillView(g, color);
+    paintSky(g);
+    if (mWImg.size() > 1) fill(g, colorMini, xCam, mHBegin[1] + yeff + 4, W, 100);
+    paintLayer(g, 1, layerY(1), 1);
+    if (img(0)) g.drawImage(img(0), xCam - xCam / 8 + 200, hBack + yeff - 35, 33);
+    paintLayer(g, 0, layerY(0), 1);
+    paintCloud(g);
+}
+
+void MapBackGround::paintTwinRocks(mGraphics& g) {
+    const int xCam = camX();
+    const bool near = typeMap == 30;
+    fill(g, colorMini, xCam, mHBegin[0] + 10, sw(), 100);
+    paintLayer(g, 1, layerY(1), 1);
+    if (near) paintLayer(g, 0, layerY(0), 0);
+    const int X = near ? xCam - xCam / 4 : xCam - xCam / 8;
+    const int y = hBack + yeff - (near ? 75 : 85);
+    // The rock and its mirrored half.
+    if (img(2)) {
+        g.drawImage(img(2), X + 160, y, 0);
+        g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y), 0);
+    }
+    if (!near) paintLayer(g, 0, layerY(0), 0);
+    paintCloud(g);
+}
+
+void MapBackGround::paintSnowSlopes(mGraphics& g) {
+    const int xCam = camX();
+    const int t = typeMap;
+    fillView(g, color);
+    if (t == 39) {
+        const int X = xCam - xCam / 8 + 180;
+        paintTower(g, X, 9, 6, 7);
+        paintDecorRows(g, PosObj19, X, yeff + hBack + 30);
+        paintLayer(g, 0, layerY(0), 8);
+    } else if (t == 46) {
+        paintDecorRows(g, PosObj25, xCam - xCam / 4 + 180, yeff + hBack + 30);
+    } else {
+        paintDecorRows(g, t == 37 ? PosObj17 : PosObj18, xCam - xCam / 8 + 120, yeff + hBack);
+        if (t == 37) paintLayer(g, 0, layerY(0), 6);
+    }
+    paintCloud(g);
+}
+
+void MapBackGround::paintDecorRows(mGraphics& g, const Rows& rows, int X, int Y) {
+    for (const auto& r : rows)
+        if (r.size() >= 4 && img(r[0]))
+            g.drawRegion(img(r[0]), 0, 0, img(r[0])->w, img(r[0])->h, r[1], static_cast<float>(X + r[2]),
+                         static_cast<float>(Y + r[3]), 3);
+}
+
+void MapBackGround::paintThreeLayerDecor(mGraphics& g) {
+    const int xCam = camX(), W = sw();
+    fillView(g, color);
+    // Rows (x, y, picture) on a layer, at that parallax or fixed to the world; only near the view.
+    const auto decor = [&](const Rows& rows, int parallax, int layer, bool world) {
+        if (layer >= static_cast<int>(mHBegin.size())) return;
+        for (const auto& r : rows) {
+            if (r.size() < 3 || !img(r[2])) continue;
+            const int x = world ? r[0] : xCam + r[0] - (parallax ? xCam / parallax : 0);
+            if (x < xCam - 120 || x > xCam + W + 120) continue;
+            g.drawImage(img(r[2]), x, yeff + mHBegin[static_cast<size_t>(layer)] + r[1] + 40, 33);
+        }
+    };
+    paintLayer(g, 2, layerY(2), 2);
+    decor(PosObj24, 12, 2, false);
+    paintLayer(g, 1, layerY(1), 1);
+    decor(PosObj23, 3, 1, false);
+    paintLayer(g, 0, layerY(0), 0);
+    decor(PosObj22, 0, 0, true);
+    paintCloud(g);
 }
 
 void MapBackGround::paintSky(mGraphics& g) {

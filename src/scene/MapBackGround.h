@@ -144,9 +144,42 @@ public:
 private:
     // The login decorations from index `from` up to `to` (exclusive), loading them first.
     void paintLoginObjects(mGraphics& g, size_t from, size_t to);
-    // The type's row of scenery; false for a type without one.
+    // The one layer of plain mode, or none on the snowy tile sets.
+    void setPlainScenery(int type, int h);
+    // The type's row of scenery and its extras; false for a type without one.
     bool setType(int type);
+    // The scenery of a type without a row: one login1 layer, no sky strip.
+    void setDefaultScenery();
+    void addExtras(int type);
+    static void loadWindmills();
+    static void loadCanalportWater();
+    void setTidePeriods();
+    void addSpectators();
+    void addCacti();
+    void addBeachPeople();
+    // Each layer's top from the base line and the height steps.
+    void setLayerTops();
     void buildClouds();
+    // The drawing by steps: plain mode's one layer, the sky fill behind everything, and each
+    // type's scenery after the sky.
+    void paintPlain(mGraphics& g);
+    void paintSkyFill(mGraphics& g);
+    void paintScenery(mGraphics& g);
+    void paintWindmillHills(mGraphics& g);
+    void paintCoast(mGraphics& g);
+    void paintSeaBay(mGraphics& g);
+    void paintHillsWithDecor(mGraphics& g);
+    void paintArena(mGraphics& g);
+    void paintFarIslands(mGraphics& g);
+    void paintIce(mGraphics& g);
+    void paintSnowField(mGraphics& g);
+    void paintTwinRocks(mGraphics& g);
+    void paintSnowSlopes(mGraphics& g);
+    void paintThreeLayerDecor(mGraphics& g);
+    // Rows (picture, transform, x, y) drawn whole and centred at (X + x, Y + y).
+    void paintDecorRows(mGraphics& g, const Rows& rows, int X, int Y);
+    // The y of layer i with the vertical parallax.
+    int layerY(int i) const { return mHBegin[static_cast<size_t>(i)] + yeff; }
     void paintLayer(mGraphics& g, int i, int y, int imgIndex);
     void paintLayerAt(mGraphics& g, int i, int y) { paintLayer(g, i, y, i); }
     void paintLayersFarToNear(mGraphics& g);
@@ -155,7 +188,7 @@ private:
     void paintTower(mGraphics& g, int X, int frames, int base, int segment);
     void paintWhale(mGraphics& g);
     void paintCactus(mGraphics& g);
-    void paintGodPassage(mGraphics& g);
+    void paintShrinePassage(mGraphics& g);
     void paintCloudsWith(mGraphics& g, const std::vector<std::shared_ptr<mImage>>& imgs, int a);
     void paintTideStrip(mGraphics& g);
     const std::shared_ptr<mImage>& img(int i) const;

@@ -71,7 +71,7 @@ void MapBackGround::paintCactus(mGraphics& g) {
     if (img(5)) g.drawImage(img(5), xCam + W / 3 - xCam / 16 + 100, mHBegin[0] - 120, 0);
 }
 
-void MapBackGround::paintGodPassage(mGraphics& g) {
+void MapBackGround::paintShrinePassage(mGraphics& g) {
     const int xCam = camX(), W = sw();
     fillView(g, color);
     xCamOffline -= vxGotoShrine;

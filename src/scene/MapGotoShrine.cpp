@@ -260,11 +260,12 @@ void MapGotoShrine::paint(mGraphics& g) {
     const bool haveTiles = imgTile && imgTile->img;
     if (!haveTiles) {
         imgTile = ObjectData::getImageOther(idTile, ObjectData::OTHER_TILE);
-        // Without the strip's picture the fill stands in for it; the boat and the prompts
-        // still show, so the passage stays playable while the sheet is on its way.
+        // Until the sheet arrives the frame is the sand fill alone.
         g.setColor(0xEBAD54);
         g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
-    } else if (iEnd > 0) {
+        return;
+    }
+    if (iEnd > 0) {
         const int tick = MotherCanvas::gameTick;
         for (int i = i0; i < iEnd; ++i) {
             for (int j = j0; j < jEnd; ++j) {

@@ -8,6 +8,7 @@
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/TabScreen.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
@@ -91,28 +92,12 @@ void MsgArea::update() {
 void MsgArea::updatekey() {
     if (isClose) return;
     const int n = entryCount();
-    int step = 0;
-    int dir = -1;
-    if (GameCanvas::keyMove(2)) {
-        step = 1;
-        dir = 2;
-    } else if (GameCanvas::keyMove(0)) {
-        step = -1;
-        dir = 0;
-    } else if (GameCanvas::keyMove(3)) {
-        step = maxItemW;
-        dir = 3;
-    } else if (GameCanvas::keyMove(1)) {
-        step = -maxItemW;
-        dir = 1;
-    }
-    if (dir >= 0) {
-        GameCanvas::ClearkeyMove(dir);
+    // Left and right step one place, up and down a row of the grid.
+    const int across = takeHorizontalStep();
+    const int down = across != 0 ? 0 : takeVerticalStep();
+    if (across != 0 || down != 0) {
         if (n > 0) {
-            int next = idSelect + step;
-            if (next < 0) next = n - 1;
-            else if (next >= n) next = 0;
-            idSelect = next;
+            idSelect = stepWithin(idSelect, across != 0 ? across : down * maxItemW, n, StepEnds::Wrap);
             scrollToSelection();
         }
     } else if (GameCanvas::keyMyHold[5]) {

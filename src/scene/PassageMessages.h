@@ -19,7 +19,7 @@ public:
     static constexpr int kMaxImageBytes = 256 * 1024;
     static constexpr int kMaxImageSide = 512;
 
-    // -72: prompts start, fail and finish of the rampart (0, 1, 2) and of the sky and god
+    // -72: prompts start, fail and finish of the rampart (0, 1, 2) and of the sky and shrine
     // passages (3, 4, 5).
     static void Rampart(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 

@@ -107,7 +107,8 @@ public:
         mVector<std::shared_ptr<iCommand>> commands;
         commands.addElement(cmd);
         if (gameScr->cmdExit) commands.addElement(gameScr->cmdExit);
-        CanvasScreens::Start_ReConect_DiaLog(T::disconnect, commands, false);
+        // The standard text: the connection itself is gone, so the login screen stands under it.
+        CanvasScreens::Start_ReConect_DiaLog(T::disconnect, commands, false, true);
         return true;
     }
 };

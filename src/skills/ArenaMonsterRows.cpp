@@ -26,21 +26,15 @@ constexpr int CHARGE_SPEED = 15;
 
 bool overByTime(const Effect_Skill& e) { return MotherCanvas::timeNow - e.timeBegin >= e.timeEnd; }
 
-// An area use's start and lifetime come with its skill.
-void takeLifetime(Effect_Skill& e) {
-    if (!e.skill) return;
-    e.timeBegin = e.skill->timeBegin;
-    e.timeEnd = e.skill->timebuff;
-}
-
-// Faces the effect's way and stands at the attacker's middle.
-void atMiddleFacing(Effect_Skill& e) {
+// Stands at the attacker's middle; with `turn` the attacker first faces the effect's way.
+void atMiddle(Effect_Skill& e, bool turn) {
     if (const auto a = attacker(e)) {
-        a->Dir = e.Dir;
+        if (turn) a->Dir = e.Dir;
         e.x = a->x;
         e.y = a->y - a->hOne / 2;
     }
 }
+void atMiddleFacing(Effect_Skill& e) { atMiddle(e, true); }
 
 // Every position of the use feeds the caster: a beam from a little above it.
 void drainFromPositions(Effect_Skill& e) {
@@ -55,7 +49,6 @@ void drainFromPositions(Effect_Skill& e) {
 // ---- the glowing guards: timed, drawn on the caster ----
 
 EffectThen setUpBloodDrain(Effect_Skill& e) {
-    takeLifetime(e);
     if (const auto a = attacker(e)) {
         a->Dir = e.Dir;
         e.x = a->x;
@@ -67,10 +60,9 @@ EffectThen setUpBloodDrain(Effect_Skill& e) {
 }
 
 // The spiked guard, the mana drain, the spinning guard and the idle guard differ only in
-// their sheet.
-EffectThen setUpGuard(Effect_Skill& e, std::shared_ptr<FrameImage> sheet, int numNextFrame) {
-    takeLifetime(e);
-    atMiddleFacing(e);
+// their sheet, and the idle guard leaves its caster facing as it was.
+EffectThen setUpGuard(Effect_Skill& e, std::shared_ptr<FrameImage> sheet, int numNextFrame, bool turn = true) {
+    atMiddle(e, turn);
     e.fRemove = 10;
     e.numNextFrame = static_cast<int8_t>(numNextFrame);
     e.levelPaint = -1;
@@ -83,7 +75,7 @@ EffectThen setUpManaDrain(Effect_Skill& e) {
     return setUpGuard(e, std::make_shared<FrameImage>(181, 47, 63, 38, 51), 3);
 }
 EffectThen setUpIdleGuard(Effect_Skill& e) {
-    return setUpGuard(e, std::make_shared<FrameImage>(182, 56, 80, 40, 57), 2);
+    return setUpGuard(e, std::make_shared<FrameImage>(182, 56, 80, 40, 57), 2, false);
 }
 
 void stepByTime(Effect_Skill& e) {

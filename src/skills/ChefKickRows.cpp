@@ -227,13 +227,14 @@ void barrageShot(Effect_Skill& e, const MainObject& a) {
     }
     const int maxdis = top || is(e, {EFF_CHEF_S3_L5, EFF_CHEF_S3_L6}) ? 5 : 0;
     const int frame = e.indexObjBefire % (top ? 4 : 2);
-    const int r = top ? 0 : CRes::random_Am_0(15);
+    const int r = CRes::random_Am_0(15);
     auto first = kickShot(e, {e.x, e.y + r}, dx, dy);
     first->dis = hits;
     first->maxframe = maxdis;
     first->frame = frame;
     first->dir = e.Dir == 2 ? 2 : 0;
     if (!top) return;
+    // Its mirror image leaves from the effect's own point.
     auto mirrored = kickShot(e, {e.x, e.y}, -dx, dy);
     mirrored->dis = hits;
     mirrored->maxframe = maxdis;
@@ -648,13 +649,18 @@ void stepSeaTwo(Effect_Skill& e) {
     addVir(e, 5, 5, 10, true);
 }
 
-// Her pose where she vanished while she is out of sight, and a puff where she comes out.
+// The flashes of the kicks on the chef's feet: the puff turned her way, the streak as it is.
 void paintSeaKick(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
     if (!a) return;
-    if (a->isTanHinh && e.fraImgEff) e.fraImgEff->drawFrame(0, a->x, a->y - a->dy, e.Dir, kBottom, g);
-    const bool out = e.f == 5 || (e.typeEffect != EFF_CHEF_SEA_L1 && e.f == 14);
-    if (out && e.fraImgSubEff) e.fraImgSubEff->drawFrame(0, a->x, a->y, e.Dir, kBottom, g);
+    const bool first = e.typeEffect == EFF_CHEF_SEA_L1;
+    const auto at = [&e](std::initializer_list<int> ticks) {
+        return std::find(ticks.begin(), ticks.end(), e.f) != ticks.end();
+    };
+    const bool puff = first ? at({4, 10, 14}) : at({2, 14, 18});
+    const bool streak = first ? at({1, 3, 11, 13}) : at({3, 12, 19});
+    if (puff && e.fraImgSubEff) e.fraImgSubEff->drawFrame(0, a->x, a->y, e.Dir, kBottom, g);
+    if (streak && e.fraImgEff) e.fraImgEff->drawFrame(0, a->x, a->y, mGraphics::TRANS_NONE, kBottom, g);
 }
 
 }  // namespace

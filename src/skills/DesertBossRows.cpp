@@ -76,7 +76,6 @@ EffectThen setUpBarrage(Effect_Skill& e) {
     const auto t = target(e);
     if (valid(a) && valid(t)) {
         const int ax = t->x - 48 * e.am_duong;
-        e.sendMove(a->x, ax, a->y, t->y);
         a->x = ax;
         a->y = t->y;
         a->toX = ax;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "base/CRes.h"
@@ -113,21 +114,31 @@ void Effect_Skill::sendMove(int fromX, int toXNew, int fromY, int toYNew) {
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
                            mVector<std::shared_ptr<Object_Effect_Skill>> targets)
+    : Effect_Skill(std::move(skillUsed), attacker, std::move(targets), std::optional<StartPoint>{}) {}
+
+Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
+                           mVector<std::shared_ptr<Object_Effect_Skill>> targets, int startX, int startY)
+    : Effect_Skill(std::move(skillUsed), attacker, std::move(targets), std::optional<StartPoint>{StartPoint{startX, startY}}) {}
+
+Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
+                           mVector<std::shared_ptr<Object_Effect_Skill>> targets, std::optional<StartPoint> start)
     : skill(std::move(skillUsed)), vecObjBeFire(std::move(targets)) {
     timeAddNum = -1;
     valueEffect = 0;
     // Made while the next map loads: without its attacker the set-up refuses it.
     if (!LoadMapScreen::isNextMap) return;
+    if (skill) subType = skill->typeSub;
     if (vecObjBeFire.size() == 0) return;
     objMain = attacker;
     f = -1;
     objFireMain = attacker;
     if (skill) typeEffect = skill->typeEffSkill;
+    timeBegin = MotherCanvas::timeNow;
     // The own player's use is sent before the server answers: its results come later.
     isEff = attacker && attacker == GameScreen::player && LoadMap::specMap != LoadMap::MAP_TRAIN;
     if (attacker) {
-        x = attacker->x;
-        y = attacker->y - attacker->hOne / 2;
+        x = start ? start->x : attacker->x;
+        y = start ? start->y : attacker->y - attacker->hOne / 2;
         toX = x;
         toY = y;
     }
@@ -278,6 +289,7 @@ void Effect_Skill::postNumber(const Object_Effect_Skill& r, const MainObject& ta
 }
 
 void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_Skill>>& records) {
+    if (records.size() == 0) return;
     const auto attacker = objMain.lock();
     for (const auto& r : records) {
         if (!r) continue;
@@ -294,7 +306,8 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
         }
     }
     if (attacker && attacker != GameScreen::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
-        attacker->beginDie(nullptr);
+        // Its own killer: it flies off as one struck from where it stands.
+        attacker->beginDie(attacker);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/mVector.h"
@@ -50,6 +51,9 @@ public:
     // next map loads, or without records, it is refused at set-up.
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
                  mVector<std::shared_ptr<Object_Effect_Skill>> targets);
+    // The same, started at (startX, startY) instead: its facing is taken from there.
+    Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
+                 mVector<std::shared_ptr<Object_Effect_Skill>> targets, int startX, int startY);
     // An area use at (x, y): it faces the skill's direction and aims at its first position.
     Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& caster, int x, int y);
 
@@ -97,12 +101,13 @@ public:
     // dropped from the list; dying targets are left alone.
     // Places the attacker at (toX, toY). The own player reports the way there: within 30 px
     // the destination alone, else a position every 20 px of the longer axis and then the
-    // destination. The way points of one frame are capped, across all effects, so a burst of
-    // dashes cannot flood the connection; the destination is always reported.
+    // destination. The way points of one frame are capped, across all effects, well beyond any
+    // dash across the screen, so that far-off positions from the server cannot flood the
+    // connection; the destination is always reported.
     void sendMove(int fromX, int toXNew, int fromY, int toYNew);
     static constexpr int MOVE_STEP = 20;
     static constexpr int SHORT_DASH = 30;
-    static constexpr int MAX_WAY_POINTS_PER_FRAME = 8;
+    static constexpr int MAX_WAY_POINTS_PER_FRAME = 96;
     static void resetStatics();
 
     // Plays the sound only when this effect plays its sounds.
@@ -197,6 +202,11 @@ public:
     static void dropAll(const mVector<std::shared_ptr<MainEffect>>& list);
 
 private:
+    struct StartPoint {
+        int x, y;
+    };
+    Effect_Skill(std::shared_ptr<MainSkill> skill, const std::shared_ptr<MainObject>& attacker,
+                 mVector<std::shared_ptr<Object_Effect_Skill>> targets, std::optional<StartPoint> start);
     // The damage number of one record at its target.
     static void postNumber(const Object_Effect_Skill& r, const MainObject& target, const MainObject* attacker,
                            bool critical);

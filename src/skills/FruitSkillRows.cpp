@@ -17,10 +17,8 @@ constexpr int kOpeningBullets = 3;
 
 // The fruit's maelstrom opens on its first target and pulls bullets down on every target.
 EffectThen setUpMaelstrom(Effect_Skill& e) {
-    // The ground glow, and the stones that fly in (as the sand pillar's).
+    // The ground glow; the stones that fly in are not seen.
     e.fraImgSub3Eff = std::make_shared<FrameImage>(242, 49, 28, 2);
-    e.fraImgEff = std::make_shared<FrameImage>(240, 30, 73, 1);
-    e.fraImgSubEff = std::make_shared<FrameImage>(241, 40, 27, 2);
     e.fRemove = kMaelstromTicks;
     if (const auto first = e.objBeFireMain.lock()) {
         e.x = first->x;
@@ -34,11 +32,9 @@ EffectThen setUpMaelstrom(Effect_Skill& e) {
 
 void stepMaelstrom(Effect_Skill& e) { e.updateHoDen(); }
 
-// Stones behind the dark pillar, the pillar, stones in front.
+// The glow under the dark pillar, and the pillar.
 void paintMaelstrom(Effect_Skill& e, mGraphics& g) {
-    desertboss::paintStones(e, 1, g);
     desertboss::paintRisingPillar(e, {0x17181C, 0x1D1E20, 0x6B6F70, 0x26282B, 0x919495, 0xFBFEFE}, g);
-    desertboss::paintStones(e, 0, g);
 }
 
 }  // namespace

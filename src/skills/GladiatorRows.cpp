@@ -63,12 +63,10 @@ void aura(Effect_Skill& e) {
     if (const auto a = attacker(e)) impactTimed(e, END_LINE_IN, 2, mid(*a), remainingLife(e));
 }
 
-// An area use's start and lifetime, and its positions copied into VecSubEff (each keeps its
-// own frame count there).
-void takeArea(Effect_Skill& e) {
+// An area use's positions copied into VecSubEff, each keeping its own frame count there; only
+// the ids that draw or strike at the positions take them.
+void takePositions(Effect_Skill& e) {
     if (!e.skill) return;
-    e.timeBegin = e.skill->timeBegin;
-    e.timeEnd = e.skill->timebuff;
     for (const auto& p : e.skill->vecPos) {
         if (p) addParticle(e.VecSubEff, p->x, p->y, 0, 0, 0);
     }
@@ -125,7 +123,6 @@ void paintGlow(Effect_Skill& e, mGraphics& g) {
 // ---- the phalanx: a standing guard, and a leap that falls on the target ----
 
 EffectThen setUpPhalanx1(Effect_Skill& e) {
-    takeArea(e);
     atMiddle(e);
     e.levelPaint = -1;
     e.fraImgEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
@@ -212,7 +209,6 @@ void stepPhalanx2(Effect_Skill& e) {
 // ---- the gargoyle's stance: it glows slowly, then fast, until its time is up ----
 
 EffectThen setUpGargoyle1(Effect_Skill& e) {
-    takeArea(e);
     if (const auto a = attacker(e)) {
         e.x = a->x;
         e.y = a->y - a->hOne / 4;
@@ -282,7 +278,6 @@ void stepGargoyle2(Effect_Skill& e) {
 // ---- energy: a drain that feeds on whoever stands near, and bursts ----
 
 EffectThen setUpDrain(Effect_Skill& e) {
-    takeArea(e);
     faceTheEffectsWay(e);
     atMiddle(e);
     return EffectThen::Frame;
@@ -316,10 +311,12 @@ void stepDrain(Effect_Skill& e) {
 }
 
 EffectThen setUpAreaBurst(Effect_Skill& e) {
-    takeArea(e);
+    takePositions(e);
     e.levelPaint = -1;
     e.fraImgSubEff = std::make_shared<FrameImage>(172, 60, 43);
     if (e.typeEffect == EFF_MONSTER_NEM_BOOM_1) {
+        // The bomber faces its aim.
+        e.setAngle();
         faceTheEffectsWay(e);
         atMiddle(e);
         e.numNextFrame = 3;
@@ -348,7 +345,7 @@ void stepAreaBurst(Effect_Skill& e) {
 }
 
 EffectThen setUpQuake(Effect_Skill& e) {
-    takeArea(e);
+    takePositions(e);
     e.fraImgEff = std::make_shared<FrameImage>(118, 62, 64, 47, 48);
     e.fraImgSubEff = std::make_shared<FrameImage>(173, 70, 42, 50, 30);
     return EffectThen::Frame;
@@ -387,7 +384,6 @@ void stepQuake(Effect_Skill& e) {
 // ---- bursts thrown ahead ----
 
 EffectThen setUpWaveAhead(Effect_Skill& e) {
-    takeArea(e);
     faceTheEffectsWay(e);
     atMiddle(e);
     e.levelPaint = -1;
@@ -466,7 +462,6 @@ void stepBlastsAhead(Effect_Skill& e) {
 // ---- the arcanist: a glow, a field, and a bolt thrown in an arc ----
 
 EffectThen setUpGlow(Effect_Skill& e) {
-    takeArea(e);
     atMiddle(e);
     e.numNextFrame = 2;
     e.fraImgEff = std::make_shared<FrameImage>(178, 70, 65);
@@ -513,7 +508,7 @@ void paintArc(Effect_Skill& e, mGraphics& g) {
     if (e.f <= e.fRemove && e.fraImgEff) e.fraImgEff->drawFrame(1, e.x1000 / 1000, e.y1000, e.Dir, CENTRE, g);
     for (const auto& p : e.VecEff) {
         if (!p || !p->fraImgEff) continue;
-        p->fraImgEff->drawFrame((std::max(0, p->f) / 2) % framesOf(*p->fraImgEff), p->x, p->y, e.Dir, CENTRE, g);
+        p->fraImgEff->drawFrame(std::max(0, p->f) / 2, p->x, p->y, e.Dir, CENTRE, g);
     }
 }
 
@@ -573,7 +568,6 @@ void stepMines(Effect_Skill& e) {
 // ---- generic monsters: a straight charge of dust, a spin that hits all players near ----
 
 EffectThen setUpCharge(Effect_Skill& e) {
-    takeArea(e);
     faceTheEffectsWay(e);
     atFeet(e);
     e.fraImgEff = std::make_shared<FrameImage>(8, 40, 47);

@@ -96,16 +96,15 @@ void stepDanFocus(Effect_Skill& e) {
 }
 
 // The trail, then the bullet itself, turned to its heading, while it flies.
+// The bullet is seen as its trail: a mark is left where it stands every tick.
 void paintDanFocus(Effect_Skill& e, mGraphics& g) {
-    if (e.fraImgSubEff) {
-        for (const auto& mark : e.VecEff) {
-            if (mark) {
-                e.fraImgSubEff->drawFrame(frameOf(*e.fraImgSubEff, mark->f / 2), mark->x, mark->y,
-                                          mGraphics::TRANS_NONE, CENTRE, g);
-            }
+    if (!e.fraImgSubEff) return;
+    for (const auto& mark : e.VecEff) {
+        if (mark) {
+            e.fraImgSubEff->drawFrame(frameOf(*e.fraImgSubEff, mark->f / 2), mark->x, mark->y, mGraphics::TRANS_NONE,
+                                      CENTRE, g);
         }
     }
-    if (e.f >= 0 && e.f < e.fRemove) e.paint_Bullet(g, e.fraImgEff, e.frame, e.x, e.y);
 }
 
 }  // namespace

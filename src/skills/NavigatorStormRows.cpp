@@ -177,8 +177,8 @@ void paintBolts(Effect_Skill& e, mGraphics& g) {
         const int k = std::max(1, e.fraImgSubEff->maxNumFrame);
         e.fraImgSubEff->drawFrameNew(e.f % k + k * e.indexEff_1, e.x, e.y, e.Dir, kCentre, g);
         if (e.fraImgSub2Eff) {
-            e.fraImgSub2Eff->drawFrame(e.f % frames(e.fraImgSubEff) % frames(e.fraImgSub2Eff), e.x, e.y, e.Dir,
-                                       kCentre, g);
+            // Counted on the staff's sheet: a glitter strip shorter than it skips the frames past its end.
+            e.fraImgSub2Eff->drawFrame(e.f % frames(e.fraImgSubEff), e.x, e.y, e.Dir, kCentre, g);
         }
     }
     for (const auto& b : e.VecEff) {

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "account/AccountRequests.h"
@@ -16,16 +15,6 @@
 #include "skills/PlashTable.h"
 #include "world/MainObject.h"
 
-namespace {
-
-// When each missing sequence was last asked for (ms).
-std::unordered_map<int16_t, int64_t>& lastAsked() {
-    static std::unordered_map<int16_t, int64_t> asked;
-    return asked;
-}
-
-}  // namespace
-
 MyHashTable<std::shared_ptr<Plashdata>> Plash::hashPlash;
 Hook<Plash::ShowEffects> Plash::showEffects{"Plash::showEffects"};
 
@@ -33,7 +22,6 @@ CORVESSA_STATIC_RESET(Plash);
 
 void Plash::resetStatics() {
     hashPlash = MyHashTable<std::shared_ptr<Plashdata>>();
-    lastAsked().clear();
 }
 
 Plashdata::Plashdata() : mDataPlash{8, 8, 8, 9, 9, 9, 10, 10, 10, 13, 13, 17, 18, 17, 17} {}
@@ -50,17 +38,12 @@ void Plash::readDataPlash(DataInputStream& dis) {
     frames.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) frames.push_back(dis.readByte());
     hashPlash.put(std::to_string(number), std::make_shared<Plashdata>(std::move(frames)));
-    lastAsked().erase(number);
 }
 
 std::shared_ptr<Plashdata> Plash::getPlashData(int16_t number) {
     if (auto data = hashPlash.get(std::to_string(number))) return data;
-    auto& asked = lastAsked();
-    const auto it = asked.find(number);
-    if (it == asked.end() || MotherCanvas::timeNow - it->second >= ASK_AGAIN_MS || MotherCanvas::timeNow < it->second) {
-        asked[number] = MotherCanvas::timeNow;
-        AccountRequests::GetTemplate(CAT_DATA_PLASH, number);
-    }
+    // Every pose built while the sequence is missing asks for it; the stand-in is not kept.
+    AccountRequests::GetTemplate(CAT_DATA_PLASH, number);
     return std::make_shared<Plashdata>();
 }
 

@@ -42,9 +42,6 @@ public:
     static constexpr int CAT_DATA_PLASH = 97;
     // fAddEff once the effect has been made.
     static constexpr int SPAWNED = 10000;
-    // A missing sequence is asked for again only after this long (ms), however many poses
-    // need it meanwhile.
-    static constexpr int64_t ASK_AGAIN_MS = 5000;
     // A pose older than this (ms) ends on the next check.
     static constexpr int64_t MAX_AGE_MS = 30999;
 
@@ -64,8 +61,7 @@ public:
     // Sets typePlash and fAddEff (and for the money pose isNextf) from the effect id; ids the
     // client has no pose for leave them as they are. Returns typePlash.
     int16_t getTypePlash(int effectId);
-    // The cached sequence of that number; else a stand-in, having asked the server (at most once
-    // per ASK_AGAIN_MS for each number).
+    // The cached sequence of that number; else a stand-in, having asked the server.
     static std::shared_ptr<Plashdata> getPlashData(int16_t number);
 
     std::shared_ptr<MainSkill> skill;

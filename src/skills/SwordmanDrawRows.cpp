@@ -51,8 +51,10 @@ void aimedAt(const Effect_Skill& e, int kind, int sub, Spot from, const MainObje
     GameScreen::addEffectEnd_ObjTo(kind, sub, from.x, from.y, o.ID, o.typeObject, dir, e.objMainEff);
 }
 
-void markTarget(Effect_Skill& e, const std::shared_ptr<MainObject>& t) {
-    aimedAt(e, kTargetMark, 0, middleOf(*t), *t, e.Dir);
+// The mark follows its object unturned and unowned, so the effect budget applies to it.
+void markTarget(Effect_Skill&, const std::shared_ptr<MainObject>& t) {
+    const Spot at = middleOf(*t);
+    GameScreen::addEffectEnd_ObjTo(kTargetMark, 0, at.x, at.y, t->ID, t->typeObject, MainObject::DIR_LEFT, nullptr);
 }
 
 // The blade stands 15 px ahead of the attacker's middle, 5 px up.

@@ -46,7 +46,8 @@ void stepOutAt(Effect_Skill& e, int x) {
     e.Dir = flipped(e.Dir);
     faceForward(e);
     if (const auto a = attacker(e)) {
-        e.sendMove(a->x, x, a->y, a->y);
+        // Placed, not walked: the own player's next standing report gives the server the place.
+        a->x = x;
         a->Dir = flipped(a->Dir);
     }
     impact(e, END_TELEPORT, 0, {x, e.y});

@@ -18,6 +18,7 @@
 #include "social/MsgSpamSetup.h"
 #include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
@@ -416,17 +417,9 @@ void ChatTabScreen::placeStrip(int wMax, int hMax) {
 }
 
 bool ChatTabScreen::stepTabKeys(int& sel) {
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        if (sel > 0) --sel;
-        return true;
-    }
-    if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        if (sel < vecTabChat.size() - 1) ++sel;
-        return true;
-    }
-    return false;
+    const int step = takeHorizontalStep();
+    if (step != 0 && vecTabChat.size() > 0) sel = stepWithin(sel, step, vecTabChat.size(), StepEnds::Clamp);
+    return step != 0;
 }
 
 void ChatTabScreen::updatekeyStrip() {

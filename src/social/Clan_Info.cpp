@@ -237,7 +237,7 @@ void Clan_Info::paintFlag(mGraphics& g, int16_t icon, int cx, int cy) {
     }
     if (framepaint >= frames) framepaint = 0;
     // Each frame holds 3 ticks, the last one 15.
-    if (GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (GameCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
         lastTick = GameCanvas::gameTick;
     }

@@ -6,6 +6,7 @@
 #include "scene/GameScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -36,15 +37,7 @@ bool MsgInfoMem::memberAction(int index) {
     }
 }
 
-void MsgInfoMem::stepButtonKeys(int n) {
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        idCommand = idCommand <= 0 ? n - 1 : idCommand - 1;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        idCommand = idCommand >= n - 1 ? 0 : idCommand + 1;
-    }
-}
+void MsgInfoMem::stepButtonKeys(int n) { stepByKeys(idCommand, n, StepEnds::Wrap); }
 
 void MsgInfoMem::paintMember(mGraphics& g, const std::string& rank, const std::vector<std::string>& lines, int ht) {
     const int x1 = xDia + 3 * miniItem;

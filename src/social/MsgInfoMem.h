@@ -37,7 +37,7 @@ protected:
     void makeMemberButtons();
     // The member's profile, a conversation with it or a friend request; false for any other index.
     bool memberAction(int index);
-    // Up and down step the focused button round the n buttons.
+    // Left and right step the focused button round the n buttons.
     void stepButtonKeys(int n);
     // The member's head, name and rank, one figure a line below them (ht apart), the buttons
     // and the corner close button.

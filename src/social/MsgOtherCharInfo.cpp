@@ -257,7 +257,7 @@ void MsgOtherCharInfo::paint(mGraphics& g) {
             const int nameW = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(crew->name) : 0;
             const int frames = std::max(1, icon->h / icon->w);
             if (framepaint >= frames) framepaint = 0;
-            if (frames > 1 && GameCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+            if (frames > 1 && GameCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
                 framepaint = (framepaint + 1) % frames;
                 lastTick = GameCanvas::gameTick;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "net/GlobalService.h"
@@ -14,6 +15,7 @@
 #include "ui/KeySteps.h"
 #include "ui/MainDialog.h"
 #include "ui/MainTab.h"
+#include "ui/MsgDialog.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
@@ -123,13 +125,19 @@ void PaintListScreen::paint(mGraphics& g) {
     const int top = ySub + GameCanvas::hCommand;
     const int y = top + ROW_TOP;
     const int n = rowCount();
-    if (!isLoad && n > 0) {
+    if (isLoad) {
+        // Waiting for the server's rows.
+        if (const auto& waiting = MsgDialog::fraImgWaiting; waiting && waiting->nFrame > 0) {
+            waiting->drawFrame((GameCanvas::gameTick / 6) % waiting->nFrame, xSub + wSub / 2, y + hItem,
+                               mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
+    } else if (n > 0) {
         if (idSelect >= 0 && (GameCanvas::isTouchNoOrPC() || timeShowFocus > 0)) {
             paintSelect(g, xSub + 30, top + 8, wSub - 40);
         }
         for (int i = 0; i < n; ++i) paintInfo(g, vecPlayer->elementAt(i), xSub + 30, y + i * hItem, i, wSub - 60);
         yPaintFirst = y;
-    } else if (!isLoad && mFont::tahoma_7_black) {
+    } else if (mFont::tahoma_7_black) {
         mFont::tahoma_7_black->drawString(g, textrong, xSub + wSub / 2, ySub + hSub / 2, mFont::CENTER);
     }
     GameCanvas::resetTrans(g);

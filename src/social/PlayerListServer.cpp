@@ -190,7 +190,7 @@ void PlayerListServer::paintIconClan(mGraphics& g, int16_t icon, int cx, int cy)
     }
     if (framepaint >= frames) framepaint = 0;
     // Each frame holds 3 ticks, the last one 15.
-    if (MotherCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
         lastTick = MotherCanvas::gameTick;
     }

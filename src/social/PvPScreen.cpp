@@ -1,6 +1,5 @@
 #include "social/PvPScreen.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/StaticState.h"
@@ -12,6 +11,7 @@
 #include "scene/LoadImageStatic.h"
 #include "social/SocialRequests.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -234,13 +234,7 @@ void PvPScreen::commandPointer(int index, int subIndex) {
 
 void PvPScreen::updatekey() {
     if (!GameCanvas::isTouch && vecCmd.size() > 0) {
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand = std::max(0, idCommand - 1);
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand = std::min(vecCmd.size() - 1, idCommand + 1);
-        }
+        stepByKeys(idCommand, vecCmd.size(), StepEnds::Clamp);
         if (GameCanvas::keyMyHold[5]) {
             GameCanvas::clearKeyHold(5);
             GameCanvas::clearKeyPressed(5);

@@ -57,7 +57,10 @@ void addFriend(int) {
 // The list that came already is shown; else it is fetched and its arrival shows it.
 void friendList(int) { FriendList::open(); }
 
-void partyScreen(int) { PartyScreen::open(); }
+// Only a player in a party has a screen to open.
+void partyScreen(int) {
+    if (Player::vecParty.size() > 0) PartyScreen::open();
+}
 
 void blackList(int) { SocialRequests::ListFromServer(2, 2, 0); }
 
@@ -166,9 +169,9 @@ void giftRuby(int) {
     if (partner()) SocialRequests::Giaotiep_FormServer(2, partner()->ID, partner()->typeObject);
 }
 
-// The inbox opens over whatever screen is current.
+// The inbox opens over the game screen, which its back key returns to.
 void inbox(int) {
-    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::currentScreen);
+    if (auto screen = CanvasScreens::eventScr) screen->Show(CanvasScreens::gameScr);
 }
 
 void spamFilter(int) {

@@ -10,6 +10,7 @@
 #include "social/InfoMemList.h"
 #include "social/SocialPictures.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/MainObject.h"
@@ -82,13 +83,7 @@ void WantedScreen::step(int by) {
 }
 
 void WantedScreen::updatekey() {
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        step(-1);
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        step(1);
-    }
+    if (const int by = takeHorizontalStep()) step(by);
     MainScreen::updatekey();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 
 const int8_t AvMain::PAPER_NORMAL = 0;
@@ -87,14 +88,7 @@ void AvMain::stepButtonKeys(const mVector<std::shared_ptr<iCommand>>& buttons, i
     const int n = buttons.size();
     if (n <= 0 || !GameCanvas::isTouchNoOrPC()) return;
     const int before = selected;
-    if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        selected--;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        selected++;
-    }
-    selected = resetSelect(selected, n - 1, false);
+    selected = stepWithin(selected, takeHorizontalStep(), n, StepEnds::Clamp);
     if (selected == before) return;
     for (int i = 0; i < n; ++i) {
         if (auto cmd = buttons.elementAt(i)) cmd->isSelect = i == selected;

@@ -284,7 +284,7 @@ void GameCanvas::perform(int idAction, const std::shared_ptr<void>& p) {
 
 void GameCanvas::update() {
     gameTick++;
-    if (gameTick > 12000) gameTick = 0;
+    if (gameTick > TICK_MAX) gameTick = 0;
     gameTickChia4 = gameTick / 4;
     try {
         updateFrame();

@@ -65,6 +65,8 @@ public:
         virtual void paintGem(mGraphics& g, int16_t gemId, int x, int y, int w) = 0;
         // An attribute line's text at an upgrade level.
         virtual std::string upgradeAttributeText(int16_t id, int value, int level, int currentLevel) = 0;
+        // The bag page serves the character sheet again, whatever shop or chest it stood beside.
+        virtual void bagForTheSheet() = 0;
     };
     static Hook<ItemPages> itemPages;
 

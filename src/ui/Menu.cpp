@@ -11,6 +11,7 @@
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
 #include "ui/RunWord.h"
@@ -357,16 +358,7 @@ void Menu::updateMenuKey() {
 void Menu::updateTalkKeys() {
     const int n = entryCount();
     const int old = menuSelectedItem;
-    if (GameCanvas::keyMove(0) || GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(0);
-        GameCanvas::ClearkeyMove(1);
-        menuSelectedItem--;
-    } else if (GameCanvas::keyMove(2) || GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(2);
-        GameCanvas::ClearkeyMove(3);
-        menuSelectedItem++;
-    }
-    menuSelectedItem = resetSelect(menuSelectedItem, n - 1, false);
+    menuSelectedItem = stepWithin(menuSelectedItem, takeHorizontalStep(StepKeys::AnyArrow), n, StepEnds::Clamp);
     if (menuSelectedItem != old && GameCanvas::isTouchNoOrPC()) {
         for (int i = 0; i < n; ++i) {
             if (auto cmd = entryAt(i)) cmd->isSelect = i == menuSelectedItem;

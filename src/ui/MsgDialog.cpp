@@ -17,6 +17,7 @@
 #include "ui/ClanView.h"
 #include "ui/EffectView.h"
 #include "ui/ItemView.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/QuestView.h"
@@ -497,24 +498,10 @@ void MsgDialog::updatekey() {
     const int n = cmdList.size();
     if (n > 0 && GameCanvas::isTouchNoOrPC()) {
         const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            --idCommand;
-            GameCanvas::ClearkeyMove(0);
-        } else if (GameCanvas::keyMove(2)) {
-            ++idCommand;
-            GameCanvas::ClearkeyMove(2);
-        }
+        int step = takeHorizontalStep();
         // Up and down move by a row unless the body scrolls.
-        if (list.cmxLim <= 0) {
-            if (GameCanvas::keyMove(1)) {
-                idCommand -= 2;
-                GameCanvas::ClearkeyMove(1);
-            } else if (GameCanvas::keyMove(3)) {
-                idCommand += 2;
-                GameCanvas::ClearkeyMove(3);
-            }
-        }
-        idCommand = resetSelect(idCommand, n - 1, false);
+        if (list.cmxLim <= 0) step += 2 * takeVerticalStep();
+        idCommand = stepWithin(idCommand, step, n, StepEnds::Clamp);
         if (idCommand != before) {
             if (cmdList.elementAt(idCommand)->caption.empty()) idCommand = 0;
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
@@ -630,12 +617,8 @@ int MsgDialog::rowKeys(int lastRow) {
     } else if (GameCanvas::keyMove(3)) {
         if (idSelect < lastRow) ++idSelect;
         GameCanvas::ClearkeyMove(3);
-    } else if (GameCanvas::keyMove(0)) {
-        GameCanvas::ClearkeyMove(0);
-        return -1;
-    } else if (GameCanvas::keyMove(2)) {
-        GameCanvas::ClearkeyMove(2);
-        return 1;
+    } else {
+        return takeHorizontalStep();
     }
     return 0;
 }
@@ -836,7 +819,7 @@ void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
         return;
     }
     const int hold = framepaint >= frames - 1 ? 15 : 3;
-    if (std::abs(GameCanvas::gameTick - lastTick) > hold) {
+    if (GameCanvas::ticksSince(lastTick) > hold) {
         framepaint = framepaint + 1 >= frames ? 0 : framepaint + 1;
         lastTick = GameCanvas::gameTick;
     }

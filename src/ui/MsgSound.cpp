@@ -79,8 +79,8 @@ void MsgSound::updatekey() {
     } else if (GameCanvas::keyMove(3)) {
         if (idSelect <= 0) ++idSelect;
         GameCanvas::ClearkeyMove(3);
-    }
-    if (GameCanvas::keyMove(0) || GameCanvas::keyMove(2)) {
+    } else if (GameCanvas::keyMove(0) || GameCanvas::keyMove(2)) {
+        // One direction an update: a switch changes only when no row move came with it.
         setSelect();
         GameCanvas::ClearkeyMove(0);
         GameCanvas::ClearkeyMove(2);

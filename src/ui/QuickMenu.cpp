@@ -9,6 +9,7 @@
 #include "engine/mImage.h"
 #include "ui/GameCanvas.h"
 #include "engine/MotherCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 
@@ -145,15 +146,7 @@ void QuickMenu::updateMenuKey() {
     if (!isShowMenu || isClose) return;
     const int n = entryCount();
     const int old = menuSelectedItem;
-    if (GameCanvas::keyMove(0) || GameCanvas::keyMove(1)) {
-        GameCanvas::ClearkeyMove(0);
-        GameCanvas::ClearkeyMove(1);
-        menuSelectedItem = resetSelect(menuSelectedItem - 1, n - 1, false);
-    } else if (GameCanvas::keyMove(2) || GameCanvas::keyMove(3)) {
-        GameCanvas::ClearkeyMove(2);
-        GameCanvas::ClearkeyMove(3);
-        menuSelectedItem = resetSelect(menuSelectedItem + 1, n - 1, false);
-    }
+    stepByKeys(menuSelectedItem, n, StepEnds::Clamp, StepKeys::AnyArrow);
     if (GameCanvas::keyMyHold[5]) {
         if (auto cmd = entryAt(menuSelectedItem)) choose(cmd);
     }

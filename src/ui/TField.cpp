@@ -138,8 +138,6 @@ int textWidth(const std::string& s) {
     return font && !s.empty() ? font->getWidth(s) : 0;
 }
 
-int nextTick(int tick) { return tick >= 12000 ? 0 : tick + 1; }
-
 int confirmTime() { return TField::MAX_TIME_TO_CONFIRM_KEY[std::clamp(TField::typeXpeed, 0, 6)]; }
 
 }  // namespace
@@ -175,8 +173,7 @@ void TField::setVendorTypeMode(int mode) {
 }
 
 bool TField::tookInputLately() const {
-    const int now = GameCanvas::gameTick;
-    return inputTick_ >= 0 && (inputTick_ == now || nextTick(inputTick_) == now);
+    return inputTick_ >= 0 && GameCanvas::ticksSince(inputTick_) <= 1;
 }
 
 void TField::takeInput() {

@@ -16,7 +16,7 @@ mVector<std::shared_ptr<EffectView>> TabScreen::vecEff;
 
 namespace {
 
-// The tutorial step at which closing a tab screen shows the next hint.
+// The tutorial step at which closing the character window on a touch device shows the next hint.
 constexpr int kHelpCloseTab = 16;
 
 bool running(const std::shared_ptr<EffectView>& e) { return e && !e->isRemove && !e->isStop; }
@@ -69,6 +69,7 @@ void TabScreen::commandPointer(int index, int subIndex) {
         // Opened without a return target: the game screen is the one to go back to.
         game->showGameScreen();
     }
+    if (this != GameCanvas::tabAllScr.get() || !GameCanvas::isTouch) return;
     if (auto* game = scene.get(); game && game->helpStep() == kHelpCloseTab) game->addHelp(kHelpCloseTab, 1);
 }
 

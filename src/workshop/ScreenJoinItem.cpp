@@ -18,6 +18,7 @@
 #include "ui/EffectView.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/KeySteps.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -204,14 +205,7 @@ void ScreenJoinItem::updatekey() {
     const int n = cmdList.size();
     if (n > 0 && GameCanvas::isTouchNoOrPC()) {
         const int before = idCommand;
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            idCommand--;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            idCommand++;
-        }
-        idCommand = resetSelect(idCommand, n - 1, false);
+        idCommand = stepWithin(idCommand, takeHorizontalStep(), n, StepEnds::Clamp);
         // The close icon has no caption: the keys never rest on it.
         const auto chosen = cmdList.elementAt(idCommand);
         if (chosen && chosen->caption.empty()) idCommand = 0;

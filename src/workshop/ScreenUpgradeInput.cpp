@@ -6,6 +6,7 @@
 #include "items/MainItem.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/KeySteps.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -202,13 +203,8 @@ void ScreenUpgrade::updatekey() {
     if (Step == 0) {
         const int n = vecInventory ? vecInventory->size() : 0;
         bool moved = false;
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
-            IdSelect--;
-            moved = true;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
-            IdSelect++;
+        if (const int step = takeHorizontalStep()) {
+            IdSelect += step;
             moved = true;
         } else if (GameCanvas::keyMove(1)) {
             GameCanvas::ClearkeyMove(1);

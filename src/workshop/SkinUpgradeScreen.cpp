@@ -13,6 +13,7 @@
 #include "items/MainItem.h"
 #include "scene/Interface_Game.h"
 #include "ui/GameCanvas.h"
+#include "ui/KeySteps.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "workshop/WorkshopRequests.h"
@@ -255,12 +256,10 @@ void SkinUpgradeScreen::updatekey() {
     if (Step == 0) {
         const int n = vecSkin.size(), m = vecDa.size(), c = columns();
         bool moved = true;
-        if (GameCanvas::keyMove(0)) {
-            GameCanvas::ClearkeyMove(0);
+        if (const int step = takeHorizontalStep(); step < 0) {
             if (IdSelect > 0) IdSelect--;
             if (idSelect2 > 0) idSelect2--;
-        } else if (GameCanvas::keyMove(2)) {
-            GameCanvas::ClearkeyMove(2);
+        } else if (step > 0) {
             if (IdSelect != -1 && IdSelect < n - 1) IdSelect++;
             if (idSelect2 != -1 && idSelect2 < m - 1) idSelect2++;
         } else if (GameCanvas::keyMove(1)) {

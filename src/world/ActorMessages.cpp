@@ -22,6 +22,7 @@
 #include "world/MainObject.h"
 #include "world/NPC.h"
 #include "world/Pet.h"
+#include "world/WorldMessages.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void ActorMessages::update_Part_Boat(ReadMessenge&, const std::shared_ptr<Messag
     for (int i = 0; i < n; ++i) parts.push_back(dis.readShort());
     obj->myBoat = parts;
     if (obj->boatSea && obj->boatSea->ID == obj->ID) obj->boatSea->setPartImage(parts, obj->typePirate);
+    WorldMessages::refreshShopWear();
 }
 
 void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -123,17 +125,17 @@ void ActorMessages::showPetBag(myReader& dis) {
         const int8_t category = dis.readByte();
         const int8_t equipped = dis.readByte();
         const int k = dis.readByte();
-        auto item = std::make_shared<MainItem>(category, icon, id);
-        item->name = name;
+        auto item = std::make_shared<MainItem>(category, id, icon, name, 0);
         item->info = info;
         if (equipped == 1) {
-            item->vecInfo.addElement(std::make_shared<infoShow>(-1, 0, T::daTrangBi, 1, -1));
+            item->addInfo(T::daTrangBi, 1);
             item->colorName = 1;
         }
+        // The lines size the pet's information box as they come.
         for (int a = 0; a < k; ++a) {
             const int8_t attribute = dis.readByte();
             const int16_t value = dis.readShort();
-            item->vecInfo.addElement(std::make_shared<infoShow>(attribute, value, 0, infoShow::HARDCODE_INFO_CO_BAN));
+            item->addInfo(attribute, value, infoShow::HARDCODE_INFO_CO_BAN, 1);
         }
         items->addElement(item);
     }

@@ -119,7 +119,7 @@ void Boat::paintBuom(mGraphics& g) {
             if (frames >= 2) {
                 if (framepaint >= frames) framepaint = 0;
                 const int wait = framepaint == frames - 1 ? 15 : 3;
-                if (GameCanvas::gameTick - lastTick > wait) {
+                if (GameCanvas::ticksSince(lastTick) > wait) {
                     framepaint = (framepaint + 1) % frames;
                     lastTick = GameCanvas::gameTick;
                 }

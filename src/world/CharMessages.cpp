@@ -25,6 +25,7 @@
 #include "items/MainSkill.h"
 #include "items/Skill_Info.h"
 #include "items/TabInfo.h"
+#include "items/TabInventory.h"
 #include "items/TabSkill.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalService.h"
@@ -324,6 +325,8 @@ void CharMessages::resetPlayer() {
     if (GameScreen::player) GameScreen::vecPlayers.addElement(GameScreen::player);
     Player::vecParty.removeAllElements();
     Player::mSatnhan.clear();
+    // A bulk open of the last character spends none of this one's chests.
+    TabInventory::endQuickOpen();
     if (const auto panel = CanvasScreens::tabAllScr; panel && panel->vecTabs.size() > 0) {
         panel->idSelect = 0;
         panel->setTabSelect();
@@ -338,6 +341,7 @@ void CharMessages::resetPlayer() {
     FriendList::isGetListFriend = false;
     FriendList::vecFriend.removeAllElements();
     Player::vecChest.removeAllElements();
+    Player::vecInvenClan.removeAllElements();
     if (Player::vecInventory) Player::vecInventory->removeAllElements();
     Player::mComboSkill.clear();
     Player::isAutoMaterial = 0;

@@ -496,7 +496,7 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
         const int px = picker->x;
         const int py = picker->y - picker->hOne / 2;
         if (cat == MainObject::CAT_POTION && drop->colorName == 5) {
-            GameScreen::VecNum.addElement(std::make_shared<EffectNum>(drop->name, px, py, 10, AvMain::fraMoney, 0));
+            GameScreen::addEffectNumImage(drop->name, px, py, 10, AvMain::fraMoney, 0);
         } else if ((cat == MainObject::CAT_POTION || cat == MainObject::CAT_ITEM) && drop->colorName > 0) {
             // A negative kind floats the text in that name colour.
             GameScreen::addEffectNum(drop->name, px, py, static_cast<int8_t>(-drop->colorName));

@@ -630,6 +630,8 @@ public:
     void GiaotiepNPC();
     // The other-player menu; its entries are the game screen's commands.
     void GiaotiepOtherPlayer();
+    // Asks for this NPC's shop, after the own character's position when there is one.
+    void askShopNPC() const;
     // Entries of the NPC talk box: 0 the quest list, 1 begins the quest whose id is subIndex,
     // 2 and 3 ask for the NPC's shop, 4 and 5 the moon-event gift.
     void commandPointer(int index, int subIndex) override;

@@ -44,12 +44,13 @@ void MainObject::paintEffFashion(mGraphics& g, int levelpaint) {
     }
 }
 
+// Mark by mark: a mark of the back layer, then its back half, so a later mark's parts lie
+// over an earlier one's.
 void MainObject::paintEffSpecFirst(mGraphics& g) {
     for (const auto& e : vecEffspec) {
-        if (e && e->levelPaint == -1) e->paint(g);
-    }
-    for (const auto& e : vecEffspec) {
-        if (e) e->paintFrist(g);
+        if (!e) continue;
+        if (e->levelPaint == -1) e->paint(g);
+        e->paintFrist(g);
     }
 }
 

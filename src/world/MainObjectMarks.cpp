@@ -129,7 +129,7 @@ void MainObject::paintIconClan(mGraphics& g, int xp, int yp) {
     }
     if (framepaint >= frames) framepaint = 0;
     const int wait = framepaint == frames - 1 ? 15 : 3;
-    if (MotherCanvas::gameTick - lastTick > wait) {
+    if (MotherCanvas::ticksSince(lastTick) > wait) {
         framepaint = (framepaint + 1) % frames;
         lastTick = MotherCanvas::gameTick;
     }

@@ -88,6 +88,15 @@ void MainObject::GiaotiepOtherPlayer() {
     spareMenu()->startAt(cmds, 2, T::Giaotiep);
 }
 
+void MainObject::askShopNPC() const {
+    // The position goes first: the server judges the distance to the NPC by it.
+    if (const auto& own = GameScreen::player) {
+        ItemRequests::shop_NPC(ID, own->x, own->y);
+    } else {
+        ItemRequests::shop_NPC(ID);
+    }
+}
+
 std::vector<std::shared_ptr<MainQuest>> MainObject::getListQuestNPC() const {
     std::vector<std::shared_ptr<MainQuest>> out;
     if (!Player::vecQuest) return out;
@@ -156,7 +165,7 @@ void MainObject::commandPointer(int index, int subIndex) {
             break;
         case 2:
         case 3:
-            ItemRequests::shop_NPC(ID);
+            askShopNPC();
             if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
             break;
         case 4:

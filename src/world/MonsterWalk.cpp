@@ -353,8 +353,7 @@ void MonsterWalk::paintIconClanDao(mGraphics& g) {
                  static_cast<float>(y - 30), 3);
     // The last frame holds longer.
     const int hold = framepaint == frames - 1 ? 15 : 3;
-    // The tick wraps: a stamp ahead of it is an old one.
-    if (MotherCanvas::gameTick - lastTick > hold || MotherCanvas::gameTick < lastTick) {
+    if (MotherCanvas::ticksSince(lastTick) > hold) {
         framepaint = (framepaint + 1) % frames;
         lastTick = MotherCanvas::gameTick;
     }

@@ -10,7 +10,6 @@
 #include "engine/ObjectData.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
-#include "items/ItemRequests.h"
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -143,7 +142,7 @@ void NPC::paintIconClanDao(mGraphics& g) {
     }
     if (framepaint >= frames) framepaint = 0;
     // The last frame holds a while before the emblem starts over.
-    if (MotherCanvas::gameTick - lastTick > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
         lastTick = MotherCanvas::gameTick;
     }
@@ -268,7 +267,7 @@ void NPC::Giaotiep() {
             return;
         }
     }
-    ItemRequests::shop_NPC(ID);
+    askShopNPC();
 }
 
 std::shared_ptr<iCommand> NPC::getCenterCmd() { return GameScreen::cmdGiaoTiep; }

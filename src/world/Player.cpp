@@ -83,7 +83,7 @@ bool Player::isBack = false;
 std::shared_ptr<MainObject> Player::objAutoFrist;
 mVector<std::shared_ptr<MainItem>> Player::vecChest("Player.vecChest");
 mVector<std::shared_ptr<MainItem>> Player::vecInvenClan("Player.vecInvenClan");
-int Player::maxChest = 0;
+int Player::maxChest = 10;
 std::array<std::shared_ptr<Item>, 2> Player::mChestWanted;
 int64_t Player::Chestcoin = 0;
 int Player::Chestgem = 0;
@@ -159,7 +159,7 @@ void Player::resetStatics() {
     objAutoFrist = nullptr;
     vecChest.removeAllElements();
     vecInvenClan.removeAllElements();
-    maxChest = 0;
+    maxChest = 10;
     Chestcoin = 0;
     Chestgem = 0;
     // continueChangeMap is start-up wiring (the scene's message module sets it): not reset.

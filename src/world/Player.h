@@ -266,7 +266,7 @@ public:
     // frames since the finish order.
     static constexpr int8_t RAMPART_FREE = 0, RAMPART_DIE = 1, RAMPART_FINISH = 2;
     int typeMoveMapRampart = RAMPART_FREE, tickFinish = 0;
-    // Sky and god phase: the approach, the prompts, the fall, the finish.
+    // Sky and shrine phase: the approach, the prompts, the fall, the finish.
     static constexpr int8_t GOTO_SKY_BEGIN = 0, GOTO_CAPCHAR = 1, GOTO_DIE = 2, GOTO_FINISH = 3;
     int typeMoveGotoSky = GOTO_SKY_BEGIN;
     // Frames left of a lane change, and frames before a random one may follow.

@@ -10,6 +10,7 @@
 #include "scene/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
+#include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/Hotkey.h"
@@ -232,8 +233,9 @@ void Player::actionHotKeyBuff(int index) {
 
 void Player::actionPC(int8_t type) {
     WorldRequests::Update_Pk_Point();
+    if (auto* pages = MainTab::itemPages.get()) pages->bagForTheSheet();
     const auto panel = GC::tabAllScr;
-    if (panel) panel->Show(GC::currentScreen);
+    if (panel) panel->Show(GC::gameScr);
     resetAction();
     GC::clearAll();
     if (!panel || GC::currentScreen != panel) return;

@@ -60,10 +60,8 @@ bool Player::beginPlayerFire(const std::shared_ptr<Skill_Info>& skill) {
     if (!DelaySkill::getDelay(skill->indexHotKey)->isCoolDown()) return false;
     const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
     if ((sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE) || (!sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
-        // A sea skill on land (or a land skill at sea) cannot be used here: the notice says so
-        // and nothing starts, so no mana or cool-down is spent on a use the server refuses.
+        // A warning only: whether the use counts is the server's to decide.
         Interface_Game::addInfoPlayerNormal(T::khongdungduocmapnay, mFont::tahoma_7_white);
-        return false;
     }
     if (Mp < getManaNeedUse(skill->manaLost)) {
         Interface_Game::addInfoPlayerNormal(T::manaLost, mFont::tahoma_7_white);

@@ -64,15 +64,21 @@ void Uniform::setUniform(int8_t setIndex) {
 
 bool Uniform::getUniform() {
     bool sent = false;
-    for (int16_t id : mIdUniform) {
-        if (id < 0 || !Player::vecInventory) continue;
-        if (const auto item = MainItem::getItemVec(CAT_ITEM, id, *Player::vecInventory)) {
+    bool missing = false;
+    for (int slot = 0; slot < static_cast<int>(mIdUniform.size()); ++slot) {
+        const int16_t id = mIdUniform[static_cast<size_t>(slot)];
+        if (id < 0) continue;
+        const auto item = Player::vecInventory ? MainItem::getItemVec(CAT_ITEM, id, *Player::vecInventory) : nullptr;
+        if (item) {
             ItemRequests::Use_Item(item->ID, CAT_ITEM);
             sent = true;
+        } else if (const auto on = worn(slot); !on || on->ID != id) {
+            missing = true;
         }
     }
-    // Nothing of the set is in the bag: nothing was put on, and saying so would be false.
-    if (!sent) {
+    // A set already worn is in place; one whose items are gone was not put on, and saying it
+    // was would be false.
+    if (!sent && missing) {
         notice(T::nullChangeItem);
         return false;
     }

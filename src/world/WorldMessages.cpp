@@ -203,9 +203,18 @@ void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& m
         obj->hashEquip.put(std::to_string(slot), item);
         if (item && item->typeSpec == MainItem::SPEC_HEART) obj->lvHeart = item->LvUpgrade;
     }
+    refreshShopWear();
     TabScreen::isRefresh = true;
     // The own worn items may now belong to other saved sets.
     Uniform::checkIndexItem(false);
+}
+
+void WorldMessages::refreshShopWear() {
+    const auto& shop = CanvasScreens::tabShopScr;
+    if (!shop || CanvasScreens::currentScreen != shop) return;
+    for (const auto& page : shop->vecTabs) {
+        if (page) page->updateTrangBi();
+    }
 }
 
 std::array<int16_t, 4> WorldMessages::readParts(myReader& dis) {

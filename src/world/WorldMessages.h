@@ -57,6 +57,8 @@ public:
     static void nextHelpPage(int idNpc);
     // A help text's pages, split at the backspace character.
     static std::vector<std::string> splitPages(const std::string& text);
+    // While the shop is the current screen, its pages mark again what is owned and worn.
+    static void refreshShopWear();
 
 private:
     static constexpr int kWornSlots = 8;

@@ -263,10 +263,15 @@ TEST_F(CharacterListTest, CreationSendsTheExactRequestAndRefusesAnEmptyName) {
     create->setClass(4);
     create->tfNameChar.setText("Tomas");
     create->commandPointer(0, 0);
+    // A name of blanks is the server's to judge.
+    create->tfNameChar.setText("  ");
+    create->commandPointer(0, 0);
     auto sent = loginRequests(capture);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].command, Cmd_Message::CREATE_CHAR);
     EXPECT_EQ(sent[0].body, (Wire().t("Tomas").b(4).s(0).s(32).bytes));
+    EXPECT_EQ(sent[1].body, (Wire().t("  ").b(4).s(0).s(32).bytes));
+    EXPECT_EQ(dialog(), nullptr);
 }
 
 TEST_F(CharacterListTest, ClassColumnAndLooks) {

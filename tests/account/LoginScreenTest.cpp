@@ -8,6 +8,9 @@
 
 #include "LoginTestSupport.h"
 #include "base/ServerList.h"
+#include "net/GlobalService.h"
+#include "scene/LoadMap.h"
+#include "workshop/ScreenUpgrade.h"
 #include "platform/Application.h"
 #include "support/PngFile.h"
 #include "ui/AvMain.h"
@@ -103,6 +106,27 @@ TEST_F(LoginScreenTest, TheLoginGoesOutWithTheUntrimmedTextsAndNoPreselectedChar
     EXPECT_EQ(loginRequests(capture).back().command, Cmd_Message::LOGIN);
     EXPECT_EQ(dialogText(), T::doingLogin);
     EXPECT_TRUE(dialog()->cmdClose);
+}
+
+// The tables already held are not asked for again at the next login.
+TEST_F(LoginScreenTest, TheNextLoginAsksOnlyForTheTablesStillMissing) {
+    showLogin("captain", "secret1");
+    LoginScreen::isCheckData = true;
+    GlobalService::isGetKichAn = true;
+    GlobalService::isGetMaterial = true;
+    LoadMap::mSea = {{1, 2, 3, 4, 5, 6}};
+    ScreenUpgrade::mItemUpgrade.assign(3, nullptr);
+    GameCanvas::clockServer = 5;
+    RequestCapture capture;
+    tap(*login()->cmdLogin);
+    std::vector<int> kinds;
+    for (const auto& s : loginRequests(capture)) {
+        if (s.command == Cmd_Message::GET_DATA) kinds.push_back(static_cast<int8_t>(s.body.at(0)));
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{4, 10, 8, 21, 30, 31}));
+    ScreenUpgrade::mItemUpgrade.clear();
+    LoadMap::mSea.clear();
+    GameCanvas::clockServer = 0;
 }
 
 TEST_F(LoginScreenTest, TheFirstLoginOfARunSendsTheVersionCheckThenTheAskedLoginOnTheWire) {

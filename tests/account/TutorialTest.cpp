@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "LoginTestSupport.h"
+#include "support/RecordingGraphics.h"
 #include "engine/mGraphics.h"
+#include "engine/mImage.h"
+#include "items/ItemsSubsystem.h"
+#include "items/MainQuest.h"
+#include "items/TabInfo.h"
+#include "ui/TabScreen.h"
+#include "world/Player.h"
 #include "scene/Interface_Game.h"
 #include "scene/MainHelp.h"
 #include "social/ChatTabScreen.h"
@@ -216,6 +223,113 @@ TEST_F(TutorialTest, PlacementsTheHandAndSettingSteps) {
         xs.push_back(step.p->x);
     }
     EXPECT_EQ(xs, (std::vector<int>{95, 91, 88, 86, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 100, 95}));
+}
+
+// The steps that explain a page of the character window bring that page up while the window
+// is shown, so that the hand points at the page on the screen. Keys go through the canvas.
+TEST_F(TutorialTest, StepsAboutACharacterPageBringThatPageUp) {
+    GameCanvas::isTouch = false;
+    makeCharacterTabs();
+    const auto window = GameCanvas::tabAllScr;
+    ASSERT_EQ(window->vecTabs.size(), 6);
+    auto hand = std::make_shared<mImage>();
+    AvMain::imgHand = hand;
+    auto g = std::make_shared<testsupport::RecordingGraphics>();
+    g->name(hand, "hand");
+    const auto real = canvas->g;
+    const auto open = [&](int index) {
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::indexHelp = index;
+        GameCanvas::gameScr->Show();
+        window->idSelect = 0;
+        window->setTabSelect();
+        GameCanvas::gameScr->commandPointer(6, 0);
+        ASSERT_EQ(GameCanvas::currentScreen, window);
+    };
+    // A key completes the step's text, the next one answers it.
+    const auto next = [&] {
+        const auto step = first();
+        for (int i = 0; i < 3 && GameScreen::vecHelp->contains(step); ++i) press(kFire);
+        ASSERT_FALSE(GameScreen::vecHelp->contains(step));
+    };
+    const auto handAt = [&](int tab) {
+        g->clear();
+        canvas->g = g;
+        canvas->paint(*g);
+        canvas->g = real;
+        const auto draws = g->callsOf("hand");
+        return !draws.empty() && draws.back().y >= MainTab::yTab + tab * MainTab::hItemTab + 26 &&
+               draws.back().y <= MainTab::yTab + tab * MainTab::hItemTab + 46;
+    };
+
+    open(10);
+    ASSERT_EQ(queued(), (std::vector<Step>{{10, 0}}));
+    next();
+    next();
+    ASSERT_EQ(queued(), (std::vector<Step>{{11, 0}}));
+    EXPECT_EQ(window->idSelect, 1);
+    EXPECT_EQ(window->tabCurrent, window->vecTabs.elementAt(1));
+    EXPECT_TRUE(handAt(1));
+
+    open(15);
+    ASSERT_EQ(queued(), (std::vector<Step>{{15, 0}}));
+    EXPECT_EQ(window->tabCurrent, window->vecTabs.elementAt(3));
+    EXPECT_TRUE(handAt(3));
+    next();
+    next();
+    ASSERT_EQ(queued(), (std::vector<Step>{{12, 0}}));
+    EXPECT_EQ(window->tabCurrent, window->vecTabs.elementAt(2));
+    EXPECT_TRUE(handAt(2));
+    // Its third page turns the information page over.
+    auto info = std::dynamic_pointer_cast<TabInfo>(window->tabCurrent);
+    ASSERT_TRUE(info);
+    info->xcur = 7;
+    next();
+    next();
+    ASSERT_EQ(queued(), (std::vector<Step>{{12, 2}}));
+    EXPECT_EQ(info->xcur, 0);
+    EXPECT_EQ(info->xto, info->wCur);
+
+    Player::vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
+    Player::vecQuest->addElement(std::make_shared<MainQuest>(static_cast<int16_t>(3)));
+    open(14);
+    ASSERT_EQ(queued(), (std::vector<Step>{{14, 2}}));
+    EXPECT_EQ(window->tabCurrent, window->vecTabs.elementAt(4));
+    EXPECT_TRUE(handAt(4));
+
+    open(16);
+    ASSERT_EQ(queued(), (std::vector<Step>{{16, 0}}));
+    EXPECT_EQ(window->tabCurrent, window->vecTabs.elementAt(5));
+    EXPECT_TRUE(handAt(5));
+    AvMain::imgHand = nullptr;
+}
+
+// The level-up step answers on its first page only; closing a tab screen brings the next
+// settings hint only for the character window on a touch device.
+TEST_F(TutorialTest, LevelUpPagesAndClosingTheCharacterWindow) {
+    for (const int sub : {1, 2}) {
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::addHelp(MainHelp::LV_UP, sub);
+        answer(first());
+        EXPECT_FALSE(first()->isRemove) << sub;
+    }
+    struct Case {
+        bool touch, characterWindow;
+        std::vector<Step> want;
+    };
+    for (const Case& c : {Case{true, true, {{16, 1}}}, Case{false, true, {}}, Case{true, false, {}}}) {
+        GameCanvas::isTouch = c.touch;
+        makeCharacterTabs();
+        GameScreen::vecHelp->removeAllElements();
+        GameScreen::indexHelp = 16;
+        GameCanvas::gameScr->Show();
+        auto shop = std::make_shared<TabScreen>(MainTab::xTab, 0);
+        const auto window = c.characterWindow ? GameCanvas::tabAllScr : shop;
+        window->Show(GameCanvas::gameScr);
+        window->commandPointer(0, 0);
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(queued(), c.want) << c.touch << c.characterWindow;
+    }
 }
 
 }  // namespace

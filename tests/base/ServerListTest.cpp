@@ -24,7 +24,7 @@ namespace {
 using testsupport::LoopbackHttpServer;
 using Clock = std::chrono::steady_clock;
 
-const char* kUnavailable = "Server list unavailable (";
+const char* kUnavailable = "Server list unavailable; keeping bundled fallback";
 const char* kNoValid = "Server list had no valid entries; keeping bundled fallback";
 const char* kMalformed = "Ignored malformed server-list entry";
 
@@ -174,14 +174,14 @@ TEST_F(ServerListFetchTest, MalformedEntriesAreSkippedOneByOne) {
 }
 
 // Each skipped entry is named by its place in the list and why; the entry's own text is the
-// server's and stays out of the log. Blank entries are no entries.
+// server's and stays out of the log.
 TEST_F(ServerListFetchTest, ASkippedEntryIsNamedByItsPlaceAndReason) {
     useList(LoopbackHttpServer::text("A:h1:1,,  ,nocolon,:h:2,N::3,M:h:x,P:h:70000,B:h2:2,"));
     testsupport::LogCapture log(dir_.path());
     fetch();
     EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(log.count(kMalformed), 5) << log.text();
-    for (const char* line : {"4 (not name:host:port)", "5 (no name)", "6 (no host)",
+    EXPECT_EQ(log.count(kMalformed), 8) << log.text();
+    for (const char* line : {"2 (blank)", "3 (blank)", "10 (blank)", "4 (not name:host:port)", "5 (no name)", "6 (no host)",
                              "7 (port is not a number)", "8 (port outside 1 to 65535)"}) {
         EXPECT_TRUE(log.contains(std::string(kMalformed) + " " + line)) << line << "\n" << log.text();
     }
@@ -203,21 +203,21 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
     struct Case {
         const char* what;
         LoopbackHttpServer::Response response;
-        const char* line;
+        const char* reason;  // null: there was an answer, without a valid entry
     } cases[] = {
-        {"http error", LoopbackHttpServer::status(500, "A:h:1"), "Server list unavailable (HTTP status 500)"},
-        {"slow", LoopbackHttpServer::slow(30000, "A:h:1"), kUnavailable},
-        {"oversized", LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' ')), kUnavailable},
+        {"http error", LoopbackHttpServer::status(500, "A:h:1"), "HTTP status 500"},
+        {"slow", LoopbackHttpServer::slow(30000, "A:h:1"), ""},
+        {"oversized", LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' ')), ""},
         {"oversized, no length", [] {
              auto r = LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' '));
              r.contentLength = false;
              return r;
-         }(), kUnavailable},
+         }(), ""},
         {"redirect to http", LoopbackHttpServer::redirect("http://127.0.0.1:1/storage/servers.txt"),
-         "Server list unavailable (redirect to a non-HTTPS address refused)"},
-        {"empty", LoopbackHttpServer::text(""), "Server list unavailable (empty answer)"},
-        {"blank", LoopbackHttpServer::text(" \r\n\t "), kUnavailable},
-        {"nothing valid", LoopbackHttpServer::text("bad,S:h:0,:h:1"), kNoValid},
+         "redirect to a non-HTTPS address refused"},
+        {"empty", LoopbackHttpServer::text(""), "empty answer"},
+        {"blank", LoopbackHttpServer::text(" \r\n\t "), "empty answer"},
+        {"nothing valid", LoopbackHttpServer::text("bad,S:h:0,:h:1"), nullptr},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,7 +230,13 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20000));
         EXPECT_TRUE(ServerList::serverListLoaded.load());
         expectFallbackOnly();
-        EXPECT_EQ(log.count(c.line), 1);
+        // The fixed text, then the fallback tried and the reason.
+        if (c.reason) {
+            EXPECT_EQ(log.count(kUnavailable), 1) << log.text();
+            EXPECT_TRUE(log.contains("(fallback_host, fallback_port); " + std::string(c.reason))) << log.text();
+        } else {
+            EXPECT_EQ(log.count(kNoValid), 1) << log.text();
+        }
         EXPECT_EQ(ServerList::IndexServer, 3) << "a failed fetch leaves the choice alone";
     }
 }
@@ -249,7 +255,7 @@ TEST_F(ServerListFetchTest, WithoutAHostNothingIsFetched) {
     ServerList::updateServer();
     EXPECT_TRUE(ServerList::serverListLoaded.load()) << "nothing to wait for";
     expectFallbackOnly("192.0.2.9", 15000);
-    EXPECT_EQ(log.count("Server list unavailable (no server list host set)"), 1) << log.text();
+    EXPECT_EQ(log.count(std::string(kUnavailable) + " 192.0.2.9:15000 (fallback_host, fallback_port); no server list host set"), 1) << log.text();
     EXPECT_EQ(server_.hits("/storage/servers.txt"), 0);
 }
 

@@ -289,12 +289,23 @@ TEST_F(DataSkillEffTest, OneRequestPerIdAndAnotherWhenNoneComes) {
     GameCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
     a.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 2);
-    // A package whose picture does not decode is dropped; the effect still waits for it.
+    // A package whose picture does not decode still brings its frames: the effect plays them
+    // with nothing to draw, and is not asked for again.
     DataSkillEff c(14, 0);
+    c.update();
+    const int sent = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);
     requests::deliver(Cmd_Message::GET_BYTE_DATA_EFF,
                       bodyOf(0, package(14, twoFrames({0}), std::make_shared<std::vector<int8_t>>(4, 1))));
     c.update();
-    EXPECT_FALSE(c.isLoadData);
+    EXPECT_TRUE(c.isLoadData);
+    EXPECT_EQ(c.sequence, (std::vector<int>{0}));
+    g.clear();
+    c.paintTopEff(g, 60, 60, 30);
+    c.paintBottomEff(g, 60, 60, 30);
+    EXPECT_TRUE(g.calls.empty());
+    GameCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
+    c.update();
+    EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sent);
 }
 
 TEST_F(DataSkillEffTest, PartsAroundACarrierAndTheTallCarrierLift) {

@@ -12,7 +12,11 @@
 #include "engine/mSound.h"
 #include "platform/Resources.h"
 #include "platform/ThreadName.h"
+#include "support/CanvasFakes.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
 #include "support/WavFile.h"
 
 namespace {
@@ -203,6 +207,22 @@ TEST_F(mSoundTest, MissingClipsPlayNothing) {
     mSound::playMus(Sound_Key::MUSIC_LANG_2, mSound::volumeMusic, true);
     EXPECT_EQ(mSound::idCurent, 0);
     EXPECT_FALSE(mSound::SoundBGLoop->isPlaying());
+}
+
+TEST_F(mSoundTest, AMenuSoundsEachTimeItOpensAlsoWhenItIsShownAgain) {
+    canvasfake::setScreen(320, 240);
+    canvasfake::CallLog log;
+    auto screen = std::make_shared<canvasfake::Screen>(log, "screen");
+    screen->Show();
+    auto entries = std::make_shared<Menu::CommandList>();
+    entries->addElement(std::make_shared<iCommand>("Sail", 0, screen.get()));
+    GameCanvas::menu->startAt(entries, 2, "Harbour");
+    ASSERT_EQ(GameCanvas::menuCur, GameCanvas::menu);
+    EXPECT_EQ(effects()->voicesPlaying(effect(Sound_Key::SOUND_EFF_OPEN_MENU)), 1);
+    EXPECT_NEAR(effects()->playingVolume(*effect(Sound_Key::SOUND_EFF_OPEN_MENU)), mSound::volumeSound, VOLUME_STEP);
+    GameCanvas::menu->startAt(entries, 2, "Harbour");
+    EXPECT_EQ(GameCanvas::menuCur, GameCanvas::menu);
+    EXPECT_EQ(effects()->voicesPlaying(effect(Sound_Key::SOUND_EFF_OPEN_MENU)), 2);
 }
 
 // Calls from other threads are handed to the main thread, which carries them out in update.

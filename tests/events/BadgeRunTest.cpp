@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/HuyHieuClanScreen.h"
 #include "items/Potion.h"
@@ -215,6 +217,8 @@ TEST_F(BadgeRunTest, TheWheelPaintsInsideItsPanelAtTwoSizes) {
         SCOPED_TRACE(size.first);
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<testsupport::HeadlessFrame>(size.first, size.second);
+        // The drawing context takes the new size, as it does when the canvas starts.
+        GameCanvas::resetTrans(*canvas->g);
         measure();
         const auto wheel = open(7);
         for (int i = 0; i < 60; ++i) wheel->update();
@@ -225,7 +229,20 @@ TEST_F(BadgeRunTest, TheWheelPaintsInsideItsPanelAtTwoSizes) {
         // The spin button lies in the panel, under the coin.
         EXPECT_GT(wheel->cmdQuay->yCmd, wheel->yButton);
         EXPECT_LT(wheel->cmdQuay->yCmd, wheel->y + wheel->h);
-        const auto lit = frame->litBox();
+        // The wheel's own pixels: those that differ from the world painted alone beneath it.
+        const std::vector<uint32_t> withWheel = frame->grab();
+        const auto shown = GameCanvas::currentScreen;
+        GameCanvas::currentScreen = GameCanvas::gameScr;
+        paint();
+        GameCanvas::currentScreen = shown;
+        const std::vector<uint32_t>& world = frame->grab();
+        ASSERT_EQ(world.size(), withWheel.size());
+        testsupport::HeadlessFrame::Box lit{size.first, size.second, -1, -1};
+        for (size_t i = 0; i < world.size(); ++i) {
+            if (world[i] == withWheel[i]) continue;
+            const int px = static_cast<int>(i) % size.first, py = static_cast<int>(i) / size.first;
+            lit = {std::min(lit.x0, px), std::min(lit.y0, py), std::max(lit.x1, px), std::max(lit.y1, py)};
+        }
         ASSERT_FALSE(lit.empty());
         // Drawn from the panel's left part to its right part.
         EXPECT_GE(lit.x0, wheel->x - 1);

@@ -438,6 +438,32 @@ TEST_F(BulkOpenTest, StopsWhenTheBagIsNearlyFullOrTheCountIsCleared) {
     EXPECT_EQ(opens(), 1);
 }
 
+// A run lives only while its page stays current: the window closed and opened again, the bag
+// sends no further request, and the gift dialog offers no stop mark.
+TEST_F(BulkOpenTest, ARunEndsWhenItsPageIsLeft) {
+    start("5");
+    tick();
+    ASSERT_EQ(opens(), 1);
+    tapCommand(tab->cmdClose);
+    ASSERT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(tab)) << "the window closed";
+    tab->Show(GameCanvas::gameScr);
+    for (int k = 0; k < 8; ++k) {
+        now += TabInventory::QUICK_OPEN_STEP_MS;
+        tick();
+    }
+    EXPECT_EQ(opens(), 1);
+    EXPECT_FALSE(TabInventory::quickOpenRunning());
+    EXPECT_EQ(TabInventory::numPotionTemp, 0);
+
+    // A new start on the same page runs again.
+    start("2");
+    for (int k = 0; k < 4; ++k) {
+        now += TabInventory::QUICK_OPEN_STEP_MS;
+        tick();
+    }
+    EXPECT_EQ(opens(), 3);
+}
+
 // A count of 0 ends at once; a negative count or a text that is no number asks again; a count
 // larger than the stack opens the stack.
 TEST_F(BulkOpenTest, TheCountDecidesHowManyOpen) {

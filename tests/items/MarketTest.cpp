@@ -167,6 +167,13 @@ TEST_F(MarketTest, StackRowsShowTheirCountAndName) {
     for (const std::string& want : {std::string("5 x ") + kTar, std::string("3M x Grog"), T::price + " 1.234.567"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
     }
+    // A row's icon is the plain item icon: the count is written beside it, never on it.
+    for (const char* badge : {"3", "5"}) {
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), badge), texts.end()) << badge;
+    }
+    // The description ends in the count the row holds.
+    EXPECT_EQ(itemtest::texts(*p->vecList->elementAt(1)).back(), T::soluong + ": 3");
+    EXPECT_EQ(itemtest::texts(*p->vecList->elementAt(0)).back(), T::soluong + ": 5");
 }
 
 TEST_F(MarketTest, ChestRowsOfferWhatTheirStateAllows) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,6 +147,19 @@ TEST_F(QuestTabTest, RowsShowTheNewMarkForOfferedQuestsInBlueAndNamesOtherwise) 
     EXPECT_NE(white, -1);
     EXPECT_NE(white, blue);
     EXPECT_EQ(colour("Lantern oil"), -1);
+}
+
+// Every kind the text table does not name is shown as a side quest.
+TEST_F(QuestTabTest, AQuestOfAnUnnamedKindReadsAsASideQuest) {
+    addQuest(1, MainQuest::STATUSQUEST_CURRENT, QuestView::REPEAT, "Tide log");
+    addQuest(2, MainQuest::STATUSQUEST_CURRENT, 7, "Kelp count");
+    auto page = open();
+    testsupport::RecordingGraphics g;
+    page->paint(g);
+    const auto texts = g.textList();
+    for (const std::string& want : {"Tide log" + T::replay, "Kelp count" + T::sub}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+    }
 }
 
 }  // namespace

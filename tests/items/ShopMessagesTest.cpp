@@ -43,7 +43,6 @@ protected:
         Player::vecInventory = std::make_shared<MainTab::Items>();
         Player::vecChest.removeAllElements();
         Player::vecInvenClan.removeAllElements();
-        Player::maxChest = 10;
         GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
         GameCanvas::tabInven->initCmd();
         GameCanvas::gameScr->Show();
@@ -128,6 +127,17 @@ TEST_F(ShopMessagesTest, TheKindDecidesThePagesAndWhereTheKeysStart) {
             EXPECT_EQ(firstLine(*flag), T::price + " 30 " + T::ruby);
         }
     }
+}
+
+TEST_F(ShopMessagesTest, AChestOpenedBeforeAnySizeCameHasTenCells) {
+    deliver(C::SHOP_NPC, Wire().b(99).t("Sea chest").b(11).s(0).bytes);
+    std::shared_ptr<TabChest> chest;
+    ASSERT_TRUE(screen());
+    for (const auto& p : screen()->vecTabs) {
+        if (auto c = std::dynamic_pointer_cast<TabChest>(p)) chest = c;
+    }
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->maxSize, 10);
 }
 
 TEST_F(ShopMessagesTest, PriceAndOwnershipLinesFollowTheRecord) {

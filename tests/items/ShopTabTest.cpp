@@ -18,6 +18,7 @@
 #include "ui/MainDialog.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
+#include "ui/TabScreen.h"
 #include "ui/TabTestSupport.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
@@ -344,6 +345,39 @@ TEST_F(ShopTabTest, ABoughtItemAndTheOwnLookMarkTheGoods) {
     ASSERT_GT(priced->vecInfo.size(), 0);
     EXPECT_EQ(priced->vecInfo.elementAt(0)->strShow, T::dasuhuu);
     EXPECT_TRUE(priced->isShop);
+}
+
+// The shop shown while the server re-dresses the own player or changes its boat marks
+// again what is worn.
+TEST_F(ShopTabTest, AWearOrBoatUpdateWhileTheShopIsShownMarksTheGoodsAgain) {
+    me->ID = 7;
+    GameScreen::vecPlayers.addElement(me);
+    auto braid = hair(1, 600, 0);
+    auto own = hair(2, kOwnHair, 0);
+    open(103, {braid, own});
+    auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    mVector<std::shared_ptr<MainTab>> pages;
+    pages.addElement(page);
+    screen->addVecTab(pages);
+    GameCanvas::tabShopScr = screen;
+    GameCanvas::currentScreen = screen;
+    // The own player now wears hair 600.
+    requests::deliver(C::CHAR_WEARING, Wire().s(7).b(0).s(kOwnHead).s(600).b(0).bytes);
+    ASSERT_GT(braid->vecInfo.size(), 0);
+    EXPECT_EQ(braid->vecInfo.elementAt(0)->strShow, T::daTrangBi);
+    ASSERT_GT(own->vecInfo.size(), 0);
+    EXPECT_EQ(own->vecInfo.elementAt(0)->strShow, T::dasuhuu);
+
+    // A boat-part update marks again too; the shop not shown is left alone.
+    me->hair = kOwnHair;
+    requests::deliver(C::UPDATE_PART_BOAT, Wire().s(7).b(0).b(0).bytes);
+    EXPECT_EQ(own->vecInfo.elementAt(0)->strShow, T::daTrangBi);
+    GameCanvas::currentScreen = nullptr;
+    me->hair = 600;
+    requests::deliver(C::UPDATE_PART_BOAT, Wire().s(7).b(0).b(0).bytes);
+    EXPECT_EQ(own->vecInfo.elementAt(0)->strShow, T::daTrangBi);
+    GameCanvas::tabShopScr = nullptr;
+    GameScreen::vecPlayers.removeAllElements();
 }
 
 }  // namespace

@@ -272,12 +272,18 @@ TEST_F(DataSyncTest, UnreadableServerBlobIsNotKeptAndIsNamedInTheDiagnosticsInPl
     EXPECT_EQ(SaveRms::loadVer("VerdataMon"), -1);
 }
 
-TEST_F(DataSyncTest, ImageSetChangeDropsTheStoredPicturesOfThisZoomLevel) {
+TEST_F(DataSyncTest, ImageSetChangeDropsTheStoredPicturesOfThisZoomLevelAfterTheFirstRun) {
     const std::string folder = Rms::GetiPhoneDocumentsPath();
     for (const char* name : {"x2SUB_image12", "x2SUB_image26001", "x3SUB_image12", "x2SUB_imageX", "x2Main_Image_a"}) {
         testsupport::writeFile(platform::FileSystem::join(folder, name), "png");
     }
-    SaveRms::saveVer(3, "VerdataImageSave");
+    // A first run holds no set: the new one is only written down.
+    SaveRms().loadBeginGame();
+    ASSERT_EQ(G::VerImageSave, -1);
+    versionReply({-1, -1, -1, -1, -1, -1, -1, 3, -1, -1});
+    EXPECT_TRUE(platform::FileSystem::exists(record("SUB_image12")));
+    EXPECT_TRUE(platform::FileSystem::exists(record("SUB_image26001")));
+    EXPECT_EQ(SaveRms::loadVer("VerdataImageSave"), 3);
     SaveRms().loadBeginGame();
     versionReply({-1, -1, -1, -1, -1, -1, -1, 3, -1, -1});
     EXPECT_TRUE(platform::FileSystem::exists(record("SUB_image12")));  // same set: kept

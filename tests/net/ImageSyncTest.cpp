@@ -452,13 +452,12 @@ TEST_F(ImageSyncTest, AnEffectPackageFillsTheWaitingEntryAndIsKept) {
     EXPECT_EQ(entry->count, kStartSecond);
     EXPECT_EQ(asBytes(Rms::loadRMS("DataSkillEff12")), pkg);
 
-    // A package nobody asked for is neither cached nor kept: a server cannot fill the disk
-    // with ids.
+    // A package nobody asked for is kept but not cached; the store's bound keeps a server
+    // from filling the disk with ids.
     const Bytes unasked = package(40, {}, encodePng(2, 2, BLUE));
     deliver(Cmd_Message::GET_BYTE_DATA_EFF, cat(Wire().b(0), unasked));
     EXPECT_FALSE(DataSkillEff::ALL_EFF_DATA.get("40"));
-    EXPECT_FALSE(Rms::loadRMS("DataSkillEff40"));
-    EXPECT_EQ(warnings("Effect package 40: not asked for"), 1);
+    EXPECT_EQ(asBytes(Rms::loadRMS("DataSkillEff40")), unasked);
 }
 
 // Pictures padded far past what they draw, as a server may pad them: those waiting to be
@@ -481,30 +480,45 @@ TEST_F(ImageSyncTest, PicturesWaitingToBeStoredStayWithinTheirBytes) {
     EXPECT_EQ(SaveImageRMS::pictureStore.storedBytes(), static_cast<int64_t>(fit) << 20);
 }
 
-TEST_F(ImageSyncTest, EffectPackagesThatDoNotSplitOrDecodeAreNeitherCachedNorKept) {
+// A package that does not split is neither cached nor kept; one whose picture does not decode
+// brings its frame data, with no picture, and is kept.
+TEST_F(ImageSyncTest, EffectPackagesThatDoNotSplitAreDroppedAndUndecodedPicturesLeaveTheFrames) {
     RequestCapture capture;
-    DataSkillEff waiting(12, 0);
     const Bytes png = encodePng(2, 2, RED);
     Bytes damaged = png;
     for (size_t i = 20; i < damaged.size(); ++i) damaged[i] ^= 0x33;
-    const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"damaged picture", package(12, {1}, damaged)},
-        {"no picture", package(12, {1}, {})},
-        {"frame data past the end", cat(Wire().s(12).s(500).b(1), png)},
-        {"negative frame data length", cat(Wire().s(12).s(-2), png)},
-        {"no length", Wire().s(12)},
-        {"nothing", {}},
+    struct Case {
+        const char* name;
+        int id;
+        Bytes pkg;
+        bool splits;
     };
-    for (const auto& [name, pkg] : cases) {
-        SCOPED_TRACE(name);
+    const std::vector<Case> cases = {
+        {"damaged picture", 12, package(12, {1}, damaged), true},
+        {"no picture", 13, package(13, {1}, {}), true},
+        {"frame data past the end", 14, cat(Wire().s(14).s(500).b(1), png), false},
+        {"negative frame data length", 15, cat(Wire().s(15).s(-2), png), false},
+        {"no length", 16, Wire().s(16), false},
+        {"nothing", 17, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSkillEff waiting(static_cast<int16_t>(c.id), 0);
         const int before = warnings("Effect package");
-        deliver(Cmd_Message::GET_BYTE_DATA_EFF, cat(Wire().b(0), pkg));
-        const auto entry = DataSkillEff::ALL_EFF_DATA.get("12");
+        deliver(Cmd_Message::GET_BYTE_DATA_EFF, cat(Wire().b(0), c.pkg));
+        const auto entry = DataSkillEff::ALL_EFF_DATA.get(std::to_string(c.id));
         ASSERT_TRUE(entry);
-        EXPECT_FALSE(entry->data);
         EXPECT_FALSE(entry->img);
-        EXPECT_FALSE(Rms::loadRMS("DataSkillEff12"));
         EXPECT_EQ(warnings("Effect package") - before, 1) << log.text();
+        const auto kept = Rms::loadRMS("DataSkillEff" + std::to_string(c.id));
+        if (c.splits) {
+            ASSERT_TRUE(entry->data);
+            EXPECT_EQ(asBytes(entry->data), (Bytes{1}));
+            EXPECT_EQ(asBytes(kept), c.pkg);
+        } else {
+            EXPECT_FALSE(entry->data);
+            EXPECT_FALSE(kept);
+        }
     }
 }
 

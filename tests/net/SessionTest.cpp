@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -390,23 +398,19 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
 std::atomic<int64_t> silenceMs{0};
 int64_t testSilenceClock() { return silenceMs.load(); }
 
-TEST_F(SessionTest, ASilentConnectionIsTreatedAsLost) {
+TEST_F(SessionTest, ASilentConnectionIsLostOnlyWithAFrameHalfRead) {
     using S = Server;
     struct Case {
         const char* name;
         // After the handshake, before the server goes quiet (with the socket open).
         std::vector<S::Step> then;
-        bool inGame;
-        int64_t bound;  // 0: never lost
-        const char* why;
+        bool lost;
     };
     const Case cases[] = {
-        {"a command byte and one length byte", {S::raw({5, 0})}, false, Session_ME::HALF_FRAME_SILENCE_MS,
-         "with a frame half read"},
-        {"a body half sent", {S::raw({5, 0, 10, 1, 2, 3})}, true, Session_ME::HALF_FRAME_SILENCE_MS,
-         "with a frame half read"},
-        {"whole frames, then nothing, in game", {S::frame(1, {1})}, true, Session_ME::IN_GAME_SILENCE_MS, "in game"},
-        {"whole frames, then nothing, before the game", {S::frame(1, {1})}, false, 0, ""},
+        {"a command byte and one length byte", {S::raw({5, 0})}, true},
+        {"a body half sent", {S::raw({5, 0, 10, 1, 2, 3})}, true},
+        // A server with nothing to say, on an empty map for instance, keeps the session.
+        {"whole frames, then nothing", {S::frame(1, {1})}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,25 +424,28 @@ TEST_F(SessionTest, ASilentConnectionIsTreatedAsLost) {
         // The script ends there; the server keeps the socket open and only reads.
         connectTo(server, script);
         ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
-        if (c.inGame) session().watchInGameSilence();
         // What the server sent has been read.
-        const bool half = std::string(c.why) == "with a frame half read";
-        ASSERT_TRUE(pumpUntil([&] { return half ? session().readingFrame() : !rec_.messages.empty(); }));
+        ASSERT_TRUE(pumpUntil([&] { return c.lost ? session().readingFrame() : !rec_.messages.empty(); }));
         const int64_t quietFrom = silenceMs;
-        const int64_t bound = c.bound > 0 ? c.bound : Session_ME::IN_GAME_SILENCE_MS * 10;
-        silenceMs = quietFrom + bound;
+        silenceMs = quietFrom + Session_ME::HALF_FRAME_SILENCE_MS;
         Session_ME::update();
         EXPECT_TRUE(Session_ME::connected.load()) << "lost at the bound itself";
-        silenceMs = quietFrom + bound + 1;
-        Session_ME::update();
-        if (c.bound == 0) {
+        if (!c.lost) {
+            // Three minutes of quiet, pumped as the frames do.
+            for (int s = 1; s <= 180; ++s) {
+                silenceMs = quietFrom + s * 1000;
+                Session_ME::update();
+            }
             EXPECT_TRUE(Session_ME::connected.load());
             EXPECT_FALSE(rec_.has(Session_ME::CONNECTION_DISCONNECTED));
+            EXPECT_FALSE(log.contains("Server sent nothing")) << log.text();
         } else {
+            silenceMs = quietFrom + Session_ME::HALF_FRAME_SILENCE_MS + 1;
+            Session_ME::update();
             EXPECT_FALSE(Session_ME::connected.load());
             EXPECT_EQ(rec_.events.back(), Session_ME::CONNECTION_DISCONNECTED);
-            EXPECT_TRUE(log.contains("Server sent nothing for " + std::to_string(bound + 1) + "ms " + c.why +
-                                     "; the connection is treated as lost"))
+            EXPECT_TRUE(log.contains("Server sent nothing for " + std::to_string(Session_ME::HALF_FRAME_SILENCE_MS + 1) +
+                                     "ms with a frame half read; the connection is treated as lost"))
                 << log.text();
             // The reader ends quietly: the loss has its one line.
             EXPECT_TRUE(Server::waitFor([] { return Session_ME::gI().runningThreads() == 0; }));
@@ -455,26 +462,78 @@ TEST_F(SessionTest, BytesFromTheServerRestartTheSilenceWatch) {
     silenceMs = 5000;
     Session_ME::silenceClock = &testSilenceClock;
     Server server;
-    const auto script = S::handshake();
+    auto script = S::handshake();
+    script.push_back(S::raw({5, 0, 10, 1}));
     connectTo(server, script);
-    ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
-    session().watchInGameSilence();
-    // Nearly silent for too long, then a frame: the watch counts from the frame.
-    silenceMs = 5000 + Session_ME::IN_GAME_SILENCE_MS - 10;
-    ASSERT_TRUE(server.send(1, {7}));
-    ASSERT_TRUE(pumpUntil([&] { return !rec_.messages.empty(); }));
-    silenceMs += Session_ME::IN_GAME_SILENCE_MS;
-    Session_ME::update();
-    EXPECT_TRUE(Session_ME::connected.load());
-    // A new connection starts outside the game.
-    session().close();
-    connectTo(server, script);
-    ASSERT_TRUE(pumpUntil([&] { return Session_ME::getKeyComplete.load(); }));
-    silenceMs += 10 * Session_ME::IN_GAME_SILENCE_MS;
+    ASSERT_TRUE(pumpUntil([&] { return session().readingFrame(); }));
+    // Nearly silent for too long, then the rest of that frame and the start of another: the
+    // watch counts from those bytes.
+    silenceMs = 5000 + Session_ME::HALF_FRAME_SILENCE_MS - 10;
+    ASSERT_TRUE(server.sendRaw({2, 3, 4, 5, 6, 7, 8, 9, 10, 6, 0, 5, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 1 && session().readingFrame(); }));
+    silenceMs += Session_ME::HALF_FRAME_SILENCE_MS;
     Session_ME::update();
     EXPECT_TRUE(Session_ME::connected.load());
     session().close();
     Session_ME::silenceClock = nullptr;
+}
+
+// The loopback of the network the process stands in, up or down; false when it may not.
+bool setLoopback(bool up) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    ifreq r{};
+    std::snprintf(r.ifr_name, sizeof r.ifr_name, "lo");
+    bool ok = ::ioctl(fd, SIOCGIFFLAGS, &r) == 0;
+    if (ok) {
+        r.ifr_flags = static_cast<short>(up ? (r.ifr_flags | IFF_UP) : (r.ifr_flags & ~IFF_UP));
+        ok = ::ioctl(fd, SIOCSIFFLAGS, &r) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Runs body in a child process with a network of its own, whose loopback it may take down;
+// the body's result, kNoNetwork when the system gives no such network.
+constexpr int kNoNetwork = 77;
+int inOwnNetwork(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return kNoNetwork;
+    if (pid == 0) {
+        const bool own = ::unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 || ::unshare(CLONE_NEWNET) == 0;
+        if (!own || !setLoopback(true)) ::_exit(kNoNetwork);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A server that is alive but quiet keeps the session: the system answers the keep-alive
+// probes. One whose packets stop (here: its network goes down under it) is noticed by the
+// probes and reported lost. The probes are shortened for the test.
+TEST_F(SessionTest, KeepAliveKeepsAQuietServerAndNoticesOneWhosePacketsStop) {
+    EXPECT_GE(Session_ME::keepAlive.count, 1);
+    EXPECT_LE(Session_ME::keepAlive.totalMs(), 75000) << "a dead server is seen within about a minute";
+    EXPECT_GE(Session_ME::keepAlive.idleS, 10) << "a quiet server is not probed every moment";
+    const int result = inOwnNetwork([this] {
+        Session_ME::keepAlive = {1, 1, 2};
+        Server server;
+        connectTo(server, Server::handshake());
+        if (!pumpUntil([] { return Session_ME::getKeyComplete.load(); })) return 1;
+        // Quiet for longer than the probes allow a dead peer: the live one answers them.
+        const auto quietUntil = Clock::now() + std::chrono::milliseconds(3 * Session_ME::keepAlive.totalMs());
+        while (Clock::now() < quietUntil) {
+            Session_ME::update();
+            if (!Session_ME::connected.load() || rec_.has(Session_ME::CONNECTION_DISCONNECTED)) return 2;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!setLoopback(false)) return kNoNetwork;
+        if (!pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }, 60000)) return 3;
+        return Session_ME::connected.load() ? 4 : 0;
+    });
+    if (result == kNoNetwork) GTEST_SKIP() << "no network namespace here";
+    EXPECT_EQ(result, 0) << "1: no key, 2: the quiet server was dropped, 3: the dead one was not noticed";
 }
 
 // A bad key message ends the connection without an event: the attempt waiting on it ends by

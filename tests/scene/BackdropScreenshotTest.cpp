@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/CRes.h"
 #include "base/Point.h"
+#include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
+#include "engine/mImage.h"
 #include "scene/Effect_Map.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
@@ -80,6 +83,63 @@ protected:
 
     testsupport::HeadlessFrame frame{kW, kH};
 };
+
+// The backdrop of a map as the game screen paints it: behind the tiles, under the camera. The
+// local world's maps carry backdrops 0, 1 and 2 (harbour, forest, cape and the valleys) and 18
+// (the cactus night).
+TEST_F(BackdropScreenshotTest, TheGameScreenPaintsTheServedBackdropsBehindTheTiles) {
+    constexpr uint32_t kTile = 0xFF8B5A2Bu;
+    // Seven rows of open sky (no tile), then six rows of ground.
+    auto blob = std::make_shared<std::vector<int8_t>>(std::vector<int8_t>{20, 13, 0});
+    for (int cy = 0; cy < 13; ++cy)
+        for (int cx = 0; cx < 20; ++cx) blob->push_back(static_cast<int8_t>(cy < 7 ? 0 : 1));
+    LoadMap::idTile = -1;
+    LoadMap::mLockMap = {50, 60};
+    LoadMap::isOnlineMap = true;
+    LoadMap::maxX = kW / 24 + 1;
+    LoadMap::maxY = kH / 24 + 1;
+    ASSERT_TRUE(LoadMap::loadmap(blob));
+    const auto png = testsupport::encodePng(24, 24, kTile);
+    LoadMap::imgTile = std::make_shared<MainImage>();
+    LoadMap::imgTile->img = mImage::createImage(std::make_shared<std::vector<int8_t>>(png.begin(), png.end()), 0, 0);
+    ASSERT_TRUE(LoadMap::imgTile->img && LoadMap::imgTile->img->image);
+    MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, 120, 40);
+    GameScreen screen;
+    for (const int8_t type : {int8_t{0}, int8_t{1}, int8_t{2}, int8_t{18}}) {
+        SCOPED_TRACE("backdrop " + std::to_string(type));
+        GameCanvas::mapBack = std::make_shared<MapBackGround>();
+        // The base line where the ground starts, as on the world's maps.
+        GameCanvas::mapBack->setBackGround(type, 13 * 24 - 7 * 24);
+        mGraphics g;
+        const auto shoot = [&](const std::function<void()>& paint) {
+            frame.clear();
+            g.reset();
+            paint();
+            return frame.grab();
+        };
+        const auto alone = [&] {
+            g.translate(-MainScreen::cameraMain->xCam, -MainScreen::cameraMain->yCam);
+            GameCanvas::mapBack->paint(g);
+        };
+        shoot(alone);  // the clouds' pictures load on the first paint
+        const auto backdrop = shoot(alone);
+        const auto game = shoot([&] { screen.paint(g); });
+        // Over the sky rows the picture is the backdrop's, every pixel of it.
+        const int skyRows = 7 * 24 - MainScreen::cameraMain->yCam;
+        int differing = 0;
+        for (int y = 0; y < skyRows; ++y)
+            for (int x = 0; x < kW; ++x)
+                differing += backdrop[static_cast<size_t>(y * kW + x)] != game[static_cast<size_t>(y * kW + x)];
+        EXPECT_EQ(differing, 0);
+        // The sky is the scenery's art, not one fill, and the ground rows are the tiles.
+        std::set<uint32_t> colours(game.begin(), game.begin() + skyRows * kW);
+        EXPECT_GT(colours.size(), 8u);
+        EXPECT_EQ(frame.at(10, skyRows + 10), kTile);
+    }
+    GameCanvas::mapBack = nullptr;
+    LoadMap::imgTile = nullptr;
+    LoadMap::idTile = -1;
+}
 
 TEST_F(BackdropScreenshotTest, HillsWithCloudsScrollSlowerThanTheWorld) { expectMap("hills", 1); }
 

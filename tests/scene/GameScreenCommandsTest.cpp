@@ -179,7 +179,7 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {53, -1, {{C::CHAT_POPUP, Wire().t("ops lockchat Tomas")}}, "", "", [] { GameScreen::typeMod = 1; }},
         {54, 1, {{C::FIGHT, Wire().b(0).s(7).b(1)}}, "", ""},
         {55, -1, {}, "", ""},
-        {56, 0, {}, T::danglam, ""},
+        {56, 0, {}, "", ""},
         {57, -1, {}, "", ""},
         {58, -1, {{C::GIAOTIEP_FORMSERVER, Wire().b(2).s(7).b(0)}}, "", ""},
         {59, -1, {{C::DAU_GIA, Wire().b(0)}}, "", ""},
@@ -248,6 +248,14 @@ TEST_F(GameScreenCommandsTest, CommandsNeedingAPartnerDoNothingWithoutOne) {
     EXPECT_TRUE(capture.sent().empty());
 }
 
+TEST_F(GameScreenCommandsTest, AStorePackageEntryDoesNothing) {
+    GameCanvas::currentDialog = nullptr;
+    RequestCapture capture;
+    GameScreen::runCommand(56, 0);
+    EXPECT_TRUE(capture.sent().empty());
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
 TEST_F(GameScreenCommandsTest, CardTopUpSendsBothFieldsAndNeverLogsThem) {
     testsupport::LogCapture log;
     GameScreen::Open_Dialog_Nap();
@@ -255,15 +263,17 @@ TEST_F(GameScreenCommandsTest, CardTopUpSendsBothFieldsAndNeverLogsThem) {
     ASSERT_GE(GameScreen::input->mtfInput.size(), 2u);
     GameScreen::input->mtfInput[0]->setText("SER5566778899");
     RequestCapture capture;
+    // The fields go out as they stand; the server judges an empty one.
     GameScreen::runCommand(37, -1);
-    EXPECT_TRUE(capture.sent().empty());
-    EXPECT_EQ(dialogText(), squeeze(T::napTheThieu));
+    ASSERT_EQ(capture.sent().size(), 1u);
+    EXPECT_EQ(requests::hexOf(capture.sent()[0].body), requests::hexOf(Wire().t("SER5566778899").t("")));
+    EXPECT_EQ(dialogText(), squeeze(T::dangnapthe));
 
     GameScreen::input->mtfInput[1]->setText("PIN4433221100");
     GameScreen::runCommand(37, -1);
-    ASSERT_EQ(capture.sent().size(), 1u);
-    EXPECT_EQ(capture.sent()[0].command, C::BUY_GEM);
-    EXPECT_EQ(requests::hexOf(capture.sent()[0].body),
+    ASSERT_EQ(capture.sent().size(), 2u);
+    EXPECT_EQ(capture.sent()[1].command, C::BUY_GEM);
+    EXPECT_EQ(requests::hexOf(capture.sent()[1].body),
               requests::hexOf(Wire().t("SER5566778899").t("PIN4433221100")));
     EXPECT_EQ(dialogText(), squeeze(T::dangnapthe));
     EXPECT_FALSE(log.contains("SER5566778899"));

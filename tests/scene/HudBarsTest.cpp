@@ -105,7 +105,12 @@ TEST_F(HudBarsTest, HeartBarsBlinkBelowATenthInTwoOfFiveFrames) {
         EXPECT_TRUE(HeadlessFrame::near(frame.at(50, 5), IG::colorHPHeart[3][1], 3));
     }
     EXPECT_EQ(blinks, 2);
+    // A tenth in whole numbers: 1 of 15 is not below 15 / 10.
     MotherCanvas::gameTick = 0;
+    frame.clear();
+    IG::PaintHPMP(g, 102, 1, 15, 0, 0, 0, 10, 100, -1, false, 0, false, 35);
+    frame.grab();
+    EXPECT_TRUE(HeadlessFrame::near(frame.at(2, 5), IG::colorHPHeart[3][0], 3));
 }
 
 TEST(HudNumberTextTest, BarTextsAndShortNumbersAndTimes) {

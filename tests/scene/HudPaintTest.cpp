@@ -32,6 +32,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/NumberMess.h"
+#include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Hotkey.h"
 #include "world/MainObject.h"
@@ -316,6 +317,52 @@ TEST_F(HudPaintTest, TheTrainingMapShowsItsTimeInsteadOfThePanels) {
 
 
 // The crew-damage pull tab at the right edge, mirrored, pressed while a touch rests on it.
+// A crew whose chat holds something new: the counter's bounce and the new mark.
+class CrewNewsStub final : public Interface_Game::CrewNews {
+public:
+    bool hasNews() override { return news; }
+    void recount() override {}
+    bool news = false;
+};
+
+class MarkStub final : public iCommand::NewMark {
+public:
+    std::shared_ptr<mImage> picture() override { return picture_; }
+    std::shared_ptr<mImage> picture_;
+};
+
+TEST_F(HudPaintTest, TheCrewButtonBouncesAndBlinksItsMarkOnlyWhileItsChatHasNews) {
+    start(480, 320, true, IG::TOUCH);
+    me->clan = std::make_shared<MainClan>();
+    auto news = std::make_shared<CrewNewsStub>();
+    auto mark = std::make_shared<MarkStub>();
+    mark->picture_ = IG::imgOther[1];
+    IG::crewNews.fill(news);
+    iCommand::newMark.fill(mark);
+    ASSERT_GT(IG::imgOther.size(), 5u);
+    IG::numClan->yNum = -3;
+    const int x = IG::mPosOther[5][0], y = IG::mPosOther[5][1];
+    const auto paint = [&](int tick) {
+        GameCanvas::gameTick = tick;
+        testsupport::RecordingGraphics g;
+        g.name(IG::imgOther[5], "crew");
+        g.name(mark->picture_, "new");
+        hud->paintInGame(g);
+        std::vector<std::pair<std::string, int>> out;
+        for (const auto& c : g.calls) {
+            if (c.image == "crew" || (c.image == "new" && c.x == x)) out.emplace_back(c.image, c.y);
+        }
+        return out;
+    };
+    using Seen = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(paint(3), (Seen{{"crew", y}})) << "nothing new: the button rests and has no mark";
+    news->news = true;
+    EXPECT_EQ(paint(3), (Seen{{"crew", y - 3}, {"new", y - 3 + 3}}));
+    EXPECT_EQ(paint(7), (Seen{{"crew", y - 3}})) << "the mark blinks";
+    IG::crewNews.clear();
+    iCommand::newMark.clear();
+}
+
 TEST_F(HudPaintTest, TheCrewDamagePullTabShowsOnlyWhileThePanelIsHidden) {
     struct Size {
         int w, h;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace showcasekit;
 
-constexpr int16_t kLane = 15, kSky = 16, kGod = 18;
+constexpr int16_t kLane = 15, kSky = 16, kShrine = 18;
 // The prompts' colours: up, right, down, left.
 constexpr uint32_t kPromptColours[] = {0x3AC05A, 0xF0C020, 0xE0403A, 0x3A7CF0};
 
@@ -71,13 +71,13 @@ private:
 
 class PassageShowRunTest : public ShowcaseRun {};
 
-TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheGodPassageArePromptedAndFinished) {
+TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheShrinePassageArePromptedAndFinished) {
     ASSERT_TRUE(start(kLane, 100, 200, "passages.txt", passageScript(client)));
     std::vector<std::vector<PngImage>> rounds;
     // The pictures go round, so they are looked at all the while the prompts are up: on a
     // busy machine the finish may be read only after the round has moved past them.
     std::vector<int> squares;
-    const int16_t passages[] = {kLane, kSky, kGod};
+    const int16_t passages[] = {kLane, kSky, kShrine};
     for (size_t i = 0; i < 3; ++i) {
         const std::string prompts = "passage prompts map=" + std::to_string(passages[i]);
         const std::string finish = "passage finish map=" + std::to_string(passages[i]);

@@ -10,6 +10,7 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/FrameImage.h"
+#include "engine/MainImage.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
@@ -315,7 +316,7 @@ TEST_F(PassageTest, SkyFailThrowsTheBoat) {
     EXPECT_LT(me->x, 50);
 }
 
-TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
+TEST_F(PassageTest, ShrinePassageWeavesAndTheLastAxeStopsTheStrip) {
     requests::RequestCapture capture;
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
@@ -342,29 +343,41 @@ TEST_F(PassageTest, GodPassageWeavesAndTheLastAxeStopsTheStrip) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(got[i] == want[i]) << i;
 }
 
-TEST_F(PassageTest, GodPassageWithoutItsStripStillPaintsFillBoatAndPrompts) {
+TEST_F(PassageTest, ShrinePassageShowsOnlyTheFillUntilItsStripArrives) {
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
-    MapGotoShrine::imgTile = nullptr;
     auto images = std::make_shared<std::vector<std::shared_ptr<mImage>>>();
     images->push_back(mImage::createImage(testsupport::pngArray(8, 8, 0xFF0000FF), 0, 0));
     ReadMessenge::mImgCapRampart = images;
     MapOff_Rampart::timeRampart = 1000;
     MapOff_Rampart::timebegin = MotherCanvas::timeNow;
-    frame.clear();
-    RecordingGraphics g;
-    g.forward = true;
-    g.name((*images)[0], "prompt");
     MainObject::imgShadow = mImage::createImage(testsupport::pngArray(20, 8, 0xFF000000), 0, 0);
-    g.name(MainObject::imgShadow, "shadow");
-    MapGotoShrine::paint(g);
-    frame.grab();
-    EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(5, 5), 0xEBAD54, 3));
+    auto paintOnce = [&](bool& prompt, bool& shadow) {
+        frame.clear();
+        RecordingGraphics g;
+        g.forward = true;
+        g.name((*images)[0], "prompt");
+        g.name(MainObject::imgShadow, "shadow");
+        MapGotoShrine::paint(g);
+        frame.grab();
+        prompt = shadow = false;
+        for (const auto& c : g.calls) {
+            prompt = prompt || (c.image == "prompt" && c.x == 120 && c.y == 140);
+            shadow = shadow || c.image == "shadow";
+        }
+    };
     bool prompt = false, shadow = false;
-    for (const auto& c : g.calls) {
-        prompt = prompt || (c.image == "prompt" && c.x == 120 && c.y == 140);
-        shadow = shadow || c.image == "shadow";
-    }
+    MapGotoShrine::imgTile = nullptr;
+    paintOnce(prompt, shadow);
+    EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(5, 5), 0xEBAD54, 3));
+    EXPECT_TRUE(testsupport::HeadlessFrame::near(frame.at(120, 140), 0xEBAD54, 3));
+    EXPECT_FALSE(prompt);
+    EXPECT_FALSE(shadow);
+
+    auto sheet = std::make_shared<MainImage>();
+    sheet->img = mImage::createImage(testsupport::pngArray(240, 240, 0xFF204060), 0, 0);
+    MapGotoShrine::imgTile = sheet;
+    paintOnce(prompt, shadow);
     EXPECT_TRUE(prompt);
     EXPECT_TRUE(shadow);
     EXPECT_FALSE(testsupport::HeadlessFrame::near(frame.at(120, 140), 0xEBAD54, 3));
@@ -514,7 +527,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
         int toX, toY;  // its target once the game screen has taken over
         bool forgetsLeaderBoat;
     };
-    // Sky: the first climbing waypoint (180, 700 - 90 - 30); god and rampart: where it stands.
+    // Sky: the first climbing waypoint (180, 700 - 90 - 30); shrine and rampart: where it stands.
     const std::vector<Case> cases = {
         {LoadMap::MAP_GOTO_SKY, 50, 670, 180, 580, true},
         {LoadMap::MAP_GOTO_SHRINE, 120, 104, 120, 104, true},
@@ -646,7 +659,7 @@ TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThro
     }
 }
 
-TEST_F(PassageTest, TheGodPassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
+TEST_F(PassageTest, TheShrinePassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
     GameCanvas::lowGraphic = false;
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
@@ -945,7 +958,7 @@ TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLe
     EXPECT_EQ(firstBands(), bands);
 }
 
-TEST_F(PassageTest, GodFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
+TEST_F(PassageTest, ShrineFinishSpeedsTheBoatRightAndTheLastAxeStaysWhereItStruck) {
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     MapGotoShrine::setPos();
     frames(1, MapGotoShrine::update);

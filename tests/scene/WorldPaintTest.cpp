@@ -111,6 +111,15 @@ using Item = std::shared_ptr<MainItemMap>;
 Obj obj(const std::string& n, int y, int ysai = 0) { return std::make_shared<Noted>(n, y, ysai); }
 Item item(const std::string& n, int y, int8_t type = MainItemMap::ITEM_MAP) { return std::make_shared<NotedItem>(n, y, type); }
 
+TEST_F(WorldPaintTest, BeforeAnyChangeOfMapTheScreenPaintsTheServersWorld) {
+    LoadMap::resetStatics();
+    objects({obj("a", 10)});
+    testsupport::RecordingGraphics g;
+    screen.paint(g);
+    EXPECT_EQ(painted, (std::vector<std::string>{"a"}));
+    GameScreen::vecPlayers.removeAllElements();
+}
+
 TEST_F(WorldPaintTest, ObjectsAndLayerThreeItemsPaintByDepth) {
     struct Case {
         const char* what;

@@ -155,8 +155,8 @@ TEST_F(ClientRunTest, HelpPrintsTheUsageAndAMistypedSettingIsNamedWithTheKnownOn
 TEST_F(ClientRunTest, AServerListHostWithoutItsSchemeIsNamedAndSoIsTheFallback) {
     auto r = client.run(20, "", {"--set", "server_list_host=127.0.0.1:9", "--set", "fallback_port=1"});
     ASSERT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_NE(r.diagnostics.find("Server list unavailable (server_list_host has no http:// or https:// in front); "
-                                 "keeping bundled fallback 127.0.0.1:1 (fallback_host, fallback_port)"),
+    EXPECT_NE(r.diagnostics.find("Server list unavailable; keeping bundled fallback 127.0.0.1:1 (fallback_host, "
+                                 "fallback_port); server_list_host has no http:// or https:// in front"),
               std::string::npos)
         << r.diagnostics;
     EXPECT_EQ(r.diagnostics.find("\n\n"), std::string::npos) << "no blank lines:\n" << r.diagnostics;

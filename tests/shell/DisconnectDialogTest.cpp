@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/GlobalMessageHandler.h"
 #include "net/ReconnectController.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
@@ -32,6 +34,15 @@ class DisconnectDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        // The servers' clock stands at noon, away from their daily maintenance hour, whatever
+        // the hour of the run; it still moves on.
+        platform::Clock::setSourceForTests([] {
+            const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+            const int64_t day = ms / 86400000 * 86400000;
+            return (day + 5 * 3600000 + ms % 3600000) * 10000;
+        });
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
         GameCanvas::gameScr = std::make_shared<GameScreen>();
@@ -43,6 +54,7 @@ protected:
     }
     void TearDown() override {
         ReconnectController::active = false;
+        platform::Clock::setSourceForTests(nullptr);
         DialogTest::TearDown();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
@@ -105,17 +117,40 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
         EXPECT_EQ(joined(d->strinfo), T::reconnecting);
         EXPECT_NE(T::reconnecting, T::disconnect);
         EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"})) << "the player may still choose";
-        // An attempt whose connection is refused: the loop goes on, and the notice says so.
-        GlobalMessageHandler::gI().onConnectionFail();
-        ASSERT_TRUE(ReconnectController::active);
-        ASSERT_TRUE(current());
-        EXPECT_EQ(joined(current()->strinfo), T::reconnecting);
-        ReconnectController::Stop("test");
-        // Once the loop has ended, a refused connection is the plain failure again.
+        // An attempt whose connection is refused says so, whether or not the loop goes on.
+        for (const bool looping : {true, false}) {
+            if (!looping) ReconnectController::Stop("test");
+            GameCanvas::end_Dialog();
+            GlobalMessageHandler::gI().onConnectionFail();
+            EXPECT_EQ(ReconnectController::active, looping);
+            ASSERT_TRUE(current());
+            EXPECT_EQ(joined(current()->strinfo), T::connectfail);
+        }
+    }
+}
+
+TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreenInBothLanguages) {
+    struct Typed : ReconnectController::Credentials {
+        bool held() override { return true; }
+    };
+    testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
+                                                                 std::make_shared<Typed>());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language == 1) T_E::loadT_E();
         GameCanvas::end_Dialog();
-        GlobalMessageHandler::gI().onConnectionFail();
-        ASSERT_TRUE(current());
-        EXPECT_EQ(joined(current()->strinfo), T::connectfail);
+        GameCanvas::gameScr->Show();
+        ReconnectController::Begin("unexpected-disconnect");
+        ASSERT_TRUE(ReconnectController::active);
+        // A cool-down longer than the loop may run ends it at once.
+        ReconnectController::ExtendNextAttempt(600);
+        ASSERT_FALSE(ReconnectController::active);
+        auto d = current();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
+        EXPECT_EQ(joined(d->strinfo), T::disconnect);
+        EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
     }
 }
 

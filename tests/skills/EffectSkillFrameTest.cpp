@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "effects/ImpactIds.h"
 #include "items/MainSkill.h"
 #include "skills/Effect_Skill.h"
+#include "effects/EffectRegistry.h"
 #include "skills/Object_Effect_Skill.h"
 
 namespace {
@@ -20,7 +23,7 @@ using playertest::PlayerFixture;
 using Records = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
 // An id no skill family has taken: the frame's own rules alone decide its life.
-constexpr int16_t kBareId = 10013;
+constexpr int16_t kBareId = 8;
 
 std::shared_ptr<Object_Effect_Skill> hit(const MainObject& o, int hpShow, int hpLast,
                                          std::vector<std::vector<int>> codes = {}) {
@@ -64,6 +67,7 @@ protected:
         GameScreen::VecNum.removeAllElements();
         rival = add(30, MainObject::CAT_PLAYER, 60, 36);
         crab = monster(40, 90, 36);
+        ASSERT_EQ(EffectRegistry::gI().skills.rowOf(kBareId), nullptr) << "the bare id has no row";
     }
     void TearDown() override {
         GameScreen::VecNum.removeAllElements();
@@ -98,6 +102,34 @@ TEST_F(EffectSkillFrameTest, AnEffectEndsWhenItsAttackerDiesAndShowsWhatItKnows)
     e->update();
     EXPECT_TRUE(e->isStop);
     EXPECT_EQ(numbers(), (std::vector<Shown>{{-9, Effect_Skill::COLOR_BIG_NUMBER_SMALL_R}}));
+}
+
+// Every effect the game screen holds, queued or live, of one kind.
+template <class T>
+std::vector<std::shared_ptr<T>> heldOf() {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto* list : {&GameScreen::vecEffect, &GameScreen::vecEffTam}) {
+        for (const auto& e : *list) {
+            if (auto t = std::dynamic_pointer_cast<T>(e)) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+TEST_F(EffectSkillFrameTest, AnAttackerLeftWithoutHpDiesAtItsEffectsEndAsItsOwnKiller) {
+    Records recs;
+    recs.addElement(hit(*crab, 12, 70));
+    GameScreen::addEffectSkill(std::make_shared<MainSkill>(int16_t{5}, kBareId), rival, recs);
+    rival->Hp = 0;  // struck down by someone else while its own use plays
+    rival->Dir = MainObject::DIR_RIGHT;
+    for (int n = 0; n < 5 && rival->Action != MainObject::AC_DIE; ++n) frame();
+    EXPECT_EQ(rival->Action, MainObject::AC_DIE);
+    EXPECT_LT(rival->vxDie, 0) << "its own death flies it away from itself, to the left";
+    std::vector<std::tuple<int, int, int>> flights;
+    for (const auto& end : heldOf<Effect_End>()) {
+        if (end->typeEffect == effectids::END_DIE_FLY) flights.emplace_back(end->x, end->y, end->dir);
+    }
+    EXPECT_EQ(flights, (std::vector<std::tuple<int, int, int>>{{rival->x - 10, rival->y, MainObject::DIR_LEFT}}));
 }
 
 TEST_F(EffectSkillFrameTest, SetUpRefusesAUseWhoseAttackerOrFirstTargetIsGone) {
@@ -190,7 +222,7 @@ TEST_F(EffectSkillFrameTest, ExtraHitCodesPostTheirImpactsAndColourTheNumber) {
     }
 }
 
-TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedAsTheAttackerAndTheAbsorbedPartKeepsTheSecondValue) {
+TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedTowardTheAttackerAndTheAbsorbedPartKeepsTheSecondValue) {
     using E = Effect_Skill;
     LoadMap::specMap = LoadMap::MAP_TRAIN;
     Records recs;
@@ -199,16 +231,17 @@ TEST_F(EffectSkillFrameTest, DrainsFlyBackTurnedAsTheAttackerAndTheAbsorbedPartK
     recs.addElement(r);
     auto e = effect(me, recs);
     ASSERT_TRUE(e->CreateEffectSkill());
-    // The attacker faces the crab on its right; the crab looks the other way.
+    // The attacker faces the crab on its right and the crab faces away from it: the drains
+    // leave the crab toward the attacker on its left, turned that way, whatever either faces.
     ASSERT_EQ(me->Dir, MainObject::DIR_RIGHT);
-    crab->Dir = MainObject::DIR_LEFT;
+    crab->Dir = MainObject::DIR_RIGHT;
     e->update();
     std::vector<std::pair<int, int>> drains;
     for (const auto& q : GameScreen::vecEffTam) {
         const auto end = std::dynamic_pointer_cast<Effect_End>(q);
-        if (end && end->typeEffect == E::END_HUT_MP_HP) drains.emplace_back(end->typeSub, end->dir);
+        if (end && end->typeEffect == E::END_HUT_MP_HP) drains.emplace_back(end->typeSub, end->Dir);
     }
-    EXPECT_EQ(drains, (std::vector<std::pair<int, int>>{{1, MainObject::DIR_RIGHT}, {0, MainObject::DIR_RIGHT}}));
+    EXPECT_EQ(drains, (std::vector<std::pair<int, int>>{{1, MainObject::DIR_LEFT}, {0, MainObject::DIR_LEFT}}));
     std::vector<std::pair<int, int>> shown;
     for (const auto& q : GameScreen::VecNum) {
         if (const auto n = std::dynamic_pointer_cast<EffectNum>(q)) shown.emplace_back(n->valueNum, n->valueAP);
@@ -299,20 +332,30 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
         EXPECT_EQ(me->y, c.toY);
     }
 
-    // One frame: 200 px would be ten way points, but five went out already.
+    // A dash as long as a wide screen reports every way point.
+    ++GameCanvas::gameTick;
+    {
+        requests::RequestCapture wide;
+        me->x = me->y = 0;
+        e->sendMove(0, 1280, 0, 0);
+        EXPECT_EQ(movesSent(wide).size(), 1280u / Effect_Skill::MOVE_STEP + 1);
+    }
+
+    // One frame: a dash far beyond any screen after five way points went out already.
     ++GameCanvas::gameTick;
     requests::RequestCapture cap;
+    const int far = 100 + 2 * Effect_Skill::MOVE_STEP * Effect_Skill::MAX_WAY_POINTS_PER_FRAME;
     me->x = me->y = 0;
     e->sendMove(0, 100, 0, 40);
-    e->sendMove(100, 300, 40, 40);
+    e->sendMove(100, far, 40, 40);
     auto sent = movesSent(cap);
     EXPECT_EQ(sent.size(), 6u + (Effect_Skill::MAX_WAY_POINTS_PER_FRAME - 5) + 1);
-    EXPECT_EQ(sent.back(), (std::pair<int, int>{300, 40})) << "the destination always goes out";
-    EXPECT_EQ(me->x, 300);
-    e->sendMove(300, 340, 40, 40);
+    EXPECT_EQ(sent.back(), (std::pair<int, int>{far, 40})) << "the destination always goes out";
+    EXPECT_EQ(me->x, far);
+    e->sendMove(far, far + 40, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
     ++GameCanvas::gameTick;
-    e->sendMove(340, 380, 40, 40);
+    e->sendMove(far + 40, far + 80, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 4) << "a new frame, a new budget";
 
     // Another attacker is only placed.

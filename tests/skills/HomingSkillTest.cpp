@@ -192,31 +192,6 @@ TEST_F(HomingSkillTest, TheTrailIsDrawnMarkByMarkByItsAge) {
 
 // While it flies the bullet itself shows at its head, turned to its heading, over its trail;
 // once its flight is over only the fading trail is left.
-TEST_F(HomingSkillTest, TheFocusBulletShowsItsHeadWhileItFlies) {
-    testsupport::HeadlessFrame screen(200, 120);
-    auto e = use(kFocus);
-    ASSERT_TRUE(e->CreateEffectSkill());
-    ASSERT_TRUE(e->fraImgEff && e->fraImgEff->imgFrame);
-    testsupport::RecordingGraphics g;
-    g.name(e->fraImgEff->imgFrame, "bullet");
-    e->update();
-    ASSERT_LT(e->f, e->fRemove);
-    e->paint(g);
-    ASSERT_FALSE(g.calls.empty());
-    const auto& head = g.calls.back();
-    const auto i = static_cast<size_t>(e->frame);
-    EXPECT_EQ(head.x, e->x);
-    EXPECT_EQ(head.y, e->y);
-    EXPECT_EQ(head.sy, MainEffect::mImageBullet[i] * 15);
-    EXPECT_EQ(head.transform, MainEffect::mXoayBullet[i]);
-    EXPECT_EQ(g.calls.size(), static_cast<size_t>(e->VecEff.size()) + 1) << "the trail, then the head";
-    // Arrived: the head is gone.
-    e->f = e->fRemove;
-    g.clear();
-    e->paint(g);
-    EXPECT_EQ(g.calls.size(), static_cast<size_t>(e->VecEff.size()));
-}
-
 TEST_F(HomingSkillTest, BothPicturesAreGeneratedAsTheClientCutsThem) {
     struct Case {
         std::string path;

@@ -106,8 +106,8 @@ TEST_F(MaelstromTest, TheSpreadingHoleLaysTwoWideningRingsAndEndsInItsFifthFrame
 namespace {
 
 // The maelstrom once its pillar stands: the dark pillar in its six bands over the glow on the
-// ground, and the stones that flew in, on the real renderer.
-TEST_F(MaelstromTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
+// ground, on the real renderer; the stones fly in unseen, even with the stone pictures loaded.
+TEST_F(MaelstromTest, TheMaelstromsDarkPillarStandsOverItsGlowAndItsStonesAreNotSeen) {
     constexpr uint32_t kGlow = 0xFF20C040, kHead = 0xFFC02080, kTail = 0xFF2040C0;
     effectPicture(242, 98, 56, kGlow);
     effectPicture(241, 80, 54, kHead);
@@ -129,7 +129,8 @@ TEST_F(MaelstromTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
     paintAt(14);
     EXPECT_EQ(screen.count([](uint32_t p) { return testsupport::HeadlessFrame::near(p, 0x17181C, 2); }), 0)
         << "no pillar before tick 17";
-    EXPECT_GT(screen.count([&](uint32_t p) { return p == kHead; }), 0) << "the stones fly in";
+    EXPECT_GT(e->VecSubEff.size(), 0) << "the stones fly in";
+    EXPECT_EQ(screen.count([&](uint32_t p) { return p == kHead || p == kTail; }), 0) << "unseen";
     paintAt(20);
     ASSERT_EQ(e->y1000, 0);
     struct Band {
@@ -140,6 +141,7 @@ TEST_F(MaelstromTest, TheMaelstromsDarkPillarStandsOverItsGlowWithItsStones) {
         EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(b.x, 20), b.rgb, 2)) << std::hex << screen.at(b.x, 20);
     }
     EXPECT_TRUE(testsupport::HeadlessFrame::near(screen.at(80, 97), kGlow & 0xFFFFFF, 2)) << "the glow on the ground";
+    EXPECT_EQ(screen.count([&](uint32_t p) { return p == kHead || p == kTail; }), 0) << "no stone is drawn";
 }
 
 }  // namespace

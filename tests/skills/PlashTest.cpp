@@ -121,26 +121,21 @@ TEST_F(PlashTest, EachEffectIdPlaysItsSequenceAndMakesItsEffectOnItsFrame) {
     }
 }
 
-TEST_F(PlashTest, AMissingSequencePlaysTheStandInAndIsAskedForOncePerRetryPeriod) {
+TEST_F(PlashTest, AMissingSequencePlaysTheStandInAndEveryPoseBuiltMeanwhileAsksForIt) {
     requests::RequestCapture cap;
     auto first = pose(1, target);
     auto second = pose(1, target);
-    EXPECT_EQ(posesAsked(cap, 0), 1);
+    EXPECT_EQ(posesAsked(cap, 0), 2);
     const Run r = play(*first);
     EXPECT_EQ(r.shown, (std::vector<int>{8, 8, 8, 9, 9, 9, 10, 10, 10, 13, 13, 17, 18, 17, 17}));
     EXPECT_EQ(r.spawnStep, 10);
-    GameCanvas::timeNow += Plash::ASK_AGAIN_MS - 1;
     pose(1, target);
-    EXPECT_EQ(posesAsked(cap, 0), 1);
-    GameCanvas::timeNow += 1;
-    pose(1, target);
-    EXPECT_EQ(posesAsked(cap, 0), 2);
+    EXPECT_EQ(posesAsked(cap, 0), 3);
 
     // The reply arrives through the template route; the next pose plays it without asking.
     requests::deliver(Cmd_Message::CMD_GET_TEMPLATE, {97, 0, 0, 3, 21, 22, 23});
-    GameCanvas::timeNow += Plash::ASK_AGAIN_MS;
     auto after = pose(1, target);
-    EXPECT_EQ(posesAsked(cap, 0), 2);
+    EXPECT_EQ(posesAsked(cap, 0), 3);
     EXPECT_EQ(play(*after).shown, (std::vector<int>{21, 22, 23}));
 }
 

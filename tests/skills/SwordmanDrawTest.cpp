@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ClassSkillRig.h"
+#include "effects/ImpactIds.h"
 
 namespace {
 
@@ -192,6 +193,27 @@ TEST_F(SwordmanDrawTest, TheFirstLevelsMarkEveryTargetAndTheSecondThrowsCutsInTu
     // From tick 21, one for each record; 25 px away, it lands on its second step.
     EXPECT_EQ(thrown, (std::vector<int>{21}));
     EXPECT_EQ(knocked, (std::vector<int>{22}));
+}
+
+TEST_F(SwordmanDrawTest, TheAimedMarksCarryNoFacingAndNoOwner) {
+    // The own player faces right, toward the crab; its marks still go out unturned and
+    // unowned, as any impact that follows an object.
+    for (const int id : {121, 122, 123}) {
+        SCOPED_TRACE(id);
+        auto e = effect(id);
+        ASSERT_TRUE(e->CreateEffectSkill());
+        std::vector<std::shared_ptr<Effect_End>> marks;
+        while (!e->isStop && e->f < 20) {
+            GameScreen::vecEffTam.removeAllElements();
+            e->update();
+            for (const auto& end : posted()) {
+                if (end->typeEffect == effectids::END_FOCUS_TOUCH) marks.push_back(end);
+            }
+        }
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->dir, MainObject::DIR_LEFT);
+        EXPECT_TRUE(marks[0]->objEff.expired());
+    }
 }
 
 TEST_F(SwordmanDrawTest, ALungeCutShortShowsTheAttackerAgain) {

@@ -248,13 +248,8 @@ TEST_F(TechniqueTest, RiftTakesTheAttackerBeyondTheTargetAndTurnsItRound) {
     EXPECT_EQ(xAt.rbegin()->first, 26);
     EXPECT_FALSE(fighter->isTanHinh);
     EXPECT_EQ(fighter->x, 140);
-    // The own player tells the server where it stepped out.
-    std::pair<int, int> lastMove{-1, -1};
-    for (const auto& m : capture.sent()) {
-        if (m.command != Cmd_Message::OBJ_MOVE || m.body.size() != 4) continue;
-        lastMove = {static_cast<int16_t>(m.body[0] << 8 | m.body[1]), static_cast<int16_t>(m.body[2] << 8 | m.body[3])};
-    }
-    EXPECT_EQ(lastMove, std::make_pair(140, 90));
+    // The step out places the attacker; the effect sends no position of its own.
+    for (const auto& m : capture.sent()) EXPECT_NE(m.command, Cmd_Message::OBJ_MOVE);
 }
 
 TEST_F(TechniqueTest, SecondRiftHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {

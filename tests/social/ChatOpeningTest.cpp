@@ -51,6 +51,11 @@ TEST_F(ChatOpeningTest, TheInboxAndTheFilterOpenFromTheirCommands) {
     GameCommands::gI().run(23, 0);
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::eventScr));
     EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    // Opened from another screen, it still stands over the game screen.
+    GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
+    GameCommands::gI().run(23, 0);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::eventScr));
+    EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
     GameCommands::gI().run(57, 0);
     EXPECT_TRUE(std::dynamic_pointer_cast<MsgSpamSetup>(GameCanvas::subDialog));
 }

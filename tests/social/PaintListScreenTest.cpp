@@ -11,10 +11,12 @@
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/PaintListScreen.h"
+#include "engine/FrameImage.h"
 #include "ui/MsgDialog.h"
 #include "ui/TabTestSupport.h"
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
+#include "../engine/DrawingTestSupport.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ using requests::hexOf;
 using requests::Wire;
 using tabtest::CallLog;
 using tabtest::HeadlessFrame;
+using Box = HeadlessFrame::Box;
 
 constexpr int kUp = -1;
 constexpr int kDown = -2;
@@ -344,6 +347,27 @@ TEST_F(PaintListScreenTest, WhileLoadingNoRowsAndNoEmptyTextArePainted) {
     list->isLoad = true;
     paint();
     EXPECT_EQ(paintedRow(list->xSub + 40, list->ySub + 25 + 15), -1);
+}
+
+TEST_F(PaintListScreenTest, WhileLoadingTheWaitingAnimationTurnsAtTheFirstRow) {
+    // Two 21 x 21 frames, one colour each.
+    const uint32_t colours[] = {0xFF30C060u, 0xFFC03060u};
+    auto strip = drawtest::makeImage(frame->renderer(), 21, 42, [&](int, int y) { return colours[y / 21]; });
+    MsgDialog::fraImgWaiting = std::make_shared<FrameImage>(strip, 21, 21);
+    auto list = open(rowsOf({"a", "b"}));
+    list->isLoad = true;
+    // Centred below the first row's top: the list top, 10, then one row height.
+    const int cx = list->xSub + list->wSub / 2;
+    const int cy = list->ySub + 25 + 10 + list->hItem;
+    for (const int tick : {0, 6, 12}) {
+        SCOPED_TRACE(tick);
+        GameCanvas::gameTick = tick;
+        paint();
+        const int shown = (tick / 6) % 2;
+        EXPECT_EQ(boxOf(static_cast<int>(colours[shown] & 0xFFFFFF)), (Box{cx - 10, cy - 10, cx + 10, cy + 10}));
+        EXPECT_EQ(boxOf(static_cast<int>(colours[1 - shown] & 0xFFFFFF)), Box{});
+    }
+    MsgDialog::fraImgWaiting = nullptr;
 }
 
 }  // namespace

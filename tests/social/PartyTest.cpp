@@ -209,6 +209,14 @@ TEST_F(PartyTest, AMapChangeDropsTheScreenButKeepsTheMembers) {
     EXPECT_EQ(PartyScreen::instance->rowCount(), 2);
 }
 
+TEST_F(PartyTest, WithoutAPartyThePartyCommandOpensNothing) {
+    GameCanvas::gameScr->Show();
+    ASSERT_EQ(Player::vecParty.size(), 0);
+    GameCanvas::gameScr->commandPointer(10, 0);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_FALSE(PartyScreen::instance);
+}
+
 TEST_F(PartyTest, TheGameCommandsOpenTheScreensAndHpUpdatesReachTheRows) {
     GameCanvas::gameScr->Show();
     auto corin = onMap(41, 250, 500, 17);

@@ -139,6 +139,24 @@ TEST_F(MsgSoundTest, SelectionStaysOnItsTwoRows) {
     EXPECT_EQ(d->idSelect, 0);
 }
 
+TEST_F(MsgSoundTest, OneDirectionAnUpdateUpAndDownBeforeLeftAndRight) {
+    auto d = open();
+    const bool music = mSound::isMusic, effects = mSound::isSound;
+    // Down and right in the same update: the selection moves, no switch changes.
+    canvas.keyPressed(kDown);
+    canvas.keyPressed(kRight);
+    canvas.update();
+    EXPECT_EQ(d->idSelect, 1);
+    EXPECT_EQ(mSound::isMusic.load(), music);
+    EXPECT_EQ(mSound::isSound.load(), effects);
+    canvas.keyReleased(kDown);
+    // Right still held: the next update toggles the row now selected.
+    canvas.update();
+    canvas.keyReleased(kRight);
+    EXPECT_EQ(mSound::isMusic.load(), music);
+    EXPECT_EQ(mSound::isSound.load(), !effects);
+}
+
 TEST_F(MsgSoundTest, TapsToggleTheRowUnderThePointer) {
     auto d = open();
     ticks(6);

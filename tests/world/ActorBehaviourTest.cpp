@@ -331,6 +331,25 @@ TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
     entry->perform();
     EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
 
+    // With the own character on the map its position goes first, for a thing's tap and for a
+    // person's talk box entry alike.
+    auto own = placed(1, MainObject::CAT_PLAYER, 150, 64);
+    GameScreen::player = own;
+    for (const int8_t kind : {NPC::NPC_THING, NPC::NPC_PERSON}) {
+        RequestCapture withOwn;
+        auto n = npc(44, kind);
+        n->setTouchPoint();
+        if (kind == NPC::NPC_PERSON) GameCanvas::menu->menuItems->elementAt(0)->perform();
+        const auto all = withOwn.sent();
+        ASSERT_EQ(all.size(), 2u) << static_cast<int>(kind);
+        EXPECT_EQ(all[0].command, Cmd_Message::OBJ_MOVE);
+        EXPECT_EQ(requests::hexOf(all[0].body), requests::hexOf(Wire().s(150).s(64)));
+        EXPECT_EQ(all[1].command, Cmd_Message::SHOP_NPC);
+        EXPECT_EQ(requests::hexOf(all[1].body), requests::hexOf(Wire().s(44)));
+        GameScreen::vecPlayers.removeElement(n);
+    }
+    GameScreen::player = nullptr;
+
     // With several candidates in the near list the tap leaves the choice to the list.
     Interface_Game::vecfocus.addElement(luu);
     Interface_Game::vecfocus.addElement(placed(5, MainObject::CAT_PLAYER));

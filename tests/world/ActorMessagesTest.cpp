@@ -11,6 +11,7 @@
 #include "scene/LoadMap.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
+#include "ui/CanvasDisplay.h"
 #include "ui/GameCanvas.h"
 #include "ui/TabScreen.h"
 #include "ui/infoShow.h"
@@ -115,6 +116,7 @@ TEST_F(ActorMessagesTest, PetBagOpensATabScreenOverThePets) {
     EXPECT_EQ(dog->ID, 31);
     EXPECT_EQ(dog->idIcon, 410);
     EXPECT_EQ(dog->name, "Cún Vàng");
+    EXPECT_EQ(dog->namepaint, "Cún Vàng") << "the name the information box shows";
     EXPECT_EQ(dog->info, "Chạy nhanh");
     EXPECT_EQ(dog->colorName, 1);
     ASSERT_EQ(dog->vecInfo.size(), 3);
@@ -122,6 +124,7 @@ TEST_F(ActorMessagesTest, PetBagOpensATabScreenOverThePets) {
     EXPECT_EQ(dog->vecInfo.elementAt(2)->id, 4);
     EXPECT_EQ(dog->vecInfo.elementAt(2)->value, -20);
     EXPECT_EQ(dog->vecInfo.elementAt(2)->colorMain, infoShow::HARDCODE_INFO_CO_BAN);
+    EXPECT_EQ(dog->hInfo, 4 * CanvasDisplay::hText) << "the box holds its three lines";
     EXPECT_EQ(page->vecShop->elementAt(1)->vecInfo.size(), 0);
 
     // A cut list opens nothing new.

@@ -206,6 +206,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     LoadMap::specMap = 4;
     Player::mSatnhan = {7, 0, 0, 0, 0};
     Player::vecChest.addElement(std::make_shared<MainItem>(3, 2, 1));
+    Player::vecInvenClan.addElement(std::make_shared<MainItem>(3, 5, 1));
     Player::isGetDataClan = 1;
     Player::ChucInSudo = 2;
     Interface_Game::mCountKichAn.push_back(std::make_shared<MainItem>(4, 3, 1));
@@ -216,6 +217,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
     EXPECT_TRUE(Player::mSatnhan.empty());
     EXPECT_EQ(Player::vecChest.size(), 0);
+    EXPECT_EQ(Player::vecInvenClan.size(), 0) << "the crew bag of the character that left";
     EXPECT_EQ(Player::isGetDataClan, -1);
     EXPECT_EQ(Player::ChucInSudo, 0);
     EXPECT_TRUE(Interface_Game::mCountKichAn.empty());

@@ -509,6 +509,20 @@ TEST_F(CombatTest, PickUpSendsOnceReleasesAfter41TicksAndFliesIntoThePicker) {
     EXPECT_LE(MainObject::getDistance(drop->x, drop->y, me->x, me->y - drop->hOne / 2), 2 * flight);
 }
 
+TEST_F(CombatTest, PickedMoneyFloatsItsNameInTheFirstFinishedNumbersPlace) {
+    own(1, 100, 80);
+    auto finished = std::make_shared<EffectNum>("12xp", 100, 40, 1);
+    finished->isStop = true;
+    GameScreen::VecNum.addElement(finished);
+    auto gold = std::make_shared<Item_Drop>(203, MainObject::CAT_POTION, "Ba đồng bạc", 140, 80, 3, 5);
+    GameScreen::vecPlayers.addElement(gold);
+    deliver(Cmd_Message::GET_ITEM_MAP, Body().s(203).b(MainObject::CAT_POTION).s(1));
+    ASSERT_EQ(numbers().size(), 1u) << "the finished number's place is taken again";
+    ASSERT_TRUE(numbers()[0]);
+    EXPECT_EQ(numbers()[0]->strContent, "Ba đồng bạc");
+    EXPECT_EQ(gold->objMainFocus, GameScreen::player);
+}
+
 TEST_F(CombatTest, PickedByAPlayerNotInTheListRemovesTheDrop) {
     auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2);
     GameScreen::vecPlayers.addElement(drop);

@@ -266,6 +266,34 @@ TEST_F(NameFocusLayersTest, AnimatedEmblemPausesOnItsLastFrame) {
     EXPECT_EQ(g.calls[0].image, "border");
 }
 
+TEST_F(NameFocusLayersTest, AnimatedEmblemOnTheNamePlateGoesOnAcrossTheWrapOfTheTick) {
+    // The emblem row of each painted name plate while the canvas ticks n times from `from`.
+    GameCanvas canvas;
+    auto rowsFrom = [&](int from, int n) {
+        auto o = object(5, MainObject::CAT_PLAYER, 100, 200);
+        o->hOne = 52;
+        o->name = "Mira";
+        giveCrew(o, 9);
+        ObjectData::hashImageIconClan.put("3", std::make_shared<MainImage>(picture("emblem3", 14, 42)));
+        GameCanvas::gameTick = from;
+        std::vector<int> rows;
+        for (int i = 0; i < n; ++i) {
+            canvas.update();
+            g.clear();
+            o->paintName(g, 0, 0);
+            const auto emblem = named("emblem3");
+            if (emblem.size() != 1u) return std::vector<int>{};
+            rows.push_back(emblem[0].sy / 14);
+        }
+        return rows;
+    };
+    const std::vector<int> plain = rowsFrom(100, 80);
+    ASSERT_EQ(plain.size(), 80u);
+    const std::vector<int> across = rowsFrom(GameCanvas::TICK_MAX - 30, 80);
+    EXPECT_LT(GameCanvas::gameTick, 100) << "the tick wrapped";
+    EXPECT_EQ(across, plain);
+}
+
 TEST_F(NameFocusLayersTest, FocusPanelTitleColourByLevelGap) {
     auto me = object(2, MainObject::CAT_PLAYER, 40, 200);
     me->Lv = 20;
@@ -331,6 +359,18 @@ TEST_F(NameFocusLayersTest, LayersAroundTheBodyInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"fashion behind", "spec behind", "spec behind back", "spec front back",
                                                "data behind", "data front", "fashion front", "spec front"}));
     EXPECT_EQ(g.calls[4], (DrawCall{"data behind", 0, 0, 0, 52, 100, 200, 0, 0}));
+    // Behind the body the marks go one by one: a front mark made first lays its back half
+    // under a behind mark made after it.
+    p->vecEffspec.removeAllElements();
+    p->vecEffspec.addElement(std::make_shared<LoggedSpec>(g, "spec front", 0));
+    p->vecEffspec.addElement(std::make_shared<LoggedSpec>(g, "spec behind", -1));
+    g.clear();
+    p->paintCharAllPart(g, 0);
+    order.clear();
+    for (const auto& c : g.calls) {
+        if (c.image.rfind("spec", 0) == 0) order.push_back(c.image);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"spec front back", "spec behind", "spec behind back", "spec front"}));
     // A data effect of move kind 2 hides the body, not the layers.
     p->vecDataEff.addElement(std::make_shared<LoggedData>(g, 41, 2));
     EXPECT_TRUE(p->checPaintByDataEff());

@@ -283,6 +283,71 @@ TEST_F(PlayerMoveTest, LeavingByBoatWalksBesideItsBoardingPoint) {
     EXPECT_EQ(other.toY, 288);
 }
 
+// The boarding point is two cells right of the boat's left-hand point; routes run over
+// open ground, one entry per cell.
+TEST_F(PlayerMoveTest, BoardingTakesTheRightHandPointWithinTwentyStepsOrJumpsToTheLeftOne) {
+    LoadMap::mapW = 44;
+    LoadMap::mapH = 20;
+    LoadMap::maxWMap = 44 * 24;
+    LoadMap::maxHMap = 20 * 24;
+    LoadMap::mapType.assign(44 * 20, LoadMap::T_MAP_NORMAL);
+    struct Case {
+        const char* what;
+        int8_t stance;
+        int cellX;  // the player's cell on the boarding row
+        bool walks;
+        int16_t end;  // the route's last entry when it walks
+        int xAfter, yAfter;
+    };
+    // Boat at (500, 300), facing right: boarding point (488, 300); the left-hand points are
+    // cell 19, the right-hand ones cell 21.
+    const std::vector<Case> cases = {
+        {"left 21 entries, right 19: the right one", MainObject::ACTIONBOAT_UP, 39, true, 21 * 256 + 13, 948, 324},
+        {"left 22, right 20 still counts", MainObject::ACTIONBOAT_UP, 40, true, 21 * 256 + 13, 972, 324},
+        {"both beyond twenty: placed at the left one", MainObject::ACTIONBOAT_UP, 41, false, 0, 464, 324},
+        {"the high stance, right one", MainObject::ACTIONBOAT_UP_2, 39, true, 21 * 256 + 10, 948, 252},
+        {"the high stance, too far", MainObject::ACTIONBOAT_UP_2, 41, false, 0, 464, 252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameScreen::vecBoat.removeAllElements();
+        auto boat = std::make_shared<Boat>(me->ID, 500, 300, 0, MainObject::DIR_RIGHT);
+        boat->x = 500;
+        GameScreen::vecBoat.addElement(boat);
+        const int row = c.stance == MainObject::ACTIONBOAT_UP ? 13 : 10;
+        me->x = me->toX = c.cellX * 24 + 12;
+        me->y = me->toY = row * 24 + 12;
+        me->setActionSea(c.stance, 0, 0);
+        ASSERT_EQ(me->xUpBoat, 488);
+        EXPECT_EQ(me->posTransRoad.empty(), !c.walks);
+        if (c.walks && !me->posTransRoad.empty()) {
+            EXPECT_EQ(me->posTransRoad.back(), c.end);
+            EXPECT_LE(me->posTransRoad.size(), 20u);
+        }
+        EXPECT_EQ(me->x, c.walks ? c.cellX * 24 + 12 : c.xAfter);
+        EXPECT_EQ(me->y, c.walks ? row * 24 + 12 : c.yAfter);
+    }
+}
+
+TEST_F(PlayerMoveTest, AWalkToAPointTakesRoutesOfAtMostThirtyEntries) {
+    LoadMap::mapW = 40;
+    LoadMap::mapH = 4;
+    LoadMap::maxWMap = 40 * 24;
+    LoadMap::maxHMap = 4 * 24;
+    LoadMap::mapType.assign(40 * 4, LoadMap::T_MAP_NORMAL);
+    me->x = me->toX = 12;
+    me->y = me->toY = 36;
+    me->countAutoMove = 0;
+    me->setXtoYto(29 * 24 + 12, 36);  // 30 entries
+    EXPECT_EQ(me->posTransRoad.size(), 30u);
+    EXPECT_EQ(me->countAutoMove, 1);
+    me->countAutoMove = 0;
+    me->setXtoYto(30 * 24 + 12, 36);  // 31 entries
+    EXPECT_TRUE(me->posTransRoad.empty());
+    EXPECT_EQ(me->countAutoMove, 1);
+    EXPECT_EQ(me->x, 12) << "the plain walk leaves the player standing";
+}
+
 TEST_F(PlayerMoveTest, ArrivingByBoatStartsEightyPixelsOutAndTheJumpHopsAsItShould) {
     MainPlayer other;
     other.ID = 3;

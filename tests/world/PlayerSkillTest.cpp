@@ -16,6 +16,8 @@
 #include "ui/MainTab.h"
 #include "ui/TabScreen.h"
 #include "ui/text/T.h"
+#include "items/TabInventory.h"
+#include "items/MainTabShop.h"
 
 namespace {
 
@@ -196,20 +198,20 @@ TEST_F(PlayerSkillTest, SplashTargetsAreOfTheFocusKindWithin180Pixels) {
     EXPECT_TRUE(ids(me->setSkillLan(s)).empty());
 }
 
-TEST_F(PlayerSkillTest, ASkillForTheOtherGroundShowsItsNoticeAndStartsNothing) {
+TEST_F(PlayerSkillTest, ASkillForTheOtherGroundShowsItsNoticeAndStillStarts) {
     const auto target = monster(21, 80, 36);
     GameScreen::objFocus = target;
     struct Case {
         const char* name;
         int8_t map;
         int8_t kind;
-        bool starts;
+        bool notice;
     };
     const Case cases[] = {
-        {"a land skill at sea", LoadMap::MAP_SEA, Skill_Info::SKILL_ACTIVE, false},
-        {"a sea skill on land", LoadMap::MAP_NORMAL, Skill_Info::SKILL_ACTIVE_SEA, false},
-        {"a sea skill at sea", LoadMap::MAP_SEA, Skill_Info::SKILL_ACTIVE_SEA, true},
-        {"a land skill on land", LoadMap::MAP_NORMAL, Skill_Info::SKILL_ACTIVE, true},
+        {"a land skill at sea", LoadMap::MAP_SEA, Skill_Info::SKILL_ACTIVE, true},
+        {"a sea skill on land", LoadMap::MAP_NORMAL, Skill_Info::SKILL_ACTIVE_SEA, true},
+        {"a sea skill at sea", LoadMap::MAP_SEA, Skill_Info::SKILL_ACTIVE_SEA, false},
+        {"a land skill on land", LoadMap::MAP_NORMAL, Skill_Info::SKILL_ACTIVE, false},
     };
     int16_t id = 40;
     for (const Case& c : cases) {
@@ -221,14 +223,13 @@ TEST_F(PlayerSkillTest, ASkillForTheOtherGroundShowsItsNoticeAndStartsNothing) {
         me->Action = MainObject::AC_STAND;
         ++id;
         const auto s = learn(id, c.kind, id, 0);
-        RequestCapture cap;
-        EXPECT_EQ(me->beginPlayerFire(s), c.starts);
-        EXPECT_EQ(me->Mp, c.starts ? 90 : 100) << "no mana spent on a refused start";
-        EXPECT_EQ(DelaySkill::getDelay(id)->isCoolDown(), !c.starts) << "no cool-down either";
-        if (!c.starts) {
+        EXPECT_TRUE(me->beginPlayerFire(s));
+        EXPECT_TRUE(me->skillCurrent);
+        if (c.notice) {
             ASSERT_TRUE(Interface_Game::infoPlayer);
             EXPECT_EQ(Interface_Game::infoPlayer->strShow, T::khongdungduocmapnay);
-            EXPECT_TRUE(cap.sent().empty());
+        } else {
+            EXPECT_FALSE(Interface_Game::infoPlayer && Interface_Game::infoPlayer->strShow == T::khongdungduocmapnay);
         }
     }
 }
@@ -406,6 +407,24 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
     ASSERT_EQ(cap.sent().size(), 1u);
     EXPECT_EQ(cap.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
     EXPECT_TRUE(cap.sent()[0].body.empty());
+}
+
+TEST_F(PlayerLaunchTest, TheBagKeyOpensThePanelOverTheGameScreenWithTheBagInItsOwnMode) {
+    auto panel = std::make_shared<TabScreen>(MainTab::xTab, 0);
+    GameCanvas::tabAllScr = panel;
+    // The bag last stood beside a chest.
+    GameCanvas::tabInven = std::make_shared<TabInventory>("Bag", Player::vecInventory, 0, MainTab::xTab);
+    GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
+    GameCanvas::isTouch = false;
+    GameCanvas::currentScreen = screen;
+    GameCanvas::keyMyPressed[46] = true;  // the bag key
+    screen->updatekey();
+    EXPECT_EQ(GameCanvas::tabInven->typeInventory, MainTabShop::INVENTORY);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(panel));
+    EXPECT_EQ(panel->lastScreen, std::static_pointer_cast<MainScreen>(screen));
+    GameCanvas::tabInven = nullptr;
+    GameCanvas::tabAllScr = nullptr;
+    GameCanvas::currentScreen = screen;
 }
 
 // A page that notes when it takes the focus.

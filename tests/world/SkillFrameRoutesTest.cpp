@@ -174,26 +174,19 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
     struct Case {
         const char* name;
         int8_t device;
-        int waiting;
         int distance;
         bool culled;
     };
     const Case cases[] = {
-        {"near, nothing waiting", DeviceKind::JAVA, 0, 60, false},
-        {"30 waiting", DeviceKind::JAVA, 30, 60, false},
-        {"31 waiting", DeviceKind::JAVA, 31, 60, true},
-        {"31 waiting on a desktop", DeviceKind::PC, 31, 60, false},
-        {"120 px away", DeviceKind::PC, 0, 120, false},
-        {"121 px away", DeviceKind::PC, 0, 121, true},
+        {"near", DeviceKind::JAVA, 60, false},
+        {"120 px away", DeviceKind::PC, 120, false},
+        {"121 px away", DeviceKind::PC, 121, true},
+        {"121 px away on the first device kind", DeviceKind::JAVA, 121, true},
     };
     GameCanvas::lowGraphic = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeviceKind::DEVICE = c.device;
-        GameScreen::vecObjFire.removeAllElements();
-        for (int i = 0; i < c.waiting; ++i) {
-            GameScreen::vecObjFire.addElement(std::make_shared<Message>(Cmd_Message::FIRE_NEW));
-        }
         const auto rival = gladiator(50, me->x + c.distance, me->y);
         Records recs;
         auto r = std::make_shared<Object_Effect_Skill>(me->ID, me->typeObject);
@@ -206,8 +199,23 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
         EXPECT_EQ(GameScreen::VecNum.size(), c.culled ? 1 : 0) << "a culled hit on the own player shows at once";
         GameScreen::vecPlayers.removeElement(rival);
     }
-    GameScreen::vecObjFire.removeAllElements();
     GameScreen::VecNum.removeAllElements();
+}
+
+// However many fire messages one frame brings, low graphics keeps at most 21 waiting and reads
+// them before any effect is set up: a near attacker's effect is never culled for the queue.
+TEST_F(SkillFrameRoutesTest, ABurstOfFireMessagesInLowGraphicsNeverCullsANearAttackersEffect) {
+    GameCanvas::lowGraphic = true;
+    DeviceKind::DEVICE = DeviceKind::JAVA;
+    const auto rival = gladiator(50, me->x + 60, me->y);
+    for (int i = 0; i < 40; ++i) {
+        requests::deliver(Cmd_Message::PLAYER_FIRE,
+                          Wire().s(50).b(MainObject::CAT_PLAYER).i(500).i(100).s(21).b(1).s(me->ID).b(me->typeObject).i(1).i(me->Hp).b(0).bytes);
+    }
+    EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE_LOW);
+    const auto e = runUntilLive(21);
+    ASSERT_TRUE(e) << "the rival's effect runs";
+    EXPECT_EQ(GameScreen::vecObjFire.size(), 0);
 }
 
 }  // namespace

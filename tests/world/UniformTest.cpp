@@ -146,13 +146,22 @@ TEST_F(UniformTest, PuttingOnSendsOneUseRequestPerItemInTheBag) {
     EXPECT_EQ(notice(), T::mColorUniform[0] + T::changeEquipOk);
 }
 
-TEST_F(UniformTest, SetWithNothingInTheBagSendsNothingAndSaysSo) {
+TEST_F(UniformTest, ASetAlreadyWornIsCompleteAndOneWhoseItemsAreGoneSaysSo) {
     wear(0, 21);
-    auto u = set(1, 0, {21, -1, -1, -1, -1, -1, -1, -1});
+    auto worn = set(1, 0, {21, -1, -1, -1, -1, -1, -1, -1});
+    {
+        RequestCapture capture;
+        EXPECT_TRUE(worn->getUniform());
+        EXPECT_TRUE(capture.sent().empty());
+        EXPECT_EQ(worn->isSet, 1);
+        EXPECT_EQ(notice(), T::mColorUniform[1] + T::changeEquipOk);
+    }
+    // Item 99 is neither in the bag nor worn.
+    auto gone = set(0, 0, {21, -1, -1, 99, -1, -1, -1, -1});
     RequestCapture capture;
-    EXPECT_FALSE(u->getUniform());
+    EXPECT_FALSE(gone->getUniform());
     EXPECT_TRUE(capture.sent().empty());
-    EXPECT_EQ(u->isSet, 0);
+    EXPECT_EQ(gone->isSet, 0);
     EXPECT_EQ(notice(), T::nullChangeItem);
 }
 

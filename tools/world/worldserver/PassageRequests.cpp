@@ -145,7 +145,7 @@ namespace showcase {
 void addPassages(WorldContent& c) {
     c.maps.push_back(passageMap(kRampartLane, {"Lạch Thành Lũy", "Rampart Lane"}, MAP_RAMPART));
     c.maps.push_back(passageMap(kSeaToSky, {"Thác Lên Trời", "Sea to Sky"}, MAP_GOTO_SKY));
-    c.maps.push_back(passageMap(kGodPassage, {"Lối Đền", "Shrine Passage"}, MAP_GOTO_SHRINE));
+    c.maps.push_back(passageMap(kShrinePassage, {"Lối Đền", "Shrine Passage"}, MAP_GOTO_SHRINE));
 }
 
 }  // namespace showcase

@@ -27,7 +27,7 @@ constexpr int16_t kOpenSea = 14;
 constexpr int16_t kRampartLane = 15;
 constexpr int16_t kSeaToSky = 16;
 // (Not 17: the client greets a newcomer to map 17 as to a village, as it does 9, 25, 33, 41, 49.)
-constexpr int16_t kGodPassage = 18;
+constexpr int16_t kShrinePassage = 18;
 constexpr int16_t kPrimevalField = 19;
 // The weather valleys: this id plus the weather kind.
 constexpr int16_t kFirstValley = 50;
