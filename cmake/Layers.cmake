@@ -27,7 +27,8 @@ set(CORVESSA_FEATURE_NAMES "(Messages|Commands|Hooks|Subsystem)$")
 set(CORVESSA_MODEL_NAMES "Requests$")
 set(CORVESSA_MODEL_FILES items/DataQuest items/Effect_UpLv_Item items/Item items/ItemFashion
   items/ItemHair items/ItemHuyHieu items/ItemMenu items/ItemQuaNT items/MainInfoItem items/MainItem
-  items/MainMaterial items/Potion social/MainClan social/MainSudo workshop/MainDataUpgrade world/TableBlob)
+  items/MainMaterial items/Potion social/MainClan social/MainSudo workshop/MainDataUpgrade world/TableBlob
+  world/CategoryIds)
 # The reward ladders' tier, held by the player row.
 list(APPEND CORVESSA_MODEL_FILES events/QuaNapThe)
 set(CORVESSA_CORE_FILES items/Item_Skill_Eff items/ItemBoat items/ItemRecords items/MainQuest

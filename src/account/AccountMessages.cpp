@@ -84,9 +84,9 @@ struct StoredTable {
     int16_t* held;
 };
 
-void readPotion(DataInputStream* dis, bool isSave) { Potion::UpdateDataPotion(dis, isSave, Potion::POTION_KIND); }
+void readPotion(DataInputStream* dis, bool isSave) { Potion::UpdateDataPotion(dis, isSave, MainObject::CAT_POTION); }
 void readPotionClan(DataInputStream* dis, bool isSave) {
-    Potion::UpdateDataPotion(dis, isSave, Potion::POTION_CLAN_KIND);
+    Potion::UpdateDataPotion(dis, isSave, MainObject::CAT_POTION_CLAN);
 }
 
 // A matching table is read from the store; a stored copy that does not read is dropped with
@@ -123,8 +123,8 @@ void takeBlob(const std::shared_ptr<Message>& msg, const std::function<void(Data
 }
 
 const char* potionBlob(int typePotion) {
-    if (typePotion == Potion::POTION_KIND) return AccountRequests::STRING_POTION;
-    if (typePotion == Potion::POTION_CLAN_KIND) return AccountRequests::STRING_POTION_CLAN;
+    if (typePotion == MainObject::CAT_POTION) return AccountRequests::STRING_POTION;
+    if (typePotion == MainObject::CAT_POTION_CLAN) return AccountRequests::STRING_POTION_CLAN;
     return nullptr;
 }
 
@@ -221,15 +221,15 @@ void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg
 
 namespace {
 
-void potions(const std::shared_ptr<Message>& msg) { AccountMessages::Get_Potion_Tem(msg, Potion::POTION_KIND); }
+void potions(const std::shared_ptr<Message>& msg) { AccountMessages::Get_Potion_Tem(msg, MainObject::CAT_POTION); }
 void crewPotions(const std::shared_ptr<Message>& msg) {
-    AccountMessages::Get_Potion_Tem(msg, Potion::POTION_CLAN_KIND);
+    AccountMessages::Get_Potion_Tem(msg, MainObject::CAT_POTION_CLAN);
 }
 void potionUpdate(const std::shared_ptr<Message>& msg) {
-    AccountMessages::Update_Potion_Tem(msg, Potion::POTION_KIND);
+    AccountMessages::Update_Potion_Tem(msg, MainObject::CAT_POTION);
 }
 void crewPotionUpdate(const std::shared_ptr<Message>& msg) {
-    AccountMessages::Update_Potion_Tem(msg, Potion::POTION_CLAN_KIND);
+    AccountMessages::Update_Potion_Tem(msg, MainObject::CAT_POTION_CLAN);
 }
 
 void serverClock(const std::shared_ptr<Message>& msg) {
@@ -414,7 +414,7 @@ void AccountMessages::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>
             case 3: {
                 const int16_t templateId = dis.readShort();
                 const int8_t itemKind = dis.readByte();
-                if (itemKind == Potion::POTION_KIND) {
+                if (itemKind == MainObject::CAT_POTION) {
                     const auto potion = Potion::getTemplatePotion(templateId);
                     if (potion && potion->isUpdateTem) showItemIcon(*cmd, itemKind, potion->idIcon, templateId);
                 } else if (itemKind == kMaterialKind) {
@@ -880,46 +880,45 @@ void AccountMessages::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Me
 
 
 void AccountMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
     using A = AccountMessages;
     // Session messages.
-    d.route(C::DISCONNECT_WHY, "disconnect_Why", &A::disconnect_Why);
-    d.route(C::GPS_GIFTCODE, "gps", &A::gps);
-    d.route(C::TEST_CMD, "CMD_test", &A::CMD_test);
-    d.route(C::DIALOG_TIME, "Diaolog_time", &A::Diaolog_time);
+    CORVESSA_ROUTE(d, DISCONNECT_WHY, A, disconnect_Why);
+    CORVESSA_ROUTE(d, GPS_GIFTCODE, A, gps);
+    CORVESSA_ROUTE(d, TEST_CMD, A, CMD_test);
+    CORVESSA_ROUTE(d, DIALOG_TIME, A, Diaolog_time);
     // Server dialogs, menus and forms.
-    d.route(C::DIALOG_SERVER, "Dialog_More_server", &A::Dialog_More_server);
-    d.route(C::DYNAMIC_MENU, "Dynamic_Menu", &A::Dynamic_Menu);
-    d.route(C::NEW_DIALOG, "NewDialog", &A::NewDialog);
-    d.route(C::INPUT_SERVER, "Input_server", &A::Input_server);
-    d.route(C::INPUT_PASSWORD, "Input_password", &A::Input_password);
+    CORVESSA_ROUTE(d, DIALOG_SERVER, A, Dialog_More_server);
+    CORVESSA_ROUTE(d, DYNAMIC_MENU, A, Dynamic_Menu);
+    CORVESSA_ROUTE(d, NEW_DIALOG, A, NewDialog);
+    CORVESSA_ROUTE(d, INPUT_SERVER, A, Input_server);
+    CORVESSA_ROUTE(d, INPUT_PASSWORD, A, Input_password);
     // Data tables.
-    d.route(C::CHECK_DATA_VERSION, "Check_Data_Ver", &A::Check_Data_Ver);
-    d.route(C::GET_DATA, "getData", &A::getData);
-    d.route(C::CMD_GET_TEMPLATE, "getTemplate", &A::getTemplate);
-    d.route(C::DATA_LIST_SERVER, "dataListServer", &A::dataListServer);
+    CORVESSA_ROUTE(d, CHECK_DATA_VERSION, A, Check_Data_Ver);
+    CORVESSA_ROUTE(d, GET_DATA, A, getData);
+    CORVESSA_ROUTE(d, CMD_GET_TEMPLATE, A, getTemplate);
+    CORVESSA_ROUTE(d, DATA_LIST_SERVER, A, dataListServer);
     // Account answers.
-    d.route(C::LOGIN, "login_Ok", &A::login_Ok);
-    d.route(C::REGISTER, "Register", &A::Register);
-    d.route(C::FRIST_LOGIN, "Frist_Login", &A::Frist_Login);
-    d.route(C::UPDATE_CREATE_USER_OK, "Update_User_Ok", &A::Update_User_Ok);
-    d.route(C::REGISTER_NEW, "registerNew", &A::registerNew);
-    d.route(C::STORE_CMD, "Thanh_Toan", &A::Thanh_Toan);
+    CORVESSA_ROUTE(d, LOGIN, A, login_Ok);
+    CORVESSA_ROUTE(d, REGISTER, A, Register);
+    CORVESSA_ROUTE(d, FRIST_LOGIN, A, Frist_Login);
+    CORVESSA_ROUTE(d, UPDATE_CREATE_USER_OK, A, Update_User_Ok);
+    CORVESSA_ROUTE(d, REGISTER_NEW, A, registerNew);
+    CORVESSA_ROUTE(d, STORE_CMD, A, Thanh_Toan);
     // Server-kept settings.
-    d.route(C::SAVE_RMS, "Save_RMS_Server", &A::Save_RMS_Server);
+    CORVESSA_ROUTE(d, SAVE_RMS, A, Save_RMS_Server);
     // Pictures and effect data; three handlers take a large-payload twin as well.
-    d.route(C::LOAD_IMAGE, "loadImage", &A::loadImage);
-    d.route(C::LOAD_IMAGE_BIG, "loadImage", &A::loadImage);
-    d.route(C::LOAD_IMAGE_NEW, "LoadImageNew", &A::LoadImageNew);
-    d.route(C::LOAD_IMAGE_BIG_NEW, "LoadImageNew", &A::LoadImageNew);
-    d.route(C::GET_DATA_PART, "ReadPartNew", &A::ReadPartNew);
-    d.route(C::GET_BYTE_DATA_EFF, "getDataEff", &A::getDataEff);
-    d.route(C::GET_BYTE_DATA_EFF_BIG, "getDataEff", &A::getDataEff);
-    d.route(C::EFF_AUTO, "loadDataEff", &A::loadDataEff);
-    d.route(C::GET_DATA_INFO_POTION, "getDataInfoPotion", &A::getDataInfoPotion);
-    d.route(C::INFO_BODY_FASHION, "infoFashion", &A::infoFashion);
+    CORVESSA_ROUTE(d, LOAD_IMAGE, A, loadImage);
+    CORVESSA_ROUTE(d, LOAD_IMAGE_BIG, A, loadImage);
+    CORVESSA_ROUTE(d, LOAD_IMAGE_NEW, A, LoadImageNew);
+    CORVESSA_ROUTE(d, LOAD_IMAGE_BIG_NEW, A, LoadImageNew);
+    CORVESSA_ROUTE(d, GET_DATA_PART, A, ReadPartNew);
+    CORVESSA_ROUTE(d, GET_BYTE_DATA_EFF, A, getDataEff);
+    CORVESSA_ROUTE(d, GET_BYTE_DATA_EFF_BIG, A, getDataEff);
+    CORVESSA_ROUTE(d, EFF_AUTO, A, loadDataEff);
+    CORVESSA_ROUTE(d, GET_DATA_INFO_POTION, A, getDataInfoPotion);
+    CORVESSA_ROUTE(d, INFO_BODY_FASHION, A, infoFashion);
     // Image-pack download.
-    d.route(C::SET_SHOW_IMAGE_ANDROID, "resetValueUpdateImage", &A::resetValueUpdateImage);
-    d.route(C::SAVE_IMAGE_ANDROID, "SaveImageAndroid", &A::SaveImageAndroid);
-    d.route(C::OK_IMAGE_ANDROID, "LoadImageAndroidOk", &A::LoadImageAndroidOk);
+    CORVESSA_ROUTE(d, SET_SHOW_IMAGE_ANDROID, A, resetValueUpdateImage);
+    CORVESSA_ROUTE(d, SAVE_IMAGE_ANDROID, A, SaveImageAndroid);
+    CORVESSA_ROUTE(d, OK_IMAGE_ANDROID, A, LoadImageAndroidOk);
 }

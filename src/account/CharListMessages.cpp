@@ -19,8 +19,8 @@
 #include "world/SaveRms.h"
 
 void CharListMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::LIST_CHAR, "ListChar", &CharListMessages::ListChar);
-    d.route(Cmd_Message::DEL_CHAR, "Del_Char", &CharListMessages::Del_Char);
+    CORVESSA_ROUTE(d, LIST_CHAR, CharListMessages, ListChar);
+    CORVESSA_ROUTE(d, DEL_CHAR, CharListMessages, Del_Char);
 }
 
 namespace {

@@ -180,13 +180,12 @@ void EventMessages::ReadTrongCay(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void EventMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::DAILY_LOGIN, "daily_Bonus", &EventMessages::daily_Bonus);
-    d.route(C::USE_ITEM_SELECT_ONE_ON_MORE, "Potion_Choice", &EventMessages::Potion_Choice);
-    d.route(C::TRONG_CAY, "ReadTrongCay", &EventMessages::ReadTrongCay);
-    d.route(C::ARCHI_DAILY, "Archi_Daily", &EventMessages::Archi_Daily);
-    d.route(C::CMD_EVENT, "cmdEvent", &EventMessages::cmdEvent);
-    d.route(C::TRANG_TRI, "ReadEventTrangTri", &EventMessages::ReadEventTrangTri);
-    d.route(C::EVENT, "Event", &DiceMessages::Event);
+    CORVESSA_ROUTE(d, DAILY_LOGIN, EventMessages, daily_Bonus);
+    CORVESSA_ROUTE(d, USE_ITEM_SELECT_ONE_ON_MORE, EventMessages, Potion_Choice);
+    CORVESSA_ROUTE(d, TRONG_CAY, EventMessages, ReadTrongCay);
+    CORVESSA_ROUTE(d, ARCHI_DAILY, EventMessages, Archi_Daily);
+    CORVESSA_ROUTE(d, CMD_EVENT, EventMessages, cmdEvent);
+    CORVESSA_ROUTE(d, TRANG_TRI, EventMessages, ReadEventTrangTri);
+    CORVESSA_ROUTE(d, EVENT, DiceMessages, Event);
     WheelMessages::registerRoutes(d);
 }

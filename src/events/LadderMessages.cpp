@@ -126,8 +126,7 @@ void LadderMessages::ListTichCongDon(ReadMessenge&, const std::shared_ptr<Messag
 }
 
 void LadderMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::TICH_LUY_NAP_THE, "ListTichNapThe", &LadderMessages::ListTichNapThe);
-    d.route(C::TICH_TIEU, "ListTichTieu", &LadderMessages::ListTichTieu);
-    d.route(C::TICH_LUY_CONG_DON, "ListTichCongDon", &LadderMessages::ListTichCongDon);
+    CORVESSA_ROUTE(d, TICH_LUY_NAP_THE, LadderMessages, ListTichNapThe);
+    CORVESSA_ROUTE(d, TICH_TIEU, LadderMessages, ListTichTieu);
+    CORVESSA_ROUTE(d, TICH_LUY_CONG_DON, LadderMessages, ListTichCongDon);
 }

@@ -26,6 +26,7 @@
 #include "ui/text/T.h"
 #include "world/Item_Drop.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ int LuckyScreen::countTickets(int16_t potionId) {
     if (!vequay || isUpdateVe) {
         if (Player::vecInventory) {
             for (const auto& item : *Player::vecInventory) {
-                if (item && item->typeObject == CAT_POTION && item->ID == potionId) {
+                if (item && item->typeObject == MainObject::CAT_POTION && item->ID == potionId) {
                     vequay = item;
                     isUpdateVe = false;
                     break;

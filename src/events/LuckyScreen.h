@@ -35,7 +35,6 @@ public:
     static constexpr int MULTI_SPIN_REWARDS = 9;
     // The bag potion that is the wheel ticket.
     static constexpr int16_t ID_VE_QUAY = 232;
-    static constexpr int8_t CAT_POTION = 4;
 
     // Frame tables of the hub, the big wheel and the small wheel: each entry picks one of two
     // frames.

@@ -96,8 +96,8 @@ std::vector<MsgShowGift::Reward> MsgShowGift::readRewards(myReader& dis) {
 
 std::string MsgShowGift::label(const Reward& reward) {
     if (!reward.item) return "";
-    if (reward.item->typeObject == CAT_ITEM) return reward.item->name;
-    if (reward.item->typeObject == CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
+    if (reward.item->typeObject == MainObject::CAT_ITEM) return reward.item->name;
+    if (reward.item->typeObject == MainObject::CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
     return std::to_string(reward.num) + " " + reward.item->name;
 }
 
@@ -232,7 +232,7 @@ void MsgShowGift::paintOnHead(mGraphics& g) {
         const auto& reward = mItemgift[i];
         if (!reward.item || y < 0 || y > 119) continue;
         paintIcon(g, reward, obj->x, obj->y - y - 52);
-        if (reward.item->typeObject == CAT_XP) {
+        if (reward.item->typeObject == MainObject::CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
             if (font) font->drawString(g, label(reward), obj->x + 14, obj->y - y - 56, mFont::LEFT);
         } else {
@@ -501,7 +501,7 @@ void MsgShowGift::updatePointer() {
 // experience has its fixed icon. Nothing while the picture is missing or the id is negative.
 void MsgShowGift::paintIcon(mGraphics& g, const Reward& reward, int x, int y) {
     if (!reward.item) return;
-    if (reward.item->typeObject == CAT_XP) {
+    if (reward.item->typeObject == MainObject::CAT_XP) {
         if (AvMain::imgXp) g.drawImage(AvMain::imgXp, x, y, mGraphics::VCENTER | mGraphics::HCENTER);
         return;
     }
@@ -523,12 +523,12 @@ void MsgShowGift::paintRewards(mGraphics& g, int y0) {
             y += 50;
             continue;
         }
-        if (reward.item->typeObject == CAT_XP) {
+        if (reward.item->typeObject == MainObject::CAT_XP) {
             paintIcon(g, reward, xDia + 28, y + wItem / 4 + 1);
         } else {
             paintIcon(g, reward, xDia + 28, y + wItem / 4);
         }
-        if (reward.item->typeObject == CAT_XP) {
+        if (reward.item->typeObject == MainObject::CAT_XP) {
             const auto font = setTextColor(reward.item->colorName);
             if (font) font->drawString(g, label(reward), xDia + 42, y, mFont::LEFT);
         } else {

@@ -37,8 +37,6 @@ public:
     static const int colorBorderVongQuay[4];
 
     // Categories with a label of their own.
-    static constexpr int8_t CAT_ITEM = 3;
-    static constexpr int8_t CAT_XP = 99;
 
     // One reward as the server sends it, and its count.
     struct Reward {

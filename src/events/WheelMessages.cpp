@@ -134,8 +134,7 @@ void WheelMessages::Quay_oc_sen(ReadMessenge&, const std::shared_ptr<Message>& m
 }
 
 void WheelMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::QUAY_SO, "Quay_So", &WheelMessages::Quay_So);
-    d.route(C::QUAY_OC_SEN, "Quay_oc_sen", &WheelMessages::Quay_oc_sen);
-    d.route(C::QUAY_WC, "Quay_WC", &WheelMessages::Quay_WC);
+    CORVESSA_ROUTE(d, QUAY_SO, WheelMessages, Quay_So);
+    CORVESSA_ROUTE(d, QUAY_OC_SEN, WheelMessages, Quay_oc_sen);
+    CORVESSA_ROUTE(d, QUAY_WC, WheelMessages, Quay_WC);
 }

@@ -37,8 +37,8 @@ using Items = mVector<std::shared_ptr<MainItem>>;
 std::shared_ptr<MainItem> readRecord(myReader& dis, int8_t cat) {
     switch (cat) {
         case Item::CATEGORY: return ItemRecords::readUpdateItem(dis, false);
-        case Potion::POTION_KIND:
-        case Potion::POTION_CLAN_KIND: return ItemRecords::readUpdatePotion(dis, false, cat);
+        case MainObject::CAT_POTION:
+        case MainObject::CAT_POTION_CLAN: return ItemRecords::readUpdatePotion(dis, false, cat);
         case 5: return ItemRecords::readUpdateQuestPotion(dis);
         case 7: return ItemRecords::readUpdateMaterial(dis, false);
         default: return nullptr;
@@ -46,7 +46,7 @@ std::shared_ptr<MainItem> readRecord(myReader& dis, int8_t cat) {
 }
 
 bool carriesRecord(int8_t cat) {
-    return cat == Item::CATEGORY || cat == Potion::POTION_KIND || cat == Potion::POTION_CLAN_KIND || cat == 5 ||
+    return cat == Item::CATEGORY || cat == MainObject::CAT_POTION || cat == MainObject::CAT_POTION_CLAN || cat == 5 ||
            cat == 7;
 }
 
@@ -153,11 +153,10 @@ void capacity(myReader& dis, int8_t target) {
 }  // namespace
 
 void BagMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::UPDATE_INVENTORY, "update_Inventory", &BagMessages::update_Inventory);
-    d.route(C::CHEST, "update_Chest", &BagMessages::update_Chest);
-    d.route(C::USE_POTION, "use_Potion", &BagMessages::use_Potion);
-    d.route(C::SHOW_GIFT, "Open_Box", &BagMessages::Open_Box);
+    CORVESSA_ROUTE(d, UPDATE_INVENTORY, BagMessages, update_Inventory);
+    CORVESSA_ROUTE(d, CHEST, BagMessages, update_Chest);
+    CORVESSA_ROUTE(d, USE_POTION, BagMessages, use_Potion);
+    CORVESSA_ROUTE(d, SHOW_GIFT, BagMessages, Open_Box);
 }
 
 void BagMessages::update_Inventory(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -214,7 +213,7 @@ void BagMessages::update_InVen_Or_Chest(myReader& dis, Items& vec, int8_t target
                 item->isRemove = true;
                 vec.removeElementAt(at);
             }
-            if (target == TARGET_INVENTORY && cat == Potion::POTION_KIND) clearHotkeys(cat, id);
+            if (target == TARGET_INVENTORY && cat == MainObject::CAT_POTION) clearHotkeys(cat, id);
             bagChoosesAgain();
             break;
         }
@@ -236,7 +235,7 @@ void BagMessages::use_Potion(ReadMessenge&, const std::shared_ptr<Message>& msg)
     myReader& dis = *msg->reader();
     const int16_t id = dis.readShort();
     Items& items = bag();
-    const int at = indexOf(items, Potion::POTION_KIND, id);
+    const int at = indexOf(items, MainObject::CAT_POTION, id);
     if (at < 0) return;
     const auto item = items.elementAt(at);
     item->numPotion = dis.readShort();
@@ -251,7 +250,7 @@ void BagMessages::use_Potion(ReadMessenge&, const std::shared_ptr<Message>& msg)
     }
     items.removeElementAt(at);
     clearFullWhenRoom();
-    clearHotkeys(Potion::POTION_KIND, id);
+    clearHotkeys(MainObject::CAT_POTION, id);
     bagChoosesAgain();
 }
 
@@ -275,7 +274,7 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (kind == 23 || kind == 24) {
         const auto& own = GameScreen::player;
         if (!own) return;
-        auto box = std::make_shared<Item_Drop>(-1, Potion::POTION_KIND, T::ruongqua, own->x, own->y,
+        auto box = std::make_shared<Item_Drop>(-1, MainObject::CAT_POTION, T::ruongqua, own->x, own->y,
                                                kind == 23 ? 325 : 326, 4);
         for (const auto& r : rewards) {
             if (!r.item) continue;

@@ -9,7 +9,7 @@
 #include "ui/MainTab.h"
 
 void EquipMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::COUNT_DOWN_TICKET, "CountDown_Ticket", &EquipMessages::CountDown_Ticket);
+    CORVESSA_ROUTE(d, COUNT_DOWN_TICKET, EquipMessages, CountDown_Ticket);
 }
 
 void EquipMessages::CountDown_Ticket(ReadMessenge&, const std::shared_ptr<Message>& msg) {

@@ -6,6 +6,7 @@
 #include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
+#include "world/MainObject.h"
 #include "items/Potion.h"
 #include "items/Item.h"
 #include "items/TabInventory.h"
@@ -70,7 +71,7 @@ void ItemMessages::upgradeRates(const std::shared_ptr<Message>& msg) {
 }
 
 void ItemMessages::potionTemplate(DataInputStream& dis) {
-    Potion::LoadDataPotionTemplate(dis, Potion::POTION_KIND);
+    Potion::LoadDataPotionTemplate(dis, MainObject::CAT_POTION);
     Potion::CheckAddDataTemplate();
 }
 

@@ -92,8 +92,8 @@ std::shared_ptr<Item> ItemRecords::readUpdateItem(myReader& dis, bool /*isShop*/
 std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop, int8_t cat) {
     const int16_t id = dis.readShort();
     const int16_t count = dis.readShort();
-    if (cat != Potion::POTION_KIND && cat != Potion::POTION_CLAN_KIND) return nullptr;
-    const auto tem = cat == Potion::POTION_KIND ? Potion::getTemplatePotion(id) : Potion::templateOf(cat, id);
+    if (cat != MainObject::CAT_POTION && cat != MainObject::CAT_POTION_CLAN) return nullptr;
+    const auto tem = cat == MainObject::CAT_POTION ? Potion::getTemplatePotion(id) : Potion::templateOf(cat, id);
     std::shared_ptr<Potion> potion;
     if (tem && tem->isUpdateTem) {
         potion = std::make_shared<Potion>(cat, id, tem->idIcon, tem->name, tem->isTrade);
@@ -107,7 +107,7 @@ std::shared_ptr<Potion> ItemRecords::readUpdatePotion(myReader& dis, bool isShop
         potion = std::make_shared<Potion>(cat, id, count, isShop);
         OnDemand::park(Potion::vecPotionDonotData, potion);
         // The crew table is only sent whole: asked for once for the stacks that wait on it.
-        if (cat == Potion::POTION_CLAN_KIND) {
+        if (cat == MainObject::CAT_POTION_CLAN) {
             OnDemand::whole(false, Potion::isAskClanTable,
                             [] { GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN); });
         }

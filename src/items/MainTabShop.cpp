@@ -13,6 +13,7 @@
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
+#include "world/MainObject.h"
 
 std::shared_ptr<MainItem> MainTabShop::itemShipCur;
 bool MainTabShop::isUpdateItemShip = false;
@@ -27,7 +28,6 @@ constexpr int kScrollColor = 0x866C4E;
 constexpr int kWhite = 0xFFFFFF;
 // Item kinds painted over their colour background, and the potion kind.
 bool hasColourBackground(int kind) { return kind == 102 || kind == 103 || kind == 3; }
-constexpr int kPotion = 4;
 
 int columns() { return std::max(1, MainTabShop::maxNumItemW); }
 
@@ -86,7 +86,7 @@ void MainTabShop::paint(mGraphics& g) {
         const int cy = row * s + s / 2;
         if (hasColourBackground(item->typeObject)) item->paintColor(g, cx, cy, s);
         item->paint(g, cx, cy, s);
-        if (indexIconTab == 0 && item->typeObject == kPotion) {
+        if (indexIconTab == 0 && item->typeObject == MainObject::CAT_POTION) {
             if (auto delay = DelaySkill::getDelay(item->indexHotKey)) delay->paint(g, col * s + 1, row * s + 1, s - 1);
         }
         paintItemCur(g, item, col * s + s - 1, row * s + s - 1);

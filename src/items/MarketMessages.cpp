@@ -30,9 +30,6 @@ namespace {
 
 using Items = MainTab::Items;
 
-constexpr int8_t kEquip = 3;
-constexpr int8_t kPotion = 4;
-constexpr int8_t kMaterial = 7;
 
 // The price, the seconds left and the state that follow every row's record.
 void readMarketFields(myReader& dis, MainItem& row) {
@@ -48,9 +45,9 @@ Items readRows(myReader& dis, bool anyKind) {
     // Every row carries at least its price, time and state.
     const int n = raw < 1 ? 0 : dis.checkCount(raw, 9, "market rows");
     for (int i = 0; i < n; ++i) {
-        const int8_t kind = anyKind ? dis.readByte() : kEquip;
+        const int8_t kind = anyKind ? dis.readByte() : MainObject::CAT_ITEM;
         std::shared_ptr<MainItem> row;
-        if (kind == kEquip) {
+        if (kind == MainObject::CAT_ITEM) {
             row = ItemRecords::readUpdateItem(dis, false);
         } else {
             row = MarketMessages::readUpdatePotionMarket(dis, kind);
@@ -73,11 +70,11 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
     const int16_t id = dis.readShort();
     const int16_t count = dis.readShort();
     std::shared_ptr<MainItem> row;
-    if (kind == kPotion) {
+    if (kind == MainObject::CAT_POTION) {
         // A plain row of the potion's kind: its icon and name come from the template, its count
         // is written beside it, not on the icon.
         const auto tem = Potion::getTemplatePotion(id);
-        auto stack = std::make_shared<MainItem>(kPotion, tem ? tem->idIcon : int16_t{-1}, id);
+        auto stack = std::make_shared<MainItem>(MainObject::CAT_POTION, tem ? tem->idIcon : int16_t{-1}, id);
         stack->numPotion = count;
         if (tem) {
             stack->name = tem->name;
@@ -89,10 +86,10 @@ std::shared_ptr<MainItem> MarketMessages::readUpdatePotionMarket(myReader& dis, 
             Potion::vecPotionDonotInfo.addElement(stack);
         }
         row = stack;
-    } else if (kind == kMaterial) {
+    } else if (kind == MainObject::CAT_POTION_MATERIAL) {
         const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
         if (!tem) throw std::runtime_error("market material without template: " + std::to_string(id));
-        auto stack = std::make_shared<MainItem>(kMaterial, tem->idIcon, id);
+        auto stack = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem->idIcon, id);
         stack->numPotion = count;
         stack->name = tem->name;
         stack->namepaint = tem->namepaint;

@@ -17,6 +17,7 @@
 #include "ui/AvMain.h"
 #include "ui/CanvasDisplay.h"
 #include "ui/text/T.h"
+#include "world/CategoryIds.h"
 #include "world/TableBlob.h"
 
 Hook<Potion::Use> Potion::user{"Potion::user"};
@@ -33,7 +34,7 @@ namespace {
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 MyHashTable<std::shared_ptr<Potion>>& tableOf(int typePotion) {
-    return typePotion == Potion::POTION_CLAN_KIND ? MainItem::hashPotionClan : MainItem::hashPotionTem;
+    return typePotion == CategoryIds::CAT_POTION_CLAN ? MainItem::hashPotionClan : MainItem::hashPotionTem;
 }
 
 // One table entry; the description is an index in the potion table and a text in the crew table.
@@ -43,7 +44,7 @@ std::shared_ptr<Potion> readEntry(DataInputStream& dis, int typePotion) {
     const std::string name = dis.readUTF();
     int16_t index = -1;
     std::string text;
-    if (typePotion == Potion::POTION_CLAN_KIND) {
+    if (typePotion == CategoryIds::CAT_POTION_CLAN) {
         text = dis.readUTF();
     } else {
         index = dis.readShort();
@@ -56,7 +57,7 @@ std::shared_ptr<Potion> readEntry(DataInputStream& dis, int typePotion) {
     const int16_t value = dis.readShort();
     const int16_t active = dis.readShort();
     const std::string use = dis.readUTF();
-    auto tem = Potion::Update_Potion_Tem(Potion::POTION_KIND, id, icon, name, text, tradable, price, ruby, kind,
+    auto tem = Potion::Update_Potion_Tem(CategoryIds::CAT_POTION, id, icon, name, text, tradable, price, ruby, kind,
                                          coolDown, value, active, use);
     tem->indexInfoPotion = index;
     return tem;
@@ -65,7 +66,7 @@ std::shared_ptr<Potion> readEntry(DataInputStream& dis, int typePotion) {
 }  // namespace
 
 Potion::Potion(int16_t id, int16_t iconId, const std::string& itemName, const std::string& text, int16_t ruby)
-    : MainItem(POTION_KIND, id, iconId, itemName, 0) {
+    : MainItem(CategoryIds::CAT_POTION, id, iconId, itemName, 0) {
     isShop = true;
     isIconClan = true;
     priceRuby = ruby;
@@ -105,7 +106,7 @@ void Potion::takeTemplate(const Potion& tem) {
     name = tem.name;
     isTrade = tem.isTrade;
     setdata(tem.price, tem.priceRuby, tem.value, tem.timeActive, tem.timeDelayPotion, tem.Hp_Mp_Other, tem.nameUse);
-    if (typeObject == POTION_CLAN_KIND) info = tem.info;
+    if (typeObject == CategoryIds::CAT_POTION_CLAN) info = tem.info;
     indexInfoPotion = tem.indexInfoPotion;
     isUpdateTem = true;
 }
@@ -136,7 +137,7 @@ std::shared_ptr<MainImage> Potion::getIconClanBig(int16_t id) {
 std::shared_ptr<Potion> Potion::getTemplatePotion(int16_t id) {
     return OnDemand::lookup(
         hashPotionTem, std::to_string(id), [id] { return std::make_shared<Potion>(id); },
-        [id] { AccountRequests::GetTemplate(POTION_KIND, id); });
+        [id] { AccountRequests::GetTemplate(CategoryIds::CAT_POTION, id); });
 }
 
 std::shared_ptr<Potion> Potion::templateOf(int8_t category, int16_t id) {
@@ -145,17 +146,17 @@ std::shared_ptr<Potion> Potion::templateOf(int8_t category, int16_t id) {
 
 void Potion::UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion) {
     if (!dis) {
-        if (typePotion == POTION_KIND) GlobalService::get_DATA(GlobalService::UPDATE_DATA_POTION);
-        if (typePotion == POTION_CLAN_KIND) GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
+        if (typePotion == CategoryIds::CAT_POTION) GlobalService::get_DATA(GlobalService::UPDATE_DATA_POTION);
+        if (typePotion == CategoryIds::CAT_POTION_CLAN) GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
         return;
     }
-    if (typePotion != POTION_KIND && typePotion != POTION_CLAN_KIND) {
+    if (typePotion != CategoryIds::CAT_POTION && typePotion != CategoryIds::CAT_POTION_CLAN) {
         // Other kinds are not cached: their version names nothing held.
         int16_t unused = 0;
         TableBlob::readVersionLast(*dis, true, unused, nullptr);
         return;
     }
-    const bool clan = typePotion == POTION_CLAN_KIND;
+    const bool clan = typePotion == CategoryIds::CAT_POTION_CLAN;
     // The entries are read before the version is taken: a table cut short must not leave a
     // version behind that names it.
     sbyteArray all = newSbyteArray(static_cast<size_t>(std::max(0, dis->available())));

@@ -37,9 +37,6 @@ public:
     static constexpr int8_t POTION_HP_FOCUS_LOW = 104;
     static constexpr int8_t POTION_THONG_THAO = 105;
     static constexpr int8_t POTION_HP_FOCUS_MAX_LEVEL = 106;
-    // Potion kinds whose tables are cached: ordinary potions and crew potions.
-    static constexpr int POTION_KIND = 4;
-    static constexpr int POTION_CLAN_KIND = 8;
     static constexpr int MIN_DELAY_MS = 1000;
     // The cool-down records of potions: their kind above this base.
     static constexpr int INDEX_POTION = 500;

@@ -19,8 +19,8 @@ void OwnPotionUse::use(Potion& p) {
     const int16_t ID = p.ID;
     const int8_t Hp_Mp_Other = p.Hp_Mp_Other;
     // A crew potion is the crew's to use: no cool-down of the own.
-    if (p.typeObject == Potion::POTION_CLAN_KIND) {
-        SocialRequests::Clan_CMD(14, std::string(), ID, Potion::POTION_CLAN_KIND);
+    if (p.typeObject == MainObject::CAT_POTION_CLAN) {
+        SocialRequests::Clan_CMD(14, std::string(), ID, MainObject::CAT_POTION_CLAN);
         return;
     }
     const auto& own = GameScreen::player;

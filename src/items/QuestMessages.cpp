@@ -58,8 +58,8 @@ void removeQuest(int id) {
 }  // namespace
 
 void QuestMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::QUEST, "List_Quest", &QuestMessages::List_Quest);
-    d.route(Cmd_Message::NUM_ITEM_QUEST, "NumItemQuest", &QuestMessages::NumItemQuest);
+    CORVESSA_ROUTE(d, QUEST, QuestMessages, List_Quest);
+    CORVESSA_ROUTE(d, NUM_ITEM_QUEST, QuestMessages, NumItemQuest);
 }
 
 std::shared_ptr<MainQuest> QuestMessages::readQuest(myReader& dis, int8_t kind) {

@@ -19,11 +19,10 @@
 #include "ui/iCommand.h"
 #include "ui/infoShow.h"
 #include "ui/text/T.h"
+#include "world/MainObject.h"
 
 namespace {
 
-constexpr int kEquip = 3;
-constexpr int kPotion = 4;
 constexpr int kRowFrame = 0xD6C7B8;
 constexpr int kWhite = 0xFFFFFF;
 
@@ -119,7 +118,7 @@ void ScreenMarket::getCmd() {
         case MainItem::MARKET_SELL_END:
         case MainItem::MARKET_BUY_COMPLETE:
             showGet();
-            if (row->typeObject == kEquip) {
+            if (row->typeObject == MainObject::CAT_ITEM) {
                 vecCmd.addElement(cmdSell);
                 if (keys) left = cmdSell;
                 menuCMD = cmdSell;
@@ -146,7 +145,7 @@ void ScreenMarket::commandPointer(int index, int subIndex) {
         case CMD_SELL:
             if (!itemCur) break;
             // Only equipment goes back on sale from the market chest.
-            if (itemCur->typeObject == kEquip) {
+            if (itemCur->typeObject == MainObject::CAT_ITEM) {
                 sendForRow(GS::MARKET_SELL_ANY_ITEM_FORM_CHEST);
             } else {
                 GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::banPotion);
@@ -166,7 +165,7 @@ void ScreenMarket::commandPointer(int index, int subIndex) {
 std::shared_ptr<MainItem> ScreenMarket::wornOfRow() const {
     const auto row = itemCur;
     auto* owner = MainItem::owner.get();
-    if (!row || !owner || !owner->present() || row->typeObject != kEquip) return nullptr;
+    if (!row || !owner || !owner->present() || row->typeObject != MainObject::CAT_ITEM) return nullptr;
     if (row->charClass > 0 && row->charClass != owner->charClass()) return nullptr;
     return owner->worn(row->typeEquip);
 }
@@ -262,8 +261,8 @@ void ScreenMarket::paint(mGraphics& g) {
             }
             row->paint(g, wItem / 2 + 2, y + wItem / 2 + 1, wItem);
             std::string label = row->name;
-            if (row->typeObject != kEquip) {
-                label = std::to_string(row->numPotion) + (row->typeObject == kPotion && row->ID == 0 ? "M" : "") + " x " +
+            if (row->typeObject != MainObject::CAT_ITEM) {
+                label = std::to_string(row->numPotion) + (row->typeObject == MainObject::CAT_POTION && row->ID == 0 ? "M" : "") + " x " +
                         row->name;
             }
             if (const auto font = setTextColorName(row->colorName)) {

@@ -70,12 +70,11 @@ bool carriesRecords(int8_t category) {
 }  // namespace
 
 void ShopMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::SHOP_NPC, "Shop_NPC", &ShopMessages::Shop_NPC);
-    d.route(C::HUY_HIEU_CLAN_VIP, "Shop_IconClanVip", &ShopMessages::Shop_IconClanVip);
-    d.route(C::BUY_ITEM_SHOP, "Buy_Item_Shop", &ShopMessages::Buy_Item_Shop);
-    d.route(C::BUY_POTION_OK, "Buy_Potion_Ok", &ShopMessages::Buy_Potion_Ok);
-    d.route(C::SHIP, "Ship", &ShopMessages::Ship);
+    CORVESSA_ROUTE(d, SHOP_NPC, ShopMessages, Shop_NPC);
+    CORVESSA_ROUTE(d, HUY_HIEU_CLAN_VIP, ShopMessages, Shop_IconClanVip);
+    CORVESSA_ROUTE(d, BUY_ITEM_SHOP, ShopMessages, Buy_Item_Shop);
+    CORVESSA_ROUTE(d, BUY_POTION_OK, ShopMessages, Buy_Potion_Ok);
+    CORVESSA_ROUTE(d, SHIP, ShopMessages, Ship);
 }
 
 Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
@@ -100,8 +99,8 @@ Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
                 }
                 break;
             }
-            case Potion::POTION_KIND:
-            case Potion::POTION_CLAN_KIND:
+            case MainObject::CAT_POTION:
+            case MainObject::CAT_POTION_CLAN:
                 item = ItemRecords::readUpdatePotion(dis, true, category);
                 if (item) {
                     if (item->price > 0) {
@@ -402,7 +401,7 @@ void ShopMessages::Ship(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         case 0: {
             const int16_t cargo = dis.readShort();
             CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
-            auto mark = std::make_shared<MainItem>(Potion::POTION_KIND, cargo, int16_t{-1}, "", int8_t{0});
+            auto mark = std::make_shared<MainItem>(MainObject::CAT_POTION, cargo, int16_t{-1}, "", int8_t{0});
             MainTabShop::itemShipCur = mark;
             if (shopCurrent()) MainTabShop::isUpdateItemShip = true;
             break;

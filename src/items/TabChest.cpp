@@ -14,6 +14,7 @@
 #include "ui/iCommand.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 std::shared_ptr<iCommand> TabChest::cmdUpgrade;
 std::shared_ptr<iCommand> TabChest::cmdRemove;
@@ -25,7 +26,6 @@ std::shared_ptr<iCommand> TabChest::cmdGetAllDiamond;
 
 namespace {
 
-constexpr int8_t kMaterial = 7;
 constexpr int8_t kChestIcon = 7;
 
 void openMenu(std::initializer_list<std::shared_ptr<iCommand>> entries) {
@@ -120,7 +120,7 @@ void TabChest::commandPointer(int index, int subIndex) {
                      TabInventory::typedAmount(input->tfInput->text, held->numPotion));
             break;
         }
-        case 7: Player::SetMaterialToInven(kMaterial); break;
+        case 7: Player::SetMaterialToInven(MainObject::CAT_POTION_MATERIAL); break;
         case 8: R::Chest(R::UPGRADE_CHEST, 0, 0, 0); break;
         case 9: openMenu({cmdUpgrade, cmdGetAllMaterial, cmdGetAllDiamond}); break;
         case 10:

@@ -28,6 +28,7 @@
 #include "ui/text/T.h"
 #include "world/Player.h"
 #include "world/SaveRms.h"
+#include "world/MainObject.h"
 
 std::shared_ptr<iCommand> TabInventory::cmdSellWhite;
 std::shared_ptr<iCommand> TabInventory::cmdSell_W_G;
@@ -48,10 +49,7 @@ int TabInventory::quickOpenTick = 0;
 
 namespace {
 
-constexpr int8_t kEquip = 3;
-constexpr int8_t kPotion = Potion::POTION_KIND;
-constexpr int8_t kCrewPotion = Potion::POTION_CLAN_KIND;
-constexpr int8_t kMaterial = 7;
+constexpr int8_t kCrewPotion = MainObject::CAT_POTION_CLAN;
 // The category the market takes for a sale of gold.
 constexpr int8_t kGoldKind = 4;
 constexpr int kMaxAmount = 32767;
@@ -210,11 +208,11 @@ void TabInventory::commandPointer(int index, int subIndex) {
     const auto item = itemCur;
     switch (index) {
         case 0:
-            if (item && (item->typeObject == kPotion || item->typeObject == kCrewPotion)) item->Use_Item();
+            if (item && (item->typeObject == MainObject::CAT_POTION || item->typeObject == kCrewPotion)) item->Use_Item();
             break;
         case 1: getMenuHotKey(); break;
         case 2:
-            if (item && item->typeObject == kPotion) {
+            if (item && item->typeObject == MainObject::CAT_POTION) {
                 Player::setHotKey(subIndex, nullptr, item);
                 Interface_Game::timePaintIconSkill = 100;
             }
@@ -268,7 +266,7 @@ void TabInventory::commandPointer(int index, int subIndex) {
                 Player::isAutoMaterial = 0;
             } else {
                 Player::isAutoMaterial = static_cast<int8_t>(subIndex);
-                if (subIndex == 1 || subIndex == 3) Player::SetMaterialToChest(kMaterial);
+                if (subIndex == 1 || subIndex == 3) Player::SetMaterialToChest(MainObject::CAT_POTION_MATERIAL);
                 if (subIndex == 2 || subIndex == 3) Player::SetDiamondToChest();
             }
             SaveRms::current().SaveAutoMaterial();
@@ -296,7 +294,7 @@ void TabInventory::commandPointer(int index, int subIndex) {
         case 25: menu(T::menu, {cmdSellItem}); break;
         case 26:
             if (!item) break;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 confirmSell(subIndex);
             } else {
                 askAmount(T::nhapsoluong, subIndex == 1 ? T::remove : T::sell, 8, subIndex, item->namepaint);
@@ -304,14 +302,14 @@ void TabInventory::commandPointer(int index, int subIndex) {
             break;
         case 27:
             if (!item) break;
-            if (item->typeObject == kEquip) {
-                GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID, kEquip, 1);
+            if (item->typeObject == MainObject::CAT_ITEM) {
+                GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID, MainObject::CAT_ITEM, 1);
             } else {
                 askAmount(T::nhapsoluong, T::sell, 30, 1, item->namepaint);
             }
             break;
         case 28:
-            if (subIndex == 0) Player::SetMaterialToChest(kMaterial);
+            if (subIndex == 0) Player::SetMaterialToChest(MainObject::CAT_POTION_MATERIAL);
             if (subIndex == 1) Player::SetDiamondToChest();
             break;
         case 29: askAmount(T::nhapsoluongGold, T::sell, 30, 0, T::goldcoin); break;
@@ -356,7 +354,7 @@ void TabInventory::confirmSell(int subIndex) {
     const auto item = itemCur;
     if (!item || (subIndex != 0 && subIndex != 1)) return;
     numSell = 1;
-    if (item->typeObject != kEquip && input && input->tfInput) {
+    if (item->typeObject != MainObject::CAT_ITEM && input && input->tfInput) {
         const auto held = stackOf(item);
         numSell = static_cast<int16_t>(typedAmount(input->tfInput->text, held ? held->numPotion : item->numPotion));
     }
@@ -367,7 +365,7 @@ void TabInventory::confirmSell(int subIndex) {
         return;
     }
     long long price = 0;
-    if (item->typeObject == kEquip) {
+    if (item->typeObject == MainObject::CAT_ITEM) {
         price = static_cast<long long>(priceItemSell) * (2 * item->colorName + item->Lv_RQ / 10 + 1) + 30;
         if (price > maxPriceItemSell) price = maxPriceItemSell;
     } else {
@@ -407,7 +405,7 @@ void TabInventory::getMenuHotKey() {
 void TabInventory::massSell(const Items& list, int maxColour, const std::string& none, const std::string& kind) {
     vecsell.removeAllElements();
     for (const auto& it : list) {
-        if (!it || it->typeObject != kEquip) continue;
+        if (!it || it->typeObject != MainObject::CAT_ITEM) continue;
         const int slot = static_cast<uint8_t>(it->typeEquip);
         if (slot <= 5 && it->colorName >= 0 && it->colorName <= maxColour) vecsell.addElement(it);
     }
@@ -437,7 +435,7 @@ void TabInventory::addButtonPlus() {
     const auto item = itemCur;
     auto* owner = MainItem::owner.get();
     std::shared_ptr<MainItem> worn;
-    if (item && owner && item->typeObject == kEquip &&
+    if (item && owner && item->typeObject == MainObject::CAT_ITEM &&
         (item->charClass == owner->charClass() || item->charClass <= 0)) {
         worn = owner->worn(item->typeEquip);
     }
@@ -460,7 +458,7 @@ void TabInventory::compare(int subIndex) {
     }
     const auto item = itemCur;
     auto* owner = MainItem::owner.get();
-    if (!item || !owner || item->typeObject != kEquip) return;
+    if (!item || !owner || item->typeObject != MainObject::CAT_ITEM) return;
     const auto worn = owner->worn(item->typeEquip);
     if (!worn) return;
     std::shared_ptr<std::vector<std::shared_ptr<infoShow>>> lines;
@@ -513,7 +511,7 @@ void TabInventory::startQuickOpen() {
     const auto item = itemCur;
     if (!item || !input || !input->tfInput) return;
     const auto held = stackOf(item);
-    if (!held || held->typeObject != kPotion || !inQuickOpenList(held->ID)) return;
+    if (!held || held->typeObject != MainObject::CAT_POTION || !inQuickOpenList(held->ID)) return;
     numPotionInput = std::min<int>(typedCount(input->tfInput->text), held->numPotion);
     if (numPotionInput < 0) {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);

@@ -12,6 +12,15 @@
 #include "net/IMessageHandler.h"
 #include "net/ReadMessenge.h"
 
+// Routes `command` (a constant of Cmd_Message) to Class::handler under the handler's name. The
+// handler must be the one the command list names for that command, or this does not compile.
+#define CORVESSA_ROUTE(dispatcher, command, Class, handler)                                   \
+    do {                                                                                      \
+        static_assert(commands::handledBy(Cmd_Message::command, #handler),                   \
+                      "the command list names another handler for " #command);              \
+        (dispatcher).route(Cmd_Message::command, #handler, &Class::handler);                  \
+    } while (false)
+
 // The one message handler of the client: routes every server message by its command number
 // to exactly one handler of the reader, and connection events to the logic handler.
 class GlobalMessageHandler : public Cmd_Message, public IMessageHandler {
@@ -22,9 +31,9 @@ public:
         const char* constant;
         const char* handler;
     };
-    // Every incoming command that has a handler. Three handlers serve two numbers each: a
-    // large-payload command and its ordinary twin.
-    static const std::array<Route, 164> commandTable;
+    // Every incoming command that has a handler (net/CommandIds.h). Three handlers serve two
+    // numbers each: a large-payload command and its ordinary twin.
+    static const std::array<Route, commands::kHandled> commandTable;
 
     static GlobalMessageHandler& gI();
 

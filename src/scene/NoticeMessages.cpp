@@ -13,10 +13,9 @@
 #include "world/MainObject.h"
 
 void NoticeMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::TIME_SHOW, "TimeShow", &NoticeMessages::TimeShow);
-    d.route(C::UPDATE_TOWER, "UpdateTower", &NoticeMessages::UpdateTower);
-    d.route(C::TITLE_ROOM_FIGHT, "title_Map_Fight", &NoticeMessages::title_Map_Fight);
+    CORVESSA_ROUTE(d, TIME_SHOW, NoticeMessages, TimeShow);
+    CORVESSA_ROUTE(d, UPDATE_TOWER, NoticeMessages, UpdateTower);
+    CORVESSA_ROUTE(d, TITLE_ROOM_FIGHT, NoticeMessages, title_Map_Fight);
 }
 
 namespace {

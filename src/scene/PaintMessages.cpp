@@ -56,7 +56,6 @@ void PaintMessages::vongsinhtu(ReadMessenge&, const std::shared_ptr<Message>& ms
 }
 
 void PaintMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
-    d.route(C::SET_WEATHER, "setWeather", &PaintMessages::setWeather);
-    d.route(C::VONG_SINH_TU, "vongsinhtu", &PaintMessages::vongsinhtu);
+    CORVESSA_ROUTE(d, SET_WEATHER, PaintMessages, setWeather);
+    CORVESSA_ROUTE(d, VONG_SINH_TU, PaintMessages, vongsinhtu);
 }

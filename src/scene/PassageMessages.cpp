@@ -135,5 +135,5 @@ void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg
 }
 
 void PassageMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::RAMPART, "Rampart", &PassageMessages::Rampart);
+    CORVESSA_ROUTE(d, RAMPART, PassageMessages, Rampart);
 }

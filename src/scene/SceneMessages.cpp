@@ -446,15 +446,14 @@ void SceneMessages::registerDataKinds(DataKinds& k) {
 }
 
 void SceneMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
     // The own ship has sailed off: the change-map message parked for it is read now.
     Player::continueChangeMap = [] { releaseParked(ReadMessenge::gI()); };
-    d.route(C::NOTIFY_SERVER, "Notify_Server", &SceneMessages::Notify_Server);
-    d.route(C::CHANGE_MAP, "ChangeMap", &SceneMessages::ChangeMap);
-    d.route(C::CHANGE_MAP_NON_DATA, "ChangeMapNonData", &SceneMessages::ChangeMapNonData);
-    d.route(C::GET_XP_MAP_TRAIN, "Get_Xp_Map_Train", &SceneMessages::Get_Xp_Map_Train);
-    d.route(C::OK_CHANGE_MAP_LINK, "Ok_Change_Map_Link", &SceneMessages::Ok_Change_Map_Link);
-    d.route(C::CHANGE_AREA, "ChangeArea", &SceneMessages::ChangeArea);
-    d.route(C::STATUS_AREA, "AreaStatus", &SceneMessages::AreaStatus);
-    d.route(C::NUM_PLAYER_MAP, "updateNumPlayerMap", &SceneMessages::updateNumPlayerMap);
+    CORVESSA_ROUTE(d, NOTIFY_SERVER, SceneMessages, Notify_Server);
+    CORVESSA_ROUTE(d, CHANGE_MAP, SceneMessages, ChangeMap);
+    CORVESSA_ROUTE(d, CHANGE_MAP_NON_DATA, SceneMessages, ChangeMapNonData);
+    CORVESSA_ROUTE(d, GET_XP_MAP_TRAIN, SceneMessages, Get_Xp_Map_Train);
+    CORVESSA_ROUTE(d, OK_CHANGE_MAP_LINK, SceneMessages, Ok_Change_Map_Link);
+    CORVESSA_ROUTE(d, CHANGE_AREA, SceneMessages, ChangeArea);
+    CORVESSA_ROUTE(d, STATUS_AREA, SceneMessages, AreaStatus);
+    CORVESSA_ROUTE(d, NUM_PLAYER_MAP, SceneMessages, updateNumPlayerMap);
 }

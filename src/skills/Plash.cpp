@@ -43,7 +43,7 @@ void Plash::readDataPlash(DataInputStream& dis) {
 std::shared_ptr<Plashdata> Plash::getPlashData(int16_t number) {
     if (auto data = hashPlash.get(std::to_string(number))) return data;
     // Every pose built while the sequence is missing asks for it; the stand-in is not kept.
-    AccountRequests::GetTemplate(CAT_DATA_PLASH, number);
+    AccountRequests::GetTemplate(MainObject::CAT_DATA_PLASH, number);
     return std::make_shared<Plashdata>();
 }
 

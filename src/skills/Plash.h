@@ -39,7 +39,6 @@ public:
     static constexpr int16_t EFF_GET_MONEY = 133;
 
     // Template kind of a pose record.
-    static constexpr int CAT_DATA_PLASH = 97;
     // fAddEff once the effect has been made.
     static constexpr int SPAWNED = 10000;
     // A pose older than this (ms) ends on the next check.

@@ -163,8 +163,8 @@ void BountyMessages::Table_Match(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void BountyMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::ROOM_WANTED, "Wanted", &BountyMessages::Wanted);
-    d.route(Cmd_Message::CHEST_WANTED, "ChestWanted", &BountyMessages::ChestWanted);
-    d.route(Cmd_Message::LENH_TRUY_NA, "ListWantedServer", &BountyMessages::ListWantedServer);
-    d.route(Cmd_Message::TABLE_MATCH, "Table_Match", &BountyMessages::Table_Match);
+    CORVESSA_ROUTE(d, ROOM_WANTED, BountyMessages, Wanted);
+    CORVESSA_ROUTE(d, CHEST_WANTED, BountyMessages, ChestWanted);
+    CORVESSA_ROUTE(d, LENH_TRUY_NA, BountyMessages, ListWantedServer);
+    CORVESSA_ROUTE(d, TABLE_MATCH, BountyMessages, Table_Match);
 }

@@ -75,11 +75,10 @@ void ChatMessages::GiaoTiep_FormServer(ReadMessenge&, const std::shared_ptr<Mess
 }
 
 void ChatMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
     using M = ChatMessages;
-    d.route(C::CHAT_POPUP, "ChatPopup", &M::ChatPopup);
-    d.route(C::CHAT_TAB, "ChatTab", &M::ChatTab);
-    d.route(C::OPEN_MESSENGER, "OpenMessenger", &M::OpenMessenger);
-    d.route(C::QUICK_CHAT, "QuickChat", &M::QuickChat);
-    d.route(C::GIAOTIEP_FORMSERVER, "GiaoTiep_FormServer", &M::GiaoTiep_FormServer);
+    CORVESSA_ROUTE(d, CHAT_POPUP, M, ChatPopup);
+    CORVESSA_ROUTE(d, CHAT_TAB, M, ChatTab);
+    CORVESSA_ROUTE(d, OPEN_MESSENGER, M, OpenMessenger);
+    CORVESSA_ROUTE(d, QUICK_CHAT, M, QuickChat);
+    CORVESSA_ROUTE(d, GIAOTIEP_FORMSERVER, M, GiaoTiep_FormServer);
 }

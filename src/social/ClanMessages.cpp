@@ -307,6 +307,6 @@ void ClanMessages::getInfoClanDao(ReadMessenge&, const std::shared_ptr<Message>&
 }
 
 void ClanMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::CLAN, "Clan", &ClanMessages::Clan);
-    d.route(Cmd_Message::GET_INFO_CLAN_DAO, "getInfoClanDao", &ClanMessages::getInfoClanDao);
+    CORVESSA_ROUTE(d, CLAN, ClanMessages, Clan);
+    CORVESSA_ROUTE(d, GET_INFO_CLAN_DAO, ClanMessages, getInfoClanDao);
 }

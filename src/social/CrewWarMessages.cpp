@@ -125,6 +125,6 @@ void CrewWarMessages::getDamList(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void CrewWarMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::CLAN_FIGHT, "Clan_Fight", &CrewWarMessages::Clan_Fight);
-    d.route(Cmd_Message::CLAN_DAMAGE_LIST, "getDamList", &CrewWarMessages::getDamList);
+    CORVESSA_ROUTE(d, CLAN_FIGHT, CrewWarMessages, Clan_Fight);
+    CORVESSA_ROUTE(d, CLAN_DAMAGE_LIST, CrewWarMessages, getDamList);
 }

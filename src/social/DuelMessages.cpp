@@ -51,7 +51,7 @@ void DuelMessages::PvP_Thong_Bao(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void DuelMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::FIGHT, "Fight", &DuelMessages::Fight);
-    d.route(Cmd_Message::PVP, "PvP", &DuelMessages::PvP);
-    d.route(Cmd_Message::PVP_TYPE, "PvP_Thong_Bao", &DuelMessages::PvP_Thong_Bao);
+    CORVESSA_ROUTE(d, FIGHT, DuelMessages, Fight);
+    CORVESSA_ROUTE(d, PVP, DuelMessages, PvP);
+    CORVESSA_ROUTE(d, PVP_TYPE, DuelMessages, PvP_Thong_Bao);
 }

@@ -63,5 +63,5 @@ void DungeonMessages::List_Player_Check(ReadMessenge&, const std::shared_ptr<Mes
 }
 
 void DungeonMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::CHECK_LIST_PHO_BANG, "List_Player_Check", &DungeonMessages::List_Player_Check);
+    CORVESSA_ROUTE(d, CHECK_LIST_PHO_BANG, DungeonMessages, List_Player_Check);
 }

@@ -61,5 +61,5 @@ void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) 
 }
 
 void FriendMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::FRIEND, "Friend", &FriendMessages::Friend);
+    CORVESSA_ROUTE(d, FRIEND, FriendMessages, Friend);
 }

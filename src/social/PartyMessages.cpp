@@ -81,5 +81,5 @@ void PartyMessages::Party(ReadMessenge&, const std::shared_ptr<Message>& msg) {
 }
 
 void PartyMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::PARTY, "Party", &PartyMessages::Party);
+    CORVESSA_ROUTE(d, PARTY, PartyMessages, Party);
 }

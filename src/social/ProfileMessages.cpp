@@ -64,5 +64,5 @@ void ProfileMessages::ShowInfoPlayer(ReadMessenge&, const std::shared_ptr<Messag
 }
 
 void ProfileMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::SHOW_PLAYER_INFO, "ShowInfoPlayer", &ProfileMessages::ShowInfoPlayer);
+    CORVESSA_ROUTE(d, SHOW_PLAYER_INFO, ProfileMessages, ShowInfoPlayer);
 }

@@ -88,5 +88,5 @@ void ServerListMessages::ListPlayerServer(ReadMessenge&, const std::shared_ptr<M
 }
 
 void ServerListMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::LIST_FROM_SERVER, "ListPlayerServer", &ServerListMessages::ListPlayerServer);
+    CORVESSA_ROUTE(d, LIST_FROM_SERVER, ServerListMessages, ListPlayerServer);
 }

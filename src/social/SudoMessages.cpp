@@ -139,5 +139,5 @@ void SudoMessages::Read_Sudo(ReadMessenge&, const std::shared_ptr<Message>& msg)
 }
 
 void SudoMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::SUDO, "Read_Sudo", &SudoMessages::Read_Sudo);
+    CORVESSA_ROUTE(d, SUDO, SudoMessages, Read_Sudo);
 }

@@ -48,5 +48,5 @@ void AuctionMessages::ListDauGia(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void AuctionMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::DAU_GIA, "ListDauGia", &AuctionMessages::ListDauGia);
+    CORVESSA_ROUTE(d, DAU_GIA, AuctionMessages, ListDauGia);
 }

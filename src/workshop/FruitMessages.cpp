@@ -16,13 +16,13 @@
 #include "workshop/ScreenUpgradeSkillFruit.h"
 #include "workshop/SplitScreen.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
 using FM = FruitMessages;
 using SU = ScreenUpgrade;
 
-constexpr int8_t kEquip = 3;
 // The name colour of a slot copy that is not equipment.
 constexpr int8_t kPlainColour = 5;
 // Bytes of one multi-merge ingredient: id, count needed, category, icon.
@@ -50,7 +50,7 @@ std::shared_ptr<MainItem> inBag(int8_t category, int16_t id) {
 std::shared_ptr<MainItem> bagCopy(int8_t category, int16_t id, int16_t count) {
     const auto held = inBag(category, id);
     if (!held) return nullptr;
-    const int8_t colour = category == kEquip ? held->colorName : kPlainColour;
+    const int8_t colour = category == MainObject::CAT_ITEM ? held->colorName : kPlainColour;
     auto copy = std::make_shared<MainItem>(category, id, held->idIcon, count, colour, held->LvUpgrade);
     copy->name = held->name;
     return copy;
@@ -59,7 +59,7 @@ std::shared_ptr<MainItem> bagCopy(int8_t category, int16_t id, int16_t count) {
 std::shared_ptr<MainItem> skillCopy(int16_t id, int16_t count) {
     const auto skill = Skill_Info::getSkillFromID(id);
     if (!skill) return nullptr;
-    auto copy = std::make_shared<MainItem>(ScreenUpgradeSkillFruit::CAT_SKILL, id, skill->idIcon, count,
+    auto copy = std::make_shared<MainItem>(MainObject::CAT_ITEM_SKILL, id, skill->idIcon, count,
                                            static_cast<int8_t>(0), skill->LvUpgrade);
     copy->name = skill->name;
     return copy;
@@ -73,7 +73,7 @@ void setSlot(int8_t op, myReader& dis, bool skills) {
     const int8_t category = dis.readByte();
     const int16_t count = dis.readShort();
     if (!slotExists(op, slot)) return;
-    auto item = skills && category == ScreenUpgradeSkillFruit::CAT_SKILL ? skillCopy(id, count)
+    auto item = skills && category == MainObject::CAT_ITEM_SKILL ? skillCopy(id, count)
                                                                          : bagCopy(category, id, count);
     if (item) SU::mItemUpgrade[static_cast<size_t>(slot)] = std::move(item);
 }
@@ -198,5 +198,5 @@ void FruitMessages::openGhepnhieu(myReader& dis) {
 }
 
 void FruitMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::FRUIT_UPGRADE, "upgradeFruit", &FruitMessages::upgradeFruit);
+    CORVESSA_ROUTE(d, FRUIT_UPGRADE, FruitMessages, upgradeFruit);
 }

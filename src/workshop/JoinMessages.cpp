@@ -6,25 +6,25 @@
 #include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
+#include "world/MainObject.h"
 #include "scene/GameScreenState.h"
 #include "ui/CanvasScreens.h"
 #include "workshop/ScreenJoinItem.h"
 
 namespace {
 
-constexpr int8_t kMaterial = ScreenJoinItem::CAT_MATERIAL;
 constexpr int8_t kColour = 5;
 // id, category and count of an entry.
 constexpr int kEntrySize = 5;
 
 // The material's template, null for any other category or a material the client does not know.
 std::shared_ptr<MainMaterial> templateOf(int16_t id, int8_t category) {
-    if (category != kMaterial) return nullptr;
+    if (category != MainObject::CAT_POTION_MATERIAL) return nullptr;
     return MainItem::hashMaterialTem.get(std::to_string(id));
 }
 
 std::shared_ptr<MainItem> copyOf(const MainMaterial& tem, int16_t count) {
-    return std::make_shared<MainItem>(kMaterial, tem.ID, tem.idIcon, count, kColour, tem.LvUpgrade);
+    return std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem.ID, tem.idIcon, count, kColour, tem.LvUpgrade);
 }
 
 ScreenJoinItem& screen() {
@@ -69,7 +69,7 @@ void JoinMessages::Join_Item(ReadMessenge&, const std::shared_ptr<Message>& msg)
             CanvasScreens::end_Dialog();
             const auto tem = templateOf(id, category);
             auto& s = screen();
-            if (tem) s.setItemJoin(copyOf(*tem, count), id == ScreenJoinItem::ID_COUNTED_RESULT && category == kMaterial);
+            if (tem) s.setItemJoin(copyOf(*tem, count), id == ScreenJoinItem::ID_COUNTED_RESULT && category == MainObject::CAT_POTION_MATERIAL);
             return;
         }
         case JOIN_ACTION_ERROR: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); return;

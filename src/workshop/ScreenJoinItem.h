@@ -38,7 +38,6 @@ public:
     // The result whose ingredients are multiplied by the typed count rather than by the
     // result's own count.
     static constexpr int16_t ID_COUNTED_RESULT = 8;
-    static constexpr int8_t CAT_MATERIAL = 7;
 
     // Entry 0 the result, then the ingredients.
     Items mItem;

@@ -12,6 +12,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -221,7 +222,7 @@ void ScreenUpgrade::updateNewUpgrade() {
     for (int i = 1; i <= 2; ++i) {
         const auto it = slot(i);
         if (!it) continue;
-        if (bagHolds(kMaterial, it->ID, 1)) {
+        if (bagHolds(MainObject::CAT_POTION_MATERIAL, it->ID, 1)) {
             WR::Upgrade_Item(static_cast<int8_t>(i == 1 ? 5 : 6), it->ID, 1);
         } else {
             mItemUpgrade[static_cast<size_t>(i)] = nullptr;

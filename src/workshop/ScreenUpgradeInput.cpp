@@ -13,6 +13,7 @@
 #include "ui/text/T.h"
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -55,7 +56,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             return;
         case CMD_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Item(4, id, 0);
             } else if (isLuckStar(*item)) {
                 WR::Upgrade_Item(5, id, in);
@@ -80,7 +81,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
         }
         case CMD_SUPER_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Super_Item(4, id, 0, 0);
             } else if (isLuckStar(*item)) {
                 WR::Upgrade_Super_Item(5, id, in, 1);
@@ -121,7 +122,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
         }
         case CMD_COMPASS_BOVAO:
             if (!item) return;
-            if (item->typeObject == kEquip) {
+            if (item->typeObject == MainObject::CAT_ITEM) {
                 WR::Upgrade_Compass(4, id, 0, 0);
             } else if (isLuckStar(*item)) {
                 if (subIndex == 1) {
@@ -261,7 +262,7 @@ void ScreenUpgrade::updatePointer() {
             GameCanvas::isPointerSelect = false;
             if (cell == IdSelect && itemCur) {
                 const auto& it = *itemCur;
-                if ((it.typeObject == kEquip || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
+                if ((it.typeObject == MainObject::CAT_ITEM || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
                      isSplitPotion(it)) &&
                     cmdBovao) {
                     cmdBovao->perform();

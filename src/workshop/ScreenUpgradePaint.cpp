@@ -20,6 +20,7 @@
 #include "workshop/ScreenUpgradeParts.h"
 #include "workshop/WorkshopPictures.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -165,7 +166,7 @@ void ScreenUpgrade::paintIconUpgrade(mGraphics& g, int px, int py, const std::sh
 
 void ScreenUpgrade::paintInven(mGraphics& g) {
     static const mVector<std::shared_ptr<MainItem>> none;
-    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, kEquip, true);
+    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, MainObject::CAT_ITEM, true);
 }
 
 void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<MainItem>>& items, int top, int scroll,
@@ -208,7 +209,7 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
     if (!item) return;
     const int id = item->ID;
     const int cat = item->typeObject;
-    const bool potion = cat == kPotion;
+    const bool potion = cat == MainObject::CAT_POTION;
     bool clear = true;
     switch (typeShowItem) {
         case SHOWITEM_ONLY_DA_KHAM:
@@ -216,14 +217,14 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
                                              inRange(id, 362, 373) || inRange(id, 493, 517)));
             break;
         case SHOWITEM_ONLY_DA_KHAM_ITEM:
-            clear = cat == kEquip || cat == -8 ||
+            clear = cat == MainObject::CAT_ITEM || cat == -8 ||
                     (potion && (inRange(id, 44, 79) || inRange(id, 221, 226) || inRange(id, 241, 270) ||
                                 inRange(id, 324, 326) || inRange(id, 362, 373))) ||
                     item->Hp_Mp_Other == 12 || item->Hp_Mp_Other == 66 || item->Hp_Mp_Other == -18;
             break;
-        case SHOWITEM_ONLY_ITEM: clear = cat == kEquip || cat == -8; break;
-        case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == kEquip || (potion && (id == 323 || id == 339)); break;
-        case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == kEquip || (potion && id == 457); break;
+        case SHOWITEM_ONLY_ITEM: clear = cat == MainObject::CAT_ITEM || cat == -8; break;
+        case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == MainObject::CAT_ITEM || (potion && (id == 323 || id == 339)); break;
+        case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == MainObject::CAT_ITEM || (potion && id == 457); break;
         default: break;
     }
     if (!clear && imgLock)

@@ -17,6 +17,7 @@
 #include "workshop/SplitScreen.h"
 #include "workshop/WorkshopRequests.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void ScreenUpgradeSkillFruit::commandPointer(int index, int subIndex) {
         case CMD_FRUIT_BOVAO:
             if (isRow(IdSelect)) {
                 const auto& skill = vecSkill.elementAt(IdSelect);
-                if (skill) WorkshopRequests::Fruit_Upgrade(9, skill->ID, CAT_SKILL, 0);
+                if (skill) WorkshopRequests::Fruit_Upgrade(9, skill->ID, MainObject::CAT_ITEM_SKILL, 0);
             }
             return;
         case CMD_FRUIT_UPGRADE:

@@ -18,7 +18,6 @@ public:
     static constexpr int CMD_FRUIT_BOVAO = 0;
     static constexpr int CMD_FRUIT_UPGRADE = 1;
     // The category the server knows a skill by in the fruit requests and slots.
-    static constexpr int8_t CAT_SKILL = 104;
 
     // The open fruit-skill workshop; dropped when the character is reset.
     static std::shared_ptr<ScreenUpgradeSkillFruit> instance;

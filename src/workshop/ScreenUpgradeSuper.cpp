@@ -12,6 +12,7 @@
 #include "workshop/ScreenUpgrade.h"
 #include "workshop/ScreenUpgradeParts.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 using namespace upgradeparts;
 
@@ -65,8 +66,8 @@ void ScreenUpgrade::setDataUpgrade() {
         const auto tem = MainItem::hashMaterialTem.get(std::to_string(row[0]));
         if (!tem) continue;
         if (row[2] != -1 && row[2] != main->colorName) continue;
-        const int8_t color = bagHolds(kMaterial, tem->ID, row[1]) ? kColorEnough : kColorShort;
-        mItemUpgrade[next++] = std::make_shared<MainItem>(kMaterial, tem->ID, tem->idIcon, row[1], color, 0);
+        const int8_t color = bagHolds(MainObject::CAT_POTION_MATERIAL, tem->ID, row[1]) ? kColorEnough : kColorShort;
+        mItemUpgrade[next++] = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem->ID, tem->idIcon, row[1], color, 0);
     }
 }
 
@@ -83,7 +84,7 @@ void ScreenUpgrade::startUpgradeItemAuto() {
 }
 
 bool ScreenUpgrade::checkExistMaterialByIdAndNum(int id, int num) {
-    return bagHolds(kMaterial, static_cast<int16_t>(id), num);
+    return bagHolds(MainObject::CAT_POTION_MATERIAL, static_cast<int16_t>(id), num);
 }
 
 std::array<int, 3> ScreenUpgrade::checkExistArrMaterialByIdAndNum() {

@@ -18,6 +18,7 @@
 #include "workshop/SkinUpgradeScreen.h"
 #include "workshop/SplitScreen.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ std::shared_ptr<MainItem> readStone(myReader& dis) {
     const int16_t count = dis.readShort();
     const std::string name = dis.readUTF();
     const int16_t icon = dis.readShort();
-    if (cat == SK::CAT_POTION) {
+    if (cat == MainObject::CAT_POTION) {
         auto potion = std::make_shared<Potion>(cat, id, icon, name, static_cast<int8_t>(0));
         potion->numPotion = count;
         return potion;
     }
-    if (cat == SK::CAT_MATERIAL) {
+    if (cat == MainObject::CAT_POTION_MATERIAL) {
         const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
         if (!tem) return nullptr;
         return std::make_shared<MainMaterial>(cat, id, tem->name, tem->typeMaterial, tem->idIcon, count, tem->price,
@@ -104,7 +105,7 @@ void setItem(myReader& dis) {
     }
     auto& target = ScreenUpgrade::mItemUpgrade[static_cast<size_t>(at)];
     if (placed != 0) {
-        const auto listed = MainItem::getItemVec(cat, id, cat == SK::CAT_FASHION ? SK::vecSkin : SK::vecDa);
+        const auto listed = MainItem::getItemVec(cat, id, cat == MainObject::CAT_ITEM_FASHION ? SK::vecSkin : SK::vecDa);
         if (listed) target = copyOf(*listed, rate);
     } else {
         target = nullptr;
@@ -176,5 +177,5 @@ void SkinMessages::Upgrade_Skin(ReadMessenge&, const std::shared_ptr<Message>& m
 }
 
 void SkinMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::UPGRADE_SKIN, "Upgrade_Skin", &SkinMessages::Upgrade_Skin);
+    CORVESSA_ROUTE(d, UPGRADE_SKIN, SkinMessages, Upgrade_Skin);
 }

@@ -18,6 +18,7 @@
 #include "ui/text/T.h"
 #include "workshop/WorkshopRequests.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void SkinUpgradeScreen::setInfo_money(int cost1, int cost2, int cost3) {
     for (int i = 1; i < SLOT_COUNT; ++i) {
         const auto it = slot(i);
         if (!it) continue;
-        if (it->typeObject == CAT_MATERIAL && it->ID == ID_DOUBLE_MATERIAL) {
+        if (it->typeObject == MainObject::CAT_POTION_MATERIAL && it->ID == ID_DOUBLE_MATERIAL) {
             doubled = true;
             continue;
         }
@@ -167,9 +168,9 @@ void SkinUpgradeScreen::commandPointer(int index, int subIndex) {
             const int cat = item->typeObject;
             int at = -1;
             if (subIndex == 1) {
-                if (cat == CAT_MATERIAL) {
+                if (cat == MainObject::CAT_POTION_MATERIAL) {
                     at = 1;
-                } else if (cat == CAT_POTION) {
+                } else if (cat == MainObject::CAT_POTION) {
                     for (int i = 2; i < SLOT_COUNT && at < 0; ++i) {
                         if (!slot(i)) at = i;
                     }
@@ -439,8 +440,8 @@ void SkinUpgradeScreen::paintBackGr(mGraphics& g) {
 
 void SkinUpgradeScreen::paintInven(mGraphics& g) {
     paintRect(g, xInven, yInven2, wInven, hInven, BOR_NO, 3);
-    paintItemGrid(g, vecSkin, yInven, list.cmx, IdSelect, columns(), CAT_FASHION, false);
-    paintItemGrid(g, vecDa, yInven2, listDa.cmx, idSelect2, columns(), CAT_FASHION, false);
+    paintItemGrid(g, vecSkin, yInven, list.cmx, IdSelect, columns(), MainObject::CAT_ITEM_FASHION, false);
+    paintItemGrid(g, vecDa, yInven2, listDa.cmx, idSelect2, columns(), MainObject::CAT_ITEM_FASHION, false);
 }
 
 void SkinUpgradeScreen::paintIconUpgrade(mGraphics& g, int px, int py, const std::shared_ptr<MainItem>& item) {

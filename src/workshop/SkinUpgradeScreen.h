@@ -18,9 +18,6 @@ class SkinUpgradeScreen : public ScreenUpgrade {
 public:
     using ItemList = mVector<std::shared_ptr<MainItem>>;
 
-    static constexpr int8_t CAT_POTION = 4;
-    static constexpr int8_t CAT_MATERIAL = 7;
-    static constexpr int8_t CAT_FASHION = 105;
     // The material that doubles the rate instead of adding to it.
     static constexpr int16_t ID_DOUBLE_MATERIAL = 17;
     static constexpr int SLOT_COUNT = 6;

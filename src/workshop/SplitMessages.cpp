@@ -18,10 +18,10 @@
 #include "workshop/JoinMessages.h"
 #include "workshop/SplitScreen.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
-constexpr int8_t kEquip = 3;
 // Colour of a slot copy of anything but equipment.
 constexpr int8_t kPlainColour = 5;
 // Smallest wire sizes of the repeated records: a journey stone (two empty texts), an inlaid
@@ -45,7 +45,7 @@ std::shared_ptr<MainItem> lightCopy(const MainItem& bag, int16_t count, int8_t c
                                       colour, bag.LvUpgrade);
 }
 
-int8_t colourOf(const MainItem& bag) { return bag.typeObject == kEquip ? bag.colorName : kPlainColour; }
+int8_t colourOf(const MainItem& bag) { return bag.typeObject == MainObject::CAT_ITEM ? bag.colorName : kPlainColour; }
 
 // Slot i of the workshop; an index the layout does not have ends the message.
 void setSlot(int i, std::shared_ptr<MainItem> item) {
@@ -117,7 +117,7 @@ void SplitMessages::RebuildItem(ReadMessenge&, const std::shared_ptr<Message>& m
             const int8_t category = dis.readByte();
             const int16_t count = dis.readShort();
             const int8_t kind = screen.typeRebuild;
-            const bool second = category != kEquip && (kind == SS::RE_KHAM || kind == SS::RE_HOAN_MY || kind == SS::RE_KICH_AN);
+            const bool second = category != MainObject::CAT_ITEM && (kind == SS::RE_KHAM || kind == SS::RE_HOAN_MY || kind == SS::RE_KICH_AN);
             if (const auto bag = inBag(category, id)) {
                 auto copy = lightCopy(*bag, count, colourOf(*bag));
                 copy->numLoKham = bag->numLoKham;
@@ -246,7 +246,7 @@ void SplitMessages::ChuyenHoa(ReadMessenge&, const std::shared_ptr<Message>& msg
         case CHUYENHOA_IMPORT_ITEM: {
             const int8_t side = dis.readByte();
             const int16_t id = dis.readShort();
-            const auto bag = inBag(kEquip, id);
+            const auto bag = inBag(MainObject::CAT_ITEM, id);
             if (!bag || (side != 0 && side != 1)) break;
             setSlot(side, lightCopy(*bag, 1, bag->colorName));
             (side == 1 ? ReadMessenge::idLvCao : ReadMessenge::idLvthap) = id;
@@ -346,8 +346,8 @@ void SplitMessages::Hanh_Trinh(ReadMessenge&, const std::shared_ptr<Message>& ms
 }
 
 void SplitMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::REBUILD_ITEM, "RebuildItem", &SplitMessages::RebuildItem);
-    d.route(Cmd_Message::SPLIT_ITEM, "Split_Join_Item", &SplitMessages::Split_Join_Item);
-    d.route(Cmd_Message::CHUYEN_HOA, "ChuyenHoa", &SplitMessages::ChuyenHoa);
-    d.route(Cmd_Message::HANH_TRINH, "Hanh_Trinh", &SplitMessages::Hanh_Trinh);
+    CORVESSA_ROUTE(d, REBUILD_ITEM, SplitMessages, RebuildItem);
+    CORVESSA_ROUTE(d, SPLIT_ITEM, SplitMessages, Split_Join_Item);
+    CORVESSA_ROUTE(d, CHUYEN_HOA, SplitMessages, ChuyenHoa);
+    CORVESSA_ROUTE(d, HANH_TRINH, SplitMessages, Hanh_Trinh);
 }

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int8_t kEquip = 3;
-constexpr int8_t kPotion = 4;
 // The transfer arrow's region in its picture.
 constexpr int kArrowX = 20, kArrowW = 33, kArrowH = 14;
 // Frames of the closing pause before the server's text.
@@ -318,9 +316,9 @@ void SplitScreen::commandPointer(int index, int subIndex) {
             switch (kind) {
                 case RE_SPLIT: WR::Split_Item(0, 0, id, cat, 1); return;
                 case RE_DUT:
-                    if (cat == kPotion && (id == ID_BUA_VIP || id == ID_BUA_THUONG)) {
+                    if (cat == MainObject::CAT_POTION && (id == ID_BUA_VIP || id == ID_BUA_THUONG)) {
                         potionBua = sameItem(potionBua, item) ? nullptr : item;
-                    } else if (cat == kEquip) {
+                    } else if (cat == MainObject::CAT_ITEM) {
                         WR::rebuild_Item(kind, 1, id, cat, 1);
                     }
                     return;
@@ -344,14 +342,14 @@ void SplitScreen::commandPointer(int index, int subIndex) {
                 case RE_SIEU_NANGCAPITEM:
                     if (cat == MainObject::CAT_HAMMER_COMPASS) {
                         potionBua = sameItem(potionBua, item) ? nullptr : item;
-                    } else if (cat == kEquip) {
+                    } else if (cat == MainObject::CAT_ITEM) {
                         WR::rebuild_Item(kind, 1, id, cat, 1);
                     }
                     return;
                 case RE_DUC_LO_COMPASS:
-                    if (cat == kPotion && id == ID_BUA_COMPASS) {
+                    if (cat == MainObject::CAT_POTION && id == ID_BUA_COMPASS) {
                         potionBua = sameItem(potionBua, item) ? nullptr : item;
-                    } else if (cat == kEquip) {
+                    } else if (cat == MainObject::CAT_ITEM) {
                         WR::rebuild_Item(kind, 1, id, cat, 1);
                     }
                     return;
@@ -675,10 +673,10 @@ void SplitScreen::updateLAY() {
         if (typeRebuild == RE_DO_9X && Player::vecInventory) {
             std::shared_ptr<MainItem> made;
             for (const auto& it : *Player::vecInventory) {
-                if (it && it->typeObject == kEquip && it->ID == idItem9x) made = it;
+                if (it && it->typeObject == MainObject::CAT_ITEM && it->ID == idItem9x) made = it;
             }
             if (made)
-                setSlot(1, std::make_shared<MainItem>(kEquip, made->ID, made->idIcon, static_cast<int16_t>(0),
+                setSlot(1, std::make_shared<MainItem>(MainObject::CAT_ITEM, made->ID, made->idIcon, static_cast<int16_t>(0),
                                                       made->colorName, made->LvUpgrade));
         }
         return;

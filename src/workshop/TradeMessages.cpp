@@ -26,9 +26,9 @@ std::shared_ptr<MainItem> named(int8_t category, int16_t id) {
 
 std::shared_ptr<MainItem> readOffered(myReader& dis, int8_t category) {
     switch (category) {
-        case TradeScreen::CAT_EQUIPMENT: return ItemRecords::readUpdateItem(dis, false);
-        case TradeScreen::CAT_POTION: return ItemRecords::readUpdatePotion(dis, false, category);
-        case TradeScreen::CAT_MATERIAL: return ItemRecords::readUpdateMaterial(dis, false);
+        case MainObject::CAT_ITEM: return ItemRecords::readUpdateItem(dis, false);
+        case MainObject::CAT_POTION: return ItemRecords::readUpdatePotion(dis, false, category);
+        case MainObject::CAT_POTION_MATERIAL: return ItemRecords::readUpdateMaterial(dis, false);
         default: return nullptr;
     }
 }
@@ -51,7 +51,7 @@ void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     switch (op) {
         case TRADE_SET_ITEM: {
             const int8_t category = dis.readByte();
-            if (category == TradeScreen::CAT_MONEY) {
+            if (category == MainObject::CAT_MONEY) {
                 screen.setMoney(side, dis.readInt());
                 return;
             }
@@ -88,4 +88,4 @@ void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     }
 }
 
-void TradeMessages::registerRoutes(GlobalMessageHandler& d) { d.route(Cmd_Message::TRADE, "Trade", &TradeMessages::Trade); }
+void TradeMessages::registerRoutes(GlobalMessageHandler& d) { CORVESSA_ROUTE(d, TRADE, TradeMessages, Trade); }

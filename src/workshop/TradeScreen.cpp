@@ -367,7 +367,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
     switch (index) {
         case CMD_BOVAO:
             if (!itemCur) return;
-            if (itemCur->typeObject == CAT_EQUIPMENT || isOffered(*itemCur)) {
+            if (itemCur->typeObject == MainObject::CAT_ITEM || isOffered(*itemCur)) {
                 WorkshopRequests::Trade(kPut, itemCur->ID, itemCur->typeObject, 1, "");
             } else {
                 openNumberInput(T::nhapsoluongmuongiaodich, T::vatpham, 1);
@@ -379,7 +379,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
             if (subIndex == 1) {
                 if (itemCur) WorkshopRequests::Trade(kPut, itemCur->ID, itemCur->typeObject, count, "");
             } else {
-                WorkshopRequests::Trade(kPut, 0, CAT_MONEY, count, "");
+                WorkshopRequests::Trade(kPut, 0, MainObject::CAT_MONEY, count, "");
             }
             GameCanvas::end_Dialog();
             input = nullptr;
@@ -551,7 +551,7 @@ void TradeScreen::paintInven(mGraphics& g) {
         const int row = i / maxNumItemW;
         const int cx = xInven + col * wItem + wItem / 2;
         const int cy = yInven + row * wItem + wItem / 2 - list.cmx;
-        if (item->typeObject == CAT_EQUIPMENT) item->paintColor(g, cx, cy, wItem - 1);
+        if (item->typeObject == MainObject::CAT_ITEM) item->paintColor(g, cx, cy, wItem - 1);
         item->paint(g, cx, cy, wItem);
         paintIconUpgrade(g, xInven + col * wItem + 3, yInven + (row + 1) * wItem - 2 - list.cmx, item);
         paintlockTrade(g, item, cx, cy);
@@ -596,7 +596,7 @@ void TradeScreen::paintPosItem(mGraphics& g) {
             const auto& p = posUp[static_cast<size_t>(side * OFFER_CELLS + i)];
             const int cx = p[0] + wItem / 2;
             const int cy = p[1] + wItem / 2;
-            if (item->typeObject == CAT_EQUIPMENT) item->paintColor(g, cx, cy, wItem - 1);
+            if (item->typeObject == MainObject::CAT_ITEM) item->paintColor(g, cx, cy, wItem - 1);
             item->paint(g, cx, cy, wItem);
         }
     }

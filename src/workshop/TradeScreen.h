@@ -36,10 +36,6 @@ public:
     static constexpr int8_t LOCKED = 1;
     static constexpr int8_t CONFIRMED = 2;
     // Item categories that can be offered, and the money category.
-    static constexpr int8_t CAT_EQUIPMENT = 3;
-    static constexpr int8_t CAT_POTION = 4;
-    static constexpr int8_t CAT_MATERIAL = 7;
-    static constexpr int8_t CAT_MONEY = 6;
     static constexpr int OFFER_CELLS = 4;
     // More entries than any offer holds are refused.
     static constexpr int MAX_OFFERED = 64;

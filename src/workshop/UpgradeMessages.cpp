@@ -15,11 +15,10 @@
 #include "workshop/MsgUpdateHeart.h"
 #include "workshop/ScreenUpgrade.h"
 #include "world/Player.h"
+#include "world/MainObject.h"
 
 namespace {
 
-constexpr int8_t kEquip = 3;
-constexpr int8_t kMaterial = 7;
 // The compass's material slots are 4 to 6.
 constexpr int kFirstCompassMaterial = 4;
 
@@ -42,7 +41,7 @@ std::shared_ptr<MainItem> copyOf(const MainItem& item, int16_t count) {
 // A material slot from a message entry: the template's icon (none without a template).
 std::shared_ptr<MainItem> materialOf(int16_t id, int16_t count) {
     const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
-    auto m = std::make_shared<MainItem>(kMaterial, id, tem ? tem->idIcon : static_cast<int16_t>(-1), count,
+    auto m = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, tem ? tem->idIcon : static_cast<int16_t>(-1), count,
                                         static_cast<int8_t>(0), static_cast<int8_t>(0));
     if (tem) m->typeMaterial = tem->typeMaterial;
     return m;
@@ -124,7 +123,7 @@ void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>
             break;
         case UPGRADE_STEP_ITEM: {
             const int16_t id = dis.readShort();
-            if (const auto item = inBag(kEquip, id)) {
+            if (const auto item = inBag(MainObject::CAT_ITEM, id)) {
                 setSlot(0, copyOf(*item, 1));
                 screen.setDataUpgrade();
             }
@@ -137,7 +136,7 @@ void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>
             const int16_t id = dis.readShort();
             const int at = step == UPGRADE_STEP_LUCKY ? 1 : 2;
             if (on) {
-                if (const auto m = inBag(kMaterial, id)) {
+                if (const auto m = inBag(MainObject::CAT_POTION_MATERIAL, id)) {
                     if (at == 1) luckOf(*m);
                     setSlot(at, copyOf(*m, 1));
                 }
@@ -183,7 +182,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
             break;
         case UPGRADE_STEP_ITEM: {
             const int16_t id = dis.readShort();
-            if (const auto item = inBag(kEquip, id)) {
+            if (const auto item = inBag(MainObject::CAT_ITEM, id)) {
                 setSlot(0, copyOf(*item, 1));
                 setSaved(0, copyOf(*item, 1));
             }
@@ -200,7 +199,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
             const int16_t id = dis.readShort();
             const int at = step == UPGRADE_STEP_LUCKY ? 1 : 3;
             if (on) {
-                if (const auto m = inBag(kMaterial, id)) {
+                if (const auto m = inBag(MainObject::CAT_POTION_MATERIAL, id)) {
                     if (at == 1) luckOf(*m);
                     setSlot(at, copyOf(*m, 1));
                     setSaved(at, copyOf(*m, 1));
@@ -218,7 +217,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
             const int16_t id = dis.readShort();
             const int8_t count = dis.readByte();
             if (on) {
-                if (const auto m = inBag(kMaterial, id)) {
+                if (const auto m = inBag(MainObject::CAT_POTION_MATERIAL, id)) {
                     setSlot(2, copyOf(*m, count));
                     setSaved(2, copyOf(*m, count));
                 }
@@ -274,7 +273,7 @@ void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Messa
             const int price2 = dis.readInt();
             const int price3 = dis.readInt();
             const int8_t rate = dis.readByte();
-            if (const auto item = inBag(kEquip, id)) setSlot(0, copyOf(*item, 1));
+            if (const auto item = inBag(MainObject::CAT_ITEM, id)) setSlot(0, copyOf(*item, 1));
             const int slots = static_cast<int>(SU::mItemUpgrade.size());
             for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
                 const int at = slots - 1 - i;
@@ -296,7 +295,7 @@ void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Messa
             const int8_t percent = dis.readByte();
             const int at = step == UPGRADE_STEP_LUCKY ? 1 : 2;
             if (on) {
-                if (const auto m = inBag(kMaterial, id)) setSlot(at, copyOf(*m, count));
+                if (const auto m = inBag(MainObject::CAT_POTION_MATERIAL, id)) setSlot(at, copyOf(*m, count));
             } else {
                 setSlot(at, nullptr);
                 if (at == 1) SU::valueLucky = 1;
@@ -309,7 +308,7 @@ void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Messa
             const bool on = dis.readByte() != 0;
             const int16_t id = dis.readShort();
             if (on) {
-                if (const auto m = inBag(kMaterial, id)) setSlot(3, copyOf(*m, 1));
+                if (const auto m = inBag(MainObject::CAT_POTION_MATERIAL, id)) setSlot(3, copyOf(*m, 1));
             } else {
                 setSlot(3, nullptr);
             }
@@ -321,7 +320,7 @@ void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Messa
 }
 
 void UpgradeMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::UPGRADE_ITEM, "Upgrade_Item", &UpgradeMessages::Upgrade_Item);
-    d.route(Cmd_Message::UPGRADE_SUPER_ITEM, "UpgradeSuper_Item", &UpgradeMessages::UpgradeSuper_Item);
-    d.route(Cmd_Message::UPGRADE_COMPASS, "Upgrade_Compass", &UpgradeMessages::Upgrade_Compass);
+    CORVESSA_ROUTE(d, UPGRADE_ITEM, UpgradeMessages, Upgrade_Item);
+    CORVESSA_ROUTE(d, UPGRADE_SUPER_ITEM, UpgradeMessages, UpgradeSuper_Item);
+    CORVESSA_ROUTE(d, UPGRADE_COMPASS, UpgradeMessages, Upgrade_Compass);
 }

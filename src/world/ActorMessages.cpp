@@ -270,11 +270,11 @@ void ActorMessages::TypeNpcEvent(ReadMessenge&, const std::shared_ptr<Message>& 
 }
 
 void ActorMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::BOAT_IN_MAP, "Boat_In_Map", &ActorMessages::Boat_In_Map);
-    d.route(Cmd_Message::UPDATE_PART_BOAT, "update_Part_Boat", &ActorMessages::update_Part_Boat);
-    d.route(Cmd_Message::PET, "Pet", &ActorMessages::Pet);
-    d.route(Cmd_Message::LIST_NPC, "List_NPC", &ActorMessages::List_NPC);
-    d.route(Cmd_Message::GET_INFO_NPC, "get_Info_NPC", &ActorMessages::get_Info_NPC);
-    d.route(Cmd_Message::UPDATE_NAME_NPC, "UpdateNameNPC", &ActorMessages::UpdateNameNPC);
-    d.route(Cmd_Message::TYPE_NPC_EVENT, "TypeNpcEvent", &ActorMessages::TypeNpcEvent);
+    CORVESSA_ROUTE(d, BOAT_IN_MAP, ActorMessages, Boat_In_Map);
+    CORVESSA_ROUTE(d, UPDATE_PART_BOAT, ActorMessages, update_Part_Boat);
+    CORVESSA_ROUTE(d, PET, ActorMessages, Pet);
+    CORVESSA_ROUTE(d, LIST_NPC, ActorMessages, List_NPC);
+    CORVESSA_ROUTE(d, GET_INFO_NPC, ActorMessages, get_Info_NPC);
+    CORVESSA_ROUTE(d, UPDATE_NAME_NPC, ActorMessages, UpdateNameNPC);
+    CORVESSA_ROUTE(d, TYPE_NPC_EVENT, ActorMessages, TypeNpcEvent);
 }

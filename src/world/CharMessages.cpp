@@ -50,6 +50,7 @@
 #include "world/MsgAutoFire.h"
 #include "world/Player.h"
 #include "world/SaveRms.h"
+#include "world/MainObject.h"
 
 namespace {
 
@@ -200,17 +201,17 @@ void CharMessages::hairEffects(const std::shared_ptr<Message>& msg) {
 }
 
 void CharMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::MAIN_CHAR_INFO, "Main_char_Info", &CharMessages::Main_char_Info);
-    d.route(Cmd_Message::ATTRIBUTE_PLAYER, "readAttribute", &CharMessages::readAttribute);
-    d.route(Cmd_Message::LEARN_SKILL, "Learn_Skill", &CharMessages::Learn_Skill);
-    d.route(Cmd_Message::COMBO_SKILL, "comboSkill", &CharMessages::comboSkill);
-    d.route(Cmd_Message::UPDATE_PK_POINT, "update_Pk_Point", &CharMessages::update_Pk_Point);
-    d.route(Cmd_Message::GHOST, "ghost", &CharMessages::ghost);
-    d.route(Cmd_Message::PARTY_BUFF, "Party_Buff", &CharMessages::Party_Buff);
-    d.route(Cmd_Message::UPDATE_PVP_POINT, "UpdatePvpPoint", &CharMessages::UpdatePvpPoint);
-    d.route(Cmd_Message::AUTO_REVICE, "Auto_Revice", &CharMessages::Auto_Revice);
-    d.route(Cmd_Message::UPDATE_INFO_MAIN_CHAR_INFO, "UpdateInfoMaincharInfo", &CharMessages::UpdateInfoMaincharInfo);
-    d.route(Cmd_Message::ONE_POINT_MAX_LEVEL, "Max_Level", &CharMessages::Max_Level);
+    CORVESSA_ROUTE(d, MAIN_CHAR_INFO, CharMessages, Main_char_Info);
+    CORVESSA_ROUTE(d, ATTRIBUTE_PLAYER, CharMessages, readAttribute);
+    CORVESSA_ROUTE(d, LEARN_SKILL, CharMessages, Learn_Skill);
+    CORVESSA_ROUTE(d, COMBO_SKILL, CharMessages, comboSkill);
+    CORVESSA_ROUTE(d, UPDATE_PK_POINT, CharMessages, update_Pk_Point);
+    CORVESSA_ROUTE(d, GHOST, CharMessages, ghost);
+    CORVESSA_ROUTE(d, PARTY_BUFF, CharMessages, Party_Buff);
+    CORVESSA_ROUTE(d, UPDATE_PVP_POINT, CharMessages, UpdatePvpPoint);
+    CORVESSA_ROUTE(d, AUTO_REVICE, CharMessages, Auto_Revice);
+    CORVESSA_ROUTE(d, UPDATE_INFO_MAIN_CHAR_INFO, CharMessages, UpdateInfoMaincharInfo);
+    CORVESSA_ROUTE(d, ONE_POINT_MAX_LEVEL, CharMessages, Max_Level);
 }
 
 // ---- The full record ----

@@ -542,30 +542,29 @@ void CombatMessages::TimeItemDrop(ReadMessenge&, const std::shared_ptr<Message>&
 // ---------------------------------------------------------------- routes
 
 void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
-    using C = Cmd_Message;
     using M = CombatMessages;
-    d.route(C::PLAYER_DIE, "diePlayer", &M::diePlayer);
-    d.route(C::PLAYER_REVICE, "Revice_Player", &M::Revice_Player);
-    d.route(C::DIE_MONSTER, "MonsterDie", &M::MonsterDie);
-    d.route(C::UPDATE_MP_HP_NEW, "update_MP_HP", &M::update_MP_HP);
-    d.route(C::UPDATE_MP_HP_EFF, "update_MP_HP_Eff", &M::update_MP_HP_Eff);
-    d.route(C::ADD_HP_EFF, "addHP_EffSkill", &M::addHP_EffSkill);
-    d.route(C::UPDATE_XP, "Set_XP", &M::Set_XP);
-    d.route(C::UPDATE_XP_SKILL, "Set_XP_Skill", &M::Set_XP_Skill);
-    d.route(C::UPDATE_XP_ARENA, "updateXP_Arena", &M::updateXP_Arena);
-    d.route(C::PK, "update_PK", &M::update_PK);
-    d.route(C::LIST_PK, "update_List_Pk", &M::update_List_Pk);
-    d.route(C::SKILL_PLAYER_MAP_TRAIN, "Skill_Map_Train", &M::Skill_Map_Train);
-    d.route(C::EFF_KICH_AN, "Eff_Kich_An", &M::Eff_Kich_An);
-    d.route(C::COUNT_KICK_AVA, "Count_Kick_Ava", &M::Count_Kick_Ava);
-    d.route(C::UPDATE_POINT_WW, "updatePoint_WorldWar", &M::updatePoint_WorldWar);
-    d.route(C::GET_TOP_PLAYER, "getThanhTich", &M::getThanhTich);
-    d.route(C::LIST_ITEM_GIFT_AREA, "listGiftArea", &M::listGiftArea);
-    d.route(C::ITEM_DROP, "Item_Drop", &M::Item_Drop);
-    d.route(C::GET_ITEM_MAP, "GetItemMap", &M::GetItemMap);
-    d.route(C::GET_ITEM_MAP_PRIMEVAL, "GetItemMapLittle", &M::GetItemMapLittle);
-    d.route(C::TIME_ITEM_DROP, "TimeItemDrop", &M::TimeItemDrop);
-    d.route(C::EFF_OBJ, "Effect_Obj", &M::Effect_Obj);
-    d.route(C::BUFF, "Buff", &M::Buff);
-    d.route(C::BUFF_SPEC, "SkillSpec", &M::SkillSpec);
+    CORVESSA_ROUTE(d, PLAYER_DIE, M, diePlayer);
+    CORVESSA_ROUTE(d, PLAYER_REVICE, M, Revice_Player);
+    CORVESSA_ROUTE(d, DIE_MONSTER, M, MonsterDie);
+    CORVESSA_ROUTE(d, UPDATE_MP_HP_NEW, M, update_MP_HP);
+    CORVESSA_ROUTE(d, UPDATE_MP_HP_EFF, M, update_MP_HP_Eff);
+    CORVESSA_ROUTE(d, ADD_HP_EFF, M, addHP_EffSkill);
+    CORVESSA_ROUTE(d, UPDATE_XP, M, Set_XP);
+    CORVESSA_ROUTE(d, UPDATE_XP_SKILL, M, Set_XP_Skill);
+    CORVESSA_ROUTE(d, UPDATE_XP_ARENA, M, updateXP_Arena);
+    CORVESSA_ROUTE(d, PK, M, update_PK);
+    CORVESSA_ROUTE(d, LIST_PK, M, update_List_Pk);
+    CORVESSA_ROUTE(d, SKILL_PLAYER_MAP_TRAIN, M, Skill_Map_Train);
+    CORVESSA_ROUTE(d, EFF_KICH_AN, M, Eff_Kich_An);
+    CORVESSA_ROUTE(d, COUNT_KICK_AVA, M, Count_Kick_Ava);
+    CORVESSA_ROUTE(d, UPDATE_POINT_WW, M, updatePoint_WorldWar);
+    CORVESSA_ROUTE(d, GET_TOP_PLAYER, M, getThanhTich);
+    CORVESSA_ROUTE(d, LIST_ITEM_GIFT_AREA, M, listGiftArea);
+    CORVESSA_ROUTE(d, ITEM_DROP, M, Item_Drop);
+    CORVESSA_ROUTE(d, GET_ITEM_MAP, M, GetItemMap);
+    CORVESSA_ROUTE(d, GET_ITEM_MAP_PRIMEVAL, M, GetItemMapLittle);
+    CORVESSA_ROUTE(d, TIME_ITEM_DROP, M, TimeItemDrop);
+    CORVESSA_ROUTE(d, EFF_OBJ, M, Effect_Obj);
+    CORVESSA_ROUTE(d, BUFF, M, Buff);
+    CORVESSA_ROUTE(d, BUFF_SPEC, M, SkillSpec);
 }

@@ -10,6 +10,7 @@
 #include "base/WeakRef.h"
 #include "base/mVector.h"
 #include "ui/AvMain.h"
+#include "world/CategoryIds.h"
 
 class MainQuest;
 
@@ -55,33 +56,10 @@ public:
     static constexpr int AC_AVA = 3;
     static constexpr int AC_DIE = 4;
     static constexpr int AC_UP_BOAT = 5;
-    // Kinds of objects and catalogue entries.
-    static constexpr int8_t CAT_HAMMER_COMPASS = -8;
-    static constexpr int8_t CAT_PLAYER = 0;
-    static constexpr int8_t CAT_MONSTER = 1;
-    static constexpr int8_t CAT_NPC = 2;
-    static constexpr int8_t CAT_ITEM = 3;
-    static constexpr int8_t CAT_POTION = 4;
-    static constexpr int8_t CAT_POTION_QUEST = 5;
-    static constexpr int8_t CAT_MONEY = 6;
-    static constexpr int8_t CAT_POTION_MATERIAL = 7;
-    static constexpr int8_t CAT_POTION_CLAN = 8;
-    static constexpr int8_t CAT_EFF_ITEM = 9;
-    static constexpr int8_t CAT_PET = 10;
-    static constexpr int8_t CAT_POTION_EVENT = 11;
-    static constexpr int8_t CAT_DATA_ATTRI_KICH_AN = 96;
-    static constexpr int8_t CAT_DATA_PLASH = 97;
-    static constexpr int8_t CAT_DATA_ITEM_MAP = 98;
-    static constexpr int8_t CAT_XP = 99;
-    static constexpr int8_t CAT_IMAGE_OTHER = 100;
-    static constexpr int8_t CAT_ITEM_BOAT = 102;
-    static constexpr int8_t CAT_ITEM_HAIR = 103;
-    static constexpr int8_t CAT_ITEM_SKILL = 104;
-    static constexpr int8_t CAT_ITEM_FASHION = 105;
-    static constexpr int8_t CAT_ICON_CLAN = 107;
-    static constexpr int8_t CAT_ITEM_HEAD = 108;
-    static constexpr int8_t CAT_ITEM_WANTED = 109;
-    static constexpr int8_t CAT_ITEM_PET = 110;
+    // Kinds of objects and catalogue entries (world/CategoryIds.h).
+#define CORVESSA_CATEGORY_CONSTANT(name, number) static constexpr int8_t name = number;
+    CORVESSA_CATEGORIES(CORVESSA_CATEGORY_CONSTANT)
+#undef CORVESSA_CATEGORY_CONSTANT
     // Kinds of player.
     static constexpr int8_t PLAYER_NORMAL = 0;
     static constexpr int8_t PLAYER_SUPPORT = 1;

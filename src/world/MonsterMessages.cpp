@@ -69,5 +69,5 @@ void MonsterMessages::registerDataKinds(DataKinds& k) {
 }
 
 void MonsterMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::PRIMEVAL, "primeval", &MonsterMessages::primeval);
+    CORVESSA_ROUTE(d, PRIMEVAL, MonsterMessages, primeval);
 }

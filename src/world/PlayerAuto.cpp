@@ -19,6 +19,7 @@
 #include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
 #include "world/WorldRequests.h"
+#include "world/MainObject.h"
 
 int16_t Player::tickAutoRevice = 100;
 bool Player::isFullInven = false;
@@ -28,10 +29,8 @@ int Player::tickAutoRe = 0;
 
 namespace {
 
-constexpr int kPotion = 4;
 constexpr int kItem = 3;
 constexpr int kQuestItem = 5;
-constexpr int kMaterial = 7;
 constexpr int kGold = 5;
 
 int percent(int value, int max) { return max > 0 ? static_cast<int>(static_cast<int64_t>(value) * 100 / max) : 0; }
@@ -67,7 +66,7 @@ std::shared_ptr<MainItem> Player::getPotionAuto(int8_t mphp) {
     std::shared_ptr<MainItem> best;
     if (!vecInventory) return best;
     for (const auto& item : *vecInventory) {
-        if (!item || item->typeObject != kPotion || item->Hp_Mp_Other != mphp || item->numPotion < 1) continue;
+        if (!item || item->typeObject != MainObject::CAT_POTION || item->Hp_Mp_Other != mphp || item->numPotion < 1) continue;
         if (!best || (MsgAutoMPHP::typeUu == 0 && item->value < best->value) ||
             (MsgAutoMPHP::typeUu == 1 && item->value > best->value)) {
             best = item;
@@ -183,7 +182,7 @@ bool Player::setGetItem(const std::shared_ptr<MainObject>& obj) {
         if (v == 0) return true;
         return v < obj->colorName;
     }
-    if (obj->typeObject == kPotion) {
+    if (obj->typeObject == MainObject::CAT_POTION) {
         if (obj->colorName == kGold) return MsgAutoGetItem::mValue[2] == 0;
         const int v = MsgAutoGetItem::mValue[1];
         if (v == 3) return false;
@@ -207,8 +206,8 @@ void Player::autoGetItem() {
         if (!obj || obj->isSend || !obj->mItemDrop.empty() || !obj->namePlayer.empty()) continue;
         const int kind = obj->typeObject;
         bool pass = false;
-        if (kind == kItem || kind == kPotion) pass = setGetItem(obj);
-        else if (kind == kQuestItem || kind == kMaterial) pass = true;
+        if (kind == kItem || kind == MainObject::CAT_POTION) pass = setGetItem(obj);
+        else if (kind == kQuestItem || kind == MainObject::CAT_POTION_MATERIAL) pass = true;
         if (!pass) continue;
         const int dx = obj->x - x;
         const int dy = obj->y - y;

@@ -44,6 +44,7 @@
 #include "world/MsgAutoMPHP.h"
 #include "world/Player.h"
 #include "world/Uniform.h"
+#include "world/MainObject.h"
 
 using platform::Crypto;
 
@@ -417,7 +418,6 @@ namespace {
 constexpr size_t kKeptBars = 2;
 // The slot that always holds the first learned skill.
 constexpr size_t kFirstSkillSlot = 2;
-constexpr int8_t kKindPotion = 4;
 
 size_t keptBars() { return std::min(kKeptBars, Player::hotkeyPlayer.size()); }
 
@@ -464,7 +464,7 @@ std::shared_ptr<MainSkill> skillOf(const Skill_Info& learned) {
 void applyHotKey(Hotkey& slot, int8_t kind, int16_t id) {
     if (kind == Hotkey::TYPE_ITEM) {
         if (!Player::vecInventory) return;
-        if (auto potion = MainItem::getItemVec(kKindPotion, id, *Player::vecInventory)) slot.setPotion(potion);
+        if (auto potion = MainItem::getItemVec(MainObject::CAT_POTION, id, *Player::vecInventory)) slot.setPotion(potion);
     } else if (kind == Hotkey::TYPE_SKILL) {
         if (auto learned = Skill_Info::getSkillFromID(id)) slot.setSkill(skillOf(*learned), learned->idIcon);
     }

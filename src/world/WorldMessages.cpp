@@ -406,17 +406,17 @@ void WorldMessages::Fire_Object_NEW(ReadMessenge&, const std::shared_ptr<Message
 }
 
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
-    d.route(Cmd_Message::PLAYER_FIRE, "Fire_Object", &WorldMessages::Fire_Object);
-    d.route(Cmd_Message::FIRE_NEW, "Fire_Object_NEW", &WorldMessages::Fire_Object_NEW);
-    d.route(Cmd_Message::CHAR_INFO, "char_info", &WorldMessages::char_info);
-    d.route(Cmd_Message::MONSTER_INFO, "monsterInfo", &WorldMessages::monsterInfo);
-    d.route(Cmd_Message::OBJ_MOVE, "ObjectMove", &WorldMessages::ObjectMove);
-    d.route(Cmd_Message::REMOVE_CHAR, "remove_Char", &WorldMessages::remove_Char);
-    d.route(Cmd_Message::REMOVE_OBJ, "remove_Obj", &WorldMessages::remove_Obj);
-    d.route(Cmd_Message::CHAR_WEARING, "charWearing", &WorldMessages::charWearing);
-    d.route(Cmd_Message::WEAPON_FASHION, "Weapon_fashion", &WorldMessages::Weapon_fashion);
-    d.route(Cmd_Message::MONSTER_NONE_FOCUS, "MonsterNoneFocus", &WorldMessages::MonsterNoneFocus);
-    d.route(Cmd_Message::TELEPORT_BOSS, "Teleport_Boss", &WorldMessages::Teleport_Boss);
-    d.route(Cmd_Message::HELP_SERVER, "Help_From_Server", &WorldMessages::Help_From_Server);
-    d.route(Cmd_Message::DONOT_AUTO_RE, "DonotAutoReconnect", &WorldMessages::DonotAutoReconnect);
+    CORVESSA_ROUTE(d, PLAYER_FIRE, WorldMessages, Fire_Object);
+    CORVESSA_ROUTE(d, FIRE_NEW, WorldMessages, Fire_Object_NEW);
+    CORVESSA_ROUTE(d, CHAR_INFO, WorldMessages, char_info);
+    CORVESSA_ROUTE(d, MONSTER_INFO, WorldMessages, monsterInfo);
+    CORVESSA_ROUTE(d, OBJ_MOVE, WorldMessages, ObjectMove);
+    CORVESSA_ROUTE(d, REMOVE_CHAR, WorldMessages, remove_Char);
+    CORVESSA_ROUTE(d, REMOVE_OBJ, WorldMessages, remove_Obj);
+    CORVESSA_ROUTE(d, CHAR_WEARING, WorldMessages, charWearing);
+    CORVESSA_ROUTE(d, WEAPON_FASHION, WorldMessages, Weapon_fashion);
+    CORVESSA_ROUTE(d, MONSTER_NONE_FOCUS, WorldMessages, MonsterNoneFocus);
+    CORVESSA_ROUTE(d, TELEPORT_BOSS, WorldMessages, Teleport_Boss);
+    CORVESSA_ROUTE(d, HELP_SERVER, WorldMessages, Help_From_Server);
+    CORVESSA_ROUTE(d, DONOT_AUTO_RE, WorldMessages, DonotAutoReconnect);
 }

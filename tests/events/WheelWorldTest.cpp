@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Pictures.h"
 #include "worldserver/Wire.h"
@@ -21,14 +22,13 @@ using worldbodies::of;
 
 constexpr int16_t kKeeper = 17;
 constexpr int16_t kTicket = 232;
-constexpr int8_t kPotion = 4;
 
 // The ticket count of the last potion list among the frames; nullopt when none went out.
 std::optional<int> ticketsIn(const std::vector<Outgoing>& out) {
     std::optional<int> tickets;
     for (const auto& o : of(out, cmd::UPDATE_INVENTORY)) {
         BodyReader r(o.body);
-        if (r.byte() != 0 || r.byte() != kPotion) continue;
+        if (r.byte() != 0 || r.byte() != worldserver::CAT_POTION) continue;
         const int n = r.byte();
         int found = 0;
         for (int i = 0; i < n; ++i) {
@@ -108,7 +108,7 @@ TEST_F(WheelWorldTest, TheKeeperOpensTheWheelListsItsPrizesAndHandsOutTheFirstTi
     EXPECT_EQ(ticketsIn(first), 3);
     EXPECT_EQ(ticketsIn(talk(world, kKeeper)), std::nullopt) << "the welcome is given once";
     EXPECT_TRUE(of(talk(world, 1), cmd::QUAY_SO).empty()) << "another NPC keeps her own menu";
-    EXPECT_EQ(of(world.handle(0, cmd::CMD_GET_TEMPLATE, BodyWriter().byte(kPotion).shortv(kTicket).take()),
+    EXPECT_EQ(of(world.handle(0, cmd::CMD_GET_TEMPLATE, BodyWriter().byte(worldserver::CAT_POTION).shortv(kTicket).take()),
                  cmd::CMD_GET_TEMPLATE).size(),
               1u)
         << "the bag can name the ticket";
@@ -122,7 +122,7 @@ TEST_F(WheelWorldTest, TheKeeperOpensTheWheelListsItsPrizesAndHandsOutTheFirstTi
     EXPECT_LE(n, 14) << "the wheel has room for fourteen";
     std::set<int> icons;
     for (int i = 0; i < n; ++i) {
-        EXPECT_EQ(r.byte(), kPotion);
+        EXPECT_EQ(r.byte(), worldserver::CAT_POTION);
         icons.insert(r.shortv());
     }
     EXPECT_TRUE(r.ok());
@@ -138,7 +138,7 @@ TEST_F(WheelWorldTest, SpinsCostTicketsAndTheirPrizesFollowTheSeed) {
     const Spin s = spinIn(once);
     EXPECT_EQ(s.op, 1);
     ASSERT_EQ(s.rewards.size(), 1u);
-    EXPECT_EQ(s.rewards[0].category, kPotion);
+    EXPECT_EQ(s.rewards[0].category, worldserver::CAT_POTION);
     EXPECT_FALSE(s.rewards[0].name.empty());
     EXPECT_GT(s.rewards[0].count, 0);
     EXPECT_EQ(ticketsIn(once), 2);
@@ -180,7 +180,7 @@ TEST_F(WheelWorldTest, BuyingStopsAtAFullPouch) {
     ASSERT_TRUE(world.character(1, c));
     int held = 0;
     for (const auto& b : c.bag) {
-        if (b.category == kPotion && b.id == kTicket) held += b.count;
+        if (b.category == worldserver::CAT_POTION && b.id == kTicket) held += b.count;
     }
     EXPECT_EQ(held, 12);
 }

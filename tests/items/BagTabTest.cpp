@@ -54,7 +54,7 @@ std::shared_ptr<Item> sword(int colour = 2, int level = 25, int slot = 1) {
 }
 
 std::shared_ptr<Potion> potion(int16_t id, int16_t count, int8_t kind = Potion::POTION_HP) {
-    auto p = std::make_shared<Potion>(Potion::POTION_KIND, id, count, false);
+    auto p = std::make_shared<Potion>(MainObject::CAT_POTION, id, count, false);
     p->name = p->namepaint = id == kCrate ? "Barnacle crate" : "Brine tonic";
     p->Hp_Mp_Other = kind;
     return p;
@@ -517,7 +517,7 @@ TEST_F(BagTabTest, APendingSortKeepsThePageOnTheBagsOwnList) {
     page->beginFocus();
     EXPECT_FALSE(MainTabShop::isSortInven);
     EXPECT_EQ(page->vecShop, Player::vecInventory);
-    deliver(C::UPDATE_INVENTORY, Wire().b(BagMessages::OP_DELETE).b(Potion::POTION_KIND).s(kTonic).bytes);
+    deliver(C::UPDATE_INVENTORY, Wire().b(BagMessages::OP_DELETE).b(MainObject::CAT_POTION).s(kTonic).bytes);
     EXPECT_EQ(page->itemCount(), 2);
 }
 
@@ -550,7 +550,7 @@ namespace {
 TEST_F(BagTabTest, TheCrewMessageUpdatesTheCrewBag) {
     Player::vecInvenClan.removeAllElements();
     Wire w;
-    w.b(19).b(BagMessages::OP_LIST).b(Potion::POTION_KIND).b(2).s(kTonic).s(3).s(31).s(1);
+    w.b(19).b(BagMessages::OP_LIST).b(MainObject::CAT_POTION).b(2).s(kTonic).s(3).s(31).s(1);
     deliver(C::CLAN, w.bytes);
     ASSERT_EQ(Player::vecInvenClan.size(), 2);
     EXPECT_EQ(Player::vecInvenClan.elementAt(0)->ID, kTonic);

@@ -50,7 +50,7 @@ std::vector<std::tuple<int, int, int>> contents(const Items& list) {
 // Potion records are an id and a count.
 Wire potions(int op, const std::vector<std::pair<int, int>>& stacks) {
     Wire w;
-    w.b(op).b(Potion::POTION_KIND);
+    w.b(op).b(MainObject::CAT_POTION);
     if (op == B::OP_LIST) w.b(static_cast<int>(stacks.size()));
     for (auto [id, n] : stacks) w.s(id).s(n);
     return w;
@@ -112,7 +112,7 @@ TEST_F(BagUpdateTest, AddOrReplaceKeepsTheIndexAndAppendsNewItems) {
 
     // A crew potion record whose crew table has not come makes a waiting stack, never a loss.
     Wire crew;
-    crew.b(B::OP_ADD).b(Potion::POTION_CLAN_KIND).s(2).s(1);
+    crew.b(B::OP_ADD).b(MainObject::CAT_POTION_CLAN).s(2).s(1);
     deliver(Cmd_Message::UPDATE_INVENTORY, crew.bytes);
     EXPECT_EQ(contents(bag()).size(), 4u);
 }
@@ -140,13 +140,13 @@ TEST_F(BagUpdateTest, DeletesEmptyTheHotkeysOfThatCategoryAndIdInTheBagOnly) {
     Player::vecChest.addElement(std::make_shared<Potion>(4, 31, 3, false));
 
     Wire chestDelete;
-    chestDelete.b(B::OP_DELETE).b(Potion::POTION_KIND).s(31);
+    chestDelete.b(B::OP_DELETE).b(MainObject::CAT_POTION).s(31);
     deliver(Cmd_Message::CHEST, chestDelete.bytes);
     EXPECT_EQ(Player::vecChest.size(), 0);
     EXPECT_TRUE(Player::hotkeyPlayer[0][0]->itemcur) << "a chest delete leaves the hotkeys";
 
     Wire bagDelete;
-    bagDelete.b(B::OP_DELETE).b(Potion::POTION_KIND).s(31);
+    bagDelete.b(B::OP_DELETE).b(MainObject::CAT_POTION).s(31);
     deliver(Cmd_Message::UPDATE_INVENTORY, bagDelete.bytes);
     EXPECT_EQ(bag().size(), 0);
     EXPECT_TRUE(potion->isRemove);

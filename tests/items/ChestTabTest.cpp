@@ -38,10 +38,10 @@ protected:
         Player::maxChest = 20;
         auto helm = std::make_shared<Item>(3, kHelm, 3, "Coral helm", 0);
         Player::vecChest.addElement(helm);
-        auto pearl = std::make_shared<Potion>(Potion::POTION_KIND, kPearl, 40, false);
+        auto pearl = std::make_shared<Potion>(MainObject::CAT_POTION, kPearl, 40, false);
         pearl->name = pearl->namepaint = "Storm pearl";
         Player::vecChest.addElement(pearl);
-        auto lamp = std::make_shared<Potion>(Potion::POTION_KIND, kLamp, 1, false);
+        auto lamp = std::make_shared<Potion>(MainObject::CAT_POTION, kLamp, 1, false);
         Player::vecChest.addElement(lamp);
         Player::vecChest.addElement(std::make_shared<MainMaterial>(kTar, 12));
         Player::vecChest.addElement(std::make_shared<MainMaterial>(static_cast<int16_t>(kTar + 1), 3));

@@ -52,7 +52,7 @@ protected:
         auto tar = std::make_shared<MainMaterial>(int16_t{kTarId}, kTar, int8_t{0}, int16_t{61}, 0, int16_t{0}, int8_t{0});
         tar->info = "Seals a hull";
         MainItem::hashMaterialTem.put(std::to_string(kTarId), tar);
-        auto grog = std::make_shared<Potion>(Potion::POTION_KIND, int16_t{0}, int16_t{3}, "Grog", int8_t{0});
+        auto grog = std::make_shared<Potion>(MainObject::CAT_POTION, int16_t{0}, int16_t{3}, "Grog", int8_t{0});
         grog->isUpdateTem = false;
         grog->info = "Warms the crew";
         MainItem::hashPotionTem.put("0", grog);

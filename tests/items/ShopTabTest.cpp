@@ -50,7 +50,7 @@ std::shared_ptr<MainItem> sabre(int gold, int ruby) {
 }
 
 std::shared_ptr<MainItem> tonic(int gold, int ruby) {
-    auto t = std::make_shared<Potion>(Potion::POTION_KIND, kTonic, 1, true);
+    auto t = std::make_shared<Potion>(MainObject::CAT_POTION, kTonic, 1, true);
     t->name = t->namepaint = "Brine tonic";
     t->price = gold;
     t->priceRuby = static_cast<int16_t>(ruby);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "net/CommandIds.h"
 #include "worldserver/Commands.h"
 
 // The world's log names every request the client can send, answered or not, so that a line
@@ -25,12 +26,7 @@ TEST(WorldLogNamesTest, EveryRequestOfTheClientHasItsNameInTheWorldsLog) {
     const std::filesystem::path src = CORVESSA_SOURCE_DIR;
     // The client's command numbers by name.
     std::map<std::string, int> numbers;
-    const std::string table = readAll(src / "net" / "Cmd_Message.h");
-    const std::regex constant(R"(static constexpr int8_t ([A-Z_0-9]+) = (-?[0-9]+);)");
-    for (std::sregex_iterator it(table.begin(), table.end(), constant), end; it != end; ++it) {
-        numbers[(*it)[1]] = std::stoi((*it)[2]);
-    }
-    ASSERT_GT(numbers.size(), 100u);
+    for (const commands::Entry& e : commands::kAll) numbers[e.constant] = e.number;
     // Every request the client's writers build: Request("name", COMMAND).
     std::set<std::string> sent;
     const std::regex request(R"re(Request(?: [a-z]+)?\("[A-Za-z_0-9]+", *([A-Z_0-9]+)[,)])re");

@@ -249,7 +249,7 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActio
     own->initCmd();
     GameCanvas::tabInven = own;
     Player::vecInvenClan.removeAllElements();
-    auto grog = std::make_shared<Potion>(Potion::POTION_CLAN_KIND, int16_t{9}, int16_t{4}, false);
+    auto grog = std::make_shared<Potion>(MainObject::CAT_POTION_CLAN, int16_t{9}, int16_t{4}, false);
     Player::vecInvenClan.addElement(grog);
 
     Player::ChucInCLan = InfoMemList::CAPTION_TRUONG;
@@ -273,7 +273,7 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActio
     EXPECT_EQ(use, store->cmdUsePotion);
     tap(use->xCmd, use->yCmd);
     ASSERT_EQ(crewSent().size(), 1u);
-    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(14).s(9).b(Potion::POTION_CLAN_KIND)));
+    EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(14).s(9).b(MainObject::CAT_POTION_CLAN)));
 
     // Back on the character screen, the own bag wears its own cutlass.
     characterWindow([&] {

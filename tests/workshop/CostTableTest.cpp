@@ -31,7 +31,6 @@ using requests::RequestCapture;
 using requests::Wire;
 using G = GlobalService;
 
-constexpr int8_t kMaterial = 7;
 
 struct Row {
     int8_t color;
@@ -211,13 +210,13 @@ protected:
         Player::vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
     }
     static void bagHolds(int id, int count) {
-        Player::vecInventory->addElement(std::make_shared<MainItem>(kMaterial, id, 200 + id, count, 0, 0));
+        Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, 200 + id, count, 0, 0));
     }
     static void mainItem(int8_t lv, int8_t color) {
         ScreenUpgrade::mItemUpgrade.assign(5, nullptr);
         ScreenUpgrade::mItemUpgrade[0] = std::make_shared<MainItem>(3, 7, 40, 1, color, lv);
         // Left over from the last attempt: must go.
-        ScreenUpgrade::mItemUpgrade[4] = std::make_shared<MainItem>(kMaterial, 50, 250, 1, 5, 0);
+        ScreenUpgrade::mItemUpgrade[4] = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, 50, 250, 1, 5, 0);
     }
     // (id, count, colour) of slots 3 and 4; id -1 for an empty slot.
     static std::vector<std::array<int, 3>> materials() {

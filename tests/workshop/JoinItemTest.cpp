@@ -49,7 +49,6 @@ constexpr int16_t kShell = 11;
 constexpr int16_t kKelp = 12;
 constexpr int16_t kUnknown = 40;
 constexpr int8_t kMat = 7;
-constexpr int8_t kPotion = 4;
 
 struct Entry {
     int16_t id;
@@ -132,7 +131,7 @@ protected:
 
 TEST_F(JoinItemTest, ARecipeOpensTheScreenOverTheGameScreenWithItsEntries) {
     deliver(Cmd_Message::SPLIT_ITEM, recipe("A lantern", {{kLantern, kMat, 1}, {kShell, kMat, 3}, {kUnknown, kMat, 4},
-                                                          {kShell, kPotion, 2}}));
+                                                          {kShell, MainObject::CAT_POTION, 2}}));
     ASSERT_TRUE(SJ::instance);
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SJ::instance));
     EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
@@ -226,7 +225,7 @@ TEST_F(JoinItemTest, AResultThatIsNoKnownMaterialStartsNothing) {
         int16_t id;
         int8_t category;
     };
-    for (const Case c : {Case{"a potion", kPearl, kPotion}, Case{"a material without a template", kUnknown, kMat}}) {
+    for (const Case c : {Case{"a potion", kPearl, MainObject::CAT_POTION}, Case{"a material without a template", kUnknown, kMat}}) {
         SCOPED_TRACE(c.name);
         SJ::resetStatics();
         openPearl();

@@ -50,9 +50,9 @@ constexpr int16_t kBrine = 46;
 constexpr int16_t kAsh = 47;
 constexpr int16_t kCoral = 48;
 constexpr int16_t kDust = SK::ID_DOUBLE_MATERIAL;
-constexpr int8_t P = SK::CAT_POTION;
-constexpr int8_t M = SK::CAT_MATERIAL;
-constexpr int8_t F = SK::CAT_FASHION;
+constexpr int8_t P = MainObject::CAT_POTION;
+constexpr int8_t M = MainObject::CAT_POTION_MATERIAL;
+constexpr int8_t F = MainObject::CAT_ITEM_FASHION;
 
 Wire& costume(Wire& w, int id, const std::string& name, int level) {
     return w.s(id).t(name).t("Sewn from sailcloth").s(300 + id % 100).b(level);

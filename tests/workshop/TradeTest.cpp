@@ -45,7 +45,6 @@ Wire offered(int side, const Wire& record, int category) {
 Wire removal(int side, int category, int id) { return Wire().b(1).b(side).b(category).b(0).s(id); }
 Wire money(int side, int amount) { return Wire().b(1).b(side).b(6).i(amount); }
 
-constexpr int8_t kEquip = 3, kPotion = 4;
 
 class TradeTest : public SocialFixture {
 protected:
@@ -53,9 +52,9 @@ protected:
         SocialFixture::SetUp();
         loadFonts();
         bag = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
-        bag->addElement(std::make_shared<MainItem>(kEquip, 301, 5, "Brinewood Cudgel", 0));
-        bag->addElement(std::make_shared<MainItem>(kPotion, 2, 6, "Kelp Tonic", 0));
-        bag->addElement(std::make_shared<MainItem>(kEquip, 302, 5, "Bound Hook", 1));
+        bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 301, 5, "Brinewood Cudgel", 0));
+        bag->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION, 2, 6, "Kelp Tonic", 0));
+        bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 302, 5, "Bound Hook", 1));
         Player::vecInventory = bag;
         GameCanvas::gameScr->Show();
     }
@@ -142,7 +141,7 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
 
     // Nothing changed until the server reports it; then an offered bag item takes out at once.
     EXPECT_TRUE(offerNames(0).empty());
-    deliver(Cmd_Message::TRADE, offered(0, equipment(301, "Brinewood Cudgel"), kEquip));
+    deliver(Cmd_Message::TRADE, offered(0, equipment(301, "Brinewood Cudgel"), MainObject::CAT_ITEM));
     EXPECT_EQ(offerNames(0), (std::vector<std::string>{"Brinewood Cudgel"}));
     s.IdSelect = 0;
     s.getItemCurNew();
@@ -151,11 +150,11 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     EXPECT_EQ(trades().back(), Wire().b(1).s(301).b(3).i(1).bytes);
 
     // The partner's offer: an item twice shows twice; a removal takes every entry of it.
-    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
-    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
-    deliver(Cmd_Message::TRADE, offered(1, Wire().s(2).s(4), kPotion));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
+    deliver(Cmd_Message::TRADE, offered(1, Wire().s(2).s(4), MainObject::CAT_POTION));
     EXPECT_EQ(offerNames(1).size(), 3u);
-    deliver(Cmd_Message::TRADE, removal(1, kEquip, 410));
+    deliver(Cmd_Message::TRADE, removal(1, MainObject::CAT_ITEM, 410));
     EXPECT_EQ(offerNames(1).size(), 1u);
     // Another category or action is ignored.
     deliver(Cmd_Message::TRADE, offered(1, Wire().s(9).s(1), 5));
@@ -163,7 +162,7 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     EXPECT_EQ(offerNames(1).size(), 1u);
 
     // A server that keeps adding to one side is cut off at the cap.
-    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i) deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), kPotion));
+    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i) deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), MainObject::CAT_POTION));
     EXPECT_EQ(s.objMain->vecTrade.size(), TradeScreen::MAX_OFFERED);
 
     // Money replaces; side 2 changes neither amount.
@@ -179,7 +178,7 @@ TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
     GameCanvas::isTouch = true;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
-    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
     s.cmdLock->perform();
     EXPECT_EQ(trades().back(), Wire().b(3).bytes);
     deliver(Cmd_Message::TRADE, Wire().b(3).b(1));
@@ -194,7 +193,7 @@ TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
     EXPECT_FALSE(s.isLockVoid(1));
 
     // The partner swaps his goods after both locked: both locks are marked void.
-    deliver(Cmd_Message::TRADE, removal(1, kEquip, 410));
+    deliver(Cmd_Message::TRADE, removal(1, MainObject::CAT_ITEM, 410));
     EXPECT_TRUE(s.changedAfterLock[1]);
     EXPECT_TRUE(s.isLockVoid(0));
     EXPECT_TRUE(s.isLockVoid(1));
@@ -367,7 +366,7 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
     EXPECT_GE(s.xInfo, 8);
     EXPECT_GE(s.yInfo, 8);
     // An offer cell selects the partner's item, with no item command.
-    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), kEquip));
+    deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
     tap(s.posUp[4][0] + 3, s.posUp[4][1] + 3);
     EXPECT_EQ(s.indexAreaSellect, 1);
     EXPECT_EQ(s.IdSelect, 4);
@@ -400,13 +399,13 @@ TEST_F(TradeTest, TheBagScrollsAndASecondTapPutsInMaterialsAndTheNamedPotions) {
     const std::vector<std::shared_ptr<MainItem>> asks = {
         material(31, MainMaterial::MATERIAL_LUCKY),      material(32, MainMaterial::MATERIAL_LUCKY_VIP),
         material(33, MainMaterial::MATERIAL_PROTECT),    material(34, MainMaterial::MATERIAL_PROTECT_VER_2),
-        std::make_shared<MainItem>(kPotion, 323, 6, "Glint draught", 0),
-        std::make_shared<MainItem>(kPotion, 339, 6, "Reef draught", 0),
-        std::make_shared<MainItem>(kPotion, 457, 6, "Squall draught", 0)};
+        std::make_shared<MainItem>(MainObject::CAT_POTION, 323, 6, "Glint draught", 0),
+        std::make_shared<MainItem>(MainObject::CAT_POTION, 339, 6, "Reef draught", 0),
+        std::make_shared<MainItem>(MainObject::CAT_POTION, 457, 6, "Squall draught", 0)};
     for (const auto& item : asks) bag->addElement(item);
-    const auto tonic = std::make_shared<MainItem>(kPotion, 2, 6, "Kelp Tonic", 0);
+    const auto tonic = std::make_shared<MainItem>(MainObject::CAT_POTION, 2, 6, "Kelp Tonic", 0);
     bag->addElement(tonic);
-    for (int i = 0; i < 40; ++i) bag->addElement(std::make_shared<MainItem>(kEquip, 500 + i, 5, "Hook", 0));
+    for (int i = 0; i < 40; ++i) bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 500 + i, 5, "Hook", 0));
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     ASSERT_GT(s.list.cmxLim, 0) << "sixty cells are more than the box shows";

@@ -383,7 +383,7 @@ TEST_F(CharMessagesTest, SkillListSortsByTypeAndKeepsArrivalCoolDownIndexes) {
 std::vector<requests::Sent> besidesPoses(const RequestCapture& capture) {
     std::vector<requests::Sent> out;
     for (const auto& s : capture.sent()) {
-        const bool pose = s.command == Cmd_Message::CMD_GET_TEMPLATE && !s.body.empty() && s.body[0] == Plash::CAT_DATA_PLASH;
+        const bool pose = s.command == Cmd_Message::CMD_GET_TEMPLATE && !s.body.empty() && s.body[0] == MainObject::CAT_DATA_PLASH;
         if (!pose) out.push_back(s);
     }
     return out;

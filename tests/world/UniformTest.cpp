@@ -30,7 +30,6 @@ using requests::hexOf;
 using worldtest::WorldFixture;
 
 constexpr int8_t kItem = 3;
-constexpr int8_t kPotion = 4;
 
 class UniformTest : public WorldFixture {
 protected:
@@ -105,7 +104,7 @@ TEST_F(UniformTest, StoringTakesWhatIsWornAndMarksOnlyThisSetAsLast) {
 TEST_F(UniformTest, MarksFollowTheSetsOfEachWornKindItem) {
     auto both = inBag(kItem, 10);
     auto second = inBag(kItem, 11);
-    auto potion = inBag(kPotion, 10);
+    auto potion = inBag(MainObject::CAT_POTION, 10);
     auto none = inBag(kItem, 12);
     auto worn = wear(2, 11);
     set(0, 0, {10, -1, -1, -1, -1, -1, -1, -1});
@@ -134,7 +133,7 @@ TEST_F(UniformTest, WithoutSetsMarksStayUnlessCleared) {
 }
 
 TEST_F(UniformTest, PuttingOnSendsOneUseRequestPerItemInTheBag) {
-    inBag(kPotion, 20);
+    inBag(MainObject::CAT_POTION, 20);
     inBag(kItem, 21);
     inBag(kItem, 22);
     // Slot 4 empty, 20 only a potion in the bag, 99 gone.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "worldserver/Auction.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Bag.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldState.h"
@@ -13,10 +14,8 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t DAU_GIA = -91;
 constexpr int8_t TYPE_LIST = 0, TYPE_BID = 1, TYPE_CLAIM = 2, TYPE_BUY_OUT = 3, TYPE_CLOSE = 4;
 constexpr int8_t OP_LIST = 0, OP_BID = 1;
-constexpr int8_t CAT_EQUIPMENT = 3, CAT_POTION = 4, CAT_MATERIAL = 7, CAT_COSTUME = 105;
 constexpr int kStepsPerSecond = 10;
 // A bid raises the price by a tenth, at least this much.
 constexpr int32_t kLeastRaise = 100;
@@ -28,10 +27,10 @@ constexpr int16_t kCompanyBidder = 901;
 std::vector<AuctionLot> firstLots(uint64_t now) {
     const auto in = [now](int seconds) { return now + static_cast<uint64_t>(seconds) * kStepsPerSecond; };
     return {
-        {1, CAT_EQUIPMENT, 303, {"Đao Vỏ Sò", "Seashell Cutlass"}, 2, 1, 2, 1200, in(600), 5000, kCompanyBidder, false},
+        {1, CAT_ITEM, 303, {"Đao Vỏ Sò", "Seashell Cutlass"}, 2, 1, 2, 1200, in(600), 5000, kCompanyBidder, false},
         {2, CAT_POTION, 1, {"Bình năng lượng", "Energy flask"}, 1, 10, 0, 300, in(1800), 0, -1, false},
-        {3, CAT_COSTUME, 2, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3, 4000, in(3600), 12000, -1, false},
-        {4, CAT_MATERIAL, 2, {"Sợi Gai Dầu", "Hemp Twine"}, 3, 20, 0, 150, now, 0, 1, false},
+        {3, CAT_ITEM_FASHION, 2, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3, 4000, in(3600), 12000, -1, false},
+        {4, CAT_POTION_MATERIAL, 2, {"Sợi Gai Dầu", "Hemp Twine"}, 3, 20, 0, 150, now, 0, 1, false},
     };
 }
 
@@ -76,7 +75,7 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string who = std::to_string(c->id);
     if (type == TYPE_LIST) {
-        add(out, connection, DAU_GIA, lotList(w, connection, *c));
+        add(out, connection, cmd::DAU_GIA, lotList(w, connection, *c));
         w.note("auction list for " + who);
         return;
     }
@@ -104,7 +103,7 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (lot.bidder == c->id) return refuse("highest already", {"Bạn đang trả giá cao nhất.", "Yours is the highest bid."});
             lot.price += std::max(kLeastRaise, lot.price / 10);
             lot.bidder = c->id;
-            add(out, connection, DAU_GIA, lotBid(w, lot));
+            add(out, connection, cmd::DAU_GIA, lotBid(w, lot));
             w.note(what + " bid price=" + std::to_string(lot.price));
             return;
         case TYPE_BUY_OUT:
@@ -112,20 +111,20 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
             lot.price = lot.buyOut;
             lot.bidder = c->id;
             lot.endsAt = w.ticks;
-            add(out, connection, DAU_GIA, lotBid(w, lot));
+            add(out, connection, cmd::DAU_GIA, lotBid(w, lot));
             w.note(what + " bought out price=" + std::to_string(lot.price));
             return;
         case TYPE_CLAIM: {
             if (open || lot.bidder != c->id) return refuse("not won", {"Bạn chưa thắng món này.", "You have not won this lot."});
             lot.claimed = true;
-            if (lot.category == CAT_POTION || lot.category == CAT_MATERIAL) {
+            if (lot.category == CAT_POTION || lot.category == CAT_POTION_MATERIAL) {
                 auto held = std::find_if(c->bag.begin(), c->bag.end(),
                                          [&](const BagItem& b) { return b.category == lot.category && b.id == lot.itemId; });
                 if (held != c->bag.end()) held->count = static_cast<int16_t>(held->count + lot.count);
                 else c->bag.push_back({lot.category, lot.itemId, lot.count, {}, 0, 0});
                 add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, lot.category, languageOf(connection)));
             }
-            add(out, connection, DAU_GIA, lotList(w, connection, *c));
+            add(out, connection, cmd::DAU_GIA, lotList(w, connection, *c));
             w.refuse(connection, say(connection, Said{"Đã nhận " + lot.name.vi + ".", "You took the " + lot.name.in(Language::English) + "."}), out);
             w.note(what + " claimed");
             return;
@@ -141,7 +140,7 @@ void companyBids(WorldState& w, MapDef& m, Replies& out) {
         if (l.claimed || secondsLeft(w, l) <= 0 || l.bidder == kCompanyBidder || l.bidder < 0) continue;
         l.price += std::max(kLeastRaise, l.price / 10);
         l.bidder = kCompanyBidder;
-        w.toMap(m.id, DAU_GIA, lotBid(w, l), out);
+        w.toMap(m.id, cmd::DAU_GIA, lotBid(w, l), out);
         w.note("auction lot " + std::to_string(l.id) + " outbid price=" + std::to_string(l.price));
         return;
     }
@@ -150,7 +149,7 @@ void companyBids(WorldState& w, MapDef& m, Replies& out) {
 }  // namespace
 
 void registerAuctionRequests(RequestTable& t) {
-    t.route(DAU_GIA, "auction", onAuction);
+    t.route(cmd::DAU_GIA, "auction", onAuction);
     t.step("auctionCompany", companyBids);
 }
 

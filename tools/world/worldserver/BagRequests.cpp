@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Looks.h"
@@ -14,9 +15,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t CAT_EQUIPMENT = 3;
-constexpr int8_t CAT_POTION = 4;
-constexpr int8_t CAT_MATERIAL = 7;
 constexpr int8_t OP_LIST = 0;
 constexpr int8_t OP_DELETE = 2;
 constexpr int kMinWornSlots = 6;
@@ -52,9 +50,9 @@ std::vector<BagItem> starterBag() {
     return {
         {CAT_POTION, 0, 5, {}, 0, 0},
         {CAT_POTION, 1, 3, {}, 0, 0},
-        {CAT_EQUIPMENT, 301, 1, {"Gậy Gỗ Mặn", "Brinewood Cudgel"}, 0, 0},
-        {CAT_EQUIPMENT, 302, 1, {"Móc Xương Hải Âu", "Gullbone Hook"}, 0, 1},
-        {CAT_MATERIAL, 2, 8, {}, 0, 0},
+        {CAT_ITEM, 301, 1, {"Gậy Gỗ Mặn", "Brinewood Cudgel"}, 0, 0},
+        {CAT_ITEM, 302, 1, {"Móc Xương Hải Âu", "Gullbone Hook"}, 0, 1},
+        {CAT_POTION_MATERIAL, 2, 8, {}, 0, 0},
     };
 }
 
@@ -73,9 +71,9 @@ void writePiece(BodyWriter& w, const BagItem& it, Language language) {
 
 void writeRecord(BodyWriter& w, const BagItem& it, Language language) {
     switch (it.category) {
-        case CAT_EQUIPMENT: writePiece(w, it, language); break;
+        case CAT_ITEM: writePiece(w, it, language); break;
         case CAT_POTION: w.shortv(it.id).shortv(it.count); break;
-        case CAT_MATERIAL: w.byte(it.id).shortv(it.count); break;
+        case CAT_POTION_MATERIAL: w.byte(it.id).shortv(it.count); break;
         default: break;
     }
 }
@@ -157,7 +155,7 @@ void sendBag(WorldState& w, MapDef& m, Replies& out) {
             c->bagGiven = true;
         }
         const Language language = languageOf(conn);
-        for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) {
+        for (int8_t cat : {CAT_POTION, CAT_ITEM, CAT_POTION_MATERIAL}) {
             add(out, conn, cmd::UPDATE_INVENTORY, listOf(c->bag, cat, language));
         }
         add(out, conn, cmd::UPDATE_INVENTORY, moneyOf(*c));
@@ -221,7 +219,7 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
         drinkPotion(w, *c, it, connection, out);
         return;
     }
-    if (category == CAT_EQUIPMENT && it->slot >= 0 && it->slot <= kMaxSlot) {
+    if (category == CAT_ITEM && it->slot >= 0 && it->slot <= kMaxSlot) {
         const BagItem piece = *it;
         c->bag.erase(it);
         // What was worn in that slot goes back to the bag.
@@ -232,7 +230,7 @@ void onUseItem(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
         c->worn[piece.slot] = piece;
         add(out, connection, cmd::UPDATE_INVENTORY, removed(category, id));
-        add(out, connection, cmd::UPDATE_INVENTORY, listOf(c->bag, CAT_EQUIPMENT, languageOf(connection)));
+        add(out, connection, cmd::UPDATE_INVENTORY, listOf(c->bag, CAT_ITEM, languageOf(connection)));
         add(out, connection, cmd::CHAR_WEARING, wearing(*c, languageOf(connection)));
         w.note(what + " equipped slot=" + std::to_string(piece.slot));
         return;

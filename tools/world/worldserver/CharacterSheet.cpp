@@ -67,8 +67,6 @@ const Attribute kAttributes[] = {
 
 // An attribute takes points up to this value.
 constexpr int kMostOfAnAttribute = 80;
-constexpr int8_t ADD_POINT_ATTRIBUTE = -16;
-constexpr int8_t ATTRIBUTE_PLAYER = -78;
 
 int valueOf(const Attribute& a, const Character& c, int8_t row) {
     const auto spent = c.attributeSpent.find(row);
@@ -93,7 +91,7 @@ void onAddPoints(WorldState& w, int connection, const Bytes& body, Replies& out)
     c->attributePoints = static_cast<int16_t>(c->attributePoints - points);
     BodyWriter attributes;
     writeAttributes(attributes, *c, languageOf(connection));
-    add(out, connection, ATTRIBUTE_PLAYER, attributes.take());
+    add(out, connection, cmd::ATTRIBUTE_PLAYER, attributes.take());
     add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(*c, languageOf(connection)));
     w.note(what + " spent left=" + std::to_string(c->attributePoints));
 }
@@ -143,7 +141,7 @@ Bytes moneyOf(const Character& c) {
     return w.take();
 }
 
-void registerSheetRequests(RequestTable& t) { t.route(ADD_POINT_ATTRIBUTE, "addPoints", onAddPoints); }
+void registerSheetRequests(RequestTable& t) { t.route(cmd::ADD_POINT_ATTRIBUTE, "addPoints", onAddPoints); }
 
 Bytes capacity(int16_t cells) {
     constexpr int8_t OP_CAPACITY = 6;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Company.h"
 #include "worldserver/World.h"
@@ -15,11 +16,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t PARTY = -25;
-constexpr int8_t TRADE = -49;
-constexpr int8_t CAT_EQUIPMENT = 3;
-constexpr int8_t CAT_POTION = 4;
-constexpr int8_t CAT_MONEY = 6;
 constexpr int8_t BAG_DELETE = 2;
 constexpr size_t kMaxLine = 120;
 const Said kChanged{"Hàng đã đổi chủ.", "The goods changed hands."};
@@ -73,7 +69,7 @@ void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
         list.byte(5).byte(2);
         writeMember(list, c->id, c->name, c->mapId, true);
         writeMember(list, b->id, b->name, c->mapId, false);
-        add(out, connection, PARTY, list.take());
+        add(out, connection, cmd::PARTY, list.take());
         w.note("party: " + b->name + " joined " + c->name);
         return;
     }
@@ -82,7 +78,7 @@ void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
         s.partyWith = -1;
         BodyWriter empty;
         empty.byte(3);
-        add(out, connection, PARTY, empty.take());
+        add(out, connection, cmd::PARTY, empty.take());
     }
 }
 
@@ -100,7 +96,7 @@ void offer(WorldState& w, int connection, Character& c, Session& d, int16_t id, 
         d.tradeCoin = std::max(0, count);
         BodyWriter m;
         m.byte(1).byte(0).byte(CAT_MONEY).intv(d.tradeCoin);
-        add(out, connection, TRADE, m.take());
+        add(out, connection, cmd::TRADE, m.take());
         return;
     }
     auto offered = std::find_if(d.tradeOffer.begin(), d.tradeOffer.end(),
@@ -109,21 +105,21 @@ void offer(WorldState& w, int connection, Character& c, Session& d, int16_t id, 
         d.tradeOffer.erase(offered);
         BodyWriter del;
         del.byte(1).byte(0).byte(category).byte(0).shortv(id);
-        add(out, connection, TRADE, del.take());
+        add(out, connection, cmd::TRADE, del.take());
         return;
     }
     const BagItem* held = inBag(c, category, id);
-    if (!held || (category != CAT_EQUIPMENT && count <= 0)) {
+    if (!held || (category != CAT_ITEM && count <= 0)) {
         w.note("trade: " + c.name + " offered what the bag does not hold");
         return;
     }
     BagItem put = *held;
-    if (category != CAT_EQUIPMENT) put.count = static_cast<int16_t>(std::min<int32_t>(count, held->count));
+    if (category != CAT_ITEM) put.count = static_cast<int16_t>(std::min<int32_t>(count, held->count));
     d.tradeOffer.push_back(put);
     BodyWriter set;
     set.byte(1).byte(0).byte(category).byte(1);
     writeItemRecord(set, put, languageOf(connection));
-    add(out, connection, TRADE, set.take());
+    add(out, connection, cmd::TRADE, set.take());
 }
 
 // The goods change hands: the offer leaves the bag and the client hears of each change.
@@ -132,7 +128,7 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
     for (const auto& o : d.tradeOffer) {
         BagItem* held = inBag(c, o.category, o.id);
         if (!held) continue;
-        held->count = static_cast<int16_t>(held->count - (o.category == CAT_EQUIPMENT ? held->count : o.count));
+        held->count = static_cast<int16_t>(held->count - (o.category == CAT_ITEM ? held->count : o.count));
         if (held->count <= 0) {
             c.bag.erase(c.bag.begin() + (held - c.bag.data()));
             BodyWriter del;
@@ -144,7 +140,7 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
     }
     for (int8_t cat : relisted) add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, cat, languageOf(connection)));
     w.note("trade: " + c.name + " gave " + std::to_string(d.tradeOffer.size()) + " goods to " + partner);
-    add(out, connection, TRADE, tradeText(5, 0, say(connection, kChanged)));
+    add(out, connection, cmd::TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
 
 // Cut at a character boundary.
@@ -174,7 +170,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         d.tradePartner = b->id;
         d.tradeOffer.clear();
         d.tradeCoin = 0;
-        add(out, connection, TRADE, tradeText(0, 0, b->name));
+        add(out, connection, cmd::TRADE, tradeText(0, 0, b->name));
         return;
     }
     const Bot* partner = d.tradePartner >= 0 ? botOnMap(w, connection, d.tradePartner) : nullptr;
@@ -190,16 +186,16 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 2: {
             const std::string text = r.utf();
             if (!r.ok() || text.empty()) break;
-            add(out, connection, TRADE, tradeText(2, 1, "\"" + capped(text) + "\"" + say(connection, kFairEnough)));
+            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text) + "\"" + say(connection, kFairEnough)));
             break;
         }
         case 3:
-            add(out, connection, TRADE, trade(3, 0));
-            add(out, connection, TRADE, trade(3, 1));
+            add(out, connection, cmd::TRADE, trade(3, 0));
+            add(out, connection, cmd::TRADE, trade(3, 1));
             break;
         case 4:
-            add(out, connection, TRADE, trade(4, 0));
-            add(out, connection, TRADE, trade(4, 1));
+            add(out, connection, cmd::TRADE, trade(4, 0));
+            add(out, connection, cmd::TRADE, trade(4, 1));
             complete(w, connection, *c, d, partner->name, out);
             d.tradePartner = -1;
             d.tradeOffer.clear();
@@ -207,7 +203,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 5:
             d.tradePartner = -1;
             d.tradeOffer.clear();
-            add(out, connection, TRADE, tradeText(5, 0, say(connection, kCalledOff)));
+            add(out, connection, cmd::TRADE, tradeText(5, 0, say(connection, kCalledOff)));
             break;
         default: break;
     }
@@ -227,9 +223,9 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
         Character* c = w.playing(s);
         if (!c || s.companyCalled || ++s.stepsInGame < kAfterSteps) continue;
         s.companyCalled = true;
-        add(out, conn, PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
+        add(out, conn, cmd::PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
         add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
-        add(out, conn, TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
+        add(out, conn, cmd::TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
         const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
                         "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
         add(out, conn, cmd::CHAT_TAB, BodyWriter().utf(friendly.name).utf(say(conn, line)).take());
@@ -291,8 +287,8 @@ bool World::befriend(int16_t id, int16_t botId) {
 }
 
 void registerCompanyRequests(RequestTable& t) {
-    t.route(PARTY, "party", onParty);
-    t.route(TRADE, "trade", onTrade);
+    t.route(cmd::PARTY, "party", onParty);
+    t.route(cmd::TRADE, "trade", onTrade);
     t.step("callOnNewcomers", callOnNewcomers);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worldserver/Commands.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Festival.h"
 #include "worldserver/Speech.h"
 #include "worldserver/Store.h"
@@ -15,19 +16,6 @@
 namespace worldserver {
 
 namespace {
-
-// The games' command numbers; each request and its answer share one.
-namespace ev {
-constexpr int8_t ARCHI_DAILY = 37;
-constexpr int8_t CMD_EVENT = 47;
-constexpr int8_t TRANG_TRI = 75;
-constexpr int8_t QUAY_OC_SEN = 77;
-constexpr int8_t EVENT = 80;
-constexpr int8_t QUAY_WC = 82;
-constexpr int8_t HUY_HIEU_CLAN_VIP = -95;
-constexpr int8_t TICH_LUY_NAP_THE = -90;
-constexpr int8_t TICH_TIEU = -96;
-}  // namespace ev
 
 constexpr int16_t kHost = 18;
 
@@ -62,8 +50,6 @@ constexpr int kGroupCount = static_cast<int>(sizeof kGroups / sizeof kGroups[0])
 const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 // Reward categories of the gift entries.
-constexpr int8_t CAT_ITEM = 3, CAT_POTION = 4, CAT_QUEST = 5, CAT_MATERIAL = 7, CAT_XP = 99, CAT_COSTUME = 105,
-                 CAT_OTHER = 109;
 constexpr int8_t DIALOG_GIFT = 4;
 
 struct Reward {
@@ -80,11 +66,11 @@ void rewardOf(BodyWriter& b, const Reward& r, int connection) { b.byte(r.categor
 const Reward kGift[] = {
     {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1},
     {CAT_POTION, {"Bình máu nhỏ", "Small health flask"}, 0, 5, 0},
-    {CAT_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
-    {CAT_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
+    {CAT_POTION_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
+    {CAT_POTION_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
     {CAT_XP, {"điểm kinh nghiệm", "experience"}, 0, 500, 5},
-    {CAT_COSTUME, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
-    {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
+    {CAT_ITEM_FASHION, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
+    {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
 };
 
 Bytes giftDialog(int connection, int16_t id, const Said& title, const Said& text, const Reward* rewards, int n) {
@@ -150,7 +136,7 @@ void onAchievement(WorldState& w, int connection, const Bytes& body, Replies& ou
         return;
     }
     book.achievementsClaimed.insert(index);
-    add(out, connection, ev::ARCHI_DAILY, bytes({1, index, ARCHI_GOT}));
+    add(out, connection, cmd::ARCHI_DAILY, bytes({1, index, ARCHI_GOT}));
     const Reward prize[] = {{CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 3, 0}};
     add(out, connection, cmd::DIALOG_SERVER,
         giftDialog(connection, w.dialogId++, kAchievements[index].name, {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
@@ -165,7 +151,7 @@ Bytes shellCells(const FestivalBook& book) {
     BodyWriter b;
     b.byte(1).byte(kShellCells);
     for (int i = 0; i < kShellCells; ++i) {
-        const int8_t category = i % 3 == 2 ? CAT_MATERIAL : CAT_POTION;
+        const int8_t category = i % 3 == 2 ? CAT_POTION_MATERIAL : CAT_POTION;
         b.byte(i).byte(category).shortv(i % 10).intv((i + 1) * 2).byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
     }
     return b.take();
@@ -179,7 +165,7 @@ void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
     FestivalBook& book = bookOf(w, *c);
     book.shellsTaken.resize(kShellCells, false);
     if (action == SHELL_ASK) {
-        add(out, connection, ev::QUAY_OC_SEN, shellCells(book));
+        add(out, connection, cmd::QUAY_OC_SEN, shellCells(book));
         return;
     }
     const std::string what = "shell spin of " + who(*c);
@@ -198,7 +184,7 @@ void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     const int cell = open[static_cast<size_t>(w.roll(0, static_cast<int>(open.size()) - 1))];
     book.shellsTaken[static_cast<size_t>(cell)] = true;
-    add(out, connection, ev::QUAY_OC_SEN, bytes({2, cell}));
+    add(out, connection, cmd::QUAY_OC_SEN, bytes({2, cell}));
     w.note(what + " paid=" + (action == SHELL_RUBY ? "ruby" : "ticket") + " cell=" + std::to_string(cell) +
            " left=" + std::to_string(open.size() - 1));
 }
@@ -209,9 +195,9 @@ constexpr int kCupManyTurns = 9;
 constexpr int16_t kCupTicketIcon = 3;
 const Reward kCupPrizes[] = {
     {CAT_POTION, {"Nước cốt dừa", "Coconut cordial"}, 2, 2, 0}, {CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 1, 1},
-    {CAT_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 3, 4},        {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 2, 0},
-    {CAT_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 1, 2},   {CAT_POTION, {"Nước mưa đá", "Hailwater"}, 8, 4, 0},
-    {CAT_MATERIAL, {"Sợi thừng bền", "Stout twine"}, 7, 5, 0},   {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 2, 1},
+    {CAT_POTION_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 3, 4},        {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 2, 0},
+    {CAT_POTION_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 1, 2},   {CAT_POTION, {"Nước mưa đá", "Hailwater"}, 8, 4, 0},
+    {CAT_POTION_MATERIAL, {"Sợi thừng bền", "Stout twine"}, 7, 5, 0},   {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 2, 1},
 };
 constexpr int kCupPrizeCount = static_cast<int>(sizeof kCupPrizes / sizeof kCupPrizes[0]);
 
@@ -231,8 +217,8 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
         BodyWriter b;
         b.byte(3).byte(kCupPrizeCount);
         for (const Reward& p : kCupPrizes) b.byte(p.category).shortv(p.icon);
-        add(out, connection, ev::QUAY_WC, b.take());
-        add(out, connection, ev::QUAY_WC, cupTickets(book));
+        add(out, connection, cmd::QUAY_WC, b.take());
+        add(out, connection, cmd::QUAY_WC, cupTickets(book));
         return;
     }
     const std::string what = "cup spin of " + who(*c);
@@ -256,8 +242,8 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     book.cupTickets = static_cast<int16_t>(book.cupTickets - turns);
     book.cupSpins = static_cast<int16_t>(book.cupSpins + turns);
-    add(out, connection, ev::QUAY_WC, b.take());
-    add(out, connection, ev::QUAY_WC, cupTickets(book));
+    add(out, connection, cmd::QUAY_WC, b.take());
+    add(out, connection, cmd::QUAY_WC, cupTickets(book));
     w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " tickets=" + std::to_string(book.cupTickets));
 }
 
@@ -313,8 +299,8 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const bool badge = w.roll(0, 2) == 0;
     BodyWriter b;
     b.byte(BADGE_WHEEL).byte(1).shortv(book.journeyCoins).shortv(badge ? kBadgeIcon : -1);
-    if (badge) b.byte(CAT_MATERIAL);
-    add(out, connection, ev::HUY_HIEU_CLAN_VIP, b.take());
+    if (badge) b.byte(CAT_POTION_MATERIAL);
+    add(out, connection, cmd::HUY_HIEU_CLAN_VIP, b.take());
     w.note(what + (badge ? " badge" : " nothing") + " coins=" + std::to_string(book.journeyCoins));
 }
 
@@ -371,23 +357,23 @@ void onEvent(WorldState& w, int connection, const Bytes& body, Replies& out) {
         book.side = side;
         BodyWriter b;
         b.byte(DICE).byte(DICE_BET).intv(totalOf(book, 0)).intv(totalOf(book, 1)).intv(stake).byte(side);
-        add(out, connection, ev::EVENT, b.take());
+        add(out, connection, cmd::EVENT, b.take());
         w.note(what + " stake=" + std::to_string(stake) + " side=" + std::to_string(side));
         return;
     }
     if (r.remaining() != 0) return;
     switch (op) {
-        case DICE_TURN: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
+        case DICE_TURN: add(out, connection, cmd::EVENT, diceTurn(book, connection)); return;
         case DICE_TOTALS: {
             BodyWriter b;
             b.byte(DICE).byte(DICE_TOTALS).intv(totalOf(book, 0)).intv(totalOf(book, 1));
-            add(out, connection, ev::EVENT, b.take());
+            add(out, connection, cmd::EVENT, b.take());
             return;
         }
         case DICE_RESULT: {
             const int a = w.roll(1, 6), d = w.roll(1, 6), e = w.roll(1, 6);
             const int8_t result = a + d + e >= 11 ? 1 : 0;
-            add(out, connection, ev::EVENT, bytes({DICE, DICE_RESULT, result, a, d, e}));
+            add(out, connection, cmd::EVENT, bytes({DICE, DICE_RESULT, result, a, d, e}));
             w.note(what + " turn=" + std::to_string(book.diceTurn + 1) + " dice=" + std::to_string(a) + std::to_string(d) +
                    std::to_string(e) + " side=" + std::to_string(result) +
                    (book.side == -1 ? "" : book.side == result ? " won" : " lost"));
@@ -409,15 +395,15 @@ struct Tier {
     Reward rewards[2];
 };
 const Tier kTopUp[] = {
-    {1, 50000, {{CAT_POTION, {"Bình máu lớn", "Large health flask"}, 10, 5, 0}, {CAT_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 2, 4}}},
+    {1, 50000, {{CAT_POTION, {"Bình máu lớn", "Large health flask"}, 10, 5, 0}, {CAT_POTION_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 2, 4}}},
     {2, 100000, {{CAT_ITEM, {"Khiên mai rùa", "Turtle-shell shield"}, 1, 1, 2}, {CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 5, 0}}},
-    {3, 200000, {{CAT_COSTUME, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3}, {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3}}},
-    {4, 500000, {{CAT_ITEM, {"Vương miện san hô", "Coral crown"}, 2, 1, 6}, {CAT_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 5, 2}}},
+    {3, 200000, {{CAT_ITEM_FASHION, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3}, {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 1, 3}}},
+    {4, 500000, {{CAT_ITEM, {"Vương miện san hô", "Coral crown"}, 2, 1, 6}, {CAT_POTION_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 5, 2}}},
 };
 const Tier kSpending[] = {
-    {1, 100, {{CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 3, 0}, {CAT_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 2, 4}}},
-    {2, 300, {{CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3}, {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 4, 0}}},
-    {3, 1000, {{CAT_COSTUME, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2}, {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1}}},
+    {1, 100, {{CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 3, 0}, {CAT_POTION_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 2, 4}}},
+    {2, 300, {{CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 1, 3}, {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 4, 0}}},
+    {3, 1000, {{CAT_ITEM_FASHION, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2}, {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1}}},
 };
 constexpr int32_t kToppedUp = 150000, kSpent = 320;
 
@@ -430,9 +416,9 @@ struct Ladder {
     std::set<int> FestivalBook::*claimed;
 };
 const Ladder kLadders[] = {
-    {kTopUp, static_cast<int>(sizeof kTopUp / sizeof kTopUp[0]), kToppedUp, ev::TICH_LUY_NAP_THE, "top-up",
+    {kTopUp, static_cast<int>(sizeof kTopUp / sizeof kTopUp[0]), kToppedUp, cmd::TICH_LUY_NAP_THE, "top-up",
      &FestivalBook::topUpClaimed},
-    {kSpending, static_cast<int>(sizeof kSpending / sizeof kSpending[0]), kSpent, ev::TICH_TIEU, "spending",
+    {kSpending, static_cast<int>(sizeof kSpending / sizeof kSpending[0]), kSpent, cmd::TICH_TIEU, "spending",
      &FestivalBook::spendClaimed},
 };
 
@@ -533,7 +519,7 @@ Bytes hearthCounts(int placed) {
 }
 
 const Reward kDecorationGift[] = {
-    {CAT_OTHER, {"Hộp quà hội", "Festival box"}, 1, 1, 3},
+    {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 1, 3},
     {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 3, 0},
 };
 
@@ -573,7 +559,7 @@ void onTree(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t action = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    onDecoration(w, connection, *c, action, bookOf(w, *c).ornaments, kTreeOrnaments, "tree", ev::CMD_EVENT, treeValues, out);
+    onDecoration(w, connection, *c, action, bookOf(w, *c).ornaments, kTreeOrnaments, "tree", cmd::CMD_EVENT, treeValues, out);
 }
 
 void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -586,7 +572,7 @@ void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.note("hearth of " + who(*c) + " refused: kind=" + std::to_string(kind));
         return;
     }
-    onDecoration(w, connection, *c, action, bookOf(w, *c).cakeOrnaments, kHearthOrnaments, "hearth", ev::TRANG_TRI,
+    onDecoration(w, connection, *c, action, bookOf(w, *c).cakeOrnaments, kHearthOrnaments, "hearth", cmd::TRANG_TRI,
                  hearthCounts, out);
 }
 
@@ -625,25 +611,25 @@ void openGame(WorldState& w, int connection, FestivalBook& book, Game game, Repl
                 giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Mỗi thứ một món, chúc vui!", "One of everything: enjoy!"},
                            kGift, static_cast<int>(sizeof kGift / sizeof kGift[0])));
             return;
-        case ACHIEVEMENTS: add(out, connection, ev::ARCHI_DAILY, achievements(book, connection)); return;
-        case TOP_UP_TIERS: add(out, connection, ev::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection)); return;
-        case SPENDING_TIERS: add(out, connection, ev::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
+        case ACHIEVEMENTS: add(out, connection, cmd::ARCHI_DAILY, achievements(book, connection)); return;
+        case TOP_UP_TIERS: add(out, connection, cmd::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection)); return;
+        case SPENDING_TIERS: add(out, connection, cmd::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
         case SHELLS: {
             BodyWriter b;
             b.byte(0).utf(say(connection, Said{"Vòng Ốc Biển", "The Shell Wheel"}));
-            add(out, connection, ev::QUAY_OC_SEN, b.take());
+            add(out, connection, cmd::QUAY_OC_SEN, b.take());
             return;
         }
-        case CUP: add(out, connection, ev::QUAY_WC, bytes({0})); return;
-        case BADGES: add(out, connection, ev::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
-        case DICE_TABLE: add(out, connection, ev::EVENT, diceTurn(book, connection)); return;
+        case CUP: add(out, connection, cmd::QUAY_WC, bytes({0})); return;
+        case BADGES: add(out, connection, cmd::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
+        case DICE_TABLE: add(out, connection, cmd::EVENT, diceTurn(book, connection)); return;
         case TREE:
-            add(out, connection, ev::CMD_EVENT, bytes({OP_OPEN}));
-            add(out, connection, ev::CMD_EVENT, treeValues(book.ornaments));
+            add(out, connection, cmd::CMD_EVENT, bytes({OP_OPEN}));
+            add(out, connection, cmd::CMD_EVENT, treeValues(book.ornaments));
             return;
         case HEARTH_PIECE:
-            add(out, connection, ev::TRANG_TRI, hearthSlots());
-            add(out, connection, ev::TRANG_TRI, hearthCounts(book.cakeOrnaments));
+            add(out, connection, cmd::TRANG_TRI, hearthSlots());
+            add(out, connection, cmd::TRANG_TRI, hearthCounts(book.cakeOrnaments));
             return;
     }
 }
@@ -673,15 +659,15 @@ bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcI
 }
 
 void registerEventRequests(RequestTable& t) {
-    t.route(ev::ARCHI_DAILY, "achievementClaim", onAchievement);
-    t.route(ev::QUAY_OC_SEN, "shellWheel", onShell);
-    t.route(ev::QUAY_WC, "cupWheel", onCup);
-    t.route(ev::HUY_HIEU_CLAN_VIP, "badgeWheel", onBadge);
-    t.route(ev::EVENT, "diceTable", onEvent);
-    t.route(ev::TICH_LUY_NAP_THE, "topUpLadder", onTopUp);
-    t.route(ev::TICH_TIEU, "spendingLadder", onSpending);
-    t.route(ev::CMD_EVENT, "treeDecoration", onTree);
-    t.route(ev::TRANG_TRI, "hearthDecoration", onHearth);
+    t.route(cmd::ARCHI_DAILY, "achievementClaim", onAchievement);
+    t.route(cmd::QUAY_OC_SEN, "shellWheel", onShell);
+    t.route(cmd::QUAY_WC, "cupWheel", onCup);
+    t.route(cmd::HUY_HIEU_CLAN_VIP, "badgeWheel", onBadge);
+    t.route(cmd::EVENT, "diceTable", onEvent);
+    t.route(cmd::TICH_LUY_NAP_THE, "topUpLadder", onTopUp);
+    t.route(cmd::TICH_TIEU, "spendingLadder", onSpending);
+    t.route(cmd::CMD_EVENT, "treeDecoration", onTree);
+    t.route(cmd::TRANG_TRI, "hearthDecoration", onHearth);
 }
 
 WORLD_SUBSYSTEM(260, registerEventRequests);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Commands.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/World.h"
 #include "worldserver/WorldState.h"
 
@@ -12,7 +13,6 @@ namespace worldserver {
 namespace {
 
 constexpr int kCalendarDays = 7;
-constexpr int8_t CAT_POTION = 4;
 constexpr int8_t COLOUR_GREEN = 1;
 // Cell states of the calendar.
 constexpr int8_t DAY_NORMAL = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "worldserver/Commands.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Joiner.h"
 #include "worldserver/Workshops.h"
 #include "worldserver/WorldState.h"
@@ -15,7 +16,6 @@ namespace worldserver {
 namespace {
 
 constexpr int16_t kJoiner = 6;
-constexpr int8_t CAT_MATERIAL = 7;
 constexpr int8_t TYPE_SPLIT = 0;
 constexpr int8_t TYPE_JOIN = 1;
 constexpr int8_t ACTION_JOIN = 1;
@@ -49,9 +49,9 @@ Bytes recipe(int connection) {
     b.byte(TYPE_JOIN).byte(OP_LIST).utf(say(connection, Said{"Hai mảnh kính trôi và một nước triều mặn làm nên một đèn bão.",
                                                         "Two driftglass and a tide brine make a storm lantern."}));
     b.byte(3);
-    b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(1);
-    b.shortv(kDriftglass.id).byte(CAT_MATERIAL).shortv(kGlassPerLantern);
-    b.shortv(kBrine.id).byte(CAT_MATERIAL).shortv(kBrinePerLantern);
+    b.shortv(kLantern.id).byte(CAT_POTION_MATERIAL).shortv(1);
+    b.shortv(kDriftglass.id).byte(CAT_POTION_MATERIAL).shortv(kGlassPerLantern);
+    b.shortv(kBrine.id).byte(CAT_POTION_MATERIAL).shortv(kBrinePerLantern);
     return b.take();
 }
 
@@ -78,7 +78,7 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
     if (type != TYPE_JOIN) return;
     switch (action) {
         case ACTION_JOIN:
-            if (id != kLantern.id || category != CAT_MATERIAL) {
+            if (id != kLantern.id || category != CAT_POTION_MATERIAL) {
                 w.note(what + " refused: no such recipe");
                 add(out, connection, cmd::SPLIT_ITEM,
                     refusal(say(connection, Said{"Ta không biết ghép món đó.", "I don't know how to join that."})));
@@ -95,7 +95,7 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
                 BodyWriter b;
                 b.byte(TYPE_JOIN).byte(OP_MADE).utf(say(connection, Said{"Xong " + std::to_string(count) + " đèn bão.",
                                                                      std::to_string(count) + " storm lanterns, done."}));
-                b.shortv(kLantern.id).byte(CAT_MATERIAL).shortv(count);
+                b.shortv(kLantern.id).byte(CAT_POTION_MATERIAL).shortv(count);
                 add(out, connection, cmd::SPLIT_ITEM, b.take());
             }
             w.note(what + " made");

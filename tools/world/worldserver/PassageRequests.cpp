@@ -16,7 +16,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t RAMPART = -72;
 constexpr int8_t MAP_RAMPART = 5;
 constexpr int8_t MAP_GOTO_SKY = 8;
 constexpr int8_t MAP_GOTO_SHRINE = 12;
@@ -65,7 +64,7 @@ int connectionOf(const WorldState& w, int16_t character, int16_t mapId) {
 
 void end(WorldState& w, MapDef& m, Character& c, int connection, bool finished, Replies& out) {
     const int8_t type = lane(m) ? (finished ? LANE_FINISH : LANE_FAIL) : (finished ? SKY_FINISH : SKY_FAIL);
-    add(out, connection, RAMPART, order(type));
+    add(out, connection, cmd::RAMPART, order(type));
     c.passageStage = STAGE_OVER;
     c.passageSince = w.ticks;
     w.note(std::string("passage ") + (finished ? "finish" : "fail") + " map=" + std::to_string(m.id) +
@@ -87,7 +86,7 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
         if (showcase::beginStage(*c, m, w.ticks)) {
             c->passageStage = STAGE_SAILING;
         } else if (c->passageStage == STAGE_SAILING && w.ticks - c->passageSince >= kPromptAfter) {
-            add(out, conn, RAMPART, prompts(m));
+            add(out, conn, cmd::RAMPART, prompts(m));
             c->passageStage = STAGE_PROMPTS;
             c->passageSince = w.ticks;
             w.note("passage prompts map=" + std::to_string(m.id) + " character=" + std::to_string(c->id) + " keys=1,2,3,0");
@@ -151,7 +150,7 @@ void addPassages(WorldContent& c) {
 }  // namespace showcase
 
 void registerPassageRequests(RequestTable& t) {
-    t.route(RAMPART, "passage", onPassage);
+    t.route(cmd::RAMPART, "passage", onPassage);
     t.step("passages", stepPassages);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Commands.h"
 #include "worldserver/WorldState.h"
 
@@ -11,7 +12,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t CAT_POTION = 4;
 
 void onUsePotion(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);

@@ -15,8 +15,6 @@ namespace worldserver {
 namespace {
 
 constexpr int kCell = 24;
-constexpr int8_t PRIMEVAL = -79;
-constexpr int8_t GET_ITEM_MAP_PRIMEVAL = 33;
 constexpr int8_t MAP_PHO_BANG_PRIMEVAL = 7;
 // Sub-commands of the giants' message.
 constexpr int8_t CREATE = 0, HP_MP = 1, FIGHT = 2;
@@ -44,8 +42,8 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
         if (showcase::beginStage(*c, m, w.ticks)) {
             c->passageStage = STAGE_WATCHING;
             for (int8_t type : {int8_t{0}, int8_t{1}}) {
-                add(out, conn, PRIMEVAL, giant(CREATE, type, kGiantHp, kGiantMp, true));
-                add(out, conn, PRIMEVAL, giant(HP_MP, type, kGiantHp, kGiantMp, true));
+                add(out, conn, cmd::PRIMEVAL, giant(CREATE, type, kGiantHp, kGiantMp, true));
+                add(out, conn, cmd::PRIMEVAL, giant(HP_MP, type, kGiantHp, kGiantMp, true));
             }
             w.note("sent PRIMEVAL giants=2 character=" + std::to_string(c->id));
             continue;
@@ -58,8 +56,8 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
             const int32_t damage = 900 + static_cast<int32_t>((t / kBlowEvery) % 5) * 150;
             // A giant never falls here: worn down, it stands up whole again.
             const int32_t left = kGiantHp - static_cast<int32_t>(((t / kBlowEvery / 2) * damage) % (kGiantHp * 3 / 4));
-            add(out, conn, PRIMEVAL, giant(FIGHT, attacker, damage, 0, false));
-            add(out, conn, PRIMEVAL, giant(HP_MP, victim, left, kGiantMp, true));
+            add(out, conn, cmd::PRIMEVAL, giant(FIGHT, attacker, damage, 0, false));
+            add(out, conn, cmd::PRIMEVAL, giant(HP_MP, victim, left, kGiantMp, true));
             w.note("sent PRIMEVAL fight giant=" + std::to_string(attacker) + " damage=" + std::to_string(damage));
         }
         // The gifts are the giants', not the visitor's to pick up: the world keeps no record of
@@ -77,7 +75,7 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
         if (t % kGiftEvery == 10 + kGiftFlies) {
             // The gift flies up to a giant, by turns.
             const auto type = static_cast<int8_t>((t / kGiftEvery) % 2);
-            add(out, conn, GET_ITEM_MAP_PRIMEVAL, BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
+            add(out, conn, cmd::GET_ITEM_MAP_PRIMEVAL, BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
             w.note("sent GET_ITEM_MAP_PRIMEVAL drop=" + std::to_string(giftId) + " giant=" + std::to_string(type));
         }
     }

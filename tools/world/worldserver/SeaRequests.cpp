@@ -18,7 +18,6 @@ constexpr int kWidth = 40, kHeight = 24;
 // Water, sailable on a sea map.
 constexpr int kWater = 21;
 constexpr int8_t MAP_SEA = 4;
-constexpr int8_t UPDATE_PART_BOAT = -62;
 // The boat's four parts: hull, mainsail, foresail, front rail.
 const std::vector<int16_t> kBoatParts = {0, 1, 2, 3};
 constexpr int kPartsEvery = 20;
@@ -59,10 +58,10 @@ void stepSea(WorldState& w, MapDef& m, Replies& out) {
         // Every boat on the map, the visitors' and the sailors', with its parts.
         for (int conn : w.watchers(m.id)) {
             const int16_t id = w.sessions[conn].character;
-            w.toMap(m.id, UPDATE_PART_BOAT, partsOf(id), out);
+            w.toMap(m.id, cmd::UPDATE_PART_BOAT, partsOf(id), out);
             w.note("sent UPDATE_PART_BOAT character=" + std::to_string(id) + " parts=" + std::to_string(kBoatParts.size()));
         }
-        for (const Bot& b : m.bots) w.toMap(m.id, UPDATE_PART_BOAT, partsOf(b.id), out);
+        for (const Bot& b : m.bots) w.toMap(m.id, cmd::UPDATE_PART_BOAT, partsOf(b.id), out);
         // Beasts and boats drift on the client only: their spots again.
         std::vector<msg::Position> posts;
         for (const Bot& b : m.bots) posts.push_back({kind::PLAYER, b.id, b.x, b.y});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int16_t kChandler = 4;
 constexpr int16_t kFollower = 1;
 constexpr int8_t kShopKind = 0;
-constexpr int8_t CAT_POTION = 4;
 constexpr int16_t kMaxStack = 999;
 // What her shop sells, in this order.
 constexpr int16_t kWares[] = {2, 0, 3, 4};
@@ -43,15 +43,12 @@ constexpr int8_t kSide = 1;
 constexpr int8_t kKillGoal = 1;
 constexpr int16_t kCrab = 1;
 constexpr int16_t kCrabsWanted = 3;
-constexpr int8_t NUM_ITEM_QUEST = 25;
 // The reward: gold, experience and two large health flasks.
 constexpr int32_t kRewardGold = 500;
 constexpr int32_t kRewardXp = 60;
 constexpr int16_t kRewardPotion = 3;
 constexpr int16_t kRewardCount = 2;
-constexpr int8_t SHOW_GIFT = -34;
 constexpr int8_t kGiftDialog = 0;
-constexpr int8_t CAT_GOLD = 6;
 constexpr int16_t kGoldIcon = 0;
 constexpr int8_t YELLOW = 5;
 
@@ -134,8 +131,8 @@ const BagItem& bagPotions(Character& c, int16_t id, int count) {
 Bytes rewardDialog(Language l) {
     BodyWriter w;
     w.byte(kGiftDialog).utf(kRewardTitle.in(l)).utf(kRewardText.in(l)).byte(3);
-    w.byte(CAT_GOLD).utf(kGoldName.in(l)).shortv(kGoldIcon).intv(kRewardGold).byte(YELLOW);
-    w.byte(CAT_GOLD).utf(kXpName.in(l)).shortv(kGoldIcon).intv(kRewardXp).byte(YELLOW);
+    w.byte(CAT_MONEY).utf(kGoldName.in(l)).shortv(kGoldIcon).intv(kRewardGold).byte(YELLOW);
+    w.byte(CAT_MONEY).utf(kXpName.in(l)).shortv(kGoldIcon).intv(kRewardXp).byte(YELLOW);
     w.byte(CAT_POTION).utf(potionName(kRewardPotion, l)).shortv(kRewardPotion).intv(kRewardCount).byte(0);
     return w.take();
 }
@@ -150,7 +147,7 @@ void handIn(WorldState& w, int connection, Character& c, Replies& out) {
     add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, CAT_POTION, l));
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
     gainExperience(w, connection, c, kRewardXp, out);
-    add(out, connection, SHOW_GIFT, rewardDialog(l));
+    add(out, connection, cmd::SHOW_GIFT, rewardDialog(l));
 }
 
 void onQuest(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -247,7 +244,7 @@ void questKill(WorldState& w, int connection, Character& c, int16_t monsterKind,
     if (monsterKind != kCrab || statusOf(c) != RUNNING) return;
     int16_t& crabs = c.questProgress[kQuest];
     crabs = static_cast<int16_t>(std::min<int>(kCrabsWanted, crabs + 1));
-    add(out, connection, NUM_ITEM_QUEST,
+    add(out, connection, cmd::NUM_ITEM_QUEST,
         BodyWriter().shortv(kCrab).byte(kKillGoal).shortv(crabs).shortv(kCrabsWanted).take());
     const Language l = languageOf(connection);
     if (crabs < kCrabsWanted) {

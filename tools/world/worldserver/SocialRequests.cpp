@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Herald.h"
 #include "worldserver/Looks.h"
@@ -17,21 +18,7 @@ namespace worldserver {
 
 namespace {
 
-// The screens' command numbers; each request and its answer share one.
-namespace so {
-constexpr int8_t SHOW_PLAYER_INFO = -42;
-constexpr int8_t LENH_TRUY_NA = -89;
-constexpr int8_t ROOM_WANTED = -85;
-constexpr int8_t CHECK_LIST_PHO_BANG = -74;
-constexpr int8_t TABLE_MATCH = 38;
-constexpr int8_t CLAN_FIGHT = 101;
-constexpr int8_t SUDO = -108;
-constexpr int8_t WORLD_CHANEL = -46;
-constexpr int8_t FIGHT = -35;
-}  // namespace so
-
 constexpr int16_t kHerald = 20;
-constexpr int8_t CAT_EQUIPMENT = 3;
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
@@ -56,7 +43,7 @@ Bytes profileOf(const Profile& p, int connection) {
             b.byte(0);
             continue;
         }
-        BagItem piece{CAT_EQUIPMENT, static_cast<int16_t>(700 + s), 1, pieces[s], static_cast<int8_t>(s), static_cast<int16_t>(s % 8)};
+        BagItem piece{CAT_ITEM, static_cast<int16_t>(700 + s), 1, pieces[s], static_cast<int8_t>(s), static_cast<int16_t>(s % 8)};
         b.byte(1);
         writeEquipment(b, piece, languageOf(connection));
         b.shortv(slots[s]);
@@ -86,7 +73,7 @@ void onProfile(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.refuse(connection, say(connection, Said{"Không thấy người này quanh đây.", "No one of that name is about."}), out);
         return;
     }
-    add(out, connection, so::SHOW_PLAYER_INFO, profileOf(*it, connection));
+    add(out, connection, cmd::SHOW_PLAYER_INFO, profileOf(*it, connection));
     w.note("profile shown to " + who(*c) + " level=" + std::to_string(it->level));
 }
 
@@ -142,13 +129,13 @@ void onWanted(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string what = "wanted type=" + std::to_string(type) + " id=" + std::to_string(id);
     if (type == WANTED_LIST) {
-        add(out, connection, so::LENH_TRUY_NA, wantedList());
+        add(out, connection, cmd::LENH_TRUY_NA, wantedList());
         w.note(what + " listed");
         return;
     }
     const auto it = std::find_if(std::begin(kWarrants), std::end(kWarrants), [&](const Warrant& v) { return v.id == id; });
     if (type == WANTED_POSTER && action == ACTION_VIEW && it != std::end(kWarrants)) {
-        add(out, connection, so::LENH_TRUY_NA, posterOf(*it));
+        add(out, connection, cmd::LENH_TRUY_NA, posterOf(*it));
         w.note(what + " poster");
         return;
     }
@@ -167,13 +154,13 @@ void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string what = "bounty room action=" + std::to_string(action) + " of " + who(*c);
     if (action == ROOM_FIND) {
-        add(out, connection, so::ROOM_WANTED, {ROOM_WAIT});
+        add(out, connection, cmd::ROOM_WANTED, {ROOM_WAIT});
         BodyWriter b;
         b.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
-        add(out, connection, so::ROOM_WANTED, b.take());
+        add(out, connection, cmd::ROOM_WANTED, b.take());
         w.note(what + " searching");
     } else if (action == ROOM_CANCEL) {
-        add(out, connection, so::ROOM_WANTED, {ROOM_CANCEL});
+        add(out, connection, cmd::ROOM_WANTED, {ROOM_CANCEL});
         w.note(what + " search stopped");
     } else if (action == ROOM_LEAVE) {
         // The room closes when the player is moved on: back onto the same spot of its map.
@@ -216,12 +203,12 @@ void onLobby(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (type == LOBBY_READY) {
         BodyWriter b;
         b.byte(LOBBY_READY).shortv(kLobbyDialog).shortv(c->id);
-        add(out, connection, so::CHECK_LIST_PHO_BANG, b.take());
+        add(out, connection, cmd::CHECK_LIST_PHO_BANG, b.take());
         w.note(what + " ready");
     } else {
         BodyWriter b;
         b.byte(LOBBY_CANCEL).shortv(kLobbyDialog).utf(say(connection, Said{"Nhóm đã giải tán.", "The party broke up."}));
-        add(out, connection, so::CHECK_LIST_PHO_BANG, b.take());
+        add(out, connection, cmd::CHECK_LIST_PHO_BANG, b.take());
         w.note(what + " cancelled");
     }
 }
@@ -260,7 +247,7 @@ void onCrewWar(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string what = "crew war action=" + std::to_string(action) + " of " + who(*c);
     BodyWriter b;
     b.byte(WAR_ERROR).utf(say(connection, Said{"Hạm đội đối thủ đang ra khơi, hãy thử lại sau.", "The rival fleet is at sea; try again later."}));
-    add(out, connection, so::CLAN_FIGHT, b.take());
+    add(out, connection, cmd::CLAN_FIGHT, b.take());
     w.note(what + " answered: at sea");
 }
 
@@ -306,10 +293,10 @@ void onSudo(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !c) return;
     const std::string what = "master and disciple type=" + std::to_string(type) + " of " + who(*c);
     if (r.remaining() == 0 && type == SUDO_LIST) {
-        add(out, connection, so::SUDO, sudoMembers(*c, connection));
+        add(out, connection, cmd::SUDO, sudoMembers(*c, connection));
         w.note(what + " members");
     } else if (r.remaining() == 0 && type == SUDO_INFO) {
-        add(out, connection, so::SUDO, sudoStanding(*c, connection));
+        add(out, connection, cmd::SUDO, sudoStanding(*c, connection));
         w.note(what + " standing");
     } else {
         w.note(what + " not answered");
@@ -381,7 +368,7 @@ void challengeNewcomers(WorldState& w, MapDef& m, Replies& out) {
         w.duelsOffered.insert(c->id);
         BodyWriter d;
         d.byte(DUEL_CHALLENGE).shortv(b.id).utf(b.name).shortv(0).byte(0);
-        add(out, conn, so::FIGHT, d.take());
+        add(out, conn, cmd::FIGHT, d.take());
         w.note("duel offered to " + who(*c) + " by " + std::to_string(b.id));
     }
 }
@@ -427,11 +414,11 @@ bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId,
     }
     const BoardEntry& e = kBoards[choice];
     switch (e.board) {
-        case WANTED: add(out, connection, so::LENH_TRUY_NA, wantedList()); break;
-        case ROOM: add(out, connection, so::ROOM_WANTED, {ROOM_OPEN}); break;
-        case MATCHES: add(out, connection, so::TABLE_MATCH, matchTable()); break;
-        case LOBBY: add(out, connection, so::CHECK_LIST_PHO_BANG, lobby(w, *c, connection)); break;
-        case WAR: add(out, connection, so::CLAN_FIGHT, rivals()); break;
+        case WANTED: add(out, connection, cmd::LENH_TRUY_NA, wantedList()); break;
+        case ROOM: add(out, connection, cmd::ROOM_WANTED, {ROOM_OPEN}); break;
+        case MATCHES: add(out, connection, cmd::TABLE_MATCH, matchTable()); break;
+        case LOBBY: add(out, connection, cmd::CHECK_LIST_PHO_BANG, lobby(w, *c, connection)); break;
+        case WAR: add(out, connection, cmd::CLAN_FIGHT, rivals()); break;
     }
     w.note(std::string("herald ") + e.logName + " opened for " + who(*c));
     return true;
@@ -450,14 +437,14 @@ bool answerBlackList(WorldState& w, int connection, int8_t type, int8_t kind, Re
 }
 
 void registerSocialRequests(RequestTable& t) {
-    t.route(so::SHOW_PLAYER_INFO, "playerProfile", onProfile);
-    t.route(so::LENH_TRUY_NA, "wantedList", onWanted);
-    t.route(so::ROOM_WANTED, "bountyRoom", onRoom);
-    t.route(so::CHECK_LIST_PHO_BANG, "dungeonLobby", onLobby);
-    t.route(so::CLAN_FIGHT, "crewWar", onCrewWar);
-    t.route(so::SUDO, "masterAndDisciple", onSudo);
-    t.route(so::WORLD_CHANEL, "worldChannel", onWorldChannel);
-    t.route(so::FIGHT, "duel", onDuel);
+    t.route(cmd::SHOW_PLAYER_INFO, "playerProfile", onProfile);
+    t.route(cmd::LENH_TRUY_NA, "wantedList", onWanted);
+    t.route(cmd::ROOM_WANTED, "bountyRoom", onRoom);
+    t.route(cmd::CHECK_LIST_PHO_BANG, "dungeonLobby", onLobby);
+    t.route(cmd::CLAN_FIGHT, "crewWar", onCrewWar);
+    t.route(cmd::SUDO, "masterAndDisciple", onSudo);
+    t.route(cmd::WORLD_CHANEL, "worldChannel", onWorldChannel);
+    t.route(cmd::FIGHT, "duel", onDuel);
     t.step("duelChallenge", challengeNewcomers);
 }
 

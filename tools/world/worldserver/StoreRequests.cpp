@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Store.h"
@@ -20,9 +21,6 @@ namespace worldserver {
 namespace {
 
 constexpr int16_t kStorekeeper = 24;
-constexpr int8_t CAT_EQUIPMENT = 3;
-constexpr int8_t CAT_POTION = 4;
-constexpr int8_t CAT_MATERIAL = 7;
 // Shop kinds: plain equipment, the crew store, the gem stall with the socket menu, the chest.
 constexpr int8_t SHOP_EQUIPMENT = 1;
 constexpr int8_t SHOP_CREW = 110;
@@ -31,11 +29,8 @@ constexpr int8_t SHOP_CHEST = 99;
 constexpr int8_t GOLD = 0;
 constexpr int16_t kMaxStack = 999;
 constexpr int16_t kChestCells = 30;
-constexpr int8_t CHEST = -32;
-constexpr int8_t BUY_ITEM_SHOP = -60;
 constexpr int8_t BADGES = -95;
 constexpr int8_t BADGE_STORE_LIST = 1, BADGE_SELECT = 2;
-constexpr int8_t MARKET = 44;
 // Bag and chest update ops.
 constexpr int8_t OP_ADD = 1;
 constexpr int8_t OP_DELETE = 2;
@@ -100,8 +95,8 @@ struct Offer {
     int32_t price;
 };
 const Offer kOffers[] = {
-    {501, 0, CAT_EQUIPMENT, 311, 1, 700}, {502, 0, CAT_EQUIPMENT, 313, 1, 420},
-    {503, 5, CAT_MATERIAL, 30, 3, 800},   {504, 5, CAT_MATERIAL, 32, 1, 400},
+    {501, 0, CAT_ITEM, 311, 1, 700}, {502, 0, CAT_ITEM, 313, 1, 420},
+    {503, 5, CAT_POTION_MATERIAL, 30, 3, 800},   {504, 5, CAT_POTION_MATERIAL, 32, 1, 400},
     {505, 6, CAT_POTION, 3, 5, 200},      {506, 6, CAT_POTION, 0, 10, 80},
 };
 constexpr int8_t kOwnPage = 3;
@@ -135,7 +130,7 @@ const Piece* pieceOf(int16_t id) {
 
 BagItem bagPiece(const Piece& p) {
     BagItem b;
-    b.category = CAT_EQUIPMENT;
+    b.category = CAT_ITEM;
     b.id = p.id;
     b.name = p.name;
     b.slot = p.slot;
@@ -173,10 +168,10 @@ BagItem* find(std::vector<BagItem>& in, int8_t category, int16_t id) {
 // Moves count of a stack, or the piece, from one list to the other; what moved.
 BagItem move(std::vector<BagItem>& from, std::vector<BagItem>& to, BagItem& held, int32_t count) {
     BagItem moved = held;
-    moved.count = held.category == CAT_EQUIPMENT ? 1 : static_cast<int16_t>(std::clamp<int32_t>(count, 1, held.count));
+    moved.count = held.category == CAT_ITEM ? 1 : static_cast<int16_t>(std::clamp<int32_t>(count, 1, held.count));
     held.count = static_cast<int16_t>(held.count - moved.count);
     if (held.count <= 0) from.erase(from.begin() + (&held - from.data()));
-    if (BagItem* there = moved.category == CAT_EQUIPMENT ? nullptr : find(to, moved.category, moved.id)) {
+    if (BagItem* there = moved.category == CAT_ITEM ? nullptr : find(to, moved.category, moved.id)) {
         there->count = static_cast<int16_t>(std::min<int>(kMaxStack, there->count + moved.count));
     } else {
         to.push_back(moved);
@@ -194,7 +189,7 @@ void sendShop(int connection, int8_t kind, const Said& title, int8_t category, c
 
 void openEquipment(int connection, Replies& out) {
     const Language l = languageOf(connection);
-    sendShop(connection, SHOP_EQUIPMENT, {"Đồ trang bị của bà Kho", "Storekeeper's Arms"}, CAT_EQUIPMENT,
+    sendShop(connection, SHOP_EQUIPMENT, {"Đồ trang bị của bà Kho", "Storekeeper's Arms"}, CAT_ITEM,
              [&](BodyWriter& b) {
                  for (const Piece& p : kPieces) {
                      writeEquipment(b, bagPiece(p), l);
@@ -205,7 +200,7 @@ void openEquipment(int connection, Replies& out) {
 }
 
 void openGems(int connection, Replies& out) {
-    sendShop(connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_MATERIAL,
+    sendShop(connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_POTION_MATERIAL,
              [&](BodyWriter& b) {
                  for (const Gem& g : kGems) b.byte(g.id).shortv(1);
              },
@@ -224,13 +219,13 @@ void openChest(WorldState& w, int connection, Character& c, Replies& out) {
     const Language l = languageOf(connection);
     if (c.chest.empty() && c.chestGold == 0) {
         // A first visit finds a little put by.
-        c.chest.push_back({CAT_MATERIAL, 2, 4, {}, 0, 0});
+        c.chest.push_back({CAT_POTION_MATERIAL, 2, 4, {}, 0, 0});
         c.chestGold = 300;
     }
     sendShop(connection, SHOP_CHEST, {"Rương đồ", "Storage Chest"}, CAT_POTION, [](BodyWriter&) {}, 0, out);
-    for (int8_t cat : {CAT_POTION, CAT_EQUIPMENT, CAT_MATERIAL}) add(out, connection, CHEST, bagList(c.chest, cat, l));
-    add(out, connection, CHEST, chestMoney(c));
-    add(out, connection, CHEST, capacity(kChestCells));
+    for (int8_t cat : {CAT_POTION, CAT_ITEM, CAT_POTION_MATERIAL}) add(out, connection, cmd::CHEST, bagList(c.chest, cat, l));
+    add(out, connection, cmd::CHEST, chestMoney(c));
+    add(out, connection, cmd::CHEST, capacity(kChestCells));
     w.note("chest opened items=" + std::to_string(c.chest.size()));
 }
 
@@ -262,7 +257,7 @@ Bytes marketRows(const Character& c, int8_t page, Language l) {
             it.category = o.category;
             it.id = o.itemId;
             it.count = o.count;
-            if (const Piece* p = o.category == CAT_EQUIPMENT ? pieceOf(o.itemId) : nullptr) it = bagPiece(*p);
+            if (const Piece* p = o.category == CAT_ITEM ? pieceOf(o.itemId) : nullptr) it = bagPiece(*p);
             rows.push_back({o.marketId, it, o.price, SELLING});
         }
     }
@@ -270,7 +265,7 @@ Bytes marketRows(const Character& c, int8_t page, Language l) {
     w.byte(M_ROWS).byte(page).shortv(static_cast<int>(rows.size()));
     for (const MarketSlot& s : rows) {
         w.byte(s.item.category);
-        if (s.item.category == CAT_EQUIPMENT) {
+        if (s.item.category == CAT_ITEM) {
             BagItem named = s.item;
             named.id = s.marketId;
             writeEquipment(w, named, l);
@@ -290,7 +285,7 @@ const Offer* offerOf(int16_t marketId) {
 }
 
 void toBag(Character& c, const BagItem& it, int connection, Replies& out) {
-    BagItem* held = it.category == CAT_EQUIPMENT ? nullptr : find(c.bag, it.category, it.id);
+    BagItem* held = it.category == CAT_ITEM ? nullptr : find(c.bag, it.category, it.id);
     if (held) {
         held->count = static_cast<int16_t>(std::min<int>(kMaxStack, held->count + it.count));
     } else {
@@ -313,16 +308,16 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string what = "market sub=" + std::to_string(sub) + " page=" + std::to_string(page) + " id=" + std::to_string(id);
     switch (sub) {
         case M_REFRESH:
-            add(out, connection, MARKET, marketRows(*c, page, l));
+            add(out, connection, cmd::MARKET, marketRows(*c, page, l));
             w.note(what + " rows");
             return;
         case M_PAGES:
-            add(out, connection, MARKET, BodyWriter().byte(M_PAGES).byte(kPages).take());
+            add(out, connection, cmd::MARKET, BodyWriter().byte(M_PAGES).byte(kPages).take());
             w.note(what + " pages=" + std::to_string(kPages));
             return;
         case M_PAGE:
             // Every page of offers is the first: the world's market is small.
-            add(out, connection, MARKET, marketRows(*c, page < 0 ? 0 : page, l));
+            add(out, connection, cmd::MARKET, marketRows(*c, page < 0 ? 0 : page, l));
             w.note(what + " rows");
             return;
         case M_BUY: {
@@ -342,10 +337,10 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             it.category = o->category;
             it.id = o->itemId;
             it.count = o->count;
-            if (const Piece* p = o->category == CAT_EQUIPMENT ? pieceOf(o->itemId) : nullptr) it = bagPiece(*p);
+            if (const Piece* p = o->category == CAT_ITEM ? pieceOf(o->itemId) : nullptr) it = bagPiece(*p);
             c->market.push_back({id, it, o->price, BOUGHT});
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            add(out, connection, MARKET, marketRows(*c, page, l));
+            add(out, connection, cmd::MARKET, marketRows(*c, page, l));
             w.note(what + " bought gold=" + std::to_string(c->gold));
             return;
         }
@@ -358,7 +353,7 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             }
             toBag(*c, slot->item, connection, out);
             c->market.erase(slot);
-            add(out, connection, MARKET, marketRows(*c, kOwnPage, l));
+            add(out, connection, cmd::MARKET, marketRows(*c, kOwnPage, l));
             w.note(what + (sub == M_TAKE ? " taken to the bag" : " sale stopped"));
             return;
         }
@@ -382,7 +377,7 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
             c->market.push_back({marketId, put, 100 * std::max<int>(1, put.count), SELLING});
             BagItem* left = find(c->bag, category, id);
             add(out, connection, cmd::UPDATE_INVENTORY, left ? added(*left, l) : deleted(category, id));
-            add(out, connection, MARKET, marketRows(*c, kOwnPage, l));
+            add(out, connection, cmd::MARKET, marketRows(*c, kOwnPage, l));
             w.note(what + " put up count=" + std::to_string(put.count));
             return;
         }
@@ -417,11 +412,11 @@ void onChest(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return;
     }
     const BagItem moved = move(from, to, *held, count);
-    const int8_t fromCommand = action == TO_CHEST ? cmd::UPDATE_INVENTORY : CHEST;
-    const int8_t toCommand = action == TO_CHEST ? CHEST : cmd::UPDATE_INVENTORY;
+    const int8_t fromCommand = action == TO_CHEST ? cmd::UPDATE_INVENTORY : cmd::CHEST;
+    const int8_t toCommand = action == TO_CHEST ? cmd::CHEST : cmd::UPDATE_INVENTORY;
     BagItem* left = find(from, category, id);
-    add(out, connection, fromCommand, left && category != CAT_EQUIPMENT ? added(*left, l) : deleted(category, id));
-    BagItem* there = category == CAT_EQUIPMENT ? &to.back() : find(to, category, id);
+    add(out, connection, fromCommand, left && category != CAT_ITEM ? added(*left, l) : deleted(category, id));
+    BagItem* there = category == CAT_ITEM ? &to.back() : find(to, category, id);
     add(out, connection, toCommand, added(*there, l));
     w.note(what + " moved count=" + std::to_string(moved.count));
 }
@@ -457,7 +452,7 @@ bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t n
         case EQUIPMENT: openEquipment(connection, out); break;
         case GEMS: openGems(connection, out); break;
         case STORAGE: openChest(w, connection, *c, out); break;
-        case MARKET_PLACE: add(out, connection, MARKET, BodyWriter().byte(M_OPEN).take()); break;
+        case MARKET_PLACE: add(out, connection, cmd::MARKET, BodyWriter().byte(M_OPEN).take()); break;
         case CREW_STORE: openCrewStore(connection, out); break;
         case BADGE_STORE: openBadgeStore(w, connection, out); break;
         case CREW_BADGES: openCrewBadges(w, connection, out); break;
@@ -515,7 +510,7 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     } else if (shop == SHOP_GEMS) {
         for (const Gem& g : kGems) {
             if (g.id != id) continue;
-            bought = {CAT_MATERIAL, id, amount, {}, 0, 0};
+            bought = {CAT_POTION_MATERIAL, id, amount, {}, 0, 0};
             price = g.price;
         }
     } else if (std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
@@ -535,8 +530,8 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     c.gold -= cost;
     toBag(c, bought, connection, out);
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
-    if (bought.category == CAT_EQUIPMENT) {
-        add(out, connection, BUY_ITEM_SHOP, BodyWriter().shortv(id).byte(CAT_EQUIPMENT).take());
+    if (bought.category == CAT_ITEM) {
+        add(out, connection, cmd::BUY_ITEM_SHOP, BodyWriter().shortv(id).byte(CAT_ITEM).take());
     } else {
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
@@ -545,8 +540,8 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
 }
 
 void registerStoreRequests(RequestTable& t) {
-    t.route(CHEST, "chest", onChest);
-    t.route(MARKET, "market", onMarket);
+    t.route(cmd::CHEST, "chest", onChest);
+    t.route(cmd::MARKET, "market", onMarket);
 }
 
 WORLD_SUBSYSTEM(180, registerStoreRequests);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Speech.h"
@@ -17,20 +18,7 @@ namespace worldserver {
 
 namespace {
 
-// The benches' command numbers; each request and its answer share one.
-namespace wk {
-constexpr int8_t FRUIT_UPGRADE = 45;
-constexpr int8_t MAX_LEVEL = 49;
-constexpr int8_t UPGRADE_SUPER_ITEM = 66;
-constexpr int8_t HANH_TRINH = 79;
-constexpr int8_t UPGRADE_SKIN = 81;
-constexpr int8_t UPGRADE_COMPASS = -94;
-constexpr int8_t CHUYEN_HOA = -77;
-constexpr int8_t REBUILD_ITEM = -67;
-}  // namespace wk
-
 constexpr int16_t kCraftswoman = 19;
-constexpr int8_t CAT_POTION = 4, CAT_EQUIPMENT = 3, CAT_MATERIAL = 7, CAT_SKILL = 104;
 // The starting bag's twine and the joiner's storm lantern, the supports the upgrades show beside
 // the piece.
 constexpr int16_t kTwine = 2, kLantern = 8;
@@ -122,8 +110,8 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     const std::string what = std::string(bench) + " type=" + std::to_string(type) + " item=" + std::to_string(id);
-    const bool compass = command == wk::UPGRADE_COMPASS;
-    BagItem* piece = held(*c, CAT_EQUIPMENT, id);
+    const bool compass = command == cmd::UPGRADE_COMPASS;
+    BagItem* piece = held(*c, CAT_ITEM, id);
     switch (type) {
         case TYPE_PUT: {
             if (!piece) {
@@ -134,10 +122,10 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             BodyWriter b;
             b.byte(STEP_ITEM).shortv(id);
             if (compass) {
-                b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine));
+                b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine));
                 b.intv(goldFor(*piece)).intv(goldFor(*piece) * 2).intv(goldFor(*piece) * 3).byte(50);
             } else {
-                b.shortv(kTwine).shortv(countOf(*c, CAT_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_MATERIAL, kLantern));
+                b.shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_POTION_MATERIAL, kLantern));
             }
             add(out, connection, command, b.take());
             w.note(what + " placed");
@@ -174,7 +162,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             const bool success = w.roll(0, 99) < 50;
             if (success) {
                 piece->upgrade = static_cast<int8_t>(piece->upgrade + 1);
-                sendBag(connection, *c, CAT_EQUIPMENT, out);
+                sendBag(connection, *c, CAT_ITEM, out);
             }
             const std::string level = std::to_string(piece->upgrade);
             add(out, connection, command,
@@ -204,9 +192,9 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
 }
 
 void onSuper(WorldState& w, int connection, const Bytes& body, Replies& out) {
-    onLevelUp(wk::UPGRADE_SUPER_ITEM, "super", w, connection, body, out);
+    onLevelUp(cmd::UPGRADE_SUPER_ITEM, "super", w, connection, body, out);
 }
-void onCompass(WorldState& w, int connection, const Bytes& body, Replies& out) { onLevelUp(wk::UPGRADE_COMPASS, "compass", w, connection, body, out); }
+void onCompass(WorldState& w, int connection, const Bytes& body, Replies& out) { onLevelUp(cmd::UPGRADE_COMPASS, "compass", w, connection, body, out); }
 
 // The power-fruit bench and the multi-merge share one command. The multi-merge's recipe: four
 // twine and two small flasks make a storm lantern.
@@ -218,8 +206,8 @@ struct Ingredient {
     int8_t category;
     int16_t icon;
 };
-const Ingredient kMergeIn[] = {{kTwine, 4, CAT_MATERIAL, 3}, {0, 2, CAT_POTION, 0}};
-const Ingredient kMergeOut = {kLantern, 1, CAT_MATERIAL, 2};
+const Ingredient kMergeIn[] = {{kTwine, 4, CAT_POTION_MATERIAL, 3}, {0, 2, CAT_POTION, 0}};
+const Ingredient kMergeOut = {kLantern, 1, CAT_POTION_MATERIAL, 2};
 constexpr int32_t kMergeGold = 300;
 
 Bytes mergeRecipe(int connection) {
@@ -235,7 +223,7 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
     const std::string what = "multiMerge of " + who(c);
     if (id != kMergeOut.id || category != kMergeOut.category) {
         w.note(what + " refused: no such recipe");
-        add(out, connection, wk::FRUIT_UPGRADE, text(FRUIT_ERROR, say(connection, Said{"Không có công thức đó.", "There is no such recipe."})));
+        add(out, connection, cmd::FRUIT_UPGRADE, text(FRUIT_ERROR, say(connection, Said{"Không có công thức đó.", "There is no such recipe."})));
         return;
     }
     for (const Ingredient& i : kMergeIn) {
@@ -243,7 +231,7 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
             w.note(what + " refused: short of " + std::to_string(i.id));
             BodyWriter b;
             b.byte(MERGE_RESULT).byte(0).utf(say(connection, Said{"Thiếu nguyên liệu.", "Some ingredients are missing."}));
-            add(out, connection, wk::FRUIT_UPGRADE, b.take());
+            add(out, connection, cmd::FRUIT_UPGRADE, b.take());
             return;
         }
     }
@@ -251,7 +239,7 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
         w.note(what + " refused: gold=" + std::to_string(c.gold));
         BodyWriter b;
         b.byte(MERGE_RESULT).byte(0).utf(say(connection, Said{"Không đủ vàng.", "Not enough gold."}));
-        add(out, connection, wk::FRUIT_UPGRADE, b.take());
+        add(out, connection, cmd::FRUIT_UPGRADE, b.take());
         return;
     }
     c.gold -= kMergeGold;
@@ -259,16 +247,16 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
         BagItem* b = held(c, i.category, i.id);
         b->count = static_cast<int16_t>(b->count - i.need);
     }
-    c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category != CAT_EQUIPMENT && b.count <= 0; }),
+    c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category != CAT_ITEM && b.count <= 0; }),
                 c.bag.end());
     if (BagItem* made = held(c, kMergeOut.category, kMergeOut.id)) made->count = static_cast<int16_t>(made->count + kMergeOut.need);
     else c.bag.push_back({kMergeOut.category, kMergeOut.id, kMergeOut.need, {}, 0, 0});
-    sendBag(connection, c, CAT_MATERIAL, out);
+    sendBag(connection, c, CAT_POTION_MATERIAL, out);
     sendBag(connection, c, CAT_POTION, out);
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
     BodyWriter b;
     b.byte(MERGE_RESULT).byte(1).utf(say(connection, Said{"Xong một đèn bão.", "One storm lantern, done."}));
-    add(out, connection, wk::FRUIT_UPGRADE, b.take());
+    add(out, connection, cmd::FRUIT_UPGRADE, b.take());
     w.note(what + " made lanterns=" + std::to_string(countOf(c, kMergeOut.category, kMergeOut.id)));
 }
 
@@ -286,23 +274,23 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case ACTION_MERGE: merge(w, connection, *c, id, category, out); return;
         case ACTION_FRUIT_PUT: {
             // Only the character's own attack skills take a fruit.
-            if (category != CAT_SKILL || (id != firstSkillOf(*c) && id != secondSkillOf(*c))) {
+            if (category != CAT_ITEM_SKILL || (id != firstSkillOf(*c) && id != secondSkillOf(*c))) {
                 w.note(what + " refused: not a skill of the character");
-                add(out, connection, wk::FRUIT_UPGRADE,
+                add(out, connection, cmd::FRUIT_UPGRADE,
                     text(FRUIT_ERROR, say(connection, Said{"Kỹ năng này không nhận trái.", "That skill takes no fruit."})));
                 return;
             }
             book.fruitSkill = id;
             BodyWriter b;
-            b.byte(FRUIT_SET).byte(0).shortv(id).byte(CAT_SKILL).shortv(count);
-            add(out, connection, wk::FRUIT_UPGRADE, b.take());
+            b.byte(FRUIT_SET).byte(0).shortv(id).byte(CAT_ITEM_SKILL).shortv(count);
+            add(out, connection, cmd::FRUIT_UPGRADE, b.take());
             w.note(what + " placed");
             return;
         }
         case ACTION_FRUIT_START: {
             if (book.fruitSkill < 0 || id != book.fruitSkill) {
                 w.note(what + " refused: no skill in place");
-                add(out, connection, wk::FRUIT_UPGRADE,
+                add(out, connection, cmd::FRUIT_UPGRADE,
                     text(FRUIT_ERROR, say(connection, Said{"Hãy đặt kỹ năng vào trước.", "Put a skill in first."})));
                 return;
             }
@@ -311,7 +299,7 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
             b.byte(FRUIT_RESULT).byte(ok ? 1 : 0)
                 .utf(say(connection, ok ? Said{"Trái đã ngấm vào kỹ năng.", "The fruit took to the skill."}
                                         : Said{"Trái chưa ngấm.", "The fruit did not take."}));
-            add(out, connection, wk::FRUIT_UPGRADE, b.take());
+            add(out, connection, cmd::FRUIT_UPGRADE, b.take());
             w.note(what + (ok ? " ok" : " failed"));
             return;
         }
@@ -336,7 +324,7 @@ bool isGem(int16_t id) { return std::find(std::begin(kGemKinds), std::end(kGemKi
 
 void rebuildError(WorldState& w, int connection, const std::string& what, const char* why, const Said& said, Replies& out) {
     w.note(what + " refused: " + why);
-    add(out, connection, wk::REBUILD_ITEM, text(RE_ERROR, say(connection, said)));
+    add(out, connection, cmd::REBUILD_ITEM, text(RE_ERROR, say(connection, said)));
 }
 
 // Takes count of a stack out of the bag; false when it holds fewer.
@@ -373,9 +361,9 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (action == RE_ACTION_PUT) {
         const BagItem* b = held(*c, category, id);
         if (!b) return rebuildError(w, connection, what, "not in the bag", notHeld, out);
-        const bool piece = category == CAT_EQUIPMENT;
-        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_MATERIAL && isGem(id))
-                          : kind == RE_COMBINE ? category == CAT_MATERIAL && isGem(id) : piece;
+        const bool piece = category == CAT_ITEM;
+        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_POTION_MATERIAL && isGem(id))
+                          : kind == RE_COMBINE ? category == CAT_POTION_MATERIAL && isGem(id) : piece;
         if (!fits) return rebuildError(w, connection, what, "does not fit", {"Món này không đặt vào đây được.", "That does not go in here."}, out);
         const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
         if (piece) book.rebuildPiece = id;
@@ -383,20 +371,20 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         book.rebuildCount = placed;
         BodyWriter set;
         set.byte(RE_SET).shortv(id).byte(category).shortv(placed);
-        add(out, connection, wk::REBUILD_ITEM, set.take());
+        add(out, connection, cmd::REBUILD_ITEM, set.take());
         w.note(what + " placed count=" + std::to_string(placed));
         return;
     }
-    BagItem* piece = book.rebuildPiece >= 0 ? held(*c, CAT_EQUIPMENT, book.rebuildPiece) : nullptr;
+    BagItem* piece = book.rebuildPiece >= 0 ? held(*c, CAT_ITEM, book.rebuildPiece) : nullptr;
     const Said noPiece{"Hãy đặt một món đồ vào trước.", "Put a piece in first."};
     const std::string pieceVi = piece ? piece->name.vi : "", pieceEn = piece ? piece->name.in(Language::English) : "";
     auto done = [&](int8_t op, const Said& said) {
-        add(out, connection, wk::REBUILD_ITEM, text(op, say(connection, said)));
-        sendBag(connection, *c, CAT_MATERIAL, out);
+        add(out, connection, cmd::REBUILD_ITEM, text(op, say(connection, said)));
+        sendBag(connection, *c, CAT_POTION_MATERIAL, out);
     };
     if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) {
         if (!piece) return rebuildError(w, connection, what, "no piece", noPiece, out);
-        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_MATERIAL, book.rebuildGem, 1))
+        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_POTION_MATERIAL, book.rebuildGem, 1))
             return rebuildError(w, connection, what, "no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."}, out);
         book.socketed[piece->id].push_back(book.rebuildGem);
         book.rebuildGem = -1;
@@ -414,7 +402,7 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         auto& gems = book.socketed[piece->id];
         if (gems.empty()) return rebuildError(w, connection, what, "no gems set", {"Món này chưa khảm viên đá nào.", "No gem is set in that piece."}, out);
         const size_t n = gems.size();
-        for (int16_t gem : gems) putInBag(*c, CAT_MATERIAL, gem, 1);
+        for (int16_t gem : gems) putInBag(*c, CAT_POTION_MATERIAL, gem, 1);
         gems.clear();
         done(RE_TAKEN_OUT, {"Đã lấy " + std::to_string(n) + " viên đá ra.", std::to_string(n) + " gems taken out."});
         w.note(what + " taken out gems=" + std::to_string(n));
@@ -423,16 +411,16 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         if (id != book.rebuildGem || kindAt == std::end(kGemKinds)) return rebuildError(w, connection, what, "no gem", {"Hãy đặt đá quý vào.", "Put gems in."}, out);
         if (kindAt + 1 == std::end(kGemKinds)) return rebuildError(w, connection, what, "the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."}, out);
         const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
-        if (made < 1 || !takeFromBag(*c, CAT_MATERIAL, id, made * kGemsPerCombine))
+        if (made < 1 || !takeFromBag(*c, CAT_POTION_MATERIAL, id, made * kGemsPerCombine))
             return rebuildError(w, connection, what, "too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."}, out);
-        putInBag(*c, CAT_MATERIAL, kindAt[1], made);
+        putInBag(*c, CAT_POTION_MATERIAL, kindAt[1], made);
         book.rebuildGem = -1;
         book.rebuildCount = 0;
         BodyWriter b;
         b.byte(RE_COMBINED).utf(say(connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
-        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_MATERIAL);
-        add(out, connection, wk::REBUILD_ITEM, b.take());
-        sendBag(connection, *c, CAT_MATERIAL, out);
+        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_POTION_MATERIAL);
+        add(out, connection, cmd::REBUILD_ITEM, b.take());
+        sendBag(connection, *c, CAT_POTION_MATERIAL, out);
         w.note(what + " combined made=" + std::to_string(made));
     } else {
         w.note(what + " not answered");
@@ -458,26 +446,26 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
     };
     switch (type) {
         case TR_PUT: {
-            if (!held(*c, CAT_EQUIPMENT, left)) return refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
+            if (!held(*c, CAT_ITEM, left)) return refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
             // The first piece goes to the low side, the next to the high side.
             const int8_t side = book.transferLow < 0 || book.transferLow == left ? 0 : 1;
             (side == 0 ? book.transferLow : book.transferHigh) = left;
             BodyWriter b;
             b.byte(TR_PUT).byte(side).shortv(left);
-            add(out, connection, wk::CHUYEN_HOA, b.take());
+            add(out, connection, cmd::CHUYEN_HOA, b.take());
             w.note(what + " side=" + std::to_string(side));
             return;
         }
         case TR_PRICE:
         case TR_DONE: {
-            BagItem* low = held(*c, CAT_EQUIPMENT, left);
-            BagItem* high = held(*c, CAT_EQUIPMENT, right);
+            BagItem* low = held(*c, CAT_ITEM, left);
+            BagItem* high = held(*c, CAT_ITEM, right);
             if (!low || !high || left == right || left != book.transferLow || right != book.transferHigh)
                 return refuse("pieces not in place", {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
             if (type == TR_PRICE) {
                 BodyWriter b;
                 b.byte(TR_PRICE).shortv(kTransferPrice);
-                add(out, connection, wk::CHUYEN_HOA, b.take());
+                add(out, connection, cmd::CHUYEN_HOA, b.take());
                 w.note(what + " priced ruby=" + std::to_string(kTransferPrice));
                 return;
             }
@@ -487,10 +475,10 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
             high->upgrade = std::max(high->upgrade, low->upgrade);
             low->upgrade = 0;
             book.transferLow = book.transferHigh = -1;
-            sendBag(connection, *c, CAT_EQUIPMENT, out);
+            sendBag(connection, *c, CAT_ITEM, out);
             BodyWriter b;
             b.byte(TR_DONE).utf(say(connection, Said{"Đã chuyển cấp.", "The level moved over."})).byte(high->upgrade);
-            add(out, connection, wk::CHUYEN_HOA, b.take());
+            add(out, connection, cmd::CHUYEN_HOA, b.take());
             w.note(what + " moved level=" + std::to_string(high->upgrade));
             return;
         }
@@ -565,15 +553,15 @@ void onJourney(WorldState& w, int connection, const Bytes& body, Replies& out) {
         book.stonesSet.push_back(id);
         BodyWriter b;
         b.byte(JR_SET).shortv(id);
-        add(out, connection, wk::HANH_TRINH, b.take());
-        add(out, connection, wk::HANH_TRINH, stonesSet(book, connection));
+        add(out, connection, cmd::HANH_TRINH, b.take());
+        add(out, connection, cmd::HANH_TRINH, stonesSet(book, connection));
         w.note(what + " set stones=" + std::to_string(book.stonesSet.size()));
     } else if (action == JR_UNSET && s && set) {
         book.stonesSet.erase(std::remove(book.stonesSet.begin(), book.stonesSet.end(), id), book.stonesSet.end());
         BodyWriter b;
         b.byte(JR_UNSET);
         stoneRecord(b, *s, connection);
-        add(out, connection, wk::HANH_TRINH, b.take());
+        add(out, connection, cmd::HANH_TRINH, b.take());
         w.note(what + " taken out stones=" + std::to_string(book.stonesSet.size()));
     } else {
         w.note(what + " refused");
@@ -618,14 +606,13 @@ void onMastery(WorldState& w, int connection, const Bytes& body, Replies& out) {
     --book.masteryPoints;
     BodyWriter b;
     b.byte(MAX_ONE).shortv(book.masteryPoints).shortv(id).shortv(value);
-    add(out, connection, wk::MAX_LEVEL, b.take());
+    add(out, connection, cmd::ONE_POINT_MAX_LEVEL, b.take());
     w.note(what + " value=" + std::to_string(value) + " points=" + std::to_string(book.masteryPoints));
 }
 
 // The costume bench lists the costume the character owns, at its level, and the twine it may
 // add: each twine placed adds to the chance, each level of the costume takes from it.
 constexpr int8_t SKIN_OPEN = 0, SKIN_SET = 1, SKIN_ATTEMPT = 2, SKIN_RESULT = 3, SKIN_ASK = 4, SKIN_LIST = 5, SKIN_LUCK = 6;
-constexpr int8_t CAT_COSTUME = 105;
 constexpr int16_t kCostume = 0;
 constexpr int8_t kCostumeSlots = 6, kTwineRate = 50, kRatePerLevel = 4, kTopCostumeLevel = 10;
 constexpr int32_t kCostumeGold = 300;
@@ -636,7 +623,7 @@ Bytes costumeList(int8_t op, const CraftBook& book, Character& c, int connection
     b.byte(op).byte(0).byte(1);
     b.shortv(kCostume).utf(say(connection, kCoat)).utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."}));
     b.shortv(1).byte(book.costumeLevel);
-    b.byte(1).byte(CAT_MATERIAL).shortv(kTwine).shortv(countOf(c, CAT_MATERIAL, kTwine)).utf("").shortv(3);
+    b.byte(1).byte(CAT_POTION_MATERIAL).shortv(kTwine).shortv(countOf(c, CAT_POTION_MATERIAL, kTwine)).utf("").shortv(3);
     return b.take();
 }
 
@@ -648,7 +635,7 @@ Bytes costumeBench(WorldState& w, Character& c, int connection) {
 
 int costumeRate(const CraftBook& book) {
     int rate = 0;
-    for (const auto& [slot, item] : book.costumeSlots) rate += slot > 0 && item.first == CAT_MATERIAL ? kTwineRate : 0;
+    for (const auto& [slot, item] : book.costumeSlots) rate += slot > 0 && item.first == CAT_POTION_MATERIAL ? kTwineRate : 0;
     return std::max(0, rate - kRatePerLevel * book.costumeLevel);
 }
 
@@ -670,20 +657,20 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
             const int8_t slot = r.byte();
             const bool putIn = r.byte() != 0;
             if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return w.note(what + " refused: malformed");
-            const bool costume = category == CAT_COSTUME && id == kCostume && slot == 0;
-            const bool twine = category == CAT_MATERIAL && id == kTwine && slot > 0;
+            const bool costume = category == CAT_ITEM_FASHION && id == kCostume && slot == 0;
+            const bool twine = category == CAT_POTION_MATERIAL && id == kTwine && slot > 0;
             if (!costume && !twine) return refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
             if (twine && putIn && !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
             int placedTwine = 0;
-            for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_MATERIAL;
-            if (twine && putIn && placedTwine >= countOf(*c, CAT_MATERIAL, kTwine))
+            for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_POTION_MATERIAL;
+            if (twine && putIn && placedTwine >= countOf(*c, CAT_POTION_MATERIAL, kTwine))
                 return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
             if (putIn) book.costumeSlots[slot] = {category, id};
             else book.costumeSlots.erase(slot);
             BodyWriter b;
             b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
             b.intv(kCostumeGold).shortv(0).intv(0);
-            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            add(out, connection, cmd::UPGRADE_SKIN, b.take());
             w.note(what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
             return;
         }
@@ -697,7 +684,7 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
             b.byte(SKIN_ASK).utf(say(connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
                                                       "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
             b.shortv(id);
-            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            add(out, connection, cmd::UPGRADE_SKIN, b.take());
             w.note(what + " asked rate=" + std::to_string(costumeRate(book)));
             return;
         }
@@ -714,12 +701,12 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (sent != placed || !book.costumeSlots.count(0)) return refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
             if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
             if (c->gold < kCostumeGold) return refuse("gold", {"Không đủ vàng.", "Not enough gold."});
-            const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_MATERIAL; }));
-            if (twine > countOf(*c, CAT_MATERIAL, kTwine)) return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
+            const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_POTION_MATERIAL; }));
+            if (twine > countOf(*c, CAT_POTION_MATERIAL, kTwine)) return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
             const int rate = costumeRate(book);
             c->gold -= kCostumeGold;
             if (twine > 0) {
-                BagItem* t = held(*c, CAT_MATERIAL, kTwine);
+                BagItem* t = held(*c, CAT_POTION_MATERIAL, kTwine);
                 t->count = static_cast<int16_t>(t->count - twine);
                 if (t->count <= 0) c->bag.erase(c->bag.begin() + (t - c->bag.data()));
             }
@@ -728,14 +715,14 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
             book.costumeSlots.clear();
             const std::string level = std::to_string(book.costumeLevel);
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            sendBag(connection, *c, CAT_MATERIAL, out);
-            add(out, connection, wk::UPGRADE_SKIN, costumeList(SKIN_LIST, book, *c, connection));
+            sendBag(connection, *c, CAT_POTION_MATERIAL, out);
+            add(out, connection, cmd::UPGRADE_SKIN, costumeList(SKIN_LIST, book, *c, connection));
             // The failure's text holds the word the bench's automatic mode goes on after.
             BodyWriter b;
             b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
             b.utf(say(connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
                                           : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
-            add(out, connection, wk::UPGRADE_SKIN, b.take());
+            add(out, connection, cmd::UPGRADE_SKIN, b.take());
             w.note(what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
             return;
         }
@@ -745,7 +732,7 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
             const int n = r.byte();
             for (int i = 0; i < n && r.ok(); ++i) r.shortv();
             if (!r.ok() || r.remaining() != 0) return;
-            add(out, connection, wk::UPGRADE_SKIN, {static_cast<uint8_t>(SKIN_LUCK), 0});
+            add(out, connection, cmd::UPGRADE_SKIN, {static_cast<uint8_t>(SKIN_LUCK), 0});
             w.note(what + " luck=0");
             return;
         }
@@ -764,30 +751,30 @@ Bytes groupMenu(int group, int connection) {
 void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies& out) {
     CraftBook& book = bookOf(w, c);
     switch (bench) {
-        case SUPER: add(out, connection, wk::UPGRADE_SUPER_ITEM, {7}); return;
-        case COMPASS: add(out, connection, wk::UPGRADE_COMPASS, {7}); return;
-        case MULTI_MERGE: add(out, connection, wk::FRUIT_UPGRADE, mergeRecipe(connection)); return;
-        case COSTUME: add(out, connection, wk::UPGRADE_SKIN, costumeBench(w, c, connection)); return;
+        case SUPER: add(out, connection, cmd::UPGRADE_SUPER_ITEM, {7}); return;
+        case COMPASS: add(out, connection, cmd::UPGRADE_COMPASS, {7}); return;
+        case MULTI_MERGE: add(out, connection, cmd::FRUIT_UPGRADE, mergeRecipe(connection)); return;
+        case COSTUME: add(out, connection, cmd::UPGRADE_SKIN, costumeBench(w, c, connection)); return;
         case FRUIT:
             book.fruitSkill = -1;
-            add(out, connection, wk::FRUIT_UPGRADE, {FRUIT_OPEN});
+            add(out, connection, cmd::FRUIT_UPGRADE, {FRUIT_OPEN});
             return;
         case SPLIT: add(out, connection, cmd::SPLIT_ITEM, {0, 3}); return;
         case REBUILD: openSocketBench(w, c, RE_SOCKET, connection, out); return;
         case TRANSFER:
             book.transferLow = book.transferHigh = -1;
-            add(out, connection, wk::CHUYEN_HOA, {TR_OPEN});
+            add(out, connection, cmd::CHUYEN_HOA, {TR_OPEN});
             return;
-        case JOURNEY_MAP: add(out, connection, wk::HANH_TRINH, journeyMap(connection)); return;
+        case JOURNEY_MAP: add(out, connection, cmd::HANH_TRINH, journeyMap(connection)); return;
         case JOURNEY_STONES:
-            add(out, connection, wk::HANH_TRINH, journeyBench(book, connection));
-            add(out, connection, wk::HANH_TRINH, stonesSet(book, connection));
+            add(out, connection, cmd::HANH_TRINH, journeyBench(book, connection));
+            add(out, connection, cmd::HANH_TRINH, stonesSet(book, connection));
             return;
         case MASTERY: {
-            add(out, connection, wk::MAX_LEVEL, masteryList(book, connection));
+            add(out, connection, cmd::ONE_POINT_MAX_LEVEL, masteryList(book, connection));
             BodyWriter b;
             b.byte(MAX_OPEN).shortv(book.masteryPoints);
-            add(out, connection, wk::MAX_LEVEL, b.take());
+            add(out, connection, cmd::ONE_POINT_MAX_LEVEL, b.take());
             return;
         }
     }
@@ -800,7 +787,7 @@ void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connect
     book.rebuildKind = kind;
     book.rebuildPiece = book.rebuildGem = -1;
     book.rebuildCount = 0;
-    add(out, connection, wk::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
+    add(out, connection, cmd::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
 }
 
 NpcDef masterCraftswoman(int16_t x, int16_t y) {
@@ -853,7 +840,7 @@ void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_
         b.byte(TYPE_SPLIT).byte(OP_ERROR).utf(say(connection, said));
         add(out, connection, cmd::SPLIT_ITEM, b.take());
     };
-    if (!stack || category == CAT_EQUIPMENT) return refuse("no stack", {"Chỉ tách được một chồng đồ.", "Only a stack can be split."});
+    if (!stack || category == CAT_ITEM) return refuse("no stack", {"Chỉ tách được một chồng đồ.", "Only a stack can be split."});
     if (action == OP_PUT) {
         BodyWriter b;
         b.byte(TYPE_SPLIT).byte(OP_PUT).shortv(id).byte(category).shortv(count);
@@ -872,14 +859,14 @@ void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_
 }
 
 void registerUpgradeRequests(RequestTable& t) {
-    t.route(wk::UPGRADE_SUPER_ITEM, "superUpgrade", onSuper);
-    t.route(wk::UPGRADE_COMPASS, "compassUpgrade", onCompass);
-    t.route(wk::FRUIT_UPGRADE, "fruitAndMerge", onFruit);
-    t.route(wk::REBUILD_ITEM, "rebuildItem", onRebuild);
-    t.route(wk::CHUYEN_HOA, "transferLevel", onTransfer);
-    t.route(wk::HANH_TRINH, "journeyStones", onJourney);
-    t.route(wk::MAX_LEVEL, "masteryPoint", onMastery);
-    t.route(wk::UPGRADE_SKIN, "costumeUpgrade", onSkin);
+    t.route(cmd::UPGRADE_SUPER_ITEM, "superUpgrade", onSuper);
+    t.route(cmd::UPGRADE_COMPASS, "compassUpgrade", onCompass);
+    t.route(cmd::FRUIT_UPGRADE, "fruitAndMerge", onFruit);
+    t.route(cmd::REBUILD_ITEM, "rebuildItem", onRebuild);
+    t.route(cmd::CHUYEN_HOA, "transferLevel", onTransfer);
+    t.route(cmd::HANH_TRINH, "journeyStones", onJourney);
+    t.route(cmd::ONE_POINT_MAX_LEVEL, "masteryPoint", onMastery);
+    t.route(cmd::UPGRADE_SKIN, "costumeUpgrade", onSkin);
 }
 
 WORLD_SUBSYSTEM(270, registerUpgradeRequests);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Wheel.h"
 #include "worldserver/WorldState.h"
@@ -14,7 +15,6 @@ namespace worldserver {
 namespace {
 
 constexpr int16_t kKeeper = 17;
-constexpr int8_t CAT_POTION = 4;
 constexpr int16_t kTicket = 232;
 constexpr int16_t kFirstTickets = 3;
 // Buying tops the stack up one at a time, never past this.

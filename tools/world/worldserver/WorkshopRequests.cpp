@@ -5,6 +5,7 @@
 #include <string>
 
 #include "worldserver/Bag.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Store.h"
@@ -15,8 +16,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int8_t CAT_EQUIPMENT = 3;
-constexpr int8_t CAT_MATERIAL = 7;
 
 // Request types and the steps they are answered with.
 constexpr int8_t TYPE_PRICE = 1;
@@ -37,13 +36,13 @@ constexpr int8_t BENCH_SOCKET = 1, BENCH_DRILL = 2, BENCH_TAKE_OUT = 3, BENCH_CO
 
 BagItem* pieceOf(Character& c, int16_t id) {
     auto it = std::find_if(c.bag.begin(), c.bag.end(),
-                           [&](const BagItem& b) { return b.category == CAT_EQUIPMENT && b.id == id; });
+                           [&](const BagItem& b) { return b.category == CAT_ITEM && b.id == id; });
     return it == c.bag.end() ? nullptr : &*it;
 }
 
 bool holdsMaterial(const Character& c, int16_t id) {
     return std::any_of(c.bag.begin(), c.bag.end(),
-                       [&](const BagItem& b) { return b.category == CAT_MATERIAL && b.id == id && b.count > 0; });
+                       [&](const BagItem& b) { return b.category == CAT_POTION_MATERIAL && b.id == id && b.count > 0; });
 }
 
 Bytes step(int8_t s) {
@@ -118,7 +117,7 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (success) {
                 p->upgrade = static_cast<int8_t>(p->upgrade + 1);
                 const std::string level = std::to_string(p->upgrade);
-                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_EQUIPMENT, languageOf(connection)));
+                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_ITEM, languageOf(connection)));
                 add(out, connection, cmd::UPGRADE_ITEM,
                     text(STEP_SUCCESS, say(connection, Said{vi + " sáng lên: +" + level, en + " glows: +" + level})));
             } else {
