@@ -48,7 +48,7 @@ ScreenUpgrade::ScreenUpgrade() : vecCmd("ScreenUpgrade.vecCmd"), vecEff("ScreenU
 
 ScreenUpgrade::ScreenUpgrade(int8_t kind, int size) : ScreenUpgrade(kind, OwnSlots{}) {
     setStart(kind, size);
-    if (kind == KIND_MULTI_MERGE && cmdUpgrade) cmdUpgrade->caption = T::join;
+    if (BenchTraits::of(kind).mergesIntoLast && cmdUpgrade) cmdUpgrade->caption = T::join;
 }
 
 ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
@@ -78,9 +78,10 @@ ScreenUpgrade::ScreenUpgrade(int8_t kind, OwnSlots) : ScreenUpgrade() {
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w / 2 + 60, y + 3, MainTab::fraCloseTab, "");
         vecCmd.addElement(cmdClose);
-        if (kind != KIND_COMPASS && kind != KIND_SKIN) {
+        const auto& bench = BenchTraits::of(kind);
+        if (!bench.upgradeOnSoftKey) {
             setPosCMD(cmdShop, POS_RIGHT);
-            if (kind != KIND_TRADE && kind != KIND_JOURNEY) vecCmd.addElement(cmdShop);
+            if (bench.shopButton) vecCmd.addElement(cmdShop);
         }
         if (CanvasDisplay::isTouchAndKey()) backCMD = cmdClose;
     } else {

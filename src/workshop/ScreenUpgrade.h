@@ -10,6 +10,7 @@
 #include "base/mVector.h"
 #include "ui/ListNew.h"
 #include "ui/MainScreen.h"
+#include "workshop/BenchTraits.h"
 #include "workshop/MainDataUpgrade.h"
 
 class EffectView;
@@ -135,6 +136,8 @@ public:
     int indexAreaSellect = 0;
     int xTiLe = 0;
     int8_t typeRebuild = 0;
+    // This bench's traits: its ring, its keys and its automatic mode.
+    const BenchTraits& bench() const { return BenchTraits::of(typeRebuild); }
     std::shared_ptr<FrameImage> fraEffUpgrade;
     int8_t typeShowItem = 0;
     std::shared_ptr<InputDialog> input;

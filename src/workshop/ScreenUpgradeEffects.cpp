@@ -118,11 +118,11 @@ void ScreenUpgrade::paintEff(mGraphics& g, int level) {
 void ScreenUpgrade::updateEff() {
     const int n = static_cast<int>(posUp.size());
     const int tick = GameCanvas::gameTick % 15;
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
+    if (bench().grandRing) {
         if (tick == 0 || tick == 5) createEff(154, 0, slotCentreX(0), slotCentreY(0), 0);
         return;
     }
-    if (typeRebuild == KIND_MULTI_MERGE) return;
+    if (bench().mergesIntoLast) return;
     if (tick != 0 && tick != 5) return;
     const int kind = tick == 0 ? 73 : 74;
     for (int i = 1; i < n; ++i) {
@@ -137,7 +137,7 @@ void ScreenUpgrade::setStep() {
     const int n = static_cast<int>(mItemUpgrade.size());
     if (Step == 1 || Step == 2) {
         if (!flightTick()) return;
-        const bool merge = typeRebuild == KIND_MULTI_MERGE;
+        const bool merge = bench().mergesIntoLast;
         const int target = merge ? n - 1 : 0;
         if (indexStep < n) {
             if (tickStep > 50) {
@@ -168,7 +168,7 @@ void ScreenUpgrade::setStep() {
     }
     if (Step != 3 || !restAfterHold()) return;
     bool goesOn = false;
-    if (typeRebuild == KIND_UPGRADE && isClickUpgradeItemToSucess) {
+    if (bench().autoBox == BenchTraits::AutoBox::ITEM && isClickUpgradeItemToSucess) {
         if (isUpgradeItemSucess) {
             stopUpgradeItemAuto();
         } else {
@@ -176,7 +176,7 @@ void ScreenUpgrade::setStep() {
             timeStartUpgradeItemAuto = clock();
             goesOn = true;
         }
-    } else if (typeRebuild == KIND_SUPER && isClickUpgradeSuperItemToSucess) {
+    } else if (bench().autoBox == BenchTraits::AutoBox::SUPER_ITEM && isClickUpgradeSuperItemToSucess) {
         if (isUpgradeSuperItemSucess) {
             stopUpgradeSuperItemAuto();
         } else {

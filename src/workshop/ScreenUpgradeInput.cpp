@@ -174,7 +174,7 @@ void ScreenUpgrade::getItemCurNew() {
 std::shared_ptr<ScreenUpgrade::CommandList> ScreenUpgrade::getMenuActionItem() {
     if (vecInventory && IdSelect >= 0 && IdSelect < vecInventory->size()) {
         itemCur = vecInventory->elementAt(IdSelect);
-        if (typeRebuild == KIND_MULTI_MERGE) return nullptr;
+        if (bench().mergesIntoLast) return nullptr;
     }
     if (cmdBovao) {
         if (itemCur && isGetItemUpgrade(itemCur->ID, itemCur->typeObject)) {
@@ -185,7 +185,7 @@ std::shared_ptr<ScreenUpgrade::CommandList> ScreenUpgrade::getMenuActionItem() {
             cmdBovao->subIndex = 1;
         }
     }
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS) setRotCap();
+    if (bench().dropRate) setRotCap();
     if (!itemCur) return nullptr;
     return itemCur->getActionUpgrade();
 }
@@ -242,9 +242,9 @@ bool ScreenUpgrade::updatePointerCheckBoxUpgradeSuperItem() {
 
 void ScreenUpgrade::updatePointer() {
     if (GameCanvas::isPointerSelect) {
-        if (typeRebuild == KIND_UPGRADE) {
+        if (bench().autoBox == BenchTraits::AutoBox::ITEM) {
             updatePointerCheckBoxUpgradeItem();
-        } else if (typeRebuild == KIND_SUPER) {
+        } else if (bench().autoBox == BenchTraits::AutoBox::SUPER_ITEM) {
             updatePointerCheckBoxUpgradeSuperItem();
         }
     }

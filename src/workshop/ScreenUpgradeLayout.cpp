@@ -18,26 +18,22 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
     int b = y + h / 2 - wItem / 2;
     int n = 0;
     if (size < 0) {
-        switch (kind) {
-            case KIND_SUPER: n = 6; nameScreen = T::sieuCuonghoa; break;
-            case KIND_SKIN:
-                n = 6;
-                nameScreen = T::cuongHoaSkin;
-                typeShowItem = SHOWITEM_ONLY_DA_KHAM;
-                IdSelect = -1;
-                break;
-            case KIND_COMPASS: n = 7; nameScreen = T::cuonghoaCOMPASS; break;
-            default: n = 5; nameScreen = T::cuonghoa; break;
+        const auto& bench = BenchTraits::of(kind);
+        n = bench.ringSlots;
+        nameScreen = bench.title ? *bench.title : T::cuonghoa;
+        if (bench.stonesOnly) {
+            typeShowItem = SHOWITEM_ONLY_DA_KHAM;
+            IdSelect = -1;
         }
         const int r = std::max(wItem, free / 2 - 20);
         b -= 10;
-        if (kind == KIND_SUPER || kind == KIND_COMPASS || kind == KIND_SKIN) b += wItem / 4;
+        if (bench.grandRing) b += wItem / 4;
         const int c = a + free / 2 + 10;
         posUp.assign(static_cast<size_t>(n), {0, 0});
         posUp[0] = {c, b};
-        int angle = kind == KIND_SKIN ? 180 : 270;
+        int angle = bench.ringStartAngle;
         const int stepAngle = 360 / (n - 1);
-        const bool swapped = kind == KIND_COMPASS || kind == KIND_SKIN;
+        const bool swapped = bench.swappedRing;
         for (int i = 1; i < n; ++i) {
             const int s = CRes::getsin(angle);
             const int co = CRes::getcos(angle);
@@ -46,21 +42,10 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
                         : std::array<int, 2>{c + r * co / 1000, b + r * s / 1000};
             angle += stepAngle;
         }
-        int put = CMD_BOVAO, start = CMD_UPGRADE;
-        if (kind == KIND_SUPER) {
-            put = CMD_SUPER_BOVAO;
-            start = CMD_SUPER_UPGRADE;
-        } else if (kind == KIND_COMPASS) {
-            put = CMD_COMPASS_BOVAO;
-            start = CMD_COMPASS_UPGRADE;
-        } else if (kind == KIND_SKIN) {
-            put = CMD_SKIN_BOVAO;
-            start = CMD_SKIN_UPGRADE;
-        }
-        cmdBovao = std::make_shared<iCommand>(T::bovao, put, 1, this);
-        cmdUpgrade = std::make_shared<iCommand>(T::Upgrade, start, this);
+        cmdBovao = std::make_shared<iCommand>(T::bovao, bench.putCommand, 1, this);
+        cmdUpgrade = std::make_shared<iCommand>(T::Upgrade, bench.startCommand, this);
         if (CanvasDisplay::isTouch) {
-            if (kind != KIND_COMPASS && kind != KIND_SKIN) {
+            if (!bench.upgradeOnSoftKey) {
                 cmdUpgrade->setPos(posUp[0][0] + wItem / 2, y + h - iCommand::hButtonCmdNor / 2 - 10, nullptr,
                                    cmdUpgrade->caption);
                 vecCmd.addElement(cmdUpgrade);
@@ -123,9 +108,9 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
     }
     if (CanvasDisplay::isTouch) {
         if (cmdClose) vecCmd.addElement(cmdClose);
-        if (typeRebuild == KIND_MULTI_MERGE) {
+        if (bench().mergesIntoLast) {
             left = cmdUpgrade;
-        } else if (typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) {
+        } else if (bench().upgradeOnSoftKey) {
             right = cmdUpgrade;
         } else {
             if (cmdUpgrade) vecCmd.addElement(cmdUpgrade);
@@ -136,7 +121,7 @@ void ScreenUpgrade::setPosCmd(const std::shared_ptr<CommandList>& vec) {
             okCMD = cmdUpgrade;
         }
     } else {
-        if (typeRebuild != KIND_MULTI_MERGE) right = cmdMenu;
+        if (!bench().mergesIntoLast) right = cmdMenu;
         left = cmdUpgrade;
     }
 }

@@ -57,7 +57,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
     paintBackGr(g);
     if (Step == 0) {
         paintInven(g);
-    } else if (typeRebuild != KIND_SKIN && fraEffUpgrade && fraEffUpgrade->nFrame > 0) {
+    } else if (bench().upgradeGlow && fraEffUpgrade && fraEffUpgrade->nFrame > 0) {
         fraEffUpgrade->drawFrame(frameEff % fraEffUpgrade->nFrame, xInven + wInven / 2 + 10, yInven + hInven / 2, 0,
                                  mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
@@ -92,7 +92,7 @@ void ScreenUpgrade::paintBackGr(mGraphics& g) {
     paintPaper(g, x, y - 17, w, h + 17, w, PAPER_NORMAL);
     paintRect(g, xInven, yInven, wInven, hInven, BOR_NO, 3);
     paintTitlePlate(g);
-    if (typeRebuild == KIND_SUPER || typeRebuild == KIND_COMPASS || typeRebuild == KIND_SKIN) paintCornerFlowers(g);
+    if (bench().grandRing) paintCornerFlowers(g);
 }
 
 void ScreenUpgrade::paintTitlePlate(mGraphics& g) {
@@ -116,8 +116,10 @@ void ScreenUpgrade::paintCornerFlowers(mGraphics& g) {
 
 void ScreenUpgrade::paintPosItem(mGraphics& g) {
     for (const auto& p : posUp) paintRect(g, p[0], p[1], wItem, wItem, BOR_WHITE, 3);
-    const bool itemBox = typeRebuild == KIND_UPGRADE || typeRebuild == KIND_SUPER;
-    if ((itemBox || typeRebuild == KIND_SKIN) && posUp.size() > 1) {
+    using Box = BenchTraits::AutoBox;
+    const Box box = bench().autoBox;
+    const bool itemBox = box == Box::ITEM || box == Box::SUPER_ITEM;
+    if (box != Box::NONE && posUp.size() > 1) {
         const int bx = posUp[1][0] + (itemBox ? 40 : 10);
         const int by = posUp[1][1] - (itemBox ? 15 : 10);
         if (imgBorderCombo) g.drawImage(imgBorderCombo, bx, by, mGraphics::HCENTER | mGraphics::VCENTER);
@@ -130,7 +132,7 @@ void ScreenUpgrade::paintPosItem(mGraphics& g) {
             yCheckBoxItem = by;
             wCheckBoxItem = tw + 20;
             hCheckBoxItem = th;
-            ticked = typeRebuild == KIND_UPGRADE ? isClickUpgradeItemToSucess : isClickUpgradeSuperItemToSucess;
+            ticked = box == Box::ITEM ? isClickUpgradeItemToSucess : isClickUpgradeSuperItemToSucess;
         } else {
             xCheckBoxSkin = bx;
             yCheckBoxSkin = by;
@@ -146,7 +148,7 @@ void ScreenUpgrade::paintPosItem(mGraphics& g) {
         if (!it || it->isRemove) continue;
         const int cx = slotCentreX(i), cy = slotCentreY(i);
         it->paintColor(g, cx, cy, wItem - 1);
-        if (typeRebuild == KIND_MULTI_MERGE && !it->isPaint) continue;
+        if (bench().mergesIntoLast && !it->isPaint) continue;
         it->paintAllItem_Num1(g, cx, cy, wItem, 0, 0, it->numPotion);
     }
     paintRectPlus(g);
