@@ -5,7 +5,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/StaticState.h"
+
 thread_local myReader::Observer* myReader::observer = nullptr;
+
+// The observer of the calling thread only; a test that maps fields sets its own again.
+void myReader::resetStatics() { observer = nullptr; }
+
+CORVESSA_STATIC_RESET(myReader);
 
 myReader::myReader(sbyteArray data) : buffer(std::move(data)) {}
 

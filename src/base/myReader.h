@@ -57,6 +57,7 @@ public:
         virtual void onRead(const myReader& reader, int at, Kind kind, int64_t count, int size, const void* site) = 0;
     };
     static thread_local Observer* observer;
+    static void resetStatics();
 
 private:
     const std::vector<int8_t>& data() const;
