@@ -299,8 +299,8 @@ std::shared_ptr<InputDialog> readInputForm(const std::shared_ptr<Message>& msg, 
     const std::string title = dis.readUTF();
     const int n = dis.readByte();
     if (n < 0) {
-        platform::EngineLog::warning(std::string(what) + ": negative caption count " + std::to_string(n) +
-                                     ", form dropped");
+        ClientDiagnostics::LogDropped(std::string(what) + ": negative caption count " + std::to_string(n) +
+                                      ", form dropped");
         return nullptr;
     }
     std::vector<std::string> captions(static_cast<size_t>(n));
@@ -562,9 +562,9 @@ void AccountMessages::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Messa
     sbyteArray blob;
     if (length > 0) {
         if (length > dis.available()) {
-            platform::EngineLog::warning("Server setting " + std::to_string(id) + ": length " + std::to_string(length) +
-                                         " beyond the " + std::to_string(dis.available()) +
-                                         " bytes left; dropped");
+            ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + ": length " + std::to_string(length) +
+                                          " beyond the " + std::to_string(dis.available()) +
+                                          " bytes left; dropped");
             return;
         }
         blob = newSbyteArray(static_cast<size_t>(length));
@@ -676,8 +676,8 @@ bool readAllLists(myReader& dis, std::array<std::vector<int16_t>, N>& lists, int
     for (auto& list : lists) {
         auto read = readIdList(dis);
         if (!read) {
-            platform::EngineLog::warning("Appearance lists " + std::to_string(sub) +
-                                         ": negative count; nothing applied");
+            ClientDiagnostics::LogDropped("Appearance lists " + std::to_string(sub) +
+                                          ": negative count; nothing applied");
             return false;
         }
         list = std::move(*read);
@@ -752,8 +752,8 @@ void AccountMessages::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>&
     const int8_t type = dis.readByte();
     const int n = mPart::imageCount(type);
     if (n < 0) {
-        platform::EngineLog::warning("Character part " + std::to_string(idPart) + ": kind " + std::to_string(type) +
-                                     " has no pictures; dropped");
+        ClientDiagnostics::LogDropped("Character part " + std::to_string(idPart) + ": kind " + std::to_string(type) +
+                                      " has no pictures; dropped");
         return;
     }
     dis.checkCount(n, 4, "character part pictures");

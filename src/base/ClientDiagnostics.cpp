@@ -15,6 +15,7 @@ std::string ClientDiagnostics::logPath;
 std::atomic<bool> ClientDiagnostics::initialized{false};
 std::mutex ClientDiagnostics::FileLock;
 std::map<std::string, int64_t> ClientDiagnostics::LastReportTicks;
+std::map<std::string, ClientDiagnostics::DroppedKind> ClientDiagnostics::DroppedKinds;
 
 namespace {
 std::mutex& initLock() {
@@ -107,9 +108,51 @@ void ClientDiagnostics::LogUnreadable(const std::string& what, const std::except
     LogDropped(what + " unreadable (" + myReader::describeFailure(failure) + "); " + outcome);
 }
 
+std::string ClientDiagnostics::KindOf(const std::string& line) {
+    std::string kind;
+    kind.reserve(line.size());
+    for (char c : line) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit) {
+            kind += c;
+        } else if (kind.empty() || kind.back() != '#') {
+            kind += '#';
+        }
+    }
+    return kind;
+}
+
 void ClientDiagnostics::LogDropped(const std::string& line) {
-    platform::EngineLog::warning(line);
-    Log(line);
+    // A hostile server repeats a refusal as fast as it can send: the log keeps the first
+    // few of a kind and a count, not every copy.
+    constexpr size_t kMaxKinds = 4096;
+    int64_t heldBack = 0;
+    {
+        std::lock_guard<std::mutex> g(FileLock);
+        const int64_t now = platform::Clock::nowTicks();
+        const std::string kind = KindOf(line);
+        auto it = DroppedKinds.find(kind);
+        if (it == DroppedKinds.end()) {
+            if (DroppedKinds.size() >= kMaxKinds) DroppedKinds.clear();
+            it = DroppedKinds.emplace(kind, DroppedKind{now, 0, 0}).first;
+        }
+        DroppedKind& k = it->second;
+        if (now - k.windowTicks >= ReportThrottleTicks) {
+            k.windowTicks = now;
+            k.written = 0;
+        }
+        if (k.written >= DroppedBurst) {
+            ++k.heldBack;
+            return;
+        }
+        ++k.written;
+        heldBack = k.heldBack;
+        k.heldBack = 0;
+    }
+    const std::string text =
+        heldBack == 0 ? line : line + " (" + std::to_string(heldBack) + " more of this kind since the last line)";
+    platform::EngineLog::warning(text);
+    Log(text);
 }
 
 void ClientDiagnostics::OnEngineLog(const std::string& message, const std::string& stack,
@@ -149,6 +192,11 @@ void ClientDiagnostics::RotateIfNeeded() {
     }
 }
 
+void ClientDiagnostics::ResetDroppedForTests() {
+    std::lock_guard<std::mutex> g(FileLock);
+    DroppedKinds.clear();
+}
+
 void ClientDiagnostics::ResetForTests() {
     std::lock_guard<std::mutex> g(initLock());
     if (listenerId != 0) platform::EngineLog::removeListener(listenerId);
@@ -158,6 +206,7 @@ void ClientDiagnostics::ResetForTests() {
         std::lock_guard<std::mutex> f(FileLock);
         logPath.clear();
         LastReportTicks.clear();
+        DroppedKinds.clear();
     }
     initialized.store(false);
 }

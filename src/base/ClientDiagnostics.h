@@ -42,9 +42,21 @@ public:
     // Data from the server or a record that could not be read: "<what> unreadable (<why, in
     // plain words>); <outcome>", an "INFO " record that also goes to the engine's warnings.
     static void LogUnreadable(const std::string& what, const std::exception& failure, const std::string& outcome);
-    // Data from the server that is dropped for what it holds: the line as an "INFO " record
-    // and an engine warning.
+    // Data from the server, or a record, that is dropped or refused: the line as an "INFO "
+    // record and an engine warning, at most DroppedBurst lines of a kind every 10 s (lines of
+    // one kind differ only in their numbers); the first line of a kind after those held back
+    // says how many they were.
+    static constexpr int DroppedBurst = 5;
     static void LogDropped(const std::string& line);
+    // The kind of a line: its text with every run of digits as one '#'.
+    static std::string KindOf(const std::string& line);
+    // When each kind of dropped line was last written, and how many were held back since.
+    struct DroppedKind {
+        int64_t windowTicks = 0;
+        int written = 0;
+        int64_t heldBack = 0;
+    };
+    static std::map<std::string, DroppedKind> DroppedKinds;
 
     static void OnEngineLog(const std::string& message, const std::string& stack,
                             platform::EngineLog::Level level);
@@ -58,6 +70,9 @@ public:
 
     // Forgets the set-up so that the next call starts again (tests point it at new folders).
     static void ResetForTests();
+    // Forgets which dropped lines were written, so that the next of each kind is written
+    // (tests that go through one kind in several cases).
+    static void ResetDroppedForTests();
 
 private:
     static void reportText(const std::string& text, const std::string& context);

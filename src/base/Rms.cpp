@@ -69,6 +69,23 @@ bool isDiagnosticsLog(const std::string& name) {
 
 }  // namespace
 
+const char* const Rms::SHARED_RECORDS[] = {
+    // The account and the player's choices.
+    "MAIN_user_pass", "MAIN_frist_login", "MAIN_user_last", "MAIN_ip_last", "Main_IPNEW", "Main_IPWORLD",
+    "MAIN_SOUND", "Main_isQty", "RMS_Graphics_PC", "SUB_LOWGRAPHIC", "SUB_OFFBG", "SUB_TAITHO", "SUB_SSITEM",
+    "SUB_SPAM", "SUB_TYPETOUCH",
+};
+const size_t Rms::SHARED_RECORD_COUNT = sizeof(SHARED_RECORDS) / sizeof(SHARED_RECORDS[0]);
+
+bool Rms::isRecordName(const std::string& name) {
+    if (!isSafeName(name)) return false;
+    if (name.size() > 2 && name[0] == 'x' && name[1] >= '1' && name[1] <= '4') return true;
+    for (size_t i = 0; i < SHARED_RECORD_COUNT; ++i) {
+        if (name == SHARED_RECORDS[i]) return true;
+    }
+    return false;
+}
+
 bool Rms::isSafeName(const std::string& name) {
     if (name.empty() || name == ".") return false;
     if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
@@ -228,7 +245,13 @@ sbyteArray Rms::loadRMS(const std::string& filename, size_t maxBytes) {
     return loadData(zoomName(filename), maxBytes);
 }
 
-void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) { saveData(filename, data); }
+void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) {
+    if (!isRecordName(filename) && isSafeName(filename)) {
+        platform::EngineLog::warning("RMS " + printable(filename) +
+                                     " is not among the shared records; a write of it cut short would not be swept");
+    }
+    saveData(filename, data);
+}
 
 sbyteArray Rms::loadRMS2(const std::string& filename, size_t maxBytes) { return loadData(filename, maxBytes); }
 
@@ -300,16 +323,27 @@ void Rms::clearAll() {
 }
 
 void Rms::removeLeftovers() {
+    using Kind = platform::FileSystem::EntryKind;
     const std::string folder = GetiPhoneDocumentsPath();
     const std::string suffix = TEMP_SUFFIX;
-    for (const auto& name : platform::FileSystem::listFiles(folder)) {
+    for (const auto& entry : platform::FileSystem::listEntries(folder)) {
+        const std::string& name = entry.name;
         if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        const std::string shown = printable(name);
+        if (entry.kind != Kind::File) {
+            const char* what = entry.kind == Kind::Link ? "a link" : entry.kind == Kind::Folder ? "a folder" : "not a file";
+            ClientDiagnostics::Log("RMS sweep: " + shown + " is " + what + ", not a record's unfinished write; left");
+            continue;
+        }
+        if (!isRecordName(name.substr(0, name.size() - suffix.size()))) {
+            ClientDiagnostics::Log("RMS sweep: " + shown + " is not named after a record; left");
+            continue;
+        }
         std::string err;
         if (platform::FileSystem::remove(platform::FileSystem::join(folder, name), &err)) {
-            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write; removed");
+            ClientDiagnostics::Log("RMS " + shown + " was left by an unfinished write; removed");
         } else {
-            ClientDiagnostics::Log("RMS " + printable(name) + " was left by an unfinished write and cannot be removed: " +
-                                   err);
+            ClientDiagnostics::Log("RMS " + shown + " was left by an unfinished write and cannot be removed: " + err);
         }
     }
 }

@@ -52,7 +52,16 @@ public:
     static void clearAll();
     // Removes the temporary files of record writes that never finished (the process was
     // stopped between the write and the rename), each with a line in the diagnostics log.
+    // Only a record's own: a regular file named after a record (isRecordName) and ".tmp";
+    // any other "*.tmp" (a file of another name, a link, a folder) is left, and named.
     static void removeLeftovers();
+    // A name this store keeps records under: a zoom level's ("x1" to "x4" and a name) or
+    // one of the records shared by every level (SHARED_RECORDS).
+    static bool isRecordName(const std::string& name);
+    // The bare names of the records shared by every zoom level. A save under another bare
+    // name is made, with a warning: a write of it cut short would not be swept.
+    static const char* const SHARED_RECORDS[];
+    static const size_t SHARED_RECORD_COUNT;
     // This desktop build keeps no key-value preference store, so there is no key to drop.
     static void deleteRecord(const std::string& name);
     static void clearRMS();

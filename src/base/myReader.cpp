@@ -5,6 +5,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/StaticState.h"
+
+thread_local myReader::Observer* myReader::observer = nullptr;
+
+// The observer of the calling thread only; a test that maps fields sets its own again.
+void myReader::resetStatics() { observer = nullptr; }
+
+CORVESSA_STATIC_RESET(myReader);
+
 myReader::myReader(sbyteArray data) : buffer(std::move(data)) {}
 
 const std::vector<int8_t>& myReader::data() const {
@@ -22,20 +31,37 @@ void myReader::throwEof() {
     throw std::runtime_error(EOF_MESSAGE);
 }
 
+// The place that called a read, for the observer.
+#define CALLER __builtin_return_address(0)
+
 int8_t myReader::readByte() {
+    observe(CALLER, Observer::Kind::Byte);
+    return readByteAt();
+}
+
+int8_t myReader::readByteAt() {
     const auto& d = data();
     if (posRead < 0) throw std::out_of_range("myReader: negative read position");
     if (posRead >= size()) throwEof();
     return d[static_cast<size_t>(posRead++)];
 }
 
-uint8_t myReader::readUnsignedByte() { return static_cast<uint8_t>(readByte()); }
+uint8_t myReader::readUnsignedByte() {
+    observe(CALLER, Observer::Kind::Byte);
+    return static_cast<uint8_t>(readByteAt());
+}
 
-bool myReader::readBoolean() { return readByte() != 0; }
+bool myReader::readBoolean() {
+    observe(CALLER, Observer::Kind::Byte);
+    return readByteAt() != 0;
+}
 
 // Each byte moves the position first, so a value cut short leaves it one past the missing
 // byte (and every later read fails too).
-uint64_t myReader::readBigEndian(int width) {
+uint64_t myReader::readBigEndian(int width, const void* site) {
+    if (site) {
+        observe(site, width == 2 ? Observer::Kind::Short : width == 4 ? Observer::Kind::Int : Observer::Kind::Long);
+    }
     const auto& d = data();
     const int n = size();
     uint64_t v = 0;
@@ -48,13 +74,14 @@ uint64_t myReader::readBigEndian(int width) {
     return v;
 }
 
-int16_t myReader::readShort() { return static_cast<int16_t>(readBigEndian(2)); }
-uint16_t myReader::readUnsignedShort() { return static_cast<uint16_t>(readBigEndian(2)); }
-int32_t myReader::readInt() { return static_cast<int32_t>(readBigEndian(4)); }
-int64_t myReader::readLong() { return static_cast<int64_t>(readBigEndian(8)); }
+int16_t myReader::readShort() { return static_cast<int16_t>(readBigEndian(2, CALLER)); }
+uint16_t myReader::readUnsignedShort() { return static_cast<uint16_t>(readBigEndian(2, CALLER)); }
+int32_t myReader::readInt() { return static_cast<int32_t>(readBigEndian(4, CALLER)); }
+int64_t myReader::readLong() { return static_cast<int64_t>(readBigEndian(8, CALLER)); }
 
 std::string myReader::readUTF() {
-    int len = readShort();
+    observe(CALLER, Observer::Kind::Text);
+    int len = static_cast<int16_t>(readBigEndian(2, nullptr));
     if (len < 0) throw std::length_error("myReader: negative string length");
     if (len == 0) return std::string();
     const auto& d = data();
@@ -67,6 +94,7 @@ std::string myReader::readUTF() {
 
 int myReader::read(const sbyteArray& out) {
     if (!out) return 0;
+    observe(CALLER, Observer::Kind::Block, static_cast<int64_t>(out->size()), 1);
     const auto& d = data();
     if (out->empty()) return 0;
     if (posRead < 0) throw std::out_of_range("myReader: negative read position");
@@ -87,12 +115,14 @@ int myReader::available() const {
 }
 
 sbyteArray myReader::readRest() {
+    observe(CALLER, Observer::Kind::Rest);
     auto rest = newSbyteArray(static_cast<size_t>(std::max(0, available())));
     read(rest);
     return rest;
 }
 
 int myReader::checkCount(int n, int size, const std::string& what) const {
+    observe(CALLER, Observer::Kind::Count, n, size);
     if (n < 0 || static_cast<int64_t>(n) * size > available()) {
         throw std::length_error("bad count for " + what + ": " + std::to_string(n));
     }

@@ -47,9 +47,26 @@ public:
     sbyteArray buffer;
     int posRead = 0;
 
+    // Sees each read of any reader on this thread as it begins: where, of what kind (a count
+    // checked with checkCount passes the count and the field size) and from which place of
+    // the code that reads. None is set in the client; the tests that map the fields of a
+    // message set one.
+    struct Observer {
+        enum class Kind { Byte, Short, Int, Long, Text, Block, Rest, Count };
+        virtual ~Observer() = default;
+        virtual void onRead(const myReader& reader, int at, Kind kind, int64_t count, int size, const void* site) = 0;
+    };
+    static thread_local Observer* observer;
+    static void resetStatics();
+
 private:
     const std::vector<int8_t>& data() const;
     int size() const;
-    uint64_t readBigEndian(int width);
+    // A read that tells the observer where it was called from (none: not told).
+    uint64_t readBigEndian(int width, const void* site);
+    int8_t readByteAt();
+    void observe(const void* site, Observer::Kind kind, int64_t count = 0, int size = 0) const {
+        if (observer) observer->onRead(*this, posRead, kind, count, size, site);
+    }
     [[noreturn]] void throwEof();
 };

@@ -16,7 +16,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "platform/EngineLog.h"
 
 ObjectData::EffectDataTable DataSkillEff::ALL_EFF_DATA;
 std::unordered_map<int, int64_t> DataSkillEff::askedAt;
@@ -144,7 +143,7 @@ void DataSkillEff::loadData(const sbyteArray& data, bool mirrored) {
         for (int i = 0; i < length; ++i) sequence.push_back(r.readShort() & 0xFF);
     } catch (const std::exception& e) {
         // What was read before stays: a package cut short plays what it has.
-        platform::EngineLog::warning("Effect data " + std::to_string(idEff) + " cut short (" + e.what() + ")");
+        ClientDiagnostics::LogDropped("Effect data " + std::to_string(idEff) + " cut short (" + e.what() + ")");
     }
 }
 
@@ -267,7 +266,7 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         auto picture = mImage::createImage(png, 0, 0);
         if (!picture || !picture->image) {
             // The effect still plays its frames; it has nothing to draw them with.
-            platform::EngineLog::warning("Effect package " + std::to_string(id) + ": picture does not decode");
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": picture does not decode");
             picture = nullptr;
         }
         if (isSave) {
@@ -280,7 +279,10 @@ std::shared_ptr<EffectData> DataSkillEff::readData(const sbyteArray& package, bo
         }
         std::shared_ptr<EffectData> entry = ALL_EFF_DATA.get(std::to_string(id));
         // Only what the client asked for is cached.
-        if (!entry) return nullptr;
+        if (!entry) {
+            ClientDiagnostics::LogDropped("Effect package " + std::to_string(id) + ": not asked for; not cached");
+            return nullptr;
+        }
         entry->setData(frames, picture);
         entry->count = nowSeconds();
         askedAt.erase(id);

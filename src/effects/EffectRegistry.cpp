@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/EngineLog.h"
+#include "base/ClientDiagnostics.h"
 
 EffectFamilyBase::EffectFamilyBase(std::string name, std::vector<EffectIdRange> ranges,
                                    std::span<const EffectName> names, bool paintsAtPoint)
@@ -47,9 +47,9 @@ void EffectFamilyBase::check(int id, const char* label, bool steps, bool paints,
 void EffectFamilyBase::reportMissing(int id) const {
     if (!reported_.insert(id).second) return;
     const char* constant = constantOf(id);
-    platform::EngineLog::warning("Effect " + name_ + " " + std::to_string(id) +
-                                 (constant ? std::string(" (") + constant + ")" : std::string()) +
-                                 " has no row: drawn as nothing, ended");
+    ClientDiagnostics::LogDropped("Effect " + name_ + " " + std::to_string(id) +
+                                  (constant ? std::string(" (") + constant + ")" : std::string()) +
+                                  " has no row: drawn as nothing, ended");
 }
 
 EffectRegistry::EffectRegistry()

@@ -16,7 +16,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "platform/EngineLog.h"
 
 Hook<ObjectData::ImageRequests> ObjectData::imageRequests{"ObjectData::imageRequests"};
 int64_t ObjectData::boundLoggedAtMs = INT64_MIN;
@@ -201,7 +200,7 @@ std::shared_ptr<mImage> ObjectData::getFromRms(int16_t id, int typeImage, ImageT
             auto stored = mImage::createImage(bytes, 0, 0);
             if (stored->image) return stored;
             // Asking again would only bring the same damaged copy back from the record.
-            platform::EngineLog::warning("Stored image " + record + " does not decode; record dropped");
+            ClientDiagnostics::LogDropped("Stored image " + record + " does not decode; record dropped");
             Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + record);
         }
     }

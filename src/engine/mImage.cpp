@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/ClientDiagnostics.h"
 #include "base/DeviceKind.h"
 #include "base/Rms.h"
 #include "engine/Image.h"
 #include "engine/mGraphics.h"
-#include "platform/EngineLog.h"
 #include "platform/Texture.h"
 
 namespace {
@@ -50,7 +50,7 @@ std::shared_ptr<mImage> mImage::createImage(const std::string& url) {
             auto stored = createImage(bytes, 0, 0);
             if (stored->image) return stored;
             // A damaged download must not hide the packed picture for good.
-            platform::EngineLog::warning("Stored image " + record + " does not decode; record dropped");
+            ClientDiagnostics::LogDropped("Stored image " + record + " does not decode; record dropped");
             Rms::DeleteStorage("x" + std::to_string(mGraphics::zoomLevel) + record);
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "engine/MotherCanvas.h"
 #include "events/DiceMessages.h"
@@ -15,7 +16,6 @@
 #include "events/WheelMessages.h"
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
@@ -74,8 +74,8 @@ void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& m
         const int8_t state = dis.readByte();
         auto& rows = MsgArchiDaily::vecArchi;
         if (index < 0 || index >= rows.size() || !rows.elementAt(index)) {
-            platform::EngineLog::warning("Achievements: no row " + std::to_string(index) + " of " +
-                                         std::to_string(rows.size()) + "; dropped");
+            ClientDiagnostics::LogDropped("Achievements: no row " + std::to_string(index) + " of " +
+                                          std::to_string(rows.size()) + "; dropped");
             return;
         }
         rows.elementAt(index)->typeReward = state;
@@ -147,8 +147,8 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
             const bool counted = m > MsgDialogTrangTri::NEED && slot[MsgDialogTrangTri::NEED] > 1;
             const int needed = counted ? MsgDialogTrangTri::SLOT_FIELDS : MsgDialogTrangTri::NEED + 1;
             if (m < needed) {
-                platform::EngineLog::warning("Decoration: slot " + std::to_string(i) + " has " + std::to_string(m) +
-                                             " fields, fewer than " + std::to_string(needed) + "; dropped");
+                ClientDiagnostics::LogDropped("Decoration: slot " + std::to_string(i) + " has " + std::to_string(m) +
+                                              " fields, fewer than " + std::to_string(needed) + "; dropped");
                 return;
             }
             slot.resize(std::max<size_t>(slot.size(), MsgDialogTrangTri::SLOT_FIELDS), 0);
@@ -168,8 +168,8 @@ void EventMessages::ReadTrongCay(ReadMessenge&, const std::shared_ptr<Message>& 
     const int8_t state = dis.readByte();
     const auto tree = MainObject::get_Object(id, kind);
     if (!tree) {
-        platform::EngineLog::warning("Tree timer: no object " + std::to_string(id) + " of kind " +
-                                     std::to_string(kind) + "; dropped");
+        ClientDiagnostics::LogDropped("Tree timer: no object " + std::to_string(id) + " of kind " +
+                                      std::to_string(kind) + "; dropped");
         return;
     }
     tree->timeLeft = seconds;

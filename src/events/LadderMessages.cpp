@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "events/NapTheScreen.h"
 #include "events/QuaNapThe.h"
 #include "events/TichTieuScreen.h"
 #include "items/ItemQuaNT.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 
@@ -61,8 +61,8 @@ void claimed(myReader& dis, const char* what) {
     const int8_t position = dis.readByte();
     const auto& ladder = Screen::instance;
     if (!ladder || position < 0 || position >= ladder->vecCmd.size()) {
-        platform::EngineLog::warning(std::string(what) + ": no tier button at " + std::to_string(position) +
-                                     "; dropped");
+        ClientDiagnostics::LogDropped(std::string(what) + ": no tier button at " + std::to_string(position) +
+                                      "; dropped");
         return;
     }
     ladder->setCmdDaNhanIndex(position);
@@ -118,7 +118,7 @@ void LadderMessages::ListTichCongDon(ReadMessenge&, const std::shared_ptr<Messag
         const int16_t cost = dis.readShort();
         const int amount = dis.readInt();
         if (!TichLuyCongDonScr::instance) {
-            platform::EngineLog::warning("Cumulative ladder: an amount before any ladder; dropped");
+            ClientDiagnostics::LogDropped("Cumulative ladder: an amount before any ladder; dropped");
             return;
         }
         TichLuyCongDonScr::instance->setUpdateCostRuby(cost, amount);

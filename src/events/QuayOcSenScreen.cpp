@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/ClientDiagnostics.h"
 #include "effects/ImpactIds.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
@@ -91,8 +92,8 @@ void QuayOcSenScreen::SetIndexQuaySo(int8_t index) {
     // The highlight only stops on an untaken cell of the list: any other choice would hold the
     // spin (and every tap) for ever.
     if (index < 0 || index >= prizeCount() || isTaken(index)) {
-        platform::EngineLog::warning("Shell wheel: cell " + std::to_string(index) + " of " +
-                                     std::to_string(prizeCount()) + " is not there to win; dropped");
+        ClientDiagnostics::LogDropped("Shell wheel: cell " + std::to_string(index) + " of " +
+                                      std::to_string(prizeCount()) + " is not there to win; dropped");
         return;
     }
     indexQuaySo = index;

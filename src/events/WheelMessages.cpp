@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "events/EventRequests.h"
 #include "events/LuckyScreen.h"
@@ -11,7 +12,6 @@
 #include "events/QuayWCScreen.h"
 #include "items/MainItem.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 
 namespace {
@@ -29,7 +29,7 @@ using Prizes = std::shared_ptr<mVector<std::shared_ptr<MainItem>>>;
 
 Prizes newList() { return std::make_shared<mVector<std::shared_ptr<MainItem>>>(); }
 
-void dropped(const std::string& what) { platform::EngineLog::warning(what + "; dropped"); }
+void dropped(const std::string& what) { ClientDiagnostics::LogDropped(what + "; dropped"); }
 
 // byte n; n × {byte category, short icon}: the prizes in message order, id = index.
 void readPrizes(myReader& dis, LuckyScreen* wheel, const char* name) {

@@ -5,7 +5,6 @@
 #include "base/Rms.h"
 #include "base/StaticState.h"
 #include "engine/mImage.h"
-#include "platform/EngineLog.h"
 #include "base/ClientDiagnostics.h"
 
 Hook<SaveImageRMS::PackProgress> SaveImageRMS::packProgress{"SaveImageRMS::packProgress"};
@@ -104,8 +103,8 @@ int64_t SaveImageRMS::waitingBytes() {
 void SaveImageRMS::queueImage(int16_t id, const sbyteArray& bytes) {
     const int64_t size = bytes ? static_cast<int64_t>(bytes->size()) : 0;
     if (waitingBytes() + size > MAX_WAITING_BYTES) {
-        platform::EngineLog::warning("Picture " + std::to_string(id) + " (" + std::to_string(size) +
-                                     " bytes) not stored: the pictures waiting to be written are at their bound");
+        ClientDiagnostics::LogDropped("Picture " + std::to_string(id) + " (" + std::to_string(size) +
+                                      " bytes) not stored: the pictures waiting to be written are at their bound");
         return;
     }
     vecSaveImage.addElement(std::make_shared<idSaveImage>(id, bytes));

@@ -19,11 +19,24 @@ std::atomic<int> Session_ME::connectTimeoutMs{10000};
 // First probe after 30 s of quiet, then every 10 s; three unanswered make a minute.
 platform::TcpSocket::KeepAlive Session_ME::keepAlive{30, 10, 3};
 int64_t (*Session_ME::silenceClock)() = nullptr;
+int64_t (*Session_ME::queueClock)() = nullptr;
+int64_t (*Session_ME::pumpClock)() = nullptr;
+std::atomic<int> Session_ME::pumpBudgetMs{Session_ME::PUMP_BUDGET_MS};
 
 namespace {
 
 constexpr auto kPassPause = std::chrono::milliseconds(5);
 constexpr size_t kReadBlock = 65536;
+// How often a collector waiting for room looks at its generation and the full-queue limit.
+constexpr auto kRoomCheck = std::chrono::milliseconds(50);
+
+// The full-queue limit ended the connection: already logged, so the collector ends quietly.
+struct QueueKeptFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int64_t queueNow() { return Session_ME::queueClock ? Session_ME::queueClock() : platform::Clock::realSteadyMillis(); }
+int64_t pumpNow() { return Session_ME::pumpClock ? Session_ME::pumpClock() : platform::Clock::steadyMillis(); }
 
 size_t bodySize(const Message& m) { return m.dis && m.dis->buffer ? m.dis->buffer->size() : 0; }
 
@@ -223,6 +236,8 @@ void Session_ME::MessageCollector::run() {
             ClientDiagnostics::Report(e, "Session getKey");
             keyFailed = true;
         }
+    } catch (const QueueKeptFull&) {
+        // Its line is in the log already.
     } catch (const std::exception& e) {
         if (isCurrent(generation) && !link_->silenced.load()) ClientDiagnostics::Report(e, "Session readMessage");
     }
@@ -232,15 +247,32 @@ void Session_ME::MessageCollector::run() {
 }
 
 void Session_ME::onRecieveMsg(std::shared_ptr<Message> message, int generation) {
-    std::lock_guard<std::mutex> g(recieveLock);
+    std::unique_lock<std::mutex> g(recieveLock);
     // Checked under the queue lock, so nothing of an older connection is queued after close.
     if (!isCurrent(generation)) return;
     const size_t bytes = bodySize(*message);
-    if (recieveMsg.size() >= MAX_QUEUED_MESSAGES || recieveBytes_ + bytes > MAX_QUEUED_BYTES) {
-        // Thrown into the reader, which logs it and drops the connection.
-        throw std::runtime_error("Received messages queue full (" + std::to_string(recieveMsg.size()) +
-                                 " messages, " + std::to_string(recieveBytes_) +
-                                 " bytes waiting for the main thread); closing the connection");
+    const auto fits = [&] {
+        return recieveMsg.empty() ||
+               (recieveMsg.size() < MAX_QUEUED_MESSAGES && recieveBytes_ + bytes <= MAX_QUEUED_BYTES);
+    };
+    // A full queue holds this reader, and with it the socket: the server's sending waits on
+    // TCP's window until the main thread has taken some out.
+    while (!fits()) {
+        if (fullSinceMs_ < 0) fullSinceMs_ = queueNow();
+        const int64_t full = queueNow() - fullSinceMs_;
+        if (full >= FULL_QUEUE_LIMIT_MS) {
+            const std::string line = "Received messages queue kept full for " + std::to_string(full) + "ms (" +
+                                     std::to_string(recieveMsg.size()) + " messages, " +
+                                     std::to_string(recieveBytes_) +
+                                     " bytes waiting for the main thread); closing the connection";
+            g.unlock();
+            ClientDiagnostics::Log(line);
+            throw QueueKeptFull(line);
+        }
+        collectorWaiting_ = true;
+        queueRoom_.wait_for(g, kRoomCheck);
+        collectorWaiting_ = false;
+        if (!isCurrent(generation)) return;
     }
     recieveBytes_ += bytes;
     recieveMsg.push_back(std::move(message));
@@ -265,8 +297,10 @@ bool Session_ME::cleanNetwork(int generation) {
             if (applies()) {
                 recieveMsg.clear();
                 recieveBytes_ = 0;
+                fullSinceMs_ = -1;
             }
         }
+        queueRoom_.notify_all();
         std::shared_ptr<Link> dropped;
         bool wasConnected = false;
         {
@@ -295,8 +329,10 @@ void Session_ME::close() {
         std::lock_guard<std::mutex> g(recieveLock);
         recieveMsg.clear();
         recieveBytes_ = 0;
+        fullSinceMs_ = -1;
         pendingConnectionEvent.store(CONNECTION_NONE);
     }
+    queueRoom_.notify_all();
     {
         std::lock_guard<std::mutex> g(sender.sendingLock);
         sender.sendingMessage.clear();
@@ -346,7 +382,11 @@ void Session_ME::update() {
             ClientDiagnostics::Report(std::current_exception(), "Dispatch connection event " + std::to_string(event));
         }
     }
-    for (;;) {
+    // Within the budget, and at least one: what is left waits for the next pump.
+    const int64_t start = pumpNow();
+    const int budget = pumpBudgetMs.load();
+    for (bool first = true;; first = false) {
+        if (!first && budget > 0 && pumpNow() - start >= budget) break;
         std::shared_ptr<Message> message;
         {
             std::lock_guard<std::mutex> g(s.recieveLock);
@@ -355,6 +395,11 @@ void Session_ME::update() {
             s.recieveMsg.pop_front();
             const size_t bytes = bodySize(*message);
             s.recieveBytes_ -= bytes < s.recieveBytes_ ? bytes : s.recieveBytes_;
+            // Full no longer once it is down to half its bounds.
+            if (s.recieveMsg.size() <= MAX_QUEUED_MESSAGES / 2 && s.recieveBytes_ <= MAX_QUEUED_BYTES / 2) {
+                s.fullSinceMs_ = -1;
+            }
+            if (s.collectorWaiting_) s.queueRoom_.notify_all();
         }
         IMessageHandler* handler = s.messageHandler;
         if (!handler) continue;
@@ -430,6 +475,9 @@ void Session_ME::resetStatics() {
     getKeyComplete.store({});
     pendingConnectionEvent.store(startPendingConnectionEvent);
     silenceClock = nullptr;
+    queueClock = nullptr;
+    pumpClock = nullptr;
+    pumpBudgetMs.store(PUMP_BUDGET_MS);
     // connectionGeneration only grows, so that a thread of an earlier connection never
     // passes for a later one.
     connectTimeoutMs.store(startConnectTimeoutMs);

@@ -33,10 +33,16 @@ public:
     static constexpr int MAX_PACKET_SIZE = 65536;
     // Largest incoming body of a large-payload command (4 MiB).
     static constexpr int MAX_LARGE_PACKET_SIZE = 4194304;
-    // Received messages waiting for the main thread, at most; a server that sends faster
-    // than the client can take loses its connection rather than growing the queue for ever.
+    // Received messages waiting for the main thread, at most, by count and by body bytes
+    // (one message alone may be larger). A full queue stops the reading of the socket, so
+    // that TCP holds the server back; only a queue kept full for FULL_QUEUE_LIMIT_MS (real
+    // milliseconds) ends the connection, with a log line.
     static constexpr size_t MAX_QUEUED_MESSAGES = 20000;
-    static constexpr size_t MAX_QUEUED_BYTES = 256u * 1024 * 1024;
+    static constexpr size_t MAX_QUEUED_BYTES = 64u * 1024 * 1024;
+    static constexpr int64_t FULL_QUEUE_LIMIT_MS = 60000;
+    // How long one pump hands messages to the handler before it leaves the rest for the next
+    // one (at least one message a pump), so that a storm delays the game but not the frames.
+    static constexpr int PUMP_BUDGET_MS = 8;
     // A connection that delivers nothing for this long while a frame is half read is treated
     // as lost (real milliseconds). A server with nothing to say is not: a dead peer is found
     // by the socket's keep-alive instead.
@@ -67,6 +73,14 @@ public:
     // Real milliseconds for the silence watch; tests put their own clock here (null: the
     // machine's monotonic clock).
     static int64_t (*silenceClock)();
+
+    // The clock of the full-queue limit (real milliseconds) and of the pump's budget (the
+    // client's milliseconds, which stand still between the steps of a --fast run); tests put
+    // their own here (null: the machine's monotonic clock, the client's clock).
+    static int64_t (*queueClock)();
+    static int64_t (*pumpClock)();
+    // The pump's budget in use (PUMP_BUDGET_MS; 0: no bound, for the benchmark's comparison).
+    static std::atomic<int> pumpBudgetMs;
 
     // Threads of this and of older connections that have not ended yet.
     int runningThreads();
@@ -173,6 +187,14 @@ private:
     // Body bytes of the messages in recieveMsg.
     size_t recieveBytes_ = 0;
     std::mutex recieveLock;
+    // Woken when the pump takes messages out and at teardown: a collector waits on it while
+    // the queue is full.
+    std::condition_variable queueRoom_;
+    // Since when (queueClock) the queue has been full without falling to half its bounds;
+    // -1 while it has not been full. Guarded by recieveLock.
+    int64_t fullSinceMs_ = -1;
+    // A collector waits for room (guarded by recieveLock).
+    bool collectorWaiting_ = false;
     std::mutex networkLock;
     std::shared_ptr<Link> link_;
     std::mutex threadsLock_;

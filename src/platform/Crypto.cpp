@@ -79,6 +79,64 @@ size_t Crypto::aes256CbcDecrypt(const Key& key, const Iv& iv, const void* cipher
     return static_cast<size_t>(n);
 }
 
+namespace {
+
+// One whole GCM pass over the aad and the text; false when a step failed (on decryption,
+// a tag that does not match).
+bool runGcm(bool encrypt, const Crypto::Key& key, const Crypto::Nonce& nonce, const void* aad, size_t aadSize,
+            const void* in, size_t size, void* out, Crypto::Tag& tag) {
+    Ctx ctx = newContext();
+    auto* o = static_cast<unsigned char*>(out);
+    int n = 0;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce.data(), encrypt ? 1 : 0) != 1) {
+        return false;
+    }
+    if (aadSize > 0 &&
+        EVP_CipherUpdate(ctx.get(), nullptr, &n, static_cast<const unsigned char*>(aad), static_cast<int>(aadSize)) != 1) {
+        return false;
+    }
+    if (size > 0 &&
+        EVP_CipherUpdate(ctx.get(), o, &n, static_cast<const unsigned char*>(in), static_cast<int>(size)) != 1) {
+        return false;
+    }
+    if (!encrypt &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tag.size()), tag.data()) != 1) {
+        return false;
+    }
+    int last = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), o + n, &last) != 1) return false;
+    if (encrypt && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag.size()), tag.data()) != 1) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Crypto::Tag Crypto::aes256GcmEncrypt(const Key& key, const Nonce& nonce, const void* aad, size_t aadSize,
+                                     const void* plain, size_t size, void* out) {
+    if (size > kMaxCipherInput || aadSize > kMaxCipherInput) throw Error("AES-256-GCM: input too long");
+    Tag tag{};
+    if (!runGcm(true, key, nonce, aad, aadSize, plain, size, out, tag)) {
+        cleanse(out, size);
+        throw Error("AES-256-GCM encryption failed");
+    }
+    return tag;
+}
+
+void Crypto::aes256GcmDecrypt(const Key& key, const Nonce& nonce, const void* aad, size_t aadSize, const void* cipher,
+                              size_t size, const Tag& tag, void* out) {
+    if (size > kMaxCipherInput || aadSize > kMaxCipherInput) throw Error("AES-256-GCM: input too long");
+    Tag check = tag;
+    if (!runGcm(false, key, nonce, aad, aadSize, cipher, size, out, check)) {
+        // Nothing of an unauthenticated text is handed on.
+        cleanse(out, size);
+        throw Error("AES-256-GCM: the record fails its check (wrong key, or damaged or altered data)");
+    }
+}
+
 void Crypto::randomBytes(void* out, size_t size) {
     auto* p = static_cast<unsigned char*>(out);
     while (size > 0) {

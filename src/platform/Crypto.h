@@ -9,7 +9,7 @@
 namespace platform {
 
 // The ciphers the client needs, over OpenSSL's EVP interface: AES-256-CBC with PKCS#7
-// padding, SHA-256, random bytes from the system's generator, and wiping of secret memory.
+// padding, AES-256-GCM (authenticated), SHA-256, random bytes from the system's generator, and wiping of secret memory.
 // Error texts never carry key, plain or cipher bytes.
 class Crypto {
 public:
@@ -20,6 +20,10 @@ public:
     using Digest = std::array<uint8_t, SHA256_BYTES>;
     using Key = std::array<uint8_t, AES256_KEY_BYTES>;
     using Iv = std::array<uint8_t, AES_BLOCK_BYTES>;
+    static constexpr size_t GCM_NONCE_BYTES = 12;
+    static constexpr size_t GCM_TAG_BYTES = 16;
+    using Nonce = std::array<uint8_t, GCM_NONCE_BYTES>;
+    using Tag = std::array<uint8_t, GCM_TAG_BYTES>;
 
     // Any failure of a cipher call: a wrong key, damaged or truncated ciphertext, a failing
     // random generator.
@@ -37,6 +41,15 @@ public:
     // Decrypts `size` bytes into `out`, which holds `size` bytes; returns the plain length.
     // A wrong key, a damaged or a truncated ciphertext throws Error and leaves `out` wiped.
     static size_t aes256CbcDecrypt(const Key& key, const Iv& iv, const void* cipher, size_t size, void* out);
+
+    // AES-256-GCM: `size` plain bytes into `size` cipher bytes at `out`, with the tag that
+    // authenticates them and the `aadSize` bytes at `aad` (sent in the clear).
+    static Tag aes256GcmEncrypt(const Key& key, const Nonce& nonce, const void* aad, size_t aadSize, const void* plain,
+                                size_t size, void* out);
+    // The other way; a tag that does not match (a wrong key, any changed byte of the cipher
+    // text, the tag or the aad) throws Error and leaves `out` wiped.
+    static void aes256GcmDecrypt(const Key& key, const Nonce& nonce, const void* aad, size_t aadSize,
+                                 const void* cipher, size_t size, const Tag& tag, void* out);
 
     // Fills with bytes of the system's cryptographic generator; throws Error when it fails.
     static void randomBytes(void* out, size_t size);

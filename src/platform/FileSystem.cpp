@@ -101,6 +101,26 @@ std::vector<std::string> FileSystem::listFiles(const std::string& dir) {
     return names;
 }
 
+std::vector<FileSystem::Entry> FileSystem::listEntries(const std::string& dir) {
+    std::vector<Entry> entries;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return entries;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::lstat(join(dir, name).c_str(), &st) != 0) continue;
+        const EntryKind kind = S_ISREG(st.st_mode)   ? EntryKind::File
+                               : S_ISDIR(st.st_mode) ? EntryKind::Folder
+                               : S_ISLNK(st.st_mode) ? EntryKind::Link
+                                                     : EntryKind::Other;
+        entries.push_back({std::move(name), kind});
+    }
+    ::closedir(d);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
+}
+
 bool FileSystem::makeDirs(const std::string& dir, std::string* err) {
     if (dir.empty()) {
         errno = ENOENT;

@@ -22,6 +22,14 @@ public:
     static bool remove(const std::string& path, std::string* err = nullptr);
     // Names (not paths) of the regular files directly inside `dir`, sorted.
     static std::vector<std::string> listFiles(const std::string& dir);
+    // What a folder entry is, itself (a link is not followed).
+    enum class EntryKind { File, Folder, Link, Other };
+    struct Entry {
+        std::string name;
+        EntryKind kind;
+    };
+    // Every entry directly inside `dir` but "." and "..", sorted by name.
+    static std::vector<Entry> listEntries(const std::string& dir);
     // Creates the folder and any missing parents with mode 0700.
     static bool makeDirs(const std::string& dir, std::string* err = nullptr);
     // Why readAll gave nothing.

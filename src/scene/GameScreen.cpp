@@ -669,8 +669,11 @@ bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
 
 void GameScreen::logDroppedEffects() {
     if (droppedEffects == 0 || GameCanvas::timeNow - droppedLoggedAtMs < 5000) return;
-    platform::EngineLog::warning(std::to_string(droppedEffects) + " effects over the budget dropped (" +
-                                 std::to_string(numEff) + " running)");
+    // Counted and limited here: one line for every effect dropped since the last.
+    const std::string line = std::to_string(droppedEffects) + " effects over the budget dropped (" +
+                             std::to_string(numEff) + " running)";
+    platform::EngineLog::warning(line);
+    ClientDiagnostics::Log(line);
     droppedEffects = 0;
     droppedLoggedAtMs = GameCanvas::timeNow;
 }

@@ -6,12 +6,12 @@
 #include "account/LoginScreen.h"
 #include "base/ArrayCast.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/Rms.h"
 #include "engine/mFont.h"
 #include "items/TabInventory.h"
 #include "net/IKAction.h"
 #include "net/Net.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/GameScreenCommands.h"
 #include "scene/Interface_Game.h"
@@ -375,7 +375,7 @@ void touchMode(int) {
         Rms::saveShared("SUB_TYPETOUCH", record);
     } catch (const std::exception& e) {
         // The mode still changes; only the next start forgets it.
-        platform::EngineLog::warning(std::string("SUB_TYPETOUCH not saved: ") + e.what());
+        ClientDiagnostics::LogDropped(std::string("SUB_TYPETOUCH not saved: ") + e.what());
     }
     if (GameScreen::interfaceGame) {
         GameScreen::interfaceGame->setPosSkill();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/CountDownTicket.h"
+#include "base/ClientDiagnostics.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
 #include "engine/MotherCanvas.h"
@@ -15,7 +16,6 @@
 #include "items/Potion.h"
 #include "base/ServerList.h"
 #include "scene/LoadMap.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
@@ -87,8 +87,8 @@ void Interface_Game::addInfoServer(const std::shared_ptr<InfoShowNotify>& notice
     if (!notice) return;
     // A kind no line takes would wait in the queue for ever.
     if (!isTickerKind(notice->type)) {
-        platform::EngineLog::warning("Notify_Server: notice of unknown kind " + std::to_string(notice->type) +
-                                     " dropped");
+        ClientDiagnostics::LogDropped("Notify_Server: notice of unknown kind " + std::to_string(notice->type) +
+                                      " dropped");
         return;
     }
     if (vecInfoServer.size() >= MAX_INFO_SERVER) {

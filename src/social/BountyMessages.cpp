@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "items/Item.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/MsgTableMatch.h"
@@ -87,7 +87,7 @@ void BountyMessages::ChestWanted(ReadMessenge&, const std::shared_ptr<Message>& 
     if (op != CHEST_W_UPDATE && op != CHEST_W_DEL) return;
     const int slot = dis.readByte();
     if (slot < 0 || slot >= static_cast<int>(Player::mChestWanted.size())) {
-        platform::EngineLog::warning("Bounty chest: slot " + std::to_string(slot) + " was refused");
+        ClientDiagnostics::LogDropped("Bounty chest: slot " + std::to_string(slot) + " was refused");
         return;
     }
     if (op == CHEST_W_DEL) {
@@ -156,7 +156,7 @@ void BountyMessages::Table_Match(ReadMessenge&, const std::shared_ptr<Message>& 
         }
     } catch (const std::exception& e) {
         // The complete rows before the fault are still shown.
-        platform::EngineLog::warning(std::string("Match table cut after ") + std::to_string(rows.size()) + " rows: " + e.what());
+        ClientDiagnostics::LogDropped(std::string("Match table cut after ") + std::to_string(rows.size()) + " rows: " + e.what());
     }
     if (rows.empty()) return;
     CanvasScreens::subDialog = MsgTableMatch::Start_Match_Dialog(rows);

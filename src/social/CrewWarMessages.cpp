@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "net/GlobalService.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "scene/Interface_Game.h"
 #include "social/InfoMemList.h"
@@ -39,7 +39,7 @@ size_t charCount(const std::string& s) {
 
 bool countRefused(const char* what, int n) {
     if (n >= 0 && n <= CrewWarMessages::MAX_ROWS) return false;
-    platform::EngineLog::warning(std::string(what) + ": a row count of " + std::to_string(n) + " was refused");
+    ClientDiagnostics::LogDropped(std::string(what) + ": a row count of " + std::to_string(n) + " was refused");
     return true;
 }
 

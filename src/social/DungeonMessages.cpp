@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/InfoMemList.h"
 #include "social/ListDungeon.h"
@@ -27,7 +27,7 @@ void DungeonMessages::List_Player_Check(ReadMessenge&, const std::shared_ptr<Mes
             const std::string title = dis.readUTF();
             const int n = dis.readByte();
             if (n < 0 || n > MAX_MEMBERS) {
-                platform::EngineLog::warning("Dungeon lobby: a member count of " + std::to_string(n) + " was refused");
+                ClientDiagnostics::LogDropped("Dungeon lobby: a member count of " + std::to_string(n) + " was refused");
                 return;
             }
             auto& members = *ListDungeon::vecDungeon;

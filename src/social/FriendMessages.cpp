@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
@@ -31,7 +31,7 @@ void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) 
         case 2: {
             const int n = dis.readByte();
             if (n < 0) {
-                platform::EngineLog::warning("Friend list: a negative count " + std::to_string(n) + " was refused");
+                ClientDiagnostics::LogDropped("Friend list: a negative count " + std::to_string(n) + " was refused");
                 return;
             }
             mVector<std::shared_ptr<InfoMemList>> rows;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
-#include "platform/EngineLog.h"
 #include "social/InfoMemList.h"
 #include "social/PartyScreen.h"
 #include "ui/CanvasScreens.h"
@@ -61,7 +61,7 @@ void PartyMessages::Party(ReadMessenge&, const std::shared_ptr<Message>& msg) {
         case 5: {
             const int n = dis.readByte();
             if (n < 0) {
-                platform::EngineLog::warning("Party list: a negative member count " + std::to_string(n) + " was refused");
+                ClientDiagnostics::LogDropped("Party list: a negative member count " + std::to_string(n) + " was refused");
                 return;
             }
             mVector<std::shared_ptr<InfoMemList>> rows;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/BlackList.h"
 #include "social/InfoMemList.h"
@@ -53,8 +53,8 @@ void ServerListMessages::ListPlayerServer(ReadMessenge&, const std::shared_ptr<M
     const int8_t page = dis.readByte();
     const int n = dis.readByte();
     if (n < 0 || n > MAX_ROWS) {
-        platform::EngineLog::warning("Server list " + std::to_string(kind) + ": a row count of " + std::to_string(n) +
-                                     " was refused");
+        ClientDiagnostics::LogDropped("Server list " + std::to_string(kind) + ": a row count of " + std::to_string(n) +
+                                      " was refused");
         return;
     }
     auto rows = std::make_shared<PaintListScreen::Rows>();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "social/ClanMessages.h"
 #include "social/InfoMemList.h"
@@ -78,7 +78,7 @@ void ownInformation(myReader& dis) {
 
 std::shared_ptr<MainObject> playerObject(int16_t id) {
     auto obj = MainObject::get_Object(id, MainObject::CAT_PLAYER);
-    if (!obj) platform::EngineLog::warning("Read_Sudo: no player object " + std::to_string(id));
+    if (!obj) ClientDiagnostics::LogDropped("Read_Sudo: no player object " + std::to_string(id));
     return obj;
 }
 

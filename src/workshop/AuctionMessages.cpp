@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "items/ItemQuaNT.h"
-#include "platform/EngineLog.h"
 #include "social/InfoMemList.h"
 #include "workshop/AuctionScreen.h"
 
@@ -14,7 +14,7 @@ void AuctionMessages::ListDauGia(ReadMessenge&, const std::shared_ptr<Message>& 
     if (op == 0) {
         const int n = dis.readByte();
         if (n < 0) {
-            platform::EngineLog::warning("Auction list: a negative row count " + std::to_string(n) + " was refused");
+            ClientDiagnostics::LogDropped("Auction list: a negative row count " + std::to_string(n) + " was refused");
             return;
         }
         // Every row is read before anything is shown: a short list opens no screen.

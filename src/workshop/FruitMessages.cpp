@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/Skill_Info.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "ui/CanvasScreens.h"
 #include "workshop/ScreenUpgrade.h"
@@ -29,7 +29,7 @@ constexpr int8_t kPlainColour = 5;
 constexpr int kIngredientBytes = 7;
 
 void dropped(int8_t op, const std::string& why) {
-    platform::EngineLog::warning("Fruit message op " + std::to_string(op) + ": " + why + "; the message was dropped");
+    ClientDiagnostics::LogDropped("Fruit message op " + std::to_string(op) + ": " + why + "; the message was dropped");
 }
 
 // The slot a message names exists in the open layout; an index from outside it ends the

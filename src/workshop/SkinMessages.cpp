@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "items/ItemFashion.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "ui/CanvasScreens.h"
 #include "ui/ReaderListener.h"
@@ -100,7 +100,7 @@ void setItem(myReader& dis) {
     const int cost3 = dis.readInt();
     auto& screen = *SK::instance;
     if (at < 0 || at >= SK::SLOT_COUNT || at >= static_cast<int>(ScreenUpgrade::mItemUpgrade.size())) {
-        platform::EngineLog::warning("Upgrade_Skin: slot " + std::to_string(at) + " is outside the costume ring; dropped");
+        ClientDiagnostics::LogDropped("Upgrade_Skin: slot " + std::to_string(at) + " is outside the costume ring; dropped");
         return;
     }
     auto& target = ScreenUpgrade::mItemUpgrade[static_cast<size_t>(at)];
@@ -164,7 +164,7 @@ void SkinMessages::Upgrade_Skin(ReadMessenge&, const std::shared_ptr<Message>& m
     if (op != ACTION_SET_ITEM && op != ACTION_SUCC && op != ACTION_HOI_NANG_CAP && op != ACTION_HE_SO_AN) return;
     // The workshop's other actions drive an open workshop only.
     if (!SK::instance) {
-        platform::EngineLog::warning("Upgrade_Skin: action " + std::to_string(op) + " without a costume workshop; dropped");
+        ClientDiagnostics::LogDropped("Upgrade_Skin: action " + std::to_string(op) + " without a costume workshop; dropped");
         return;
     }
     switch (op) {

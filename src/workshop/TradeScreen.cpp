@@ -5,13 +5,13 @@
 #include <string>
 #include <system_error>
 
+#include "base/ClientDiagnostics.h"
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/mFont.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
 #include "items/MainItem.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreenState.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
@@ -169,7 +169,7 @@ void TradeScreen::setItem(int side, int action, const std::shared_ptr<MainItem>&
     if (action == 1) {
         // A side offers four cells; a server that keeps adding does not grow the list without end.
         if (offer.size() >= MAX_OFFERED) {
-            platform::EngineLog::warning("Trade: an offer past " + std::to_string(MAX_OFFERED) + " entries was dropped");
+            ClientDiagnostics::LogDropped("Trade: an offer past " + std::to_string(MAX_OFFERED) + " entries was dropped");
             return;
         }
         offer.addElement(item);

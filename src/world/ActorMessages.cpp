@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/myReader.h"
 #include "items/MainItem.h"
 #include "items/TabInventory.h"
 #include "net/Cmd_Message.h"
-#include "platform/EngineLog.h"
 #include "scene/GameScreen.h"
 #include "scene/LoadMap.h"
 #include "social/SocialRequests.h"
@@ -195,8 +195,8 @@ NpcRecord readNpc(myReader& dis) {
         r.idImage = dis.readByte();
         r.frames = dis.readByte();
         if (r.frames <= 0) {
-            platform::EngineLog::warning("List_NPC: NPC " + std::to_string(r.id) + " with " +
-                                         std::to_string(r.frames) + " strip frames; drawn as one frame");
+            ClientDiagnostics::LogDropped("List_NPC: NPC " + std::to_string(r.id) + " with " +
+                                          std::to_string(r.frames) + " strip frames; drawn as one frame");
             r.frames = 1;
         }
     }

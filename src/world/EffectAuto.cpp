@@ -15,7 +15,6 @@
 #include "engine/MotherCanvas.h"
 #include "engine/mGraphics.h"
 #include "engine/mImage.h"
-#include "platform/EngineLog.h"
 #include "scene/LoadMap.h"
 #include "ui/GameMidlet.h"
 
@@ -109,7 +108,7 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
         const int16_t id = r.readShort();
         // From the server only what the client asked for (a placeholder waits) is kept.
         if (isSave && !MainEffectAuto::hashTemEffAuto.get(std::to_string(id))) {
-            platform::EngineLog::warning("Decoration template " + std::to_string(id) + ": not asked for; dropped");
+            ClientDiagnostics::LogDropped("Decoration template " + std::to_string(id) + ": not asked for; dropped");
             return nullptr;
         }
         const int n = r.checkCount(r.readShort(), 1, "template bytes");
@@ -117,14 +116,14 @@ std::shared_ptr<MainEffectAuto> EffectAuto::readData(const sbyteArray& blob, boo
         r.posRead += n;
         const sbyteArray png = r.readRest();
         if (!sheetWithinLimits(png)) {
-            platform::EngineLog::warning("Decoration template " + std::to_string(id) +
-                                         ": picture missing or over the sheet limits; dropped");
+            ClientDiagnostics::LogDropped("Decoration template " + std::to_string(id) +
+                                          ": picture missing or over the sheet limits; dropped");
             return nullptr;
         }
         auto eff = std::make_shared<MainEffectAuto>(png);
         if (!eff->img->image) {
-            platform::EngineLog::warning("Decoration template " + std::to_string(id) +
-                                         ": picture does not decode; dropped");
+            ClientDiagnostics::LogDropped("Decoration template " + std::to_string(id) +
+                                          ": picture does not decode; dropped");
             return nullptr;
         }
         eff->readTemplate(data);

@@ -46,41 +46,100 @@ std::array<uint8_t, 32> LocalCredentialProtector::DeriveDeviceKey() {
     return Crypto::sha256(text.data(), text.size());
 }
 
+namespace {
+
+template <class Tag>
+bool startsWith(const sbyteArray& data, const Tag& tag) {
+    return data && data->size() >= tag.size() && std::equal(tag.begin(), tag.end(), data->begin());
+}
+
+// Three of a tag's four bytes: a tag that was damaged, not the start of a plain record
+// (whose first two bytes are the length of a name far longer than any record).
+template <class Tag>
+bool nearly(const sbyteArray& data, const Tag& tag) {
+    if (!data || data->size() < tag.size()) return false;
+    int differ = 0;
+    for (size_t i = 0; i < tag.size(); ++i) differ += (*data)[i] != tag[i] ? 1 : 0;
+    return differ == 1;
+}
+
+sbyteArray openCurrent(const sbyteArray& stored) {
+    using P = LocalCredentialProtector;
+    if (stored->size() < static_cast<size_t>(P::OVERHEAD_BYTES)) throw P::Damaged();
+    Crypto::Nonce nonce{};
+    std::memcpy(nonce.data(), stored->data() + P::Magic.size(), nonce.size());
+    const size_t cipherBytes = stored->size() - P::OVERHEAD_BYTES;
+    Crypto::Tag tag{};
+    std::memcpy(tag.data(), stored->data() + stored->size() - tag.size(), tag.size());
+    Crypto::Key key = P::DeriveDeviceKey();
+    Crypto::Wipe wipeKey(key);
+    auto plain = newSbyteArray(cipherBytes);
+    try {
+        Crypto::aes256GcmDecrypt(key, nonce, stored->data(), P::Magic.size(),
+                                 stored->data() + P::Magic.size() + nonce.size(), cipherBytes, tag, plain->data());
+    } catch (const Crypto::Error&) {
+        throw P::Damaged();
+    }
+    return plain;
+}
+
+sbyteArray openOld(const sbyteArray& stored) {
+    using P = LocalCredentialProtector;
+    if (stored->size() <= static_cast<size_t>(P::HEADER_BYTES)) throw std::invalid_argument(P::TRUNCATED);
+    Crypto::Iv iv{};
+    std::memcpy(iv.data(), stored->data() + P::OldMagic.size(), iv.size());
+    const size_t cipherBytes = stored->size() - P::HEADER_BYTES;
+    // Whole blocks or nothing: a record with part of a block was cut short, whatever the key.
+    if (cipherBytes % Crypto::AES_BLOCK_BYTES != 0) throw std::invalid_argument(P::TRUNCATED);
+    Crypto::Key key = P::DeriveDeviceKey();
+    Crypto::Wipe wipeKey(key);
+    auto plain = newSbyteArray(cipherBytes);
+    size_t n = Crypto::aes256CbcDecrypt(key, iv, stored->data() + P::HEADER_BYTES, cipherBytes, plain->data());
+    // Shrinking keeps the buffer; the bytes past the plain content were never written.
+    plain->resize(n);
+    return plain;
+}
+
+}  // namespace
+
 bool LocalCredentialProtector::HasMagic(const sbyteArray& data) {
-    return data && data->size() >= Magic.size() && std::equal(Magic.begin(), Magic.end(), data->begin());
+    return startsWith(data, Magic) || startsWith(data, OldMagic);
 }
 
 sbyteArray LocalCredentialProtector::Protect(const sbyteArray& plainData) {
     if (!plainData) throw std::invalid_argument("plainData");
     Crypto::Key key = DeriveDeviceKey();
     Crypto::Wipe wipeKey(key);
-    Crypto::Iv iv{};
-    Crypto::randomBytes(iv.data(), iv.size());
+    Crypto::Nonce nonce{};
+    Crypto::randomBytes(nonce.data(), nonce.size());
 
-    auto out = newSbyteArray(HEADER_BYTES + Crypto::paddedSize(plainData->size()));
+    const size_t size = plainData->size();
+    auto out = newSbyteArray(OVERHEAD_BYTES + size);
     std::copy(Magic.begin(), Magic.end(), out->begin());
-    std::memcpy(out->data() + Magic.size(), iv.data(), iv.size());
-    size_t n = Crypto::aes256CbcEncrypt(key, iv, plainData->data(), plainData->size(), out->data() + HEADER_BYTES);
-    out->resize(HEADER_BYTES + n);
+    std::memcpy(out->data() + Magic.size(), nonce.data(), nonce.size());
+    int8_t* cipher = out->data() + Magic.size() + nonce.size();
+    const Crypto::Tag tag = Crypto::aes256GcmEncrypt(key, nonce, out->data(), Magic.size(), plainData->data(), size, cipher);
+    std::memcpy(cipher + size, tag.data(), tag.size());
     return out;
 }
 
-sbyteArray LocalCredentialProtector::UnprotectOrLegacy(const sbyteArray& storedData, bool& wasProtected) {
-    wasProtected = HasMagic(storedData);
-    if (!wasProtected) return storedData;
-    if (storedData->size() <= static_cast<size_t>(HEADER_BYTES)) {
-        throw std::invalid_argument(TRUNCATED);
+sbyteArray LocalCredentialProtector::Unprotect(const sbyteArray& storedData, Form& form) {
+    if (startsWith(storedData, Magic)) {
+        form = Form::Current;
+        return openCurrent(storedData);
     }
-    Crypto::Iv iv{};
-    std::memcpy(iv.data(), storedData->data() + Magic.size(), iv.size());
-    const size_t cipherBytes = storedData->size() - HEADER_BYTES;
-    // Whole blocks or nothing: a record with part of a block was cut short, whatever the key.
-    if (cipherBytes % Crypto::AES_BLOCK_BYTES != 0) throw std::invalid_argument(TRUNCATED);
-    Crypto::Key key = DeriveDeviceKey();
-    Crypto::Wipe wipeKey(key);
-    auto plain = newSbyteArray(cipherBytes);
-    size_t n = Crypto::aes256CbcDecrypt(key, iv, storedData->data() + HEADER_BYTES, cipherBytes, plain->data());
-    // Shrinking keeps the buffer; the bytes past the plain content were never written.
-    plain->resize(n);
+    if (startsWith(storedData, OldMagic)) {
+        form = Form::Old;
+        return openOld(storedData);
+    }
+    form = Form::Plain;
+    if (nearly(storedData, Magic) || nearly(storedData, OldMagic)) throw Damaged();
+    return storedData;
+}
+
+sbyteArray LocalCredentialProtector::UnprotectOrLegacy(const sbyteArray& storedData, bool& wasProtected) {
+    Form form = Form::Plain;
+    wasProtected = HasMagic(storedData);
+    sbyteArray plain = Unprotect(storedData, form);
     return plain;
 }

@@ -203,7 +203,8 @@ void MainMonster::updateDirFocusPlayer() {
 
 void MainMonster::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                                const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    if (skillCurrent) skillCurrent->beginSkill();
+    // Held here: launching it may put the next use in skillCurrent while it runs.
+    if (const auto use = skillCurrent) use->beginSkill();
     Start_Skill::queue(vecSkillFires, std::make_shared<Start_Skill>(self(), targets, skill));
     isRunAttack = true;
 }

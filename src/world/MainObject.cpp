@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "base/StaticState.h"
 #include "base/TextUtil.h"
 #include "engine/MotherCanvas.h"
@@ -143,8 +144,8 @@ void MainObject::setWName() {
     // A name is drawn over its object and on plates sized to it: a server's endless name would
     // cover the screen and the heads-up display.
     if (TextUtil::utf8Count(name) > MAX_NAME_CHARS) {
-        platform::EngineLog::warning("Name of object " + std::to_string(ID) + " (" + std::to_string(name.size()) +
-                                     " bytes) cut to its first " + std::to_string(MAX_NAME_CHARS) + " characters");
+        ClientDiagnostics::LogDropped("Name of object " + std::to_string(ID) + " (" + std::to_string(name.size()) +
+                                      " bytes) cut to its first " + std::to_string(MAX_NAME_CHARS) + " characters");
         name = TextUtil::utf8Head(name, MAX_NAME_CHARS);
     }
     int w = mFont::tahoma_7b_white ? mFont::tahoma_7b_white->getWidth(name) : 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/MyHashTable.h"
+#include "base/WeakRef.h"
 #include "base/mVector.h"
 #include "ui/AvMain.h"
 #include "world/CategoryIds.h"
@@ -226,7 +227,10 @@ public:
     int timeLeft = -1;
     int8_t state = 0;
     std::shared_ptr<MainSkill> Skilldefault;
-    std::shared_ptr<MainObject> objMainFocus;
+    // The object this one follows or fights (a monster's target, a pet's owner, a drop's
+    // picker). Held weakly: two monsters fighting each other would otherwise keep each other
+    // alive once the map lets them go.
+    WeakRef<MainObject> objMainFocus;
     std::shared_ptr<BigBossPrimeval> bossLittle;
     // Shadow images.
     static std::shared_ptr<mImage> imgShadow;

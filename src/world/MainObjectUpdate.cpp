@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Sat.h"
 #include "base/CRes.h"
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_End.h"
@@ -205,9 +206,10 @@ void MainObject::setHpEff() {
     if (Hp < HpEff) {
         ++tickHpEff;
         const int base = speedHpEff > 0 ? speedHpEff : 20;
-        const int step = std::max((HpEff - Hp) / 10, base);
+        // Both come from the server and may lie at opposite ends of the int.
+        const int step = std::max(Sat::sub(HpEff, Hp) / 10, base);
         if (speedHpEff <= 0 || step > speedHpEff) speedHpEff = step;
-        if (tickHpEff > 10) HpEff -= step;
+        if (tickHpEff > 10) HpEff = Sat::sub(HpEff, step);
         return;
     }
     HpEff = Hp;

@@ -83,7 +83,8 @@ void MainPlayer::updateMapTrain() {
 
 void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                               const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
-    if (skillCurrent && !skillCurrent->isRemove) skillCurrent->beginSkill();
+    // Held here: launching it may put the next use in skillCurrent while it runs.
+    if (const auto use = skillCurrent; use && !use->isRemove) use->beginSkill();
     Start_Skill::queue(vecSkillFires,
                        std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()), targets, skill));
 }

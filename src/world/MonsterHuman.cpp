@@ -111,7 +111,7 @@ void MonsterHuman::update() {
             if (skillCurrent->isRemove) {
                 skillCurrent = nullptr;
             } else if (std::abs(x - toX) < vMax && std::abs(y - toY) < vMax) {
-                skillCurrent->setMonsterMoveFire();
+                if (const auto use = skillCurrent) use->setMonsterMoveFire();
             }
         } else if (Action != AC_FIRE && Action != AC_AVA && !plashNow) {
             if (isInScreen(*this) || setIsInScreen(toX, toY, wOne, hOne) ||

@@ -136,8 +136,8 @@ void Other_Player::update() {
             skillCurrent = nullptr;
         } else if (CRes::abs(x - toX) < vMax && CRes::abs(y - toY) < vMax) {
             moveToLastPos();
-            skillCurrent->setMonsterMoveFire();
-            if (skillCurrent->isRemove) skillCurrent = nullptr;
+            if (const auto use = skillCurrent) use->setMonsterMoveFire();
+            if (skillCurrent && skillCurrent->isRemove) skillCurrent = nullptr;
         }
     }
 

@@ -177,7 +177,7 @@ void Pet::update() {
 }
 
 void Pet::setBeginMove() {
-    const auto owner = objMainFocus;
+    const std::shared_ptr<MainObject> owner = objMainFocus.lock();
     if (!owner || owner->typeActionBoat != 0) return;
     if (LoadMap::specMap == LoadMap::MAP_SEA) {
         const auto boat = owner->boatSea;

@@ -273,7 +273,7 @@ void Player::update() {
             if (skillCurrent->isRemove) {
                 skillCurrent = nullptr;
             } else {
-                skillCurrent->beginSkill();
+                if (const auto use = skillCurrent) use->beginSkill();
                 if (timeDragon <= 0) frameOneStep = 20;
                 timeDragon = 150;
             }
@@ -295,7 +295,7 @@ void Player::update() {
         if (skillCurrent->isRemove) {
             skillCurrent = nullptr;
         } else {
-            skillCurrent->setMoveFire();
+            if (const auto use = skillCurrent) use->setMoveFire();
         }
     }
     updateDelay();

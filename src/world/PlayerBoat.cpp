@@ -88,7 +88,8 @@ void Player::updateTimeSafe() {
 }
 
 void Player::addEffBuff(int8_t typeBuff, int16_t effBuff, int16_t time) {
-    if (skillCurrent) skillCurrent->beginSkill();
+    // Held here: launching it may put the next use in skillCurrent while it runs.
+    if (const auto use = skillCurrent) use->beginSkill();
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     const auto skill = buffSkill(typeBuff, effBuff, time, targets);
     setDataBeginSkill(skill, targets);

@@ -81,7 +81,8 @@ bool Player::beginPlayerFire(const std::shared_ptr<Skill_Info>& skill) {
         objAutoFrist = GameScreen::objFocus;
     }
     skillCurrent = std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()), targets, ms);
-    skillCurrent->setMoveFire();
+    // Held here: the step may end the use and drop it from skillCurrent while it runs.
+    if (const auto use = skillCurrent) use->setMoveFire();
     if (checkEffSpec(Effect_Spec::TROI_CHAN) && skillCurrent) skillCurrent->isRemove = true;
     return true;
 }

@@ -30,7 +30,6 @@
 #include "net/GlobalService.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceIdentity.h"
-#include "platform/EngineLog.h"
 #include "platform/FileSystem.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
@@ -147,31 +146,39 @@ void SaveRms::protectOtherZoomLevels(const char* name) {
 
 namespace {
 
-void noteCutShort(const char* name) {
-    ClientDiagnostics::Log(std::string("Record ") + name +
-                           " is cut short (a write did not finish or the file was damaged); it is kept until the "
-                           "next login saves it again");
-}
+constexpr const char* kUntilSaved = "; treated as absent until the next login saves it again";
 
 }  // namespace
 
-void SaveRms::noteUnreadable(const char* name, const std::exception_ptr& failure) {
+void SaveRms::noteUnreadable(const char* name, const char* context) {
+    const std::exception_ptr failure = std::current_exception();
+    const std::string record = std::string("Record ") + name;
+    const std::string cutShort = record + " is cut short (a write did not finish or the file was damaged)" + kUntilSaved;
     try {
         std::rethrow_exception(failure);
+    } catch (const LocalCredentialProtector::Damaged&) {
+        ClientDiagnostics::Log(record + " fails its integrity check: it was damaged or altered, or saved under another "
+                                        "device secret (" + platform::DeviceIdentity::SECRET_FILE_NAME + ")" +
+                               kUntilSaved);
     } catch (const Crypto::Error&) {
-        ClientDiagnostics::Log(std::string("Record ") + name + " does not decrypt: the device secret (" +
+        ClientDiagnostics::Log(record + " does not decrypt: the device secret (" +
                                platform::DeviceIdentity::SECRET_FILE_NAME +
                                ") does not match the one it was saved under (the secret was replaced, damaged or "
-                               "copied from elsewhere) or the record is damaged; it is kept until the next login "
-                               "saves it again");
-    } catch (const std::invalid_argument& e) {
-        if (std::string_view(e.what()) == LocalCredentialProtector::TRUNCATED) noteCutShort(name);
+                               "copied from elsewhere) or the record is damaged" + kUntilSaved);
     } catch (const std::out_of_range&) {
-        // A number past the end of the record.
-        noteCutShort(name);
-    } catch (const std::runtime_error& e) {
-        if (std::string_view(e.what()) == myReader::EOF_MESSAGE) noteCutShort(name);
+        // A number or a text past the end of the record.
+        ClientDiagnostics::Log(cutShort);
+    } catch (const std::length_error&) {
+        ClientDiagnostics::Log(record + " is damaged: a text in it has a length it cannot have" + kUntilSaved);
+    } catch (const std::exception& e) {
+        const std::string_view what = e.what();
+        if (what == LocalCredentialProtector::TRUNCATED || what == myReader::EOF_MESSAGE) {
+            ClientDiagnostics::Log(cutShort);
+        } else {
+            ClientDiagnostics::Report(failure, context);
+        }
     } catch (...) {
+        ClientDiagnostics::Report(failure, context);
     }
 }
 
@@ -220,8 +227,10 @@ bool SaveRms::loadUserPass() {
     Crypto::Wipe wipeUser(user);
     Crypto::Wipe wipePass(pass);
     try {
-        bool wasProtected = false;
-        sbyteArray plain = LocalCredentialProtector::UnprotectOrLegacy(stored, wasProtected);
+        using Form = LocalCredentialProtector::Form;
+        Form form = Form::Plain;
+        // A record that fails its check is refused whole, before anything of it is read.
+        sbyteArray plain = LocalCredentialProtector::Unprotect(stored, form);
         Crypto::Wipe wipePlain(*plain);
         myReader r(plain);
         auto fields = ILoginFields::get();
@@ -239,12 +248,13 @@ bool SaveRms::loadUserPass() {
             ServerList::IndexServer = server < 0 || server >= groupSize ? 0 : server;
         }
         if (r.available() > 0) autoLoginEnabled = r.readByte() == 1;
-        if (!wasProtected) saveUserPassInternal(user, pass, autoLoginEnabled);
+        // A plain record, or one of the older form without a check, is stored in the current form.
+        if (form != Form::Current) saveUserPassInternal(user, pass, autoLoginEnabled);
     } catch (...) {
         ListChar_Screen::IndexCharSelected = -1;
         autoLoginEnabled = false;
-        ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadUserPass");
-        noteUnreadable(USER_PASS_RMS, std::current_exception());
+        if (ServerList::IndexServer < 0 || ServerList::IndexServer >= groupSize) ServerList::IndexServer = 0;
+        noteUnreadable(USER_PASS_RMS, "SaveRms.loadUserPass");
     }
     return true;
 }
@@ -273,16 +283,17 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
     sbyteArray stored = Rms::loadShared(FRIST_LOGIN_RMS, MAX_FRIST_LOGIN_BYTES);
     if (!stored) return FristLogin::Missing;
     try {
-        bool wasProtected = false;
-        sbyteArray plain = LocalCredentialProtector::UnprotectOrLegacy(stored, wasProtected);
+        using Form = LocalCredentialProtector::Form;
+        Form form = Form::Plain;
+        sbyteArray plain = LocalCredentialProtector::Unprotect(stored, form);
         Crypto::Wipe wipePlain(*plain);
         myReader r(plain);
         std::string read = r.readUTF();
         Crypto::Wipe wipeRead(read);
         const bool hasServer = r.available() > 0;
         const int server = hasServer ? r.readByte() : 0;
-        if (!wasProtected) {
-            // The same content, from now on protected. Reading goes on when saving fails.
+        if (form != Form::Current) {
+            // The same content, from now on in the current form. Reading goes on when saving fails.
             try {
                 saveProtected(FRIST_LOGIN_RMS, plain);
             } catch (...) {
@@ -295,8 +306,7 @@ SaveRms::FristLogin SaveRms::loadFristLogin(std::string& token) {
         return FristLogin::Read;
     } catch (...) {
         fristLoginUnreadable = true;
-        ClientDiagnostics::Report(std::current_exception(), "SaveRms.loadFristLogin");
-        noteUnreadable(FRIST_LOGIN_RMS, std::current_exception());
+        noteUnreadable(FRIST_LOGIN_RMS, "SaveRms.loadFristLogin");
         return FristLogin::Unreadable;
     }
 }
@@ -369,7 +379,7 @@ void SaveRms::saveData(const sbyteArray& bytes, const std::string& name) {
     try {
         Rms::saveRMS(TABLE_PREFIX + name, bytes ? bytes : newSbyteArray());
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Table " + name + " not saved: " + e.what());
+        ClientDiagnostics::LogDropped("Table " + name + " not saved: " + e.what());
     }
 }
 
@@ -440,7 +450,7 @@ sbyteArray sendSetting(int id, const std::function<void(myWriter&)>& build) {
         AccountRequests::Save_RMS_Server(1, id, blob);
         return blob;
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Server setting " + std::to_string(id) + " not sent: " + e.what());
+        ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + " not sent: " + e.what());
         return nullptr;
     }
 }

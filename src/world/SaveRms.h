@@ -11,6 +11,13 @@
 
 class DataInputStream;
 
+// The largest protected record of that much content, in the current or the older form.
+constexpr size_t protectedCredentialBytes(size_t plain) {
+    const size_t current = plain + 32;
+    const size_t older = 4 + 16 + (plain / 16 + 1) * 16;
+    return current > older ? current : older;
+}
+
 // The saved records of the client (one instance, GameCanvas::saveRms): the account records,
 // the data tables and the settings the server keeps. The account record and the quick-play record can log in by themselves, so they
 // are kept protected (LocalCredentialProtector); older plain ones are read and saved again
@@ -28,14 +35,15 @@ public:
     static constexpr const char* IP_NEW_RMS = "Main_IPNEW";
     // Characters of the last character's name that are shown.
     static constexpr int USER_LAST_SHOWN = 9;
-    // The largest each record can be: a text field holds at most 32767 bytes and the
-    // protected form adds its header and one to sixteen bytes of padding. A longer file is
-    // not one the client wrote; it is not read (Rms logs it) and counts as missing.
+    // The largest each record can be: a text field holds at most 32767 bytes; the current
+    // protected form adds 32 bytes, the older one its header and one to sixteen bytes of
+    // padding. A longer file is not one the client wrote; it is not read (Rms logs it) and
+    // counts as missing.
     static constexpr size_t MAX_TEXT_FIELD = 2 + 32767;
     static constexpr size_t MAX_USER_PASS_PLAIN = 2 * MAX_TEXT_FIELD + 3;
-    static constexpr size_t MAX_USER_PASS_BYTES = 4 + 16 + (MAX_USER_PASS_PLAIN / 16 + 1) * 16;
+    static constexpr size_t MAX_USER_PASS_BYTES = protectedCredentialBytes(MAX_USER_PASS_PLAIN);
     static constexpr size_t MAX_FRIST_LOGIN_PLAIN = MAX_TEXT_FIELD + 1;
-    static constexpr size_t MAX_FRIST_LOGIN_BYTES = 4 + 16 + (MAX_FRIST_LOGIN_PLAIN / 16 + 1) * 16;
+    static constexpr size_t MAX_FRIST_LOGIN_BYTES = protectedCredentialBytes(MAX_FRIST_LOGIN_PLAIN);
     static constexpr size_t MAX_TEXT_RECORD_BYTES = MAX_TEXT_FIELD;
     // A table blob is the rest of one ordinary message (-7), which is at most 65536 bytes.
     static constexpr size_t MAX_TABLE_BYTES = 65536;
@@ -152,10 +160,11 @@ private:
     static void protectOtherZoomLevels(const char* name);
     // The largest file the record can be.
     static size_t maxBytesOf(const char* name);
-    // After a record that cannot be read: says in the diagnostics log that it was cut short,
-    // or, when it does not decrypt, that it was saved under another device secret, the
-    // likely cause once the secret file changed.
-    static void noteUnreadable(const char* name, const std::exception_ptr& failure);
+    // Inside the handler of a failure to read a record: one line in the diagnostics log,
+    // saying that it fails its check (damaged, altered, or saved under another device
+    // secret), does not decrypt, is cut short or is damaged; any other failure is reported
+    // under the context.
+    static void noteUnreadable(const char* name, const char* context);
     // The size of the current language's server group (group 0 when the language has none).
     static int serverGroupSize();
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/ClientDiagnostics.h"
 #include "base/DataInputStream.h"
 #include "base/Rms.h"
 #include "base/myWriter.h"
-#include "platform/EngineLog.h"
 
 void TableBlob::saveVersion(int16_t version, const std::string& name) {
     try {
@@ -14,7 +14,7 @@ void TableBlob::saveVersion(int16_t version, const std::string& name) {
         w.writeShort(version);
         Rms::saveRMS(RECORD_PREFIX + name, w.getData());
     } catch (const std::exception& e) {
-        platform::EngineLog::warning("Table version " + name + " not saved: " + e.what());
+        ClientDiagnostics::LogDropped("Table version " + name + " not saved: " + e.what());
     }
 }
 

@@ -74,7 +74,8 @@ inline std::string hexOf(const std::string& bytes) {
     return s;
 }
 
-// A protected record made by hand: tag, the given IV, AES-256-CBC under the key.
+// A record of the older protected form made by hand: tag "QVC1", the given IV, AES-256-CBC
+// under the key.
 inline std::string protectedRecord(const platform::Crypto::Key& key, const platform::Crypto::Iv& iv,
                                    const std::string& plain) {
     std::vector<uint8_t> out(platform::Crypto::paddedSize(plain.size()));
@@ -82,8 +83,29 @@ inline std::string protectedRecord(const platform::Crypto::Key& key, const platf
     return "QVC1" + std::string(iv.begin(), iv.end()) + std::string(out.begin(), out.end());
 }
 
-// The plain content of a protected record, decrypted by hand.
+// A record of the current form made by hand: tag "QVC2", the given nonce, AES-256-GCM under
+// the key with the tag as the text in the clear, then the check.
+inline std::string currentRecord(const platform::Crypto::Key& key, const platform::Crypto::Nonce& nonce,
+                                 const std::string& plain) {
+    std::string cipher(plain.size(), '\0');
+    const std::string tag = "QVC2";
+    const auto check =
+        platform::Crypto::aes256GcmEncrypt(key, nonce, tag.data(), tag.size(), plain.data(), plain.size(), cipher.data());
+    return tag + std::string(nonce.begin(), nonce.end()) + cipher + std::string(check.begin(), check.end());
+}
+
+// The plain content of a protected record of either form, decrypted by hand.
 inline std::string plainOf(const std::string& record, const platform::Crypto::Key& key) {
+    if (record.compare(0, 4, "QVC2") == 0) {
+        platform::Crypto::Nonce nonce{};
+        std::copy(record.begin() + 4, record.begin() + 16, nonce.begin());
+        platform::Crypto::Tag check{};
+        std::copy(record.end() - 16, record.end(), check.begin());
+        std::string out(record.size() - 32, '\0');
+        platform::Crypto::aes256GcmDecrypt(key, nonce, record.data(), 4, record.data() + 16, out.size(), check,
+                                           out.data());
+        return out;
+    }
     platform::Crypto::Iv iv{};
     std::copy(record.begin() + 4, record.begin() + 20, iv.begin());
     std::vector<uint8_t> out(record.size() - 20);

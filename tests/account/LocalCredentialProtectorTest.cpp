@@ -17,21 +17,41 @@ class LocalCredentialProtectorTest : public CredentialsTest {};
 
 const Crypto::Iv kIv = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-TEST_F(LocalCredentialProtectorTest, TheRecordIsTagIvAndCiphertextUnderTheDeviceKey) {
+TEST_F(LocalCredentialProtectorTest, TheRecordIsTagNonceCipherTextAndCheckUnderTheDeviceKey) {
     const std::string plain = Body().text("user").text("mật khẩu").byte(-1).str();
     const std::string stored = textOf(P::Protect(bytesOf(plain)));
-    ASSERT_EQ(stored.size(), 20 + Crypto::paddedSize(plain.size()));
-    EXPECT_EQ(stored.substr(0, 4), "QVC1");
+    ASSERT_EQ(stored.size(), 4 + 12 + plain.size() + 16);
+    EXPECT_EQ(stored.substr(0, 4), "QVC2");
     // The key is SHA-256 of the label, the device identifier, "|" and the application id.
     EXPECT_EQ(plainOf(stored, keyA()), plain);
 
-    bool wasProtected = false;
-    EXPECT_EQ(textOf(P::UnprotectOrLegacy(bytesOf(stored), wasProtected)), plain);
-    EXPECT_TRUE(wasProtected);
+    P::Form form = P::Form::Plain;
+    EXPECT_EQ(textOf(P::Unprotect(bytesOf(stored), form)), plain);
+    EXPECT_EQ(form, P::Form::Current);
 
-    // And the other way: a record made by hand to the format is read.
-    const std::string byHand = protectedRecord(keyA(), kIv, plain);
-    EXPECT_EQ(textOf(P::UnprotectOrLegacy(bytesOf(byHand), wasProtected)), plain);
+    // And the other way: records made by hand to either form are read.
+    const std::string byHand = currentRecord(keyA(), {7, 7, 7}, plain);
+    EXPECT_EQ(textOf(P::Unprotect(bytesOf(byHand), form)), plain);
+    EXPECT_EQ(form, P::Form::Current);
+    const std::string older = protectedRecord(keyA(), kIv, plain);
+    EXPECT_EQ(textOf(P::Unprotect(bytesOf(older), form)), plain);
+    EXPECT_EQ(form, P::Form::Old);
+    bool wasProtected = false;
+    EXPECT_EQ(textOf(P::UnprotectOrLegacy(bytesOf(older), wasProtected)), plain);
+    EXPECT_TRUE(wasProtected);
+}
+
+// The older form has no check: one changed bit of its initialisation vector changes the
+// first block of the content and nothing notices. The current form refuses the same.
+TEST_F(LocalCredentialProtectorTest, OnlyTheCurrentFormNoticesAChangedInitialisationByte) {
+    const std::string plain = Body().text("baruser").text("pw").byte(0).str();
+    std::string older = protectedRecord(keyA(), kIv, plain);
+    older[4 + 2] = static_cast<char>(older[4 + 2] ^ ('b' ^ 'c'));
+    P::Form form = P::Form::Plain;
+    EXPECT_EQ(textOf(P::Unprotect(bytesOf(older), form)), Body().text("caruser").text("pw").byte(0).str());
+    std::string current = textOf(P::Protect(bytesOf(plain)));
+    current[4 + 2] = static_cast<char>(current[4 + 2] ^ ('b' ^ 'c'));
+    EXPECT_THROW(P::Unprotect(bytesOf(current), form), P::Damaged);
 }
 
 TEST_F(LocalCredentialProtectorTest, EverySaveHasAFreshIv) {
@@ -45,9 +65,9 @@ TEST_F(LocalCredentialProtectorTest, EverySaveHasAFreshIv) {
     EXPECT_EQ(*P::UnprotectOrLegacy(bytesOf(b), wasProtected), *plain);
 }
 
-TEST_F(LocalCredentialProtectorTest, EmptyPlainContentIsOneBlock) {
+TEST_F(LocalCredentialProtectorTest, EmptyPlainContentIsTheOverheadAlone) {
     auto stored = P::Protect(newSbyteArray());
-    EXPECT_EQ(stored->size(), 36u);
+    EXPECT_EQ(stored->size(), 32u);
     bool wasProtected = false;
     EXPECT_TRUE(P::UnprotectOrLegacy(stored, wasProtected)->empty());
 }
@@ -70,7 +90,7 @@ TEST_F(LocalCredentialProtectorTest, RecordsWithoutTheTagAreLegacyAndReturnedUnc
         {"none", nullptr},
         {"empty", newSbyteArray()},
         {"three tag bytes", bytesOf("QVC")},
-        {"other tag", bytesOf("QVC2" + std::string(40, 'x'))},
+        {"other tag", bytesOf("QXY7" + std::string(40, 'x'))},
         {"lower case", bytesOf("qvc1" + std::string(40, 'x'))},
         {"plain record", bytesOf(Body().text("user").text("pass").byte(0).str())},
     };
@@ -82,6 +102,23 @@ TEST_F(LocalCredentialProtectorTest, RecordsWithoutTheTagAreLegacyAndReturnedUnc
         EXPECT_EQ(out, c.data) << c.name;
     }
     EXPECT_TRUE(P::HasMagic(bytesOf("QVC1")));
+    EXPECT_TRUE(P::HasMagic(bytesOf("QVC2")));
+}
+
+// Three bytes of a tag are a damaged protected record, not a plain one: its first bytes
+// would be the length of a name longer than any record holds.
+TEST_F(LocalCredentialProtectorTest, ATagWithOneByteChangedIsADamagedRecord) {
+    for (const char* start : {"QVC3", "PVC2", "QWC1", "QVD1", "\x01VC2"}) {
+        P::Form form = P::Form::Current;
+        EXPECT_THROW(P::Unprotect(bytesOf(std::string(start) + std::string(40, 'x')), form), P::Damaged) << start;
+        EXPECT_EQ(form, P::Form::Plain) << start;
+    }
+    // A current-form record cut to its tag, nonce and less than a check.
+    const std::string good = textOf(P::Protect(bytesOf(Body().text("user").str())));
+    for (size_t n : {size_t{4}, size_t{16}, size_t{31}, good.size() - 1}) {
+        P::Form form = P::Form::Plain;
+        EXPECT_THROW(P::Unprotect(bytesOf(good.substr(0, n)), form), P::Damaged) << n;
+    }
 }
 
 // Twenty bytes or fewer, or a cipher text that ends inside a block: cut short whatever the

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "AccountTestSupport.h"
 #include "base/Rms.h"
@@ -12,6 +15,8 @@
 
 namespace accounttest {
 namespace {
+
+using platform::Crypto;
 
 const std::string kUser = "thuyen_truong";
 const std::string kPass = "Mật-khẩu-42";
@@ -41,7 +46,7 @@ TEST_F(SaveRmsTest, AccountRecordIsSavedProtectedAndReadBack) {
     saveRms.saveUserPass(kUser, kPass);
 
     const std::string stored = record(SaveRms::USER_PASS_RMS);
-    EXPECT_EQ(stored.substr(0, 4), "QVC1");
+    EXPECT_EQ(stored.substr(0, 4), "QVC2");
     EXPECT_EQ(stored.find(kUser), std::string::npos);
     EXPECT_EQ(userPassPlain(), Body().text(kUser).text(kPass).byte(2).byte(1).byte(1).str());
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
@@ -106,7 +111,7 @@ TEST_F(SaveRmsTest, LegacyPlainAccountRecordIsReadThenStoredProtected) {
     EXPECT_EQ(ServerList::IndexServer, 2);
     EXPECT_TRUE(SaveRms::autoLoginEnabled);
 
-    EXPECT_EQ(record(SaveRms::USER_PASS_RMS).substr(0, 4), "QVC1");
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS).substr(0, 4), "QVC2");
     EXPECT_EQ(userPassPlain(), Body().text(kUser).text(kPass).byte(4).byte(2).byte(1).str());
 
     // The next start reads the protected form.
@@ -134,15 +139,18 @@ TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff)
     };
     const std::string plain = Body().text(kUser).text(kPass).byte(1).byte(1).byte(1).str();
     const Case cases[] = {
-        {"exactly 20 bytes with the tag", "QVC1" + std::string(16, '\x01'), "Encrypted credential payload is truncated",
-         ""},
-        {"under another device secret", protectedRecord(keyFor(LocalCredentialProtector::DefaultKeyLabel,
-                                                               hexOf(kSecretB)),
-                                                        {}, plain),
-         "AES-256-CBC decryption failed", ""},
-        {"ends inside the password", Body().text(kUser).str() + std::string("\x00\x10short", 7),
-         " loi doc sbyte eof ", kUser},
-        {"ends before the character", Body().text(kUser).text(kPass).str(), " loi doc sbyte eof ", kUser},
+        {"exactly 20 bytes with the older tag", "QVC1" + std::string(16, '\x01'), "is cut short", ""},
+        {"older form under another device secret",
+         protectedRecord(keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, plain),
+         "does not decrypt: the device secret", ""},
+        {"current form under another device secret",
+         currentRecord(keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, plain),
+         "fails its integrity check", ""},
+        {"ends inside the password", Body().text(kUser).str() + std::string("\x00\x10short", 7), "is cut short",
+         kUser},
+        {"ends before the character", Body().text(kUser).text(kPass).str(), "is cut short", kUser},
+        {"a text of a negative length", Body().text(kUser).str() + std::string("\xff\xf0pw\x01", 5),
+         "is damaged: a text in it has a length it cannot have", kUser},
     };
     for (const auto& c : cases) {
         writeRecord(SaveRms::USER_PASS_RMS, c.stored);
@@ -150,15 +158,112 @@ TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff)
         SaveRms::autoLoginEnabled = true;
         ListChar_Screen::IndexCharSelected = 3;
         ClientDiagnostics::ResetForTests();
+        const std::string named = std::string("Record ") + SaveRms::USER_PASS_RMS + " ";
+        const int linesBefore = log.count(named);
+        const int whyBefore = log.count(named + c.why);
+        const int reportsBefore = log.count("EXCEPTION SaveRms.loadUserPass");
         EXPECT_TRUE(saveRms.loadUserPass()) << c.name;
         EXPECT_FALSE(SaveRms::autoLoginEnabled) << c.name;
         EXPECT_EQ(ListChar_Screen::IndexCharSelected, -1) << c.name;
         EXPECT_EQ(login->user, c.userRead) << c.name;
-        EXPECT_TRUE(logHas("EXCEPTION SaveRms.loadUserPass")) << c.name;
-        EXPECT_TRUE(logHas(c.why)) << c.name;
+        // One line says what is wrong with it; nothing is reported besides.
+        EXPECT_EQ(log.count(named), linesBefore + 1) << c.name;
+        EXPECT_EQ(log.count(named + c.why), whyBefore + 1) << c.name;
+        EXPECT_EQ(log.count("EXCEPTION SaveRms.loadUserPass"), reportsBefore) << c.name;
         // The record stays for the next successful save to replace.
         EXPECT_EQ(record(SaveRms::USER_PASS_RMS), c.stored) << c.name;
     }
+}
+
+// Records of the older form, AES-256-CBC with no check, are read once and written again in
+// the current form; the next start reads that.
+TEST_F(SaveRmsTest, OlderProtectedRecordsAreReadOnceThenStoredInTheCurrentForm) {
+    const Crypto::Iv iv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+    const std::string account = Body().text(kUser).text(kPass).byte(1).byte(2).byte(1).str();
+    const std::string quick = Body().text(kToken).byte(1).str();
+    writeRecord(SaveRms::USER_PASS_RMS, protectedRecord(keyA(), iv, account));
+    writeRecord(SaveRms::FRIST_LOGIN_RMS, protectedRecord(keyA(), iv, quick));
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->user, kUser);
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(ServerList::IndexServer, 2);
+    EXPECT_TRUE(SaveRms::autoLoginEnabled);
+    std::string token;
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, kToken);
+    for (const auto& [name, plain] : {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
+        const std::string stored = record(name);
+        EXPECT_EQ(stored.substr(0, 4), "QVC2") << name;
+        EXPECT_EQ(stored.size(), plain.size() + 32) << name;
+        EXPECT_EQ(plainOf(stored, keyA()), plain) << name;
+    }
+    const std::string rewritten = record(SaveRms::USER_PASS_RMS);
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->pass, kPass);
+    EXPECT_EQ(record(SaveRms::USER_PASS_RMS), rewritten);
+}
+
+// A stored record with any one byte changed (one bit or all eight) is refused whole, with
+// one line in the diagnostics log: nothing of it reaches the login screen, no character is
+// preselected and nothing logs in by itself.
+TEST_F(SaveRmsTest, ARecordWithAnyByteChangedIsRefusedWithOneLineAndNothingOfItIsUsed) {
+    ClientDiagnostics::ResetForTests();
+    ClientDiagnostics::Initialize();
+    ListChar_Screen::IndexCharSelected = 1;
+    ServerList::IndexServer = 1;
+    ASSERT_TRUE(saveRms.saveUserPass("baruser", kPass));
+    ASSERT_TRUE(saveRms.saveFristLogin(kToken));
+    const std::string account = record(SaveRms::USER_PASS_RMS);
+    const std::string quick = record(SaveRms::FRIST_LOGIN_RMS);
+    const std::string diagnostics = dir.file(ClientDiagnostics::LogFileName);
+    const auto linesOf = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (const auto& [name, good] : {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
+        for (size_t at = 0; at < good.size(); ++at) {
+            for (const int flip : {0x01, 0xff}) {
+                SCOPED_TRACE(std::string(name) + " byte " + std::to_string(at) + " ^ " + std::to_string(flip));
+                std::string bad = good;
+                bad[at] = static_cast<char>(bad[at] ^ flip);
+                writeRecord(name, bad);
+                restart();
+                SaveRms::autoLoginEnabled = true;
+                ListChar_Screen::IndexCharSelected = 2;
+                // Every line of its own: the rate limit of one context would hide a second one.
+                ClientDiagnostics::ResetForTests();
+                ClientDiagnostics::Initialize();
+                const std::string before = readFile(diagnostics);
+                std::string token = "left over";
+                if (std::string_view(name) == SaveRms::USER_PASS_RMS) {
+                    saveRms.loadUserPass();
+                    EXPECT_EQ(login->user, "");
+                    EXPECT_EQ(login->pass, "");
+                    EXPECT_FALSE(SaveRms::autoLoginEnabled);
+                    EXPECT_EQ(ListChar_Screen::IndexCharSelected, -1);
+                } else {
+                    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
+                    EXPECT_EQ(token, "");
+                }
+                const std::string after = readFile(diagnostics);
+                ASSERT_GE(after.size(), before.size());
+                const std::string added = after.substr(before.size());
+                EXPECT_EQ(linesOf(added), 1) << added;
+                EXPECT_NE(added.find(std::string("INFO Record ") + name + " fails its integrity check: it was damaged "
+                                                                        "or altered"),
+                          std::string::npos)
+                    << added;
+                // The refused record stays for the next save to replace.
+                EXPECT_EQ(record(name), bad);
+            }
+        }
+        writeRecord(name, good);
+    }
+    // Untouched, both still read.
+    restart();
+    EXPECT_TRUE(saveRms.loadUserPass());
+    EXPECT_EQ(login->user, "baruser");
+    std::string token;
+    EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
+    EXPECT_EQ(token, kToken);
 }
 
 TEST_F(SaveRmsTest, AccountRecordsLongerThanTheyCanBeAreNotReadAndCountAsMissing) {
@@ -195,7 +300,7 @@ TEST_F(SaveRmsTest, AccountRecordsLongerThanTheyCanBeAreNotReadAndCountAsMissing
     EXPECT_TRUE(saveRms.loadUserPass());
     EXPECT_EQ(login->pass, longest);
     ASSERT_TRUE(saveRms.saveFristLogin(longest));
-    EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS).size(), SaveRms::MAX_FRIST_LOGIN_BYTES);
+    EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS).size(), SaveRms::MAX_FRIST_LOGIN_PLAIN + 32);
 }
 
 TEST_F(SaveRmsTest, PerLevelCopiesAreTakenOverOnceAndPlainOnesAreStoredProtected) {
@@ -224,7 +329,7 @@ TEST_F(SaveRmsTest, PerLevelCopiesAreTakenOverOnceAndPlainOnesAreStoredProtected
             EXPECT_FALSE(fileExists(quick));
             continue;
         }
-        EXPECT_EQ(readFile(account).substr(0, 4), "QVC1");
+        EXPECT_EQ(readFile(account).substr(0, 4), "QVC2");
         EXPECT_EQ(plainOf(readFile(account), keyA()), plainAccount);
         EXPECT_EQ(readFile(account).find(kPass), std::string::npos);
         if (zoom == 4) {
@@ -251,10 +356,10 @@ TEST_F(SaveRmsTest, PerLevelCopiesAreTakenOverOnceAndPlainOnesAreStoredProtected
     mGraphics::zoomLevel = 2;
 }
 
-TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
+TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretNamesTheSecretAmongTheCauses) {
     saveRms.saveUserPass(kUser, kPass);
     saveRms.saveFristLogin(kToken);
-    // The secret file is damaged: a new secret is made, and the records no longer decrypt.
+    // The secret file is damaged: a new secret is made, and the records no longer open.
     setSecret("short");
     restart();
     ClientDiagnostics::ResetForTests();
@@ -264,26 +369,30 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretSaysTheSecretDoesNotMatch) {
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
     for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS}) {
-        EXPECT_TRUE(logHas(std::string("Record ") + name + " does not decrypt: the device secret (device-secret) does "
-                                                           "not match the one it was saved under"))
+        EXPECT_TRUE(logHas(std::string("Record ") + name + " fails its integrity check: it was damaged or altered, or "
+                                                           "saved under another device secret (device-secret)"))
             << name;
     }
     // The replacement itself is in the diagnostics file, not only on standard error.
     EXPECT_NE(readFile(dir.file(ClientDiagnostics::LogFileName)).find("Error The device secret is damaged; a new one is made"),
               std::string::npos);
-    // A record that is only cut short says so, and nothing of the secret: a plain one that
-    // ends early, a protected one ending inside a cipher block, one of its header only.
+    // A plain record that ends early is only cut short; a protected one cut anywhere fails
+    // its check.
     saveRms.saveUserPass(kUser, kPass);
     const std::string whole = record(SaveRms::USER_PASS_RMS);
-    for (const std::string& cut : {Body().text(kUser).str(), whole.substr(0, whole.size() - 5), whole.substr(0, 20)}) {
-        writeRecord(SaveRms::USER_PASS_RMS, cut);
+    struct Case {
+        std::string stored;
+        const char* says;
+    };
+    for (const Case& c : {Case{Body().text(kUser).str(), " is cut short"},
+                          Case{whole.substr(0, whole.size() - 5), " fails its integrity check"},
+                          Case{whole.substr(0, 20), " fails its integrity check"}}) {
+        writeRecord(SaveRms::USER_PASS_RMS, c.stored);
         ClientDiagnostics::ResetForTests();
-        const int mismatches = log.count("does not match the one it was saved under");
-        const int cutShort = log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short");
+        const std::string line = std::string("Record ") + SaveRms::USER_PASS_RMS + c.says;
+        const int before = log.count(line);
         saveRms.loadUserPass();
-        EXPECT_EQ(log.count("does not match the one it was saved under"), mismatches) << cut.size();
-        EXPECT_EQ(log.count(std::string("Record ") + SaveRms::USER_PASS_RMS + " is cut short"), cutShort + 1)
-            << cut.size();
+        EXPECT_EQ(log.count(line), before + 1) << c.stored.size();
     }
 }
 
@@ -363,7 +472,7 @@ TEST_F(SaveRmsTest, QuickPlayRecordIsSavedProtectedAndReadBack) {
     ServerList::IndexServer = 2;
     saveRms.saveFristLogin(kToken);
     const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
-    EXPECT_EQ(stored.substr(0, 4), "QVC1");
+    EXPECT_EQ(stored.substr(0, 4), "QVC2");
     EXPECT_EQ(plainOf(stored, keyA()), Body().text(kToken).byte(2).str());
 
     ServerList::IndexServer = 0;
@@ -394,7 +503,7 @@ TEST_F(SaveRmsTest, LegacyQuickPlayRecordIsStoredProtectedWithTheSameContent) {
         EXPECT_EQ(token, kToken) << c.name;
         EXPECT_EQ(ServerList::IndexServer, c.server) << c.name;
         const std::string stored = record(SaveRms::FRIST_LOGIN_RMS);
-        EXPECT_EQ(stored.substr(0, 4), "QVC1") << c.name;
+        EXPECT_EQ(stored.substr(0, 4), "QVC2") << c.name;
         EXPECT_EQ(plainOf(stored, keyA()), c.plain) << c.name;
     }
 }
@@ -404,17 +513,22 @@ TEST_F(SaveRmsTest, UnreadableQuickPlayRecordIsKeptAndFlagged) {
         keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, Body().text(kToken).str());
     const std::string truncated = "QVC1" + std::string(16, 'x');
     const std::string endsEarly("\x00\x09" "abc", 5);
-    for (const std::string& stored : {underOtherDevice, truncated, endsEarly}) {
+    const std::string currentUnderOtherDevice = currentRecord(
+        keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, Body().text(kToken).str());
+    for (const std::string& stored : {underOtherDevice, truncated, endsEarly, currentUnderOtherDevice}) {
         writeRecord(SaveRms::FRIST_LOGIN_RMS, stored);
         SaveRms::fristLoginUnreadable = false;
         ServerList::IndexServer = 1;
         std::string token = "left over";
         ClientDiagnostics::ResetForTests();
+        const std::string named = std::string("Record ") + SaveRms::FRIST_LOGIN_RMS + " ";
+        const int linesBefore = log.count(named);
         EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
         EXPECT_TRUE(token.empty());
         EXPECT_TRUE(SaveRms::fristLoginUnreadable);
         EXPECT_EQ(ServerList::IndexServer, 1);
-        EXPECT_TRUE(logHas("EXCEPTION SaveRms.loadFristLogin"));
+        EXPECT_EQ(log.count(named), linesBefore + 1);
+        EXPECT_FALSE(logHas("EXCEPTION SaveRms.loadFristLogin"));
         // Kept as it was: the account it names is not given up behind the player's back.
         EXPECT_EQ(record(SaveRms::FRIST_LOGIN_RMS), stored);
     }

@@ -162,6 +162,28 @@ TEST_F(DataSyncTest, ServerBlobsAreParsedStoredAndThenServedFromTheStore) {
     EXPECT_EQ(slug->idIcon, 77);
 }
 
+// A table the store cannot keep (here its temporary file's place is taken by a folder, as
+// a full disk refuses it) is named in the diagnostics log, not only on standard error, and a
+// storm of them is a few lines.
+TEST_F(DataSyncTest, ATableThatCannotBeStoredIsNamedInTheDiagnosticsLogAFewTimes) {
+    ASSERT_TRUE(platform::FileSystem::makeDirs(record("MAIN_dataNameMap") + Rms::TEMP_SUFFIX + "/x"));
+    for (int i = 0; i < 50; ++i) {
+        Wire body;
+        body.b(G::DATA_NAME_MAP);
+        const Bytes table = blob({0, 0}, static_cast<int16_t>(40 + i));
+        body.bytes.insert(body.bytes.end(), table.begin(), table.end());
+        deliver(Cmd_Message::GET_DATA, body);
+    }
+    const std::string log = testsupport::readFile(dir_.file(ClientDiagnostics::LogFileName));
+    size_t n = 0;
+    for (size_t at = log.find("INFO Table dataNameMap not saved: "); at != std::string::npos;
+         at = log.find("INFO Table dataNameMap not saved: ", at + 1)) {
+        ++n;
+    }
+    EXPECT_EQ(n, static_cast<size_t>(ClientDiagnostics::DroppedBurst)) << log;
+    EXPECT_FALSE(testsupport::fileExists(record("MAIN_dataNameMap")));
+}
+
 TEST_F(DataSyncTest, CharacterPartsCarryTheirVersionFirst) {
     deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_CHAR_PART).s(7).i(2).b(9).b(9));
     EXPECT_EQ(G::VerCharPar, 7);
@@ -173,6 +195,7 @@ TEST_F(DataSyncTest, UnreadableStoredTableIsDroppedAndAskedAgain) {
     // Versions match, but each blob is either cut short or carries another version.
     const std::vector<Bytes> broken = {{5}, blob({1, 2}, 40)};
     for (const Bytes& stored : broken) {
+        ClientDiagnostics::ResetDroppedForTests();
         SaveRms::saveVer(41, "VerdataMon");
         testsupport::writeFile(record("MAIN_dataMon"), std::string(stored.begin(), stored.end()));
         SaveRms().loadBeginGame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -203,6 +204,8 @@ TEST_F(ImageSyncTest, BodiesThatAreNoUsablePictureAreNeitherCachedNorQueued) {
     for (const auto& [name, body] : cases) {
         SCOPED_TRACE(name);
         clearCaches();
+        // Each case its own lines: the limit on lines of a kind has tests of its own.
+        ClientDiagnostics::ResetDroppedForTests();
         const auto placeholder = ObjectData::getImageAll(7, OD::hashImageItem, OD::ITEM);
         const int before = warnings("Image 3007");
         for (int8_t command : {Cmd_Message::LOAD_IMAGE, Cmd_Message::LOAD_IMAGE_BIG}) {
@@ -466,7 +469,8 @@ TEST_F(ImageSyncTest, PicturesWaitingToBeStoredStayWithinTheirBytes) {
     for (int n = 0; n < 20; ++n) deliver(Cmd_Message::LOAD_IMAGE, imageById(1000 + n, padded));
     const size_t fit = static_cast<size_t>(SaveImageRMS::MAX_WAITING_BYTES >> 20);
     EXPECT_EQ(queuedIds().size(), fit);
-    EXPECT_EQ(warnings("Picture 10"), static_cast<int>(20 - fit));
+    // A few lines for the storm, not one for each.
+    EXPECT_EQ(warnings("Picture 10"), std::min(ClientDiagnostics::DroppedBurst, static_cast<int>(20 - fit)));
     // Each still reached its cache.
     EXPECT_TRUE(OD::HashImageMonster.get("19"));
     SaveImageRMS::saveImages();

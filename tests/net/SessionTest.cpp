@@ -166,22 +166,93 @@ TEST_F(SessionTest, CloseDropsUndeliveredMessagesAndTheEvent) {
     EXPECT_TRUE(rec_.messages.empty());
 }
 
-// A server that sends faster than the main thread takes loses its connection; the queue
-// never grows past its bound.
-TEST_F(SessionTest, AFullReceiveQueueClosesTheConnectionWithALogLine) {
+// A burst larger than the queue, from a server faster than the main thread: the queue stops
+// at its bound, the reader stops reading and TCP holds the server back; once the main thread
+// takes them, every message arrives, in order, and the connection stays.
+TEST_F(SessionTest, ABurstLargerThanTheQueueHoldsTheServerBackAndLosesNothing) {
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    constexpr int kSent = 50000;
+    const size_t limit = Session_ME::MAX_QUEUED_MESSAGES;
+    std::atomic<int> written{0};
+    // A kilobyte each: far more than the socket buffers of both sides hold.
+    std::thread sender([&] {
+        for (int i = 0; i < kSent; ++i) {
+            Bytes body = pattern(1024, i);
+            body[0] = static_cast<uint8_t>(i >> 16);
+            body[1] = static_cast<uint8_t>(i >> 8);
+            body[2] = static_cast<uint8_t>(i);
+            if (!server.send(Cmd_Message::OBJ_MOVE, body)) break;
+            written.fetch_add(1);
+        }
+    });
+    // Nothing is pumped meanwhile: the reader alone meets the bound and waits there.
+    ASSERT_TRUE(Server::waitFor([&] { return session().waitingMessages() == limit; }, 60000))
+        << session().waitingMessages();
+    EXPECT_TRUE(Session_ME::connected.load());
+    EXPECT_LT(written.load(), kSent) << "the server is held back";
+    EXPECT_EQ(session().waitingMessages(), limit);
+    ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == static_cast<size_t>(kSent); }, 120000))
+        << rec_.messages.size();
+    sender.join();
+    EXPECT_EQ(written.load(), kSent);
+    for (int i = 0; i < kSent; ++i) {
+        const Bytes& b = rec_.messages[static_cast<size_t>(i)].body;
+        ASSERT_EQ(b.size(), 1024u);
+        ASSERT_EQ((b[0] << 16) | (b[1] << 8) | b[2], i) << "in order";
+    }
+    EXPECT_TRUE(Session_ME::connected.load());
+    EXPECT_FALSE(rec_.has(Session_ME::CONNECTION_DISCONNECTED));
+}
+
+// Only a queue the server keeps full for a minute ends the connection, with a line that says so.
+TEST_F(SessionTest, AQueueKeptFullForAMinuteEndsTheConnectionWithALogLine) {
+    static std::atomic<int64_t> now{0};
+    now = 0;
+    Session_ME::queueClock = [] { return now.load(); };
     testsupport::LogCapture log(dir_.path());
     Server server;
     ASSERT_TRUE(connectKeyed(server));
     const size_t limit = Session_ME::MAX_QUEUED_MESSAGES;
-    for (size_t i = 0; i <= limit; ++i) {
-        if (!server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i & 0x7F)})) break;
-    }
-    // Nothing is pumped meanwhile: the reader alone meets the bound.
+    std::thread sender([&] {
+        for (size_t i = 0; i <= limit + 10; ++i) {
+            if (!server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i & 0x7F)})) break;
+        }
+    });
+    ASSERT_TRUE(Server::waitFor([&] { return session().waitingMessages() == limit; }, 60000));
+    now = Session_ME::FULL_QUEUE_LIMIT_MS - 1;
+    // Not a minute yet: the reader keeps waiting.
+    EXPECT_TRUE(Session_ME::connected.load());
+    now = Session_ME::FULL_QUEUE_LIMIT_MS;
     ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }, 60000));
-    EXPECT_LE(session().waitingMessages(), limit);
     ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }, 30000));
-    EXPECT_TRUE(log.contains("Received messages queue full")) << log.text();
+    EXPECT_TRUE(log.contains("Received messages queue kept full for 60000ms (20000 messages, 40000 bytes waiting for "
+                             "the main thread); closing the connection"))
+        << log.text();
+    EXPECT_FALSE(log.contains("EXCEPTION Session readMessage"));
     EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
+    sender.join();
+    Session_ME::queueClock = nullptr;
+}
+
+// One pump hands messages over for its budget, then leaves the rest, in order, for the next.
+TEST_F(SessionTest, APumpHandsOverWithinItsBudgetAndLeavesTheRestForTheNext) {
+    Server server;
+    ASSERT_TRUE(connectKeyed(server));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(server.send(Cmd_Message::OBJ_MOVE, {0, static_cast<uint8_t>(i)}));
+    ASSERT_TRUE(Server::waitFor([] { return Session_ME::gI().waitingMessages() == 100; }));
+    // Each look at the clock finds it a millisecond later.
+    static int64_t ms = 0;
+    Session_ME::pumpClock = [] { return ++ms; };
+    Session_ME::update();
+    EXPECT_EQ(rec_.messages.size(), static_cast<size_t>(Session_ME::PUMP_BUDGET_MS));
+    EXPECT_EQ(session().waitingMessages(), 100u - Session_ME::PUMP_BUDGET_MS);
+    // A clock that stands still (a --fast step) takes them all at once.
+    Session_ME::pumpClock = [] { return ms; };
+    Session_ME::update();
+    Session_ME::pumpClock = nullptr;
+    ASSERT_EQ(rec_.messages.size(), 100u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(rec_.messages[static_cast<size_t>(i)].body, (Bytes{0, static_cast<uint8_t>(i)}));
 }
 
 TEST_F(SessionTest, TeardownDropsUnsentRequestsAndTheNextConnectionStartsUnkeyed) {

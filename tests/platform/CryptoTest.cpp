@@ -182,4 +182,64 @@ TEST(CryptoTest, WipeClearsTheBufferWhenTheScopeEnds) {
     for (uint8_t b : raw) EXPECT_EQ(b, 0);
 }
 
+// The GCM reference cases of a zero key and a zero nonce: no text, then one zero block.
+TEST(CryptoTest, AesGcmMatchesTheReferenceCases) {
+    const Crypto::Key key{};
+    const Crypto::Nonce nonce{};
+    uint8_t none = 0;
+    Crypto::Tag tag = Crypto::aes256GcmEncrypt(key, nonce, nullptr, 0, &none, 0, &none);
+    EXPECT_EQ(hexOf(tag.data(), tag.size()), "530f8afbc74536b9a963b4f1c4cb738b");
+
+    const Bytes block(16, 0);
+    Bytes cipher(16);
+    tag = Crypto::aes256GcmEncrypt(key, nonce, nullptr, 0, block.data(), block.size(), cipher.data());
+    EXPECT_EQ(hexOf(cipher.data(), cipher.size()), "cea7403d4d606b6e074ec5d3baf39d18");
+    EXPECT_EQ(hexOf(tag.data(), tag.size()), "d0d1c8a799996bf0265b98b5d48ab919");
+    Bytes back(16, 0xee);
+    Crypto::aes256GcmDecrypt(key, nonce, nullptr, 0, cipher.data(), cipher.size(), tag, back.data());
+    EXPECT_EQ(back, block);
+}
+
+// Any changed bit of the cipher text, the tag or the text in the clear, or another key,
+// fails the check, and nothing of the text is handed on.
+TEST(CryptoTest, AesGcmRefusesEveryChangedByte) {
+    const Crypto::Key key = kNistKey;
+    const Crypto::Nonce nonce{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const Bytes aad = {'T', 'A', 'G', '!'};
+    const Bytes plain = hex(kNistPlain);
+    Bytes cipher(plain.size());
+    const Crypto::Tag tag =
+        Crypto::aes256GcmEncrypt(key, nonce, aad.data(), aad.size(), plain.data(), plain.size(), cipher.data());
+    const auto opens = [&](const Crypto::Key& k, const Bytes& a, const Bytes& c, const Crypto::Tag& t) {
+        Bytes out(c.size(), 0x55);
+        try {
+            Crypto::aes256GcmDecrypt(k, nonce, a.data(), a.size(), c.data(), c.size(), t, out.data());
+        } catch (const Crypto::Error&) {
+            EXPECT_EQ(out, Bytes(c.size(), 0));
+            return false;
+        }
+        EXPECT_EQ(out, plain);
+        return true;
+    };
+    ASSERT_TRUE(opens(key, aad, cipher, tag));
+    for (size_t i = 0; i < cipher.size(); ++i) {
+        Bytes c = cipher;
+        c[i] ^= 0x01;
+        EXPECT_FALSE(opens(key, aad, c, tag)) << "cipher byte " << i;
+    }
+    for (size_t i = 0; i < tag.size(); ++i) {
+        Crypto::Tag t = tag;
+        t[i] ^= 0x80;
+        EXPECT_FALSE(opens(key, aad, cipher, t)) << "tag byte " << i;
+    }
+    for (size_t i = 0; i < aad.size(); ++i) {
+        Bytes a = aad;
+        a[i] ^= 0x20;
+        EXPECT_FALSE(opens(key, a, cipher, tag)) << "clear byte " << i;
+    }
+    Crypto::Key other = key;
+    other[31] ^= 1;
+    EXPECT_FALSE(opens(other, aad, cipher, tag));
+}
+
 }  // namespace

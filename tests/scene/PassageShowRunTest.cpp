@@ -9,11 +9,12 @@
 
 #include "support/ShowcaseRunKit.h"
 
-// The real client on the three passages, each taken from the cape: the rampart lane, the sea to sky
-// and the shrine passage. Each comes as a map change of its kind without map data; once the boat
-// is under way the world shows four direction prompts, the player presses the four directions
-// over and over, and the world counts the prompted ones in order and orders the finish. The
-// pictures show the prompt row of coloured squares above the bottom of the window and the boat.
+// The real client on each of the three passages, taken from the cape, one run each: the rampart
+// lane, the sea to sky and the shrine passage. Each comes as a map change of its kind without
+// map data; once the boat is under way the world shows four direction prompts, the player
+// presses the four directions over and over, and the world counts the prompted ones in order
+// and orders the finish; the boat is rowed back to the cape. The pictures show the prompt row
+// of coloured squares above the bottom of the window and the boat.
 namespace {
 
 using namespace showcasekit;
@@ -69,67 +70,66 @@ private:
     std::map<int, std::filesystem::file_time_type> seen_;
 };
 
-class PassageShowRunTest : public ShowcaseRun {};
+struct Passage {
+    const char* name;
+    int16_t map;
+    // The lane's keys go with a type of their own (none for the others).
+    const char* keys;
+};
 
-TEST_F(PassageShowRunTest, TheLaneTheSkyAndTheShrinePassageArePromptedAndFinished) {
-    ASSERT_TRUE(start(kLane, 100, 200, "passages.txt", passageScript(client)));
-    std::vector<std::vector<PngImage>> rounds;
+class PassageShowRunTest : public ShowcaseRun, public ::testing::WithParamInterface<Passage> {};
+
+TEST_P(PassageShowRunTest, ThePassageIsPromptedAndFinishedAndTheBoatComesBack) {
+    const Passage& p = GetParam();
+    ASSERT_TRUE(start(p.map, 100, 200, "passage.txt", passageScript(client)));
+    const std::string map = " map=" + std::to_string(p.map) + " character=1";
     // The pictures go round, so they are looked at all the while the prompts are up: on a
     // busy machine the finish may be read only after the round has moved past them.
-    std::vector<int> squares;
-    const int16_t passages[] = {kLane, kSky, kShrine};
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string prompts = "passage prompts map=" + std::to_string(passages[i]);
-        const std::string finish = "passage finish map=" + std::to_string(passages[i]);
-        int best = 0;
-        FreshShots fresh;
-        const bool finished = ClientRun::waitUntil(
-            [&] {
-                const auto log = world.log();
-                if (count(log, prompts) > 0) best = std::max(best, promptSquares(fresh.read(client)));
-                return count(log, finish) > 0;
-            },
-            100000);
-        if (!finished) break;
-        best = std::max(best, promptSquares(fresh.read(client)));
-        rounds.push_back(roundOfShots(client));
-        squares.push_back(best);
-        if (i + 1 < 3) {
-            // As a player would: rowed back to the cape, and only then on to the next passage.
-            const bool back = ClientRun::waitUntil(
-                [&] {
-                    // The cape confirmed after the boat's (i + 1)-th return.
-                    const auto log = world.log();
-                    int backs = 0;
-                    for (const auto& line : log) {
-                        if (contains(line, "passage back character=1")) ++backs;
-                        else if (backs > static_cast<int>(i) && contains(line, " CHANGE_MAP len=")) return true;
-                    }
-                    return false;
-                },
-                100000);
-            ASSERT_TRUE(back) << joined(world.log());
-            ASSERT_TRUE(world.world().sendCharacter(kSailor, passages[i + 1], 100, 200));
-        }
-    }
+    int squares = 0;
+    FreshShots fresh;
+    const bool finished = ClientRun::waitUntil(
+        [&] {
+            const auto log = world.log();
+            if (count(log, "passage prompts" + map) > 0) squares = std::max(squares, promptSquares(fresh.read(client)));
+            return count(log, "passage finish" + map) > 0;
+        },
+        100000);
+    ASSERT_TRUE(finished) << joined(world.log());
+    squares = std::max(squares, promptSquares(fresh.read(client)));
+    const auto shots = roundOfShots(client);
+    // As a player would: rowed back to the cape, which confirms the map after the boat's return.
+    const bool back = ClientRun::waitUntil(
+        [&] {
+            bool returned = false;
+            for (const auto& line : world.log()) {
+                if (contains(line, "passage back character=1")) {
+                    returned = true;
+                } else if (returned && contains(line, " CHANGE_MAP len=")) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        100000);
     auto r = live->stop();
     const auto log = world.log();
-    ASSERT_EQ(rounds.size(), 3u) << joined(log) << r.diagnostics;
+    ASSERT_TRUE(back) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
-    for (int16_t p : passages) {
-        const std::string map = " map=" + std::to_string(p) + " character=1";
-        const int prompted = firstAt(log, "passage prompts" + map);
-        const int answered = firstAt(log, "passage key" + map + " key=0 answered=4");
-        ASSERT_GE(prompted, 0) << p << joined(log);
-        EXPECT_GT(answered, prompted) << p;
-        EXPECT_GT(firstAt(log, "passage finish" + map), answered) << p;
+    const int prompted = firstAt(log, "passage prompts" + map);
+    const int answered = firstAt(log, "passage key" + map + " key=0 answered=4");
+    ASSERT_GE(prompted, 0) << joined(log);
+    EXPECT_GT(answered, prompted);
+    EXPECT_GT(firstAt(log, "passage finish" + map), answered);
+    if (p.keys) {
+        EXPECT_GE(count(log, p.keys), 4) << joined(log);
     }
-    // The lane's keys go with its own type, the sky's and the shrine passage's with theirs.
-    EXPECT_GE(count(log, " RAMPART len=2"), 12) << joined(log);
-    for (size_t i = 0; i < rounds.size(); ++i) {
-        ASSERT_GE(rounds[i].size(), 6u) << "passage " << i;
-        EXPECT_GE(squares[i], 40 * kZoom * kZoom) << "the prompts on passage " << i;
-    }
+    ASSERT_GE(shots.size(), 6u);
+    EXPECT_GE(squares, 40 * kZoom * kZoom) << "the prompts";
 }
+
+INSTANTIATE_TEST_SUITE_P(Passages, PassageShowRunTest,
+                         ::testing::Values(Passage{"Lane", kLane, " RAMPART len=2"}, Passage{"Sky", kSky, nullptr},
+                                           Passage{"Shrine", kShrine, nullptr}),
+                         [](const ::testing::TestParamInfo<Passage>& info) { return std::string(info.param.name); });
 
 }  // namespace

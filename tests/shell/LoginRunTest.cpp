@@ -259,7 +259,7 @@ protected:
         EXPECT_TRUE(wasProtected);
         return std::string(plain->begin(), plain->end());
     }
-    static bool tagged(const std::string& stored) { return stored.size() > 20 && stored.compare(0, 4, "QVC1") == 0; }
+    static bool tagged(const std::string& stored) { return stored.size() > 32 && stored.compare(0, 4, "QVC2") == 0; }
 
     std::string diagnostics() const {
         const std::string log = client.dataDir() + "/client-diagnostics.log";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ClientDiagnostics.h"
 #include "base/CRes.h"
 #include "items/MainItem.h"
 #include "items/MainMaterial.h"
@@ -337,6 +338,8 @@ TEST_F(SkinUpgradeTest, SlotsOutsideTheRingAndActionsWithoutAScreenAreDropped) {
     const int rate = SU::valueTile;
     for (int at : {6, 7, 127, -1, -128}) {
         SCOPED_TRACE(at);
+        // Each slot its own lines: the limit on lines of a kind has tests of its own.
+        ClientDiagnostics::ResetDroppedForTests();
         testsupport::LogCapture log;
         place(P, kBrine, 20, at, 1, 555, 5, 55);
         place(P, kBrine, 20, at, 0, 555, 5, 55);

@@ -5,40 +5,43 @@
 #include <string>
 #include <vector>
 
+#include "ActorTestSupport.h"
 #include "WorldFixture.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
+#include "effects/DataSkillEff.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
+#include "engine/mFont.h"
+#include "items/DataQuest.h"
+#include "items/MainItem.h"
+#include "items/MainQuest.h"
+#include "items/MainSkill.h"
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
 #include "net/RequestCapture.h"
-#include "engine/mFont.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScreen.h"
+#include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
 #include "scene/LoadMapScreen.h"
+#include "scene/MainHelp.h"
+#include "skills/DelaySkill.h"
+#include "skills/Start_Skill.h"
+#include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
 #include "social/MainClan.h"
 #include "support/LogCapture.h"
 #include "support/MessageModules.h"
 #include "support/RecordingGraphics.h"
+#include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/text/T.h"
 #include "world/CombatMessages.h"
-#include "scene/MainHelp.h"
-#include "ActorTestSupport.h"
-#include "effects/DataSkillEff.h"
-#include "items/DataQuest.h"
-#include "items/MainItem.h"
-#include "items/MainQuest.h"
-#include "items/MainSkill.h"
-#include "skills/Start_Skill.h"
-#include "scene/Interface_Game.h"
-#include "skills/DelaySkill.h"
-#include "social/ChatTabScreen.h"
-#include "social/InfoMemList.h"
 #include "world/Item_Drop.h"
 #include "world/MainBuff.h"
 #include "world/MainObject.h"
@@ -698,6 +701,9 @@ TEST_F(CombatTest, ObjectEffectsGoThroughTheEffectQueueAndItsBudget) {
 TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheCeilingWithALogLine) {
     auto me = own(1);
     placed(4, MainObject::CAT_PLAYER, 60, 60);
+    testsupport::TempDir data;
+    platform::DataFolder::setOverride(data.path());
+    ClientDiagnostics::ResetForTests();
     testsupport::LogCapture log;
     for (int i = 0; i < 10000; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
     EXPECT_EQ(GameScreen::vecEffTam.size(), GameScreen::MAX_EFFECTS);
@@ -707,6 +713,12 @@ TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheCeilingWithALogLine) {
     gs.update();
     EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "19600 effects over the budget dropped"), 1)
         << log.text();
+    // In the diagnostics log too.
+    EXPECT_NE(testsupport::readFile(data.file(ClientDiagnostics::LogFileName))
+                  .find("INFO 19600 effects over the budget dropped ("),
+              std::string::npos);
+    ClientDiagnostics::ResetForTests();
+    platform::DataFolder::clearOverride();
     EXPECT_LE(GameScreen::vecEffect.size(), GameScreen::MAX_EFFECTS);
     // Running effects keep the next burst out until they end.
     for (int i = 0; i < 100; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));

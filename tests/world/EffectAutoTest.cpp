@@ -7,11 +7,15 @@
 
 #include "WorldFixture.h"
 #include "base/CRes.h"
+#include "base/ClientDiagnostics.h"
 #include "effects/MainEffectAuto.h"
 #include "engine/mImage.h"
 #include "net/Cmd_Message.h"
 #include "net/RequestCapture.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "support/LogCapture.h"
+#include "support/MessageModules.h"
 #include "support/HeadlessFrame.h"
 #include "support/PngFile.h"
 #include "support/RecordingGraphics.h"
@@ -277,6 +281,45 @@ TEST_F(EffectAutoTest, RecordsAndRequestsByDeviceKind) {
     EffectAuto::readData(pkg, true);
     for (int t = 0; t < 51; ++t) a.update();
     EXPECT_TRUE(a.eff && a.eff->img && a.eff->img->image);
+}
+
+// A storm of templates nobody asked for, through the dispatcher: the diagnostics log gets
+// the first few lines of the kind and, once their ten seconds are over, the next one with the
+// count of those held back; standard error no more.
+TEST_F(EffectAutoTest, AStormOfTemplatesNobodyAskedForIsOneLineOfTheLogAndACount) {
+    testsupport::installMessageModules();
+    ClientDiagnostics::ResetForTests();
+    int64_t now = 1000LL * 10000000;
+    platform::Clock::setSourceForTests([&now] { return now; });
+    testsupport::LogCapture log(data.path());
+    const auto tpl = templateData({0});
+    const auto png = testsupport::pngArray(4, 4, 0xFF0000FF);
+    for (int i = 0; i < 732; ++i) {
+        const auto pkg = blob(100 + i, tpl, png);
+        requests::deliver(Cmd_Message::EFF_AUTO, requests::Bytes(pkg->begin(), pkg->end()));
+        now += 100000;  // 10 ms
+    }
+    const std::string file = testsupport::readFile(data.file(ClientDiagnostics::LogFileName));
+    const auto lines = [&file](const std::string& needle) {
+        int n = 0;
+        for (size_t at = file.find(needle); at != std::string::npos; at = file.find(needle, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(lines(": not asked for; dropped"), ClientDiagnostics::DroppedBurst) << file;
+    EXPECT_EQ(lines("INFO Decoration template 100: not asked for; dropped\n"), 1) << file;
+    EXPECT_EQ(lines("INFO Decoration template 104: not asked for; dropped\n"), 1) << file;
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "Decoration template"), ClientDiagnostics::DroppedBurst);
+    now += 10LL * 10000000;
+    const auto last = blob(900, tpl, png);
+    requests::deliver(Cmd_Message::EFF_AUTO, requests::Bytes(last->begin(), last->end()));
+    const std::string after = testsupport::readFile(data.file(ClientDiagnostics::LogFileName));
+    EXPECT_NE(after.find("INFO Decoration template 900: not asked for; dropped (727 more of this kind since the last "
+                         "line)"),
+              std::string::npos)
+        << after;
+    EXPECT_FALSE(MainEffectAuto::hashTemEffAuto.get("900"));
+    platform::Clock::setSourceForTests(nullptr);
+    ClientDiagnostics::ResetForTests();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../engine/DrawingTestSupport.h"
@@ -14,6 +15,7 @@
 #include "net/Cmd_Message.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
+#include "scene/GameScreen.h"
 #include "scene/LoadMapScreen.h"
 #include "support/MessageModules.h"
 #include "skills/Effect_Skill.h"
@@ -637,6 +639,60 @@ TEST_F(MonsterScreenTest, AServerMoveWalksAHumanoidMonsterToItsNewPoint) {
     EXPECT_LE(std::abs(m->x - 150), m->vMax);
     EXPECT_LE(std::abs(m->y - 90), m->vMax);
     EXPECT_EQ(m->Action, MainObject::AC_STAND);
+}
+
+// Three monsters the client did not know, made by their moves, that fire at one another in a
+// ring: each takes the next as its focus. Once the lists of the map let them go, nothing of
+// them is left: they do not hold one another.
+TEST_F(MonsterScreenTest, MonstersThatFireAtOneAnotherAreFreedWhenTheMapLetsThemGo) {
+    auto screen = std::make_shared<GameScreen>();
+    GameCanvas::gameScr = screen;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+            GameCanvas::timeNow += 16;
+            screen->update();
+        }
+    };
+    const auto deliver = [](int8_t command, std::vector<int8_t> body) {
+        GlobalMessageHandler::gI().onMessage(
+            std::make_shared<Message>(command, std::make_shared<std::vector<int8_t>>(std::move(body))));
+    };
+    for (int id : {40, 41, 42}) deliver(Cmd_Message::OBJ_MOVE, moveBody(MainObject::CAT_MONSTER, id, 100 + id, 80));
+    frames(2);
+    std::vector<std::weak_ptr<MainObject>> monsters;
+    for (int id : {40, 41, 42}) {
+        const auto m = MainObject::get_Object(id, MainObject::CAT_MONSTER);
+        ASSERT_TRUE(m) << id;
+        m->isInfo = true;
+        monsters.push_back(m);
+    }
+    // The fire of the newer form: attacker, its HP and MP, the effect, one target record.
+    const auto fire = [](int from, int to) {
+        std::vector<int8_t> b;
+        const auto put = [&b](int64_t v, int bytes) {
+            for (int k = bytes - 1; k >= 0; --k) b.push_back(static_cast<int8_t>(v >> (8 * k)));
+        };
+        put(from, 2), put(MainObject::CAT_MONSTER, 1), put(300, 4), put(0, 4), put(1, 2), put(1, 1);
+        put(to, 2), put(MainObject::CAT_MONSTER, 1), put(5, 4), put(0, 4), put(295, 4), put(0, 1);
+        return b;
+    };
+    for (const auto& [from, to] : {std::pair{40, 41}, std::pair{41, 42}, std::pair{42, 40}}) {
+        deliver(Cmd_Message::FIRE_NEW, fire(from, to));
+    }
+    frames(3);
+    for (size_t k = 0; k < monsters.size(); ++k) {
+        const auto m = monsters[k].lock();
+        ASSERT_TRUE(m);
+        const auto focus = std::shared_ptr<MainObject>(m->objMainFocus);
+        ASSERT_TRUE(focus) << "monster " << m->ID << " took its target as its focus";
+        EXPECT_EQ(focus, monsters[(k + 1) % monsters.size()].lock());
+    }
+    GameScreen::vecPlayers.removeAllElements();
+    GameScreen::vecEffect.removeAllElements();
+    GameScreen::vecEffTam.removeAllElements();
+    GameScreen::VecNum.removeAllElements();
+    for (const auto& m : monsters) EXPECT_TRUE(m.expired());
 }
 
 TEST_F(MonsterScreenTest, WithoutFocusADeadMonsterRevivesAndAPendingUseFires) {
