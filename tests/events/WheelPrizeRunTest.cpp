@@ -85,8 +85,12 @@ std::string prizeScript(const std::string& dir) {
 std::vector<PngImage> shotsSince(const std::string& dir, const Wheel& w, std::filesystem::file_time_type since) {
     std::vector<PngImage> out;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        // A picture being written has another name until it is whole, and may be gone by now.
         const std::string name = e.path().filename().string();
-        if (name.rfind(std::string(w.name) + "-", 0) != 0 || e.last_write_time() < since) continue;
+        if (name.rfind(std::string(w.name) + "-", 0) != 0 || e.path().extension() != ".png") continue;
+        std::error_code gone;
+        const auto written = std::filesystem::last_write_time(e.path(), gone);
+        if (gone || written < since) continue;
         auto shot = testsupport::readPng(e.path().string());
         if (!shot.empty()) out.push_back(std::move(shot));
     }

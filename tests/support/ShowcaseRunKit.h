@@ -112,7 +112,15 @@ inline int mostChanged(const std::vector<PngImage>& shots, const Box& b) {
 // her character placed on a showcase map first.
 class ShowcaseRun : public ::testing::Test {
 protected:
-    ShowcaseRun() : world(artOptions()) { client.seedStoredLogin(); }
+    ShowcaseRun() : world(artOptions()) {
+        client.seedStoredLogin();
+        // The showcases are pictured whole: none of the windows the world opens of its own
+        // accord on arrival (the standing, the day's calendar, the company's calls) comes up
+        // over them when the player is sent from one showcase to the next.
+        world.world().setBoardsAboard(false);
+        world.world().setDailyGifts(false);
+        world.world().setCompanyCalls(false);
+    }
     void SetUp() override { ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set"; }
 
     // Places the character and starts the client on the script, written beside the run under
