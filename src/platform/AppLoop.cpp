@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -40,7 +41,12 @@ bool isShiftKey(int code) { return code == KeyCodes::LeftShift || code == KeyCod
 
 bool savePixels(const std::vector<uint32_t>& pixels, int w, int h, const std::string& path) {
     if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
-    return writePngWhole(pixels.data(), w, h, path);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 // The state of one run between frames.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/EngineLog.h"
 #include "platform/RenderCore.h"
@@ -460,25 +459,15 @@ std::vector<uint32_t> Renderer::readPixels() {
     return pixels;
 }
 
-bool writePngWhole(const uint32_t* pixels, int w, int h, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), w, h, 32, w * 4,
+bool Renderer::savePng(const std::string& path) {
+    std::vector<uint32_t> pixels = readPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const std::string part = path + ".part";
-    const bool saved = IMG_SavePNG(s, part.c_str()) == 0;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) EngineLog::error("Renderer: cannot save " + path + ": " + IMG_GetError());
     SDL_FreeSurface(s);
-    const bool ok = saved && std::rename(part.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        EngineLog::error("Renderer: cannot save " + path + ": " +
-                         (saved ? std::string("the finished picture could not be moved into place") : IMG_GetError()));
-        std::remove(part.c_str());
-    }
     return ok;
-}
-
-bool Renderer::savePng(const std::string& path) {
-    const std::vector<uint32_t> pixels = readPixels();
-    return writePngWhole(pixels.data(), width(), height(), path);
 }
 
 }  // namespace platform

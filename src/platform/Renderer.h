@@ -11,10 +11,6 @@
 
 namespace platform {
 
-// Writes an ARGB8888 picture of w x h pixels as a PNG file, whole or not at all: it is written
-// beside the path and moved into place, so that a reader never finds half a picture.
-bool writePngWhole(const uint32_t* pixels, int w, int h, const std::string& path);
-
 struct RenderCore;
 class Texture;
 struct TextStyle;

@@ -144,9 +144,6 @@ TEST(AppLoopTest, TextGoesToTheTextInputAndScreenshotsAreWrittenAtTheirTick) {
     EXPECT_EQ(platform::TextInput::pop().value_or(""), "bạn");
     EXPECT_TRUE(testsupport::fileExists(dir.file("at2.png")));
     EXPECT_TRUE(testsupport::fileExists(dir.file("end.png")));
-    // Each picture is moved into place whole: nothing half-written is left beside it.
-    EXPECT_FALSE(testsupport::fileExists(dir.file("at2.png.part")));
-    EXPECT_FALSE(testsupport::fileExists(dir.file("end.png.part")));
     platform::TextInput::clear();
 }
 

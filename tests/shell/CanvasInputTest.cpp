@@ -166,6 +166,9 @@ TEST_F(CanvasInputTest, TextKeyboardLettersReachTheKeypadSlots) {
         SCOPED_TRACE(c.code);
         TField::isQwerty = true;
         GameCanvas::clearAll();
+        // Each letter comes some ticks after the last: the chat line of the case before has
+        // stopped taking what is typed.
+        GameCanvas::gameTick += 2;
         canvas.keyPressed(c.code);
         EXPECT_EQ(GameCanvas::keyAsciiPress, c.code);
         EXPECT_EQ(held(), Slots{c.slot});
