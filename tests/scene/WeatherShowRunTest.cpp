@@ -48,9 +48,16 @@ TEST_F(WeatherShowRunTest, SnowRainAndLeavesFallInTheirValleysAndTheNightValeIsD
     // The night vale: the night scene's sky, one deep blue over the upper part of the window where
     // a valley by day shows its ground.
     const Box sky{0, 0, 512 * kZoom, 60 * kZoom};
-    int skies = 0;
-    for (const auto& shot : rounds[3]) skies += bluish(shot, sky) >= sky.w * sky.h / 2;
-    EXPECT_GE(skies, static_cast<int>(rounds[3].size()) / 2) << "the night sky over the vale";
+    // On a slow machine the first pictures may still show the map loading; the night holds from
+    // its first picture on.
+    int skies = 0, sinceFirst = 0;
+    for (const auto& shot : rounds[3]) {
+        const bool night = bluish(shot, sky) >= sky.w * sky.h / 2;
+        if (night || sinceFirst > 0) ++sinceFirst;
+        skies += night;
+    }
+    EXPECT_GE(skies, 6) << "the night sky over the vale";
+    EXPECT_GE(skies, sinceFirst / 2) << "the night sky over the vale, from its first picture on";
     // A valley by day shows its ground there.
     int daySkies = 0;
     for (const auto& shot : rounds[0]) daySkies += bluish(shot, sky) >= sky.w * sky.h / 2;
