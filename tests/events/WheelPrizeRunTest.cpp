@@ -160,7 +160,9 @@ TEST_F(WheelPrizeRunTest, TheShellAndCupWheelsNameThePrizeAndTheShellTurnCostsRu
     const int liquid = liquidOf(icon);
     ASSERT_GE(liquid, 0) << "the seed's cup prize is a flask: " << joined(log);
     int inCell = 0;
-    for (const auto& shot : shotsSince(dir, kWheels[1], noticed[1])) inCell = std::max(inCell, countNear(shot, kPrizeCell, liquid, 4));
+    // The dialog may come up before the notice is logged: every picture of the cup wheel counts.
+    for (const auto& shot : shotsSince(dir, kWheels[1], std::filesystem::file_time_type::min()))
+        inCell = std::max(inCell, countNear(shot, kPrizeCell, liquid, 4));
     EXPECT_GT(inCell, 40) << "the prize's flask in its cell";
 }
 
