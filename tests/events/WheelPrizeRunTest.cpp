@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Manifest.h"
 #include "Palette.h"
 #include "support/RunTestKit.h"
+#include "worldserver/CategoryList.h"
 #include "worldserver/WorldModel.h"
 
 // The real client at the festival host's shell and cup wheels: a turn of the shell wheel is
 // paid in rubies, which the money box takes off, and each wheel's prize is named in the notice
 // band once the spin has shown it; the cup wheel's gift dialog shows its one prize clear of the
-// close button.
+// close button (whichever prize the world's dice give).
 namespace {
 
 using namespace runkit;
@@ -110,6 +112,24 @@ int liquidOf(int icon) {
     return -1;
 }
 
+// The most common light colour of a picture (a material's icon is shaded; its outline is ink,
+// as the dialog's cell frame is).
+int lightColourOf(const PngImage& picture) {
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t c = picture.at(x, y);
+            const bool light = ((c >> 16) & 0xFF) > 0x50 || ((c >> 8) & 0xFF) > 0x50 || (c & 0xFF) > 0x50;
+            if ((c >> 24) && light) ++colours[c & 0xFFFFFF];
+        }
+    }
+    int colour = -1, most = 0;
+    for (const auto& [c, n] : colours) {
+        if (n > most) colour = static_cast<int>(c), most = n;
+    }
+    return colour;
+}
+
 class WheelPrizeRunTest : public StoredLoginRun {
 protected:
     WheelPrizeRunTest() : StoredLoginRun(artOptions()) {}
@@ -148,22 +168,27 @@ TEST_F(WheelPrizeRunTest, TheShellAndCupWheelsNameThePrizeAndTheShellTurnCostsRu
         EXPECT_GE(shown, 1) << "the notice band names the prize over the wheel, in one of " << shots.size() << " pictures";
     }
 
-    // The cup's prize in the gift dialog's cell, clear of the close button below it.
-    int icon = -1;
+    // The cup's prize in the gift dialog's cell, clear of the close button below it. The world's
+    // dice are shared with its other rolls, so the prize may be a potion or a material.
+    int icon = -1, category = -1;
     for (const auto& line : log) {
         const auto at = line.find("cup spin of 1 turns=1 icons=");
-        if (at != std::string::npos) {
+        const auto of = line.find(" categories=");
+        if (at != std::string::npos && of != std::string::npos) {
             icon = std::atoi(line.c_str() + at + 28);
+            category = std::atoi(line.c_str() + of + 12);
             break;
         }
     }
-    const int liquid = liquidOf(icon);
-    ASSERT_GE(liquid, 0) << "the seed's cup prize is a flask: " << joined(log);
+    int tone = -1;
+    if (category == worldserver::CAT_POTION) tone = liquidOf(icon);
+    if (category == worldserver::CAT_POTION_MATERIAL) tone = lightColourOf(worldPicture(world, client, 6500 + icon));
+    ASSERT_GE(tone, 0) << "every cup prize is a potion or a material with a picture: " << joined(log);
     int inCell = 0;
     // The dialog may come up before the notice is logged: every picture of the cup wheel counts.
     for (const auto& shot : shotsSince(dir, kWheels[1], std::filesystem::file_time_type::min()))
-        inCell = std::max(inCell, countNear(shot, kPrizeCell, liquid, 4));
-    EXPECT_GT(inCell, 40) << "the prize's flask in its cell";
+        inCell = std::max(inCell, countNear(shot, kPrizeCell, tone, 4));
+    EXPECT_GT(inCell, 40) << "the prize's picture in its cell (category " << category << ", icon " << icon << ")";
 }
 
 }  // namespace

@@ -311,12 +311,13 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     BodyWriter b;
     b.byte(action).byte(turns);
-    std::string won;
+    std::string won, kinds;
     Said named;
     for (int i = 0; i < turns; ++i) {
         const Reward& p = kCupPrizes[w.roll(0, kCupPrizeCount - 1)];
         rewardOf(b, p, connection);
         won += std::string(i ? "," : "") + std::to_string(p.icon);
+        kinds += std::string(i ? "," : "") + std::to_string(p.category);
         const Said one = amountOf(p.count, p.name);
         named = i ? Said{named.vi + ", " + one.vi, named.en + ", " + one.en} : one;
     }
@@ -325,7 +326,7 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
     book.cupSpins = static_cast<int16_t>(book.cupSpins + turns);
     add(out, connection, cmd::QUAY_WC, b.take());
     add(out, connection, cmd::QUAY_WC, cupTickets(book));
-    w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " tickets=" + std::to_string(book.cupTickets));
+    w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " categories=" + kinds + " tickets=" + std::to_string(book.cupTickets));
 }
 
 // The badge wheel: journey coins (a potion stack of its own id) for a chance at a badge.
