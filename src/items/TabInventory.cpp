@@ -49,7 +49,6 @@ int TabInventory::quickOpenTick = 0;
 
 namespace {
 
-constexpr int8_t kCrewPotion = MainObject::CAT_POTION_CLAN;
 // The category the market takes for a sale of gold.
 constexpr int8_t kGoldKind = 4;
 constexpr int kMaxAmount = 32767;
@@ -208,7 +207,7 @@ void TabInventory::commandPointer(int index, int subIndex) {
     const auto item = itemCur;
     switch (index) {
         case 0:
-            if (item && (item->typeObject == MainObject::CAT_POTION || item->typeObject == kCrewPotion)) item->Use_Item();
+            if (item && (item->typeObject == MainObject::CAT_POTION || item->typeObject == MainObject::CAT_POTION_CLAN)) item->Use_Item();
             break;
         case 1: getMenuHotKey(); break;
         case 2:

@@ -142,7 +142,7 @@
     X(OK_CHANGE_MAP_LINK, 30, Ok_Change_Map_Link) \
     X(UPDATE_NAME_NPC, 31, UpdateNameNPC) \
     X(PARTY_BUFF, 32, Party_Buff) \
-    X(GET_ITEM_MAP_PRIMEVAL, 33, GetItemMapLittle) \
+    X(GET_ITEM_MAP_PRIMEVAL, 33, GetItemMapPrimeval) \
     X(NEXT_MAP, 34, ) \
     X(CHANGE_MAP_NON_DATA, 35, ChangeMapNonData) \
     X(PVP_TYPE, 36, PvP_Thong_Bao) \

@@ -507,7 +507,7 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
     if (own && cat == MainObject::CAT_POTION_QUEST) MainQuest::updateDataQuestGetPotion(drop->IdIcon);
 }
 
-void CombatMessages::GetItemMapLittle(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::GetItemMapPrimeval(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     if (LoadMap::specMap != LoadMap::MAP_PHO_BANG_PRIMEVAL) return;
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
@@ -561,7 +561,7 @@ void CombatMessages::registerRoutes(GlobalMessageHandler& d) {
     CORVESSA_ROUTE(d, LIST_ITEM_GIFT_AREA, M, listGiftArea);
     CORVESSA_ROUTE(d, ITEM_DROP, M, Item_Drop);
     CORVESSA_ROUTE(d, GET_ITEM_MAP, M, GetItemMap);
-    CORVESSA_ROUTE(d, GET_ITEM_MAP_PRIMEVAL, M, GetItemMapLittle);
+    CORVESSA_ROUTE(d, GET_ITEM_MAP_PRIMEVAL, M, GetItemMapPrimeval);
     CORVESSA_ROUTE(d, TIME_ITEM_DROP, M, TimeItemDrop);
     CORVESSA_ROUTE(d, EFF_OBJ, M, Effect_Obj);
     CORVESSA_ROUTE(d, BUFF, M, Buff);

@@ -64,7 +64,7 @@ public:
     // 12: a player picked a drop.
     static void GetItemMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 33: a drop flies to a primeval boss.
-    static void GetItemMapLittle(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void GetItemMapPrimeval(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
     // 42: an event drop's owner and countdown.
     static void TimeItemDrop(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Only worn items belong to sets.
-constexpr int8_t CAT_ITEM = MainObject::CAT_ITEM;
-
 void markItem(MainItem& item) {
     for (const auto& set : Player::vecUniform) {
         if (!set) continue;
@@ -31,7 +28,8 @@ void markItem(MainItem& item) {
 
 void remark(MainItem& item, bool isRemove) {
     item.indexUniform = -1;
-    if (!isRemove && item.typeObject == CAT_ITEM) markItem(item);
+    // Only worn items belong to sets.
+    if (!isRemove && item.typeObject == MainObject::CAT_ITEM) markItem(item);
 }
 
 // What the own character wears in slot i; null for an empty slot or no character.
@@ -68,9 +66,9 @@ bool Uniform::getUniform() {
     for (int slot = 0; slot < static_cast<int>(mIdUniform.size()); ++slot) {
         const int16_t id = mIdUniform[static_cast<size_t>(slot)];
         if (id < 0) continue;
-        const auto item = Player::vecInventory ? MainItem::getItemVec(CAT_ITEM, id, *Player::vecInventory) : nullptr;
+        const auto item = Player::vecInventory ? MainItem::getItemVec(MainObject::CAT_ITEM, id, *Player::vecInventory) : nullptr;
         if (item) {
-            ItemRequests::Use_Item(item->ID, CAT_ITEM);
+            ItemRequests::Use_Item(item->ID, MainObject::CAT_ITEM);
             sent = true;
         } else if (const auto on = worn(slot); !on || on->ID != id) {
             missing = true;
