@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,10 @@ TEST_F(StoreWorldTest, HerTalkOffersEveryStoreAndEachEntryOpensIts) {
         {1, {cmd::SHOP_NPC}, 111},
         {2, {cmd::SHOP_NPC, CHEST, CHEST, CHEST, CHEST, CHEST}, 99},
         {3, {MARKET}, -1},
-        {4, {cmd::SHOP_NPC}, 110},
-        {5, {BADGES}, -1},
-        {6, {BADGES}, -1},
+        // The crew's stores come with the crew's funds for their money box.
+        {4, {cmd::CLAN, cmd::SHOP_NPC}, 110},
+        {5, {cmd::CLAN, BADGES}, -1},
+        {6, {cmd::CLAN, BADGES}, -1},
         {7, {}, -1},
     };
     for (const auto& c : cases) {
@@ -88,7 +90,7 @@ TEST_F(StoreWorldTest, HerTalkOffersEveryStoreAndEachEntryOpensIts) {
         const auto out = choose(c.entry);
         EXPECT_EQ(commands(out), c.answer);
         if (c.shopKind >= 0 && !out.empty()) {
-            EXPECT_EQ(static_cast<uint8_t>(out[0].body[0]), c.shopKind);
+            EXPECT_EQ(static_cast<uint8_t>(out[out.size() == 2 && out[0].command == cmd::CLAN].body[0]), c.shopKind);
         }
     }
     EXPECT_TRUE(ask(cmd::DYNAMIC_MENU, BodyWriter().shortv(kStorekeeper).byte(0).take()).empty()) << "cut short";
@@ -117,8 +119,8 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
         return ask(BADGES, BodyWriter().byte(action).byte(type).shortv(icon).take());
     };
     const auto opened = choose(5);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(wornIcons(opened[0].body), std::vector<int>{0}) << "the first is worn at first";
+    ASSERT_EQ(commands(opened), (std::vector<int8_t>{cmd::CLAN, BADGES}));
+    EXPECT_EQ(wornIcons(opened[1].body), std::vector<int>{0}) << "the first is worn at first";
 
     const auto worn = badge(2, 1, 3);
     ASSERT_EQ(commands(worn), (std::vector<int8_t>{BADGES, BADGES}));
@@ -129,8 +131,8 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
     ASSERT_EQ(commands(off), (std::vector<int8_t>{BADGES})) << "no selection, which would mark the badge taken off worn again";
     EXPECT_EQ(wornIcons(off[0].body), std::vector<int>{});
     const auto crew = ask(BADGES, BodyWriter().byte(1).take());
-    ASSERT_EQ(crew.size(), 1u) << "the crew's badge command opens the store";
-    EXPECT_EQ(wornIcons(crew[0].body), std::vector<int>{});
+    ASSERT_EQ(commands(crew), (std::vector<int8_t>{cmd::CLAN, BADGES})) << "the crew's badge command opens the store";
+    EXPECT_EQ(wornIcons(crew[1].body), std::vector<int>{});
 
     EXPECT_TRUE(badge(2, 1, 77).empty()) << "no badge of that icon";
     EXPECT_TRUE(badge(2, 5, 3).empty()) << "no such type";
@@ -149,7 +151,6 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
     } cases[] = {
         {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP}, 800},
         {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 900},
-        {"a crew flask", 110, 4, 2, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 90},
         {"a piece she does not sell", 1, 399, 1, {}, 0},
         {"a gem the stall does not sell", 111, 20, 1, {}, 0},
         {"no amount", 111, 30, 0, {}, 0},
@@ -164,7 +165,39 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
     const Character c = sailor();
     EXPECT_EQ(held(c.bag, 3, 311), 1);
     EXPECT_EQ(held(c.bag, 7, 30), 3);
-    EXPECT_EQ(held(c.bag, 4, 4), 2);
+}
+
+// The crew's funds as a crew message carries them (ruby, then gold); -1 when the message is not one.
+std::pair<int, int> crewFunds(const Outgoing& o) {
+    BodyReader r(o.body);
+    if (o.command != cmd::CLAN || r.byte() != 17) return {-1, -1};
+    const int ruby = r.intv();
+    const int gold = r.intv();
+    return r.ok() && r.remaining() == 0 ? std::pair{ruby, gold} : std::pair{-1, -1};
+}
+
+// The crew store's money box shows the crew's funds, and its wares are paid from them.
+TEST_F(StoreWorldTest, TheCrewStoreSpendsTheCrewsFunds) {
+    const auto opened = choose(4);
+    ASSERT_FALSE(opened.empty());
+    const auto [ruby, gold] = crewFunds(opened[0]);
+    EXPECT_GT(gold, 0);
+    EXPECT_GT(ruby, 0);
+
+    const int64_t own = sailor().gold;
+    const auto buy = [&](int16_t id, int16_t amount) {
+        return ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(110).shortv(id).shortv(amount).take());
+    };
+    const auto bought = buy(4, 2);
+    ASSERT_EQ(commands(bought), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, cmd::CLAN, cmd::BUY_POTION_OK}));
+    EXPECT_EQ(crewFunds(bought[1]), std::pair(ruby, gold - 90)) << "two flasks at 45 from the crew's gold";
+    EXPECT_EQ(sailor().gold, own) << "the player's own gold is untouched";
+    EXPECT_EQ(held(sailor().bag, 4, 4), 2);
+    EXPECT_EQ(crewFunds(choose(4)[0]), std::pair(ruby, gold - 90)) << "the store opens with what is left";
+
+    const auto refused = buy(4, 999);
+    ASSERT_EQ(commands(refused), (std::vector<int8_t>{cmd::DIALOG_SERVER})) << "more than the crew's gold pays";
+    EXPECT_EQ(sailor().gold, own);
 }
 
 TEST_F(StoreWorldTest, TheChestTakesAndGivesBackGoods) {

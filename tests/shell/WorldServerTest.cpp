@@ -278,7 +278,7 @@ TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
     ASSERT_TRUE(world.character(me, dead));
     EXPECT_EQ(dead.hp, 0);
     EXPECT_TRUE(ask(cmd::PLAYER_FIRE, hitCrab).empty()) << "the dead do not fight";
-    EXPECT_EQ(commands(ask(cmd::PLAYER_REVICE, Bytes{1})), std::vector<int8_t>{cmd::PLAYER_REVICE});
+    EXPECT_TRUE(first(ask(cmd::PLAYER_REVICE, Bytes{1}), cmd::PLAYER_REVICE));
     EXPECT_TRUE(ask(cmd::PLAYER_REVICE, Bytes{1}).empty()) << "only the dead revive";
 
     // Then the crab goes down: experience and a drop for the killer.
@@ -304,6 +304,83 @@ TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
     auto revived = first(back, cmd::MONSTER_INFO);
     ASSERT_TRUE(revived);
     EXPECT_EQ(BodyReader(revived->body).shortv(), 101);
+}
+
+// A notice band line's text; empty when the frame is not one.
+std::string noticeText(const std::optional<Outgoing>& o) {
+    if (!o || o->command != cmd::NOTIFY_SERVER) return {};
+    BodyReader r(o->body);
+    r.byte();
+    return r.utf();
+}
+
+// The fallen hear who felled them and what each way back costs, the HUD counts down the time to
+// choose, and the killer leaves the grave; getting up here costs gold and shields, going home is
+// free and comes by itself when the time is up.
+TEST_F(WorldServerTest, TheFallenAreToldTheWaysBackAndEachIsAnswered) {
+    const int16_t me = enter();
+    world.setRestHeals(false);
+    ASSERT_TRUE(world.setHitPoints(me, 1));
+    ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+    auto death = tickUntil(cmd::PLAYER_DIE, 600);
+    ASSERT_TRUE(first(death, cmd::PLAYER_DIE));
+
+    auto countdown = first(death, cmd::TIME_SHOW, 0);
+    ASSERT_TRUE(countdown);
+    BodyReader c(countdown->body);
+    EXPECT_EQ(c.byte(), 3) << "the revive countdown";
+    EXPECT_EQ(c.shortv(), 30);
+    EXPECT_EQ(c.utf(), "Về làng");
+    const std::string told = noticeText(first(death, cmd::NOTIFY_SERVER, 0));
+    EXPECT_NE(told.find("Cua Cát"), std::string::npos) << told;
+    EXPECT_NE(told.find("Hồi sinh tại chỗ: 50 vàng"), std::string::npos) << told;
+    EXPECT_NE(told.find("Về làng: miễn phí"), std::string::npos) << told;
+    bool walksOff = false;
+    for (const auto& o : death) {
+        BodyReader h(o.body);
+        while (o.command == cmd::OBJ_MOVE && h.remaining() >= 7) {
+            const int8_t k = h.byte();
+            const int16_t id = h.shortv();
+            h.shortv(), h.shortv();
+            walksOff = walksOff || (k == kind::MONSTER && id == 101);
+        }
+    }
+    EXPECT_TRUE(walksOff) << "the crab walks off the grave";
+
+    // Here, with the gold: the revive, the shield and the word, 50 gold paid.
+    Character before;
+    ASSERT_TRUE(world.character(me, before));
+    const auto here = ask(cmd::PLAYER_REVICE, Bytes{1});
+    ASSERT_TRUE(first(here, cmd::PLAYER_REVICE));
+    auto shield = first(here, cmd::AUTO_REVICE, 0);
+    ASSERT_TRUE(shield);
+    BodyReader p(shield->body);
+    EXPECT_EQ(p.byte(), 1);
+    EXPECT_EQ(p.shortv(), me);
+    EXPECT_EQ(p.byte(), kind::PLAYER);
+    EXPECT_EQ(p.intv(), 5);
+    EXPECT_EQ(noticeText(first(here, cmd::NOTIFY_SERVER, 0)), "Đã hồi sinh tại chỗ, trả 50 vàng. Được bảo vệ 5 giây.");
+    Character after;
+    ASSERT_TRUE(world.character(me, after));
+    EXPECT_EQ(before.gold - after.gold, 50);
+
+    // Fallen again without the gold: here is refused; the time runs out and brings the
+    // character home, free.
+    ASSERT_TRUE(world.setHitPoints(me, 1));
+    ASSERT_TRUE(world.setGold(me, 20));
+    ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+    ASSERT_TRUE(first(tickUntil(cmd::PLAYER_DIE, 600), cmd::PLAYER_DIE));
+    EXPECT_EQ(commands(ask(cmd::PLAYER_REVICE, Bytes{1})), std::vector<int8_t>{cmd::DIALOG_SERVER});
+    std::vector<Outgoing> later;
+    int ticks = 0;
+    while (!first(later, cmd::PLAYER_REVICE) && ticks < 400) later = world.tick(), ++ticks;
+    ASSERT_TRUE(first(later, cmd::PLAYER_REVICE)) << "brought home when the time is up";
+    EXPECT_GE(ticks, 290);
+    EXPECT_TRUE(first(later, cmd::CHANGE_MAP));
+    EXPECT_EQ(noticeText(first(later, cmd::NOTIFY_SERVER, 0)), "Bạn đã về làng hồi phục.");
+    ASSERT_TRUE(world.character(me, after));
+    EXPECT_EQ(after.gold, 20);
+    EXPECT_GT(after.hp, 0);
 }
 
 TEST_F(WorldServerTest, ScriptedPlayersWalkAndTalkAndAnotherClientSeesTheFirst) {

@@ -41,7 +41,7 @@ TEST_F(CrewWorldTest, TheWindowsRequestGetsTheCrewItsMembersAndItsChat) {
         for (int op : ops(world.tick())) announced = announced || op == 0;
     }
     EXPECT_TRUE(announced) << "the player learns his crew on the map";
-    EXPECT_EQ(ops(world.handle(0, cmd::CLAN, BodyWriter().byte(9).take())), (std::vector<int>{0, 2, 3, 4, 9}));
+    EXPECT_EQ(ops(world.handle(0, cmd::CLAN, BodyWriter().byte(9).take())), (std::vector<int>{0, 2, 17, 3, 4, 9}));
     EXPECT_EQ(ops(world.handle(0, cmd::CLAN, BodyWriter().byte(17).take())), (std::vector<int>{3}));
 
     const auto said = world.handle(0, cmd::CLAN, BodyWriter().byte(0).utf("Hoist the colours").byte(0).take());

@@ -30,6 +30,7 @@
     X(ATTRIBUTE_PLAYER, -78) \
     X(CHUYEN_HOA, -77) \
     X(CHECK_LIST_PHO_BANG, -74) \
+    X(TIME_SHOW, -73) \
     X(RAMPART, -72) \
     X(AUTO_REVICE, -71) \
     X(NUM_PLAYER_MAP, -70) \

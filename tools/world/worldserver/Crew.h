@@ -18,5 +18,8 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
 // The captain's hello in the crew tab, which makes the tab with its input; nothing when the
 // crew is not aboard.
 void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out);
+// The crew's funds (crew message op 17), which the crew stores' money box shows; nothing when
+// the crew is not aboard.
+void sendCrewFunds(const WorldState& w, int connection, Replies& out);
 
 }  // namespace worldserver

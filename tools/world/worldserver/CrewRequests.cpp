@@ -38,6 +38,7 @@ constexpr int8_t MEMBERS = 3;
 constexpr int8_t ATTRIBUTES = 4;
 constexpr int8_t CHAT = 8;
 constexpr int8_t ALL_CHAT = 9;
+constexpr int8_t FUNDS = 17;
 }  // namespace op
 namespace type {
 constexpr int8_t CHAT = 0;
@@ -114,6 +115,7 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case type::DATA:
             add(out, connection, cmd::CLAN, announce(connection));
             add(out, connection, cmd::CLAN, data(connection));
+            sendCrewFunds(w, connection, out);
             add(out, connection, cmd::CLAN, members(*c));
             add(out, connection, cmd::CLAN, attributes());
             add(out, connection, cmd::CLAN, history(connection));
@@ -145,9 +147,19 @@ void announceCrew(WorldState& w, MapDef& m, Replies& out) {
         if (s.crewAnnounced || !w.characterById(s.character)) continue;
         s.crewAnnounced = true;
         add(out, conn, cmd::CLAN, announce(conn));
+        sendCrewFunds(w, conn, out);
         if (const Character* c = w.characterById(s.character)) greetInCrewTab(w, conn, *c, out);
     }
 }
+
+}  // namespace
+
+void sendCrewFunds(const WorldState& w, int connection, Replies& out) {
+    if (!w.crewAboard) return;
+    add(out, connection, cmd::CLAN, BodyWriter().byte(op::FUNDS).intv(w.crewRuby).intv(w.crewGold).take());
+}
+
+namespace {
 
 const Said kCrewTab{"Bang hội", "Crew"};
 

@@ -11,6 +11,7 @@
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/CategoryList.h"
+#include "worldserver/Crew.h"
 #include "worldserver/Festival.h"
 #include "worldserver/Speech.h"
 #include "worldserver/Store.h"
@@ -350,8 +351,12 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!c) return;
     if (body.size() == 1) {
-        if (static_cast<int8_t>(body[0]) == BADGE_STORE_OPEN) openBadgeStore(w, connection, out);
-        else w.note("badge type=" + std::to_string(static_cast<int8_t>(body[0])) + " not answered");
+        if (static_cast<int8_t>(body[0]) == BADGE_STORE_OPEN) {
+            sendCrewFunds(w, connection, out);
+            openBadgeStore(w, connection, out);
+        } else {
+            w.note("badge type=" + std::to_string(static_cast<int8_t>(body[0])) + " not answered");
+        }
         return;
     }
     BodyReader r(body);

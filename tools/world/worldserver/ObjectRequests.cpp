@@ -3,6 +3,7 @@
 // the monsters and the scripted players.
 #include <algorithm>
 
+#include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Shop.h"
 #include "worldserver/Showcase.h"
@@ -48,6 +49,17 @@ constexpr int kRegenPercent = 5;
 // Revival types: 0 at home, anything else where the character fell.
 constexpr int8_t kReviveHome = 0;
 constexpr int8_t kReviveHere = 1;
+// A fallen character chooses for thirty seconds (the HUD counts it down), then is brought home
+// free; getting up where it fell costs gold and leaves it shielded for a few seconds.
+constexpr int kChoiceSeconds = 30;
+constexpr int kTicksPerSecond = 10;
+constexpr int64_t kReviveHereGold = 50;
+constexpr int32_t kShieldSeconds = 5;
+constexpr int8_t kReviveCountdown = 3;
+constexpr int8_t kProtection = 1;
+const Said kHomeLabel{"Về làng", "Home in"};
+const Said kReviveShort{"Không đủ vàng để hồi sinh tại chỗ (cần 50 vàng). Hãy chọn Về làng.",
+                        "Not enough gold to revive here (50 gold). Choose Back to Village."};
 
 int distance2(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
@@ -123,19 +135,54 @@ void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
+void notice(int connection, const std::string& text, Replies& out) {
+    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, text, 0));
+}
+
+// A fallen character hears who felled it and what each way back costs, and the HUD counts
+// down the time to choose.
+void fallen(WorldState& w, int connection, Character& c, const Said& killer, Replies& out) {
+    c.homeIn = kChoiceSeconds * kTicksPerSecond;
+    add(out, connection, cmd::TIME_SHOW,
+        BodyWriter().byte(kReviveCountdown).shortv(kChoiceSeconds).utf(say(connection, kHomeLabel)).take());
+    const Language l = languageOf(connection);
+    notice(connection,
+           say(connection, Said{"Bạn đã bị " + killer.in(l) + " hạ gục. Hồi sinh tại chỗ: 50 vàng; Về làng: miễn phí (tự về sau 30 giây).",
+                                "You were felled by " + killer.in(l) + ". Revive here: 50 gold; Back to Village: free (by itself after 30 s)."}),
+           out);
+    w.note("fallen " + std::to_string(c.id) + " choosing");
+}
+
 void revive(WorldState& w, int connection, int8_t type, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!c || c->hp > 0) return;
+    const bool here = type != kReviveHome;
+    if (here && c->gold < kReviveHereGold) {
+        w.refuse(connection, say(connection, kReviveShort), out);
+        w.note("revive here refused: gold=" + std::to_string(c->gold));
+        return;
+    }
     c->hp = c->maxHp;
     c->mp = c->maxMp;
-    if (type == kReviveHome) {
+    c->homeIn = -1;
+    add(out, connection, cmd::TIME_SHOW, BodyWriter().byte(kReviveCountdown).shortv(0).utf("").take());
+    if (!here) {
         // Home: the first map's landing.
         const MapDef& home = w.content.maps.front();
         add(out, connection, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp));
+        notice(connection, say(connection, Said{"Bạn đã về làng hồi phục.", "You are back in the village, healed."}), out);
         changeMap(w, connection, *c, home.id, home.startX, home.startY, out);
+        w.note("revived home");
         return;
     }
+    c->gold -= kReviveHereGold;
     w.toMap(c->mapId, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp), out);
+    w.toMap(c->mapId, cmd::AUTO_REVICE, BodyWriter().byte(kProtection).shortv(c->id).byte(kind::PLAYER).intv(kShieldSeconds).take(), out);
+    add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
+    notice(connection,
+           say(connection, Said{"Đã hồi sinh tại chỗ, trả 50 vàng. Được bảo vệ 5 giây.", "Revived here for 50 gold. Shielded for 5 seconds."}),
+           out);
+    w.note("revived here gold=" + std::to_string(c->gold));
 }
 
 void onRevive(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -298,14 +345,23 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
         if (target->hp == 0) {
             w.toMap(m.id, cmd::PLAYER_DIE, msg::playerDie(mon.id, kind::MONSTER, target->id, kind::PLAYER), out);
             mon.target = -1;
+            fallen(w, targetConnection, *target, t->name, out);
+            // Its prey down, the monster goes back to its ground instead of standing on the grave.
+            mon.x = mon.homeX;
+            mon.y = mon.homeY;
+            moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
         }
     }
     if (!moves.empty()) w.toMap(m.id, cmd::OBJ_MOVE, msg::objMove(moves), out);
 }
 
 // Characters on the map that nobody has hit for a while heal, quietly: the bars move, no
-// numbers float.
+// numbers float. The fallen who have not chosen in time are brought home.
 void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
+    for (int conn : w.watchers(m.id)) {
+        Character* c = w.characterById(w.sessions[conn].character);
+        if (c && c->hp <= 0 && c->homeIn >= 0 && --c->homeIn < 0) revive(w, conn, kReviveHome, out);
+    }
     if (!w.restHeals || w.ticks % kRegenEvery != 0) return;
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);

@@ -12,6 +12,7 @@
 #include "worldserver/CategoryList.h"
 #include "worldserver/CharacterSheet.h"
 #include "worldserver/Commands.h"
+#include "worldserver/Crew.h"
 #include "worldserver/Store.h"
 #include "worldserver/WorldMessages.h"
 #include "worldserver/WorldState.h"
@@ -119,6 +120,7 @@ constexpr int8_t M_ROWS = 9;
 
 const Said kNoGold{"Không đủ vàng.", "Not enough gold."};
 const Said kBought{"Đã mua", "Bought"};
+const Said kNoCrewGold{"Quỹ của băng không đủ vàng.", "The crew's funds are short of gold."};
 const Said kNoGoldSale{"Chợ này chỉ bán hàng, không bán vàng.", "This market trades goods, not gold."};
 
 const Piece* pieceOf(int16_t id) {
@@ -453,9 +455,10 @@ bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t n
         case GEMS: openGems(connection, out); break;
         case STORAGE: openChest(w, connection, *c, out); break;
         case MARKET_PLACE: add(out, connection, cmd::MARKET, BodyWriter().byte(M_OPEN).take()); break;
-        case CREW_STORE: openCrewStore(connection, out); break;
-        case BADGE_STORE: openBadgeStore(w, connection, out); break;
-        case CREW_BADGES: openCrewBadges(w, connection, out); break;
+        // The crew's stores show the crew's funds in their money box.
+        case CREW_STORE: sendCrewFunds(w, connection, out), openCrewStore(connection, out); break;
+        case BADGE_STORE: sendCrewFunds(w, connection, out), openBadgeStore(w, connection, out); break;
+        case CREW_BADGES: sendCrewFunds(w, connection, out), openCrewBadges(w, connection, out); break;
         default: w.note("store choice=" + std::to_string(choice) + " refused: no such entry"); return true;
     }
     w.note("store choice=" + std::to_string(choice) + " opened");
@@ -524,20 +527,30 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
         return true;
     }
     const int64_t cost = static_cast<int64_t>(price) * amount;
-    if (cost > c.gold) {
-        w.refuse(connection, say(connection, kNoGold), out);
-        w.note(what + " refused: not enough gold");
+    // The crew store spends the crew's funds, which its money box shows.
+    const bool crewPays = shop == SHOP_CREW;
+    if (cost > (crewPays ? w.crewGold : c.gold)) {
+        w.refuse(connection, say(connection, crewPays ? kNoCrewGold : kNoGold), out);
+        w.note(what + (crewPays ? " refused: crew funds short" : " refused: not enough gold"));
         return true;
     }
-    c.gold -= cost;
+    if (crewPays) {
+        w.crewGold -= static_cast<int32_t>(cost);
+    } else {
+        c.gold -= cost;
+    }
     toBag(c, bought, connection, out);
-    add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
+    if (crewPays) {
+        sendCrewFunds(w, connection, out);
+    } else {
+        add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
+    }
     if (bought.category == CAT_ITEM) {
         add(out, connection, cmd::BUY_ITEM_SHOP, BodyWriter().shortv(id).byte(CAT_ITEM).take());
     } else {
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
-    w.note(what + " bagged gold=" + std::to_string(c.gold));
+    w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(w.crewGold) : "gold=" + std::to_string(c.gold)));
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
     // A character's hit points as if it had been hurt (cut to 1..its maximum); false for an
     // unknown character. Resting heals it unless setRestHeals(false).
     bool setHitPoints(int16_t id, int32_t hp);
+    // A character's gold (at least 0); false for an unknown character.
+    bool setGold(int16_t id, int64_t gold);
     void setRestHeals(bool on);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);

@@ -68,6 +68,8 @@ struct Character {
     // The world step of the last hit taken: hit points and mana come back once the
     // character has been left alone for a while.
     uint64_t hurtAt = 0;
+    // Ticks until a fallen character is brought home; -1 while alive or choosing is over.
+    int homeIn = -1;
     // Server-kept client settings by id.
     std::map<int, Bytes> settings;
     // What the character carries and wears; the starting bag is given on the first entry.

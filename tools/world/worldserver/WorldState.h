@@ -116,6 +116,9 @@ public:
     // Every player belongs to the world's crew; the last crew chat id.
     bool crewAboard = true;
     int crewChatId = 1;
+    // The crew's own funds: the crew stores' money box shows them and the crew store spends them.
+    int32_t crewGold = 6400;
+    int32_t crewRuby = 85;
     // Arrivals are shown the harbour standing (and its notice in the chat window's server tab)
     // and, once they page it, the arena queue.
     bool boardsAboard = true;
