@@ -23,19 +23,31 @@ std::string fallScript(const std::string& shot) {
     return s;
 }
 
-// The revive countdown's panel on the default window: logical (w - 56, 127), 54 x 27, under
-// the money box at the right.
-constexpr Box kCountdown = {2 * (512 - 56), 2 * 127, 2 * 54, 2 * 27};
+// A window size, its zoom and its logical width.
+struct Size {
+    const char* name;
+    int zoom, w;
+    // The revive countdown's panel: logical (w - 56, 127), 54 x 27, under the money box at the
+    // right, in window pixels.
+    Box countdown() const { return {zoom * (w - 56), zoom * 127, zoom * 54, zoom * 27}; }
+};
+const Size kSizes[] = {{"1024x550", 2, 512}, {"1280x720", 3, 427}, {"600x355", 1, 600}};
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-class FallenRunTest : public StoredLoginRun {};
+class FallenRunTest : public StoredLoginRun, public ::testing::WithParamInterface<Size> {
+protected:
+    FallenRunTest() { seedPackEveryZoom(client); }
+};
 
-TEST_F(FallenRunTest, TheFallenAreToldTheWayBackAndBroughtHomeWhenTheTimeIsUp) {
+TEST_P(FallenRunTest, TheFallenAreToldTheWayBackAndBroughtHomeWhenTheTimeIsUp) {
+    const Box kCountdown = GetParam().countdown();
     // A crab that outlasts the strikes and fells at its first blow.
     ASSERT_TRUE(world.world().setMonsterKind(1, 9000, 500));
     world.world().setMonstersWander(false);
     const std::string shot = client.dir().file("fallen.png");
-    auto live = start("fall.txt", fallScript(shot));
+    const std::string file = client.dir().file("fall.txt");
+    testsupport::writeFile(file, fallScript(shot));
+    auto live = client.startRaw(sizedRunArgs(client, world, GetParam().name, file), kRunLimitSeconds);
     const bool fell = ClientRun::waitUntil([&] { return count(world.log(), "fallen 1 choosing") >= 1; }, 100000);
     // A picture written whole after the fall (the client may still be writing one).
     PngImage fallen;
@@ -66,5 +78,8 @@ TEST_F(FallenRunTest, TheFallenAreToldTheWayBackAndBroughtHomeWhenTheTimeIsUp) {
     EXPECT_EQ(sailor.mapId, kHarbour);
     EXPECT_GT(firstAt(log, "revived home"), firstAt(log, "fallen 1 choosing"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, FallenRunTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<Size>& info) { return std::string("w") + info.param.name; });
 
 }  // namespace
