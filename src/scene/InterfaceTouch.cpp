@@ -377,7 +377,11 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
     }
     if (vecfocus.size() == 0) return best;
     createShowNear();
-    if (vecfocus.size() >= 2 && me && me->typePK == -1) return superBoss(best) ? best : nullptr;
+    // A tap on an NPC takes that NPC even with others listed beside it, so that the target
+    // panel and the talk never stay with the one tapped before.
+    if (vecfocus.size() >= 2 && me && me->typePK == -1) {
+        return superBoss(best) || (best && best->typeObject == MainObject::CAT_NPC) ? best : nullptr;
+    }
     return best;
 }
 

@@ -35,7 +35,7 @@ struct Game {
 // wheels' rings, the cup wheel's red rim, the badge wheel's teal, the dice table's over arrow and
 // the decorations' paper.
 const Game kGames[] = {
-    {"gift", 0, 0, 4, 0, 0, {380, 110, 270, 360}, 0x856C4E, 6, 0.6},
+    {"gift", 0, 0, 4, 0, 0, {380, 190, 270, 200}, 0x856C4E, 6, 0.6},
     {"achievements", 0, 1, 4, 0, 0, {310, 200, 400, 230}, 0xA28D68, 6, 0.15},
     {"topUp", 0, 2, 4, 0, 0, {350, 200, 325, 220}, 0xD7B988, 6, 0.3},
     {"spending", 0, 3, 4, 0, 0, {350, 200, 325, 220}, 0xD7B988, 6, 0.3},

@@ -143,14 +143,14 @@ TEST_F(FestivalWorldTest, HerMenusOpenEveryGameWithItsOwnMessage) {
         << "another NPC's entry of the same numbers is hers";
 }
 
-TEST_F(FestivalWorldTest, TheGiftHoldsARewardOfEveryCategory) {
+TEST_F(FestivalWorldTest, TheGiftHoldsAPieceAFlaskExperienceAndACoat) {
     std::set<int> categories;
     std::map<int, std::string> names;
     for (const auto& [category, count] : giftRewards(one(choose(GIFT), cmd::DIALOG_SERVER), &names)) {
         categories.insert(category);
         EXPECT_GT(count, 0);
     }
-    EXPECT_EQ(categories, (std::set<int>{3, 4, 5, 7, 99, 105, 109}));
+    EXPECT_EQ(categories, (std::set<int>{3, 4, 99, 105}));
     // The dialog writes an experience reward's count and name with nothing between them.
     EXPECT_EQ(names[99], " điểm kinh nghiệm");
 }

@@ -22,6 +22,8 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/RequestCapture.h"
 #include "support/DialogTestSupport.h"
+#include "support/WorldBodies.h"
+#include "worldserver/Pictures.h"
 #include "support/MessageModules.h"
 #include "support/HeadlessFrame.h"
 #include "support/HookFill.h"
@@ -466,6 +468,38 @@ TEST_F(GiftRevealTest, ExperienceKeepsItsOwnLabelForRowsAndTheHeadOnly) {
     GameCanvas::showDialog.reset();
     GameCanvas::chatTabScr.reset();
     GameScreen::player.reset();
+}
+
+// The quay fair's gift as the local world gives it, at the logical sizes of the three windows
+// (1024 x 550, 1280 x 720 and 600 x 355): the whole paper, its title and its close button
+// stand inside the window.
+TEST_F(GiftRevealTest, TheFairsGiftFitsEveryWindow) {
+    namespace ws = worldserver;
+    ws::Pictures pictures;
+    ws::World world(ws::makeContent(), 3, pictures);
+    worldbodies::enterHarbour(world);
+    constexpr int16_t kHost = 18;
+    const auto pick = [&](int menu, int entry) {
+        return world.handle(0, ws::cmd::DYNAMIC_MENU, ws::BodyWriter().shortv(kHost).byte(menu).byte(entry).take());
+    };
+    pick(kHost, 0);
+    const auto gifts = worldbodies::of(pick(1, 0), ws::cmd::DIALOG_SERVER);
+    ASSERT_EQ(gifts.size(), 1u);
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{512, 275}, Size{427, 240}, Size{600, 355}}) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        useScreen(size.w, size.h);
+        GameCanvas::currentDialog.reset();
+        deliver(gifts[0].command, gifts[0].body);
+        const auto d = gift();
+        ASSERT_TRUE(d);
+        EXPECT_GE(d->yDia, 0);
+        EXPECT_LE(d->yDia + d->hDia, size.h);
+        ASSERT_TRUE(d->cmdClose);
+        EXPECT_LE(d->cmdClose->yCmd + iCommand::hButtonCmdNor / 2, size.h);
+    }
 }
 
 }  // namespace

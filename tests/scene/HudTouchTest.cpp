@@ -324,10 +324,10 @@ TEST_F(HudTouchTest, TapTargetingPicksNearObjectsAndOpensTheNearList) {
 TEST_F(HudTouchTest, TheNearListPutsNpcsFirstAndASuperBossIsAlwaysTaken) {
     auto player = add(MainObject::CAT_PLAYER, 100, 120);
     auto npc = add(MainObject::CAT_NPC, 110, 120);
-    // The NPC is nearer and becomes the best, so it heads the list.
+    // The NPC is nearer and becomes the best, so it heads the list, and the tap takes it.
     IG::xShowNear = 0;
     IG::speedShowNear = 30;
-    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    EXPECT_EQ(hud->setObjectNear(108, 100), npc);
     ASSERT_EQ(IG::vecfocus.size(), 2);
     // The list slides in anew from just off the right edge.
     EXPECT_EQ(IG::xShowNear, MotherCanvas::w);
@@ -345,7 +345,7 @@ TEST_F(HudTouchTest, TheNearListPutsNpcsFirstAndASuperBossIsAlwaysTaken) {
     GameScreen::isShowNameSUPER_BOSS = false;
     EXPECT_EQ(hud->setObjectNear(108, 100), boss);
     GameScreen::isShowNameSUPER_BOSS = true;
-    EXPECT_EQ(hud->setObjectNear(108, 100), nullptr);
+    EXPECT_EQ(hud->setObjectNear(108, 100), npc) << "the NPC under the tap";
     // Nothing within 40 pixels: no target and no list.
     EXPECT_EQ(hud->setObjectNear(105, 10), nullptr);
     EXPECT_EQ(IG::vecfocus.size(), 0);
@@ -484,6 +484,28 @@ namespace {
 
 // In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
 // where the press began does not matter.
+// A passer-by beside the NPC puts both in the near list; the tap still takes the NPC, in
+// either scheme, and the one targeted before is let go.
+TEST_F(HudTouchTest, ATapOnAnNpcWithAPlayerBesideItTargetsThatNpc) {
+    for (const int8_t scheme : {IG::TOUCH, IG::KEYPAD}) {
+        SCOPED_TRACE(int{scheme});
+        layOut(scheme);
+        GameScreen::vecPlayers.removeAllElements();
+        GameScreen::vecPlayers.addElement(me);
+        me->x = 120;
+        me->y = 120;
+        auto before = add(MainObject::CAT_NPC, 60, 120);
+        auto npc = add(MainObject::CAT_NPC, 200, 120);
+        add(MainObject::CAT_PLAYER, 210, 125);
+        GameScreen::objFocus = before;
+        hud->timeMove = 0;
+        tap(200, 100);
+        frame();
+        EXPECT_EQ(GameScreen::objFocus, npc);
+        EXPECT_EQ(IG::vecfocus.size(), 2) << "the passer-by stays in the list";
+    }
+}
+
 TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
     layOut(IG::KEYPAD);
     const int cx = IG::xPointMove, cy = IG::yPointMove;

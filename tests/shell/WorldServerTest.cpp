@@ -65,6 +65,16 @@ protected:
         ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take(), connection);
         return world.characterOf(connection);
     }
+    // A report at (x, y): at a gate the world only offers the link; the client's word takes it.
+    std::vector<Outgoing> throughGate(int16_t x, int16_t y) {
+        const auto offered = ask(cmd::OBJ_MOVE, BodyWriter().shortv(x).shortv(y).take());
+        EXPECT_TRUE(first(offered, cmd::OK_CHANGE_MAP_LINK)) << "no link offered at " << x << "," << y;
+        EXPECT_FALSE(first(offered, cmd::CHANGE_MAP)) << "moved without the client's word";
+        return ask(cmd::OK_CHANGE_MAP_LINK);
+    }
+    bool gateOffered(int16_t x, int16_t y) {
+        return first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(x).shortv(y).take()), cmd::OK_CHANGE_MAP_LINK).has_value();
+    }
 
     Pictures pictures;
     World world;
@@ -208,7 +218,7 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     EXPECT_EQ(commands(info), (std::vector<int8_t>{cmd::CHAR_INFO, cmd::CHAR_WEARING}));
 
     // Through the harbour's gate to the forest, and the position is the forest's.
-    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    auto through = throughGate(39 * 24 - 20, 12 * 24);
     auto change = first(through, cmd::CHANGE_MAP);
     ASSERT_TRUE(change);
     BodyReader r(change->body);
@@ -229,7 +239,7 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
 // keeps walking the way it came through does not bounce straight back.
 TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
     enter();
-    auto through = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    auto through = throughGate(39 * 24 - 20, 12 * 24);
     ASSERT_TRUE(first(through, cmd::CHANGE_MAP));
     ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
     Character arrived;
@@ -237,16 +247,38 @@ TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
     ASSERT_EQ(arrived.mapId, 2);
     for (int step = 0; step < 5; ++step) {
         const int16_t x = static_cast<int16_t>(arrived.x + step * 8);
-        EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(x).shortv(arrived.y).take()), cmd::CHANGE_MAP))
-            << "bounced back at x " << x;
+        EXPECT_FALSE(gateOffered(x, arrived.y)) << "bounced back at x " << x;
     }
     // And back the other way: from the forest's left gate to the harbour's right side.
-    auto back = ask(cmd::OBJ_MOVE, BodyWriter().shortv(70).shortv(12 * 24).take());
+    auto back = throughGate(70, 12 * 24);
     ASSERT_TRUE(first(back, cmd::CHANGE_MAP));
     ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
     ASSERT_TRUE(world.character(1, arrived));
     ASSERT_EQ(arrived.mapId, 1);
-    EXPECT_FALSE(first(ask(cmd::OBJ_MOVE, BodyWriter().shortv(arrived.x - 8).shortv(arrived.y).take()), cmd::CHANGE_MAP));
+    EXPECT_FALSE(gateOffered(static_cast<int16_t>(arrived.x - 8), arrived.y));
+}
+
+// A gate is taken only on the client's word, and only by a character still in the gate's reach:
+// a client that was fighting or walking on when the link came says nothing, and a word sent
+// from elsewhere moves nobody.
+TEST_F(WorldServerTest, AGateIsTakenOnlyOnTheClientsWordAtTheGate) {
+    enter();
+    const auto offered = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    ASSERT_TRUE(first(offered, cmd::OK_CHANGE_MAP_LINK));
+    EXPECT_FALSE(first(offered, cmd::CHANGE_MAP));
+    // The fight went on: the next report is away from the gate, then the word comes late.
+    ask(cmd::OBJ_MOVE, BodyWriter().shortv(30 * 24).shortv(12 * 24).take());
+    EXPECT_FALSE(first(ask(cmd::OK_CHANGE_MAP_LINK), cmd::CHANGE_MAP));
+    Character c;
+    ASSERT_TRUE(world.character(1, c));
+    EXPECT_EQ(c.mapId, 1);
+    // Away from every gate, neither a report nor a word leads anywhere.
+    EXPECT_FALSE(gateOffered(20 * 24, 12 * 24));
+    EXPECT_FALSE(first(ask(cmd::OK_CHANGE_MAP_LINK), cmd::CHANGE_MAP));
+    // Back at the gate and standing, the word takes the character through.
+    EXPECT_TRUE(first(throughGate(39 * 24 - 20, 12 * 24), cmd::CHANGE_MAP));
+    ASSERT_TRUE(world.character(1, c));
+    EXPECT_EQ(c.mapId, 2);
 }
 
 TEST_F(WorldServerTest, MonstersFightBackKillAndAreKilledDropAndRevive) {
@@ -457,7 +489,7 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
         r.byte();
         r.shortv();
     }
-    EXPECT_EQ(r.shortv(), 1) << "the version ends the table";
+    EXPECT_EQ(r.shortv(), 2) << "the version ends the table";
     EXPECT_EQ(r.remaining(), 0u);
     auto names = ask(cmd::GET_DATA, Bytes{6});
     ASSERT_EQ(names.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,6 +38,8 @@
 #include "world/CharMessages.h"
 #include "world/Hotkey.h"
 #include "world/Player.h"
+#include "support/WorldBodies.h"
+#include "worldserver/Pictures.h"
 
 namespace {
 
@@ -168,6 +171,37 @@ TEST_F(CharMessagesTest, FullRecordFillsTheSheet) {
               " | cd 150 150");
     ASSERT_EQ(GameScreen::vecPlayers.size(), 1);
     EXPECT_EQ(GameScreen::vecPlayers.elementAt(0), GameScreen::player);
+}
+
+// The local world's name table and character record, as the client takes them in: each value
+// of the equipment page's summary is the value the information page shows under the name the
+// summary's short name stands for.
+TEST_F(CharMessagesTest, TheEquipmentSummaryShowsTheWorldsLinesUnderTheirOwnNames) {
+    worldserver::Pictures pictures;
+    worldserver::World world(worldserver::makeContent(), 3, pictures);
+    const auto login = world.handle(0, worldserver::cmd::LOGIN, worldbodies::loginBody());
+    const auto table = world.handle(0, worldserver::cmd::GET_DATA, worldserver::BodyWriter().byte(2).take());
+    for (const auto& o : worldbodies::of(table, worldserver::cmd::GET_DATA)) deliver(o.command, o.body);
+    const auto sheets = worldbodies::of(login, worldserver::cmd::MAIN_CHAR_INFO);
+    ASSERT_EQ(sheets.size(), 1u);
+    deliver(sheets[0].command, sheets[0].body);
+    ASSERT_TRUE(me());
+    ASSERT_FALSE(MainItem::mNameAttributes.empty()) << "the name table";
+    // Each line as the information page writes it: its name, a blank and its value.
+    std::map<std::string, std::string> shown;
+    for (const auto& line : me()->vecAllInfo) {
+        const std::string text = MainItem::getInfoEveryWhere(line);
+        const auto blank = text.rfind(' ');
+        ASSERT_NE(blank, std::string::npos) << text;
+        shown[text.substr(0, blank)] = text.substr(blank + 1);
+    }
+    // The short names "Att", "Magic", "Def", "Cri", "Cri.D", "Eva", in the world's words.
+    const char* names[] = {"Tấn công", "Sức phép", "Phòng thủ", "Chí mạng", "Sát thương chí mạng", "Né tránh"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(T::mNameShortInfo[i]);
+        ASSERT_TRUE(shown.count(names[i])) << names[i] << " is not on the information page";
+        EXPECT_EQ(Player::InfoShortEquip[i], shown[names[i]]);
+    }
 }
 
 TEST_F(CharMessagesTest, RecordWithoutPartsLeavesEveryPartUnset) {

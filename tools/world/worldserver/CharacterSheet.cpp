@@ -31,21 +31,24 @@ struct InfoName {
 const std::vector<InfoName>& infoNames() {
     static const std::vector<InfoName> names = {
         {{"Tấn công", "Attack"}, WHITE, PLAIN},
-        {{"Phòng thủ", "Defence"}, WHITE, PLAIN},
-        {{"Chí mạng", "Critical chance"}, ORANGE, PER_MILLE},
         {{"Máu tối đa", "Maximum HP"}, GREEN, PLAIN},
-        {{"Máu cộng thêm", "Extra HP"}, GREEN, PER_MILLE},
+        {{"Sức phép", "Magic"}, WHITE, PER_MILLE},
+        {{"Phòng thủ", "Defence"}, WHITE, PLAIN},
+        {{"Phòng thủ cộng thêm", "Extra defence"}, WHITE, PER_MILLE},
         {{"Năng lượng tối đa", "Maximum energy"}, WHITE, PLAIN},
         {{"Sức mạnh", "Strength"}, WHITE, PLAIN},
         {{"Nhanh nhẹn", "Agility"}, WHITE, PLAIN},
         {{"Trí tuệ", "Wisdom"}, WHITE, PLAIN},
         {{"Thể lực", "Stamina"}, WHITE, PLAIN},
-        {{"Né tránh", "Dodge"}, WHITE, PER_MILLE},
-        {{"Chính xác", "Accuracy"}, WHITE, PER_MILLE},
+        {{"Chí mạng", "Critical chance"}, ORANGE, PER_MILLE},
+        {{"Sát thương chí mạng", "Critical damage"}, ORANGE, PER_MILLE},
         {{"Hút máu", "Life steal"}, ORANGE, PER_MILLE},
         {{"Phản đòn", "Reflect"}, ORANGE, PER_MILLE},
-        {{"Giảm sát thương", "Damage taken down"}, WHITE, PER_MILLE},
+        {{"Né tránh", "Dodge"}, WHITE, PER_MILLE},
         {{"Tốc độ chạy", "Running speed"}, WHITE, PLAIN},
+        {{"Chính xác", "Accuracy"}, WHITE, PER_MILLE},
+        {{"Máu cộng thêm", "Extra HP"}, GREEN, PER_MILLE},
+        {{"Giảm sát thương", "Damage taken down"}, WHITE, PER_MILLE},
     };
     return names;
 }
@@ -119,9 +122,10 @@ void writeAttributes(BodyWriter& w, const Character& c, Language language) {
 
 void writeInfoLines(BodyWriter& w, const Character& c) {
     const std::vector<std::pair<int8_t, int32_t>> lines = {
-        {info::ATTACK, 10 + 4 * c.level}, {info::DEFENCE, 4 + 2 * c.level}, {info::CRITICAL, 50},
-        {info::MAX_HP, c.maxHp},          {info::HP_BONUS, 0},              {info::DODGE, 30 + 3 * c.level},
-        {info::ACCURACY, 900},            {info::LIFE_STEAL, 0},            {info::DAMAGE_CUT, 20},
+        {info::ATTACK, 10 + 4 * c.level}, {info::MAGIC, 0},          {info::DEFENCE, 4 + 2 * c.level},
+        {info::DEFENCE_BONUS, 0},         {info::CRITICAL, 50},      {info::CRITICAL_DAMAGE, 1500},
+        {info::MAX_HP, c.maxHp},          {info::HP_BONUS, 0},       {info::DODGE, 30 + 3 * c.level},
+        {info::ACCURACY, 900},            {info::LIFE_STEAL, 0},     {info::DAMAGE_CUT, 20},
     };
     w.byte(static_cast<int>(lines.size()));
     for (const auto& [id, value] : lines) w.byte(id).intv(value);

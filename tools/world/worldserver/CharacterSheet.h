@@ -13,15 +13,20 @@ namespace worldserver {
 
 // Information-line ids the world uses (the index in the attribute-name table).
 namespace info {
+// The equipment page's summary reads ids 0, 2, 3 with 4, 10, 11 and 14 as attack, magic,
+// defence with its bonus, critical chance, critical damage and dodge.
 constexpr int8_t ATTACK = 0;
-constexpr int8_t DEFENCE = 1;
-constexpr int8_t CRITICAL = 2;
-constexpr int8_t MAX_HP = 3;
-constexpr int8_t HP_BONUS = 4;
-constexpr int8_t DODGE = 10;
-constexpr int8_t ACCURACY = 11;
+constexpr int8_t MAX_HP = 1;
+constexpr int8_t MAGIC = 2;
+constexpr int8_t DEFENCE = 3;
+constexpr int8_t DEFENCE_BONUS = 4;
+constexpr int8_t CRITICAL = 10;
+constexpr int8_t CRITICAL_DAMAGE = 11;
 constexpr int8_t LIFE_STEAL = 12;
-constexpr int8_t DAMAGE_CUT = 14;
+constexpr int8_t DODGE = 14;
+constexpr int8_t ACCURACY = 16;
+constexpr int8_t HP_BONUS = 17;
+constexpr int8_t DAMAGE_CUT = 18;
 }  // namespace info
 
 // Data kind 2: per id a name, a colour and whether the value is a per-mille percentage.

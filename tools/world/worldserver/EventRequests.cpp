@@ -68,16 +68,15 @@ struct Reward {
 void rewardOf(BodyWriter& b, const Reward& r, int connection) { b.byte(r.category).utf(say(connection, r.name)).shortv(r.icon).intv(r.count).byte(r.colour); }
 
 // The festival gift: one reward of every category the gift dialog draws.
+// Four rewards: the gift's paper grows a row per reward and has no scrolling, and a fifth row
+// would push its title off the lowest window (240 logical pixels at 1280 x 720).
 const Reward kGift[] = {
     {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1},
     {CAT_POTION, {"Bình máu nhỏ", "Small health flask"}, 0, 5, 0},
-    {CAT_POTION_QUEST, {"Chìa khoá rêu", "Mossy key"}, 1, 1, 3},
-    {CAT_POTION_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 3, 4},
     // The dialog writes an experience reward's count and name with nothing between: the name
     // brings its blank.
     {CAT_XP, {" điểm kinh nghiệm", " experience"}, 0, 500, 5},
     {CAT_ITEM_FASHION, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2},
-    {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 2, 3},
 };
 
 Bytes giftDialog(int connection, int16_t id, const Said& title, const Said& text, const Reward* rewards, int n) {
@@ -705,7 +704,7 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
     switch (game) {
         case GIFT:
             add(out, connection, cmd::DIALOG_SERVER,
-                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Mỗi thứ một món, chúc vui!", "One of everything: enjoy!"},
+                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Chút quà của hội, chúc vui!", "A little something from the fair: enjoy!"},
                            kGift, static_cast<int>(sizeof kGift / sizeof kGift[0])));
             return;
         case ACHIEVEMENTS: add(out, connection, cmd::ARCHI_DAILY, achievements(book, connection)); return;

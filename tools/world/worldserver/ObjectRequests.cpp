@@ -63,6 +63,14 @@ const Said kReviveShort{"Không đủ vàng để hồi sinh tại chỗ (cần 
 
 int distance2(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
+// The gate whose reach the character stands in; none away from every gate.
+const Gate* gateAt(const MapDef& m, const Character& c) {
+    for (const auto& gate : m.gates) {
+        if (distance2(c.x, c.y, gate.x, gate.y) <= kGateReach * kGateReach) return &gate;
+    }
+    return nullptr;
+}
+
 int16_t clampTo(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, hi)); }
 
 void onMove(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -76,13 +84,27 @@ void onMove(WorldState& w, int connection, const Bytes& body, Replies& out) {
     WorldState::reportedAt(s, x, y);
     c->x = clampTo(x, 0, m->width * kCell);
     c->y = clampTo(y, 0, m->height * kCell);
-    for (const auto& gate : m->gates) {
-        if (distance2(c->x, c->y, gate.x, gate.y) <= kGateReach * kGateReach) {
-            changeMap(w, connection, *c, gate.toMap, gate.toX, gate.toY, out);
-            return;
-        }
+    // At a gate the world offers the link and waits for the client's word: a client takes it
+    // only standing and out of its automatic attack, so a fight never leads through a gate.
+    if (gateAt(*m, *c)) {
+        add(out, connection, cmd::OK_CHANGE_MAP_LINK, {});
+        w.note("gate offered map=" + std::to_string(m->id));
     }
     w.toMap(m->id, cmd::OBJ_MOVE, msg::objMove({{kind::PLAYER, c->id, c->x, c->y}}), out, connection);
+}
+
+void onGateLink(WorldState& w, int connection, const Bytes&, Replies& out) {
+    Session& s = w.session(connection);
+    Character* c = w.playing(s);
+    MapDef* m = w.mapOf(c);
+    if (!m || !s.mapLoaded) return;
+    const Gate* gate = gateAt(*m, *c);
+    if (!gate) {
+        w.note("gate link refused: no gate here");
+        return;
+    }
+    w.note("gate taken map=" + std::to_string(m->id) + " to=" + std::to_string(gate->toMap));
+    changeMap(w, connection, *c, gate->toMap, gate->toX, gate->toY, out);
 }
 
 void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& t, Character& killer, int connection,
@@ -377,6 +399,7 @@ void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
 
 void registerObjectRequests(RequestTable& t) {
     t.route(cmd::OBJ_MOVE, "move", onMove);
+    t.route(cmd::OK_CHANGE_MAP_LINK, "gateLink", onGateLink);
     t.route(cmd::PLAYER_FIRE, "fire", onFire);
     t.route(cmd::PLAYER_REVICE, "revive", onRevive);
     t.route(cmd::AUTO_REVICE, "autoRevive", onAutoRevive);

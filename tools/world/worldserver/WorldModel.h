@@ -229,7 +229,7 @@ struct WorldContent {
     std::vector<Account> accounts;
     std::vector<Character> characters;
     // Version of every cached table.
-    int16_t tableVersion = 1;
+    int16_t tableVersion = 2;
     // Skill-effect id of the first attack skill every character learns.
     int16_t attackEffect = INT16_MIN;  // INT16_MIN: each class's own
 };
