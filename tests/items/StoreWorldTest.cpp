@@ -138,7 +138,10 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
     EXPECT_TRUE(ask(BADGES, BodyWriter().byte(4).take()).empty());
 }
 
+// Each purchase also says in the notice band what it brought and cost: the shop's floating
+// text shows only while a dialog is up.
 TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
+    const int8_t N = cmd::NOTIFY_SERVER;
     struct Case {
         const char* name;
         int8_t shop;
@@ -146,20 +149,32 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
         int16_t amount;
         std::vector<int8_t> answer;
         int64_t paid;
+        std::string notice;
     } cases[] = {
-        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP}, 800},
-        {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 900},
-        {"a crew flask", 110, 4, 2, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 90},
-        {"a piece she does not sell", 1, 399, 1, {}, 0},
-        {"a gem the stall does not sell", 111, 20, 1, {}, 0},
-        {"no amount", 111, 30, 0, {}, 0},
-        {"more than the gold pays", 111, 32, 999, {cmd::DIALOG_SERVER}, 0},
+        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP, N}, 800, "Đã mua 1 Kiếm Sóng Bạc với 800 vàng."},
+        {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 900,
+         "Đã mua 3 Ngọc Lam Biển với 900 vàng."},
+        {"a crew flask", 110, 4, 2, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 90,
+         "Đã mua 2 Bình Năng Lượng Lớn với 90 vàng."},
+        {"a piece she does not sell", 1, 399, 1, {}, 0, ""},
+        {"a gem the stall does not sell", 111, 20, 1, {}, 0, ""},
+        {"no amount", 111, 30, 0, {}, 0, ""},
+        {"more than the gold pays", 111, 32, 999, {cmd::DIALOG_SERVER}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int64_t before = sailor().gold;
-        EXPECT_EQ(commands(ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(c.shop).shortv(c.id).shortv(c.amount).take())), c.answer);
+        const auto out = ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(c.shop).shortv(c.id).shortv(c.amount).take());
+        EXPECT_EQ(commands(out), c.answer);
         EXPECT_EQ(before - sailor().gold, c.paid);
+        std::string notice;
+        for (const auto& o : out) {
+            if (o.command != N) continue;
+            BodyReader r(o.body);
+            EXPECT_EQ(r.byte(), 0) << "a notice-band line";
+            notice = r.utf();
+        }
+        EXPECT_EQ(notice, c.notice);
     }
     const Character c = sailor();
     EXPECT_EQ(held(c.bag, 3, 311), 1);

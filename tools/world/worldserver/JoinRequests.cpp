@@ -130,11 +130,19 @@ bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId,
     return true;
 }
 
+const Material kAllMaterials[] = {kLantern, kDriftglass, kBrine, kTwine, kSapphire, kRuby, kPearl};
+
+std::string materialName(int16_t id, Language language) {
+    for (const Material& m : kAllMaterials) {
+        if (m.id == id) return m.name.in(language);
+    }
+    return "";
+}
+
 Bytes materialTable(Language language) {
     BodyWriter b;
-    const Material all[] = {kLantern, kDriftglass, kBrine, kTwine, kSapphire, kRuby, kPearl};
-    b.byte(static_cast<int>(std::size(all)));
-    for (const Material& m : all) {
+    b.byte(static_cast<int>(std::size(kAllMaterials)));
+    for (const Material& m : kAllMaterials) {
         // id, name, kind (plain), icon, price, ruby price, tradable
         b.byte(m.id).utf(m.name.in(language)).byte(0).byte(m.icon).intv(m.price).shortv(0).byte(1);
     }

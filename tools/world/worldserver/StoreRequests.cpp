@@ -503,21 +503,26 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
                              std::to_string(amount);
     BagItem bought;
     int32_t price = -1;
+    std::string name;
+    const Language l = languageOf(connection);
     if (shop == SHOP_EQUIPMENT) {
         if (const Piece* p = pieceOf(id)) {
             bought = bagPiece(*p);
             price = p->price;
             amount = 1;
+            name = p->name.in(l);
         }
     } else if (shop == SHOP_GEMS) {
         for (const Gem& g : kGems) {
             if (g.id != id) continue;
             bought = {CAT_POTION_MATERIAL, id, amount, {}, 0, 0};
             price = g.price;
+            name = materialName(id, l);
         }
     } else if (std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
         bought = {CAT_POTION, id, amount, {}, 0, 0};
         price = potionPrice(id);
+        name = potionName(id, l);
     }
     if (price < 0 || amount < 1 || amount > kMaxStack) {
         w.note(what + " refused: not sold");
@@ -537,6 +542,7 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     } else {
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
+    tellBought(connection, amount, name, cost, out);
     w.note(what + " bagged gold=" + std::to_string(c.gold));
     return true;
 }

@@ -100,6 +100,9 @@ constexpr int8_t TYPE_PRICE = 1, TYPE_ATTEMPT = 2, TYPE_PUT = 4;
 constexpr int kTopLevel = 16;
 
 int32_t goldFor(const BagItem& p) { return 400 * (p.upgrade + 1); }
+// The compass bench is priced in gold and rubies at once (its panel's first two prices); its
+// attempt names no currency.
+int32_t compassRubiesFor(const BagItem& p) { return 2 * (p.upgrade + 1); }
 
 void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -123,7 +126,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             b.byte(STEP_ITEM).shortv(id);
             if (compass) {
                 b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine));
-                b.intv(goldFor(*piece)).intv(goldFor(*piece) * 2).intv(goldFor(*piece) * 3).byte(50);
+                b.intv(goldFor(*piece)).intv(compassRubiesFor(*piece)).intv(0).byte(50);
             } else {
                 b.shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_POTION_MATERIAL, kLantern));
             }
@@ -137,9 +140,12 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 return;
             }
             const std::string level = std::to_string(piece->upgrade + 1);
+            // The compass question has only a confirm button, so it names the price itself.
+            const std::string gold = std::to_string(goldFor(*piece)), rubies = std::to_string(compassRubiesFor(*piece));
+            const Said price = compass ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"} : Said{"", ""};
             BodyWriter b;
-            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?",
-                                                           "Raise " + piece->name.in(Language::English) + " to +" + level + "?"}));
+            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?" + price.vi,
+                                                           "Raise " + piece->name.in(Language::English) + " to +" + level + "?" + price.in(Language::English)}));
             if (compass) b.shortv(id);
             else b.intv(goldFor(*piece)).shortv(0).shortv(id);
             add(out, connection, command, b.take());
@@ -151,11 +157,23 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 w.note(what + " refused: not in the bag");
                 return;
             }
-            // Paid in gold; the benches take no gems.
-            if (currency != 1 || c->gold < goldFor(*piece)) {
-                w.note(what + " refused: currency=" + std::to_string(currency) + " gold=" + std::to_string(c->gold));
-                add(out, connection, command, text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
-                return;
+            const auto refuse = [&](const std::string& why, const Said& said) {
+                w.note(what + " refused: " + why);
+                add(out, connection, command, text(STEP_ERROR, say(connection, said)));
+            };
+            const std::string purse = " gold=" + std::to_string(c->gold) + " rubies=" + std::to_string(c->gems);
+            if (compass) {
+                if (c->gold < goldFor(*piece)) return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
+                if (c->gems < compassRubiesFor(*piece)) {
+                    const std::string n = std::to_string(compassRubiesFor(*piece));
+                    return refuse("rubies" + purse, {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."});
+                }
+                c->gems -= compassRubiesFor(*piece);
+            } else if (currency != 1) {
+                // The super bench takes gold only.
+                return refuse("currency=" + std::to_string(currency), {"Bàn này chỉ nhận vàng.", "This bench takes gold only."});
+            } else if (c->gold < goldFor(*piece)) {
+                return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
             }
             c->gold -= goldFor(*piece);
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
@@ -462,6 +480,16 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
             BagItem* high = held(*c, CAT_ITEM, right);
             if (!low || !high || left == right || left != book.transferLow || right != book.transferHigh)
                 return refuse("pieces not in place", {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
+            // A move that raises nothing would take the rubies and leave the receiving piece's
+            // own level to chance; it is refused with what would be lost.
+            if (low->upgrade <= high->upgrade) {
+                const std::string from = std::to_string(low->upgrade), to = std::to_string(high->upgrade);
+                return refuse("nothing to move", {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi + " (+" + to +
+                                                      ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
+                                                  low->name.in(Language::English) + " (+" + from + ") has no level above " +
+                                                      high->name.in(Language::English) + " (+" + to +
+                                                      ") to move: the rubies would be spent for nothing."});
+            }
             if (type == TR_PRICE) {
                 BodyWriter b;
                 b.byte(TR_PRICE).shortv(kTransferPrice);
@@ -469,7 +497,7 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
                 w.note(what + " priced ruby=" + std::to_string(kTransferPrice));
                 return;
             }
-            if (c->gems < kTransferPrice) return refuse("gems", {"Không đủ ngọc.", "Not enough gems."});
+            if (c->gems < kTransferPrice) return refuse("rubies", {"Không đủ ruby.", "Not enough rubies."});
             c->gems -= kTransferPrice;
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
             high->upgrade = std::max(high->upgrade, low->upgrade);

@@ -62,6 +62,8 @@ public:
     // unknown character. Resting heals it unless setRestHeals(false).
     bool setHitPoints(int16_t id, int32_t hp);
     void setRestHeals(bool on);
+    // A character's gold and gems as if it had spent or earned them; false for an unknown one.
+    bool setPurse(int16_t id, int64_t gold, int32_t gems);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
     // Every player belongs to one crew with scripted hands (on unless switched off).
