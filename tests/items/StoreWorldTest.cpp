@@ -152,14 +152,14 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
         std::string notice;
     } cases[] = {
         {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP, N}, 800, "Đã mua 1 Kiếm Sóng Bạc với 800 vàng."},
-        {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 900,
+        {"three sapphires", 111, 470, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 900,
          "Đã mua 3 Ngọc Lam Biển với 900 vàng."},
         {"a crew flask", 110, 4, 2, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 90,
          "Đã mua 2 Bình Năng Lượng Lớn với 90 vàng."},
         {"a piece she does not sell", 1, 399, 1, {}, 0, ""},
         {"a gem the stall does not sell", 111, 20, 1, {}, 0, ""},
-        {"no amount", 111, 30, 0, {}, 0, ""},
-        {"more than the gold pays", 111, 32, 999, {cmd::DIALOG_SERVER}, 0, ""},
+        {"no amount", 111, 470, 0, {}, 0, ""},
+        {"more than the gold pays", 111, 472, 999, {cmd::DIALOG_SERVER}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +178,7 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
     }
     const Character c = sailor();
     EXPECT_EQ(held(c.bag, 3, 311), 1);
-    EXPECT_EQ(held(c.bag, 7, 30), 3);
+    EXPECT_EQ(held(c.bag, 4, 470), 3) << "a gem is a potion, as the socket benches take it";
     EXPECT_EQ(held(c.bag, 4, 4), 2);
 }
 

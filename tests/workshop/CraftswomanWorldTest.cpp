@@ -38,7 +38,7 @@ constexpr int16_t kCraftswoman = 19;
 constexpr int16_t kCape = 3;
 constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, COMPASS = -94, TRANSFER = -77,
                  REBUILD = -67;
-constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8;
+constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8, kGem = 470;
 
 struct Bench {
     int group, entry;
@@ -384,8 +384,8 @@ TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag)
     world.takeNotes();
 
     // Seven blue gems from the stall.
-    send(ws::cmd::BUY_ITEM_POTION, BodyWriter().byte(111).shortv(30).shortv(7));
-    ASSERT_EQ(countOf(7, 30), 7);
+    toClient(send(ws::cmd::BUY_ITEM_POTION, BodyWriter().byte(111).shortv(kGem).shortv(7)));
+    ASSERT_EQ(countOf(4, kGem), 7);
     const auto rebuild = [&](int kind, int action, int16_t id, int category, int count) {
         return send(REBUILD, BodyWriter().byte(kind).byte(action).shortv(id).byte(category).shortv(count).shortv(-1));
     };
@@ -394,42 +394,54 @@ TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag)
         return b.empty() ? -100 : static_cast<int8_t>(b[0]);
     };
 
-    // Socketing: the piece, then the gem; the gem leaves the bag.
+    // Socketing: the piece, then the gem; the gem leaves the bag. On the client the bought gem
+    // offers its put-in at the socket bench.
     toClient(menu(9));
+    ASSERT_TRUE(SplitScreen::instance);
+    auto& bench = *SplitScreen::instance;
+    bool offered = false;
+    for (int i = 0; bench.vecInventory && i < bench.vecInventory->size(); ++i) {
+        const auto& item = bench.vecInventory->elementAt(i);
+        if (!item || item->typeObject != 4 || item->ID != kGem) continue;
+        bench.IdSelect = i;
+        const auto actions = bench.getMenuActionItem();
+        offered = actions && actions->size() == 1 && actions->elementAt(0) == bench.cmdBovao;
+    }
+    EXPECT_TRUE(offered) << "the stall's gem goes in at the socket bench";
     EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "nothing put in";
     EXPECT_EQ(op(rebuild(1, 1, kCudgel, 3, 1)), 1);
     EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "no gem yet";
-    EXPECT_EQ(op(rebuild(1, 1, 30, 7, 1)), 1);
+    EXPECT_EQ(op(rebuild(1, 1, kGem, 4, 1)), 1);
     EXPECT_EQ(op(rebuild(2, 7, kCudgel, 3, 1)), 3) << "another bench's step";
     const auto socketed = rebuild(1, 4, 0, 0, 0);
     EXPECT_EQ(op(socketed), 4);
-    EXPECT_EQ(countOf(7, 30), 6);
+    EXPECT_EQ(countOf(4, kGem), 6);
     EXPECT_TRUE(noted("socketed gems=1"));
 
     // Taking out: the piece's gems go back to the bag, once.
     toClient(menu(13));
     EXPECT_EQ(op(rebuild(3, 1, kCudgel, 3, 1)), 1);
     EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 6);
-    EXPECT_EQ(countOf(7, 30), 7);
+    EXPECT_EQ(countOf(4, kGem), 7);
     EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 3) << "no gems left in it";
 
     // Combining: three of a kind make one of the next, as many times as the count allows.
     toClient(menu(12));
     EXPECT_EQ(op(rebuild(4, 1, kCudgel, 3, 1)), 3) << "a piece is no gem";
-    const ws::Bytes placed = one(rebuild(4, 1, 30, 7, 99), REBUILD);
-    EXPECT_EQ(placed, (ws::Bytes{1, 0, 30, 7, 0, 7})) << "at most the stack";
-    const auto combined = rebuild(4, 5, 30, 7, 7);
+    const ws::Bytes placed = one(rebuild(4, 1, kGem, 4, 99), REBUILD);
+    EXPECT_EQ(placed, (ws::Bytes{1, 0x01, 0xD6, 4, 0, 7})) << "at most the stack";
+    const auto combined = rebuild(4, 5, kGem, 4, 7);
     ASSERT_EQ(op(combined), 5);
     const ws::Bytes made = one(combined, REBUILD);
     BodyReader r(made);
     r.byte();
     r.utf();
     r.shortv();
-    EXPECT_EQ(r.shortv(), 31);
+    EXPECT_EQ(r.shortv(), kGem + 1);
     EXPECT_EQ(r.shortv(), 2);
-    EXPECT_EQ(r.byte(), 7);
-    EXPECT_EQ(countOf(7, 30), 1);
-    EXPECT_EQ(countOf(7, 31), 2);
+    EXPECT_EQ(r.byte(), 4);
+    EXPECT_EQ(countOf(4, kGem), 1);
+    EXPECT_EQ(countOf(4, kGem + 1), 2);
     toClient(combined);
     EXPECT_EQ(SplitScreen::instance->Step, 1) << "the client plays the result";
 
