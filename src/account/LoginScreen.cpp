@@ -624,6 +624,10 @@ void LoginScreen::rearmReconnectDialog() {
     if (GameCanvas::hasNotice(GameCanvas::infoDisConnect)) {
         text = GameCanvas::infoDisConnect;
         GameCanvas::infoDisConnect = "";
+    } else if (ReconnectController::active) {
+        // Between two attempts the loop is still at work: the player is told so, not asked
+        // to retry, as when the connection was first lost.
+        text = T::reconnecting;
     }
     GameCanvas::Start_ReConect_DiaLog(text, commands, false);
 }

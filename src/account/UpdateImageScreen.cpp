@@ -121,14 +121,18 @@ void UpdateImageScreen::update() {
     if (maxNum >= 1) {
         wpaint = static_cast<int>(std::min<int64_t>(maxwPaint, static_cast<int64_t>(maxwPaint) * curNum / maxNum));
     }
-    if (statusUpdate == CONNECT && GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS) {
+    // A refused connect is known at once (the session is neither connected nor connecting):
+    // that attempt is over, with no need to wait out the time-out meant for a silent server.
+    const bool refused = !Session_ME::connected.load() && !Session_ME::connecting.load();
+    if (statusUpdate == CONNECT && (refused || GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS)) {
         if (GameCanvas::indexdownload == 0) {
             reconnect();
         } else {
             // Given up until the player taps: the silent connection goes now, not at the next try.
             Session_ME::gI().close();
             ClientDiagnostics::Log("Image pack download given up after " + std::to_string(GameCanvas::indexdownload + 1) +
-                                   " attempts without an answer; a tap tries again");
+                                   (refused ? " attempts, the connection refused" : " attempts without an answer") +
+                                   "; a tap tries again");
             strPaint = T::disconnectUpdateImage;
             statusUpdate = FAIL;
         }

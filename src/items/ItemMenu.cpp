@@ -77,12 +77,16 @@ bool splitTakes(const MainItem& i, int) {
     const int kind = ItemMenu::splitRebuildKind & 0xFF;
     if (ItemMenu::splitRebuildKind < 0) return false;
     switch (kind) {
+        // The split bench exists to split stacks, so every stack goes in there.
+        case 0: return true;
         case 1: case 4: case 8: case 10: case 11: case 13: case 14: case 21: return true;
         case 2: return i.ID == 323 || i.ID == 339;
         case 19: return i.ID == 457;
         default: return false;
     }
 }
+
+bool splitsStacks(const MainItem&, int) { return ItemMenu::splitRebuildKind == 0; }
 
 void captionQuickOpen(iCommand& c, const MainItem&, int) { c.caption = T::cmdQuickOpen; }
 void captionUse(iCommand& c, const MainItem& i, int) { c.caption = i.nameUse; }
@@ -151,6 +155,8 @@ const std::vector<Row>& rows() {
         {M::SPLIT, bit(M::EQUIP) | bit(M::POTION), ANY, M::NONE},
         {M::SPLIT, bit(M::EQUIP), ANY, M::SPLIT_BOVAO},
         {M::SPLIT, bit(M::POTION), ANY, M::SPLIT_BOVAO, splitTakes, splitLog},
+        {M::SPLIT, bit(M::MATERIAL), ANY, M::NONE, splitsStacks},
+        {M::SPLIT, bit(M::MATERIAL), ANY, M::SPLIT_BOVAO, splitsStacks},
         {M::TRADE, ALL, ANY, M::NONE},
         {M::TRADE, ALL, ANY, M::TRADE_BOVAO},
     };

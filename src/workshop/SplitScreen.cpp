@@ -366,7 +366,8 @@ void SplitScreen::commandPointer(int index, int subIndex) {
             }
         }
         case CMD_TACH:
-            if (!main) return refuse(T::nullItemUpgrade);
+            // The split bench's own word: the enhancing benches' text would mislead here.
+            if (!main) return refuse(T::nullItemSplit);
             WR::Split_Item(0, 1, main->ID, main->typeObject, 1);
             return;
         case CMD_KHAM_DA:

@@ -385,6 +385,31 @@ TEST_F(LoginScreenTest, TheReconnectDialogComesBackAtMostEveryHundredTicksAndNev
     EXPECT_FALSE(GameCanvas::currentDialog) << "not while an attempt is in flight";
 }
 
+// Between two attempts of the reconnect loop the dialog that comes back says the loop is at
+// work; once the loop has stopped it asks the player to retry.
+TEST_F(LoginScreenTest, TheReconnectDialogSaysReconnectingWhileTheLoopRuns) {
+    showLogin();
+    ReconnectController::Begin("unexpected-disconnect");
+    ASSERT_TRUE(ReconnectController::active);
+    ReconnectController::OnAttemptFailed("connection-failed");
+    ASSERT_TRUE(ReconnectController::active);
+    ASSERT_FALSE(ReconnectController::awaitingResult);
+    MsgDialog::isAuroReconect = true;
+    GameCanvas::gameTick = 0;
+    ticks(100);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->type, MsgDialog::RE_CONNECT);
+    EXPECT_EQ(dialogText(), T::reconnecting);
+    EXPECT_EQ(dialog()->cmdList.elementAt(0), GameScreen::cmdReConnect);
+
+    GameCanvas::end_Dialog();
+    ReconnectController::Stop("gave-up");
+    MsgDialog::isAuroReconect = true;
+    ticks(100);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialogText(), T::disconnect);
+}
+
 TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccountRecord) {
     struct Case {
         const char* name;

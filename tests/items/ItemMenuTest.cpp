@@ -177,6 +177,11 @@ TEST_F(ItemMenuTest, ChestWorkshopSplitAndTradeMenus) {
     M::splitRebuildKind = 13;
     EXPECT_EQ(of(potion(5, 0)->getActionSplit()), std::vector<int>{M::SPLIT_BOVAO});
     EXPECT_EQ(of(equip->getActionSplit()), std::vector<int>{M::SPLIT_BOVAO});
+    EXPECT_EQ(of(grind->getActionSplit()), std::vector<int>{NO_LIST}) << "a material goes only to the split bench";
+    // The split bench takes every stack: a potion and a material alike.
+    M::splitRebuildKind = 0;
+    EXPECT_EQ(of(potion(44, 12)->getActionSplit()), std::vector<int>{M::SPLIT_BOVAO});
+    EXPECT_EQ(of(grind->getActionSplit()), std::vector<int>{M::SPLIT_BOVAO});
 
     EXPECT_EQ(of(grind->getActionTrade()), std::vector<int>{M::TRADE_BOVAO});
 

@@ -140,7 +140,10 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
     EXPECT_TRUE(ask(BADGES, BodyWriter().byte(4).take()).empty());
 }
 
+// Each purchase also says in the notice band what it brought and cost: the shop's floating
+// text shows only while a dialog is up.
 TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
+    const int8_t N = cmd::NOTIFY_SERVER;
     struct Case {
         const char* name;
         int8_t shop;
@@ -148,23 +151,34 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
         int16_t amount;
         std::vector<int8_t> answer;
         int64_t paid;
+        std::string notice;
     } cases[] = {
-        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP}, 800},
-        {"three sapphires", 111, 30, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK}, 900},
-        {"a piece she does not sell", 1, 399, 1, {}, 0},
-        {"a gem the stall does not sell", 111, 20, 1, {}, 0},
-        {"no amount", 111, 30, 0, {}, 0},
-        {"more than the gold pays", 111, 32, 999, {cmd::DIALOG_SERVER}, 0},
+        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP, N}, 800, "Đã mua 1 Kiếm Sóng Bạc với 800 vàng."},
+        {"three sapphires", 111, 470, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 900,
+         "Đã mua 3 Ngọc Lam Biển với 900 vàng."},
+        {"a piece she does not sell", 1, 399, 1, {}, 0, ""},
+        {"a gem the stall does not sell", 111, 20, 1, {}, 0, ""},
+        {"no amount", 111, 470, 0, {}, 0, ""},
+        {"more than the gold pays", 111, 472, 999, {cmd::DIALOG_SERVER}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int64_t before = sailor().gold;
-        EXPECT_EQ(commands(ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(c.shop).shortv(c.id).shortv(c.amount).take())), c.answer);
+        const auto out = ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(c.shop).shortv(c.id).shortv(c.amount).take());
+        EXPECT_EQ(commands(out), c.answer);
         EXPECT_EQ(before - sailor().gold, c.paid);
+        std::string notice;
+        for (const auto& o : out) {
+            if (o.command != N) continue;
+            BodyReader r(o.body);
+            EXPECT_EQ(r.byte(), 0) << "a notice-band line";
+            notice = r.utf();
+        }
+        EXPECT_EQ(notice, c.notice);
     }
     const Character c = sailor();
     EXPECT_EQ(held(c.bag, 3, 311), 1);
-    EXPECT_EQ(held(c.bag, 7, 30), 3);
+    EXPECT_EQ(held(c.bag, 4, 470), 3) << "a gem is a potion, as the socket benches take it";
 }
 
 // The crew's funds as a crew message carries them (ruby, then gold); -1 when the message is not one.
@@ -189,7 +203,7 @@ TEST_F(StoreWorldTest, TheCrewStoreSpendsTheCrewsFunds) {
         return ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(110).shortv(id).shortv(amount).take());
     };
     const auto bought = buy(4, 2);
-    ASSERT_EQ(commands(bought), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, cmd::CLAN, cmd::BUY_POTION_OK}));
+    ASSERT_EQ(commands(bought), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, cmd::CLAN, cmd::BUY_POTION_OK, cmd::NOTIFY_SERVER}));
     EXPECT_EQ(crewFunds(bought[1]), std::pair(ruby, gold - 90)) << "two flasks at 45 from the crew's gold";
     EXPECT_EQ(sailor().gold, own) << "the player's own gold is untouched";
     EXPECT_EQ(held(sailor().bag, 4, 4), 2);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <ctime>
 #include <regex>
 #include <string>
@@ -36,58 +38,54 @@ double whenLogged(const std::string& log, const std::string& text) {
     return stampOf(log.substr(start, log.find(' ', start) - start));
 }
 
+// The extent of the dark text in the lower half of a picture: {left, right, top, bottom}, with
+// right -1 when there is none.
+std::array<int, 4> darkTextBox(const testsupport::PngImage& p) {
+    std::array<int, 4> box{p.width, -1, p.height, -1};
+    for (int y = p.height / 2; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const uint32_t c = p.at(x, y);
+            if (((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) >= 200) continue;
+            box = {std::min(box[0], x), std::max(box[1], x), std::min(box[2], y), std::max(box[3], y)};
+        }
+    }
+    return box;
+}
+
 // A fresh data folder and no server to reach, with --fast: the first screen is the image-pack
-// download, which waits one connect time-out, tries once more, waits again and gives up with
-// the text that asks for a tap. Every clock of the client runs on the ticks, so that happens
-// at the same tick on any machine, however quickly the run really goes.
-TEST(UnreachableServerRunTest, AFreshClientReachesTheRetryScreenOnTheVirtualClock) {
+// download. Its connect is refused at once, and so is its one retry, so the screen asks for a
+// tap within a few seconds instead of waiting out two connect time-outs. Every clock of the
+// client runs on the ticks, so the seconds counted are the client's, however quickly the run
+// really goes.
+TEST(UnreachableServerRunTest, ARefusedConnectReachesTheRetryScreenWithinSeconds) {
     ASSERT_TRUE(ClientRun::available()) << "CORVESSA_BINARY not set";
     ClientRun client;
     const int port = closedPort();
     constexpr int kTickMs = 20;
-    // Built at the tenth tick, the screen connects at once; then two time-outs.
-    constexpr int kGiveUpTick = 10 + 2 * UpdateImageScreen::CONNECT_TIMEOUT_MS / kTickMs;
-    const std::string before = client.dir().file("before.png");
+    // Built at the tenth tick, the screen connects at once; four seconds later it has given up.
+    constexpr int kShotTick = 10 + 4000 / kTickMs;
     const std::string after = client.dir().file("after.png");
-    const std::string script = std::to_string(kGiveUpTick - 50) + " screenshot " + before + "\n" +
-                               std::to_string(kGiveUpTick + 50) + " screenshot " + after + "\n";
-    auto r = client.run(kGiveUpTick + 60, script, {"--set", "fallback_port=" + std::to_string(port)});
+    const std::string script = std::to_string(kShotTick) + " screenshot " + after + "\n";
+    auto r = client.run(kShotTick + 10, script, {"--set", "fallback_port=" + std::to_string(port)});
     ASSERT_EQ(r.exitStatus, 0) << r.err;
 
-    const std::string connect = "EXCEPTION Session connect 127.0.0.1:" + std::to_string(port);
-    size_t attempts = 0;
-    for (size_t at = r.diagnostics.find(connect); at != std::string::npos; at = r.diagnostics.find(connect, at + 1))
-        ++attempts;
-    EXPECT_EQ(attempts, 2u) << "the connect and one retry, then nothing until a tap\n" << r.diagnostics;
-    const std::string gaveUp = "Image pack download given up after 2 attempts";
+    // The same connect failure within a second is logged once: the give-up line counts both.
+    EXPECT_NE(r.diagnostics.find("EXCEPTION Session connect 127.0.0.1:" + std::to_string(port)), std::string::npos)
+        << r.diagnostics;
+    const std::string gaveUp = "Image pack download given up after 2 attempts, the connection refused";
     ASSERT_NE(r.diagnostics.find(gaveUp), std::string::npos) << r.diagnostics;
-    // The log's clock is the client's: two time-outs after the start, not whatever the run took.
     const double elapsed = whenLogged(r.diagnostics, gaveUp) - whenLogged(r.diagnostics, "START ");
-    EXPECT_GE(elapsed, 2 * UpdateImageScreen::CONNECT_TIMEOUT_MS / 1000.0) << r.diagnostics;
-    EXPECT_LE(elapsed, 2 * UpdateImageScreen::CONNECT_TIMEOUT_MS / 1000.0 + 1.0) << r.diagnostics;
+    EXPECT_LE(elapsed, 4.0) << r.diagnostics;
 
-    // Between the two pictures only the line under the logo changed: the short waiting text
-    // became the longer one that asks for a tap.
-    const auto waiting = testsupport::readPng(before);
+    // The line under the logo is the long one that asks for a tap (the waiting text is about
+    // half as wide), centred below the logo.
     const auto retry = testsupport::readPng(after);
-    ASSERT_FALSE(waiting.empty());
-    ASSERT_EQ(retry.width, waiting.width);
-    ASSERT_EQ(retry.height, waiting.height);
-    int left = retry.width, right = -1, top = retry.height, bottom = -1;
-    for (int y = 0; y < retry.height; ++y) {
-        for (int x = 0; x < retry.width; ++x) {
-            if (retry.at(x, y) == waiting.at(x, y)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    ASSERT_GE(right, 0) << "the retry screen looks like the waiting one";
-    EXPECT_LE(bottom - top, 24) << "more than one line of text changed";
-    EXPECT_GT(top, retry.height / 2) << "the text sits below the logo";
+    ASSERT_FALSE(retry.empty());
+    const auto [left, right, top, bottom] = darkTextBox(retry);
+    ASSERT_GE(right, 0) << "no text on the screen";
+    EXPECT_LE(bottom - top, 24) << "more than one line of text";
     EXPECT_LE(std::abs((left + right) / 2 - retry.width / 2), 16) << "the text is centred";
-    EXPECT_GE(right - left, 200) << "the retry text is longer than the waiting text";
+    EXPECT_GE(right - left, 300) << "the waiting text is still shown";
 }
 
 }  // namespace

@@ -74,6 +74,35 @@ TEST_F(CompanyWorldTest, AFriendRequestToAScriptedPlayerIsAccepted) {
     EXPECT_TRUE(world.handle(0, cmd::FRIEND, BodyWriter().byte(0).intv(70000).take()).empty());
 }
 
+// Each acceptance says in the notice band what happened: the party and friend lists change
+// without a word of their own.
+TEST_F(CompanyWorldTest, APartyOrAFriendshipMadeIsSaidInTheNoticeBand) {
+    struct Case {
+        const char* name;
+        int8_t command;
+        Bytes body;
+        std::string notice;
+    };
+    const std::vector<Case> cases = {
+        {"an invitation taken up", kParty, BodyWriter().byte(0).shortv(kTomas).take(), "Tomas đã vào nhóm của bạn."},
+        {"an invitation accepted", kParty, BodyWriter().byte(4).shortv(kTomas).take(), "Bạn đã vào nhóm cùng Tomas."},
+        {"a friend request said yes to", cmd::FRIEND, BodyWriter().byte(0).intv(kTomas).take(), "Tomas và bạn đã là bạn bè."},
+        {"a friend already", cmd::FRIEND, BodyWriter().byte(3).intv(kTomas).take(), ""},
+        {"nobody of that id", kParty, BodyWriter().byte(0).shortv(555).take(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string notice;
+        for (const auto& o : world.handle(0, c.command, c.body)) {
+            if (o.command != cmd::NOTIFY_SERVER) continue;
+            BodyReader r(o.body);
+            EXPECT_EQ(r.byte(), 0) << "a notice-band line";
+            notice = r.utf();
+        }
+        EXPECT_EQ(notice, c.notice);
+    }
+}
+
 // The world keeps the friendship: the list asked for later holds the friend, until removed.
 TEST_F(CompanyWorldTest, AFriendStaysOnTheListUntilRemoved) {
     const auto friendOp = [&](int op, int32_t id) { return world.handle(0, cmd::FRIEND, BodyWriter().byte(op).intv(id).take()); };

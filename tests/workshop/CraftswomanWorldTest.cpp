@@ -7,9 +7,11 @@
 
 #include "items/MainItem.h"
 #include "net/GlobalService.h"
+#include "net/ReadMessenge.h"
 #include "net/RequestCapture.h"
 #include "support/MessageModules.h"
 #include "support/WorldBodies.h"
+#include "ui/MsgDialog.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
 #include "workshop/HanhTrinhScreen.h"
@@ -36,7 +38,7 @@ constexpr int16_t kCraftswoman = 19;
 constexpr int16_t kCape = 3;
 constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, COMPASS = -94, TRANSFER = -77,
                  REBUILD = -67;
-constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8;
+constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8, kGem = 470;
 
 struct Bench {
     int group, entry;
@@ -175,25 +177,27 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
         EXPECT_TRUE(noted(std::string(name) + " type=4 item=301 placed"));
         EXPECT_EQ(one(request(4, 999, 0), command)[0], 0) << "a piece not carried";
         EXPECT_EQ(one(request(1, kCudgel, 0), command)[0], 1) << "the price question";
-        // Attempts until one succeeds: the piece comes back a level higher.
-        const int before = upgradeOf(kCudgel);
-        const int64_t goldBefore = goldOf();
-        EXPECT_EQ(one(request(2, kCudgel, 2), command)[0], 0) << "gems are not taken";
-        bool raised = false;
-        int attempts = 0;
-        for (int i = 0; i < 20 && !raised; ++i) {
-            ++attempts;
-            const auto out = request(2, kCudgel, 1);
-            const ws::Bytes step = one(out, command);
-            ASSERT_FALSE(step.empty());
-            raised = step[0] == 2;
-            EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u) << "the money, and the pieces when raised";
-        }
-        EXPECT_TRUE(raised);
-        EXPECT_EQ(upgradeOf(kCudgel), before + 1);
-        EXPECT_EQ(goldOf(), goldBefore - attempts * 400 * (before + 1)) << "each attempt paid in gold";
-        EXPECT_TRUE(send(command, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
     }
+    // The super bench is paid in gold: attempts until one succeeds raise the piece a level.
+    const auto attempt = [&](int currency) { return send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(currency).byte(0)); };
+    const int before = upgradeOf(kCudgel);
+    const int64_t goldBefore = goldOf();
+    EXPECT_EQ(one(attempt(2), SUPER)[0], 0) << "rubies are not taken";
+    bool raised = false;
+    int attempts = 0;
+    for (int i = 0; i < 20 && !raised; ++i) {
+        ++attempts;
+        const auto out = attempt(1);
+        const ws::Bytes step = one(out, SUPER);
+        ASSERT_FALSE(step.empty());
+        raised = step[0] == 2;
+        EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u) << "the money, and the pieces when raised";
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(upgradeOf(kCudgel), before + 1);
+    EXPECT_EQ(goldOf(), goldBefore - attempts * 400 * (before + 1)) << "each attempt paid in gold";
+    EXPECT_TRUE(send(SUPER, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
+
     // The world's compass step of a placed piece reads whole on the client.
     GameCanvas::gameScr->Show();
     toClient(open(COMPASS_BENCH));
@@ -202,6 +206,57 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
     ASSERT_FALSE(ScreenUpgrade::mItemUpgrade.empty());
     ASSERT_TRUE(ScreenUpgrade::mItemUpgrade[0]);
     EXPECT_EQ(ScreenUpgrade::mItemUpgrade[0]->ID, kCudgel);
+}
+
+// The compass bench's attempt names no currency (its question has one confirm button): the
+// world takes its gold and its rubies, and a purse short of either is refused for that reason,
+// which the client shows as it stands.
+TEST_F(CraftswomanWorldTest, TheCompassAttemptIsPaidInGoldAndRubiesAndRefusedForWhatIsShort) {
+    GameCanvas::gameScr->Show();
+    toClient(open(COMPASS_BENCH));
+    const auto confirmAndSend = [&] {
+        toClient(send(COMPASS, BodyWriter().byte(1).shortv(kCudgel).byte(0).byte(0)));
+        requests::RequestCapture capture;
+        ReadMessenge::gI().commandPointer(18, 0);
+        const auto sent = capture.sent();
+        EXPECT_EQ(sent.size(), 1u);
+        if (sent.empty()) return std::vector<Outgoing>{};
+        EXPECT_EQ(sent[0].command, COMPASS);
+        const auto out = world.handle(0, sent[0].command, sent[0].body);
+        toClient(out);
+        return out;
+    };
+    const int level = upgradeOf(kCudgel);
+    const int64_t gold = goldOf();
+    const int gems = gemsOf();
+    ASSERT_GE(gold, 400 * (level + 1));
+    ASSERT_GE(gems, 2 * (level + 1));
+    const ws::Bytes paid = one(confirmAndSend(), COMPASS);
+    ASSERT_FALSE(paid.empty());
+    EXPECT_TRUE(paid[0] == 2 || paid[0] == 3) << "the attempt is rolled";
+    EXPECT_EQ(goldOf(), gold - 400 * (level + 1));
+    EXPECT_EQ(gemsOf(), gems - 2 * (level + 1));
+
+    struct Case {
+        const char* purse;
+        int64_t gold;
+        int gems;
+        const char* reason;
+    };
+    for (const Case& k : {Case{"rubies short", 100000, 0, "Không đủ ruby"}, Case{"gold short", 0, 100, "Không đủ vàng."}}) {
+        SCOPED_TRACE(k.purse);
+        ASSERT_TRUE(world.setPurse(1, k.gold, k.gems));
+        GameCanvas::currentDialog = nullptr;
+        const ws::Bytes refused = one(confirmAndSend(), COMPASS);
+        ASSERT_FALSE(refused.empty());
+        EXPECT_EQ(refused[0], 0);
+        EXPECT_EQ(goldOf(), k.gold) << "nothing taken";
+        EXPECT_EQ(gemsOf(), k.gems);
+        const auto shown = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        ASSERT_TRUE(shown);
+        ASSERT_FALSE(shown->strinfo.empty());
+        EXPECT_EQ(shown->strinfo[0].rfind(k.reason, 0), 0u) << shown->strinfo[0];
+    }
 }
 
 TEST_F(CraftswomanWorldTest, TheMultiMergeTakesItsIngredientsOrNothing) {
@@ -267,23 +322,47 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     EXPECT_EQ(rebuild(1, 999, 3)[0], 3) << "a piece not carried";
     EXPECT_EQ(rebuild(1, kTwine, 7)[0], 3) << "twine is no gem";
 
-    // The transfer: the low piece's level goes over to the high one, for gems.
+    // The transfer: the first piece's level goes over to the second one, for rubies; a first
+    // piece with no level above the second's is refused with what would be lost.
     ASSERT_EQ(upgradeOf(kHook), 0);
+    // The cudgel raised to +1 at the super bench first.
+    for (int i = 0; i < 20 && upgradeOf(kCudgel) == 0; ++i) send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(1).byte(0));
+    ASSERT_EQ(upgradeOf(kCudgel), 1);
     const int gems = gemsOf();
     ASSERT_GE(gems, 20);
     const auto transfer = [&](const BodyWriter& b) { return send(TRANSFER, b); };
+    const auto refusal = [&](const std::vector<Outgoing>& out) {
+        const auto dialogs = of(out, ws::cmd::DIALOG_SERVER);
+        return dialogs.empty() ? std::string() : std::string(dialogs[0].body.begin(), dialogs[0].body.end());
+    };
     EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kHook)), TRANSFER), (ws::Bytes{1, 0, 0x01, 0x2E}));
     EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kCudgel)), TRANSFER), (ws::Bytes{1, 1, 0x01, 0x2D}));
-    EXPECT_EQ(one(transfer(BodyWriter().byte(2).shortv(kHook).shortv(kCudgel)), TRANSFER), (ws::Bytes{2, 0, 20}));
-    EXPECT_FALSE(of(transfer(BodyWriter().byte(2).shortv(kCudgel).shortv(kHook)), ws::cmd::DIALOG_SERVER).empty())
+    for (int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        const auto out = transfer(BodyWriter().byte(type).shortv(kHook).shortv(kCudgel));
+        EXPECT_TRUE(of(out, TRANSFER).empty()) << "neither priced nor moved";
+        EXPECT_NE(refusal(out).find("(+0) không có cấp nào hơn"), std::string::npos) << refusal(out);
+        EXPECT_NE(refusal(out).find("(+1)"), std::string::npos);
+    }
+    EXPECT_EQ(gemsOf(), gems);
+    EXPECT_EQ(upgradeOf(kCudgel), 1) << "the +1 kept";
+    // Opened again, the +1 goes first.
+    toClient(open(TRANSFER_BENCH));
+    EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kCudgel)), TRANSFER), (ws::Bytes{1, 0, 0x01, 0x2D}));
+    EXPECT_EQ(one(transfer(BodyWriter().byte(1).shortv(kHook)), TRANSFER), (ws::Bytes{1, 1, 0x01, 0x2E}));
+    EXPECT_EQ(one(transfer(BodyWriter().byte(2).shortv(kCudgel).shortv(kHook)), TRANSFER), (ws::Bytes{2, 0, 20}));
+    EXPECT_FALSE(of(transfer(BodyWriter().byte(2).shortv(kHook).shortv(kCudgel)), ws::cmd::DIALOG_SERVER).empty())
         << "the sides the other way round";
-    const auto done = transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel));
+    const auto done = transfer(BodyWriter().byte(3).shortv(kCudgel).shortv(kHook));
     const ws::Bytes moved = one(done, TRANSFER);
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(moved[0], 3);
+    EXPECT_EQ(moved.back(), 1) << "the hook's new level";
+    EXPECT_EQ(upgradeOf(kHook), 1);
+    EXPECT_EQ(upgradeOf(kCudgel), 0);
     EXPECT_EQ(of(done, ws::cmd::UPDATE_INVENTORY).size(), 2u) << "the money and the pieces";
     EXPECT_EQ(gemsOf(), gems - 20);
-    EXPECT_FALSE(of(transfer(BodyWriter().byte(3).shortv(kHook).shortv(kCudgel)), ws::cmd::DIALOG_SERVER).empty())
+    EXPECT_FALSE(of(transfer(BodyWriter().byte(3).shortv(kCudgel).shortv(kHook)), ws::cmd::DIALOG_SERVER).empty())
         << "the bench is empty after a transfer";
 }
 
@@ -305,8 +384,8 @@ TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag)
     world.takeNotes();
 
     // Seven blue gems from the stall.
-    send(ws::cmd::BUY_ITEM_POTION, BodyWriter().byte(111).shortv(30).shortv(7));
-    ASSERT_EQ(countOf(7, 30), 7);
+    toClient(send(ws::cmd::BUY_ITEM_POTION, BodyWriter().byte(111).shortv(kGem).shortv(7)));
+    ASSERT_EQ(countOf(4, kGem), 7);
     const auto rebuild = [&](int kind, int action, int16_t id, int category, int count) {
         return send(REBUILD, BodyWriter().byte(kind).byte(action).shortv(id).byte(category).shortv(count).shortv(-1));
     };
@@ -315,42 +394,54 @@ TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag)
         return b.empty() ? -100 : static_cast<int8_t>(b[0]);
     };
 
-    // Socketing: the piece, then the gem; the gem leaves the bag.
+    // Socketing: the piece, then the gem; the gem leaves the bag. On the client the bought gem
+    // offers its put-in at the socket bench.
     toClient(menu(9));
+    ASSERT_TRUE(SplitScreen::instance);
+    auto& bench = *SplitScreen::instance;
+    bool offered = false;
+    for (int i = 0; bench.vecInventory && i < bench.vecInventory->size(); ++i) {
+        const auto& item = bench.vecInventory->elementAt(i);
+        if (!item || item->typeObject != 4 || item->ID != kGem) continue;
+        bench.IdSelect = i;
+        const auto actions = bench.getMenuActionItem();
+        offered = actions && actions->size() == 1 && actions->elementAt(0) == bench.cmdBovao;
+    }
+    EXPECT_TRUE(offered) << "the stall's gem goes in at the socket bench";
     EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "nothing put in";
     EXPECT_EQ(op(rebuild(1, 1, kCudgel, 3, 1)), 1);
     EXPECT_EQ(op(rebuild(1, 4, 0, 0, 0)), 3) << "no gem yet";
-    EXPECT_EQ(op(rebuild(1, 1, 30, 7, 1)), 1);
+    EXPECT_EQ(op(rebuild(1, 1, kGem, 4, 1)), 1);
     EXPECT_EQ(op(rebuild(2, 7, kCudgel, 3, 1)), 3) << "another bench's step";
     const auto socketed = rebuild(1, 4, 0, 0, 0);
     EXPECT_EQ(op(socketed), 4);
-    EXPECT_EQ(countOf(7, 30), 6);
+    EXPECT_EQ(countOf(4, kGem), 6);
     EXPECT_TRUE(noted("socketed gems=1"));
 
     // Taking out: the piece's gems go back to the bag, once.
     toClient(menu(13));
     EXPECT_EQ(op(rebuild(3, 1, kCudgel, 3, 1)), 1);
     EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 6);
-    EXPECT_EQ(countOf(7, 30), 7);
+    EXPECT_EQ(countOf(4, kGem), 7);
     EXPECT_EQ(op(rebuild(3, 6, kCudgel, 3, 1)), 3) << "no gems left in it";
 
     // Combining: three of a kind make one of the next, as many times as the count allows.
     toClient(menu(12));
     EXPECT_EQ(op(rebuild(4, 1, kCudgel, 3, 1)), 3) << "a piece is no gem";
-    const ws::Bytes placed = one(rebuild(4, 1, 30, 7, 99), REBUILD);
-    EXPECT_EQ(placed, (ws::Bytes{1, 0, 30, 7, 0, 7})) << "at most the stack";
-    const auto combined = rebuild(4, 5, 30, 7, 7);
+    const ws::Bytes placed = one(rebuild(4, 1, kGem, 4, 99), REBUILD);
+    EXPECT_EQ(placed, (ws::Bytes{1, 0x01, 0xD6, 4, 0, 7})) << "at most the stack";
+    const auto combined = rebuild(4, 5, kGem, 4, 7);
     ASSERT_EQ(op(combined), 5);
     const ws::Bytes made = one(combined, REBUILD);
     BodyReader r(made);
     r.byte();
     r.utf();
     r.shortv();
-    EXPECT_EQ(r.shortv(), 31);
+    EXPECT_EQ(r.shortv(), kGem + 1);
     EXPECT_EQ(r.shortv(), 2);
-    EXPECT_EQ(r.byte(), 7);
-    EXPECT_EQ(countOf(7, 30), 1);
-    EXPECT_EQ(countOf(7, 31), 2);
+    EXPECT_EQ(r.byte(), 4);
+    EXPECT_EQ(countOf(4, kGem), 1);
+    EXPECT_EQ(countOf(4, kGem + 1), 2);
     toClient(combined);
     EXPECT_EQ(SplitScreen::instance->Step, 1) << "the client plays the result";
 

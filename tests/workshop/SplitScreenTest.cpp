@@ -39,7 +39,7 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
     const int8_t H = Cmd_Message::HANH_TRINH;
     const std::vector<Case> cases = {
         {"split", SS::RE_SPLIT, SS::CMD_TACH, 0, STONE, NONE, 0, X, hexOf(Wire().b(0).b(1).s(kStone).b(4).s(1)), ""},
-        {"split, empty", SS::RE_SPLIT, SS::CMD_TACH, 0, NONE, NONE, 0, X, "", T::nullItemUpgrade},
+        {"split, empty", SS::RE_SPLIT, SS::CMD_TACH, 0, NONE, NONE, 0, X, "", T::nullItemSplit},
         {"socket", SS::RE_KHAM, SS::CMD_KHAM_DA, 0, SWORD, STONE, 0, R, rebuild(1, 4, 0, 0, 0), ""},
         {"socket, no item", SS::RE_KHAM, SS::CMD_KHAM_DA, 0, NONE, STONE, 0, R, "", T::nullItem},
         {"socket, no stone", SS::RE_KHAM, SS::CMD_KHAM_DA, 0, SWORD, NONE, 0, R, "", T::nulldakham},

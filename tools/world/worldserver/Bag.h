@@ -29,6 +29,13 @@ void writeItemRecord(BodyWriter& w, const BagItem& item, Language language);
 int32_t potionPrice(int16_t id);
 // The name of a potion the world knows; empty for another id.
 std::string potionName(int16_t id, Language language);
+// The gem stall's gems, potions of the bag set in sockets (never drunk), each three of one
+// combining into one of the next.
+inline constexpr int16_t kGemPotions[] = {470, 471, 472};
+bool isGemPotion(int16_t id);
+// Says in the notice band what a purchase brought and cost: the shops' own answers show only
+// while a dialog is up, and the confirmation has closed by then.
+void tellBought(int connection, int amount, const std::string& name, int64_t gold, Replies& out);
 // The message that opens normal enhancement on the client.
 Bytes workshopOpening();
 

@@ -47,6 +47,16 @@ const PotionKind kPotions[] = {
     // The festival host hands these out: a turn of her shell wheel.
     {441, {"Vé Ốc Biển", "Shell Ticket"}, 0, 0,
      {"Vé của cô chủ hội: một lượt vòng ốc biển.", "The fair-keeper's ticket: one turn of her shell wheel."}, 0},
+    // The gem stall's gems: set in a piece's socket at the socket bench, three of a kind
+    // combined into one of the next at the gem bench.
+    {470, {"Ngọc Lam Biển", "Sea Sapphire"}, 0, 0,
+     {"Khảm vào lỗ của trang bị ở bàn khảm đá; ba viên ghép thành một Ngọc San Hô.",
+      "Set in a piece's socket at the socket bench; three make a Coral Ruby."}, 300},
+    {471, {"Ngọc San Hô", "Coral Ruby"}, 0, 0,
+     {"Khảm vào lỗ của trang bị ở bàn khảm đá; ba viên ghép thành một Ngọc Trăng.",
+      "Set in a piece's socket at the socket bench; three make a Moon Pearl."}, 300},
+    {472, {"Ngọc Trăng", "Moon Pearl"}, 0, 0,
+     {"Khảm vào lỗ của trang bị ở bàn khảm đá; loại đá quý nhất.", "Set in a piece's socket at the socket bench; the finest gem."}, 450},
 };
 
 std::vector<BagItem> starterBag() {
@@ -186,8 +196,17 @@ void onPotionText(WorldState&, int connection, const Bytes& body, Replies& out) 
 
 }  // namespace
 
+bool isGemPotion(int16_t id) { return std::find(std::begin(kGemPotions), std::end(kGemPotions), id) != std::end(kGemPotions); }
+
 void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out) {
     const int16_t id = it->id;
+    // The stall's gems sit among the potions but are set in sockets, never drunk.
+    if (isGemPotion(id)) {
+        w.refuse(connection, say(connection, Said{"Đá quý không dùng như thuốc được: hãy khảm nó ở bàn khảm đá.",
+                                                  "A gem is not drunk: set it in a socket at the socket bench."}), out);
+        w.note("use potion=" + std::to_string(id) + " refused: a gem");
+        return;
+    }
     it->count = static_cast<int16_t>(it->count - 1);
     add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
     if (it->count <= 0) c.bag.erase(it);

@@ -70,6 +70,10 @@ void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
         writeMember(list, c->id, c->name, c->mapId, true);
         writeMember(list, b->id, b->name, c->mapId, false);
         add(out, connection, cmd::PARTY, list.take());
+        WorldState::tell(connection,
+                         say(connection, type == 0 ? Said{b->name + " đã vào nhóm của bạn.", b->name + " joined your party."}
+                                                   : Said{"Bạn đã vào nhóm cùng " + b->name + ".", "You joined " + b->name + "'s party."}),
+                         out);
         w.note("party: " + b->name + " joined " + c->name);
         return;
     }
@@ -266,6 +270,7 @@ bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out
     row.byte(FRIEND_ADD);
     friendRow(row, w, *b, connection);
     add(out, connection, cmd::FRIEND, row.take());
+    WorldState::tell(connection, say(connection, Said{b->name + " và bạn đã là bạn bè.", b->name + " and you are friends now."}), out);
     w.note("friend: " + b->name + " said yes");
     return true;
 }

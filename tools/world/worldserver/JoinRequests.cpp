@@ -36,11 +36,8 @@ struct Material {
 const Material kLantern{8, {"Đèn Bão", "Storm Lantern"}, 2, 120};
 const Material kDriftglass{20, {"Kính Trôi", "Driftglass"}, 0, 15};
 const Material kBrine{21, {"Nước Triều Mặn", "Tide Brine"}, 1, 20};
-// The starting bag's twine and the gems of the harbour's gem stall.
+// The starting bag's twine (the gem stall's gems are potions, as the socket benches take them).
 const Material kTwine{2, {"Sợi Gai Dầu", "Hemp Twine"}, 3, 5};
-const Material kSapphire{30, {"Ngọc Lam Biển", "Sea Sapphire"}, 4, 300};
-const Material kRuby{31, {"Ngọc San Hô", "Coral Ruby"}, 5, 300};
-const Material kPearl{32, {"Ngọc Trăng", "Moon Pearl"}, 6, 450};
 constexpr int16_t kGlassPerLantern = 2;
 constexpr int16_t kBrinePerLantern = 1;
 
@@ -130,11 +127,12 @@ bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId,
     return true;
 }
 
+const Material kAllMaterials[] = {kLantern, kDriftglass, kBrine, kTwine};
+
 Bytes materialTable(Language language) {
     BodyWriter b;
-    const Material all[] = {kLantern, kDriftglass, kBrine, kTwine, kSapphire, kRuby, kPearl};
-    b.byte(static_cast<int>(std::size(all)));
-    for (const Material& m : all) {
+    b.byte(static_cast<int>(std::size(kAllMaterials)));
+    for (const Material& m : kAllMaterials) {
         // id, name, kind (plain), icon, price, ruby price, tradable
         b.byte(m.id).utf(m.name.in(language)).byte(0).byte(m.icon).intv(m.price).shortv(0).byte(1);
     }

@@ -211,10 +211,16 @@ void onBuy(WorldState& w, int connection, const Bytes& body, Replies& out) {
     add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, CAT_POTION, languageOf(connection)));
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
     add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
+    tellBought(connection, amount, potionName(id, languageOf(connection)), cost, out);
     w.note(what + " bagged count=" + std::to_string(stack.count) + " gold=" + std::to_string(c->gold));
 }
 
 }  // namespace
+
+void tellBought(int connection, int amount, const std::string& name, int64_t gold, Replies& out) {
+    const std::string n = std::to_string(amount), g = std::to_string(gold);
+    WorldState::tell(connection, say(connection, Said{"Đã mua " + n + " " + name + " với " + g + " vàng.", "Bought " + n + " " + name + " for " + g + " gold."}), out);
+}
 
 NpcDef chandler(int16_t x, int16_t y) {
     NpcDef n;

@@ -62,12 +62,6 @@ const Piece kPieces[] = {
     {313, {"Mũ Thuyền Trưởng", "Captain's Tricorn"}, 2, 2, 500},
 };
 
-struct Gem {
-    int8_t id;
-    int32_t price;
-};
-// The material table names and prices them (JoinRequests).
-const Gem kGems[] = {{30, 300}, {31, 300}, {32, 450}};
 // The crew store sells potions for the crew's hands.
 constexpr int16_t kCrewWares[] = {3, 4};
 
@@ -202,11 +196,11 @@ void openEquipment(int connection, Replies& out) {
 }
 
 void openGems(int connection, Replies& out) {
-    sendShop(connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_POTION_MATERIAL,
+    sendShop(connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_POTION,
              [&](BodyWriter& b) {
-                 for (const Gem& g : kGems) b.byte(g.id).shortv(1);
+                 for (int16_t id : kGemPotions) b.shortv(id).shortv(1);
              },
-             static_cast<int>(std::size(kGems)), out);
+             static_cast<int>(std::size(kGemPotions)), out);
 }
 
 void openCrewStore(int connection, Replies& out) {
@@ -506,21 +500,20 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
                              std::to_string(amount);
     BagItem bought;
     int32_t price = -1;
+    std::string name;
+    const Language l = languageOf(connection);
     if (shop == SHOP_EQUIPMENT) {
         if (const Piece* p = pieceOf(id)) {
             bought = bagPiece(*p);
             price = p->price;
             amount = 1;
+            name = p->name.in(l);
         }
-    } else if (shop == SHOP_GEMS) {
-        for (const Gem& g : kGems) {
-            if (g.id != id) continue;
-            bought = {CAT_POTION_MATERIAL, id, amount, {}, 0, 0};
-            price = g.price;
-        }
-    } else if (std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
+    } else if (shop == SHOP_GEMS ? isGemPotion(id)
+                                 : std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
         bought = {CAT_POTION, id, amount, {}, 0, 0};
         price = potionPrice(id);
+        name = potionName(id, l);
     }
     if (price < 0 || amount < 1 || amount > kMaxStack) {
         w.note(what + " refused: not sold");
@@ -550,6 +543,7 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     } else {
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
+    tellBought(connection, amount, name, cost, out);
     w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(w.crewGold) : "gold=" + std::to_string(c.gold)));
     return true;
 }

@@ -100,6 +100,9 @@ constexpr int8_t TYPE_PRICE = 1, TYPE_ATTEMPT = 2, TYPE_PUT = 4;
 constexpr int kTopLevel = 16;
 
 int32_t goldFor(const BagItem& p) { return 400 * (p.upgrade + 1); }
+// The compass bench is priced in gold and rubies at once (its panel's first two prices); its
+// attempt names no currency.
+int32_t compassRubiesFor(const BagItem& p) { return 2 * (p.upgrade + 1); }
 
 void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -123,7 +126,7 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
             b.byte(STEP_ITEM).shortv(id);
             if (compass) {
                 b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine));
-                b.intv(goldFor(*piece)).intv(goldFor(*piece) * 2).intv(goldFor(*piece) * 3).byte(50);
+                b.intv(goldFor(*piece)).intv(compassRubiesFor(*piece)).intv(0).byte(50);
             } else {
                 b.shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_POTION_MATERIAL, kLantern));
             }
@@ -137,9 +140,12 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 return;
             }
             const std::string level = std::to_string(piece->upgrade + 1);
+            // The compass question has only a confirm button, so it names the price itself.
+            const std::string gold = std::to_string(goldFor(*piece)), rubies = std::to_string(compassRubiesFor(*piece));
+            const Said price = compass ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"} : Said{"", ""};
             BodyWriter b;
-            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?",
-                                                           "Raise " + piece->name.in(Language::English) + " to +" + level + "?"}));
+            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?" + price.vi,
+                                                           "Raise " + piece->name.in(Language::English) + " to +" + level + "?" + price.in(Language::English)}));
             if (compass) b.shortv(id);
             else b.intv(goldFor(*piece)).shortv(0).shortv(id);
             add(out, connection, command, b.take());
@@ -151,11 +157,23 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
                 w.note(what + " refused: not in the bag");
                 return;
             }
-            // Paid in gold; the benches take no gems.
-            if (currency != 1 || c->gold < goldFor(*piece)) {
-                w.note(what + " refused: currency=" + std::to_string(currency) + " gold=" + std::to_string(c->gold));
-                add(out, connection, command, text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
-                return;
+            const auto refuse = [&](const std::string& why, const Said& said) {
+                w.note(what + " refused: " + why);
+                add(out, connection, command, text(STEP_ERROR, say(connection, said)));
+            };
+            const std::string purse = " gold=" + std::to_string(c->gold) + " rubies=" + std::to_string(c->gems);
+            if (compass) {
+                if (c->gold < goldFor(*piece)) return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
+                if (c->gems < compassRubiesFor(*piece)) {
+                    const std::string n = std::to_string(compassRubiesFor(*piece));
+                    return refuse("rubies" + purse, {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."});
+                }
+                c->gems -= compassRubiesFor(*piece);
+            } else if (currency != 1) {
+                // The super bench takes gold only.
+                return refuse("currency=" + std::to_string(currency), {"Bàn này chỉ nhận vàng.", "This bench takes gold only."});
+            } else if (c->gold < goldFor(*piece)) {
+                return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
             }
             c->gold -= goldFor(*piece);
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
@@ -315,12 +333,12 @@ constexpr int8_t RE_SOCKET = 1, RE_DRILL = 2, RE_TAKE_OUT = 3, RE_COMBINE = 4;
 constexpr int8_t RE_OPEN = 0, RE_SET = 1, RE_ERROR = 3, RE_SOCKETED = 4, RE_COMBINED = 5, RE_TAKEN_OUT = 6, RE_DRILLED = 7;
 constexpr int8_t RE_ACTION_PUT = 1, RE_ACTION_SOCKET = 4, RE_ACTION_COMBINE = 5, RE_ACTION_TAKE_OUT = 6, RE_ACTION_DRILL = 7,
                  RE_ACTION_DRILL_CHARM = 33, RE_ACTION_DRILL_FINE_CHARM = 34;
-// The gem stall's gems, each three of one making one of the next.
-constexpr int16_t kGemKinds[] = {30, 31, 32};
+// The gem stall's gems are potions, as the socket benches take them.
+constexpr int8_t CAT_GEM = CAT_POTION;
 constexpr int kGemsPerCombine = 3;
 constexpr int32_t kDrillGold = 200;
 
-bool isGem(int16_t id) { return std::find(std::begin(kGemKinds), std::end(kGemKinds), id) != std::end(kGemKinds); }
+bool isGem(int16_t id) { return isGemPotion(id); }
 
 void rebuildError(WorldState& w, int connection, const std::string& what, const char* why, const Said& said, Replies& out) {
     w.note(what + " refused: " + why);
@@ -362,8 +380,8 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         const BagItem* b = held(*c, category, id);
         if (!b) return rebuildError(w, connection, what, "not in the bag", notHeld, out);
         const bool piece = category == CAT_ITEM;
-        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_POTION_MATERIAL && isGem(id))
-                          : kind == RE_COMBINE ? category == CAT_POTION_MATERIAL && isGem(id) : piece;
+        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_GEM && isGem(id))
+                          : kind == RE_COMBINE ? category == CAT_GEM && isGem(id) : piece;
         if (!fits) return rebuildError(w, connection, what, "does not fit", {"Món này không đặt vào đây được.", "That does not go in here."}, out);
         const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
         if (piece) book.rebuildPiece = id;
@@ -380,11 +398,11 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string pieceVi = piece ? piece->name.vi : "", pieceEn = piece ? piece->name.in(Language::English) : "";
     auto done = [&](int8_t op, const Said& said) {
         add(out, connection, cmd::REBUILD_ITEM, text(op, say(connection, said)));
-        sendBag(connection, *c, CAT_POTION_MATERIAL, out);
+        sendBag(connection, *c, CAT_GEM, out);
     };
     if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) {
         if (!piece) return rebuildError(w, connection, what, "no piece", noPiece, out);
-        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_POTION_MATERIAL, book.rebuildGem, 1))
+        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_GEM, book.rebuildGem, 1))
             return rebuildError(w, connection, what, "no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."}, out);
         book.socketed[piece->id].push_back(book.rebuildGem);
         book.rebuildGem = -1;
@@ -402,25 +420,25 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
         auto& gems = book.socketed[piece->id];
         if (gems.empty()) return rebuildError(w, connection, what, "no gems set", {"Món này chưa khảm viên đá nào.", "No gem is set in that piece."}, out);
         const size_t n = gems.size();
-        for (int16_t gem : gems) putInBag(*c, CAT_POTION_MATERIAL, gem, 1);
+        for (int16_t gem : gems) putInBag(*c, CAT_GEM, gem, 1);
         gems.clear();
         done(RE_TAKEN_OUT, {"Đã lấy " + std::to_string(n) + " viên đá ra.", std::to_string(n) + " gems taken out."});
         w.note(what + " taken out gems=" + std::to_string(n));
     } else if (kind == RE_COMBINE && action == RE_ACTION_COMBINE) {
-        const int16_t* kindAt = std::find(std::begin(kGemKinds), std::end(kGemKinds), id);
-        if (id != book.rebuildGem || kindAt == std::end(kGemKinds)) return rebuildError(w, connection, what, "no gem", {"Hãy đặt đá quý vào.", "Put gems in."}, out);
-        if (kindAt + 1 == std::end(kGemKinds)) return rebuildError(w, connection, what, "the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."}, out);
+        const int16_t* kindAt = std::find(std::begin(kGemPotions), std::end(kGemPotions), id);
+        if (id != book.rebuildGem || kindAt == std::end(kGemPotions)) return rebuildError(w, connection, what, "no gem", {"Hãy đặt đá quý vào.", "Put gems in."}, out);
+        if (kindAt + 1 == std::end(kGemPotions)) return rebuildError(w, connection, what, "the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."}, out);
         const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
-        if (made < 1 || !takeFromBag(*c, CAT_POTION_MATERIAL, id, made * kGemsPerCombine))
+        if (made < 1 || !takeFromBag(*c, CAT_GEM, id, made * kGemsPerCombine))
             return rebuildError(w, connection, what, "too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."}, out);
-        putInBag(*c, CAT_POTION_MATERIAL, kindAt[1], made);
+        putInBag(*c, CAT_GEM, kindAt[1], made);
         book.rebuildGem = -1;
         book.rebuildCount = 0;
         BodyWriter b;
         b.byte(RE_COMBINED).utf(say(connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
-        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_POTION_MATERIAL);
+        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_GEM);
         add(out, connection, cmd::REBUILD_ITEM, b.take());
-        sendBag(connection, *c, CAT_POTION_MATERIAL, out);
+        sendBag(connection, *c, CAT_GEM, out);
         w.note(what + " combined made=" + std::to_string(made));
     } else {
         w.note(what + " not answered");
@@ -462,6 +480,16 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
             BagItem* high = held(*c, CAT_ITEM, right);
             if (!low || !high || left == right || left != book.transferLow || right != book.transferHigh)
                 return refuse("pieces not in place", {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
+            // A move that raises nothing would take the rubies and leave the receiving piece's
+            // own level to chance; it is refused with what would be lost.
+            if (low->upgrade <= high->upgrade) {
+                const std::string from = std::to_string(low->upgrade), to = std::to_string(high->upgrade);
+                return refuse("nothing to move", {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi + " (+" + to +
+                                                      ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
+                                                  low->name.in(Language::English) + " (+" + from + ") has no level above " +
+                                                      high->name.in(Language::English) + " (+" + to +
+                                                      ") to move: the rubies would be spent for nothing."});
+            }
             if (type == TR_PRICE) {
                 BodyWriter b;
                 b.byte(TR_PRICE).shortv(kTransferPrice);
@@ -469,7 +497,7 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
                 w.note(what + " priced ruby=" + std::to_string(kTransferPrice));
                 return;
             }
-            if (c->gems < kTransferPrice) return refuse("gems", {"Không đủ ngọc.", "Not enough gems."});
+            if (c->gems < kTransferPrice) return refuse("rubies", {"Không đủ ruby.", "Not enough rubies."});
             c->gems -= kTransferPrice;
             add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
             high->upgrade = std::max(high->upgrade, low->upgrade);

@@ -64,6 +64,8 @@ public:
     // A character's gold (at least 0); false for an unknown character.
     bool setGold(int16_t id, int64_t gold);
     void setRestHeals(bool on);
+    // A character's gold and gems as if it had spent or earned them; false for an unknown one.
+    bool setPurse(int16_t id, int64_t gold, int32_t gems);
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
     // Every player belongs to one crew with scripted hands (on unless switched off).

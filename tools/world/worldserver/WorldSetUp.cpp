@@ -85,6 +85,15 @@ bool World::setGold(int16_t id, int64_t gold) {
     return true;
 }
 
+bool World::setPurse(int16_t id, int64_t gold, int32_t gems) {
+    std::lock_guard<std::mutex> g(m_);
+    Character* c = w_.characterById(id);
+    if (!c) return false;
+    c->gold = std::max<int64_t>(0, gold);
+    c->gems = std::max(0, gems);
+    return true;
+}
+
 void World::setRestHeals(bool on) {
     std::lock_guard<std::mutex> g(m_);
     w_.restHeals = on;

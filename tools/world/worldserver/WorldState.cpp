@@ -114,4 +114,8 @@ void WorldState::refuse(int connection, const std::string& text, Replies& out) {
     add(out, connection, cmd::DIALOG_SERVER, msg::dialogClose(dialogId++, text));
 }
 
+void WorldState::tell(int connection, const std::string& text, Replies& out) {
+    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, text, 0));
+}
+
 }  // namespace worldserver

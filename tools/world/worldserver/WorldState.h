@@ -88,6 +88,8 @@ public:
                int except = -1) const;
     // A server dialog with the text and a close button.
     void refuse(int connection, const std::string& text, Replies& out);
+    // A line in the notice band (and the chat's incoming tab): what an action did.
+    static void tell(int connection, const std::string& text, Replies& out);
     // Whether nothing the world opened of its own accord is still up on the player's screen
     // (Session::windowUp); a position report elsewhere closes it.
     static bool screenFree(const Session& s) { return !s.windowUp; }
