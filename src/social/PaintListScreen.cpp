@@ -120,7 +120,7 @@ void PaintListScreen::paint(mGraphics& g) {
     }
     GameCanvas::resetTrans(g);
     paintBg(g);
-    g.setClip(xSub, ySub + GameCanvas::hCommand + miniItem, wSub - 30, hContent - miniItem);
+    g.setClip(xSub, ySub + GameCanvas::hCommand + miniItem, wSub, hContent - miniItem);
     g.translate(0, -list.cmx);
     const int top = ySub + GameCanvas::hCommand;
     const int y = top + ROW_TOP;

@@ -28,7 +28,8 @@ enum PosterIndex { P_CLOSE = -1, P_NHAN = 0, P_HUY = 1, P_NHAN_THUONG = 2, P_XOA
 
 constexpr int kRowHeight = 42;
 constexpr int kSelect = 0xB62222;
-constexpr int kRowBg = 0xE9D6A8;
+// The side buttons' plate (our art's width, used until the picture has loaded).
+constexpr int kSideButtonW = 64;
 
 std::shared_ptr<mImage> khung(size_t i) { return i < AvMain::imgKhung.size() ? AvMain::imgKhung[i] : nullptr; }
 
@@ -81,8 +82,9 @@ void WantedList::setPosDsCmd(int px, int py) {
     for (int i = 0; i < vecCmd.size(); ++i) {
         const auto& cmd = vecCmd.elementAt(i);
         const auto frame = khung(0);
-        const int wBtn = frame ? frame->w : wDsCmd - 16;
-        cmd->setPos(px + wBtn / 2, py + 30 * i, frame, cmd->caption, 1);
+        const int wBtn = frame && frame->w > 0 ? frame->w : kSideButtonW;
+        // Two frames: plain and marked.
+        cmd->setPos(px + wBtn / 2, py + 30 * i, frame, cmd->caption, 2);
     }
 }
 
@@ -91,7 +93,7 @@ void WantedList::setDsCmdSelected() {
         const auto& cmd = vecCmd.elementAt(i);
         const bool marked = i == idDsCmdSelected;
         cmd->isSelect = marked;
-        if (auto frame = khung(marked ? 1 : 0)) cmd->setPos(cmd->xCmd, cmd->yCmd, frame, cmd->caption, 1);
+        cmd->frameCmd = marked ? 1 : 0;
     }
 }
 
@@ -166,7 +168,7 @@ void WantedList::updatePointer() {
 }
 
 void WantedList::paintBg(mGraphics& g) {
-    paintBg_WantedList(g, xSub, ySub - 20, wSub, hSub + 20, 0, wDsCmd);
+    paintBg_WantedList(g, xSub - wDsCmd / 2, ySub - 20, wSub + wDsCmd / 2, hSub + 20, 0, wDsCmd);
     if (mFont::tahoma_7b_brown) {
         mFont::tahoma_7b_brown->drawString(g, nameList, xSub + wSub / 2, ySub + GameCanvas::hCommand / 2 + 3,
                                            mFont::CENTER);
@@ -189,8 +191,7 @@ void WantedList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem
     if (!mem) return;
     const int width = wSub;
     const int ht = GameCanvas::hText;
-    g.setColor(kRowBg);
-    g.fillRoundRect(x + 1, y, width - 61, 39, 6, 6);
+    paintBgMemListPhatLenh(g, x + 1, y, width - 61, 39);
     const auto& figure = mem->charShow;
     if (mFont::tahoma_7b_black && figure) mFont::tahoma_7b_black->drawString(g, figure->name, x + 42, y + 1, mFont::LEFT);
     const std::string second = type == TYPE_VIEW_LIST_PHAT_LENH ? T::nhanQuest + ": " + mem->namePlayerNhan
@@ -208,9 +209,11 @@ void WantedList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem
         fraStatusOnline->drawFrame(mem->typeOnline != 0 ? 1 : 0, x + width - 71, y + 2 * ht - 3, mGraphics::TRANS_NONE, 0, g);
     }
     MainObject::paintHeadEveryWhere(g, mem->head, mem->hair, mem->hat, x + 21, y + 52, 0);
-    if (imgLvClan) g.drawImage(imgLvClan, x + 11, y + 2 * ht + 4, 0);
+    // Under the head, inside the row.
+    const int yLevel = y + 39 - 14;
+    if (imgLvClan) g.drawImage(imgLvClan, x + 11, yLevel, 0);
     if (mFont::tahoma_7_white && figure) {
-        mFont::tahoma_7_white->drawString(g, std::to_string(figure->Lv), x + 24, y + 2 * ht + 4, mFont::LEFT);
+        mFont::tahoma_7_white->drawString(g, std::to_string(figure->Lv), x + 24, yLevel, mFont::LEFT);
     }
 }
 

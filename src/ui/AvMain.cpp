@@ -778,36 +778,41 @@ void AvMain::paintBG_Wanted_Room(mGraphics& g, int x, int y, int w, int h) {
 }
 
 void AvMain::paintBg_WantedList(mGraphics& g, int x, int y, int w, int h, int type, int wCmd) {
-    const int c = wCmd / 2;
-    const int X0 = x - c;
-    const int W = w + wCmd;
     // Without the tiles, the flat panel of the other framed backgrounds.
     if (mimgBgA.empty()) {
-        paintBG_AChi_Low(g, X0 + 16, y + 16, W - 32, h - 32, type);
+        paintBG_AChi_Low(g, x + 16, y + 16, w - 32, h - 32, type);
         return;
     }
     const auto& A = mimgBgA;
-    outerTopAndBottom(g, X0, y, W, h, type);
+    outerTopAndBottom(g, x, y, w, h, type);
     for (int k = 0; k <= (h - 75) / 38; ++k) {
         const int at = y + 36 + 38 * k;
-        tile(g, A, 3, X0 + 4, at);
-        tile(g, A, 5, X0 + W - 40, at);
-        for (int tx = X0 + 40; tx <= x + c + 12; tx += 36) tile(g, A, 25, tx, at);
+        tile(g, A, 3, x + 4, at);
+        tile(g, A, 5, x + w - 40, at);
+        for (int tx = x + 40; tx <= x + w - 76; tx += 36) tile(g, A, 25, tx, at);
     }
-    outerBottomCorners(g, X0, y, W, h);
+    outerBottomCorners(g, x, y, w, h);
 
+    // The column's slot ends a little before the list's rows, which start 30 pixels into
+    // the list box, itself half a column right of the background's left edge.
+    const int colRight = x + wCmd - 22;
     const auto corner = tileOf(imgKhung, 1);
-    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_NONE, X0 + 14, y + 24, kTopLeft);
-    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR, x + c - 18, y + 24, kTopLeft);
-    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR_ROT180, X0 + 14, y + h - 28, kTopLeft);
-    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR_ROT90, x + c - 18, y + h - 28, kTopLeft);
-    fill(g, 0x8F5634, X0 + 34, y + 24, 2 * c - 52, h - 32);
-    fill(g, 0x8F5634, X0 + 14, y + 44, 2 * c - 12, h - 72);
+    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_NONE, x + 4, y + 24, kTopLeft);
+    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR, colRight - 20, y + 24, kTopLeft);
+    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR_ROT180, x + 4, y + h - 28, kTopLeft);
+    drawPart(g, corner, 0, 0, 20, 20, mGraphics::TRANS_MIRROR_ROT90, colRight - 20, y + h - 28, kTopLeft);
+    fill(g, 0x8F5634, x + 24, y + 24, colRight - x - 44, h - 32);
+    fill(g, 0x8F5634, x + 4, y + 44, colRight - x - 4, h - 72);
     const auto plate = tileOf(imgKhung, 0);
+    const int plateW = plate ? plate->w : 0;
+    const int plateH = plate ? plate->h / 2 : 0;
     for (int yy = y + 37; yy < y + h - 15; yy += 30) {
-        drawPart(g, plate, 0, 0, 79, 22, mGraphics::TRANS_NONE, X0 + 19, yy, kTopLeft);
+        drawPart(g, plate, 0, 0, plateW, plateH, mGraphics::TRANS_NONE, x + 8, yy, kTopLeft);
     }
-    innerFrame(g, x + c, y, w, h, type, x + w / 2);
+    // The list's paper, right of the column.
+    const int paperX = colRight + 2;
+    fill(g, 0x8F5634, paperX, y + 22, x + w - 8 - paperX, h - 34);
+    fill(g, 0xF7E7C6, paperX + 2, y + 24, x + w - 12 - paperX, h - 38);
 }
 
 namespace {

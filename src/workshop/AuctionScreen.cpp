@@ -335,7 +335,7 @@ void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& 
     if (!goods) return;
     const bool touch = GameCanvas::isTouch;
     const int x2 = touch ? x : xSub;
-    AvMain::paintRect(g, x, y, width, hItem, 0, 0);
+    AvMain::paintBgMemListPhatLenh(g, x, y, width, hItem);
     goods->paint(g, x + 18, y + 18, sizeItem);
     if (touch && i < static_cast<int>(strShow.size()) && mFont::tahoma_7b_brown) {
         for (size_t l = 0; l < strShow[i].size(); ++l) {

@@ -294,7 +294,7 @@ TEST_F(ArtManifestTest, PicturesCutByFixedRegionsHoldThoseRegions) {
         {"/interface/tab1.png", 9, 3},
         {"/interface/nenfocus.png", 76, 36},   // cut from x 2, 74 wide
         {"/interface/infonew.png", 92, 45},    // halves of 38 x 45 from x 0 and x 54
-        {"/interface/khung.png", 79, 22},      // the list plate
+        {"/interface/khung.png", 64, 44},      // the list plate, plain and marked
         {"/interface/khung_1.png", 20, 20},    // the list corner
         {"/interface/1.png", 10, 10},          // the member list corner
         {"/interface/paper5.png", 30, 8},      // paper edges, cut up to 30 x 8

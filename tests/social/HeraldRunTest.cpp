@@ -37,6 +37,10 @@ struct Screen {
     double share;
 };
 constexpr uint32_t kPaper = 0xF7E7BF;
+// Left of the wanted list's panel, and its side column.
+constexpr Box kLeftOfWanted = {200, 120, 130, 200};
+constexpr Box kWantedColumn = {335, 120, 140, 180};
+constexpr uint32_t kPlateMiddle = 0xE4C48C;
 // The profile dialog's hit-point bar.
 constexpr Box kHpBar = {455, 180, 130, 17};
 constexpr uint32_t kHpRed = 0xCF0020;
@@ -50,7 +54,8 @@ constexpr int16_t kTomas = 901;
 // master-and-disciple entries, the first and the fourth.
 constexpr int kQuickX = 22, kQuickY = 260, kEntryX = 60, kListsY = 40, kSudoY = 340;
 const std::vector<Screen> kScreens = {
-    {"wanted", 0, 0, 0, {}, 0, 0, {560, 110, 300, 310}, 0xE8D5A7, 0.3},
+    // The list's paper, right of the side column.
+    {"wanted", 0, 0, 0, {}, 0, 0, {490, 100, 285, 320}, 0xF7E7C6, 0.3},
     {"matchTable", 2, 0, 0, {}, 150, 100, {335, 100, 360, 380}, kPaper, 0.3},
     // The lobby's cancel breaks it up with a dialog (its start takes the group into a cave,
     // away from the herald: HeraldEndsRunTest).
@@ -142,6 +147,12 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
         ASSERT_FALSE(shot.empty());
         EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share)) << "its panel on the screen";
     }
+    // The wanted list's side buttons stand on its column, not left of the panel; their plates'
+    // middle is the only colour of its kind there.
+    const auto wanted = testsupport::readPng(shotOf(dir, "wanted"));
+    ASSERT_FALSE(wanted.empty());
+    EXPECT_LT(countNear(wanted, kLeftOfWanted, kPlateMiddle, 6), 20) << "a side button left of the panel";
+    EXPECT_GT(countNear(wanted, kWantedColumn, kPlateMiddle, 6), 3000) << "the side buttons on the column";
     // The friend's row: its name and place in black, and the friend's face.
     const auto friends = testsupport::readPng(shotOf(dir, "friends"));
     ASSERT_FALSE(friends.empty());

@@ -149,9 +149,9 @@ TEST_F(FramedBackgroundsTest, FramesWithoutTheirTilesFallBackToFlatPanels) {
          [&](mGraphics& gr) { AvMain::paintRectLowGraphic(gr, x + 16, y + 16, w - 32, h - 32, 2); }},
         {"wanted room", [&](mGraphics& gr) { AvMain::paintBG_Wanted_Room(gr, x, y, w, h); },
          [&](mGraphics& gr) { AvMain::paintRectLowGraphic(gr, x + 16, y + 16, w - 32, h - 32, 2); }},
-        // The list frame spans its command column too.
+        // The list frame's box holds its command column too.
         {"wanted list", [&](mGraphics& gr) { AvMain::paintBg_WantedList(gr, x, y, w, h, AvMain::TYPE_TOP, 60); },
-         [&](mGraphics& gr) { AvMain::paintRectLowGraphic(gr, x - 30 + 16, y + 16, w + 60 - 32, h - 32, 1); }},
+         [&](mGraphics& gr) { AvMain::paintRectLowGraphic(gr, x + 16, y + 16, w - 32, h - 32, 1); }},
     };
     for (bool low : {false, true}) {
         GameCanvas::lowGraphic = low;

@@ -58,7 +58,8 @@ constexpr int kQuickX = 22, kQuickY = 260, kAuctionX = 60, kAuctionY = 540;
 // list's close button, and the lots' rows.
 constexpr int kBidX = 475, kBidY = 190, kLotX = 244, kLotY = 180, kAuctionCloseX = 835, kAuctionCloseY = 112;
 constexpr Box kLotsBox = {210, 145, 605, 155};
-constexpr uint32_t kLotRow = 0xF7AF60;
+// The rounded row box's fill.
+constexpr uint32_t kLotRow = 0xD8BA89;
 // The detail box's frame round the lot; its menu is a list of one row.
 constexpr Box kDetailBox = {372, 235, 283, 65};
 constexpr uint32_t kDetailFrame = 0x856C4E;

@@ -1752,7 +1752,7 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::RingTile: ringTile(c, p); break;
         case Look::PosterPiece: posterPiece(c, p); break;
         case Look::Poster: poster(c, p); break;
-        case Look::Plate: c.panel(0.5, 0.5, p.fw - 1, p.fh - 1, 4, tone(Wood), kInk);
+        case Look::Plate: c.panel(0.5, 0.5, p.fw - 1, p.fh - 1, 4, f == 1 ? tone(Gold) : tone(Wood), kInk);
             c.roundRect(4, 4, p.fw - 8, p.fh - 8, 2, rgb(0xE4C48C));
             break;
         case Look::Logo: logo(c, p); break;

@@ -144,7 +144,8 @@ std::vector<Picture> interfacePictures() {
         add(out, slot);
     }
     add(out, icon("/interface/donateclan.png", 16, 16, G::Coin, Gold));
-    add(out, icon("/interface/lvclan.png", 16, 16, G::Star, Violet));
+    // Narrow enough for the level written 13 pixels right of its left edge.
+    add(out, icon("/interface/lvclan.png", 12, 12, G::Star, Violet));
     add(out, pic("/interface/bordericon.png", 24, 24, Look::Panel, {}, Stone));
     // The achievement badges: claimable, claimed, locked.
     add(out, icons("/interface/reward.png", 28, 15, {G::Gift, G::Check, G::Lock}, Red));
@@ -286,12 +287,16 @@ std::vector<Picture> interfacePictures() {
     for (int i = 0; i < 4; ++i) {
         add(out, piece(std::string("/interface/4_giay_") + corners[i] + ".png", 30, 30, Look::PosterPiece, 5 + i));
     }
-    add(out, pic("/interface/khung.png", 79, 22, Look::Plate, {}, Wood));
+    add(out, pic("/interface/khung.png", 64, 22, Look::Plate, {}, Wood));
+    // The side buttons' plate: frame 1 marks the list shown.
+    out.back().frames = 2;
     add(out, pic("/interface/khung_1.png", 20, 20, Look::RectCorner, {}, 2));
-    add(out, pic("/interface/complete.png", 60, 24, Look::Banner, {G::Check}, Green));
+    // A see-through tick, so the name it is stamped on still reads.
+    add(out, pic("/interface/complete.png", 22, 22, Look::Glyph, {G::Check}, Green));
     add(out, pic("/interface/1.png", 10, 10, Look::RectCorner, {}, 3));
     add(out, pic("/interface/03.png", 24, 24, Look::Panel, {}, Stone));
-    add(out, pic("/interface/04.png", 52, 20, Look::Banner, {G::Gift}, Green));
+    // A bare ribbon: its caption stands on it.
+    add(out, pic("/interface/04.png", 52, 20, Look::Banner, {}, Green));
     out.back().frames = 2;
     add(out, icons("/interface/pvpnew1.png", 30, 30, {G::Fire, G::Cup, G::Star}, Orange));
     // The HUD's touch controls: the pad and its lit arrows, the hotkey, main-button and buff
