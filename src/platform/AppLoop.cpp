@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
+#include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/Renderer.h"
@@ -59,6 +61,9 @@ public:
 private:
     void gatherEvents();
     void inject(const InputScript::Event& ev);
+    // Whether the script's next line, an await, is met; a line of another kind is.
+    bool awaitMet(const InputScript::Event& ev) const;
+    void sampleAwaitedColour();
     void runDueSteps(double elapsedMs);
     void holdBackQuickReleases();
     void deliver();
@@ -78,6 +83,11 @@ private:
     bool heldBefore_ = false;
     std::vector<std::string> shots_;
     size_t nextScript_ = 0;
+    // Ticks the script's lines have waited on awaits, and the awaited pixel of the last frame.
+    long long scriptDelay_ = 0;
+    // (the line it was read for, so that a pixel read for another line never meets one).
+    uint32_t awaitedPixel_ = 0;
+    size_t awaitedLine_ = SIZE_MAX;
     bool scriptShift_ = false;
     long long steps_ = 0;
     double pendingMs_ = 0.0;
@@ -193,7 +203,27 @@ void Runner::inject(const InputScript::Event& s) {
         case Kind::Screenshot:
             shots_.push_back(s.text);
             break;
+        case Kind::AwaitFile:
+        case Kind::AwaitColour:
+            break;
     }
+}
+
+bool Runner::awaitMet(const InputScript::Event& s) const {
+    using Kind = InputScript::Event::Kind;
+    if (s.kind == Kind::AwaitFile) return FileSystem::exists(s.text);
+    if (s.kind == Kind::AwaitColour) {
+        return awaitedLine_ == nextScript_ && InputScript::showsColour(awaitedPixel_, s.colour);
+    }
+    return true;
+}
+
+void Runner::sampleAwaitedColour() {
+    if (nextScript_ >= o_.script.size()) return;
+    const InputScript::Event& s = o_.script[nextScript_];
+    if (s.kind != InputScript::Event::Kind::AwaitColour) return;
+    awaitedPixel_ = renderer_->pixelAt(s.x, s.y);
+    awaitedLine_ = nextScript_;
 }
 
 void Runner::runDueSteps(double elapsedMs) {
@@ -210,8 +240,15 @@ void Runner::runDueSteps(double elapsedMs) {
     for (int i = 0; i < due && !lastFrame_; ++i) {
         ++steps_;
         bool scripted = false;
-        while (nextScript_ < o_.script.size() && o_.script[nextScript_].tick <= steps_) {
-            inject(o_.script[nextScript_++]);
+        while (nextScript_ < o_.script.size() && o_.script[nextScript_].tick + scriptDelay_ <= steps_) {
+            const InputScript::Event& s = o_.script[nextScript_];
+            if (!awaitMet(s)) {
+                // The lines after it move on with the wait, one tick at a time.
+                scriptDelay_ = steps_ - s.tick + 1;
+                break;
+            }
+            ++nextScript_;
+            inject(s);
             scripted = true;
         }
         Input::setFrame(frame_);
@@ -315,6 +352,7 @@ void Runner::deliver() {
     shots_.clear();
     // A window's frame is gone once shown, so keep a copy for the screenshot at exit.
     if (!o_.headless && !o_.screenshot.empty()) shown_ = renderer_->readPixels();
+    sampleAwaitedColour();
     renderer_->present();
 }
 

@@ -75,7 +75,31 @@ std::string firstWord(const std::string& s, std::string& rest) {
     return s.substr(b, e - b);
 }
 
+// Six hexadecimal digits.
+bool parseColour(const std::string& s, uint32_t& rgb) {
+    if (s.size() != 6) return false;
+    uint32_t v = 0;
+    for (char c : s) {
+        int d = 0;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return false;
+        v = (v << 4) | static_cast<uint32_t>(d);
+    }
+    rgb = v;
+    return true;
+}
+
 }  // namespace
+
+bool InputScript::showsColour(uint32_t argb, uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((argb >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > ColourTolerance || b - a > ColourTolerance) return false;
+    }
+    return true;
+}
 
 int InputScript::keyCode(const std::string& nameOrNumber) {
     const std::string s = trim(nameOrNumber);
@@ -140,6 +164,27 @@ bool InputScript::parse(const std::string& text, std::vector<Event>& events, std
             ev.text = trim(args);
             if (ev.text.empty()) return fail("screenshot needs a file name");
             if (ev.text.find('\0') != std::string::npos) return fail("bad file name");
+        } else if (verb == "await") {
+            std::string what;
+            const std::string form = firstWord(args, what);
+            if (form == "file") {
+                ev.kind = Event::Kind::AwaitFile;
+                ev.text = trim(what);
+                if (ev.text.empty()) return fail("await file needs a file name");
+                if (ev.text.find('\0') != std::string::npos) return fail("bad file name");
+            } else if (form == "colour") {
+                ev.kind = Event::Kind::AwaitColour;
+                std::istringstream words(what);
+                std::string xs, ys, cs, extra;
+                words >> xs >> ys >> cs >> extra;
+                if (!extra.empty() || !DecimalText::parseInt(xs, 0, MaxCoordinate, ev.x) ||
+                    !DecimalText::parseInt(ys, 0, MaxCoordinate, ev.y) || !parseColour(cs, ev.colour)) {
+                    return fail("await colour needs two coordinates from 0 to " + std::to_string(MaxCoordinate) +
+                                " and a colour RRGGBB");
+                }
+            } else {
+                return fail("await needs \"file <file>\" or \"colour <x> <y> <RRGGBB>\"");
+            }
         } else if (verb.empty()) {
             return fail("an event is missing after the tick");
         } else {

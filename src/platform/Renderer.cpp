@@ -459,6 +459,14 @@ std::vector<uint32_t> Renderer::readPixels() {
     return pixels;
 }
 
+uint32_t Renderer::pixelAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    const SDL_Rect one{x, y, 1, 1};
+    uint32_t pixel = 0;
+    if (SDL_RenderReadPixels(core_->renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    return pixel;
+}
+
 bool Renderer::savePng(const std::string& path) {
     std::vector<uint32_t> pixels = readPixels();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4,

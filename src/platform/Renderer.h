@@ -67,6 +67,8 @@ public:
 
     // The whole frame, ARGB8888, row after row. For a window, read it before present.
     std::vector<uint32_t> readPixels();
+    // One pixel of the frame, ARGB8888; 0 outside it. For a window, read it before present.
+    uint32_t pixelAt(int x, int y);
     bool savePng(const std::string& path);
 
     TextCache& textCache() { return textCache_; }

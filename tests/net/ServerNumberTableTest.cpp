@@ -22,6 +22,7 @@
 #include "net/Session_ME.h"
 #include "scene/GameScreen.h"
 #include "ui/GameCanvas.h"
+#include "world/Boat.h"
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
 #include "platform/DataFolder.h"
@@ -84,8 +85,11 @@ protected:
     }
     // Between the steps that grow a body the client is put back only when a handler took the
     // player or the game screen away: the steps learn the reading, not its effects.
+    // Boats parked by the steps before are let go as well: each step parks up to 127 more, and
+    // the frames of thousands of them made one case outlast ctest's limit under the sanitizers.
     static void enough() {
         if (!GameScreen::player || !GameCanvas::gameScr || GameCanvas::currentScreen != GameCanvas::gameScr) fresh();
+        for (int i = GameScreen::vecBoat.size() - 1; i >= 0; --i) GameScreen::removeBoatVec_And_mItem(GameScreen::vecBoat.elementAt(i));
         Session_ME::gI().close();
     }
     // One body through the dispatcher, then the frames that run what it started; with a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,9 @@ public:
     int throwAtStep = 0;
     int quitAtStep = 0;
     int windowW = 0, windowH = 0;
+    // What a step does besides, and the colour a frame is painted after that many steps.
+    std::function<void(int)> atStep = [](int) {};
+    std::function<uint32_t(int)> colour = [](int) { return 0xFF00FF00u; };
 
     void onWake() override { calls.push_back("wake"); }
     void onFirstStart() override {
@@ -43,6 +48,7 @@ public:
     void onFixedStep() override {
         ++steps;
         calls.push_back("step " + std::to_string(steps));
+        atStep(steps);
         if (steps == throwAtStep) throw std::runtime_error("boom");
         if (steps == quitAtStep) platform::Application::quit();
     }
@@ -67,7 +73,7 @@ public:
                 break;
             case GuiEvent::Type::Repaint:
                 s = "repaint";
-                platform::Renderer::current()->clear(0xFF00FF00);
+                platform::Renderer::current()->clear(colour(steps));
                 break;
         }
         if (e.type != GuiEvent::Type::Repaint) {
@@ -145,6 +151,53 @@ TEST(AppLoopTest, TextGoesToTheTextInputAndScreenshotsAreWrittenAtTheirTick) {
     EXPECT_TRUE(testsupport::fileExists(dir.file("at2.png")));
     EXPECT_TRUE(testsupport::fileExists(dir.file("end.png")));
     platform::TextInput::clear();
+}
+
+// The steps at which the recorder saw a key go down.
+std::vector<int> keyDownSteps(const std::vector<std::string>& calls) {
+    std::vector<int> at;
+    int step = 0;
+    for (const auto& c : calls) {
+        if (c.rfind("step ", 0) == 0) step = std::stoi(c.substr(5));
+        if (c.rfind("keydown", 0) == 0) at.push_back(step);
+    }
+    return at;
+}
+
+TEST(AppLoopTest, AnAwaitHoldsTheLinesAfterItUntilTheFileIsThereOrTheFrameShowsTheColour) {
+    testsupport::TempDir dir;
+    const std::string gate = dir.file("gate");
+    struct Case {
+        std::string script;
+        std::vector<int> keysAt;
+    };
+    // The file comes in step 5 and the frame turns from red to green after step 4. The lines
+    // after an await keep their distance from the tick its wait ended.
+    const Case cases[] = {
+        {"2 key a\n2 await file " + gate + "\n3 key b\n9 key c\n", {2, 7, 13}},
+        {"1 await colour 3 3 00FF00\n1 key a\n2 key b\n", {5, 6}},
+        {"1 await colour 3 3 00F808\n1 key a\n", {5}},
+        {"1 await colour 3 3 0000FF\n1 key a\n", {}},
+        {"1 await colour 300 3 00FF00\n1 key a\n", {}},
+        {"1 await file " + dir.file("never") + "\n1 key a\n", {}},
+        // A colour read for an earlier await meets no later one of its own.
+        {"1 await colour 3 3 FF0000\n1 key a\n1 await colour 3 3 FF0000\n1 key b\n", {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::filesystem::remove(gate);
+        Recorder r;
+        r.atStep = [&](int step) {
+            if (step == 5) testsupport::writeFile(gate, "");
+        };
+        r.colour = [](int step) { return step >= 4 ? 0xFF00FF00u : 0xFFFF0000u; };
+        auto o = fastRun(16);
+        o.width = 64;
+        o.height = 48;
+        o.script = script(c.script);
+        ASSERT_EQ(AppLoop::run(r, o), 0);
+        EXPECT_EQ(keyDownSteps(r.calls), c.keysAt);
+    }
 }
 
 TEST(AppLoopTest, AnExceptionEndsOnlyTheCallItEscapes) {

@@ -23,12 +23,14 @@ TEST(InputScriptTest, ReadsEveryKindInTickOrder) {
         "10 down 0 16383\n"
         "13 text Xin chào #1 \n"
         "14 screenshot out dir/frame.png\n"
+        "15 await file gate dir/map shown\n"
+        "15 await colour 12 34 F7e7Bf\n"
         "   # indented comment\n"
         "10 up 5 6";
     std::vector<InputScript::Event> ev;
     std::string error;
     ASSERT_TRUE(InputScript::parse(text, ev, error)) << error;
-    ASSERT_EQ(ev.size(), 7u);
+    ASSERT_EQ(ev.size(), 9u);
     EXPECT_EQ(ev[0].tick, 10);
     EXPECT_EQ(ev[0].kind, Kind::Key);
     EXPECT_EQ(ev[0].keyCode, 'a');
@@ -48,6 +50,14 @@ TEST(InputScriptTest, ReadsEveryKindInTickOrder) {
     EXPECT_EQ(ev[5].text, "Xin chào #1 ") << "text is kept as written";
     EXPECT_EQ(ev[6].kind, Kind::Screenshot);
     EXPECT_EQ(ev[6].text, "out dir/frame.png");
+    EXPECT_EQ(ev[7].kind, Kind::AwaitFile);
+    EXPECT_EQ(ev[7].text, "gate dir/map shown");
+    EXPECT_EQ(ev[8].kind, Kind::AwaitColour);
+    EXPECT_EQ(ev[8].x, 12);
+    EXPECT_EQ(ev[8].y, 34);
+    EXPECT_EQ(ev[8].colour, 0xF7E7BFu);
+    EXPECT_TRUE(InputScript::showsColour(0xFFFFEFC7, 0xF7E7BF)) << "within the tolerance";
+    EXPECT_FALSE(InputScript::showsColour(0xFFF7E7B6, 0xF7E7BF));
 }
 
 TEST(InputScriptTest, KeyNamesAndNumbers) {
@@ -103,6 +113,14 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"5 text \xC0\xAF", "line 1: text is not UTF-8"},
         {"5 screenshot   ", "line 1: screenshot needs a file name"},
         {"5 TAP 1 2", "line 1: unknown event \"TAP\""},
+        {"5 await", "line 1: await needs \"file"},
+        {"5 await screen", "line 1: await needs \"file"},
+        {"5 await file  ", "line 1: await file needs a file name"},
+        {"5 await colour 1 2", "line 1: await colour needs two coordinates"},
+        {"5 await colour 1 2 12345", "line 1: await colour needs two coordinates"},
+        {"5 await colour 1 2 12345G", "line 1: await colour needs two coordinates"},
+        {"5 await colour -1 2 123456", "line 1: await colour needs two coordinates"},
+        {"5 await colour 1 2 123456 7", "line 1: await colour needs two coordinates"},
     };
     for (const Case& c : cases) {
         std::vector<InputScript::Event> ev(1);

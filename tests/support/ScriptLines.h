@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 // Lines of the client's --script input, one tick each.
@@ -20,6 +22,13 @@ inline std::string keyStroke(int tick, const std::string& key, int apart = 2) {
 }
 inline std::string screenshot(int tick, const std::string& path) {
     return std::to_string(tick) + " screenshot " + path + "\n";
+}
+// Holds the lines after it until the last frame shows the colour (0xRRGGBB) at (x, y); their
+// ticks then count from the tick the wait ended.
+inline std::string awaitColour(int tick, int x, int y, uint32_t rgb) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return std::to_string(tick) + " await colour " + std::to_string(x) + " " + std::to_string(y) + " " + hex + "\n";
 }
 
 }  // namespace scriptline

@@ -16,10 +16,10 @@ using namespace runkit;
 // The craftswoman stands at the cape's west end, in row 8 of column 8; the camera is against
 // the map's left end.
 constexpr int kCraftswomanX = 8 * kCell * kZoom;
-constexpr int kSlot = 650;
 
 // A bench: its name in the log, its group and entry (of n) in her menus, its close button (0:
-// Escape), what is done on it, and where its screenshot shows it.
+// Escape), what is done on it, where its screenshot shows it, and a point of its panel the
+// script waits to see in that colour before anything is done on it.
 enum class Work { None, PutPiece, Merge };
 struct Bench {
     const char* name;
@@ -29,21 +29,27 @@ struct Bench {
     Box box;
     uint32_t colour;
     double share;
+    int shownX, shownY;
+    uint32_t shownColour;
 };
-// The workshops' paper, the journey map's frame and the mastery panel.
+// The workshops' paper.
 constexpr uint32_t kPaper = 0xF7E7BF;
+// The workshops' paper in their top left corner, outside her list menus; the journey map's
+// title banner and the mastery panel's paper.
+constexpr int kPaperX = 258, kPaperY = 92;
+constexpr uint32_t kBannerGold = 0xDBB43F, kMasteryPaper = 0xE9DFCC;
 const Bench kBenches[] = {
-    {"super", 0, 0, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
-    {"compass", 0, 1, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25},
-    {"multiMerge", 0, 2, 5, 632, 105, Work::Merge, {230, 80, 570, 380}, kPaper, 0.25},
-    {"costume", 0, 3, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"fruit", 0, 4, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"split", 1, 0, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"rebuild", 1, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"transfer", 1, 2, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"journeyMap", 2, 0, 3, 746, 86, Work::None, {230, 80, 570, 380}, kPaper, 0.15},
-    {"journeyStones", 2, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25},
-    {"mastery", 2, 2, 3, 663, 62, Work::None, {350, 110, 330, 160}, 0xE9DFCC, 0.4},
+    {"super", 0, 0, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"compass", 0, 1, 5, 0, 0, Work::PutPiece, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"multiMerge", 0, 2, 5, 632, 105, Work::Merge, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"costume", 0, 3, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"fruit", 0, 4, 5, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"split", 1, 0, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"rebuild", 1, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"transfer", 1, 2, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"journeyMap", 2, 0, 3, 746, 86, Work::None, {230, 80, 570, 380}, kPaper, 0.15, 420, 38, kBannerGold},
+    {"journeyStones", 2, 1, 3, 0, 0, Work::None, {230, 80, 570, 380}, kPaper, 0.25, kPaperX, kPaperY, kPaper},
+    {"mastery", 2, 2, 3, 663, 62, Work::None, {350, 110, 330, 160}, kMasteryPaper, 0.4, 458, 160, kMasteryPaper},
 };
 constexpr int kBenchCount = static_cast<int>(sizeof kBenches / sizeof kBenches[0]);
 // The bag's third cell (the first piece after the two potions), the upgrades' centre slot with
@@ -60,6 +66,7 @@ constexpr int kBidX = 475, kBidY = 190, kLotX = 244, kLotY = 180, kAuctionCloseX
 constexpr Box kLotsBox = {210, 145, 605, 155};
 // The rounded row box's fill.
 constexpr uint32_t kLotRow = 0xD8BA89;
+constexpr int kLotRowX = 600, kLotRowY = 280;
 // The detail box's frame round the lot; its menu is a list of one row.
 constexpr Box kDetailBox = {372, 235, 283, 65};
 constexpr uint32_t kDetailFrame = 0x856C4E;
@@ -69,34 +76,44 @@ constexpr uint32_t kBarFill = 0xF2C230;
 
 std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
 
-// The map takes a machine-dependent number of ticks to appear, so the benches come round.
+// The HUD's health bar (the map is there), the talk dialog's brown and her list menu's paper
+// below the rows of its first menu: each step waits for the screen it needs. Her second menu
+// comes from the world and shows where the first did, so it is given a fixed time.
+constexpr int kHealthX = 150, kHealthY = 28;
+constexpr uint32_t kHealthRed = 0xCF0020;
+constexpr int kDialogX = 300, kDialogY = 480;
+constexpr uint32_t kDialogBrown = 0x856C4E;
+constexpr int kMenuX = 512, kMenuY = 379;
+constexpr int kSlot = 560;
+
 std::string craftScript(const std::string& dir) {
     std::string s = "# the master craftswoman's benches, then the auction house\n";
-    const int round = (kBenchCount + 2) * kSlot;
-    for (int r = 300; r + round < kFrames; r += round) {
-        for (int i = 0; i < kBenchCount; ++i) {
-            const Bench& b = kBenches[i];
-            const int t = r + i * kSlot;
-            s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
-            s += scriptline::press(t + 160, 512, listRowY(4, b.group));
-            s += scriptline::press(t + 280, 512, listRowY(b.entries, b.entry));
-            if (b.work == Work::PutPiece) {
-                for (int k : {320, 340})
-                    s += scriptline::tap(t + k, kPieceX, kPieceY);
-            }
-            s += scriptline::screenshot(t + 380, shotOf(dir, b.name));
-            // The join's result comes in a dialog of its own, closed before the bench.
-            if (b.work == Work::Merge) s += scriptline::tap(t + 400, kJoinX, kJoinY) + scriptline::keyStroke(t + 500, "Escape");
-            s += b.closeX ? scriptline::tap(t + 540, b.closeX, b.closeY) : scriptline::keyStroke(t + 540, "Escape");
+    s += scriptline::awaitColour(1, kHealthX, kHealthY, kHealthRed);
+    for (int i = 0; i < kBenchCount; ++i) {
+        const Bench& b = kBenches[i];
+        const int t = 100 + i * kSlot;
+        s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) + scriptline::awaitColour(t + 1, kDialogX, kDialogY, kDialogBrown);
+        s += scriptline::tap(t + 20, kTalkX, kTalkY) + scriptline::awaitColour(t + 21, kMenuX, kMenuY, kPaper);
+        s += scriptline::press(t + 40, 512, listRowY(4, b.group));
+        s += scriptline::press(t + 160, 512, listRowY(b.entries, b.entry));
+        s += scriptline::awaitColour(t + 164, b.shownX, b.shownY, b.shownColour);
+        if (b.work == Work::PutPiece) {
+            for (int k : {200, 220})
+                s += scriptline::tap(t + k, kPieceX, kPieceY);
         }
-        const int t = r + kBenchCount * kSlot;
-        s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kAuctionX, kAuctionY);
-        s += scriptline::tap(t + 200, kBidX, kBidY) + scriptline::screenshot(t + 300, shotOf(dir, "auction"));
-        // A first tap on a lot chooses it, a second offers its detail, which the menu's one row opens.
-        s += scriptline::tap(t + 320, kLotX, kLotY) + scriptline::tap(t + 350, kLotX, kLotY);
-        s += scriptline::press(t + 430, 512, listRowY(1, 0)) + scriptline::screenshot(t + 500, shotOf(dir, "lot"));
-        s += scriptline::keyStroke(t + 520, "Escape") + scriptline::tap(t + 600, kAuctionCloseX, kAuctionCloseY);
+        s += scriptline::screenshot(t + 260, shotOf(dir, b.name));
+        // The join's result comes in a dialog of its own, closed before the bench.
+        if (b.work == Work::Merge) s += scriptline::tap(t + 280, kJoinX, kJoinY) + scriptline::keyStroke(t + 380, "Escape");
+        s += b.closeX ? scriptline::tap(t + 420, b.closeX, b.closeY) : scriptline::keyStroke(t + 420, "Escape");
     }
+    const int t = 100 + kBenchCount * kSlot;
+    s += scriptline::tap(t, kQuickX, kQuickY) + scriptline::press(t + 80, kAuctionX, kAuctionY);
+    // The list comes from the world: the bid waits for its rows.
+    s += scriptline::awaitColour(t + 84, kLotRowX, kLotRowY, kLotRow);
+    s += scriptline::tap(t + 200, kBidX, kBidY) + scriptline::screenshot(t + 300, shotOf(dir, "auction"));
+    // A first tap on a lot chooses it, a second offers its detail, which the menu's one row opens.
+    s += scriptline::tap(t + 320, kLotX, kLotY) + scriptline::tap(t + 350, kLotX, kLotY);
+    s += scriptline::press(t + 430, 512, listRowY(1, 0)) + scriptline::screenshot(t + 500, shotOf(dir, "lot"));
     return s;
 }
 
@@ -118,11 +135,11 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
     world.world().setMonstersWander(false);
     const std::string dir = client.dir().path();
     auto live = start("craft.txt", craftScript(dir));
-    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, "lot"));
+    const bool seen = ClientRun::waitUntil(
+        [&] { return wholeRound(world.log(), openings()) && testsupport::fileExists(shotOf(dir, "lot")); }, 100000);
     auto r = live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
-    ASSERT_TRUE(seen.pictured) << joined(log);
+    ASSERT_TRUE(seen) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(count(log, "super type=4 item=301 placed"), 1) << joined(log);
     EXPECT_GE(count(log, "compass type=4 item=301 placed"), 1) << joined(log);
