@@ -70,7 +70,8 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     for (int round = 0; round < 300 && !(listed && asked); ++round) {
         for (const char* when : {"", "b"}) {
             const auto inbox = testsupport::readPng(shots + std::to_string(round) + when + ".png");
-            if (!inbox.empty() && countNear(inbox, kChallengeIcons, kUnreadRed, 6) > 52 * 54 / 20) listed = true;
+            // Half of the unread mark's red: a tag of 20 x 16 pixels at zoom 2.
+            if (!inbox.empty() && countNear(inbox, kChallengeIcons, kUnreadRed, 6) > 20 * 16 / 4) listed = true;
         }
         const auto dialog = testsupport::readPng(shots + "d" + std::to_string(round) + ".png");
         if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10) asked = true;

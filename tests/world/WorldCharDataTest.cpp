@@ -51,7 +51,7 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     ASSERT_EQ(Player::mAttribute.size(), 4u);
     EXPECT_EQ(Player::mAttribute[0]->name, "Sức mạnh");
     EXPECT_EQ(Player::mAttribute[0]->value, 17);
-    EXPECT_EQ(me->vecAllInfo.size(), 9);
+    EXPECT_EQ(me->vecAllInfo.size(), 12);
     int asked = 0;
     for (const auto& s : capture.sent()) asked += s.command == Cmd_Message::SAVE_RMS ? 1 : 0;
     EXPECT_EQ(asked, 10);

@@ -218,9 +218,9 @@ std::vector<Picture> interfacePictures() {
     // The inbox kinds: chat, friend, party, duel, trade, crew invitation, crew war.
     add(out, icons("/interface/event.png", 22, 22,
                    {G::Bubble, G::Person, G::Anchor, G::Swords, G::Coin, G::Flag, G::Fire}, Pink));
-    // The "new" mark sits just before a tab's label and on the tab column's icons: a small badge
-    // that leaves the label and the icon readable.
-    add(out, icon("/interface/new.png", 10, 10, G::Exclaim, Red));
+    // The "new" mark sits just before a tab's label and on the tab column's icons: a small red
+    // tag that leaves the label and the icon readable.
+    add(out, pic("/interface/new.png", 10, 8, Look::Banner, {}, Red));
     // The rarity squares behind item icons: 32 apart, one per name colour id (tone 4).
     add(out, anim("/interface/coloritem.png", 32, 32, Look::Swatch, 10, 4));
     add(out, icons("/interface/moveto.png", 32, 11, {G::Arrow, G::Arrow, G::Arrow, G::Arrow}, Gold));
