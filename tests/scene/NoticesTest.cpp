@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "net/Cmd_Message.h"
 #include "net/Message.h"
 #include "net/ReadMessenge.h"
+#include "platform/Resources.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
 #include "scene/LoadMap.h"
@@ -352,6 +354,37 @@ TEST_F(NoticesTest, PvPBannerKindsMoveOnTheirSteps) {
     EXPECT_EQ(Interface_Game::tickShowPvP, 0);
     Interface_Game::updateTypePvP();
     EXPECT_EQ(Interface_Game::typeShowPvP, -1);
+}
+
+// Each call of the arena's banner shows its picture from the generated art where the banner
+// stands: ready, the count of three, start, won, lost.
+TEST_F(NoticesTest, TheArenaBannerShowsEachCallInItsPlace) {
+    const char* res = std::getenv("CORVESSA_RES_DIR");
+    ASSERT_NE(res, nullptr) << "CORVESSA_RES_DIR not set";
+    platform::Resources::setRootForTests(res);
+    mGraphics::zoomLevel = 1;
+    mGraphics g;
+    Interface_Game hud;
+    for (int8_t kind = 0; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        Interface_Game::setTypePvP(kind);
+        for (int step = 0; step < 12 && Interface_Game::typeShowPvP >= 0; ++step) Interface_Game::updateTypePvP();
+        ASSERT_EQ(Interface_Game::typeShowPvP, kind);
+        // The first paint loads the pictures.
+        hud.paintShowtypePvP(g);
+        frame->clear();
+        hud.paintShowtypePvP(g);
+        frame->grab();
+        const int cx = MotherCanvas::hw + Interface_Game::xShowEffPvP, cy = 80 + Interface_Game::yShowEffPvP;
+        const int inPlace = frame->count([&, i = 0](uint32_t p) mutable {
+            const int x = i % frame->width(), y = i / frame->width();
+            ++i;
+            return p != frame->background() && std::abs(x - cx) <= 40 && std::abs(y - cy) <= 12;
+        });
+        EXPECT_GT(inPlace, kind == 1 ? 250 : 1200) << "the banner's picture centred at (" << cx << ", " << cy << ")";
+        EXPECT_EQ(frame->litCount(), inPlace) << "nothing else is drawn";
+    }
+    platform::Resources::setRootForTests("");
 }
 
 // ---- Messages -73, 51, 67 ----

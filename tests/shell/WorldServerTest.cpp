@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -713,8 +714,8 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 19u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                          "crew announcement, the harbour standing, the daily gift's offer, the company's "
+    EXPECT_EQ(all.steps().size(), 20u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+                                          "crew announcement, the harbour standing, the arena match, the daily gift's offer, the company's "
                                           "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
                                           "open sea, the passages, the primeval giants, the festival's prize notices, the "
                                           "auction's company bids, the forest's duel challenge and the bounty room's search "
@@ -723,7 +724,7 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
     std::vector<std::string> stepOrder;
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
     EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
-                                                   "crewAnnouncement", "harbourStanding", "dailyGiftOffer",
+                                                   "crewAnnouncement", "harbourStanding", "arenaMatch", "dailyGiftOffer",
                                                    "callOnNewcomers", "skill yard", "chiefs and gladiators",
                                                    "showcase transfers", "the open sea", "passages",
                                                    "the primeval giants", "festivalPrizeNotices", "auctionCompany",
@@ -907,3 +908,91 @@ TEST(WorldHostileTest, EveryCraftedBodyFitsItsFrameAndSpoilingKeepsTheCommand) {
 }
 
 }  // namespace
+
+// The arena queue's match, played through: the player searches, confirms, loads the arena and
+// either fights the opponent down or stands with one hit point left; the run records the
+// banner's calls, the score tables, the map changes that follow and the world's notes.
+class ArenaMatchTest : public WorldServerTest {
+protected:
+    struct Run {
+        std::vector<int8_t> calls;
+        std::vector<int16_t> maps;
+        int readyTick = -1, startTick = -1;
+        std::vector<std::array<int, 3>> scores;
+        std::vector<std::string> notes;
+        bool back = false;
+    };
+
+    Run play(int16_t me, bool playerFights) {
+        world.setBoardsAboard(true);
+        world.setRestHeals(false);
+        ask(cmd::PVP, Bytes{1});
+        auto confirmed = ask(cmd::PVP, Bytes{4});
+        auto moved = first(confirmed, cmd::CHANGE_MAP);
+        EXPECT_TRUE(moved) << "both confirmed, the match takes the player to the arena";
+        if (moved) {
+            EXPECT_EQ(BodyReader(moved->body).shortv(), kArena);
+        }
+        ask(cmd::CHANGE_MAP, BodyWriter().shortv(kArena).byte(0).take());
+        Run run;
+        for (int tick = 0; tick < 1500 && !run.back; ++tick) {
+            if (!playerFights && run.startTick >= 0 && tick == run.startTick + 1) {
+                EXPECT_TRUE(world.setHitPoints(me, 1));
+            }
+            std::vector<Outgoing> out = world.tick();
+            if (playerFights && run.startTick >= 0 && tick % 3 == 0) {
+                auto hit = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(kArenaOpponent).take());
+                out.insert(out.end(), hit.begin(), hit.end());
+            }
+            for (const auto& o : out) {
+                BodyReader r(o.body);
+                if (o.command == cmd::PVP_TYPE) {
+                    run.calls.push_back(r.byte());
+                    if (run.calls.back() == 0) run.readyTick = tick;
+                    if (run.calls.back() == 2) run.startTick = tick;
+                } else if (o.command == cmd::TIME_SHOW && r.byte() == 4) {
+                    const int seconds = r.shortv();
+                    const int mine = r.byte();
+                    run.scores.push_back({seconds, mine, r.byte()});
+                } else if (o.command == cmd::CHANGE_MAP) {
+                    run.maps.push_back(r.shortv());
+                    run.back = true;
+                }
+            }
+            for (auto& n : world.takeNotes()) run.notes.push_back(n);
+        }
+        return run;
+    }
+};
+
+TEST_F(ArenaMatchTest, BothConfirmedTheMatchIsCalledFoughtAndEndsBackWhereThePlayerStood) {
+    struct Case {
+        const char* name;
+        bool playerFights;  // else the player stands with one hit point left and falls
+        int8_t result;
+    };
+    for (const Case& k : {Case{"the player beats the opponent", true, 3}, Case{"the opponent fells the player", false, 4}}) {
+        SCOPED_TRACE(k.name);
+        const int16_t me = enter();
+        Character before;
+        ASSERT_TRUE(world.character(me, before));
+        const Run run = play(me, k.playerFights);
+        ASSERT_TRUE(run.back) << "brought back when the match is over";
+        EXPECT_EQ(run.calls, (std::vector<int8_t>{0, 1, 2, k.result})) << "ready, three seconds, start, the result";
+        EXPECT_GE(run.startTick - run.readyTick, 50) << "the three seconds take their time";
+        ASSERT_GE(run.scores.size(), 2u);
+        EXPECT_EQ(run.scores.front(), (std::array<int, 3>{90, 0, 0})) << "the clock of the match";
+        const bool won = k.result == 3;
+        EXPECT_EQ(run.scores.back(), (std::array<int, 3>{0, won ? 1 : 0, won ? 0 : 1}));
+        EXPECT_EQ(run.maps, std::vector<int16_t>{1});
+        Character after;
+        ASSERT_TRUE(world.character(me, after));
+        EXPECT_EQ(after.mapId, before.mapId);
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_GT(after.hp, 0) << "on his feet again";
+        EXPECT_NE(std::find_if(run.notes.begin(), run.notes.end(),
+                               [](const std::string& l) { return l.find("arena match over") != std::string::npos; }),
+                  run.notes.end());
+        ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
+    }
+}

@@ -46,7 +46,7 @@ TEST_F(ShowcaseWorldTest, TheFerrymanNamesEveryShowcaseMapAndRowsToTheOneChosen)
     r.byte();
     r.utf();
     int showcases = 0;
-    for (const auto& m : makeContent().maps) showcases += m.id >= showcase::kSkillYard;
+    for (const auto& m : makeContent().maps) showcases += m.id >= showcase::kSkillYard && m.id != kArena;
     const int entries = r.byte();
     EXPECT_EQ(entries, showcases);
     EXPECT_EQ(r.utf(), "Sân Võ Gió Lộng") << "the drill yard first";

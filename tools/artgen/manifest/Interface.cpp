@@ -360,6 +360,20 @@ std::vector<Picture> interfacePictures() {
     add(out, pic("/interface/pvpvs.png", 40, 30, Look::Banner, {G::Swords}, Orange));
     add(out, icon("/interface/pvpok.png", 20, 20, G::Check, Green));
     add(out, icon("/interface/pvpobjdef.png", 24, 24, G::Shield, Blue));
+    // The arena's banner: ready, the count of three (six 20 x 20 parts, top to bottom), start,
+    // won, lost; the English set has its own ready and start (won and lost are the dice game's).
+    add(out, pic("/interface/pvp0.png", 80, 24, Look::Banner, {G::Flag}, Blue));
+    add(out, icons("/interface/pvp1.png", 20, 20, {G::Swords, G::Star, G::Bolt, G::Bolt, G::Clock, G::Clock}, Gold));
+    add(out, pic("/interface/pvp2.png", 80, 24, Look::Banner, {G::Swords}, Red));
+    add(out, pic("/interface/pvp3.png", 80, 24, Look::Banner, {G::Cup}, Gold));
+    add(out, pic("/interface/pvp4.png", 80, 24, Look::Banner, {G::Cross}, Grey));
+    add(out, pic("/interface/pvp0_e.png", 80, 24, Look::Banner, {G::Flag}, Teal));
+    add(out, pic("/interface/pvp2_e.png", 80, 24, Look::Banner, {G::Swords}, Orange));
+    // The arena's score tables, wide and for narrow screens, plain and for a run of fights.
+    add(out, pic("/interface/timepvp.png", 110, 36, Look::Panel, {}, Wood));
+    add(out, pic("/interface/timepvpsmall.png", 84, 30, Look::Panel, {}, Wood));
+    add(out, pic("/interface/timepvp2.png", 110, 36, Look::Panel, {}, Violet));
+    add(out, pic("/interface/timepvpsmall2.png", 84, 30, Look::Panel, {}, Violet));
     return out;
 }
 ARTGEN_FAMILY(Packed, interfacePictures);

@@ -123,6 +123,7 @@
     X(GET_ITEM_MAP_PRIMEVAL, 33) \
     X(NEXT_MAP, 34) \
     X(CHANGE_MAP_NON_DATA, 35) \
+    X(PVP_TYPE, 36) \
     X(ARCHI_DAILY, 37) \
     X(TABLE_MATCH, 38) \
     X(NEW_DIALOG, 40) \

@@ -34,7 +34,8 @@ uint32_t noise(int x, int y, int seed) {
     return h ^ (h >> 13);
 }
 
-bool showcaseMap(const MapDef& m) { return m.id >= showcase::kSkillYard; }
+// The arena is no sight: only the arena queue's match leads there.
+bool showcaseMap(const MapDef& m) { return m.id >= showcase::kSkillYard && m.id != kArena; }
 
 }  // namespace
 

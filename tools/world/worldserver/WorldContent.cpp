@@ -128,6 +128,8 @@ WorldContent makeContent() {
         {1, {"Cua Cát", "Sand Crab"}, 2, 24, 60, 0, 1, 12, 4, 10, {"Bình máu nhỏ", "Small Health Flask"}, 30, 0},
         {2, {"Khỉ Lửa", "Fire Monkey"}, 5, 34, 140, 0, 2, 30, 9, 11, {"Bình năng lượng", "Energy Flask"}, 0, 30},
         {3, {"Rùa Đá", "Stone Turtle"}, 9, 30, 320, 0, 3, 75, 16, 12, {"Vỏ rùa đá", "Stone Turtle Shell"}},
+        // The arena queue's scripted opponent, fought as the arena's only dweller.
+        {4, {"Gull Varrow", "Gull Varrow"}, 6, 34, 120, 0, 2, 20, 5, 10, {"Bình máu nhỏ", "Small Health Flask"}, 30, 0},
     };
 
     const Said harbourName{"Bến Sỏi", "Pebble Wharf"};
@@ -218,7 +220,13 @@ WorldContent makeContent() {
     // Clear of the spot where the group comes in (the landing, column 20).
     for (int i = 0; i < 4; ++i) cave.monsters.push_back(monsterAt(static_cast<int16_t>(401 + i), 3, i < 2 ? 9 + i * 5 : 26 + (i - 2) * 6, 13));
 
-    c.maps = {harbour, forest, cape, cave};
+    // The arena: no gate leads in or out; the queue's match brings the player and takes him back.
+    MapDef arena = mapOf(kArena, Said{"Đấu Trường Sóng Bạc", "The Silver Surf Arena"}, 6);
+    arena.tileset = cape.tileset;
+    arena.idBack = cape.idBack;
+    arena.monsters.push_back(monsterAt(kArenaOpponent, 4, kLandingColumn + 4, kLandingRow));
+
+    c.maps = {harbour, forest, cape, cave, arena};
 
     // The account every developer knows; quick play makes its own.
     Account mira_account;

@@ -236,5 +236,8 @@ struct WorldContent {
 WorldContent makeContent();
 // The dungeon behind the herald's lobby.
 constexpr int16_t kCave = 4;
+// The arena the queue's matches are fought on, and the opponent who waits there.
+constexpr int16_t kArena = 995;
+constexpr int16_t kArenaOpponent = 951;
 
 }  // namespace worldserver

@@ -53,6 +53,13 @@ struct Session {
     bool windowUp = false;
     // Steps left of the bounty room's search; -1 none.
     int bountySearch = -1;
+    // The arena match the character plays: its phase (-1 none), the ticks left of it, and
+    // where the character stood before, to be brought back there.
+    int arenaPhase = -1;
+    int arenaTicks = 0;
+    int16_t arenaBackMap = 0;
+    int16_t arenaBackX = 0;
+    int16_t arenaBackY = 0;
     int16_t windowX = 0;
     int16_t windowY = 0;
     void setZoom(int z) {
