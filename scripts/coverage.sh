@@ -10,12 +10,10 @@ jobs=${COV_JOBS:-$(nproc)}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_NO_SIGNAL_HANDLERS=1
 
 if [ "${KEEP_COV_BUILD:-0}" != "1" ]; then trap 'rm -rf "$build_dir"' EXIT; fi
-# Optimised: unoptimised, the art generator alone takes many minutes; the counters belong to
-# regions of the source, so optimisation leaves the figures exact.
-flags="-fprofile-instr-generate -fcoverage-mapping"
+# Only the libraries of src/ carry counters (CORVESSA_COVERAGE); optimised, since the counters
+# belong to regions of the source, so optimisation leaves the figures exact.
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_BENCH=OFF \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
+  -DCORVESSA_COVERAGE=ON >/dev/null
 cmake --build "$build_dir" -j"$jobs"
 
 # The programs whose counters are read: the client, the world and every test program.
