@@ -119,7 +119,9 @@ void expectedCell(int transform, int w, int h, int x, int y, int& bx, int& by) {
 class TransformTest : public DrawingTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(TransformTest, EverySourcePixelLandsWhereTheTransformSends) {
-    const auto [zoom, transform] = GetParam();
+    // Plain names, not a structured binding: the lambdas below capture them (clang 14 cannot).
+    const auto zoom = std::get<0>(GetParam());
+    const auto transform = std::get<1>(GetParam());
     mGraphics::zoomLevel = zoom;
     // A 4 × 3 region of distinct cells, each cell zoom × zoom real pixels, inside a larger
     // texture so that the region's offset is exercised too.
@@ -180,7 +182,8 @@ class ClippedTransformTest : public DrawingTest, public ::testing::WithParamInte
 
 // A clipped draw shows, inside the clip, exactly what the unclipped draw shows there.
 TEST_P(ClippedTransformTest, ClipCutsWithoutMovingPixels) {
-    const auto [transform, clipCase] = GetParam();
+    const auto transform = std::get<0>(GetParam());
+    const auto clipCase = std::get<1>(GetParam());
     mGraphics::zoomLevel = 2;
     auto img = drawtest::makeImage(frame.renderer(), 24, 20, [](int x, int y) { return drawtest::cellColor(x, y); });
     struct Clip {

@@ -349,7 +349,10 @@ TEST(AppLoopTest, ASlowRealTimeFrameStillHandsScriptedInputOverBeforeTheNextTick
     EXPECT_EQ(r.steps, 14);
     const std::vector<std::pair<int, std::string>> expected = {
         {3, "keydown 97"}, {4, "keyup 97"}, {5, "down"}, {9, "keydown 98"}, {10, "keyup 98"}};
-    for (const auto& [tick, event] : expected) {
+    for (const auto& entry : expected) {
+        // Plain names, not a structured binding: the lambda below captures one (clang 14 cannot).
+        const int tick = entry.first;
+        const std::string& event = entry.second;
         const auto at = std::find_if(r.calls.begin(), r.calls.end(),
                                      [&](const std::string& c) { return c.rfind(event, 0) == 0; });
         ASSERT_NE(at, r.calls.end()) << event;
