@@ -83,7 +83,10 @@ void UpdateImageScreen::beginLoadImage() {
 void UpdateImageScreen::reconnect() {
     GameCanvas::indexdownload++;
     beginLoadImage();
-    timeBegin = GameCanvas::timeNow;
+    // The clock itself, as at the screen's start: a refused connect can end the first attempt
+    // before the canvas's copy of the clock is first set (every fifth tick), and a start of 0
+    // would count as a time-out at once.
+    timeBegin = mSystem::currentTimeMillis();
 }
 
 void UpdateImageScreen::setValueUpdate(int current, int total) {

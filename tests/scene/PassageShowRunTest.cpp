@@ -14,7 +14,7 @@
 // map data; once the boat is under way the world shows four direction prompts, the player
 // presses the four directions over and over, and the world counts the prompted ones in order
 // and orders the finish; the boat is rowed back to the cape. The pictures show the prompt row
-// of coloured squares above the bottom of the window and the boat.
+// of coloured arrows above the bottom of the window and the boat.
 namespace {
 
 using namespace showcasekit;

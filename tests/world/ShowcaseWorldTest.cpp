@@ -2,6 +2,8 @@
 // passage's prompts judged key by key, and the giants made once for a visitor.
 #include <gtest/gtest.h>
 
+#include "support/ClientRun.h"
+#include "support/TempDir.h"
 #include "support/WorldBodies.h"
 #include "worldserver/Commands.h"
 #include "worldserver/Showcase.h"
@@ -93,6 +95,46 @@ TEST_F(ShowcaseWorldTest, ALaneWhoseTimeRunsOutFailsAndTheSkyPassageKeepsTheTime
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0], Bytes{3}) << "the sky's prompts";
     EXPECT_EQ(orders[1], Bytes{4}) << "the sky's fail once the time is over";
+}
+
+// Opaque pixels on the line that lies that far from the side a key points to (0 left, 1 up,
+// 2 right, 3 down), as the client decodes the picture.
+int across(const testsupport::PngImage& p, int8_t key, int d) {
+    int n = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int x = key == 0 ? d : key == 2 ? p.width - 1 - d : i;
+        const int y = key == 1 ? d : key == 3 ? p.height - 1 - d : i;
+        n += (p.at(x, y) >> 24) > 128;
+    }
+    return n;
+}
+
+TEST_F(ShowcaseWorldTest, TheShrinePassagesPromptsAreArrowsPointingTheirKeys) {
+    enter(showcase::kShrinePassage, 100, 200);
+    const auto prompts = tickFor(60, RAMPART);
+    ASSERT_EQ(prompts.size(), 1u);
+    BodyReader r(prompts[0].body);
+    EXPECT_EQ(r.byte(), 3) << "the shrine's prompts";
+    const int n = r.byte();
+    ASSERT_EQ(n, 4);
+    const int8_t keys[] = {1, 2, 3, 0};
+    testsupport::TempDir dir;
+    for (int i = 0; i < n; ++i) {
+        const int32_t length = r.intv();
+        ASSERT_TRUE(r.ok() && length > 0 && static_cast<size_t>(length) <= r.remaining());
+        std::string png;
+        for (int32_t k = 0; k < length; ++k) png.push_back(static_cast<char>(r.byte()));
+        const std::string file = dir.file("prompt" + std::to_string(i) + ".png");
+        testsupport::writeFile(file, png);
+        const auto picture = testsupport::readPng(file);
+        ASSERT_FALSE(picture.empty()) << "prompt " << i << " decodes";
+        // An arrow: narrow at its tip, widest where the head meets the shaft, the shaft narrower.
+        const int tip = across(picture, keys[i], 2), head = across(picture, keys[i], 8), shaft = across(picture, keys[i], 15);
+        EXPECT_LT(tip, head) << "prompt " << i << " points to key " << int(keys[i]);
+        EXPECT_LT(shaft, head) << "prompt " << i;
+        EXPECT_GT(shaft, 0) << "prompt " << i;
+    }
+    EXPECT_GT(r.intv(), 0) << "the time allowed";
 }
 
 TEST_F(ShowcaseWorldTest, TheGiantsAreMadeOnceAndFightByTurns) {

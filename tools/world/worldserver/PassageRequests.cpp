@@ -3,6 +3,7 @@
 // once the boat is under way the world shows four direction prompts and judges the keys that
 // come back: the prompted keys in order finish the passage, running out of time fails it, and
 // a key out of turn is not counted. At the end the passenger is rowed back to the ferryman.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,31 @@ constexpr uint64_t kPromptAfter = 40;
 constexpr int32_t kPromptMs = 12000;
 constexpr uint64_t kPromptTicks = kPromptMs / 100 + 20;
 constexpr uint64_t kBackAfter = 50;
-// The keys prompted: up, right, down, left; a prompt is a square of the key's colour.
+// The keys prompted: up, right, down, left; a prompt is an arrow of the key's colour pointing
+// its way (0 left, 1 up, 2 right, 3 down), on a clear ground so that the cell's frame shows.
 constexpr int8_t kPrompts[] = {1, 2, 3, 0};
 constexpr uint32_t kKeyColours[] = {0xFF3A7CF0, 0xFF3AC05A, 0xFFF0C020, 0xFFE0403A};
+constexpr int kArrow = 20;
+
+Bytes arrowPng(int8_t key) {
+    std::vector<uint32_t> px(kArrow * kArrow, 0);
+    const uint32_t colour = kKeyColours[static_cast<size_t>(key)];
+    // Drawn pointing up (u across, v from the tip), then turned to the key's way.
+    for (int v = 1; v < kArrow - 1; ++v) {
+        for (int u = 0; u < kArrow; ++u) {
+            const int across = std::abs(2 * u - (kArrow - 1));  // twice the distance from the middle
+            const bool head = v < kArrow / 2 && across <= 2 * v;
+            const bool shaft = v >= kArrow / 2 && across <= 7;
+            if (!head && !shaft) continue;
+            int x = u, y = v;
+            if (key == 3) y = kArrow - 1 - v;
+            if (key == 0) x = v, y = u;
+            if (key == 2) x = kArrow - 1 - v, y = u;
+            px[static_cast<size_t>(y * kArrow + x)] = colour;
+        }
+    }
+    return pixelsPng(kArrow, kArrow, px);
+}
 
 constexpr int16_t kCape = 3;
 constexpr int16_t kBackX = 11 * 24, kBackY = 12 * 24;
@@ -48,7 +71,7 @@ bool passage(const MapDef& m) { return m.offline && (m.spec == MAP_RAMPART || m.
 Bytes prompts(const MapDef& m) {
     BodyWriter b;
     b.byte(lane(m) ? LANE_PROMPTS : SKY_PROMPTS).byte(static_cast<int>(std::size(kPrompts)));
-    for (int8_t key : kPrompts) b.blob(placeholderPng(20, 20, kKeyColours[static_cast<size_t>(key)]));
+    for (int8_t key : kPrompts) b.blob(arrowPng(key));
     b.intv(kPromptMs);
     return b.take();
 }

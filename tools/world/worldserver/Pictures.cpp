@@ -69,6 +69,12 @@ int idOf(const std::string& stem) {
 Bytes placeholderPng(int width, int height, uint32_t argb) {
     width = std::clamp(width, 1, 256);
     height = std::clamp(height, 1, 256);
+    return pixelsPng(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), argb));
+}
+
+Bytes pixelsPng(int width, int height, const std::vector<uint32_t>& pixels) {
+    width = std::clamp(width, 1, 256);
+    height = std::clamp(height, 1, 256);
     Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes ihdr;
     put32(ihdr, static_cast<uint32_t>(width));
@@ -79,6 +85,8 @@ Bytes placeholderPng(int width, int height, uint32_t argb) {
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
         for (int x = 0; x < width; ++x) {
+            const size_t at = static_cast<size_t>(y * width + x);
+            const uint32_t argb = at < pixels.size() ? pixels[at] : 0;
             raw.push_back(static_cast<uint8_t>(argb >> 16));
             raw.push_back(static_cast<uint8_t>(argb >> 8));
             raw.push_back(static_cast<uint8_t>(argb));

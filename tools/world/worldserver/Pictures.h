@@ -11,6 +11,8 @@ namespace worldserver {
 
 // A PNG of one colour (ARGB), stored without compression: a valid picture of any small size.
 Bytes placeholderPng(int width, int height, uint32_t argb);
+// A PNG of those pixels (ARGB, row by row; missing ones transparent), stored the same way.
+Bytes pixelsPng(int width, int height, const std::vector<uint32_t>& pixels);
 
 // The pictures the world sends: the image pack (folders of named pictures) and single
 // pictures by their global image id, each at the zoom level of the client that asks. They
