@@ -573,7 +573,7 @@ void T::loadT() {
     tenVatPham = "Tên vật phẩm";
     dauGia = "Đấu giá";
     giaChot = "Giá chốt";
-    thoiGianCon = "Thời gian còn lại";
+    thoiGianCon = "Còn lại";
     tenVP = "Tên VP";
     dGia = "Đ.Giá";
     gChot = "G.Chốt";
