@@ -247,7 +247,7 @@ void T::loadT() {
     batdosat = "Trạng thái Đồ Sát đã bật";
     trade = "Giao Dịch";
     strlock = "Khóa";
-    tradeMoney = "Giao dịch tiền";
+    tradeMoney = "Đưa tiền";
     strconfirm = "Xác nhận";
     nhapsotien = "Nhập số tiền";
     eventTrade = "Lời mời giao dịch";
