@@ -135,16 +135,16 @@ void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, 
         case 0: drawText(g, mFont::tahoma_7_white, both, x + wRect / 2, ty); break;
         case 1: drawText(g, mFont::tahoma_7_white, MainItem::strGetPercent(cur, 1), x + wRect / 2, ty); break;
         case 2: {
-            const auto& font = mFont::tahoma_7_white_Border;
-            if (base == 104 && font) {
-                const int tw = font->getWidth(both) + 4;
+            // The small shadowed font in white: it reads on every bar colour.
+            if (base == 104 && mFont::tahoma_7_white) {
+                const int tw = mFont::tahoma_7_white->getWidth(both) + 4;
                 g.setColor(0x000000);
                 g.fillRect(x + wRect / 2 - tw / 2 - 10, ty, tw, 11);
             }
-            drawText(g, font, both, x + wRect / 2 - 10, ty);
+            AvMain::Font3dSmall(g, both, x + wRect / 2 - 10, ty, mFont::CENTER, AvMain::COLOR_WHITE);
             break;
         }
-        case 3: drawText(g, mFont::tahoma_7_white_Border, both, x + wRect / 2, ty); break;
+        case 3: AvMain::Font3dSmall(g, both, x + wRect / 2, ty, mFont::CENTER, AvMain::COLOR_WHITE); break;
         case 4: drawText(g, mFont::tahoma_7_white, barCurText(cur), x + wRect / 2, ty); break;
         default: break;
     }

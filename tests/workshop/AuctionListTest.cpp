@@ -261,6 +261,10 @@ TEST_F(AuctionListTest, RowsPaintTheirStateAtTwoSizes) {
             if (t.text == T::thoiGianCon) titleX = t.x;
         }
         EXPECT_EQ(titleX, probe.texts.at(0).x);
+        // It ends before the close tab, 18 pixels wide, centred on the box's right edge.
+        EXPECT_LE(s.xSub + (s.col[3] + s.wSub) / 2 - 5 + mFont::tahoma_7_white->getWidth(T::thoiGianCon) / 2,
+                  s.xSub + s.wSub - 9)
+            << "the time column's title under the close tab at " << size.first;
     }
     // Without rows the list says so.
     canvasfake::setScreen(kW, kH);

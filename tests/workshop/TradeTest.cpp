@@ -315,6 +315,23 @@ TEST_F(TradeTest, TheWindowPaintsBothSidesAtTwoSizes) {
     }
 }
 
+// On touch screens the window's buttons are drawn small; each caption fits its button.
+TEST_F(TradeTest, TheSmallButtonsHoldTheirCaptions) {
+    GameCanvas::isTouch = true;
+    loadFonts();
+    deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
+    const auto& s = screen();
+    int captions = 0;
+    for (const auto& cmd : s.vecCmd) {
+        // The chat button is an icon.
+        if (!cmd || cmd == s.cmdChat || cmd->fraImageCmd || cmd->caption.empty()) continue;
+        ++captions;
+        const int inside = iCommand::wButtonCmd - 6 * cmd->levelSmall - 2;
+        EXPECT_LE(mFont::tahoma_7b_white->getWidth(cmd->caption), inside) << cmd->caption;
+    }
+    EXPECT_GE(captions, 2) << "the lock and the money buttons";
+}
+
 TEST_F(TradeTest, KeysWalkFromTheBagIntoTheOfferCellsAndBack) {
     GameCanvas::isTouch = false;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/MotherCanvas.h"
 #include "engine/mFont.h"
@@ -45,6 +46,7 @@ protected:
         HeadlessFrame::Box fill;
         bool text = false;
         int textCentre = 0;
+        std::vector<int> textColours;  // in drawing order: the shadow's, then the text's
     };
     Painted paint(MainObject& o, int xp, int yp) {
         frame.clear();
@@ -62,6 +64,7 @@ protected:
             // Centred labels are drawn in a box a screen wide, from x - 1 (the font's own shift).
             out.textCentre = t.x + MotherCanvas::w / 2 + 1;
         }
+        out.textColours = g.coloursOf(want);
         return out;
     }
     HeadlessFrame frame{240, 80};
@@ -98,6 +101,10 @@ TEST_F(FocusPanelTest, TheHpBarShowsTheRealValueInTheNumbersStyleOfThePanel) {
         EXPECT_EQ(p.fill.y1 - p.fill.y0 + 1, 6);
         ASSERT_TRUE(p.text) << "no value/maximum text";
         EXPECT_NEAR(p.textCentre, c.textCentre, 1);
+        // The small shadowed font in white, which reads on the red of the bar (an outlined red
+        // text vanished into it).
+        EXPECT_EQ(p.textColours, (std::vector<int>{testsupport::fontRgb(mFont::tahoma_7_black),
+                                                   testsupport::fontRgb(mFont::tahoma_7_white)}));
     }
 }
 

@@ -247,7 +247,7 @@ void T::loadT() {
     batdosat = "Trạng thái Đồ Sát đã bật";
     trade = "Giao Dịch";
     strlock = "Khóa";
-    tradeMoney = "Giao dịch tiền";
+    tradeMoney = "Đưa tiền";
     strconfirm = "Xác nhận";
     nhapsotien = "Nhập số tiền";
     eventTrade = "Lời mời giao dịch";
@@ -573,7 +573,7 @@ void T::loadT() {
     tenVatPham = "Tên vật phẩm";
     dauGia = "Đấu giá";
     giaChot = "Giá chốt";
-    thoiGianCon = "Thời gian còn lại";
+    thoiGianCon = "Còn lại";
     tenVP = "Tên VP";
     dGia = "Đ.Giá";
     gChot = "G.Chốt";
