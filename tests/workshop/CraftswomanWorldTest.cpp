@@ -166,15 +166,16 @@ TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
 }
 
 TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
-    for (const auto& [command, name] : {std::pair{SUPER, "super"}, std::pair{COMPASS, "compass"}}) {
-        SCOPED_TRACE(name);
+    for (const auto& bench : {std::pair{SUPER, "super"}, std::pair{COMPASS, "compass"}}) {
+        const auto command = bench.first;
+        SCOPED_TRACE(bench.second);
         const auto request = [&](int type, int16_t id, int currency) {
             return send(command, BodyWriter().byte(type).shortv(id).byte(currency).byte(0));
         };
         const ws::Bytes placed = one(request(4, kCudgel, 0), command);
         ASSERT_GE(placed.size(), 3u);
         EXPECT_EQ(placed[0], 4);
-        EXPECT_TRUE(noted(std::string(name) + " type=4 item=301 placed"));
+        EXPECT_TRUE(noted(std::string(bench.second) + " type=4 item=301 placed"));
         EXPECT_EQ(one(request(4, 999, 0), command)[0], 0) << "a piece not carried";
         EXPECT_EQ(one(request(1, kCudgel, 0), command)[0], 1) << "the price question";
     }
