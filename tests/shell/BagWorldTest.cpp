@@ -121,6 +121,41 @@ TEST_F(BagWorldTest, AHealthPotionGivesBackItsValueToAHurtCharacterAndNothingAtF
     EXPECT_TRUE(of(full, cmd::UPDATE_MP_HP_NEW).empty());
 }
 
+TEST_F(BagWorldTest, ASkillSpendsManaAndAnEnergyPotionGivesItBackWithTheChangeToFloat) {
+    world.setMonstersWander(false);
+    enter();
+    tickUntilBag();
+    world.setRestHeals(false);
+    const int16_t me = world.characterOf(0);
+    Character before;
+    ASSERT_TRUE(world.character(me, before));
+    const auto fired = of(world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(1).byte(1).byte(1).shortv(101).take()),
+                          cmd::FIRE_NEW);
+    ASSERT_EQ(fired.size(), 1u);
+    BodyReader f(fired[0].body);
+    f.shortv();
+    f.byte();
+    f.intv();
+    const int32_t mpAfterSkill = f.intv();
+    EXPECT_LT(mpAfterSkill, before.maxMp) << "the skill's mana is spent";
+    // The squid-ink draught (an energy potion): the answer carries the MP it gave back.
+    const auto out = world.handle(0, cmd::USE_POTION, BodyWriter().shortv(1).take());
+    EXPECT_EQ(of(out, cmd::USE_POTION).size(), 1u);
+    const auto restored = of(out, cmd::UPDATE_MP_HP_NEW);
+    ASSERT_EQ(restored.size(), 1u);
+    BodyReader r(restored[0].body);
+    EXPECT_EQ(r.shortv(), me);
+    r.byte();
+    r.intv();
+    r.intv();
+    EXPECT_EQ(r.intv(), 0) << "no HP change";
+    EXPECT_EQ(r.intv(), before.maxMp);
+    const int32_t mp = r.intv();
+    const int32_t change = r.intv();
+    EXPECT_GT(change, 0) << "floats over the player";
+    EXPECT_EQ(mp, mpAfterSkill + change);
+}
+
 TEST_F(BagWorldTest, APieceIsPutOnAndTheOneWornBeforeGoesBackToTheBag) {
     enter();
     tickUntilBag();

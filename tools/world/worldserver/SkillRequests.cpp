@@ -331,6 +331,8 @@ void answerSkillUse(WorldState& w, MapDef& m, Character& c, int connection, int1
         return;
     }
     const int level = std::max<int>(1, skillbook::levelOf(c, skill));
+    // The skill costs the mana its book record names, so an energy potion has something to give back.
+    c.mp = std::max(0, c.mp - (s->mana + level / 3));
     const size_t band = bandOf(*s, level);
     int16_t effect = s->effects[band];
     if (slot == 1 && w.content.attackEffect != skillbook::kClassEffects) effect = w.content.attackEffect;
