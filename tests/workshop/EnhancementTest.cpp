@@ -616,3 +616,26 @@ TEST_F(EnhancementTest, EveryKindLaysItsSlotsInsideThePanelOnSmallAndLargeScreen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnhancementTest, TheSuperBenchsLevelDropLineEndsBeforeItsAutoBox) {
+    loadFonts();
+    for (const int w : {480, 640}) {
+        SCOPED_TRACE(w);
+        canvasfake::setScreen(w, w * 355 / 600);
+        SU s(SU::KIND_SUPER, -1);
+        testsupport::RecordingGraphics g;
+        s.paint(g);
+        const auto& font = mFont::tahoma_7b_black;
+        ASSERT_TRUE(font);
+        const int lineEnd = s.xTiLe + font->getWidth(T::tilerot + "80%");
+        const bool sameBand = s.yInven < s.yCheckBoxItem && s.yInven + font->getHeight() > s.yCheckBoxItem - 12;
+        if (sameBand) {
+            EXPECT_LT(lineEnd, s.xCheckBoxItem - 10);
+        }
+    }
+    canvasfake::setScreen(kW, kH);
+}
+
+}  // namespace

@@ -524,7 +524,7 @@ void T::loadT() {
     taitho = "tai thỏ";
     danglam = "Chức năng đang xây dựng";
     goithongtinnap = "Gởi thông tin nạp";
-    tilerot = "Tỉ lệ rớt cấp: ";
+    tilerot = "Rớt cấp: ";
     sieuCuonghoa = "Siêu cường hóa";
     cuonghoaCOMPASS = "Cường hóa xúc xắc";
     fullset = "Trọn bộ +";

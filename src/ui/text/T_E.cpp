@@ -479,7 +479,7 @@ void T_E::loadT_E() {
     taitho = "notch layout";
     danglam = "This feature is coming soon";
     goithongtinnap = "Send top-up";
-    tilerot = "Level drop chance: ";
+    tilerot = "Drop: ";
     sieuCuonghoa = "Super upgrade";
     cuonghoaCOMPASS = "Dice upgrade";
     fullset = "Full set +";
