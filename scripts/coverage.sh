@@ -5,7 +5,10 @@
 # way), and prints line and branch coverage per folder of src/ for each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${COV_BUILD_DIR:-build-cov}
+# Absolute: each test runs in its own folder, and the counters' path is read there.
+build_dir=$(realpath -m "${COV_BUILD_DIR:-build-cov}")
+# The suites' output outlives the build folder.
+log_dir=$(realpath -m "${TMPDIR:-/tmp}")
 jobs=${COV_JOBS:-$(nproc)}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_NO_SIGNAL_HANDLERS=1
 
@@ -26,8 +29,9 @@ measure() {
   shift 2
   # Each program merges its counters into a pool of eight files as it ends, not one file a run.
   rm -rf "$profiles" && mkdir -p "$profiles"
-  LLVM_PROFILE_FILE="$profiles/%8m.profraw" ctest --test-dir "$build_dir" "$@" >"$profiles.log" 2>&1 ||
-    echo "($name: some tests failed; see $profiles.log)"
+  local log="$log_dir/corvessa-coverage-$(basename "$profiles").log"
+  LLVM_PROFILE_FILE="$profiles/%8m.profraw" ctest --test-dir "$build_dir" "$@" >"$log" 2>&1 ||
+    echo "($name: some tests failed; see $log)"
   llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles.profdata"
   llvm-cov export -summary-only -instr-profile="$profiles.profdata" "${objects[@]}" >"$profiles.json"
   echo "== $name"
