@@ -157,10 +157,6 @@ void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-void notice(int connection, const std::string& text, Replies& out) {
-    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, text, 0));
-}
-
 // A fallen character hears who felled it and what each way back costs, and the HUD counts
 // down the time to choose.
 void fallen(WorldState& w, int connection, Character& c, const Said& killer, Replies& out) {
@@ -168,7 +164,7 @@ void fallen(WorldState& w, int connection, Character& c, const Said& killer, Rep
     add(out, connection, cmd::TIME_SHOW,
         BodyWriter().byte(kReviveCountdown).shortv(kChoiceSeconds).utf(say(connection, kHomeLabel)).take());
     const Language l = languageOf(connection);
-    notice(connection,
+    WorldState::tell(connection,
            say(connection, Said{"Bạn đã bị " + killer.in(l) + " hạ gục. Hồi sinh tại chỗ: 50 vàng; Về làng: miễn phí (tự về sau 30 giây).",
                                 "You were felled by " + killer.in(l) + ". Revive here: 50 gold; Back to Village: free (by itself after 30 s)."}),
            out);
@@ -192,7 +188,7 @@ void revive(WorldState& w, int connection, int8_t type, Replies& out) {
         // Home: the first map's landing.
         const MapDef& home = w.content.maps.front();
         add(out, connection, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp));
-        notice(connection, say(connection, Said{"Bạn đã về làng hồi phục.", "You are back in the village, healed."}), out);
+        WorldState::tell(connection, say(connection, Said{"Bạn đã về làng hồi phục.", "You are back in the village, healed."}), out);
         changeMap(w, connection, *c, home.id, home.startX, home.startY, out);
         w.note("revived home");
         return;
@@ -201,7 +197,7 @@ void revive(WorldState& w, int connection, int8_t type, Replies& out) {
     w.toMap(c->mapId, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp), out);
     w.toMap(c->mapId, cmd::AUTO_REVICE, BodyWriter().byte(kProtection).shortv(c->id).byte(kind::PLAYER).intv(kShieldSeconds).take(), out);
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-    notice(connection,
+    WorldState::tell(connection,
            say(connection, Said{"Đã hồi sinh tại chỗ, trả 50 vàng. Được bảo vệ 5 giây.", "Revived here for 50 gold. Shielded for 5 seconds."}),
            out);
     w.note("revived here gold=" + std::to_string(c->gold));
