@@ -28,9 +28,9 @@
 #include "platform/Renderer.h"
 #include "platform/ThreadName.h"
 #include "ui/GameMidlet.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/WorldMessages.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include "platform/Renderer.h"
 #include "platform/ThreadName.h"
 #include "ui/GameMidlet.h"
-#include "worldserver/LoopbackGameServer.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/transport/LoopbackGameServer.h"
+#include "worldserver/engine/WorldMessages.h"
 
 namespace {
 

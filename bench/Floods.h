@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/WorldMessages.h"
 
 // A hostile server's floods, as the benchmarks send them: each a run of batches, a batch
 // being what reaches the client between two of its frames. The batches are made one at a

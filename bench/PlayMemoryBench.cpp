@@ -25,8 +25,8 @@
 #include "Floods.h"
 #include "ProcessMemory.h"
 #include "support/PlainRecord.h"
-#include "worldserver/Commands.h"
-#include "worldserver/WorldServer.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/transport/WorldServer.h"
 
 extern char** environ;
 

@@ -45,12 +45,12 @@
 #include "world/Other_Player.h"
 #include "world/Pet.h"
 #include "world/Player.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Looks.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/WorldMessages.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Looks.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/WorldMessages.h"
+#include "worldserver/engine/WorldModel.h"
 
 namespace stress {
 

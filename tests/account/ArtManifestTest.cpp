@@ -43,8 +43,8 @@
 #include "workshop/WorkshopPictures.h"
 #include "world/Boat.h"
 #include "world/ItemMap.h"
-#include "worldserver/Looks.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/Looks.h"
+#include "worldserver/engine/WorldModel.h"
 
 // The generated art against what the client's loaders ask for and how its painters cut it,
 // at every zoom level.

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's daily login gift without a client: the calendar on the first entry of a
 // day, one claim a day and a notice of what it gave; with the harbour standing up first, the

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Speech.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/engine/Speech.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's festival host without a client: her menu opens each game with the message
 // the client reads, and each game's requests are answered, claimed once and logged; requests a

@@ -23,7 +23,7 @@
 #include "net/RequestCapture.h"
 #include "support/DialogTestSupport.h"
 #include "support/WorldBodies.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 #include "support/MessageModules.h"
 #include "support/HeadlessFrame.h"
 #include "support/HookFill.h"

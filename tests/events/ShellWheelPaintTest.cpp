@@ -18,7 +18,7 @@
 #include "ui/GameMidlet.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 
 // The shell wheel's two server pictures, as the local world serves them from our art: the
 // wheel asks for them, and once they have come it draws the shell by the ticket count and the

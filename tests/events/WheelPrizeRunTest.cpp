@@ -10,8 +10,8 @@
 #include "Manifest.h"
 #include "Palette.h"
 #include "support/RunTestKit.h"
-#include "worldserver/CategoryList.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/WorldModel.h"
 
 // The real client at the festival host's shell and cup wheels: a turn of the shell wheel is
 // paid in rubies, which the money box takes off, and each wheel's prize is named in the notice

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/CategoryList.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's prize wheel without a client: the wheel keeper opens it and hands out the
 // first tickets, spins cost tickets and their prizes follow the world's seed, and requests the

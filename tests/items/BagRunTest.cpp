@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/RunTestKit.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 
 // The real client against the local world: the player opens the bag page of the character
 // screen, picks the first potion's cell and drinks it through the page's own menu; the world

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/RunTestKit.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 
 // The real client against the local world: the world hands the new character its bag, the
 // player opens the equipment page, picks a piece for the first slot and puts it on; the world

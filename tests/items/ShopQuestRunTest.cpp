@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/RunTestKit.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 
 // The real client against the local world: the player talks to the chandler who stands by
 // the landing, takes her quest through its talk script, opens her shop through the same talk

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/engine/WorldModel.h"
 
 // The storekeeper's stores without a client: her menu opens each store, purchases are paid in
 // gold and bagged, the chest moves goods both ways and the market buys, takes back and puts up.

@@ -15,8 +15,8 @@
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
 #include "world/MainObject.h"
-#include "worldserver/WorldMessages.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/WorldMessages.h"
+#include "worldserver/engine/WorldModel.h"
 
 namespace {
 

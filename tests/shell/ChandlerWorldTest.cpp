@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/engine/WorldModel.h"
 
 // The local world's chandler without a client: her quest is sent with the map, taken once, and
 // her shop sells only its salve; a body that does not read is answered by nothing.

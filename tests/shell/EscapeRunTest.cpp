@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/RunTestKit.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/WorldModel.h"
 
 // The real client against the local world: each window the festival host, the craftswoman, the
 // herald and the quick menu open is pictured, then Escape alone closes it, as it closes every

@@ -8,7 +8,7 @@
 
 #include "support/RunTestKit.h"
 #include "ui/GameCanvas.h"
-#include "worldserver/Hostile.h"
+#include "worldserver/transport/Hostile.h"
 
 // The real client against the world's hostile mode: every crafted message of the catalogue
 // reaches the client in the state it is meant for (logging in, in game, on the character

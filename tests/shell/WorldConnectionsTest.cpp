@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "worldserver/WorldServer.h"
+#include "worldserver/transport/WorldServer.h"
 
 // The local world's connection handling: every connection that ends gives its descriptor and
 // its thread back, a failing accept backs off, and many clients at once all get in.

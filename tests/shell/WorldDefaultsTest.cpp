@@ -6,10 +6,10 @@
 #include <string>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/transport/WorldServer.h"
 
 // What a newcomer meets in the world as it starts: the crew, the harbour standing, the login
 // calendar and the scripted company's invitations, unless the world is plain; each of the

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Speech.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/engine/Speech.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/transport/WorldServer.h"
 
 // The world speaks the client's language: each text of its content is written twice, and the
 // port a client comes through says which of the two it reads.

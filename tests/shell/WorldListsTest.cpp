@@ -4,8 +4,8 @@
 
 #include "net/CommandIds.h"
 #include "world/CategoryIds.h"
-#include "worldserver/CategoryList.h"
-#include "worldserver/CommandList.h"
+#include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/CommandList.h"
 
 // The world writes the wire a second time, with its own lists of command numbers and item
 // categories; every name it knows must stand for the number the client gives it. A

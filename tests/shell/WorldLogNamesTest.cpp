@@ -9,7 +9,7 @@
 #include <string>
 
 #include "net/CommandIds.h"
-#include "worldserver/Commands.h"
+#include "worldserver/engine/Commands.h"
 
 // The world's log names every request the client can send, answered or not, so that a line
 // of an unknown request never reads "cmd=-25 ?".

@@ -11,14 +11,14 @@
 #include "support/ClientRun.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Hostile.h"
-#include "worldserver/LogFolder.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/RequestTable.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/transport/Hostile.h"
+#include "worldserver/transport/LogFolder.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/engine/RequestTable.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/engine/WorldMessages.h"
 
 // The world's rules without a client: requests in, frames out.
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's scripted players without a client: they join a party, say yes to a friend
 // request and trade, and a finished trade takes the offered goods out of the player's bag.

@@ -21,10 +21,10 @@
 #include "ui/Menu.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's profiles, black list and the cape's herald without the real binary: what
 // the world sends opens the client's own screens through its reader, and the screens' requests

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripted game server lives with the local world, which runs the same code as a program.
-#include "worldserver/LoopbackGameServer.h"
+#include "worldserver/transport/LoopbackGameServer.h"
 
 namespace testsupport {
 using worldserver::LoopbackGameServer;

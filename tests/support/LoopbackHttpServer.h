@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripted HTTP server lives with the local world, which serves its server list with it.
-#include "worldserver/LoopbackHttpServer.h"
+#include "worldserver/transport/LoopbackHttpServer.h"
 
 namespace testsupport {
 using worldserver::LoopbackHttpServer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldserver/LoopbackListener.h"
+#include "worldserver/transport/LoopbackListener.h"
 
 namespace testsupport {
 using worldserver::listenOnLoopback;

@@ -18,8 +18,8 @@
 #include "support/ScriptLines.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldServer.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/transport/WorldServer.h"
 
 // What the runs of the real client against the local world share: the names they use, their
 // limits, the world's ids and where the world's people show on the default window. A test

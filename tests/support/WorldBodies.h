@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "worldserver/Commands.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // What the local-world tests send and pick out without a client.
 namespace worldbodies {

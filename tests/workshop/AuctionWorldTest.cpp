@@ -15,10 +15,10 @@
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
 #include "workshop/AuctionScreen.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's auction house without the real binary: its list opens the client's auction
 // screen through the client's own reader, bids raise a lot and make it the player's, a buy-out

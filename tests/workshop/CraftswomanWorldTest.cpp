@@ -20,10 +20,10 @@
 #include "workshop/ScreenUpgradeSkillFruit.h"
 #include "workshop/SkinUpgradeScreen.h"
 #include "workshop/SplitScreen.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's master craftswoman without the real binary: her menus open each bench, the
 // client's own reader opens the bench's screen from what she sends, and each bench's steps are

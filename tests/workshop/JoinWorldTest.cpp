@@ -12,10 +12,10 @@
 #include "support/WorldBodies.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 #include "workshop/ScreenJoinItem.h"
 
 // The local world's joiner without the real binary: she answers the join screen's requests,

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Pictures.h"
-#include "worldserver/Wire.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Pictures.h"
+#include "worldserver/transport/Wire.h"
+#include "worldserver/engine/World.h"
 
 // The local world's smith without a client: talking to the smith opens the workshop, the
 // workshop's steps are answered for the pieces the character carries, and an attempt is

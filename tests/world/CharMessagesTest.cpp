@@ -39,7 +39,7 @@
 #include "world/Hotkey.h"
 #include "world/Player.h"
 #include "support/WorldBodies.h"
-#include "worldserver/Pictures.h"
+#include "worldserver/engine/Pictures.h"
 
 namespace {
 

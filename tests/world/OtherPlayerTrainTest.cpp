@@ -18,7 +18,7 @@
 #include "world/MainObject.h"
 #include "world/MainPlayer.h"
 #include "world/Other_Player.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/engine/WorldMessages.h"
 
 // Another player on the training map: the client alone walks it between the training spots
 // and shows it hitting the monsters near it.

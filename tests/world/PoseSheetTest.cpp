@@ -13,7 +13,7 @@
 #include "world/CharPartInfo.h"
 #include "world/MainObject.h"
 #include "world/mPart.h"
-#include "worldserver/Looks.h"
+#include "worldserver/engine/Looks.h"
 #include "WorldFixture.h"
 
 // Every pose of the five classes, facing both ways, drawn headless from the local world's part

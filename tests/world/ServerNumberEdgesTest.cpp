@@ -23,7 +23,7 @@
 #include "world/CombatMessages.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/engine/WorldMessages.h"
 
 namespace {
 

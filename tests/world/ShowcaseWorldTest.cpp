@@ -5,9 +5,9 @@
 #include "support/ClientRun.h"
 #include "support/TempDir.h"
 #include "support/WorldBodies.h"
-#include "worldserver/Commands.h"
-#include "worldserver/Showcase.h"
-#include "worldserver/World.h"
+#include "worldserver/engine/Commands.h"
+#include "worldserver/subsystems/Showcase.h"
+#include "worldserver/engine/World.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "ui/GameCanvas.h"
 #include "world/Player.h"
 #include "world/SaveRms.h"
-#include "worldserver/Showcase.h"
-#include "worldserver/World.h"
-#include "worldserver/WorldMessages.h"
+#include "worldserver/subsystems/Showcase.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/engine/WorldMessages.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "ui/GameCanvas.h"
 #include "world/CharMessages.h"
 #include "world/Player.h"
-#include "worldserver/WorldMessages.h"
-#include "worldserver/WorldModel.h"
+#include "worldserver/engine/WorldMessages.h"
+#include "worldserver/engine/WorldModel.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "worldserver/LogFolder.h"
-#include "worldserver/WorldServer.h"
+#include "worldserver/transport/LogFolder.h"
+#include "worldserver/transport/WorldServer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Manifest.h"
-#include "worldserver/Looks.h"
+#include "worldserver/engine/Looks.h"
 
 namespace artgen {
 
