@@ -62,7 +62,7 @@ std::vector<Outgoing> World::disconnected(int connection) {
     std::vector<Outgoing> out;
     auto it = w_.sessions.find(connection);
     if (it == w_.sessions.end()) return out;
-    const Session s = it->second;
+    const Session s = std::move(it->second);
     w_.sessions.erase(it);
     if (s.inGame) {
         if (const Character* c = w_.characterById(s.character)) {

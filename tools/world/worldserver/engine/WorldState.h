@@ -14,6 +14,7 @@
 #include "worldserver/subsystems/Workshops.h"
 #include "worldserver/engine/Pictures.h"
 #include "worldserver/engine/RequestTable.h"
+#include "worldserver/engine/Slots.h"
 #include "worldserver/engine/WorldModel.h"
 
 namespace worldserver {
@@ -65,6 +66,10 @@ struct Session {
     void setZoom(int z) {
         if (z >= 1 && z <= 4) zoom = z;
     }
+    // What each subsystem keeps of this connection, in a type of its own (Slots).
+    template <class T>
+    T& part() { return parts.get<T>(); }
+    Slots parts;
 };
 
 // Everything the world holds, and the lookups every subsystem shares. The subsystems' handlers
@@ -106,6 +111,11 @@ public:
     // A line for the world's log about the request being handled (what it could not answer
     // as asked); World hands the lines out with takeNotes.
     void note(std::string line) { notes.push_back(std::move(line)); }
+    // What each subsystem keeps of the whole world, in a type of its own (Slots).
+    template <class T>
+    T& part() { return parts.get<T>(); }
+    template <class T>
+    const T* findPart() const { return parts.find<T>(); }
 
     WorldContent content;
     const Pictures& pictures;
@@ -163,6 +173,7 @@ public:
     std::map<int16_t, int> forestSteps;
     // Held back: no challenge comes until released (World::holdChallenges).
     bool challengesHeld = false;
+    Slots parts;
 };
 
 inline void add(Replies& out, int connection, int8_t command, Bytes body) {
