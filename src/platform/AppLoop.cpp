@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdint>
@@ -40,16 +39,6 @@ void guarded(const char* where, F&& call) {
 }
 
 bool isShiftKey(int code) { return code == KeyCodes::LeftShift || code == KeyCodes::RightShift; }
-
-bool savePixels(const std::vector<uint32_t>& pixels, int w, int h, const std::string& path) {
-    if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
-}
 
 // The state of one run between frames.
 class Runner {
@@ -418,7 +407,7 @@ int Runner::run() {
     int status = 0;
     if (!o_.screenshot.empty()) {
         const bool ok = o_.headless ? renderer_->savePng(o_.screenshot)
-                                    : savePixels(shown_, renderer_->width(), renderer_->height(), o_.screenshot);
+                                    : Renderer::savePixels(shown_, renderer_->width(), renderer_->height(), o_.screenshot);
         if (!ok) {
             EngineLog::error("Cannot write the screenshot " + o_.screenshot);
             status = 1;

@@ -467,9 +467,11 @@ uint32_t Renderer::pixelAt(int x, int y) {
     return pixel;
 }
 
-bool Renderer::savePng(const std::string& path) {
-    std::vector<uint32_t> pixels = readPixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4,
+bool Renderer::savePng(const std::string& path) { return savePixels(readPixels(), width(), height(), path); }
+
+bool Renderer::savePixels(const std::vector<uint32_t>& pixels, int w, int h, const std::string& path) {
+    if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), w, h, 32, w * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;

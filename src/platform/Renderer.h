@@ -70,6 +70,8 @@ public:
     // One pixel of the frame, ARGB8888; 0 outside it. For a window, read it before present.
     uint32_t pixelAt(int x, int y);
     bool savePng(const std::string& path);
+    // ARGB pixels, w × h of them, as a PNG file; false (with a log line) when it cannot be written.
+    static bool savePixels(const std::vector<uint32_t>& pixels, int w, int h, const std::string& path);
 
     TextCache& textCache() { return textCache_; }
 
