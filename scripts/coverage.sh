@@ -29,13 +29,13 @@ while IFS= read -r exe; do objects+=(-object "$exe"); done < <(find "$build_dir/
 measure() {
   local name=$1 profiles=$2
   shift 2
-  # Each process merges its counters into a small pool of files as it ends, not one file a
-  # run; the test programs name their own pools in the build's counters folder (see
-  # tests/CMakeLists.txt), the programs they start inherit the name.
+  # Each test program merges its counters into a small pool of files of its own as it ends,
+  # not one file a run (see tests/CMakeLists.txt), the programs it starts inherit the name;
+  # the few other processes (ctest's listing of each program's tests) write one file each.
   local counters="$build_dir/counters"
   rm -rf "$profiles" "$counters" && mkdir -p "$counters"
   local log="$log_dir/corvessa-coverage-$(basename "$profiles").log"
-  LLVM_PROFILE_FILE="$counters/other-%4m.profraw" ctest --test-dir "$build_dir" "$@" >"$log" 2>&1 ||
+  LLVM_PROFILE_FILE="$counters/other-%p.profraw" ctest --test-dir "$build_dir" "$@" >"$log" 2>&1 ||
     echo "($name: some tests failed; see $log)"
   mv "$counters" "$profiles"
   if grep -q "LLVM Profile Error" "$log"; then echo "($name: some counters were not written; see $log)"; fi
