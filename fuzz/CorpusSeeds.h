@@ -6,8 +6,8 @@
 //   own reading gives (MessageGrower.h), one grown from nothing and one per sub-kind its first
 //   byte selects, grown in the world the fuzzer's prelude makes, so the seed replays the path
 //   it was grown on;
-// - one seed per ten skill effect ids with a row: each id fired by one attacker of the crowd,
-//   every attacker its own, so each effect runs.
+// - one seed per four skill effect ids with a row: each id fired by another player of the
+//   crowd and by a monster, every attacker its own, so each effect runs.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,8 +41,8 @@ struct Seed {
 inline constexpr uint8_t kSeedMode = 0xFC;
 // Bodies larger than this are left to the fuzzer's mutations: the corpus stays small.
 inline constexpr size_t kLargestSeedBody = 2048;
-// Skill effect ids per seed: one per attacker of the crowd (four players, six monsters).
-inline constexpr size_t kEffectsPerSeed = 10;
+// Skill effect ids per seed: one per other player of the crowd (2 to 5).
+inline constexpr size_t kEffectsPerSeed = 4;
 
 inline void appendFrame(std::vector<uint8_t>& out, int8_t command, const std::vector<uint8_t>& body) {
     out.push_back(static_cast<uint8_t>(command));
@@ -163,16 +163,14 @@ inline std::vector<Seed> skillEffectSeeds() {
         const size_t last = std::min(ids.size(), first + kEffectsPerSeed) - 1;
         Seed seed{"skill-effects-" + std::to_string(ids[first]) + "-" + std::to_string(ids[last]), {kSeedMode}};
         for (size_t i = first; i <= last; ++i) {
-            // The other players of the crowd (2 to 5) fire at the monsters, the monsters (10
-            // to 15) at the player and the others.
+            // Each id from one of the other players of the crowd (2 to 5) at two monsters, and
+            // from one of the monsters (10 to 13) at the player and that other player.
             const int k = static_cast<int>(i - first);
-            const bool player = k < 4;
-            const int attacker = player ? 2 + k : 10 + (k - 4);
-            const auto targets = player ? std::vector<std::pair<int, int>>{{10 + k, kMonster}, {15 - k, kMonster}}
-                                        : std::vector<std::pair<int, int>>{{1, kPlayer}, {2 + (k - 4) % 4, kPlayer}};
             for (int n = 0; n < kFiresPerEffect; ++n) {
-                appendFrame(seed.bytes, player ? Cmd_Message::PLAYER_FIRE : Cmd_Message::FIRE_NEW,
-                            fireBody(attacker, player ? kPlayer : kMonster, ids[i], targets, !player));
+                appendFrame(seed.bytes, Cmd_Message::PLAYER_FIRE,
+                            fireBody(2 + k, kPlayer, ids[i], {{10 + k, kMonster}, {15 - k, kMonster}}, false));
+                appendFrame(seed.bytes, Cmd_Message::FIRE_NEW,
+                            fireBody(10 + k, kMonster, ids[i], {{1, kPlayer}, {2 + k, kPlayer}}, true));
             }
         }
         out.push_back(std::move(seed));
