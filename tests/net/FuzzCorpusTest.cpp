@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../../fuzz/CorpusSeeds.h"
 #include "../../fuzz/FrameFuzzInput.h"
 #include "net/GlobalMessageHandler.h"
 #include "scene/GameScreen.h"
@@ -28,6 +30,15 @@ bool isFinding(const std::string& line) {
     return false;
 }
 
+std::filesystem::path corpusFolder() {
+    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "frames";
+}
+
+std::vector<uint8_t> readInput(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Every input of the kept fuzz corpus, crash reproducers included, through the decoder, the
 // dispatcher and the handlers as the fuzzer feeds them.
 TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
@@ -36,14 +47,13 @@ TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
     platform::DataFolder::setOverride(dir.path());
     // Pictures are decoded as in the client, which always has a renderer.
     testsupport::HeadlessFrame frame(64, 64);
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "frames";
+    const auto folder = corpusFolder();
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes = readInput(entry.path());
         std::vector<std::string> runs[2];
         for (auto& lines : runs) {
             testsupport::LogCapture log;
@@ -61,6 +71,24 @@ TEST(FuzzCorpusTest, EveryKeptInputRunsCleanly) {
     EXPECT_GE(inputs, 10);
     ClientDiagnostics::ResetForTests();
     platform::DataFolder::clearOverride();
+}
+
+// The kept corpus carries a frame of every command the server sends and a fire of every skill
+// effect with a row, so the fuzzer starts from every handler and every effect; a command or an
+// effect added since the seeds were made is named here with the tool that makes its seed.
+TEST(FuzzCorpusTest, TheKeptCorpusHoldsEveryCommandAndEverySkillEffect) {
+    fuzzframes::setUp();
+    fuzzframes::Reached reached;
+    for (const auto& entry : std::filesystem::directory_iterator(corpusFolder())) {
+        if (entry.is_regular_file()) fuzzframes::framesOf(readInput(entry.path()), reached);
+    }
+    const char* remake = "; make the seeds again: build/tests/corvessa_fuzz_seeds fuzz/corpus/frames";
+    for (const commands::Entry& e : commands::kAll) {
+        if (e.handler[0] != '\0') EXPECT_TRUE(reached.commands.count(e.number)) << e.constant << remake;
+    }
+    const auto rows = EffectRegistry::gI().skills.rows();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) EXPECT_TRUE(reached.effects.count(row.id)) << row.label << remake;
 }
 
 // Unless its first byte says otherwise, an input finds the player standing on a map, so that
