@@ -46,7 +46,8 @@ constexpr uint32_t kNameBrown = 0xB67531, kPriceYellow = 0xFCFE3B;
 constexpr int kHealthX = 75, kHealthY = 14;
 constexpr uint32_t kHealthRed = 0xCF0020;
 // The quick menu's button on the left edge, 20 above the middle; the auction is its sixth
-// entry, reached by the arrow keys, as the narrow window shows only five.
+// entry, reached by the arrow keys, as 1280 × 720 is 240 logical pixels high and shows under
+// five of the menu's 50-pixel entries.
 constexpr int kQuickX = 11, kQuickAbove = 7, kAuctionEntry = 5;
 
 class AuctionRunTest : public StoredLoginRun, public ::testing::WithParamInterface<Size> {
