@@ -35,11 +35,12 @@ std::vector<AuctionLot> firstLots(uint64_t now) {
 }
 
 std::vector<AuctionLot>& lotsOf(WorldState& w) {
-    if (!w.auctionOpened) {
-        w.auction = firstLots(w.ticks);
-        w.auctionOpened = true;
+    AuctionHouse& house = w.part<AuctionHouse>();
+    if (!house.opened) {
+        house.lots = firstLots(w.ticks);
+        house.opened = true;
     }
-    return w.auction;
+    return house.lots;
 }
 
 int32_t secondsLeft(const WorldState& w, const AuctionLot& l) {
@@ -135,8 +136,9 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 // Now and then the company outbids the player on a lot still open.
 void companyBids(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.auctionOpened || w.ticks % 600 != 0) return;
-    for (AuctionLot& l : w.auction) {
+    AuctionHouse& house = w.part<AuctionHouse>();
+    if (!house.opened || w.ticks % 600 != 0) return;
+    for (AuctionLot& l : house.lots) {
         if (l.claimed || secondsLeft(w, l) <= 0 || l.bidder == kCompanyBidder || l.bidder < 0) continue;
         l.price += std::max(kLeastRaise, l.price / 10);
         l.bidder = kCompanyBidder;

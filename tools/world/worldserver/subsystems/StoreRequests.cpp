@@ -5,6 +5,7 @@
 // back). The world logs each request it answers.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@
 namespace worldserver {
 
 namespace {
+
+// Each character's worn badge of the badge store (its icon id; none: -1); a character that
+// never chose wears the first.
+struct BadgesWorn {
+    std::map<int16_t, int16_t> byCharacter;
+};
 
 constexpr int16_t kStorekeeper = 24;
 // Shop kinds: plain equipment, the crew store, the gem stall with the socket menu, the chest.
@@ -463,8 +470,9 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
     const Language l = languageOf(connection);
     const Character* c = w.playing(w.session(connection));
     // A character that never chose wears the first badge.
-    const auto worn = c ? w.badgeWorn.find(c->id) : w.badgeWorn.end();
-    const int16_t wornIcon = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
+    const auto& badges = w.part<BadgesWorn>().byCharacter;
+    const auto worn = c ? badges.find(c->id) : badges.end();
+    const int16_t wornIcon = worn != badges.end() ? worn->second : kBadges[0].icon;
     BodyWriter b;
     b.byte(BADGE_STORE_LIST).shortv(static_cast<int>(std::size(kBadges)));
     for (const Badge& badge : kBadges) {
@@ -478,10 +486,11 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
 bool answerBadgeWear(WorldState& w, int connection, const Character& c, bool wear, int16_t icon, Replies& out) {
     const bool known = std::any_of(std::begin(kBadges), std::end(kBadges), [&](const Badge& b) { return b.icon == icon; });
     if (!known) return false;
-    const auto worn = w.badgeWorn.find(c.id);
-    const int16_t now = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
-    if (wear) w.badgeWorn[c.id] = icon;
-    else if (now == icon) w.badgeWorn[c.id] = -1;
+    auto& badges = w.part<BadgesWorn>().byCharacter;
+    const auto worn = badges.find(c.id);
+    const int16_t now = worn != badges.end() ? worn->second : kBadges[0].icon;
+    if (wear) badges[c.id] = icon;
+    else if (now == icon) badges[c.id] = -1;
     openBadgeStore(w, connection, out);
     // A selection marks its badge worn, so only a badge put on is selected; the store sent
     // after a take-off already shows none worn.
@@ -522,13 +531,14 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     const int64_t cost = static_cast<int64_t>(price) * amount;
     // The crew store spends the crew's funds, which its money box shows.
     const bool crewPays = shop == SHOP_CREW;
-    if (cost > (crewPays ? w.crewGold : c.gold)) {
+    int32_t& crewGold = w.part<CrewState>().gold;
+    if (cost > (crewPays ? crewGold : c.gold)) {
         w.refuse(connection, say(connection, crewPays ? kNoCrewGold : kNoGold), out);
         w.note(what + (crewPays ? " refused: crew funds short" : " refused: not enough gold"));
         return true;
     }
     if (crewPays) {
-        w.crewGold -= static_cast<int32_t>(cost);
+        crewGold -= static_cast<int32_t>(cost);
     } else {
         c.gold -= cost;
     }
@@ -544,7 +554,7 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
     tellBought(connection, amount, name, cost, out);
-    w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(w.crewGold) : "gold=" + std::to_string(c.gold)));
+    w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(crewGold) : "gold=" + std::to_string(c.gold)));
     return true;
 }
 

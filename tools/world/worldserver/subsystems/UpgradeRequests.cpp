@@ -54,7 +54,7 @@ const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
-CraftBook& bookOf(WorldState& w, const Character& c) { return w.crafts[c.id]; }
+CraftBook& bookOf(WorldState& w, const Character& c) { return w.part<CraftBooks>().byCharacter[c.id]; }
 
 BagItem* held(Character& c, int8_t category, int16_t id) {
     auto it = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == category && b.id == id; });
