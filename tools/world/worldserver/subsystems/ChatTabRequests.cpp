@@ -44,15 +44,6 @@ Bytes friendRequest(int16_t id, const std::string& name) {
     return w.take();
 }
 
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
-}
-
 void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const std::string to = r.utf();
@@ -76,7 +67,7 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     for (const auto& [conn, s] : w.sessions) {
         if (conn == connection || !s.inGame) continue;
         const Character* other = w.characterById(s.character);
-        if (other && other->name == to) add(out, conn, cmd::CHAT_TAB, chatTab(c->name, capped(text)));
+        if (other && other->name == to) add(out, conn, cmd::CHAT_TAB, chatTab(c->name, capped(text, kMaxLine)));
     }
 }
 

@@ -153,15 +153,6 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
     add(out, connection, cmd::TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
 
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
-}
-
 void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t action = r.byte();
@@ -196,7 +187,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 2: {
             const std::string text = r.utf();
             if (!r.ok() || text.empty()) break;
-            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text) + "\"" + say(connection, kFairEnough)));
+            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text, kMaxLine) + "\"" + say(connection, kFairEnough)));
             break;
         }
         case 3:

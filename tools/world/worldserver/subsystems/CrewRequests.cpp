@@ -103,15 +103,6 @@ Bytes history(int connection) {
     return w.take();
 }
 
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
-}
-
 void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t t = r.byte();
@@ -133,7 +124,7 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!r.ok() || text.empty()) return;
             BodyWriter line;
             line.byte(op::CHAT);
-            chatRecord(line, static_cast<int16_t>(++w.part<CrewState>().chatId), c->id, c->name, capped(text));
+            chatRecord(line, static_cast<int16_t>(++w.part<CrewState>().chatId), c->id, c->name, capped(text, kMaxLine));
             const Bytes record = line.take();
             for (const auto& [conn, s] : w.sessions) {
                 if (s.inGame) add(out, conn, cmd::CLAN, record);
@@ -185,7 +176,7 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
     if (!w.part<CrewState>().aboard) return false;
     // The sender's own window shows the line already.
     for (const auto& [conn, s] : w.sessions) {
-        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text)));
+        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text, kMaxLine)));
     }
     add(out, connection, cmd::CHAT_TAB,
         crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Rõ rồi, " + c.name + ". Cả băng nghe thấy.", "Heard you, " + c.name + ". The whole crew did."})));
