@@ -19,4 +19,12 @@ std::vector<std::string> say(int connection, const std::vector<Said>& texts) {
     return out;
 }
 
+std::string capped(std::string text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text;
+}
+
 }  // namespace worldserver

@@ -37,4 +37,8 @@ Language languageOf(int connection);
 const std::string& say(int connection, const Said& text);
 std::vector<std::string> say(int connection, const std::vector<Said>& texts);
 
+// A line a player typed, cut to at most `limit` bytes at a character boundary, so that what the
+// world sends on stays whole UTF-8.
+std::string capped(std::string text, size_t limit);
+
 }  // namespace worldserver

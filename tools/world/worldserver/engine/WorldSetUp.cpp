@@ -64,11 +64,6 @@ bool World::keepOneWalker(int16_t mapId, int16_t botId, int16_t x, int16_t y) {
     return true;
 }
 
-void World::setMonstersWander(bool wander) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.monstersWander = wander;
-}
-
 bool World::setHitPoints(int16_t id, int32_t hp) {
     std::lock_guard<std::mutex> g(m_);
     Character* c = w_.characterById(id);
@@ -92,26 +87,6 @@ bool World::setPurse(int16_t id, int64_t gold, int32_t gems) {
     c->gold = std::max<int64_t>(0, gold);
     c->gems = std::max(0, gems);
     return true;
-}
-
-void World::setRestHeals(bool on) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.restHeals = on;
-}
-
-void World::setCrewAboard(bool on) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.crewAboard = on;
-}
-
-void World::setBoardsAboard(bool on) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.boardsAboard = on;
-}
-
-void World::setChatGreetings(bool on) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.chatGreetings = on;
 }
 
 bool World::setMonsterMoves(int16_t templateId, int8_t typeMove) {

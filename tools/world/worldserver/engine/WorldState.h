@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "worldserver/subsystems/Auction.h"
-#include "worldserver/subsystems/Festival.h"
-#include "worldserver/subsystems/Workshops.h"
 #include "worldserver/engine/Pictures.h"
 #include "worldserver/engine/RequestTable.h"
 #include "worldserver/engine/Slots.h"
@@ -28,39 +25,17 @@ struct Session {
     // The client's zoom level, from its login or its image-pack request: its pictures are
     // served at that resolution.
     int zoom = Pictures::kDefaultZoom;
-    // A scripted player has greeted the character in the chat window; the harbour's notice
-    // went to its server tab.
-    bool chatGreeted = false;
-    bool serverNoticed = false;
-    // The bag went to the client since its login.
-    bool bagSent = false;
-    // The character has been told of its crew.
-    bool crewAnnounced = false;
-    // The harbour standing went to the character.
-    bool boardShown = false;
     // A trade and a party with a scripted player (CompanyRequests): the partner's id, -1
     // none, and the player's offer of the open trade.
     int16_t tradePartner = -1;
     int16_t partyWith = -1;
     std::vector<BagItem> tradeOffer;
     int32_t tradeCoin = 0;
-    // Steps in the game so far, and whether the scripted company has called on the player.
-    int stepsInGame = 0;
-    bool companyCalled = false;
     // A window the world opened of its own accord on the player's screen (the harbour standing,
     // the day's calendar, the chat greeting), and where the character stood then. A client moves
     // nobody while a window has the keys, so the window counts as open until the character is
     // reported somewhere else; the world's other windows and calls wait for it.
     bool windowUp = false;
-    // Steps left of the bounty room's search; -1 none.
-    int bountySearch = -1;
-    // The arena match the character plays: its phase (-1 none), the ticks left of it, and
-    // where the character stood before, to be brought back there.
-    int arenaPhase = -1;
-    int arenaTicks = 0;
-    int16_t arenaBackMap = 0;
-    int16_t arenaBackX = 0;
-    int16_t arenaBackY = 0;
     int16_t windowX = 0;
     int16_t windowY = 0;
     void setZoom(int z) {
@@ -126,48 +101,8 @@ public:
     int16_t dialogId = 1;
     uint64_t ticks = 0;
     std::vector<std::string> notes;
-    // Monsters not fighting wander near home now and then (tests switch it off).
-    bool monstersWander = true;
-    // Characters left alone heal by themselves (tests of a hurt character switch it off).
-    bool restHeals = true;
-    // Newcomers are greeted in the chat window.
-    bool chatGreetings = false;
-    // Every player belongs to the world's crew; the last crew chat id.
-    bool crewAboard = true;
-    int crewChatId = 1;
-    // The crew's own funds: the crew stores' money box shows them and the crew store spends them.
-    int32_t crewGold = 6400;
-    int32_t crewRuby = 85;
-    // Arrivals are shown the harbour standing (and its notice in the chat window's server tab)
-    // and, once they page it, the arena queue.
-    bool boardsAboard = true;
-    // The daily login gift: the day each character last had it
-    // offered and claimed, and the day it is (-1: the UTC calendar's).
-    bool dailyGifts = true;
-    std::map<int16_t, int64_t> giftOfferedDay;
-    std::map<int16_t, int64_t> giftClaimedDay;
-    int64_t giftDay = -1;
-    // The scripted company invites each newcomer to a party, a friendship and a trade and sends
-    // a line (on unless switched off).
-    bool companyCalls = true;
-    bool bountySearchEnds = true;
-    // Characters the wheel keeper has handed their first tickets.
-    std::set<int16_t> wheelWelcomed;
     // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
     std::vector<std::array<int16_t, 4>> transfers;
-    // Each character's progress at the festival host's games.
-    std::map<int16_t, FestivalBook> festival;
-    // Each character's work at the master craftswoman's benches.
-    std::map<int16_t, CraftBook> crafts;
-    // The auction house's lots, opened at the first request.
-    bool auctionOpened = false;
-    std::vector<AuctionLot> auction;
-    // Each character's friends among the scripted players (their ids), in the order they
-    // became friends.
-    std::map<int16_t, std::vector<int16_t>> friends;
-    // The character's worn badge of the badge store (its icon id; none: -1); a character that
-    // never chose wears the first.
-    std::map<int16_t, int16_t> badgeWorn;
     // The characters the forest's sailor has challenged to a duel, and their steps there.
     std::set<int16_t> duelsOffered;
     std::map<int16_t, int> forestSteps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "worldserver/engine/Speech.h"
 
@@ -21,6 +22,12 @@ struct AuctionLot {
     int32_t buyOut = 0;
     int16_t bidder = -1;
     bool claimed = false;
+};
+
+// The auction house's lots, opened at the first request (the world's slot, WorldState::part).
+struct AuctionHouse {
+    bool opened = false;
+    std::vector<AuctionLot> lots;
 };
 
 }  // namespace worldserver

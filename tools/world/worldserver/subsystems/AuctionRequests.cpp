@@ -35,11 +35,12 @@ std::vector<AuctionLot> firstLots(uint64_t now) {
 }
 
 std::vector<AuctionLot>& lotsOf(WorldState& w) {
-    if (!w.auctionOpened) {
-        w.auction = firstLots(w.ticks);
-        w.auctionOpened = true;
+    AuctionHouse& house = w.part<AuctionHouse>();
+    if (!house.opened) {
+        house.lots = firstLots(w.ticks);
+        house.opened = true;
     }
-    return w.auction;
+    return house.lots;
 }
 
 int32_t secondsLeft(const WorldState& w, const AuctionLot& l) {
@@ -66,6 +67,59 @@ Bytes lotBid(const WorldState& w, const AuctionLot& l) {
     return b.take();
 }
 
+// One request about a lot: who asks, the lot and the line the world's log notes.
+struct LotAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    Character& c;
+    AuctionLot& lot;
+    bool open;
+    std::string what;
+    void refuse(const std::string& why, const Said& said) const {
+        w.note(what + " refused: " + why);
+        w.refuse(connection, say(connection, said), out);
+    }
+};
+
+void bidOn(const LotAsk& a) {
+    AuctionLot& lot = a.lot;
+    if (!a.open) return a.refuse("closed", {"Phiên đã kết thúc.", "The bidding is over."});
+    if (lot.bidder == a.c.id) return a.refuse("highest already", {"Bạn đang trả giá cao nhất.", "Yours is the highest bid."});
+    lot.price += std::max(kLeastRaise, lot.price / 10);
+    lot.bidder = a.c.id;
+    add(a.out, a.connection, cmd::DAU_GIA, lotBid(a.w, lot));
+    a.w.note(a.what + " bid price=" + std::to_string(lot.price));
+}
+
+void buyOut(const LotAsk& a) {
+    AuctionLot& lot = a.lot;
+    if (!a.open || lot.buyOut <= 0) return a.refuse("no buy-out", {"Món này không bán đứt.", "This lot has no buy-out."});
+    lot.price = lot.buyOut;
+    lot.bidder = a.c.id;
+    lot.endsAt = a.w.ticks;
+    add(a.out, a.connection, cmd::DAU_GIA, lotBid(a.w, lot));
+    a.w.note(a.what + " bought out price=" + std::to_string(lot.price));
+}
+
+// A lot won taken: potions and materials join the bag's stacks.
+void claimLot(const LotAsk& a) {
+    AuctionLot& lot = a.lot;
+    Character& c = a.c;
+    const int connection = a.connection;
+    if (a.open || lot.bidder != c.id) return a.refuse("not won", {"Bạn chưa thắng món này.", "You have not won this lot."});
+    lot.claimed = true;
+    if (lot.category == CAT_POTION || lot.category == CAT_POTION_MATERIAL) {
+        auto held = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == lot.category && b.id == lot.itemId; });
+        if (held != c.bag.end()) held->count = static_cast<int16_t>(held->count + lot.count);
+        else c.bag.push_back({lot.category, lot.itemId, lot.count, {}, 0, 0});
+        add(a.out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, lot.category, languageOf(connection)));
+    }
+    add(a.out, connection, cmd::DAU_GIA, lotList(a.w, connection, c));
+    a.w.refuse(connection, say(connection, Said{"Đã nhận " + lot.name.vi + ".", "You took the " + lot.name.in(Language::English) + "."}), a.out);
+    a.w.note(a.what + " claimed");
+}
+
 void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t type = r.byte();
@@ -76,67 +130,28 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string who = std::to_string(c->id);
     if (type == TYPE_LIST) {
         add(out, connection, cmd::DAU_GIA, lotList(w, connection, *c));
-        w.note("auction list for " + who);
-        return;
+        return w.note("auction list for " + who);
     }
-    if (type == TYPE_CLOSE) {
-        w.note("auction closed by " + who);
-        return;
-    }
-    if (!withLot) {
-        w.note("auction type=" + std::to_string(type) + " not answered");
-        return;
-    }
+    if (type == TYPE_CLOSE) return w.note("auction closed by " + who);
+    if (!withLot) return w.note("auction type=" + std::to_string(type) + " not answered");
     auto& lots = lotsOf(w);
     auto it = std::find_if(lots.begin(), lots.end(), [&](const AuctionLot& l) { return l.id == id && !l.claimed; });
     const std::string what = "auction lot " + std::to_string(id) + " of " + who;
-    auto refuse = [&](const std::string& why, const Said& said) {
-        w.note(what + " refused: " + why);
-        w.refuse(connection, say(connection, said), out);
-    };
-    if (it == lots.end()) return refuse("no such lot", {"Không có món đó.", "There is no such lot."});
-    AuctionLot& lot = *it;
-    const bool open = secondsLeft(w, lot) > 0;
-    switch (type) {
-        case TYPE_BID:
-            if (!open) return refuse("closed", {"Phiên đã kết thúc.", "The bidding is over."});
-            if (lot.bidder == c->id) return refuse("highest already", {"Bạn đang trả giá cao nhất.", "Yours is the highest bid."});
-            lot.price += std::max(kLeastRaise, lot.price / 10);
-            lot.bidder = c->id;
-            add(out, connection, cmd::DAU_GIA, lotBid(w, lot));
-            w.note(what + " bid price=" + std::to_string(lot.price));
-            return;
-        case TYPE_BUY_OUT:
-            if (!open || lot.buyOut <= 0) return refuse("no buy-out", {"Món này không bán đứt.", "This lot has no buy-out."});
-            lot.price = lot.buyOut;
-            lot.bidder = c->id;
-            lot.endsAt = w.ticks;
-            add(out, connection, cmd::DAU_GIA, lotBid(w, lot));
-            w.note(what + " bought out price=" + std::to_string(lot.price));
-            return;
-        case TYPE_CLAIM: {
-            if (open || lot.bidder != c->id) return refuse("not won", {"Bạn chưa thắng món này.", "You have not won this lot."});
-            lot.claimed = true;
-            if (lot.category == CAT_POTION || lot.category == CAT_POTION_MATERIAL) {
-                auto held = std::find_if(c->bag.begin(), c->bag.end(),
-                                         [&](const BagItem& b) { return b.category == lot.category && b.id == lot.itemId; });
-                if (held != c->bag.end()) held->count = static_cast<int16_t>(held->count + lot.count);
-                else c->bag.push_back({lot.category, lot.itemId, lot.count, {}, 0, 0});
-                add(out, connection, cmd::UPDATE_INVENTORY, bagList(c->bag, lot.category, languageOf(connection)));
-            }
-            add(out, connection, cmd::DAU_GIA, lotList(w, connection, *c));
-            w.refuse(connection, say(connection, Said{"Đã nhận " + lot.name.vi + ".", "You took the " + lot.name.in(Language::English) + "."}), out);
-            w.note(what + " claimed");
-            return;
-        }
-        default: return;
+    if (it == lots.end()) {
+        w.note(what + " refused: no such lot");
+        return w.refuse(connection, say(connection, Said{"Không có món đó.", "There is no such lot."}), out);
     }
+    const LotAsk a{w, connection, out, *c, *it, secondsLeft(w, *it) > 0, what};
+    if (type == TYPE_BID) bidOn(a);
+    else if (type == TYPE_BUY_OUT) buyOut(a);
+    else claimLot(a);
 }
 
 // Now and then the company outbids the player on a lot still open.
 void companyBids(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.auctionOpened || w.ticks % 600 != 0) return;
-    for (AuctionLot& l : w.auction) {
+    AuctionHouse& house = w.part<AuctionHouse>();
+    if (!house.opened || w.ticks % 600 != 0) return;
+    for (AuctionLot& l : house.lots) {
         if (l.claimed || secondsLeft(w, l) <= 0 || l.bidder == kCompanyBidder || l.bidder < 0) continue;
         l.price += std::max(kLeastRaise, l.price / 10);
         l.bidder = kCompanyBidder;

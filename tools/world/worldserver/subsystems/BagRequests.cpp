@@ -15,6 +15,11 @@ namespace worldserver {
 
 namespace {
 
+// The bag went to the client since its login.
+struct BagSent {
+    bool done = false;
+};
+
 constexpr int8_t OP_LIST = 0;
 constexpr int8_t OP_DELETE = 2;
 constexpr int kMinWornSlots = 6;
@@ -161,8 +166,9 @@ void sendBag(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         Character* c = w.playing(s);
-        if (s.bagSent || !c) continue;
-        s.bagSent = true;
+        bool& sent = s.part<BagSent>().done;
+        if (sent || !c) continue;
+        sent = true;
         if (!c->bagGiven) {
             c->bag = starterBag();
             c->bagGiven = true;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/subsystems/Boards.h"
 #include "worldserver/subsystems/Company.h"
 #include "worldserver/subsystems/Crew.h"
 #include "worldserver/engine/WorldState.h"
@@ -14,6 +16,17 @@
 namespace worldserver {
 
 namespace {
+
+// Newcomers are greeted in the chat window (off unless switched on).
+struct ChatGreetings {
+    bool on = false;
+};
+// A scripted player has greeted the connection's character in the chat window; the harbour's
+// notice went to its server tab.
+struct ChatGreeted {
+    bool greeted = false;
+    bool serverNoticed = false;
+};
 
 constexpr size_t kMaxLine = 200;
 // The chat window's tab of the server's notices, as the client names it.
@@ -29,15 +42,6 @@ Bytes friendRequest(int16_t id, const std::string& name) {
     BodyWriter w;
     w.byte(0).shortv(id).utf(name);
     return w.take();
-}
-
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
 }
 
 void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -63,7 +67,7 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     for (const auto& [conn, s] : w.sessions) {
         if (conn == connection || !s.inGame) continue;
         const Character* other = w.characterById(s.character);
-        if (other && other->name == to) add(out, conn, cmd::CHAT_TAB, chatTab(c->name, capped(text)));
+        if (other && other->name == to) add(out, conn, cmd::CHAT_TAB, chatTab(c->name, capped(text, kMaxLine)));
     }
 }
 
@@ -84,7 +88,7 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!scripted || !botAcceptsFriend(w, connection, static_cast<int16_t>(id), out)) w.note(what + " refused: no scripted player here");
             return;
         case FRIEND_REMOVE: {
-            auto& friends = w.friends[c->id];
+            auto& friends = w.part<CompanyState>().friends[c->id];
             const auto it = scripted ? std::find(friends.begin(), friends.end(), static_cast<int16_t>(id)) : friends.end();
             if (it == friends.end()) {
                 w.note(what + " refused: no such friend");
@@ -97,7 +101,7 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
         case FRIEND_LIST:
             add(out, connection, cmd::FRIEND, friendList(w, connection));
-            w.note(what + " listed friends=" + std::to_string(w.friends[c->id].size()));
+            w.note(what + " listed friends=" + std::to_string(w.part<CompanyState>().friends[c->id].size()));
             return;
         default: w.note(what + " not answered"); return;
     }
@@ -110,12 +114,14 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
         if (!c) continue;
-        if (!s.serverNoticed && (w.boardsAboard || w.chatGreetings)) {
-            s.serverNoticed = true;
+        const bool greetings = w.part<ChatGreetings>().on;
+        ChatGreeted& told = s.part<ChatGreeted>();
+        if (!told.serverNoticed && (w.part<Boards>().aboard || greetings)) {
+            told.serverNoticed = true;
             add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
         }
-        if (s.chatGreeted || !w.chatGreetings || m.bots.empty() || !WorldState::screenFree(s)) continue;
-        s.chatGreeted = true;
+        if (told.greeted || !greetings || m.bots.empty() || !WorldState::screenFree(s)) continue;
+        told.greeted = true;
         WorldState::openedWindow(s, *c);
         const Bot& b = m.bots.front();
         add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
@@ -124,6 +130,11 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
 }
 
 }  // namespace
+
+void World::setChatGreetings(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.part<ChatGreetings>().on = on;
+}
 
 void registerChatTabRequests(RequestTable& t) {
     t.route(cmd::CHAT_TAB, "chatTab", onChatTab);

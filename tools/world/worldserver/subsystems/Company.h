@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "worldserver/engine/RequestTable.h"
 
 namespace worldserver {
 
 class WorldState;
+
+// The scripted company's part of the world (WorldState::part).
+struct CompanyState {
+    // Each character's friends among the scripted players (their ids), in the order they
+    // became friends.
+    std::map<int16_t, std::vector<int16_t>> friends;
+    // The scripted company invites each newcomer to a party, a friendship and a trade and sends
+    // a line (on unless switched off).
+    bool calls = true;
+};
 
 // A scripted player asked to be friends with the player on this connection says yes: the world
 // keeps the friendship and its row joins the player's friend list. False when the id is no

@@ -16,6 +16,12 @@ namespace worldserver {
 
 namespace {
 
+// Steps in the game so far, and whether the scripted company has called on the player.
+struct CompanyCall {
+    int stepsInGame = 0;
+    bool called = false;
+};
+
 constexpr int8_t BAG_DELETE = 2;
 constexpr size_t kMaxLine = 120;
 const Said kChanged{"Hàng đã đổi chủ.", "The goods changed hands."};
@@ -147,15 +153,6 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
     add(out, connection, cmd::TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
 
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
-}
-
 void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t action = r.byte();
@@ -190,7 +187,7 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 2: {
             const std::string text = r.utf();
             if (!r.ok() || text.empty()) break;
-            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text) + "\"" + say(connection, kFairEnough)));
+            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text, kMaxLine) + "\"" + say(connection, kFairEnough)));
             break;
         }
         case 3:
@@ -219,15 +216,16 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
 // one invites it to a party and to a trade, the other offers friendship and writes to it.
 void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
     constexpr int kAfterSteps = 30;
-    if (!w.companyCalls || m.bots.size() < 2) return;
+    if (!w.part<CompanyState>().calls || m.bots.size() < 2) return;
     const Bot& host = m.bots[0];
     const Bot& friendly = m.bots[1];
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         Character* c = w.playing(s);
         // The calls wait for the world's windows of the arrival to be closed.
-        if (!c || s.companyCalled || !WorldState::screenFree(s) || ++s.stepsInGame < kAfterSteps) continue;
-        s.companyCalled = true;
+        CompanyCall& call = s.part<CompanyCall>();
+        if (!c || call.called || !WorldState::screenFree(s) || ++call.stepsInGame < kAfterSteps) continue;
+        call.called = true;
         add(out, conn, cmd::PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
         if (!areFriends(w, c->id, friendly.id)) add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
         add(out, conn, cmd::TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
@@ -253,8 +251,9 @@ void friendRow(BodyWriter& row, const WorldState& w, const Bot& b, int connectio
 }  // namespace
 
 bool areFriends(WorldState& w, int16_t characterId, int16_t botId) {
-    const auto it = w.friends.find(characterId);
-    return it != w.friends.end() && std::find(it->second.begin(), it->second.end(), botId) != it->second.end();
+    const auto& friends = w.part<CompanyState>().friends;
+    const auto it = friends.find(characterId);
+    return it != friends.end() && std::find(it->second.begin(), it->second.end(), botId) != it->second.end();
 }
 
 bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out) {
@@ -265,7 +264,7 @@ bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out
         w.note("friend: " + b->name + " is a friend already");
         return true;
     }
-    w.friends[c->id].push_back(b->id);
+    w.part<CompanyState>().friends[c->id].push_back(b->id);
     BodyWriter row;
     row.byte(FRIEND_ADD);
     friendRow(row, w, *b, connection);
@@ -278,7 +277,7 @@ bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out
 Bytes friendList(WorldState& w, int connection) {
     std::vector<const Bot*> rows;
     if (const Character* c = w.playing(w.session(connection))) {
-        for (int16_t id : w.friends[c->id]) {
+        for (int16_t id : w.part<CompanyState>().friends[c->id]) {
             if (const Bot* b = w.botById(id)) rows.push_back(b);
         }
     }
@@ -291,7 +290,7 @@ Bytes friendList(WorldState& w, int connection) {
 bool World::befriend(int16_t id, int16_t botId) {
     std::lock_guard<std::mutex> g(m_);
     if (!w_.characterById(id) || !w_.botById(botId)) return false;
-    auto& friends = w_.friends[id];
+    auto& friends = w_.part<CompanyState>().friends[id];
     if (std::find(friends.begin(), friends.end(), botId) == friends.end()) friends.push_back(botId);
     return true;
 }
@@ -304,7 +303,7 @@ void registerCompanyRequests(RequestTable& t) {
 
 void World::setCompanyCalls(bool on) {
     std::lock_guard<std::mutex> g(m_);
-    w_.companyCalls = on;
+    w_.part<CompanyState>().calls = on;
 }
 
 WORLD_SUBSYSTEM(130, registerCompanyRequests);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "worldserver/engine/RequestTable.h"
@@ -8,6 +9,16 @@
 namespace worldserver {
 
 class WorldState;
+
+// The world's crew (WorldState::part): every player belongs to it while it is aboard.
+struct CrewState {
+    bool aboard = true;
+    // The last crew chat id.
+    int chatId = 1;
+    // The crew's own funds: the crew stores' money box shows them and the crew store spends them.
+    int32_t gold = 6400;
+    int32_t ruby = 85;
+};
 
 // The crew's tab of the chat window: the client names it in its language, so a line sent to a
 // tab of that name is for the crew.
@@ -20,6 +31,6 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
 void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out);
 // The crew's funds (crew message op 17), which the crew stores' money box shows; nothing when
 // the crew is not aboard.
-void sendCrewFunds(const WorldState& w, int connection, Replies& out);
+void sendCrewFunds(WorldState& w, int connection, Replies& out);
 
 }  // namespace worldserver

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/World.h"
 #include "worldserver/subsystems/Crew.h"
 #include "worldserver/engine/WorldState.h"
 
@@ -17,6 +18,11 @@ constexpr const char* kCaptain = "Marra Quell";
 constexpr size_t kMaxLine = 200;
 // The chat record's kind of a plain line.
 constexpr int8_t kPlainLine = -1;
+
+// The connection's character has been told of its crew.
+struct CrewAnnounced {
+    bool done = false;
+};
 
 struct Hand {
     int16_t id;
@@ -97,20 +103,11 @@ Bytes history(int connection) {
     return w.take();
 }
 
-// Cut at a character boundary.
-std::string capped(std::string text) {
-    if (text.size() <= kMaxLine) return text;
-    size_t cut = kMaxLine;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
-}
-
 void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t t = r.byte();
     Character* c = w.playing(w.session(connection));
-    if (!r.ok() || !c || !w.crewAboard) return;
+    if (!r.ok() || !c || !w.part<CrewState>().aboard) return;
     switch (t) {
         case type::DATA:
             add(out, connection, cmd::CLAN, announce(connection));
@@ -127,7 +124,7 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!r.ok() || text.empty()) return;
             BodyWriter line;
             line.byte(op::CHAT);
-            chatRecord(line, static_cast<int16_t>(++w.crewChatId), c->id, c->name, capped(text));
+            chatRecord(line, static_cast<int16_t>(++w.part<CrewState>().chatId), c->id, c->name, capped(text, kMaxLine));
             const Bytes record = line.take();
             for (const auto& [conn, s] : w.sessions) {
                 if (s.inGame) add(out, conn, cmd::CLAN, record);
@@ -141,11 +138,12 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
 // A player who comes aboard learns his crew: the crew button shows from then on, and the
 // captain's hello opens the crew's chat tab.
 void announceCrew(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.crewAboard) return;
+    if (!w.part<CrewState>().aboard) return;
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
-        if (s.crewAnnounced || !w.characterById(s.character)) continue;
-        s.crewAnnounced = true;
+        bool& announced = s.part<CrewAnnounced>().done;
+        if (announced || !w.characterById(s.character)) continue;
+        announced = true;
         add(out, conn, cmd::CLAN, announce(conn));
         sendCrewFunds(w, conn, out);
         if (const Character* c = w.characterById(s.character)) greetInCrewTab(w, conn, *c, out);
@@ -154,9 +152,10 @@ void announceCrew(WorldState& w, MapDef& m, Replies& out) {
 
 }  // namespace
 
-void sendCrewFunds(const WorldState& w, int connection, Replies& out) {
-    if (!w.crewAboard) return;
-    add(out, connection, cmd::CLAN, BodyWriter().byte(op::FUNDS).intv(w.crewRuby).intv(w.crewGold).take());
+void sendCrewFunds(WorldState& w, int connection, Replies& out) {
+    const CrewState& crew = w.part<CrewState>();
+    if (!crew.aboard) return;
+    add(out, connection, cmd::CLAN, BodyWriter().byte(op::FUNDS).intv(crew.ruby).intv(crew.gold).take());
 }
 
 namespace {
@@ -174,10 +173,10 @@ Bytes crewTabLine(int connection, const std::string& line) {
 bool isCrewTab(int connection, const std::string& tab) { return tab == say(connection, kCrewTab); }
 
 bool answerCrewTab(WorldState& w, int connection, const Character& c, const std::string& text, Replies& out) {
-    if (!w.crewAboard) return false;
+    if (!w.part<CrewState>().aboard) return false;
     // The sender's own window shows the line already.
     for (const auto& [conn, s] : w.sessions) {
-        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text)));
+        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text, kMaxLine)));
     }
     add(out, connection, cmd::CHAT_TAB,
         crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Rõ rồi, " + c.name + ". Cả băng nghe thấy.", "Heard you, " + c.name + ". The whole crew did."})));
@@ -186,9 +185,14 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
 }
 
 void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out) {
-    if (!w.crewAboard) return;
+    if (!w.part<CrewState>().aboard) return;
     add(out, connection, cmd::CHAT_TAB,
         crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Chào " + c.name + ", băng họp ở đây.", "Welcome, " + c.name + "; the crew talks here."})));
+}
+
+void World::setCrewAboard(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.part<CrewState>().aboard = on;
 }
 
 void registerCrewRequests(RequestTable& t) {

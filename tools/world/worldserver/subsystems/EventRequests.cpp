@@ -95,7 +95,7 @@ Bytes bytes(std::initializer_list<int> v) {
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
-FestivalBook& bookOf(WorldState& w, const Character& c) { return w.festival[c.id]; }
+FestivalBook& bookOf(WorldState& w, const Character& c) { return w.part<FestivalBooks>().byCharacter[c.id]; }
 
 // The day's achievements: name, description, progress, icon (other items, 9000 + icon), state.
 constexpr int8_t ARCHI_LOCKED = -1, ARCHI_DOING = 0, ARCHI_READY = 1, ARCHI_GOT = 2;
@@ -765,8 +765,9 @@ bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcI
 void sendPrizeNotices(WorldState& w, MapDef& m, Replies& out) {
     for (int connection : w.watchers(m.id)) {
         const Character* c = w.playing(w.session(connection));
-        auto book = c ? w.festival.find(c->id) : w.festival.end();
-        if (book == w.festival.end()) continue;
+        auto& books = w.part<FestivalBooks>().byCharacter;
+        auto book = c ? books.find(c->id) : books.end();
+        if (book == books.end()) continue;
         auto& notices = book->second.notices;
         for (auto it = notices.begin(); it != notices.end();) {
             if (it->due > w.ticks) {

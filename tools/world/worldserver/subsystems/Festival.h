@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ struct FestivalBook {
         Said text;
     };
     std::vector<Notice> notices;
+};
+
+// Every character's festival book, the world's slot of the festival (WorldState::part).
+struct FestivalBooks {
+    std::map<int16_t, FestivalBook> byCharacter;
 };
 
 // The harbour's festival host: her talk menu opens the day's achievements, the gift, the

@@ -1,6 +1,7 @@
 // The daily login gift: a character's first entry of the day brings the login calendar; the
 // claim of today's cell is logged and answered with the calendar, today ticked.
 #include <chrono>
+#include <map>
 #include <string>
 
 #include "worldserver/engine/Commands.h"
@@ -12,6 +13,15 @@
 namespace worldserver {
 
 namespace {
+
+// The daily login gift: the day each character last had it offered and claimed, and the day
+// it is (-1: the UTC calendar's).
+struct DailyGifts {
+    bool on = true;
+    std::map<int16_t, int64_t> offeredDay;
+    std::map<int16_t, int64_t> claimedDay;
+    int64_t day = -1;
+};
 
 constexpr int kCalendarDays = 7;
 constexpr int8_t COLOUR_GREEN = 1;
@@ -25,8 +35,9 @@ constexpr int8_t DAY_CLAIMED = 2;
 const Said kCellNames[kCalendarDays] = {{"Bánh", "Bread"},  {"Đèn", "Lamp"},    {"Sợi gai", "Twine"}, {"La bàn", "Chart"},
                                         {"Thuốc", "Tonic"}, {"Ống dòm", "Glass"}, {"Vàng", "Coin"}};
 
-int64_t today(const WorldState& w) {
-    if (w.giftDay >= 0) return w.giftDay;
+int64_t today(WorldState& w) {
+    const int64_t fixed = w.part<DailyGifts>().day;
+    if (fixed >= 0) return fixed;
     using namespace std::chrono;
     return duration_cast<hours>(system_clock::now().time_since_epoch()).count() / 24;
 }
@@ -50,15 +61,16 @@ Bytes calendar(int64_t day, bool claimed, int connection) {
 // A character that has come into its map the first time today is shown the calendar, once no
 // other window of the world's is up.
 void offerDailyGift(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.dailyGifts) return;
+    DailyGifts& gifts = w.part<DailyGifts>();
+    if (!gifts.on) return;
     const int64_t day = today(w);
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
         if (!c || !WorldState::screenFree(s)) continue;
-        auto offered = w.giftOfferedDay.find(c->id);
-        if (offered != w.giftOfferedDay.end() && offered->second == day) continue;
-        w.giftOfferedDay[c->id] = day;
+        auto offered = gifts.offeredDay.find(c->id);
+        if (offered != gifts.offeredDay.end() && offered->second == day) continue;
+        gifts.offeredDay[c->id] = day;
         WorldState::openedWindow(s, *c);
         add(out, conn, cmd::DAILY_LOGIN, calendar(day, false, conn));
         w.note("daily gift offered to " + std::to_string(c->id) + " day=" + std::to_string(day));
@@ -69,20 +81,21 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
     BodyReader r(body);
     const int8_t action = r.byte();
     const Character* c = w.playing(w.session(connection));
-    if (!r.ok() || r.remaining() != 0 || !c || !w.dailyGifts) return;
+    DailyGifts& gifts = w.part<DailyGifts>();
+    if (!r.ok() || r.remaining() != 0 || !c || !gifts.on) return;
     const int64_t day = today(w);
     const std::string who = "daily gift of " + std::to_string(c->id);
-    auto offered = w.giftOfferedDay.find(c->id);
-    if (action != 0 || offered == w.giftOfferedDay.end() || offered->second != day) {
+    auto offered = gifts.offeredDay.find(c->id);
+    if (action != 0 || offered == gifts.offeredDay.end() || offered->second != day) {
         w.note(who + " refused: action=" + std::to_string(action) + " not offered today");
         return;
     }
-    auto claimed = w.giftClaimedDay.find(c->id);
-    if (claimed != w.giftClaimedDay.end() && claimed->second == day) {
+    auto claimed = gifts.claimedDay.find(c->id);
+    if (claimed != gifts.claimedDay.end() && claimed->second == day) {
         w.note(who + " refused: claimed already");
         return;
     }
-    w.giftClaimedDay[c->id] = day;
+    gifts.claimedDay[c->id] = day;
     w.note(who + " claimed day=" + std::to_string(day));
     add(out, connection, cmd::DAILY_LOGIN, calendar(day, true, connection));
     // What the claim gave, on the HUD: today's cell and its count.
@@ -99,8 +112,9 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
 
 void World::setDailyGifts(bool on, int64_t day) {
     std::lock_guard<std::mutex> g(m_);
-    w_.dailyGifts = on;
-    w_.giftDay = day;
+    DailyGifts& gifts = w_.part<DailyGifts>();
+    gifts.on = on;
+    gifts.day = day;
 }
 
 void registerGiftRequests(RequestTable& t) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/World.h"
+#include "worldserver/subsystems/Boards.h"
 #include "worldserver/subsystems/Herald.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -51,6 +53,20 @@ constexpr int kOverTicks = 30;
 constexpr int8_t kScoreTable = 4;
 }  // namespace arena
 
+// The arena match the connection's character plays: its phase (-1 none), the ticks left of it,
+// and where the character stood before, to be brought back there.
+struct ArenaMatch {
+    int phase = -1;
+    int ticks = 0;
+    int16_t backMap = 0;
+    int16_t backX = 0;
+    int16_t backY = 0;
+};
+// The harbour standing went to the connection's character.
+struct BoardShown {
+    bool done = false;
+};
+
 const char* const kSailors[] = {"Oren Staves", "Lida Crane", "Bram Tollet", "Wynn Harl", "Esk Maro"};
 
 Bytes ranking(int8_t page, int connection) {
@@ -77,7 +93,7 @@ void onList(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t kind = r.byte();
     const int8_t page = r.byte();
     if (r.ok() && answerBlackList(w, connection, type, kind, out)) return;
-    if (!r.ok() || !w.boardsAboard || !w.playing(w.session(connection)) || kind != kLevelRanking) return;
+    if (!r.ok() || !w.part<Boards>().aboard || !w.playing(w.session(connection)) || kind != kLevelRanking) return;
     if (type != op::OPEN && type != op::PAGE) return;
     // A page past either end is the nearest one there is.
     const int8_t shown = page < 0 ? 0 : page >= kPages ? static_cast<int8_t>(kPages - 1) : page;
@@ -105,7 +121,8 @@ void startMatch(WorldState& w, int connection, Replies& out) {
     Session& s = w.session(connection);
     Character* c = w.playing(s);
     MapDef* m = w.mapById(kArena);
-    if (!c || !m || s.arenaPhase >= 0 || c->mapId == kArena) return;
+    ArenaMatch& a = s.part<ArenaMatch>();
+    if (!c || !m || a.phase >= 0 || c->mapId == kArena) return;
     if (Monster* o = opponentOn(*m)) {
         const MonsterTemplate* t = w.templateOf(o->templateId);
         o->reviveIn = -1;
@@ -114,10 +131,10 @@ void startMatch(WorldState& w, int connection, Replies& out) {
         o->x = o->homeX;
         o->y = o->homeY;
     }
-    s.arenaPhase = arena::LOADING;
-    s.arenaBackMap = c->mapId;
-    s.arenaBackX = c->x;
-    s.arenaBackY = c->y;
+    a.phase = arena::LOADING;
+    a.backMap = c->mapId;
+    a.backX = c->x;
+    a.backY = c->y;
     changeMap(w, connection, *c, kArena, m->startX, m->startY, out);
     w.note("arena match starts for " + std::to_string(c->id));
 }
@@ -131,13 +148,15 @@ void call(WorldState& w, int connection, int8_t what, Replies& out) {
 void endMatch(WorldState& w, int connection, Session& s, bool won, Replies& out) {
     call(w, connection, won ? arena::CALL_WIN : arena::CALL_LOSE, out);
     add(out, connection, cmd::TIME_SHOW, scoreTable(0, won ? 1 : 0, won ? 0 : 1));
-    s.arenaPhase = arena::OVER;
-    s.arenaTicks = arena::kOverTicks;
+    ArenaMatch& a = s.part<ArenaMatch>();
+    a.phase = arena::OVER;
+    a.ticks = arena::kOverTicks;
 }
 
 // The match over, the player goes back where he stood, on his feet.
 void bringBack(WorldState& w, int connection, Session& s, Character& c, Replies& out) {
-    s.arenaPhase = -1;
+    ArenaMatch& a = s.part<ArenaMatch>();
+    a.phase = -1;
     if (c.hp <= 0) {
         c.hp = c.maxHp;
         c.mp = c.maxMp;
@@ -145,8 +164,8 @@ void bringBack(WorldState& w, int connection, Session& s, Character& c, Replies&
         add(out, connection, cmd::TIME_SHOW, BodyWriter().byte(3).shortv(0).utf("").take());
         add(out, connection, cmd::PLAYER_REVICE, msg::revive(c.id, kind::PLAYER, c.maxHp, c.maxMp));
     }
-    const int16_t back = w.mapById(s.arenaBackMap) ? s.arenaBackMap : w.content.maps.front().id;
-    changeMap(w, connection, c, back, s.arenaBackX, s.arenaBackY, out);
+    const int16_t back = w.mapById(a.backMap) ? a.backMap : w.content.maps.front().id;
+    changeMap(w, connection, c, back, a.backX, a.backY, out);
     w.note("arena match over, " + std::to_string(c.id) + " back on map " + std::to_string(back));
 }
 
@@ -157,27 +176,28 @@ void stepMatch(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         Character* c = w.playing(s);
-        if (!c || s.arenaPhase < 0) continue;
-        switch (s.arenaPhase) {
+        ArenaMatch& a = s.part<ArenaMatch>();
+        if (!c || a.phase < 0) continue;
+        switch (a.phase) {
             case arena::LOADING:
                 if (!s.mapLoaded) break;
                 call(w, conn, arena::CALL_READY, out);
                 add(out, conn, cmd::TIME_SHOW, scoreTable(arena::kFightSeconds, 0, 0));
-                s.arenaPhase = arena::CALLED;
-                s.arenaTicks = arena::kCalledTicks;
+                a.phase = arena::CALLED;
+                a.ticks = arena::kCalledTicks;
                 break;
             case arena::CALLED:
-                if (--s.arenaTicks > 0) break;
+                if (--a.ticks > 0) break;
                 call(w, conn, arena::CALL_THREE_SECONDS, out);
-                s.arenaPhase = arena::COUNTING;
-                s.arenaTicks = arena::kCountTicks;
+                a.phase = arena::COUNTING;
+                a.ticks = arena::kCountTicks;
                 break;
             case arena::COUNTING:
-                if (--s.arenaTicks > 0) break;
+                if (--a.ticks > 0) break;
                 call(w, conn, arena::CALL_START, out);
                 add(out, conn, cmd::TIME_SHOW, scoreTable(arena::kFightSeconds, 0, 0));
-                s.arenaPhase = arena::FIGHTING;
-                s.arenaTicks = arena::kFightSeconds * arena::kTicksPerSecond;
+                a.phase = arena::FIGHTING;
+                a.ticks = arena::kFightSeconds * arena::kTicksPerSecond;
                 // The opponent comes at the player.
                 if (o && o->reviveIn < 0) o->target = c->id;
                 break;
@@ -185,19 +205,19 @@ void stepMatch(WorldState& w, MapDef& m, Replies& out) {
                 const bool opponentDown = !o || o->reviveIn >= 0;
                 if (opponentDown || c->hp <= 0) {
                     endMatch(w, conn, s, opponentDown && c->hp > 0, out);
-                } else if (--s.arenaTicks <= 0) {
+                } else if (--a.ticks <= 0) {
                     // Time is up: the side with the larger share of its hit points left wins.
                     const int64_t theirs = t ? int64_t{o->hp} * c->maxHp : 0;
                     endMatch(w, conn, s, int64_t{c->hp} * (t ? t->maxHp : 1) > theirs, out);
                 }
-                if (s.arenaPhase == arena::OVER && o) o->target = -1;
+                if (a.phase == arena::OVER && o) o->target = -1;
                 break;
             }
             case arena::OVER:
-                if (--s.arenaTicks <= 0) bringBack(w, conn, s, *c, out);
+                if (--a.ticks <= 0) bringBack(w, conn, s, *c, out);
                 break;
             default:
-                s.arenaPhase = -1;
+                a.phase = -1;
         }
     }
 }
@@ -205,7 +225,7 @@ void stepMatch(WorldState& w, MapDef& m, Replies& out) {
 void onArena(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t action = r.byte();
-    if (!r.ok() || !w.boardsAboard || !w.playing(w.session(connection))) return;
+    if (!r.ok() || !w.part<Boards>().aboard || !w.playing(w.session(connection))) return;
     if (action == arena::FIND) {
         add(out, connection, cmd::PVP, arenaBody(arena::FIND));
         BodyWriter found;
@@ -225,12 +245,13 @@ void onArena(WorldState& w, int connection, const Bytes& body, Replies& out) {
 // A player who stands on the map for the first time since the login is shown the standing,
 // once no other window of the world's is up.
 void showBoard(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.boardsAboard) return;
+    if (!w.part<Boards>().aboard) return;
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
-        if (s.boardShown || !s.mapLoaded || !c || !WorldState::screenFree(s)) continue;
-        s.boardShown = true;
+        bool& shown = s.part<BoardShown>().done;
+        if (shown || !s.mapLoaded || !c || !WorldState::screenFree(s)) continue;
+        shown = true;
         WorldState::openedWindow(s, *c);
         add(out, conn, cmd::LIST_FROM_SERVER, ranking(0, conn));
         w.note("harbour standing shown to " + std::to_string(c->id));
@@ -238,6 +259,11 @@ void showBoard(WorldState& w, MapDef& m, Replies& out) {
 }
 
 }  // namespace
+
+void World::setBoardsAboard(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.part<Boards>().aboard = on;
+}
 
 void registerListRequests(RequestTable& t) {
     t.route(cmd::LIST_FROM_SERVER, "serverList", onList);

@@ -5,6 +5,7 @@
 
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/World.h"
 #include "worldserver/subsystems/Shop.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
@@ -32,6 +33,13 @@ void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Rep
 }
 
 namespace {
+
+// Monsters not fighting wander near home now and then (tests switch it off); characters left
+// alone heal by themselves (tests of a hurt character switch it off).
+struct ObjectSwitches {
+    bool monstersWander = true;
+    bool restHeals = true;
+};
 
 constexpr int kCell = 24;
 constexpr int kGateReach = 48;
@@ -337,7 +345,7 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
             if (mon.target >= 0) w.toMap(m.id, cmd::MONSTER_NONE_FOCUS, msg::monsterNoneFocus(mon.id), out);
             mon.target = -1;
             // Wander near home now and then.
-            if (w.roll(0, 29) == 0 && w.monstersWander) {
+            if (w.roll(0, 29) == 0 && w.part<ObjectSwitches>().monstersWander) {
                 mon.x = clampTo(mon.homeX + w.roll(-72, 72), kCell, m.width * kCell - kCell);
                 mon.y = clampTo(mon.homeY + w.roll(-48, 48), 3 * kCell, m.height * kCell - 3 * kCell);
                 moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
@@ -380,7 +388,7 @@ void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (c && c->hp <= 0 && c->homeIn >= 0 && --c->homeIn < 0) revive(w, conn, kReviveHome, out);
     }
-    if (!w.restHeals || w.ticks % kRegenEvery != 0) return;
+    if (!w.part<ObjectSwitches>().restHeals || w.ticks % kRegenEvery != 0) return;
     for (int conn : w.watchers(m.id)) {
         Character* c = w.characterById(w.sessions[conn].character);
         if (!c || c->hp <= 0 || w.ticks - c->hurtAt < kRestTicks) continue;
@@ -392,6 +400,16 @@ void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
 }
 
 }  // namespace
+
+void World::setMonstersWander(bool wander) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.part<ObjectSwitches>().monstersWander = wander;
+}
+
+void World::setRestHeals(bool on) {
+    std::lock_guard<std::mutex> g(m_);
+    w_.part<ObjectSwitches>().restHeals = on;
+}
 
 void registerObjectRequests(RequestTable& t) {
     t.route(cmd::OBJ_MOVE, "move", onMove);

@@ -9,6 +9,7 @@
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/subsystems/Company.h"
 #include "worldserver/subsystems/Herald.h"
 #include "worldserver/engine/Looks.h"
 #include "worldserver/engine/World.h"
@@ -17,6 +18,15 @@
 namespace worldserver {
 
 namespace {
+
+// Steps left of the bounty room's search of the connection; -1 none.
+struct BountySearch {
+    int stepsLeft = -1;
+};
+// Searches end by themselves once their steps have run (tests switch it off).
+struct BountySearchEnds {
+    bool on = true;
+};
 
 constexpr int16_t kHerald = 20;
 
@@ -157,15 +167,15 @@ void onRoom(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string what = "bounty room action=" + std::to_string(action) + " of " + who(*c);
     if (action == ROOM_FIND) {
         add(out, connection, cmd::ROOM_WANTED, {ROOM_WAIT});
-        w.session(connection).bountySearch = kSearchSteps;
+        w.session(connection).part<BountySearch>().stepsLeft = kSearchSteps;
         w.note(what + " searching");
     } else if (action == ROOM_CANCEL) {
         add(out, connection, cmd::ROOM_WANTED, {ROOM_CANCEL});
-        w.session(connection).bountySearch = -1;
+        w.session(connection).part<BountySearch>().stepsLeft = -1;
         w.note(what + " search stopped");
     } else if (action == ROOM_LEAVE) {
         // Leaving the room ends its search.
-        w.session(connection).bountySearch = -1;
+        w.session(connection).part<BountySearch>().stepsLeft = -1;
         // The room closes when the player is moved on: back onto the same spot of its map.
         changeMap(w, connection, *c, c->mapId, c->x, c->y, out);
         w.note(what + " left");
@@ -197,8 +207,9 @@ void endSearches(WorldState& w, MapDef& m, Replies& out) {
     for (int conn : w.watchers(m.id)) {
         Session& s = w.session(conn);
         const Character* c = w.characterById(s.character);
-        if (!c || !w.bountySearchEnds || s.bountySearch < 0 || --s.bountySearch > 0) continue;
-        s.bountySearch = -1;
+        int& left = s.part<BountySearch>().stepsLeft;
+        if (!c || !w.part<BountySearchEnds>().on || left < 0 || --left > 0) continue;
+        left = -1;
         add(out, conn, cmd::ROOM_WANTED, {ROOM_CANCEL});
         BodyWriter next;
         next.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
@@ -397,7 +408,7 @@ void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
 }
 
 void challengeNewcomers(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.companyCalls || m.id != kForest || m.bots.empty()) return;
+    if (!w.part<CompanyState>().calls || m.id != kForest || m.bots.empty()) return;
     const Bot& b = m.bots.front();
     for (int conn : w.watchers(m.id)) {
         Character* c = w.playing(w.session(conn));
@@ -497,7 +508,7 @@ void World::holdChallenges(bool on) {
 
 void World::setBountySearchEnds(bool on) {
     std::lock_guard<std::mutex> g(m_);
-    w_.bountySearchEnds = on;
+    w_.part<BountySearchEnds>().on = on;
 }
 
 WORLD_SUBSYSTEM(290, registerSocialRequests);

@@ -5,6 +5,7 @@
 // back). The world logs each request it answers.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@
 namespace worldserver {
 
 namespace {
+
+// Each character's worn badge of the badge store (its icon id; none: -1); a character that
+// never chose wears the first.
+struct BadgesWorn {
+    std::map<int16_t, int16_t> byCharacter;
+};
 
 constexpr int16_t kStorekeeper = 24;
 // Shop kinds: plain equipment, the crew store, the gem stall with the socket menu, the chest.
@@ -291,6 +298,71 @@ void toBag(Character& c, const BagItem& it, int connection, Replies& out) {
     add(out, connection, cmd::UPDATE_INVENTORY, added(*held, languageOf(connection)));
 }
 
+// One request at the player market: who asks, the page it shows and the line the world's log
+// notes.
+struct MarketAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    Character& c;
+    Language language;
+    std::string what;
+    void rows(int8_t page) const { add(out, connection, cmd::MARKET, marketRows(c, page, language)); }
+};
+
+void buyOffer(const MarketAsk& a, int16_t id, int8_t page) {
+    Character& c = a.c;
+    const Offer* o = offerOf(id);
+    if (!o || c.marketBought.count(id)) return a.w.note(a.what + " refused: sold out");
+    if (o->price > c.gold) {
+        a.w.refuse(a.connection, say(a.connection, kNoGold), a.out);
+        return a.w.note(a.what + " refused: not enough gold");
+    }
+    c.gold -= o->price;
+    c.marketBought.insert(id);
+    BagItem it;
+    it.category = o->category;
+    it.id = o->itemId;
+    it.count = o->count;
+    if (const Piece* p = o->category == CAT_ITEM ? pieceOf(o->itemId) : nullptr) it = bagPiece(*p);
+    c.market.push_back({id, it, o->price, BOUGHT});
+    add(a.out, a.connection, cmd::UPDATE_INVENTORY, moneyOf(c));
+    a.rows(page);
+    a.w.note(a.what + " bought gold=" + std::to_string(c.gold));
+}
+
+// An own slot emptied into the bag: a bought lot taken or a sale stopped.
+void emptySlot(const MarketAsk& a, int16_t id, bool take) {
+    Character& c = a.c;
+    auto slot = std::find_if(c.market.begin(), c.market.end(), [&](const MarketSlot& s) { return s.marketId == id; });
+    if (slot == c.market.end()) return a.w.note(a.what + " refused: no such slot");
+    toBag(c, slot->item, a.connection, a.out);
+    c.market.erase(slot);
+    a.rows(kOwnPage);
+    a.w.note(a.what + (take ? " taken to the bag" : " sale stopped"));
+}
+
+void sellFromBag(const MarketAsk& a, int16_t id, int8_t category, int16_t value) {
+    Character& c = a.c;
+    if (id == 0 && category == CAT_POTION) {
+        // The gold sale form: this market trades goods only.
+        a.w.refuse(a.connection, say(a.connection, kNoGoldSale), a.out);
+        return a.w.note(a.what + " refused: no gold sales");
+    }
+    BagItem* held = find(c.bag, category, id);
+    if (!held || c.market.size() >= 10) return a.w.note(a.what + " refused: not in the bag");
+    std::vector<BagItem> slot;
+    const BagItem put = move(c.bag, slot, *held, value);
+    // Own slots are numbered after the scripted sellers' offers, each anew.
+    int16_t marketId = kFirstOwnSlot;
+    for (const MarketSlot& slot : c.market) marketId = std::max<int16_t>(marketId, static_cast<int16_t>(slot.marketId + 1));
+    c.market.push_back({marketId, put, 100 * std::max<int>(1, put.count), SELLING});
+    BagItem* left = find(c.bag, category, id);
+    add(a.out, a.connection, cmd::UPDATE_INVENTORY, left ? added(*left, a.language) : deleted(category, id));
+    a.rows(kOwnPage);
+    a.w.note(a.what + " put up count=" + std::to_string(put.count));
+}
+
 void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t sub = r.byte();
@@ -300,84 +372,27 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int16_t value = r.shortv();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
-    const Language l = languageOf(connection);
-    const std::string what = "market sub=" + std::to_string(sub) + " page=" + std::to_string(page) + " id=" + std::to_string(id);
+    const MarketAsk a{w, connection, out, *c, languageOf(connection),
+                      "market sub=" + std::to_string(sub) + " page=" + std::to_string(page) + " id=" + std::to_string(id)};
     switch (sub) {
         case M_REFRESH:
-            add(out, connection, cmd::MARKET, marketRows(*c, page, l));
-            w.note(what + " rows");
+            a.rows(page);
+            w.note(a.what + " rows");
             return;
         case M_PAGES:
             add(out, connection, cmd::MARKET, BodyWriter().byte(M_PAGES).byte(kPages).take());
-            w.note(what + " pages=" + std::to_string(kPages));
+            w.note(a.what + " pages=" + std::to_string(kPages));
             return;
+        // Every page of offers is the first: the world's market is small.
         case M_PAGE:
-            // Every page of offers is the first: the world's market is small.
-            add(out, connection, cmd::MARKET, marketRows(*c, page < 0 ? 0 : page, l));
-            w.note(what + " rows");
+            a.rows(page < 0 ? 0 : page);
+            w.note(a.what + " rows");
             return;
-        case M_BUY: {
-            const Offer* o = offerOf(id);
-            if (!o || c->marketBought.count(id)) {
-                w.note(what + " refused: sold out");
-                return;
-            }
-            if (o->price > c->gold) {
-                w.refuse(connection, say(connection, kNoGold), out);
-                w.note(what + " refused: not enough gold");
-                return;
-            }
-            c->gold -= o->price;
-            c->marketBought.insert(id);
-            BagItem it;
-            it.category = o->category;
-            it.id = o->itemId;
-            it.count = o->count;
-            if (const Piece* p = o->category == CAT_ITEM ? pieceOf(o->itemId) : nullptr) it = bagPiece(*p);
-            c->market.push_back({id, it, o->price, BOUGHT});
-            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            add(out, connection, cmd::MARKET, marketRows(*c, page, l));
-            w.note(what + " bought gold=" + std::to_string(c->gold));
-            return;
-        }
+        case M_BUY: return buyOffer(a, id, page);
         case M_TAKE:
-        case M_CANCEL: {
-            auto slot = std::find_if(c->market.begin(), c->market.end(), [&](const MarketSlot& s) { return s.marketId == id; });
-            if (slot == c->market.end()) {
-                w.note(what + " refused: no such slot");
-                return;
-            }
-            toBag(*c, slot->item, connection, out);
-            c->market.erase(slot);
-            add(out, connection, cmd::MARKET, marketRows(*c, kOwnPage, l));
-            w.note(what + (sub == M_TAKE ? " taken to the bag" : " sale stopped"));
-            return;
-        }
-        case M_SELL_FROM_BAG: {
-            if (id == 0 && category == CAT_POTION) {
-                // The gold sale form: this market trades goods only.
-                w.refuse(connection, say(connection, kNoGoldSale), out);
-                w.note(what + " refused: no gold sales");
-                return;
-            }
-            BagItem* held = find(c->bag, category, id);
-            if (!held || c->market.size() >= 10) {
-                w.note(what + " refused: not in the bag");
-                return;
-            }
-            std::vector<BagItem> slot;
-            const BagItem put = move(c->bag, slot, *held, value);
-            // Own slots are numbered after the scripted sellers' offers, each anew.
-            int16_t marketId = kFirstOwnSlot;
-            for (const MarketSlot& slot : c->market) marketId = std::max<int16_t>(marketId, static_cast<int16_t>(slot.marketId + 1));
-            c->market.push_back({marketId, put, 100 * std::max<int>(1, put.count), SELLING});
-            BagItem* left = find(c->bag, category, id);
-            add(out, connection, cmd::UPDATE_INVENTORY, left ? added(*left, l) : deleted(category, id));
-            add(out, connection, cmd::MARKET, marketRows(*c, kOwnPage, l));
-            w.note(what + " put up count=" + std::to_string(put.count));
-            return;
-        }
-        default: w.note(what + " not answered"); return;
+        case M_CANCEL: return emptySlot(a, id, sub == M_TAKE);
+        case M_SELL_FROM_BAG: return sellFromBag(a, id, category, value);
+        default: w.note(a.what + " not answered"); return;
     }
 }
 
@@ -463,8 +478,9 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
     const Language l = languageOf(connection);
     const Character* c = w.playing(w.session(connection));
     // A character that never chose wears the first badge.
-    const auto worn = c ? w.badgeWorn.find(c->id) : w.badgeWorn.end();
-    const int16_t wornIcon = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
+    const auto& badges = w.part<BadgesWorn>().byCharacter;
+    const auto worn = c ? badges.find(c->id) : badges.end();
+    const int16_t wornIcon = worn != badges.end() ? worn->second : kBadges[0].icon;
     BodyWriter b;
     b.byte(BADGE_STORE_LIST).shortv(static_cast<int>(std::size(kBadges)));
     for (const Badge& badge : kBadges) {
@@ -478,10 +494,11 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
 bool answerBadgeWear(WorldState& w, int connection, const Character& c, bool wear, int16_t icon, Replies& out) {
     const bool known = std::any_of(std::begin(kBadges), std::end(kBadges), [&](const Badge& b) { return b.icon == icon; });
     if (!known) return false;
-    const auto worn = w.badgeWorn.find(c.id);
-    const int16_t now = worn != w.badgeWorn.end() ? worn->second : kBadges[0].icon;
-    if (wear) w.badgeWorn[c.id] = icon;
-    else if (now == icon) w.badgeWorn[c.id] = -1;
+    auto& badges = w.part<BadgesWorn>().byCharacter;
+    const auto worn = badges.find(c.id);
+    const int16_t now = worn != badges.end() ? worn->second : kBadges[0].icon;
+    if (wear) badges[c.id] = icon;
+    else if (now == icon) badges[c.id] = -1;
     openBadgeStore(w, connection, out);
     // A selection marks its badge worn, so only a badge put on is selected; the store sent
     // after a take-off already shows none worn.
@@ -522,13 +539,14 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
     const int64_t cost = static_cast<int64_t>(price) * amount;
     // The crew store spends the crew's funds, which its money box shows.
     const bool crewPays = shop == SHOP_CREW;
-    if (cost > (crewPays ? w.crewGold : c.gold)) {
+    int32_t& crewGold = w.part<CrewState>().gold;
+    if (cost > (crewPays ? crewGold : c.gold)) {
         w.refuse(connection, say(connection, crewPays ? kNoCrewGold : kNoGold), out);
         w.note(what + (crewPays ? " refused: crew funds short" : " refused: not enough gold"));
         return true;
     }
     if (crewPays) {
-        w.crewGold -= static_cast<int32_t>(cost);
+        crewGold -= static_cast<int32_t>(cost);
     } else {
         c.gold -= cost;
     }
@@ -544,7 +562,7 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
         add(out, connection, cmd::BUY_POTION_OK, BodyWriter().utf(say(connection, kBought)).take());
     }
     tellBought(connection, amount, name, cost, out);
-    w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(w.crewGold) : "gold=" + std::to_string(c.gold)));
+    w.note(what + " bagged " + (crewPays ? "crew gold=" + std::to_string(crewGold) : "gold=" + std::to_string(c.gold)));
     return true;
 }
 

@@ -54,7 +54,7 @@ const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
-CraftBook& bookOf(WorldState& w, const Character& c) { return w.crafts[c.id]; }
+CraftBook& bookOf(WorldState& w, const Character& c) { return w.part<CraftBooks>().byCharacter[c.id]; }
 
 BagItem* held(Character& c, int8_t category, int16_t id) {
     auto it = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == category && b.id == id; });
@@ -104,6 +104,107 @@ int32_t goldFor(const BagItem& p) { return 400 * (p.upgrade + 1); }
 // attempt names no currency.
 int32_t compassRubiesFor(const BagItem& p) { return 2 * (p.upgrade + 1); }
 
+// One request at a levelling bench (super or compass): the bench's command, the piece asked
+// about and the line the world's log notes.
+struct LevelUpAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    int8_t command;
+    Character& c;
+    int16_t id;
+    BagItem* piece;
+    std::string what;
+    bool compass() const { return command == cmd::UPGRADE_COMPASS; }
+    void answer(Bytes body) const { add(out, connection, command, std::move(body)); }
+    void refuse(const std::string& why, const Said& said) const {
+        w.note(what + " refused: " + why);
+        answer(text(STEP_ERROR, say(connection, said)));
+    }
+};
+
+// The piece put on the bench: what the bench needs of the bag beside it.
+void placeOnBench(const LevelUpAsk& a) {
+    if (!a.piece) return a.refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
+    BodyWriter b;
+    b.byte(STEP_ITEM).shortv(a.id);
+    if (a.compass()) {
+        b.byte(1).shortv(kTwine).shortv(countOf(a.c, CAT_POTION_MATERIAL, kTwine));
+        b.intv(goldFor(*a.piece)).intv(compassRubiesFor(*a.piece)).intv(0).byte(50);
+    } else {
+        b.shortv(kTwine).shortv(countOf(a.c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(a.c, CAT_POTION_MATERIAL, kLantern));
+    }
+    a.answer(b.take());
+    a.w.note(a.what + " placed");
+}
+
+void priceLevelUp(const LevelUpAsk& a) {
+    const int connection = a.connection;
+    if (!a.piece || a.piece->upgrade >= kTopLevel) {
+        a.answer(text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "That cannot be raised further."})));
+        return;
+    }
+    const BagItem& piece = *a.piece;
+    const std::string level = std::to_string(piece.upgrade + 1);
+    // The compass question has only a confirm button, so it names the price itself.
+    const std::string gold = std::to_string(goldFor(piece)), rubies = std::to_string(compassRubiesFor(piece));
+    const Said price = a.compass() ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"} : Said{"", ""};
+    BodyWriter b;
+    b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece.name.vi + " lên +" + level + "?" + price.vi,
+                                                   "Raise " + piece.name.in(Language::English) + " to +" + level + "?" + price.in(Language::English)}));
+    if (a.compass()) b.shortv(a.id);
+    else b.intv(goldFor(piece)).shortv(0).shortv(a.id);
+    a.answer(b.take());
+    a.w.note(a.what + " priced gold=" + std::to_string(goldFor(piece)));
+}
+
+// The bench's price taken from the purse; false (and refused) when the purse cannot pay it.
+bool payForLevelUp(const LevelUpAsk& a, int8_t currency) {
+    Character& c = a.c;
+    const BagItem& piece = *a.piece;
+    const std::string purse = " gold=" + std::to_string(c.gold) + " rubies=" + std::to_string(c.gems);
+    if (a.compass()) {
+        if (c.gold < goldFor(piece)) return a.refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."}), false;
+        if (c.gems < compassRubiesFor(piece)) {
+            const std::string n = std::to_string(compassRubiesFor(piece));
+            return a.refuse("rubies" + purse, {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."}), false;
+        }
+        c.gems -= compassRubiesFor(piece);
+    } else if (currency != 1) {
+        // The super bench takes gold only.
+        return a.refuse("currency=" + std::to_string(currency), {"Bàn này chỉ nhận vàng.", "This bench takes gold only."}), false;
+    } else if (c.gold < goldFor(piece)) {
+        return a.refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."}), false;
+    }
+    c.gold -= goldFor(piece);
+    return true;
+}
+
+void attemptLevelUp(const LevelUpAsk& a, int8_t currency) {
+    if (!a.piece) return a.w.note(a.what + " refused: not in the bag");
+    if (!payForLevelUp(a, currency)) return;
+    const int connection = a.connection;
+    add(a.out, connection, cmd::UPDATE_INVENTORY, moneyOf(a.c));
+    const bool success = a.w.roll(0, 99) < 50;
+    if (success) {
+        a.piece->upgrade = static_cast<int8_t>(a.piece->upgrade + 1);
+        sendBag(connection, a.c, CAT_ITEM, a.out);
+    }
+    const std::string level = std::to_string(a.piece->upgrade);
+    a.answer(success ? text(STEP_SUCCESS, say(connection, Said{"Thành công: +" + level, "It worked: +" + level}))
+                     : text(STEP_FAILURE, say(connection, Said{"Lần này chưa được.", "Not this time."})));
+    a.w.note(a.what + " currency=" + std::to_string(currency) + (success ? " ok level=" : " failed level=") + level);
+}
+
+// Luck and insurance: the benches sell none, so each answers that none is set.
+void answerSupport(const LevelUpAsk& a, int8_t type, int8_t count) {
+    BodyWriter b;
+    b.byte(type).byte(0).shortv(a.id);
+    if (type == STEP_INSURANCE && !a.compass()) b.byte(count);
+    a.answer(b.take());
+    a.w.note(a.what + " no such support");
+}
+
 void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t type = r.byte();
@@ -112,100 +213,16 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
     const int8_t count = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    const std::string what = std::string(bench) + " type=" + std::to_string(type) + " item=" + std::to_string(id);
-    const bool compass = command == cmd::UPGRADE_COMPASS;
-    BagItem* piece = held(*c, CAT_ITEM, id);
+    const LevelUpAsk a{w, connection, out, command, *c, id, held(*c, CAT_ITEM, id),
+                       std::string(bench) + " type=" + std::to_string(type) + " item=" + std::to_string(id)};
     switch (type) {
-        case TYPE_PUT: {
-            if (!piece) {
-                w.note(what + " refused: not in the bag");
-                add(out, connection, command, text(STEP_ERROR, say(connection, Said{"Món này không có trong túi.", "That is not in your bag."})));
-                return;
-            }
-            BodyWriter b;
-            b.byte(STEP_ITEM).shortv(id);
-            if (compass) {
-                b.byte(1).shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine));
-                b.intv(goldFor(*piece)).intv(compassRubiesFor(*piece)).intv(0).byte(50);
-            } else {
-                b.shortv(kTwine).shortv(countOf(*c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(*c, CAT_POTION_MATERIAL, kLantern));
-            }
-            add(out, connection, command, b.take());
-            w.note(what + " placed");
-            return;
-        }
-        case TYPE_PRICE: {
-            if (!piece || piece->upgrade >= kTopLevel) {
-                add(out, connection, command, text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "That cannot be raised further."})));
-                return;
-            }
-            const std::string level = std::to_string(piece->upgrade + 1);
-            // The compass question has only a confirm button, so it names the price itself.
-            const std::string gold = std::to_string(goldFor(*piece)), rubies = std::to_string(compassRubiesFor(*piece));
-            const Said price = compass ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"} : Said{"", ""};
-            BodyWriter b;
-            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece->name.vi + " lên +" + level + "?" + price.vi,
-                                                           "Raise " + piece->name.in(Language::English) + " to +" + level + "?" + price.in(Language::English)}));
-            if (compass) b.shortv(id);
-            else b.intv(goldFor(*piece)).shortv(0).shortv(id);
-            add(out, connection, command, b.take());
-            w.note(what + " priced gold=" + std::to_string(goldFor(*piece)));
-            return;
-        }
-        case TYPE_ATTEMPT: {
-            if (!piece) {
-                w.note(what + " refused: not in the bag");
-                return;
-            }
-            const auto refuse = [&](const std::string& why, const Said& said) {
-                w.note(what + " refused: " + why);
-                add(out, connection, command, text(STEP_ERROR, say(connection, said)));
-            };
-            const std::string purse = " gold=" + std::to_string(c->gold) + " rubies=" + std::to_string(c->gems);
-            if (compass) {
-                if (c->gold < goldFor(*piece)) return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
-                if (c->gems < compassRubiesFor(*piece)) {
-                    const std::string n = std::to_string(compassRubiesFor(*piece));
-                    return refuse("rubies" + purse, {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."});
-                }
-                c->gems -= compassRubiesFor(*piece);
-            } else if (currency != 1) {
-                // The super bench takes gold only.
-                return refuse("currency=" + std::to_string(currency), {"Bàn này chỉ nhận vàng.", "This bench takes gold only."});
-            } else if (c->gold < goldFor(*piece)) {
-                return refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."});
-            }
-            c->gold -= goldFor(*piece);
-            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            const bool success = w.roll(0, 99) < 50;
-            if (success) {
-                piece->upgrade = static_cast<int8_t>(piece->upgrade + 1);
-                sendBag(connection, *c, CAT_ITEM, out);
-            }
-            const std::string level = std::to_string(piece->upgrade);
-            add(out, connection, command,
-                success ? text(STEP_SUCCESS, say(connection, Said{"Thành công: +" + level, "It worked: +" + level}))
-                        : text(STEP_FAILURE, say(connection, Said{"Lần này chưa được.", "Not this time."})));
-            w.note(what + " currency=" + std::to_string(currency) + (success ? " ok level=" : " failed level=") + level);
-            return;
-        }
+        case TYPE_PUT: return placeOnBench(a);
+        case TYPE_PRICE: return priceLevelUp(a);
+        case TYPE_ATTEMPT: return attemptLevelUp(a, currency);
         case STEP_LUCK:
-        case STEP_SECOND_INSURANCE: {
-            BodyWriter b;
-            b.byte(type).byte(0).shortv(id);
-            add(out, connection, command, b.take());
-            w.note(what + " no such support");
-            return;
-        }
-        case STEP_INSURANCE: {
-            BodyWriter b;
-            b.byte(type).byte(0).shortv(id);
-            if (!compass) b.byte(count);
-            add(out, connection, command, b.take());
-            w.note(what + " no such support");
-            return;
-        }
-        default: w.note(what + " not answered"); return;
+        case STEP_SECOND_INSURANCE:
+        case STEP_INSURANCE: return answerSupport(a, type, count);
+        default: w.note(a.what + " not answered"); return;
     }
 }
 
@@ -362,6 +379,93 @@ void putInBag(Character& c, int8_t category, int16_t id, int count) {
     c.bag.push_back({category, id, static_cast<int16_t>(count), {}, 0, 0});
 }
 
+// One request at the socket bench: the bench open, who asks, its book and the line the world's
+// log notes.
+struct RebuildAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    Character& c;
+    CraftBook& book;
+    int8_t kind;
+    int16_t id;
+    std::string what;
+    void error(const char* why, const Said& said) const { rebuildError(w, connection, what, why, said, out); }
+    // The bench's answer, and the gems of the bag as they are now.
+    void done(int8_t op, const Said& said) const {
+        add(out, connection, cmd::REBUILD_ITEM, text(op, say(connection, said)));
+        sendBag(connection, c, CAT_GEM, out);
+    }
+};
+
+const Said kNoPiece{"Hãy đặt một món đồ vào trước.", "Put a piece in first."};
+
+// A piece or gems put in one of the bench's slots.
+void putOnRebuild(const RebuildAsk& a, int8_t category, int16_t count) {
+    const BagItem* b = held(a.c, category, a.id);
+    if (!b) return a.error("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
+    const bool piece = category == CAT_ITEM;
+    const bool fits = a.kind == RE_SOCKET ? piece || (category == CAT_GEM && isGem(a.id)) : a.kind == RE_COMBINE ? category == CAT_GEM && isGem(a.id) : piece;
+    if (!fits) return a.error("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
+    const int16_t placed = static_cast<int16_t>(a.kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
+    if (piece) a.book.rebuildPiece = a.id;
+    else a.book.rebuildGem = a.id;
+    a.book.rebuildCount = placed;
+    BodyWriter set;
+    set.byte(RE_SET).shortv(a.id).byte(category).shortv(placed);
+    add(a.out, a.connection, cmd::REBUILD_ITEM, set.take());
+    a.w.note(a.what + " placed count=" + std::to_string(placed));
+}
+
+void socketGem(const RebuildAsk& a, BagItem* piece) {
+    CraftBook& book = a.book;
+    if (!piece) return a.error("no piece", kNoPiece);
+    if (book.rebuildGem < 0 || !takeFromBag(a.c, CAT_GEM, book.rebuildGem, 1)) return a.error("no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."});
+    book.socketed[piece->id].push_back(book.rebuildGem);
+    book.rebuildGem = -1;
+    a.done(RE_SOCKETED, {"Đá quý đã khảm vào " + piece->name.vi + ".", "The gem is set in " + piece->name.in(Language::English) + "."});
+    a.w.note(a.what + " socketed gems=" + std::to_string(book.socketed[piece->id].size()));
+}
+
+void drillSocket(const RebuildAsk& a, const BagItem* piece) {
+    if (!piece || a.id != piece->id) return a.error("no piece", kNoPiece);
+    if (a.c.gold < kDrillGold) return a.error("gold", {"Không đủ vàng.", "Not enough gold."});
+    a.c.gold -= kDrillGold;
+    add(a.out, a.connection, cmd::UPDATE_INVENTORY, moneyOf(a.c));
+    a.done(RE_DRILLED, {piece->name.vi + " có thêm một lỗ khảm.", piece->name.in(Language::English) + " has one more socket."});
+    a.w.note(a.what + " drilled gold=" + std::to_string(a.c.gold));
+}
+
+void takeGemsOut(const RebuildAsk& a, const BagItem* piece) {
+    if (!piece || a.id != piece->id) return a.error("no piece", kNoPiece);
+    auto& gems = a.book.socketed[piece->id];
+    if (gems.empty()) return a.error("no gems set", {"Món này chưa khảm viên đá nào.", "No gem is set in that piece."});
+    const size_t n = gems.size();
+    for (int16_t gem : gems) putInBag(a.c, CAT_GEM, gem, 1);
+    gems.clear();
+    a.done(RE_TAKEN_OUT, {"Đã lấy " + std::to_string(n) + " viên đá ra.", std::to_string(n) + " gems taken out."});
+    a.w.note(a.what + " taken out gems=" + std::to_string(n));
+}
+
+// Three gems of a kind make one of the next.
+void combineGems(const RebuildAsk& a, int16_t count) {
+    CraftBook& book = a.book;
+    const int16_t* kindAt = std::find(std::begin(kGemPotions), std::end(kGemPotions), a.id);
+    if (a.id != book.rebuildGem || kindAt == std::end(kGemPotions)) return a.error("no gem", {"Hãy đặt đá quý vào.", "Put gems in."});
+    if (kindAt + 1 == std::end(kGemPotions)) return a.error("the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."});
+    const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
+    if (made < 1 || !takeFromBag(a.c, CAT_GEM, a.id, made * kGemsPerCombine)) return a.error("too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."});
+    putInBag(a.c, CAT_GEM, kindAt[1], made);
+    book.rebuildGem = -1;
+    book.rebuildCount = 0;
+    BodyWriter b;
+    b.byte(RE_COMBINED).utf(say(a.connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
+    b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_GEM);
+    add(a.out, a.connection, cmd::REBUILD_ITEM, b.take());
+    sendBag(a.connection, a.c, CAT_GEM, a.out);
+    a.w.note(a.what + " combined made=" + std::to_string(made));
+}
+
 void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t kind = r.byte();
@@ -373,76 +477,17 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     CraftBook& book = bookOf(w, *c);
-    const std::string what = "rebuild kind=" + std::to_string(kind) + " action=" + std::to_string(action) + " item=" + std::to_string(id);
-    if (kind != book.rebuildKind) return rebuildError(w, connection, what, "another bench", {"Bàn này chưa mở.", "That bench is not open."}, out);
-    const Said notHeld{"Món này không có trong túi.", "That is not in your bag."};
-    if (action == RE_ACTION_PUT) {
-        const BagItem* b = held(*c, category, id);
-        if (!b) return rebuildError(w, connection, what, "not in the bag", notHeld, out);
-        const bool piece = category == CAT_ITEM;
-        const bool fits = kind == RE_SOCKET ? piece || (category == CAT_GEM && isGem(id))
-                          : kind == RE_COMBINE ? category == CAT_GEM && isGem(id) : piece;
-        if (!fits) return rebuildError(w, connection, what, "does not fit", {"Món này không đặt vào đây được.", "That does not go in here."}, out);
-        const int16_t placed = static_cast<int16_t>(kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
-        if (piece) book.rebuildPiece = id;
-        else book.rebuildGem = id;
-        book.rebuildCount = placed;
-        BodyWriter set;
-        set.byte(RE_SET).shortv(id).byte(category).shortv(placed);
-        add(out, connection, cmd::REBUILD_ITEM, set.take());
-        w.note(what + " placed count=" + std::to_string(placed));
-        return;
-    }
+    const RebuildAsk a{w, connection, out, *c, book, kind, id,
+                       "rebuild kind=" + std::to_string(kind) + " action=" + std::to_string(action) + " item=" + std::to_string(id)};
+    if (kind != book.rebuildKind) return a.error("another bench", {"Bàn này chưa mở.", "That bench is not open."});
+    if (action == RE_ACTION_PUT) return putOnRebuild(a, category, count);
     BagItem* piece = book.rebuildPiece >= 0 ? held(*c, CAT_ITEM, book.rebuildPiece) : nullptr;
-    const Said noPiece{"Hãy đặt một món đồ vào trước.", "Put a piece in first."};
-    const std::string pieceVi = piece ? piece->name.vi : "", pieceEn = piece ? piece->name.in(Language::English) : "";
-    auto done = [&](int8_t op, const Said& said) {
-        add(out, connection, cmd::REBUILD_ITEM, text(op, say(connection, said)));
-        sendBag(connection, *c, CAT_GEM, out);
-    };
-    if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) {
-        if (!piece) return rebuildError(w, connection, what, "no piece", noPiece, out);
-        if (book.rebuildGem < 0 || !takeFromBag(*c, CAT_GEM, book.rebuildGem, 1))
-            return rebuildError(w, connection, what, "no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."}, out);
-        book.socketed[piece->id].push_back(book.rebuildGem);
-        book.rebuildGem = -1;
-        done(RE_SOCKETED, {"Đá quý đã khảm vào " + pieceVi + ".", "The gem is set in " + pieceEn + "."});
-        w.note(what + " socketed gems=" + std::to_string(book.socketed[piece->id].size()));
-    } else if (kind == RE_DRILL && (action == RE_ACTION_DRILL || action == RE_ACTION_DRILL_CHARM || action == RE_ACTION_DRILL_FINE_CHARM)) {
-        if (!piece || id != piece->id) return rebuildError(w, connection, what, "no piece", noPiece, out);
-        if (c->gold < kDrillGold) return rebuildError(w, connection, what, "gold", {"Không đủ vàng.", "Not enough gold."}, out);
-        c->gold -= kDrillGold;
-        add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-        done(RE_DRILLED, {pieceVi + " có thêm một lỗ khảm.", pieceEn + " has one more socket."});
-        w.note(what + " drilled gold=" + std::to_string(c->gold));
-    } else if (kind == RE_TAKE_OUT && action == RE_ACTION_TAKE_OUT) {
-        if (!piece || id != piece->id) return rebuildError(w, connection, what, "no piece", noPiece, out);
-        auto& gems = book.socketed[piece->id];
-        if (gems.empty()) return rebuildError(w, connection, what, "no gems set", {"Món này chưa khảm viên đá nào.", "No gem is set in that piece."}, out);
-        const size_t n = gems.size();
-        for (int16_t gem : gems) putInBag(*c, CAT_GEM, gem, 1);
-        gems.clear();
-        done(RE_TAKEN_OUT, {"Đã lấy " + std::to_string(n) + " viên đá ra.", std::to_string(n) + " gems taken out."});
-        w.note(what + " taken out gems=" + std::to_string(n));
-    } else if (kind == RE_COMBINE && action == RE_ACTION_COMBINE) {
-        const int16_t* kindAt = std::find(std::begin(kGemPotions), std::end(kGemPotions), id);
-        if (id != book.rebuildGem || kindAt == std::end(kGemPotions)) return rebuildError(w, connection, what, "no gem", {"Hãy đặt đá quý vào.", "Put gems in."}, out);
-        if (kindAt + 1 == std::end(kGemPotions)) return rebuildError(w, connection, what, "the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."}, out);
-        const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
-        if (made < 1 || !takeFromBag(*c, CAT_GEM, id, made * kGemsPerCombine))
-            return rebuildError(w, connection, what, "too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."}, out);
-        putInBag(*c, CAT_GEM, kindAt[1], made);
-        book.rebuildGem = -1;
-        book.rebuildCount = 0;
-        BodyWriter b;
-        b.byte(RE_COMBINED).utf(say(connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
-        b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_GEM);
-        add(out, connection, cmd::REBUILD_ITEM, b.take());
-        sendBag(connection, *c, CAT_GEM, out);
-        w.note(what + " combined made=" + std::to_string(made));
-    } else {
-        w.note(what + " not answered");
-    }
+    const bool drill = action == RE_ACTION_DRILL || action == RE_ACTION_DRILL_CHARM || action == RE_ACTION_DRILL_FINE_CHARM;
+    if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) socketGem(a, piece);
+    else if (kind == RE_DRILL && drill) drillSocket(a, piece);
+    else if (kind == RE_TAKE_OUT && action == RE_ACTION_TAKE_OUT) takeGemsOut(a, piece);
+    else if (kind == RE_COMBINE && action == RE_ACTION_COMBINE) combineGems(a, count);
+    else w.note(a.what + " not answered");
 }
 
 // The transfer bench moves a low piece's level onto a high piece, for rubies.
@@ -667,104 +712,136 @@ int costumeRate(const CraftBook& book) {
     return std::max(0, rate - kRatePerLevel * book.costumeLevel);
 }
 
+// One request at the costume bench: who asks, the book of the bench and the line the world's
+// log notes.
+struct SkinAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    Character& c;
+    CraftBook& book;
+    std::string what;
+    void answer(Bytes body) const { add(out, connection, cmd::UPGRADE_SKIN, std::move(body)); }
+    void refuse(const std::string& why, const Said& said) const {
+        w.note(what + " refused: " + why);
+        w.refuse(connection, say(connection, said), out);
+    }
+};
+
+const Said kNoCostume{"Hãy đặt trang phục vào trước.", "Put the costume in first."};
+const Said kNoTwine{"Không đủ dây gai.", "Not enough twine."};
+const Said kTopCostume{"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."};
+
+// The costume (slot 0) or a twine (the others) put in or taken out.
+void setCostumeSlot(const SkinAsk& a, BodyReader& r) {
+    const int8_t category = r.byte();
+    const int16_t id = r.shortv();
+    const int8_t slot = r.byte();
+    const bool putIn = r.byte() != 0;
+    if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return a.w.note(a.what + " refused: malformed");
+    CraftBook& book = a.book;
+    const bool costume = category == CAT_ITEM_FASHION && id == kCostume && slot == 0;
+    const bool twine = category == CAT_POTION_MATERIAL && id == kTwine && slot > 0;
+    if (!costume && !twine) return a.refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
+    if (twine && putIn && !book.costumeSlots.count(0)) return a.refuse("no costume", kNoCostume);
+    int placedTwine = 0;
+    for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_POTION_MATERIAL;
+    if (twine && putIn && placedTwine >= countOf(a.c, CAT_POTION_MATERIAL, kTwine)) return a.refuse("no twine", kNoTwine);
+    if (putIn) book.costumeSlots[slot] = {category, id};
+    else book.costumeSlots.erase(slot);
+    BodyWriter b;
+    b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
+    b.intv(kCostumeGold).shortv(0).intv(0);
+    a.answer(b.take());
+    a.w.note(a.what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
+}
+
+void askCostume(const SkinAsk& a, BodyReader& r) {
+    const int16_t id = r.shortv();
+    if (!r.ok() || r.remaining() != 0) return;
+    if (id != kCostume || !a.book.costumeSlots.count(0)) return a.refuse("no costume", kNoCostume);
+    if (a.book.costumeLevel >= kTopCostumeLevel) return a.refuse("top level", kTopCostume);
+    const std::string next = std::to_string(a.book.costumeLevel + 1), gold = std::to_string(kCostumeGold);
+    BodyWriter b;
+    b.byte(SKIN_ASK).utf(say(a.connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
+                                                "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
+    b.shortv(id);
+    a.answer(b.take());
+    a.w.note(a.what + " asked rate=" + std::to_string(costumeRate(a.book)));
+}
+
+// What the bench holds, as the attempt names it (category, id, slot by slot); false when the
+// request is malformed.
+bool readPlaced(BodyReader& r, std::vector<std::pair<int8_t, int16_t>>& sent) {
+    const int n = r.byte();
+    for (int i = 0; i < n && r.ok(); ++i) {
+        const int16_t id = r.shortv();
+        sent.emplace_back(r.byte(), id);
+    }
+    return r.ok() && r.remaining() == 0 && n >= 1;
+}
+
+// The twine the attempt used leaves the bag.
+void useTwine(Character& c, int twine) {
+    if (twine <= 0) return;
+    BagItem* t = held(c, CAT_POTION_MATERIAL, kTwine);
+    t->count = static_cast<int16_t>(t->count - twine);
+    if (t->count <= 0) c.bag.erase(c.bag.begin() + (t - c.bag.data()));
+}
+
+void attemptCostume(const SkinAsk& a, BodyReader& r) {
+    std::vector<std::pair<int8_t, int16_t>> sent;
+    if (!readPlaced(r, sent)) return a.w.note(a.what + " refused: malformed");
+    CraftBook& book = a.book;
+    Character& c = a.c;
+    std::vector<std::pair<int8_t, int16_t>> placed;
+    for (const auto& [slot, item] : book.costumeSlots) placed.push_back(item);
+    if (sent != placed || !book.costumeSlots.count(0)) return a.refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
+    if (book.costumeLevel >= kTopCostumeLevel) return a.refuse("top level", kTopCostume);
+    if (c.gold < kCostumeGold) return a.refuse("gold", {"Không đủ vàng.", "Not enough gold."});
+    const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_POTION_MATERIAL; }));
+    if (twine > countOf(c, CAT_POTION_MATERIAL, kTwine)) return a.refuse("no twine", kNoTwine);
+    const int rate = costumeRate(book);
+    c.gold -= kCostumeGold;
+    useTwine(c, twine);
+    const bool success = a.w.roll(0, 99) < rate;
+    if (success) ++book.costumeLevel;
+    book.costumeSlots.clear();
+    const std::string level = std::to_string(book.costumeLevel);
+    add(a.out, a.connection, cmd::UPDATE_INVENTORY, moneyOf(c));
+    sendBag(a.connection, c, CAT_POTION_MATERIAL, a.out);
+    a.answer(costumeList(SKIN_LIST, book, c, a.connection));
+    // The failure's text holds the word the bench's automatic mode goes on after.
+    BodyWriter b;
+    b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
+    b.utf(say(a.connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
+                                    : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
+    a.answer(b.take());
+    a.w.note(a.what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
+}
+
+// The bench sells no luck stones: four of them add nothing.
+void costumeLuck(const SkinAsk& a, BodyReader& r) {
+    r.shortv();
+    const int n = r.byte();
+    for (int i = 0; i < n && r.ok(); ++i) r.shortv();
+    if (!r.ok() || r.remaining() != 0) return;
+    a.answer({static_cast<uint8_t>(SKIN_LUCK), 0});
+    a.w.note(a.what + " luck=0");
+}
+
 void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int8_t type = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
-    CraftBook& book = bookOf(w, *c);
-    const std::string what = "costume type=" + std::to_string(type) + " of " + who(*c);
-    const auto refuse = [&](const std::string& why, const Said& said) {
-        w.note(what + " refused: " + why);
-        w.refuse(connection, say(connection, said), out);
-    };
+    const SkinAsk a{w, connection, out, *c, bookOf(w, *c), "costume type=" + std::to_string(type) + " of " + who(*c)};
     switch (type) {
-        case SKIN_SET: {
-            const int8_t category = r.byte();
-            const int16_t id = r.shortv();
-            const int8_t slot = r.byte();
-            const bool putIn = r.byte() != 0;
-            if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return w.note(what + " refused: malformed");
-            const bool costume = category == CAT_ITEM_FASHION && id == kCostume && slot == 0;
-            const bool twine = category == CAT_POTION_MATERIAL && id == kTwine && slot > 0;
-            if (!costume && !twine) return refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
-            if (twine && putIn && !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
-            int placedTwine = 0;
-            for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_POTION_MATERIAL;
-            if (twine && putIn && placedTwine >= countOf(*c, CAT_POTION_MATERIAL, kTwine))
-                return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
-            if (putIn) book.costumeSlots[slot] = {category, id};
-            else book.costumeSlots.erase(slot);
-            BodyWriter b;
-            b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
-            b.intv(kCostumeGold).shortv(0).intv(0);
-            add(out, connection, cmd::UPGRADE_SKIN, b.take());
-            w.note(what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
-            return;
-        }
-        case SKIN_ASK: {
-            const int16_t id = r.shortv();
-            if (!r.ok() || r.remaining() != 0) return;
-            if (id != kCostume || !book.costumeSlots.count(0)) return refuse("no costume", {"Hãy đặt trang phục vào trước.", "Put the costume in first."});
-            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
-            const std::string next = std::to_string(book.costumeLevel + 1), gold = std::to_string(kCostumeGold);
-            BodyWriter b;
-            b.byte(SKIN_ASK).utf(say(connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
-                                                      "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
-            b.shortv(id);
-            add(out, connection, cmd::UPGRADE_SKIN, b.take());
-            w.note(what + " asked rate=" + std::to_string(costumeRate(book)));
-            return;
-        }
-        case SKIN_ATTEMPT: {
-            const int n = r.byte();
-            std::vector<std::pair<int8_t, int16_t>> sent;
-            for (int i = 0; i < n && r.ok(); ++i) {
-                const int16_t id = r.shortv();
-                sent.emplace_back(r.byte(), id);
-            }
-            if (!r.ok() || r.remaining() != 0 || n < 1) return w.note(what + " refused: malformed");
-            std::vector<std::pair<int8_t, int16_t>> placed;
-            for (const auto& [slot, item] : book.costumeSlots) placed.push_back(item);
-            if (sent != placed || !book.costumeSlots.count(0)) return refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
-            if (book.costumeLevel >= kTopCostumeLevel) return refuse("top level", {"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."});
-            if (c->gold < kCostumeGold) return refuse("gold", {"Không đủ vàng.", "Not enough gold."});
-            const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_POTION_MATERIAL; }));
-            if (twine > countOf(*c, CAT_POTION_MATERIAL, kTwine)) return refuse("no twine", {"Không đủ dây gai.", "Not enough twine."});
-            const int rate = costumeRate(book);
-            c->gold -= kCostumeGold;
-            if (twine > 0) {
-                BagItem* t = held(*c, CAT_POTION_MATERIAL, kTwine);
-                t->count = static_cast<int16_t>(t->count - twine);
-                if (t->count <= 0) c->bag.erase(c->bag.begin() + (t - c->bag.data()));
-            }
-            const bool success = w.roll(0, 99) < rate;
-            if (success) ++book.costumeLevel;
-            book.costumeSlots.clear();
-            const std::string level = std::to_string(book.costumeLevel);
-            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            sendBag(connection, *c, CAT_POTION_MATERIAL, out);
-            add(out, connection, cmd::UPGRADE_SKIN, costumeList(SKIN_LIST, book, *c, connection));
-            // The failure's text holds the word the bench's automatic mode goes on after.
-            BodyWriter b;
-            b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
-            b.utf(say(connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
-                                          : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
-            add(out, connection, cmd::UPGRADE_SKIN, b.take());
-            w.note(what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
-            return;
-        }
-        case SKIN_LUCK: {
-            // The bench sells no luck stones: four of them add nothing.
-            r.shortv();
-            const int n = r.byte();
-            for (int i = 0; i < n && r.ok(); ++i) r.shortv();
-            if (!r.ok() || r.remaining() != 0) return;
-            add(out, connection, cmd::UPGRADE_SKIN, {static_cast<uint8_t>(SKIN_LUCK), 0});
-            w.note(what + " luck=0");
-            return;
-        }
-        default: w.note(what + " not answered"); return;
+        case SKIN_SET: return setCostumeSlot(a, r);
+        case SKIN_ASK: return askCostume(a, r);
+        case SKIN_ATTEMPT: return attemptCostume(a, r);
+        case SKIN_LUCK: return costumeLuck(a, r);
+        default: w.note(a.what + " not answered"); return;
     }
 }
 

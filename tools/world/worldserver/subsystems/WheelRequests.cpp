@@ -2,6 +2,7 @@
 // opening puts a few wheel tickets (bag potion 232) in its bag. A spin costs a ticket a turn;
 // each turn's prize is rolled with the world's seeded random source and logged.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "worldserver/subsystems/Bag.h"
@@ -13,6 +14,11 @@
 namespace worldserver {
 
 namespace {
+
+// Characters the wheel keeper has handed their first tickets.
+struct WheelWelcomed {
+    std::set<int16_t> characters;
+};
 
 constexpr int16_t kKeeper = 17;
 constexpr int16_t kTicket = 232;
@@ -158,7 +164,7 @@ bool answerWheel(WorldState& w, int connection, const MapDef& m, int16_t npcId, 
     if (!here || !c) return false;
     add(out, connection, cmd::QUAY_SO, op(OP_OPEN));
     // The keeper's welcome: tickets the first time, once the bag is there to hold them.
-    if (c->bagGiven && !ticketsOf(*c) && w.wheelWelcomed.insert(c->id).second) {
+    if (c->bagGiven && !ticketsOf(*c) && w.part<WheelWelcomed>().characters.insert(c->id).second) {
         setTickets(*c, kFirstTickets, connection, out);
     }
     w.note("wheel opened for " + nameOf(*c) + " tickets=" + std::to_string(ticketCount(*c)));

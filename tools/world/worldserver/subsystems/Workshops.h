@@ -34,6 +34,11 @@ struct CraftBook {
     std::map<int8_t, std::pair<int8_t, int16_t>> costumeSlots;
 };
 
+// Every character's craft book, the world's slot of the benches (WorldState::part).
+struct CraftBooks {
+    std::map<int16_t, CraftBook> byCharacter;
+};
+
 // The cape's master craftswoman: her talk menu opens the super and compass upgrades, the
 // multi-merge, the costume and power-fruit benches, the split, rebuild and transfer benches,
 // the journey map and its stones and the mastery points.
