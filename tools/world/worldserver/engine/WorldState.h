@@ -168,11 +168,6 @@ public:
     // The character's worn badge of the badge store (its icon id; none: -1); a character that
     // never chose wears the first.
     std::map<int16_t, int16_t> badgeWorn;
-    // The characters the forest's sailor has challenged to a duel, and their steps there.
-    std::set<int16_t> duelsOffered;
-    std::map<int16_t, int> forestSteps;
-    // Held back: no challenge comes until released (World::holdChallenges).
-    bool challengesHeld = false;
     Slots parts;
 };
 
