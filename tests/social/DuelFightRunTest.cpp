@@ -30,6 +30,22 @@ const Size kSizes[] = {
     {"600x355", 1, 600, 355, 49, 58, 300, {137, 170}, 259, 242, 400, 91},
 };
 constexpr uint32_t kWhite = 0xFFFFFF;
+// Mira's side mark (team five): our art's gold star on a red badge.
+constexpr uint32_t kStarGold = 0xF2C230, kBadgeRed = 0xD4473A;
+
+// Pixels of a gold star with the badge's red a few pixels to either side: the mark is on screen.
+int starMarkPixels(const PngImage& shot, int zoom) {
+    int n = 0;
+    const int d = 4 * zoom;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = d; x + d < shot.width; ++x) {
+            if (HeadlessFrame::near(shot.at(x, y), kStarGold, 40) && HeadlessFrame::near(shot.at(x - d, y), kBadgeRed, 60) &&
+                HeadlessFrame::near(shot.at(x + d, y), kBadgeRed, 60))
+                ++n;
+        }
+    }
+    return n;
+}
 
 // The challenge comes after a while in the forest, so the steps come round: open the inbox,
 // open its first or second entry and accept it, close what is open. Once the world has the
@@ -77,7 +93,8 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
     if (accepted) testsupport::writeFile(acceptedFlag, "accepted");
     const bool hit = accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, 100000);
-    // A picture of the game during the duel: its countdown's white text in the box.
+    // A picture of the game during the duel: its countdown's white text in the box, and Mira's
+    // mark over her name.
     PngImage game;
     bool pictured = false;
     if (accepted) {
@@ -87,7 +104,8 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
                     const std::string path = shots + "g" + std::to_string(round) + ".png";
                     if (!testsupport::fileExists(path)) break;
                     const PngImage shot = testsupport::readPng(path);
-                    if (!shot.empty() && countNear(shot, size.countdown(), kWhite, 8) > 20) {
+                    if (!shot.empty() && countNear(shot, size.countdown(), kWhite, 8) > 20 &&
+                        starMarkPixels(shot, size.zoom) >= size.zoom * size.zoom) {
                         game = shot;
                         return true;
                     }
@@ -103,7 +121,7 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GT(firstAt(log, "fought for 90s"), firstAt(log, "accepted kind=0"));
     EXPECT_TRUE(hit) << "the hotkey aimed at Mira lands on her\n" << joined(log);
-    ASSERT_TRUE(pictured) << "no duel countdown in its box";
+    ASSERT_TRUE(pictured) << "no picture with the duel's countdown in its box and Mira's mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, DuelFightRunTest, ::testing::ValuesIn(kSizes),
