@@ -126,7 +126,7 @@ TEST_F(ShowcaseWorldTest, APassagesPromptsAnsweredInOrderFinishItAndItsEndRowsTh
         EXPECT_TRUE(press(3).empty());
         const auto finish = press(0);
         ASSERT_EQ(finish.size(), 1u);
-        EXPECT_EQ(finish[0].body, Bytes{p.finish});
+        EXPECT_EQ(finish[0].body, Bytes{static_cast<uint8_t>(p.finish)});
         EXPECT_TRUE(press(1).empty()) << "nothing more to answer";
         std::vector<Outgoing> back = p.partyBoat ? std::vector<Outgoing>{} : passage.handle(0, RAMPART, BodyWriter().byte(2).byte(0).take());
         for (int i = 0; i < 60 && of(back, cmd::CHANGE_MAP).empty(); ++i) back = passage.tick();
@@ -149,7 +149,7 @@ TEST_F(ShowcaseWorldTest, AKeyOutOfTurnFailsThePassageAtOnce) {
             ASSERT_EQ(prompted, 1);
             const auto fail = of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(wrong).take()), RAMPART);
             ASSERT_EQ(fail.size(), 1u) << "the fail comes with the wrong key";
-            EXPECT_EQ(fail[0].body, Bytes{p.fail});
+            EXPECT_EQ(fail[0].body, Bytes{static_cast<uint8_t>(p.fail)});
             EXPECT_TRUE(of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(1).take()), RAMPART).empty())
                 << "a failed passage answers no more keys";
         }
